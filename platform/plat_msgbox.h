@@ -1,0 +1,8 @@
+// The system's own message box, for alerts raised before the OpenGL window
+// exists. Unattended runs (ZN_UNATTENDED set, or no display) print to stderr
+// instead, so nothing ever waits for a click that cannot come.
+#pragma once
+#include <string>
+
+void PLAT_message_box(const std::string& title, const std::string& text);
+int  PLAT_unattended();

@@ -1,0 +1,10 @@
+// The C runtime's random numbers as the programs were designed on: a 32-bit
+// state starting at 1, state = state * 1103515245 + 12345, result the 15 bits
+// (state >> 16) & 32767. The host library's rand() follows another sequence,
+// and tables built from these numbers must come out the same on every machine.
+#pragma once
+
+constexpr int CRT_RAND_MAX = 32767;
+
+int  crt_rand();
+void crt_srand(unsigned seed);
