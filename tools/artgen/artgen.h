@@ -1,0 +1,68 @@
+// The art generator: every picture, font sheet, language file and table the
+// programs read from their install folder is made here, the same bytes on
+// every run. Functions return 1 on success and 0 with a message in *err.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "art_image.h"
+
+// Where the fonts come from (Debian's DejaVu, and a Hangul font for Korean).
+struct art_fonts_struct {
+  std::string sans;       // proportional glyphs of charset 100 and the pictures' lettering
+  std::string sans_bold;  // titles in pictures
+  std::string mono;       // glyphs of charsets 101 and 102
+  std::string hangul;     // Korean glyph sheet
+};
+
+// The fonts at their Debian places, or under the folder named by the
+// environment variable ZN_FONT_DIR when it is set.
+art_fonts_struct ART_default_fonts();
+
+// Writes the whole install folder's generated content under `folder` (a native
+// folder, created as needed).
+int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, std::string* err);
+
+// The interface atlas, 512 by 512 RGBA, drawn from the cell table.
+int ART_make_atlas(const art_fonts_struct& fonts, art_image_struct* atlas, std::string* err);
+// The atlas enlarged `scale` times over a dark checker, with a grid between
+// cells, for people to look at.
+art_image_struct ART_atlas_preview(const art_image_struct& atlas, int scale);
+
+// Glyphs of charsets 100 to 102 into the atlas.
+int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std::string* err);
+// Frames, controls, cursors, icons and swatches into the atlas.
+void ART_draw_widgets(art_image_struct& atlas);
+
+// The Korean glyph sheet and the characters of its cells (UTF-8, "" where a
+// cell is empty), so menu files can be written in glyph numbers.
+int ART_make_korean_sheet(const art_fonts_struct& fonts, art_image_struct* sheet,
+                          std::vector<std::string>* cell_chars, std::string* err);
+// Glyph number of a character of the sheet, -1 when the sheet lacks it.
+int ART_korean_code(const std::vector<std::string>& cell_chars, const std::string& utf8_char);
+
+// The start-up picture (1024 by 1024 RGB; the screen shows the bottom 768 rows).
+int ART_make_intro(const art_fonts_struct& fonts, art_image_struct* img, std::string* err);
+
+// Land-use table and the border masks of its textures.
+struct art_land_use_struct {
+  const char* label;  // one word: the record's name for people
+  int code;           // land-use code 0..96
+  const char* texture;
+};
+extern const art_land_use_struct art_land_use[80];
+std::string ART_land_use_table();
+// Mask image k (1..4, the "_C1" .. "_C4" files) of a land texture: grey, the
+// loader takes alpha from the mean of red, green and blue.
+art_image_struct ART_border_mask(int k, int texture_index);
+
+// Language files: the menu file and the numbered-text file of one program in
+// one language folder, as text. Korean menus are written in glyph numbers.
+int ART_menu_file(const std::string& program, const std::string& language,
+                  const std::vector<std::string>& korean_cells, std::string* out, std::string* err);
+std::string ART_text_file(const std::string& program);
+
+// The four programs and the seven language folders, spelled as the programs
+// look them up.
+extern const char* const art_programs[4];
+extern const char* const art_languages[7];
