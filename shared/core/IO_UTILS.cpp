@@ -185,6 +185,8 @@ int ouf_open(std::string stl_path, int ftype, int version)
   return 1;
 }
 
+XException::XException() : file_("no exception"), line_(0), type_(17) {}
+
 XException::XException(std::string c1, std::string c2, std::string c3, std::string c4, const char* file, int line,
                        int type)
     : c1_(std::move(c1)), c2_(std::move(c2)), c3_(std::move(c3)), c4_(std::move(c4)), file_(file), line_(line),

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "IO_MAP.h"
+
 // File-type codes. Binary: 3, 4, 11, 12, 13, 16, 17, 21; all others are text.
 enum {
   FT_TEXT = 0, FT_FOLDER = 1, FT_AFL = 2, FT_WPN = 3, FT_ACF = 4, FT_OBJ = 5, FT_SIT = 6, FT_SMO = 7,
@@ -40,8 +42,14 @@ int ouf_open(std::string stl_path, int ftype, int version);
 // thread that collects the job and raised there again.
 class XException {
 public:
+  // Four empty lines from "no exception", line 0: what a job that raised
+  // nothing holds in the worker pool's table.
+  XException();
   XException(std::string c1, std::string c2, std::string c3, std::string c4, const char* file, int line,
              int type = 17);
+  XException(const XException&) = default;
+  XException& operator=(const XException&) = default;
+  virtual ~XException() = default;
   // Shows the alert as fatal; the program ends once it is dismissed.
   void ReportAndQuit() const;
 

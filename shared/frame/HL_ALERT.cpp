@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
 #include "plat_msgbox.h"
@@ -30,6 +31,12 @@ static void log_fatal(const std::string lines[4], const char* file, int line)
 void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, std::string C_string3,
                     std::string C_string4, int type, const char* file, int line)
 {
+  // Nothing can be shown from a worker job: the alert travels to the thread
+  // that collects the job and is raised there again.
+  if (THREAD_IsInited() && !THREAD_IsMainThread())
+    throw XException(std::move(C_string1), std::move(C_string2), std::move(C_string3), std::move(C_string4), file,
+                     line, type);
+
   if (mnw.top_win == WIN_ALERT) return;
 
   std::string lines[4] = {std::move(C_string1), std::move(C_string2), std::move(C_string3), std::move(C_string4)};

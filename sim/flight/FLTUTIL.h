@@ -1,0 +1,12 @@
+// Engine-kind tests and the closed integer range test of the flight model,
+// used throughout the program.
+#pragma once
+
+// 1 when lo <= a <= hi.
+int intrange(int a, int lo, int hi);
+
+// Engine kinds by veh[p].engn_type[e]: propeller or rotor drives 0, 1, 2, 3
+// and 8; jets 4 and 5; rockets 6 and 7 (7 is tip rockets on a rotor).
+int en_is_prop(int p, int e);
+int en_is_jet(int p, int e);
+int en_is_roc(int p, int e);
