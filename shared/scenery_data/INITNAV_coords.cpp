@@ -1,0 +1,61 @@
+#include "INITNAV_coords.h"
+
+#include <cmath>
+
+#include "HL_TYPES.h"
+
+// The angle constants the scenery files were built with: pi to 15 digits, not
+// the full double value, so positions agree with the single-precision twins.
+static constexpr double k_pi = 3.14159265358979;
+static constexpr double k_two_pi = 6.28318530717958;
+static constexpr double k_degtorad = 0.017453292519943278;
+static constexpr double k_radtodeg = 57.29577951308238;
+
+static double origin_lat_deg() { return env.lat_sou + lat_secs_os[env.planet]; }
+static double origin_lon_deg() { return env.lon_wes + lon_secs_os[env.planet]; }
+
+void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon, double ele)
+{
+  const double R = con.planet_rad;
+  const double A = R + ele;
+  const double lat0 = origin_lat_deg() * k_degtorad;
+  const double lat_r = lat * k_degtorad;
+
+  // One correction each way keeps a region astride the 180-degree meridian
+  // continuous.
+  double dlon = lon * k_degtorad - origin_lon_deg() * k_degtorad;
+  if (dlon < -k_pi) dlon += k_two_pi;
+  if (dlon > k_pi) dlon -= k_two_pi;
+
+  // Planet-centred axes: 1 toward latitude 0 on the origin's meridian, 2 toward
+  // 90 degrees east of it, 3 toward the north pole.
+  const double D1 = A * std::cos(lat_r) * std::cos(dlon) - R * std::cos(lat0);
+  const double D2 = A * std::cos(lat_r) * std::sin(dlon);
+  const double D3 = A * std::sin(lat_r) - R * std::sin(lat0);
+
+  *x = D2;
+  *y = D1 * std::cos(lat0) + D3 * std::sin(lat0);
+  *z = D1 * std::sin(lat0) - D3 * std::cos(lat0);
+}
+
+// The arcsine as the scenery files were built with it: atan(s / sqrt(1 - s^2)).
+static double asin_by_atan(double s) { return std::atan(s / std::sqrt(1.0 - s * s)); }
+
+void xdob_latlonel_with_xyz(double* lat, double* lon, double* ele, double x, double y, double z)
+{
+  const double R = con.planet_rad;
+  const double lat0 = origin_lat_deg() * k_degtorad;
+
+  const double P1 = y * std::cos(lat0) + z * std::sin(lat0) + R * std::cos(lat0);
+  const double P2 = x;
+  const double P3 = y * std::sin(lat0) - z * std::cos(lat0) + R * std::sin(lat0);
+
+  const double r = std::sqrt(P1 * P1 + P2 * P2 + P3 * P3);
+  *ele = r - R;
+  *lat = asin_by_atan(P3 / r) * k_radtodeg;
+
+  double lon_deg = origin_lon_deg() + asin_by_atan(P2 / (r * std::cos(*lat * k_degtorad))) * k_radtodeg;
+  while (lon_deg < -180.0) lon_deg += 360.0;
+  while (lon_deg > 180.0) lon_deg -= 360.0;
+  *lon = lon_deg;
+}
