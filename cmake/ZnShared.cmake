@@ -2,7 +2,7 @@
 # switch defined, because a few records (the settings record, the region grids)
 # and texts differ between the four programs. The folders under sim/ and each
 # companion program's folder belong to one program only.
-set(ZN_PROGRAMS zephon)
+set(ZN_PROGRAMS zephon craftwright terrawright radedez)
 
 function(zn_add_library name prog)
   string(TOUPPER ${prog} PROG)

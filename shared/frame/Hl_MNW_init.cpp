@@ -66,17 +66,39 @@ void MACIBM_zero_records()
   std::memset(landuse, 0, sizeof(landuse));
 }
 
-void MACIBM_fill_tables()
+void MACIBM_fill_randrat()
 {
   // The generator starts at its fixed seed, so the table is the same every run.
   crt_srand(1);
   for (float& r : randrat) r = static_cast<float>(crt_rand()) * 0.9999f / 32767.0f;
-  for (int d = 0; d <= 360; ++d) {
-    lookup_sin[d] = static_cast<float>(std::sin(d * M_PI / 180.0));
-    lookup_cos[d] = static_cast<float>(std::cos(d * M_PI / 180.0));
+}
+
+void MACIBM_advance_rand(float t)
+{
+  // Later users of the generator get values that differ from run to run.
+  while (t > 32000.0f) {
+    t /= 2.0f;
+    crt_rand();
   }
+  const int n = static_cast<int>(t) % 100;
+  for (int i = 0; i < n; ++i) crt_rand();
+}
+
+void MACIBM_fill_trig()
+{
+  // From the single-precision degtorad, so cos 90 comes out near -1.55e-7 and
+  // sin 30 as 0.50000006, the values every table user was tuned with.
+  for (int d = 0; d <= 360; ++d) {
+    const double a = d * static_cast<double>(con.degtorad);
+    lookup_sin[d] = static_cast<float>(std::sin(a));
+    lookup_cos[d] = static_cast<float>(std::cos(a));
+  }
+}
+
+void MACIBM_fill_gamma()
+{
   for (int i = 0; i < 256; ++i) {
-    win_gamma[i] = static_cast<uint8_t>(255.0 * std::pow(i / 255.0, 9.0 / 11.0) + 0.5);
+    win_gamma[i] = static_cast<uint8_t>(255.0 * std::pow(i / 255.0, 0.9 / 1.1) + 0.5);
   }
 }
 
@@ -124,9 +146,8 @@ void MACIBM_set_paths(const std::string& program_path)
   gen_path = app_path + "Resources:Preferences:Orvane 7 Craftwright.prf";
 #elif defined(ZN_PROG_TERRAWRIGHT)
   gen_path = app_path + "Resources:Preferences:Orvane 7 Terrawright.prf";
-#elif defined(ZN_PROG_RADEDEZ)
-  gen_path = app_path + "Resources:Preferences:Orvane 7 Radedez.prf";
 #else
+  // The briefing program reads the simulator's own preference file.
   gen_path = app_path + "Resources:Preferences:Orvane 7 Zephon.prf";
 #endif
   res_path = app_path + "Resources:Preferences:Orvane 7 Resolution.prf";
@@ -167,13 +188,19 @@ void MACIBM_set_defaults()
   mnw.first_miss_cycle = 1;
   mnw.vol_rat = 1.0f;
   mnw.menu_up = -1;  // no menu open (0 would be the first menu)
+  mnw.entry_field = -1;  // no text field has the keyboard focus
+  ins_size = 1.0f;
+  ren.current_alpha = 1.0f;
 }
 
 void MACIBM_init_records(const std::string& program_path)
 {
   MACIBM_zero_records();
-  MACIBM_fill_tables();
+  MACIBM_fill_randrat();
   MACIBM_set_units();
+  MACIBM_fill_trig();
+  MACIBM_set_palette();
+  MACIBM_fill_gamma();
   MACIBM_set_paths(program_path);
   MACIBM_set_defaults();
 }

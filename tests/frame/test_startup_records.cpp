@@ -143,7 +143,7 @@ TEST_F(StartupRecords, RandomGammaAndTrigTables)
   EXPECT_EQ(win_gamma[255], 255);
   EXPECT_EQ(win_gamma[128], static_cast<int>(255.0 * std::pow(128 / 255.0, 9.0 / 11.0) + 0.5));
   EXPECT_FLOAT_EQ(lookup_sin[90], 1.0f);
-  EXPECT_NEAR(lookup_cos[90], 0.0f, 1e-7f);
+  EXPECT_NEAR(lookup_cos[90], 0.0f, 2e-7f);  // built from the single-precision degtorad
   EXPECT_FLOAT_EQ(lookup_cos[360], 1.0f);
 }
 

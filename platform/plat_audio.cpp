@@ -1,0 +1,45 @@
+#include "plat_audio.h"
+
+#include <SDL.h>
+
+static SDL_AudioDeviceID g_device = 0;
+static bool g_dummy = false;
+
+static SDL_AudioDeviceID open_default_device()
+{
+  SDL_AudioSpec want{};
+  want.freq = 22050;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+}
+
+int PLAT_audio_start()
+{
+  if (g_device) return 1;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    g_device = open_default_device();
+    if (g_device) return 1;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  // No sound device here: the silent driver takes its place.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  g_device = open_default_device();
+  g_dummy = g_device != 0;
+  return g_device != 0;
+}
+
+int PLAT_audio_is_dummy() { return g_dummy ? 1 : 0; }
+
+unsigned PLAT_audio_device() { return g_device; }
+
+void PLAT_audio_stop()
+{
+  if (!g_device) return;
+  SDL_CloseAudioDevice(g_device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_device = 0;
+  g_dummy = false;
+}

@@ -1,0 +1,98 @@
+#include "OGL_STATE.h"
+
+#include <string>
+
+#include "DO_MAPS.h"
+#include "HL_ALERT.h"
+#include "hl_gl.h"
+
+namespace {
+
+// The switches as OpenGL reports them, in the codes of OGL_setstate.
+struct present_state {
+  int fog, tex, lit, deR;
+  bool blend, alpha_test;
+};
+
+present_state read_present()
+{
+  present_state p;
+  p.fog = glIsEnabled(GL_FOG) ? OGL_FOG_ON : OGL_FOG_OFF;
+  p.tex = glIsEnabled(GL_TEXTURE_2D) ? num_texes : 0;
+  p.lit = glIsEnabled(GL_LIGHTING) ? OGL_LIT_ON : OGL_LIT_OFF;
+  p.deR = glIsEnabled(GL_DEPTH_TEST) ? OGL_DEPTH_ON : OGL_DEPTH_OFF;
+  p.blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+  p.alpha_test = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+  return p;
+}
+
+void set_switch(GLenum cap, bool on)
+{
+  if (on) glEnable(cap);
+  else glDisable(cap);
+}
+
+void select_unit(int u)
+{
+  if (glActiveTextureARB) glActiveTextureARB(ZN_GL_TEXTURE0_ARB + u);
+}
+
+// Units beyond the first are switched one by one; the active unit ends as 0.
+void switch_units(int tex, int old)
+{
+  num_texes = tex < 0 ? 0 : tex > ren.num_tex_units ? ren.num_tex_units : tex;
+  if (tex <= 1 && old <= 1) return;
+  for (int u = 0; u < 4; ++u) {
+    const int n = u + 1;
+    if (ren.num_tex_units < n) continue;
+    if (tex >= n) {
+      select_unit(u);
+      glEnable(GL_TEXTURE_2D);
+    } else if (old >= n) {
+      select_unit(u);
+      glDisable(GL_TEXTURE_2D);
+    }
+  }
+  select_unit(0);
+}
+
+}  // namespace
+
+void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW)
+{
+  const present_state p = read_present();
+  if (fog != p.fog) set_switch(GL_FOG, fog == OGL_FOG_ON);
+  if (tex != p.tex) set_switch(GL_TEXTURE_2D, tex > 0);
+  if (lit != p.lit) {
+    set_switch(GL_LIGHTING, lit == OGL_LIT_ON);
+    set_switch(GL_LIGHT0, lit == OGL_LIT_ON);
+  }
+  if (deR != p.deR) set_switch(GL_DEPTH_TEST, deR == OGL_DEPTH_ON);
+  glDepthMask(deW == OGL_WRITE_ON ? GL_TRUE : GL_FALSE);
+  if (al >= OGL_AL_NONE && al <= OGL_AL_BOTH) {
+    const bool blend = al == OGL_AL_BLEND || al == OGL_AL_BOTH;
+    const bool test = al == OGL_AL_TEST || al == OGL_AL_BOTH;
+    if (blend != p.blend) set_switch(GL_BLEND, blend);
+    if (test != p.alpha_test) set_switch(GL_ALPHA_TEST, test);
+  }
+  if (tex != p.tex) switch_units(tex, p.tex);
+  OGL_setcolorINDEX(43, 1.0f);
+}
+
+void OGL_bind(int tex, int unit)
+{
+  if (unit < 0 || unit > 3) {
+    __MACIBM_alert(0, "OGL_bind: texture unit " + std::to_string(unit) + " is outside 0 to 3.", "", "", "", 17,
+                   "OGL_STATE", __LINE__);
+    return;
+  }
+  if (o_tex[unit] == tex) return;
+  o_tex[unit] = tex;
+  if (num_texes == 1) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    return;
+  }
+  if (unit > 0) select_unit(unit);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  if (unit > 0) select_unit(0);
+}

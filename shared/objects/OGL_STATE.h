@@ -1,0 +1,20 @@
+// The OpenGL state cache every drawing routine goes through: the switches are
+// set in one call that touches only what differs, and texture binds skip a
+// texture already on its unit. Main thread, context current.
+#pragma once
+
+// Switch codes, one numbering so a call reads as a row of distinct numbers.
+constexpr int OGL_FOG_ON = 0, OGL_FOG_OFF = 1;
+constexpr int OGL_LIT_ON = 2, OGL_LIT_OFF = 3;
+constexpr int OGL_AL_NONE = 4, OGL_AL_BLEND = 5, OGL_AL_TEST = 6, OGL_AL_BOTH = 7;
+constexpr int OGL_DEPTH_ON = 8, OGL_DEPTH_OFF = 9;
+constexpr int OGL_WRITE_ON = 10, OGL_WRITE_OFF = 11;
+
+// fog, number of texture units (0 none, at most what the driver offers),
+// lighting with light 0, blending and alpha test (other values leave both
+// alone), depth test, depth writes. Ends with the colour opaque white (palette
+// entry 43), so callers set their colour afterwards. Texture unit 0 is active
+// afterwards.
+void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW);
+// Binds texture slot tex on unit 0..3 unless that unit already holds it.
+void OGL_bind(int tex, int unit);

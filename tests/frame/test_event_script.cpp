@@ -1,0 +1,84 @@
+// Event scripts and the message queue they feed, without a display.
+#include <gtest/gtest.h>
+
+#include "frame_fixture.h"
+#include "plat_events.h"
+
+namespace {
+
+class EventScript : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    frame_start_records(dir_);
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+  }
+  // One frame's pump: every waiting message to the window procedure.
+  void pump() { MACIBM_pump_messages(); }
+  TempDir dir_;
+  HookRecorder hooks_;
+};
+
+TEST_F(EventScript, LinesArriveInTheirFrames)
+{
+  const std::string path = dir_.write("s.txt",
+                                      "# comment line\n"
+                                      "2 menu 308   # trailing comment\n"
+                                      "0 keydown 0x41\n"
+                                      "0 keyup 65\n"
+                                      "1 move 100 668\n"
+                                      "1 ldown\n"
+                                      "1 wheel -2\n");
+  std::string err;
+  ASSERT_EQ(PLAT_load_event_script(path, &err), 1) << err;
+  pump();
+  ASSERT_EQ(hooks_.keys.size(), 1u);
+  EXPECT_EQ(hooks_.keys[0], std::make_pair(0, int{'a'}));
+  EXPECT_EQ(mnw.mouse_clicked, 0);
+  pump();
+  EXPECT_EQ(mnw.mouse_clicked, 1);
+  EXPECT_FLOAT_EQ(mnw.mx, 100.0f);
+  EXPECT_FLOAT_EQ(mnw.my, 100.0f);
+  EXPECT_EQ(mnw.mouse_wheel, -2);
+  EXPECT_TRUE(hooks_.menus.empty());
+  pump();
+  ASSERT_EQ(hooks_.menus.size(), 1u);
+  EXPECT_EQ(hooks_.menus[0], 308);
+}
+
+TEST_F(EventScript, MalformedLinesNameTheirLine)
+{
+  struct Case {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"5 keydown\n", "line 1: message \"keydown\" needs 1 number(s)"},
+      {"1 close\nx close\n", "line 2: a line must start with a frame number"},
+      {"1 keydown 300\n", "line 1: a key code must lie in 1..255"},
+      {"1 menu -4\n", "line 1: a menu command code cannot be negative"},
+      {"-1 close\n", "line 1: a line must start"},
+      {"3 fly\n", "line 1: unknown message \"fly\""},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_EQ(PLAT_load_event_script(dir_.write("bad.txt", c.text), &err), 0) << c.text;
+    EXPECT_NE(err.find(c.why), std::string::npos) << err;
+  }
+  std::string err;
+  EXPECT_EQ(PLAT_load_event_script(dir_.folder() + "missing.txt", &err), 0);
+  EXPECT_NE(err.find("cannot read the event script"), std::string::npos);
+}
+
+TEST_F(EventScript, FullQueueDropsWhatIsPosted)
+{
+  for (size_t i = 0; i < PLAT_MSG_QUEUE_MAX; ++i) ASSERT_EQ(PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, 0), 1);
+  EXPECT_EQ(PLAT_post_message(PLAT_WM_COMMAND, 1, 0), 0);
+  pump();
+  EXPECT_TRUE(hooks_.menus.empty());
+  EXPECT_EQ(PLAT_post_message(PLAT_WM_COMMAND, 1, 0), 1);
+  pump();
+  EXPECT_EQ(hooks_.menus.size(), 1u);
+}
+
+}  // namespace
