@@ -89,6 +89,9 @@ void str_io(int apply, char* io, int opr, int dim)
     char work[STR_DIM + 1] = {};
     if (inf_is_bin[inf_use]) {
       inf[inf_use].read(work, dim);
+      // A damaged file may hold a field with no terminator; every reader of
+      // the field expects one inside it.
+      if (!std::memchr(work, 0, dim)) work[dim - 1] = 0;
       if (apply) std::memcpy(io, work, dim);
       return;
     }
@@ -105,4 +108,53 @@ void str_io(int apply, char* io, int opr, int dim)
     }
     ouf << std::string(io, strnlen(io, dim));
   }
+}
+
+int int_scan_ok(int* v)
+{
+  int read = 0;
+  if (!(inf[inf_use] >> read)) return 0;
+  *v = read;
+  return 1;
+}
+
+int flt_scan_ok(float* v)
+{
+  float read = 0.0f;
+  if (!(inf[inf_use] >> read)) return 0;
+  *v = read;
+  return 1;
+}
+
+static bool word_sep(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+int wrd_scan_ok(char* word, int dim)
+{
+  std::istream& in = inf[inf_use];
+  if (dim <= 0) return 0;
+  int count = 0;
+  bool started = false;
+  char c;
+  while (in.get(c)) {
+    if (word_sep(c)) {
+      if (!started) continue;
+      // A line end stays for the next reader: a field that takes the rest
+      // of the line must not run into the next one.
+      if (c == '\r' || c == '\n') in.unget();
+      break;
+    }
+    started = true;
+    if (count < dim - 1) word[count++] = c;
+  }
+  word[count] = 0;
+  return started ? 1 : 0;
+}
+
+int inf_text_version_is(int version)
+{
+  int stored = 0;
+  if (!int_scan_ok(&stored) || stored != version) return 0;
+  str_scan(C_s, STR_DIM, 0);
+  stl_s = C_s;
+  return 1;
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for SECONDS seconds.
+#   fuzz/run.sh SECONDS [TARGET...]     (default: every target in fuzz/targets)
+# New inputs go to a working corpus in the build folder; crash inputs land in
+# fuzz/crashes/<target>/, where the test suite replays them from then on
+# (commit them with the fix). Exits non-zero when any target found a crash.
+set -euo pipefail
+
+secs=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
+shift
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZN_FUZZ_BUILD:-$root/build-fuzz}
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZN_FUZZ=ON -DZN_TESTS=OFF >/dev/null
+cmake --build "$build" --target "${targets[@]}"
+
+status=0
+for t in "${targets[@]}"; do
+  work="$build/fuzz-corpus/$t"
+  crashes="$root/fuzz/crashes/$t"
+  mkdir -p "$work" "$crashes"
+  echo "== $t: $secs s"
+  if ! "$build/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 \
+      -artifact_prefix="$crashes/" "$work" "$root/fuzz/corpus/$t"; then
+    echo "== $t: found a crash, input kept in fuzz/crashes/$t/"
+    status=1
+  fi
+done
+exit $status

@@ -1,0 +1,61 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "HL_ALERT.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
+
+namespace {
+
+void fatal_is_a_finding(const ALERT_record& rec)
+{
+  if (rec.type != ALERT_FATAL) return;
+  std::fprintf(stderr, "fatal alert while reading a damaged file (%s, line %d):\n%s\n%s\n%s\n%s\n",
+               rec.file.c_str(), rec.line, rec.lines[0].c_str(), rec.lines[1].c_str(), rec.lines[2].c_str(),
+               rec.lines[3].c_str());
+  std::abort();
+}
+
+std::string g_folder;
+
+}  // namespace
+
+void fuzz_start()
+{
+  if (!g_folder.empty()) return;
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zn-fuzz-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  g_folder = dir.string() + "/";
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+  });
+  MACIBM_init_records(g_folder + "Zephon");
+  ALERT_set_sink(fatal_is_a_finding);
+}
+
+std::string fuzz_put(const std::string& prog_rel, const uint8_t* data, size_t size)
+{
+  std::string native = prog_rel;
+  std::replace(native.begin(), native.end(), ':', '/');
+  const std::filesystem::path file = std::filesystem::path(g_folder) / native;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return app_path + prog_rel;
+}
+
+void fuzz_require(bool holds, const char* promise)
+{
+  if (holds) return;
+  std::fprintf(stderr, "broken promise: %s\n", promise);
+  std::abort();
+}

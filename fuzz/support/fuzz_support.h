@@ -1,0 +1,19 @@
+// What every fuzz target shares: the records started once in a private
+// install folder, alerts recorded instead of shown, and the input put where
+// the reader looks for its file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Starts the records on the first call; later calls do nothing. A fatal alert
+// raised while a damaged file is read is a finding: the program would end at
+// that file, so the target aborts with the alert's text.
+void fuzz_start();
+
+// Writes the input as the file at prog_rel inside the install folder (':'
+// separators, folders created) and returns its program path.
+std::string fuzz_put(const std::string& prog_rel, const uint8_t* data, size_t size);
+
+// Aborts with the message when a reader broke one of its promises.
+void fuzz_require(bool holds, const char* promise);

@@ -1,0 +1,99 @@
+// Writes the seed corpora with the system's own writers:
+// make_seeds <fuzz/corpus folder>.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "FUNCT.h"
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "SIM_MAIN_records.h"
+#include "fuzz_support.h"
+
+namespace fs = std::filesystem;
+
+static fs::path native(const std::string& prog_path)
+{
+  std::string p = prog_path;
+  for (size_t i = app_path.size(); i < p.size(); ++i) {
+    if (p[i] == ':') p[i] = '/';
+  }
+  return p;
+}
+
+static void keep(const std::string& prog_path, const fs::path& dest)
+{
+  fs::create_directories(dest.parent_path());
+  fs::path from = native(prog_path);
+  // Saved names get a lower-case extension.
+  if (!fs::exists(from)) {
+    std::string s = from.string();
+    for (size_t i = s.size() - 3; i < s.size(); ++i) s[i] = static_cast<char>(std::tolower(s[i]));
+    from = s;
+  }
+  fs::copy_file(from, dest, fs::copy_options::overwrite_existing);
+  std::printf("%s\n", dest.string().c_str());
+}
+
+static void flight_values()
+{
+  std::strcpy(veh[0].name, "Cessna 172SP.acf");
+  std::strcpy(veh[0].path, "Aircraft:General Aviation:Cessna 172SP:Cessna 172SP.acf");
+  std::strcpy(msc.apt_id_str, "KSEA");
+  std::strcpy(msc.log_pilot, "Zephon Pilot.txt");
+  mnw.joy_AXIS_use[0] = 1;
+  mnw.joy_BUTN_use[0] = 12;
+  std::strcpy(net.their_ip_str[0], "127.0.0.1");
+  std::strcpy(net.their_port_str[0], "49000");
+  rel.real_MTBF_hours = 1000.0f;
+  pat.cntr_record = 3;
+  pat.snap[3].chr_dat[0] = 1;
+  pat.snap[3].lcl_tot_time[1] = 42.0f;
+}
+
+int main(int argc, char** argv)
+{
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_seeds <corpus folder>\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  fuzz_start();
+  for (const char* folder : {"Resources:Preferences:", "Output:situations:", "Output:logbooks:", "Output:FMS plans:"}) {
+    fs::create_directories(native(app_path + folder));
+  }
+
+  handle_prefs(PRF_RES, IO_WRITE, res_path);
+  keep(res_path, out / "fuzz_res_prefs" / "default.prf");
+  handle_prefs(PRF_GEN, IO_WRITE, gen_path);
+  keep(gen_path, out / "fuzz_prefs" / "default.prf");
+  handle_prefs(PRF_SIT, IO_WRITE, sit_path + "default.sit");
+  keep(sit_path + "default.sit", out / "fuzz_prefs" / "default.sit");
+  flight_values();
+  handle_prefs(PRF_SIT, IO_WRITE, sit_path + "flight.sit");
+  keep(sit_path + "flight.sit", out / "fuzz_prefs" / "flight.sit");
+
+  msc.log_index = -1;
+  logbook_write();
+  keep(log_path + "Zephon Pilot.txt", out / "fuzz_logbook" / "empty.txt");
+  std::strcpy(veh[0].tailnum, "N172SP");
+  logbook_entry();
+  msc.log_flit_time[0] = 1.5f;
+  msc.log_numb_land[0] = 2;
+  std::strcpy(msc.log_dest[0], "KPDX");
+  logbook_entry();
+  msc.log_tail[1][0] = 0;
+  logbook_write();
+  keep(log_path + "Zephon Pilot.txt", out / "fuzz_logbook" / "two_flights.txt");
+
+  nav.fms_type[0] = 1;
+  std::strcpy(nav.fms_idstr[0], "KSEA");
+  std::strcpy(nav.fms_altstr[0], "1200");
+  nav.fms_lat[0] = 47.45f;
+  nav.fms_lon[0] = -122.31f;
+  nav.fms_type[1] = 11;
+  std::strcpy(nav.fms_idstr[1], "ALDER");
+  save_load_fms_file(FMS_SAVE, fms_path + "route.FMS");
+  keep(fms_path + "route.FMS", out / "fuzz_fms" / "route.fms");
+  return 0;
+}

@@ -1,0 +1,34 @@
+// The pilot logbook and the flight-management plan file, both plain text.
+// Main thread only: they use the file layer's shared streams.
+#pragma once
+#include <string>
+
+constexpr int LOG_VERSION = 1;
+constexpr float LOG_REUSE_HOURS = 0.05f;  // an entry flown no longer than this is reused by the next flight
+constexpr int FMS_VERSION = 3;
+constexpr int FMS_LOAD = 998;
+constexpr int FMS_SAVE = 999;
+
+// Opens the logbook entry of the flight being set up, from today's date, the
+// user's aircraft and the start airport; reuses the current entry while it
+// holds no real flight. With the logbook full, entry 4999 is overwritten.
+void logbook_entry();
+// Empties every entry (the logbook's file name stays) and opens a fresh one.
+void logbook_clear();
+// Writes entries 0..msc.log_index to the logbook file in the logbook folder.
+void logbook_write();
+// Replaces the logbook by the logbook file. A missing file gives an empty
+// logbook; a file of another version leaves the logbook as it was, with a
+// message; a damaged entry ends the reading there, with a message, keeping
+// the entries before it.
+void logbook_read();
+// The logbook's date: YYMMDD with the years counted from 2000.
+int logbook_date(int year, int month, int day);
+
+// Loads (FMS_LOAD) the flight-management plan from the file at stl_path, or
+// saves (FMS_SAVE) it there; the caller has chosen the file. A file that
+// cannot be opened or created, is of another version or is damaged gives the
+// message "I could not deal with this flight plan file!" and leaves the plan
+// as it was. A loaded plan starts at its first entry, each waypoint linked
+// again to its database entry.
+void save_load_fms_file(int load_save, const std::string& stl_path);
