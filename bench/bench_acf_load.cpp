@@ -1,0 +1,141 @@
+// Loading one aircraft end to end: the file, the airfoils of all 44 airfoil
+// parts (eight propellers and 36 wing-type parts, four files each, four
+// distinct foils among them), the derived settings and the design check.
+// And, for scale, reading one airfoil file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "HL_ALERT.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
+#include "IO_ACF.h"
+#include "IO_AFL.h"
+
+namespace {
+
+const char* const foils[4] = {"root_lo.afl", "root_hi.afl", "tip_lo.afl", "tip_hi.afl"};
+
+[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
+{
+  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
+  std::abort();
+}
+
+void write_foil(const std::string& path, float re_num)
+{
+  auto a = std::make_unique<airfoil_struct>();
+  a->re_num[0][0] = re_num;
+  a->t_rat[0] = 0.12f;
+  a->mach_div[0] = 0.7f;
+  a->clM[0][0] = 0.1f;
+  a->clB[0][0] = 0.2f;
+  a->almin[0][0] = -14.0f;
+  a->almax[0][0] = 16.0f;
+  a->Llinrange = 8.0f;
+  a->Lpow = 2.0f;
+  a->Lstall = 1.6f;
+  a->Ldrop1 = 0.2f;
+  a->Lpowstl = 1.5f;
+  a->Ldrop2 = 0.4f;
+  a->Dmin = 0.006f;
+  a->DminCL = 0.2f;
+  a->Dal10 = 0.015f;
+  a->Dpow = 2.0f;
+  a->cmal2 = -5.0f;
+  a->cmal3 = 5.0f;
+  gen_cl_cd_cm(a.get(), 0, 0);
+  IO_afl(1, a.get(), 0, 0, path);
+}
+
+// Eight piston engines with propellers and every wing-type part present.
+void make_aircraft()
+{
+  veh_struct& v = veh[0];
+  zero_record(v);
+  std::strcpy(v.name, "Bench.acf");
+  std::strcpy(v.path, (acf_path + "Bench.acf").c_str());
+  std::strcpy(v.tailnum, "N44AF");
+  v.Vne_kts = 200.0f;
+  v.m_empty = 5000.0f;
+  v.m_max = 9000.0f;
+  v.h_eqlbm = 4.0f;
+  v.num_engines = v.num_thrustpoints = ACF_ENGINES;
+  v.throt_max_FWD = 1.0f;
+  v.MP_max = 29.92f;
+  v.RSC_idlespeed_ENGN = 600.0f;
+  v.RSC_redline_ENGN = 2700.0f;
+  v.RSC_mingreen_ENGN = 2000.0f;
+  v.RSC_maxgreen_ENGN = 2500.0f;
+  v.power_max = 300.0f;
+  for (int en = 0; en < ACF_AFL_PARTS; en++) {
+    if (en >= ACF_ENGINES) v.part_eq[en] = 1;
+    v.els[en] = en < ACF_ENGINES ? 4 : 8;
+    v.Croot[en] = 3.0f;
+    v.Ctip[en] = 2.0f;
+    v.semilen_SEG[en] = 10.0f;
+    std::strcpy(v.Rafl0[en], foils[0]);
+    std::strcpy(v.Rafl1[en], foils[1]);
+    std::strcpy(v.Tafl0[en], foils[2]);
+    std::strcpy(v.Tafl1[en], foils[3]);
+  }
+  for (int el = 67; el <= 69; el++) {
+    v.part_eq[el] = 1;
+    v.tire_radius[el] = 0.8f;
+  }
+}
+
+struct BenchFolder {
+  BenchFolder()
+  {
+    dir = std::filesystem::temp_directory_path() / ("zn-bench-acf-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "Aircraft");
+    std::filesystem::create_directories(dir / "Airfoils");
+    MACIBM_init_records(dir.string() + "/Zephon");
+    ALERT_set_sink(alert_is_a_bench_fault);
+    for (int k = 0; k < 4; k++) write_foil(afl_path + foils[k], 1.0f + static_cast<float>(k));
+    make_aircraft();
+    if (IO_acf(1, 0, 0) != 1) std::abort();
+  }
+  ~BenchFolder()
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+};
+
+BenchFolder& folder()
+{
+  static BenchFolder f;
+  return f;
+}
+
+void BM_LoadAircraft44Parts(benchmark::State& state)
+{
+  folder();
+  for (auto _ : state) {
+    if (IO_acf(0, 0, 0) != 1) state.SkipWithError("the aircraft did not load");
+    benchmark::DoNotOptimize(veh[0].afl[43].cl[1][1][360]);
+  }
+}
+BENCHMARK(BM_LoadAircraft44Parts)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAirfoil700(benchmark::State& state)
+{
+  folder();
+  auto a = std::make_unique<airfoil_struct>();
+  for (auto _ : state) {
+    if (IO_afl(0, a.get(), 0, 0, afl_path + foils[0]) != 700) state.SkipWithError("the airfoil did not load");
+    benchmark::DoNotOptimize(a->cl[0][0][360]);
+  }
+}
+BENCHMARK(BM_ReadAirfoil700)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

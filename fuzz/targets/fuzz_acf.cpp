@@ -1,0 +1,92 @@
+// The aircraft reader: the input read as an aircraft file into a slot that
+// holds another aircraft, with its airfoils (the seeds name "seed.afl"), the
+// derived settings and the design check.
+#include <cstring>
+#include <memory>
+
+#include "HL_TYPES.h"
+#include "IO_ACF.h"
+#include "IO_AFL.h"
+#include "IO_UTILS.h"
+#include "plat_files.h"
+#include "fuzz_alerts.h"
+#include "fuzz_support.h"
+
+namespace {
+
+// The airfoil the seeds name, written once with the program's own writer.
+void put_seed_foil()
+{
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto a = std::make_unique<airfoil_struct>();
+  a->re_num[0][0] = 3.0f;
+  a->t_rat[0] = 0.12f;
+  a->mach_div[0] = 0.7f;
+  a->clM[0][0] = 0.1f;
+  a->clB[0][0] = 0.2f;
+  a->almin[0][0] = -14.0f;
+  a->almax[0][0] = 16.0f;
+  a->Llinrange = 8.0f;
+  a->Lpow = 2.0f;
+  a->Lstall = 1.6f;
+  a->Ldrop1 = 0.2f;
+  a->Lpowstl = 1.5f;
+  a->Ldrop2 = 0.4f;
+  a->Dmin = 0.006f;
+  a->DminCL = 0.2f;
+  a->Dal10 = 0.015f;
+  a->Dpow = 2.0f;
+  a->cmal2 = -5.0f;
+  a->cmal3 = 5.0f;
+  gen_cl_cd_cm(a.get(), 0, 0);
+  PLAT_make_dirs(native_path(afl_path));
+  IO_afl(1, a.get(), 0, 0, afl_path + "seed.afl");
+}
+
+void aim_slot(const std::string& file)
+{
+  std::memset(veh[0].name, 0, sizeof(veh[0].name));
+  std::memset(veh[0].path, 0, sizeof(veh[0].path));
+  std::strcpy(veh[0].name, file.c_str());
+  std::strcpy(veh[0].path, (acf_path + file).c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  fuzz_start();
+  fuzz_alerts_are_answers();
+  put_seed_foil();
+  fuzz_put("Aircraft:fuzz.acf", data, size);
+
+  // The slot holds an aircraft of its own: a refused file must leave it be.
+  zero_record(veh[0]);
+  std::strcpy(veh[0].tailnum, "BEFORE");
+  veh[0].num_engines = 1;
+  aim_slot("fuzz.acf");
+  static veh_struct before;
+  before = veh[0];
+
+  int ok = 0;
+  try {
+    ok = IO_acf(0, 0, 0);
+  } catch (const XException&) {
+    return 0;  // the design check or an airfoil ended the load with its message
+  }
+  const veh_struct& v = veh[0];
+  if (!ok) {
+    fuzz_require(std::memcmp(&v, &before, sizeof(veh_struct)) == 0, "a refused file leaves the slot alone");
+    return 0;
+  }
+  fuzz_require(std::strcmp(v.name, "fuzz.acf") == 0 && std::strcmp(v.path, (acf_path + "fuzz.acf").c_str()) == 0,
+               "the caller's name and path survive the read");
+  fuzz_require(v.num_engines >= 0 && v.num_engines <= ACF_ENGINES, "engine count fits its arrays");
+  fuzz_require(v.num_thrustpoints >= 0 && v.num_thrustpoints <= ACF_ENGINES, "thrust point count fits its arrays");
+  fuzz_require(v.num_tanks >= 0 && v.num_tanks <= ACF_TANKS, "tank count fits its arrays");
+  fuzz_require(v.flap_detents >= 0 && v.flap_detents < ACF_FLAP_SETTINGS, "flap detents fit their array");
+  for (int el = 0; el < ACF_PARTS; el++) fuzz_require(v.els[el] >= 0 && v.els[el] <= ACF_ELEMS, "elements fit");
+  return 0;
+}
