@@ -57,6 +57,8 @@ void gear_forcerep(const char* from_str);
 
 // The flight model's own check of a loaded aircraft p: refuses, with the
 // fatal alert of the aircraft check, inertias per unit mass of zero or less,
-// which would leave the build-up nothing to divide its moments by. Returns 1
-// when the aircraft passes. The loader calls it after ACF_check.
+// which would leave the build-up nothing to divide its moments by, and the
+// aerodynamic data FLTCALC_check_aero refuses. Returns 1 when the aircraft
+// passes. The loader calls it after ACF_check and after deriving the parts'
+// aspect ratios.
 int FLTCALC_check_acf(int p);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FLTCALC.h"
+#include "FLTCALC_aero.h"
 #include "FLTCALC_local.h"
 #include "FLTUTIL_axes.h"
 #include "HL_ALERT.h"
@@ -107,7 +108,7 @@ int FLTCALC_check_acf(int p)
   const veh_struct& v = veh[p];
   // Every moment is divided by these times the mass; at zero or below an
   // angular acceleration has no value.
-  if (v.Jxx_unitmass > 0.0f && v.Jyy_unitmass > 0.0f && v.Jzz_unitmass > 0.0f) return 1;
+  if (v.Jxx_unitmass > 0.0f && v.Jyy_unitmass > 0.0f && v.Jzz_unitmass > 0.0f) return FLTCALC_check_aero(p);
   __MACIBM_alert(0, "This aircraft has a moment of inertia of zero!",
                  "Every aircraft resists turning about each of its three axes.",
                  "Please do not defy the immutable laws of physics!",

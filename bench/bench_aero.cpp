@@ -1,0 +1,117 @@
+// Element aerodynamics per force evaluation: one wing element's force (four
+// distinct airfoil tables looked up and blended, every correction on), and the
+// full pass over the 36 lifting parts of 10 elements each.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "FLTCALC_aero.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
+#include "INITNAV.h"
+
+namespace {
+
+constexpr int FIRST_WING_PART = 8;
+constexpr int LAST_LIFT_PART = 43;
+
+// Four synthetic tables per part, thin-airfoil lift with a stall-free drag
+// polar, so every lookup reads real numbers.
+void fill_tables(airfoil_struct& a)
+{
+  for (int RT = 0; RT < AFL_ENDS; ++RT) {
+    for (int Re = 0; Re < AFL_RE; ++Re) {
+      a.re_num[RT][Re] = Re == 0 ? 1.0f : 6.0f;
+      a.clM[RT][Re] = 0.1f + 0.005f * static_cast<float>(RT + Re);
+      a.clB[RT][Re] = 0.2f;
+      for (int i = 0; i < AFL_ALPHAS; ++i) {
+        const float alpha = i < 160 ? static_cast<float>(i - 180)
+                            : i <= 560 ? static_cast<float>(i - 360) * 0.1f
+                                       : static_cast<float>(i - 540);
+        a.cl[RT][Re][i] = a.clM[RT][Re] * alpha + a.clB[RT][Re];
+        a.cd[RT][Re][i] = 0.008f + 0.0001f * alpha * alpha;
+        a.cm[RT][Re][i] = -0.05f;
+      }
+    }
+    a.t_rat[RT] = 0.12f;
+    a.mach_div[RT] = 0.72f;
+  }
+}
+
+void set_up_wings()
+{
+  MACIBM_init_records("/tmp/Zephon");
+  set_planet_specs(0);
+  con.lcl_a = 340.0f;
+  con.lcl_r_met = 1.225f;
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  f.frame_ice = 0.05f;
+  f.beta = 3.0f;
+  for (int en = FIRST_WING_PART; en <= LAST_LIFT_PART; ++en) {
+    fill_tables(v.afl[en]);
+    std::snprintf(v.Rafl0[en], ACF_AFL_NAME_DIM, "%s", "root_low.afl");
+    std::snprintf(v.Rafl1[en], ACF_AFL_NAME_DIM, "%s", "root_high.afl");
+    std::snprintf(v.Tafl0[en], ACF_AFL_NAME_DIM, "%s", "tip_low.afl");
+    std::snprintf(v.Tafl1[en], ACF_AFL_NAME_DIM, "%s", "tip_high.afl");
+    v.els[en] = ACF_ELEMS;
+    v.al_D_al0[en] = 0.85f;
+    v.cl_D_cl0[en] = 0.93f;
+    v.cm_D_cm0[en] = 1.0f;
+    v.delta_fac[en] = 0.1f;
+    v.alpha_max[en] = 16.0f;
+    v.slat_effect[en] = 1.2f;
+    v.AR[en] = 8.0f;
+    v.e[en] = 0.9f;
+    v.dihednow[en] = 5.0f;
+    f.Q_centroid_MULT[en][0] = 1.0f;
+    f.CL_grndeffect[en] = 1.1f;
+    f.CD_grndeffect[en] = 0.9f;
+    for (int el = 0; el < ACF_ELEMS; ++el) {
+      v.s[en][el] = 1.2f;
+      v.mac[en][el] = 1.5f;
+      v.slat[en][el] = el > 5;
+      f.alpha_el[en][el][0] = -4.0f + 0.9f * static_cast<float>(el);
+      f.v_el[en][el][0] = 60.0f + static_cast<float>(en);
+      f.del_dir[en][el][0] = 2.0f;
+    }
+  }
+  f.slat_rat = 0.5f;
+}
+
+void BM_OneElementForce(benchmark::State& state)
+{
+  set_up_wings();
+  float lift = 0.0f;
+  float drag = 0.0f;
+  float momt = 0.0f;
+  for (auto _ : state) {
+    const float cl = F_el_force(0.02f, 0.001f, -0.005f, &lift, &drag, &momt, FIRST_WING_PART, 4, 0);
+    benchmark::DoNotOptimize(cl);
+    benchmark::DoNotOptimize(lift);
+    benchmark::DoNotOptimize(drag);
+  }
+}
+BENCHMARK(BM_OneElementForce);
+
+void BM_AllLiftingElements360(benchmark::State& state)
+{
+  set_up_wings();
+  for (auto _ : state) {
+    float lift_sum = 0.0f;
+    for (int en = FIRST_WING_PART; en <= LAST_LIFT_PART; ++en) {
+      for (int el = 0; el < ACF_ELEMS; ++el) {
+        float lift = 0.0f;
+        float drag = 0.0f;
+        float momt = 0.0f;
+        F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, 0);
+        lift_sum += lift;
+      }
+    }
+    benchmark::DoNotOptimize(lift_sum);
+  }
+  state.SetItemsProcessed(state.iterations() * (LAST_LIFT_PART - FIRST_WING_PART + 1) * ACF_ELEMS);
+}
+BENCHMARK(BM_AllLiftingElements360);
+
+}  // namespace
