@@ -29,10 +29,13 @@ void OGL_read_rgb(int x, int y, int dx, int dy, uint8_t* out)
 
 void OGL_screenshot_box(int box[4])
 {
+  // A window narrower than a design screen is taken whole: nothing is read
+  // from beyond its edges.
+  const int dx = mnw.x_res_now < 0 ? 0 : mnw.x_res_now > SHOT_WIDTH ? SHOT_WIDTH : mnw.x_res_now;
   const int dy = mnw.y_res_now < 0 ? 0 : mnw.y_res_now > SHOT_WIDTH ? SHOT_WIDTH : mnw.y_res_now;
-  box[0] = static_cast<int>((mnw.x_res_now - SHOT_WIDTH) * 0.5f);
+  box[0] = static_cast<int>((mnw.x_res_now - dx) * 0.5f);
   box[1] = static_cast<int>((mnw.y_res_now - dy) * 0.5f);
-  box[2] = SHOT_WIDTH;
+  box[2] = dx;
   box[3] = dy;
 }
 

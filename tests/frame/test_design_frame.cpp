@@ -123,9 +123,11 @@ TEST_F(DesignFrame, ScissorBoxAtAnOffsetWindow)
 
 TEST_F(DesignFrame, ScreenshotCaptureIsCentred)
 {
+  // A window narrower than 1024 is taken whole, never read beyond its edge.
   struct Case {
-    int w, h, x, y, dy;
-  } cases[] = {{1024, 768, 0, 0, 768}, {1280, 1024, 128, 0, 1024}, {800, 600, -112, 0, 600}, {1600, 1200, 288, 88, 1024}};
+    int w, h, x, y, dx, dy;
+  } cases[] = {{1024, 768, 0, 0, 1024, 768}, {1280, 1024, 128, 0, 1024, 1024}, {800, 600, 0, 0, 800, 600},
+               {1600, 1200, 288, 88, 1024, 1024}};
   for (const Case& c : cases) {
     mnw.x_res_now = c.w;
     mnw.y_res_now = c.h;
@@ -133,7 +135,7 @@ TEST_F(DesignFrame, ScreenshotCaptureIsCentred)
     OGL_screenshot_box(box);
     EXPECT_EQ(box[0], c.x) << c.w;
     EXPECT_EQ(box[1], c.y) << c.w;
-    EXPECT_EQ(box[2], 1024) << c.w;
+    EXPECT_EQ(box[2], c.dx) << c.w;
     EXPECT_EQ(box[3], c.dy) << c.w;
   }
 }

@@ -1,0 +1,136 @@
+// Frames and text drawn on a real context with the generated atlas: a titled
+// window with a line of text compared with its golden image, and the alerts
+// of the text drawers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "HL_BITMAP.h"
+#include "HL_BTN.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "IO_UTILS.h"
+#include "Hl_MNW_init.h"
+#include "frame_fixture.h"
+#include "hl_gl.h"
+#include "test_bitmap_images.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden" / "frames_window.png";
+
+class FramesDisplay : public BitmapTest {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(open_test_window(dir_, 1024, 768));
+    fs::create_directories(dir_.path() / "Resources/bitmaps");
+    fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Resources/bitmaps/interface.png",
+                  dir_.path() / "Resources/bitmaps/interface.png");
+    ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+    MACIBM_palette_from_atlas(scratch_array);
+  }
+  void TearDown() override { close_test_window(); }
+
+  // The window rectangle read back, top row first, as RGBA.
+  test_image read_back(int x, int y, int w, int h)
+  {
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    OGL_read_rgb(x, y, w, h, rgb.data());
+    test_image img = make_image(w, h, 4, {0, 0, 0, 255});
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        for (int k = 0; k < 3; ++k) img.at(i, h - 1 - j)[k] = rgb[(static_cast<size_t>(j) * w + i) * 3 + k];
+    return img;
+  }
+};
+
+TEST_F(FramesDisplay, TitledWindowWithTextMatchesItsGoldenImage)
+{
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  mnw.top_win = 5;
+  mnw.win_x = 100;
+  mnw.win_y = 100;
+  mnw.win_dx = 400;
+  mnw.win_dy = 220;
+  stl.win_name = "Weather";
+  BTN_fillwin(1, 19);
+  float x2 = 0, y2 = 0;
+  BTN_subwin(0, 15, 20, 20, 360, 150, "Wind and clouds", &x2, &y2);
+  EXPECT_EQ(x2, 390);
+  EXPECT_EQ(y2, 180);
+  OGL_string(40, 40, 130, "Wind 270 at 15 knots, gusts 22.", TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+  OGL_number(38, 40, 110, -1234.5f, 6, 1, CHARSET_MONOSPACED_WIDE);
+  BTN_frame1(2, 200, 60, 80, 0);
+  BTN_util_draw_label(200 - str_dx("Apply") / 2, 56, BTN_LABEL_VALUE, "Apply");
+
+  const test_image got = read_back(80, 80, 440, 260);
+  const fs::path actual = fs::current_path() / "frames_window_actual.png";
+  write_png(actual.string(), got);
+  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(kGolden)) {
+    fs::create_directories(kGolden.parent_path());
+    write_png(kGolden.string(), got);
+    GTEST_SKIP() << "golden image written to " << kGolden << "; look at it and keep it";
+  }
+  test_image want;
+  ASSERT_TRUE(read_png_rgba(kGolden.string(), &want));
+  ASSERT_EQ(want.w, got.w);
+  ASSERT_EQ(want.h, got.h);
+  constexpr int TOLERANCE = 8;  // per channel: rasterisers may differ in the last bits
+  int off = 0;
+  for (size_t i = 0; i < got.px.size(); ++i)
+    if (std::abs(got.px[i] - want.px[i]) > TOLERANCE) ++off;
+  EXPECT_EQ(off, 0) << "differs from " << kGolden << "; see " << actual;
+}
+
+TEST_F(FramesDisplay, CloseBoxesOnlyOnUtilityWindows)
+{
+  for (const auto& [win, boxes] : {std::pair{5, true}, std::pair{996, false}, std::pair{0, false}}) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mnw.top_win = win;
+    mnw.win_x = 300;
+    mnw.win_y = 200;
+    mnw.win_dx = 400;
+    mnw.win_dy = 220;
+    BTN_fillwin(1, 19);
+    // The close box's picture differs from the frame beneath it in its middle.
+    const test_image with = read_back(300 + 7, 200 + 201, 18, 18);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mnw.top_win = 996;
+    BTN_fillwin(1, 19);
+    const test_image without = read_back(300 + 7, 200 + 201, 18, 18);
+    EXPECT_EQ(with.px != without.px, boxes) << win;
+  }
+}
+
+TEST_F(FramesDisplay, TextDrawersRefuseCharsetsTheyCannotDraw)
+{
+  EXPECT_THROW(OGL_string(37, 0, 0, "abc", TEXT_NO_WRAP, 104), XException);
+  EXPECT_EQ(alerts_.last_first_line(), "String proc with bad charset!");
+  EXPECT_EQ(alerts_.alerts().back().file, "HL_GRAPH");
+  EXPECT_THROW(OGL_number(37, 0, 0, 5.0f, 2, 0, CHARSET_PROPORTIONAL), XException);
+  EXPECT_EQ(alerts_.last_first_line(), "Numbers must be mono-spaced!");
+  EXPECT_EQ(alerts_.alerts().back().lines[1], "This is because we increment by a constant step size for each digit.");
+}
+
+TEST_F(FramesDisplay, GrayStringCentresOnItsPoint)
+{
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  mnw.top_win = 0;
+  mnw.win_x = mnw.win_y = 0;
+  OGL_fillrect(0, 1.0f, 0, 0, 1024, 768);
+  gray_string(37, 512, 400, "WWWW");  // 36 wide: the box spans 492..532
+  const test_image row = read_back(480, 398, 64, 1);  // the glyphs' descender row
+  EXPECT_GT(row.at(5, 0)[0], 200);   // x 485: white, outside the box
+  EXPECT_LT(row.at(13, 0)[0], 200);  // x 493: darkened by the box
+  EXPECT_LT(row.at(51, 0)[0], 200);  // x 531
+  EXPECT_GT(row.at(53, 0)[0], 200);  // x 533
+}
+
+}  // namespace
