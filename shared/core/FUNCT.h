@@ -32,3 +32,7 @@ int logbook_date(int year, int month, int day);
 // as it was. A loaded plan starts at its first entry, each waypoint linked
 // again to its database entry.
 void save_load_fms_file(int load_save, const std::string& stl_path);
+// The same through the program's own dialog: FMS_LOAD shows the open
+// dialog, FMS_SAVE the save dialog, for flight plans in their folder. A
+// cancelled dialog changes nothing.
+void save_load_fms_plan(int open_save);

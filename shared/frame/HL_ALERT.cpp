@@ -1,31 +1,91 @@
+// Alerts: a worker job throws; the main thread logs a fatal alert, then shows
+// it in the system's message box until the OpenGL window exists, and in the
+// alert window of HL_ALERT_window.cpp after that.
 #include "HL_ALERT.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
+#include "HL_ALERT_local.h"
 #include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
 #include "plat_msgbox.h"
 
-static ALERT_sink g_alert_sink = nullptr;
+namespace {
 
-void ALERT_set_sink(ALERT_sink sink) { g_alert_sink = sink; }
+ALERT_sink g_alert_sink = nullptr;
+// What the frame hands over (HL_ALERT_window.cpp); null until it starts.
+alert_frame_struct g_frame = {nullptr, nullptr};
 
-static void log_fatal(const std::string lines[4], const char* file, int line)
+void log_fatal(const std::string lines[ALERT_LINES], const char* file, int line)
 {
   std::ostream& log = xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr;
   log << "file: " << file << ", line: " << line << '\n';
-  for (int i = 0; i < 4; ++i) log << lines[i] << '\n';
+  for (int i = 0; i < ALERT_LINES; ++i) log << lines[i] << '\n';
   log.flush();
 }
 
-// Ends the program after a fatal alert: no preferences are written.
-[[noreturn]] static void alert_end_program()
+// The end of a fatal alert: the shutdown without the preferences, then the
+// runtime's abort.
+[[noreturn]] void end_program()
 {
-  g_done = 1;
-  xer.flush();
-  std::_Exit(EXIT_FAILURE);
+  // A fatal alert raised by the shutdown itself goes straight to the end.
+  static int ending = 0;
+  if (!ending) {
+    ending = 1;
+    g_done = 1;
+    if (g_frame.shutdown) g_frame.shutdown(0);
+  }
+  std::abort();
+}
+
+}  // namespace
+
+void ALERT_set_sink(ALERT_sink sink) { g_alert_sink = sink; }
+
+void ALERT_set_frame(const alert_frame_struct& frame) { g_frame = frame; }
+
+int ALERT_box_text(const std::string lines[ALERT_LINES], char out[ALERT_BOX_TEXT_DIM])
+{
+  int n = 0;
+  for (int i = 0; i < ALERT_LINES; ++i) {
+    if (i > 0) {
+      out[n++] = '\n';
+      out[n++] = '\n';
+    }
+    const size_t len = lines[i].size() < static_cast<size_t>(ALERT_LINE_MAX) ? lines[i].size() : ALERT_LINE_MAX;
+    std::memcpy(out + n, lines[i].data(), len);
+    n += static_cast<int>(len);
+  }
+  out[n] = 0;
+  return n;
+}
+
+void ALERT_about_lines(std::string lines[ALERT_LINES])
+{
+#if defined(ZN_PROG_CRAFTWRIGHT)
+  lines[0] = "Craftwright, the aircraft editor of the Orvane suite.";
+  lines[1] = "It builds and edits aircraft files: geometry, engines, systems, weapons, panel and bodies.";
+  lines[2] = "It also converts older aircraft files to the current format.";
+  lines[3] = "Fly what you build in Zephon.";
+#elif defined(ZN_PROG_TERRAWRIGHT)
+  lines[0] = "Terrawright, the scenery editor of the Orvane suite.";
+  lines[1] = "It edits one 1-degree by 1-degree scenery tile at a time.";
+  lines[2] = "Terrain and land use, airports, navigation aids, objects, roads and rivers.";
+  lines[3] = "Fly over what you build in Zephon.";
+#elif defined(ZN_PROG_RADEDEZ)
+  lines[0] = "Radedez, the briefing program of the Orvane suite.";
+  lines[1] = "Pick a departure and an arrival airport, an aircraft and a cruise altitude,";
+  lines[2] = "and it writes a weather briefing for that flight from the latest weather reports.";
+  lines[3] = "Then fly the flight in Zephon.";
+#else
+  lines[0] = "Zephon, the flight simulator of the Orvane suite.";
+  lines[1] = "It flies your aircraft and up to nine others over Earth or Mars,";
+  lines[2] = "each from its own description: wings, bodies, engines, propellers and gear.";
+  lines[3] = "Build aircraft with Craftwright, scenery with Terrawright, and get briefed by Radedez.";
+#endif
 }
 
 void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, std::string C_string3,
@@ -37,9 +97,16 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
     throw XException(std::move(C_string1), std::move(C_string2), std::move(C_string3), std::move(C_string4), file,
                      line, type);
 
-  if (mnw.top_win == WIN_ALERT) return;
+  std::string lines[ALERT_LINES] = {std::move(C_string1), std::move(C_string2), std::move(C_string3),
+                                    std::move(C_string4)};
+  // Only one alert is shown at a time. A fatal one may not come back to its
+  // caller, which was written on the understanding that it never does: it is
+  // logged and ends the program without being shown.
+  const int nested = mnw.top_win == WIN_ALERT;
+  if (nested && type != ALERT_FATAL) return;
 
-  std::string lines[4] = {std::move(C_string1), std::move(C_string2), std::move(C_string3), std::move(C_string4)};
+  if (type == ALERT_ABOUT) ALERT_about_lines(lines);
+  // Logged before anything is shown, so the reason survives a killed process.
   if (type == ALERT_FATAL) log_fatal(lines, file, line);
 
   if (g_alert_sink) {
@@ -49,7 +116,18 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
     return;
   }
 
-  std::string text = lines[0] + "\n\n" + lines[1] + "\n\n" + lines[2] + "\n\n" + lines[3];
-  PLAT_message_box("Orvane Message", text);
-  if (type == ALERT_FATAL) alert_end_program();
+  if (nested) end_program();
+  if (g_OGL_inited && g_frame.window) {
+    g_frame.window(close_to, lines, type);
+  } else {
+    char text[ALERT_BOX_TEXT_DIM];
+    ALERT_box_text(lines, text);
+    PLAT_message_box("Orvane Message", text);
+  }
+  if (type == ALERT_FATAL) end_program();
+}
+
+void ALERT_raise_again(const XException& e)
+{
+  __MACIBM_alert(0, e.c1_, e.c2_, e.c3_, e.c4_, e.type_, e.file_, e.line_);
 }

@@ -1,4 +1,6 @@
-// The frame's start-up, in its fixed order: later steps rely on earlier ones.
+// The frame's start-up, in its fixed order: later steps rely on earlier ones
+// (the language texts need the window and atlas, the land-use check the
+// paths, the plug-ins the program folder).
 #include "Hl_MNW.h"
 
 #include <chrono>
@@ -7,13 +9,20 @@
 #include <string>
 
 #include "HL_ALERT.h"
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
+#include "HL_LANDUSE.h"
+#include "HL_MOVIE.h"
 #include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "Hl_MNW_services.h"
+#include "Hl_MNW_startup.h"
+#include "Hl_MNW_windows.h"
+#include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
-#include "plat_audio.h"
 #include "plat_events.h"
 #include "plat_files.h"
 
@@ -72,18 +81,38 @@ void load_event_script()
 
 void open_display()
 {
-  MACIBM_res_in_force();
+  // The stored resolution (and language) replace the defaults; a missing
+  // file leaves them, and either way the request becomes the mode in force.
+  handle_prefs(PRF_RES, IO_READ, res_path);
   MACIBM_design_frame();
   if (!MACIBM_setres(1) || !MACIBM_getcontext()) MACIBM_display_failed();
   mnw.first_miss_cycle = 1;
 }
 
+// The image loader announces its long loads on the start-up screen.
+void show_load(const std::string& line) { MACIBM_showinit(line); }
+
+// The first start (or a language number that names none) asks for one.
+void choose_language()
+{
+  if (mnw.lang >= 0 && mnw.lang < LANG_COUNT) return;
+  mnw.lang = LANG_ENGLISH;
+  __MACIBM_alert(WIN_STARTUP, "", "", "", "", ALERT_LANGUAGE, "Hl_MNW", __LINE__);
+}
+
 #if defined(ZN_PROG_ZEPHON)
-void start_sound()
+// The simulator does not run without sound.
+void start_sound_speech_joysticks()
 {
   mnw.vol_rat = 1.0f;
-  mnw.sound_avail = PLAT_audio_start();
+  MACIBM_showinit("Will init sound.");
+  mnw.sound_avail = SOUND_init();
   mnw.sound_on = mnw.sound_avail;
+  MACIBM_showinit("Will init speech.");
+  mnw.voice_avail = SPEECH_init();
+  mnw.voice_on = mnw.voice_avail;
+  MACIBM_showinit("Will init joy.");
+  JOY_init();
   if (mnw.sound_avail) return;
   __MACIBM_alert(0, "Sound init failure!", "I cannot init your computer's sound system.",
                  "This would indicate lack of a sound card or drivers for the sound card.",
@@ -95,6 +124,7 @@ void start_sound()
 
 void MACIBM_init()
 {
+  ALERT_use_frame();
   PLAT_register_class(IBM_handlewin);
   // Records zeroed; the random table first, so it is the same in every run.
   MACIBM_zero_records();
@@ -119,28 +149,33 @@ void MACIBM_init()
   load_event_script();
   check_atlas_reachable();
   OGL_init_caps();
+  OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
+  // The decoded atlas is still in the scratch buffer.
+  MACIBM_palette_from_atlas(scratch_array);
 
   // The start-up screen is the open window until the first frame.
-  mnw.top_win = -1;
-  plot_init_lights = 1;
-  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  MACIBM_startwind(WIN_STARTUP, "initial init");
+  bmp_progress_hook = show_load;
   g_OGL_inited = 1;
   g_done = 0;
 
-#if defined(ZN_PROG_ZEPHON)
-  start_sound();
+  // The language texts need the window and the atlas.
+  choose_language();
+  MACIBM_setupforlang(0);
+  MOV_init();
+  OGL_texbmp(BMP_LOAD_TEXTURE, TEX_BLANK, BMP_FILTER_RGB, "blank.bmp");
+#if defined(ZN_PROG_ZEPHON) || defined(ZN_PROG_TERRAWRIGHT)
+  LANDUSE_read_table();
+  LANDUSE_check_textures();
 #endif
+#if defined(ZN_PROG_ZEPHON)
+  start_sound_speech_joysticks();
+#endif
+  MACIBM_showinit("Will init plugins.");
+#if defined(ZN_PROG_ZEPHON)
   // The plug-ins are handed the program folder through the guarded text field.
   C_to_C(app_path.c_str(), C_s);
-}
-
-void MACIBM_finishup([[maybe_unused]] int is_normal_exit)
-{
-  THREAD_Cleanup();  // first, so no job runs while the rest closes
-  MACIBM_setres(0);
-  PLAT_audio_stop();
-  PLAT_unregister_class();
-  xer.close();
-  cyc.close();
-  dat.close();
+  ZNPInitializePlugins(C_s);
+#endif
+  MACIBM_showinit("Starting application.");
 }

@@ -48,14 +48,18 @@ extern int have_created_ibm_win;    // the window received its creation message
 extern int have_done_first_update;  // the window was painted while not paused
 
 // ---------------------------------------------------------------- start-up and shutdown
-// Starts the frame in its fixed order: records, logs, paths, tables, window and
-// OpenGL context, capabilities. Returns only when every step succeeded; a
-// failure ends the program through a fatal alert.
+// Starts the frame in its fixed order: records, logs, paths, worker threads,
+// tables, the stored resolution, window and OpenGL context, capabilities,
+// atlas, start-up screen, language (chosen at the first start), movie
+// recording, land-use table, sound, speech, joysticks and plug-ins. Returns
+// only when every step succeeded; a failure ends the program through a fatal
+// alert.
 void MACIBM_init();
-// Shuts down in order: display mode restored, sound device closed, window
-// class released, logs closed. is_normal_exit 0 after a fatal alert, when the
-// preferences are left as they were. The window and its context end with
-// the process.
+// Shuts down in order: worker threads, movie recording, on a normal exit the
+// resolution then the main preferences, plug-ins, serial console, display
+// mode, network, joysticks, sound, window class, logs. is_normal_exit 0 after
+// a fatal alert, when the preferences are left as they were. The window and
+// its context end with the process.
 void MACIBM_finishup(int is_normal_exit);
 
 // ---------------------------------------------------------------- display, window, context

@@ -5,8 +5,11 @@
 
 #include "HL_GRAPH.h"
 #include "HL_MATH_FUN.h"
+#include "HL_MOVIE.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_menus.h"
+#include "Hl_MNW_windows.h"
 #include "plat_clock.h"
 #include "plat_events.h"
 #include "plat_window.h"
@@ -36,6 +39,7 @@ struct loop_struct {
   float time1 = 0.0f, time2 = 0.0f;  // the early frame-rate check
   float prev_mx = 999.0f, prev_my = 999.0f;
   int OS_mouse_showing = 1;
+  void* window = nullptr;  // the program's window as the last frame saw it
 };
 loop_struct loop;
 
@@ -90,6 +94,19 @@ void draw_cursor()
   const float x = mnw.mx, y = mnw.my;
   OGL_2dquad(ATLAS_SLOT, CURSOR_COLOUR, 1.0f, x - 15, y - 15, s0, t0, x - 15, y + 15, s0, t0 + d, x + 15, y + 15,
              s0 + d, t0 + d, x + 15, y - 15, s0 + d, t0, 1, 5);
+}
+
+// What the window procedure's messages mean for the menu bar and the window
+// switch: the window's end closes whatever window was open (which also ends a
+// modal window's own loop), a press goes to the menu bar's click handler, and
+// Return closes an open utility window.
+void hand_on_window_input()
+{
+  void* const window = PLAT_window();
+  if (loop.window && !window && mnw.top_win != 0) MACIBM_startwind(0, "from update event");
+  loop.window = window;
+  if (mnw.mouse_clicked) MACIBM_handleclick(0);
+  if (return_hit) MACIBM_handleclick(1);
 }
 
 }  // namespace
@@ -194,6 +211,7 @@ void MACIBM_event_proc()
   if (mnw.top_win == -1) mnw.top_win = 0;
 
   MACIBM_pump_messages();
+  hand_on_window_input();
   // Nothing is timed or drawn before the window's first paint.
   if (!have_done_first_update) return;
   profile_mark("event");
@@ -204,6 +222,8 @@ void MACIBM_event_proc()
   MACIBM_pulse_colours();
   MACIBM_early_rate_check();
   mnw.cursor_type = 0;
+  // Moving along the bar with a menu open switches to the menu under the mouse.
+  MACIBM_menu_hover();
   profile_mark("menu");
 
   // A modal window's own loop draws it and calls this frame.
@@ -212,9 +232,13 @@ void MACIBM_event_proc()
     mnw.first_miss_cycle = 0;
   }
   profile_mark("fill");
+  MACIBM_draw_menubar();
+  MACIBM_draw_open_menu();
   profile_mark("help");
 
   draw_cursor();
   OGL_sbuf();
+  // The picture just shown goes into the movie while a take runs.
+  if (mnw.movie_in_prog) MOV_addframe();
   profile_mark("end", 1);
 }

@@ -4,18 +4,38 @@
 
 #include <cstdlib>
 
+#include "3_init.h"
+#include "HL_ALERT.h"
+#include "HL_MOVIE.h"
+#include "HL_BTN.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_startup.h"
+#include "Hl_MNW_windows.h"
 #include "IO_UTILS.h"
 
-void init_sim() { MACIBM_init(); }
+void init_sim()
+{
+  MACIBM_init();
+  MACIBM_showinit("Will init graphics world.");
+  init_world_rendering(0);
+}
 
 int WinMain()
 {
   active_windstyle = 1;  // shown normally
   try {
     init_sim();
-    while (!g_done) MACIBM_event_proc();
+    while (!g_done) {
+      // An alert from a worker job comes back with the frame that collected
+      // the job: a message is shown and the next frame goes on.
+      try {
+        MACIBM_event_proc();
+      } catch (const XException& e) {
+        ALERT_raise_again(e);
+      }
+    }
     MACIBM_finishup(1);
   } catch (const XException& e) {
     e.ReportAndQuit();
@@ -27,15 +47,42 @@ int WinMain()
   return EXIT_SUCCESS;
 }
 
-void APPLICATION_update() {}
+namespace {
+
+constexpr int WIN_PANEL_INSET = 15;  // the inset panel frame type of a utility window
+
+struct window_command {
+  int code, window;
+};
+// Menu commands that open a utility window.
+constexpr window_command kWindowCommands[] = {
+    {608, 2},   {900, 3},   {902, 4},   {903, 5},   {905, 6},   {906, 7},   {908, 8},
+    {909, 9},   {911, 10},  {912, 11},  {913, 12},  {914, 13},  {916, 14},  {917, 15},
+    {1200, 16}, {1201, 17}, {1202, 18}, {1203, 19}, {1205, 20}, {1800, 21}, {1821, 22},
+};
+
+}  // namespace
+
+// Until the scene and the windows' own contents are drawn, a frame shows the
+// panel background and an open window's empty frame.
+void APPLICATION_update()
+{
+  OGL_plot_background();
+  if (MACIBM_is_utility_window(mnw.top_win)) BTN_fillwin(1, WIN_PANEL_INSET);
+  if (mnw.top_win == WIN_MOVIE) manage_mov();
+}
 
 void APPLICATION_handlemenu(int code)
 {
+  if (code == MENU_ABOUT) __MACIBM_alert(0, "", "", "", "", ALERT_ABOUT, "MENUS", __LINE__);
   if (code == MENU_QUIT) g_done = 1;  // the program ends after this frame
+  for (const window_command& w : kWindowCommands)
+    if (w.code == code) MACIBM_startwind(w.window, "from APPLICATION_handlemenu");
+  if (code == MENU_SCREENSHOT) OGL_screenshot();
+  if (code == MENU_MOVIE) MOV_toggle();
 }
 
 void APPLICATION_handlekey(int kind, int value)
 {
-  (void)kind;
-  (void)value;
+  if (kind == KEY_KIND_CHAR && value == ' ') MOV_toggle();
 }

@@ -5,8 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "HL_TYPES.h"
+#include "Hl_MNW_lang.h"
+#include "Hl_MNW_menus.h"
+#include "test_menus_shots.h"
+#include "test_movie_probe.h"
 #include "test_support.h"
 
 namespace {
@@ -21,18 +27,34 @@ struct RunResult {
 // The build's install folder, where the programs were built.
 fs::path install_dir() { return ZN_TEST_INSTALL_DIR; }
 
-// An install folder holding a copy of one program and, when asked, the
-// widget atlas; the program is run in it with an event script.
+// An install folder holding a copy of one program and, when asked, the data
+// the generator laid out beside it; the program is run in it with an event
+// script.
 class Install {
 public:
-  bool make(const std::string& program, bool with_atlas)
+  bool make(const std::string& program, bool with_data)
   {
     const fs::path exe = install_dir() / program;
     if (!fs::exists(exe)) return false;
     fs::copy_file(exe, dir_.path() / program);
-    if (with_atlas) dir_.write("Resources/bitmaps/interface.png", "atlas stand-in");
+    // The atlas, pictures, language files and land-use table the programs
+    // read at start-up, and a language chosen in an earlier run.
+    if (with_data) {
+      for (const fs::directory_entry& e : fs::directory_iterator(install_dir()))
+        if (e.is_directory()) fs::copy(e.path(), dir_.path() / e.path().filename(), fs::copy_options::recursive);
+      choose_language(0);
+    }
     program_ = program;
     return true;
+  }
+
+  // The resolution preferences an earlier run left with language `lang`;
+  // -1: none, a first start.
+  void choose_language(int lang)
+  {
+    const char* prf = "Resources/Preferences/Orvane 7 Resolution.prf";
+    fs::remove(dir_.path() / prf);
+    if (lang >= 0) write(prf, "I\n760 version\n1024 768 32 1 " + std::to_string(lang) + " 1 0.02 0.02\n");
   }
 
   // env_prefix: further environment settings for the program, such as "env -u DISPLAY".
@@ -53,6 +75,7 @@ public:
   bool has(const char* file) const { return fs::exists(dir_.path() / file); }
   std::string read(const char* file) const { return dir_.read(file); }
   void write(const char* file, const std::string& bytes) const { dir_.write(file, bytes); }
+  std::string folder() const { return dir_.folder(); }
 
 private:
   TempDir dir_;
@@ -123,4 +146,147 @@ TEST(ProgramsDisplay, NoGraphicsResetsTheResolutionAndEnds)
   EXPECT_EQ(prf, std::string("i\x19\xfc\xff\xff", 5));
 }
 
+// Where Zephon lays its menus out on a 1024 x 768 screen: the same reader over
+// the same menu file, in this process. Points are script "move" arguments,
+// window pixels with y downward.
+class ZephonMenus {
+public:
+  ZephonMenus()
+  {
+    start_records_in(dir_.folder());
+    mnw.lang = LANG_ENGLISH;
+    men_path = (install_dir() / "Resources:menus:").string();
+    MACIBM_read_menus("Zephon.txt");
+  }
+  int menu(const char* title) const
+  {
+    for (int m = 0; m < MENU_MAX; ++m)
+      if (stl.menu_name[m] == title) return m;
+    return -1;
+  }
+  std::string title(const char* t) const
+  {
+    const int m = menu(t);
+    return point((mnw.menux1[m] + mnw.menux2[m]) / 2, (mnw.menuy1[m] + mnw.menuy2[m]) / 2);
+  }
+  std::string item(const char* t, int code) const
+  {
+    const int m = menu(t);
+    for (int i = 0; i < ITEM_MAX; ++i)
+      if (mnw.item_code[m][i] == code && !stl.item_name[m][i].empty())
+        return point((mnw.itemx1[m][i] + mnw.itemx2[m][i]) / 2, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) / 2);
+    return "";
+  }
+  static std::string point(float x, float y)
+  {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(768 - y));
+  }
+
+private:
+  TempDir dir_;
+};
+
+// A screenshot the program saved, as a PNG in the test's folder for people.
+shot_image keep_screenshot(const Install& in, const char* bmp, const char* png)
+{
+  shot_image img;
+  EXPECT_TRUE(SHOT_read_bmp(in.folder() + bmp, &img)) << bmp;
+  if (img.w > 0) {
+    EXPECT_TRUE(SHOT_write_png(png, img));
+  }
+  return img;
+}
+
+TEST(ProgramsDisplay, ZephonStartsToItsMenusOpensAWindowAndQuits)
+{
+  const ZephonMenus menus;
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  const std::string script = "20 move " + menus.title("File") + "\n21 ldown\n22 lup\n"
+                             "30 menu 1805\n"  // a screenshot with the File menu open
+                             "40 move " + menus.title("Settings") + "\n"  // moving along the bar switches menus
+                             "50 menu 1805\n"
+                             "60 move " + menus.item("Settings", 911) + "\n61 ldown\n62 lup\n"  // the sound window
+                             "70 menu 1805\n"
+                             // the sound window's left close box
+                             "80 move " + ZephonMenus::point(202 + 12, 231 + 296) + "\n81 ldown\n82 lup\n"
+                             "90 move " + menus.title("File") + "\n91 ldown\n92 lup\n"
+                             "100 move " + menus.item("File", 308) + "\n101 ldown\n102 lup\n";  // Quit
+  const RunResult r = in.run(script);
+  EXPECT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_EQ(r.error_log.find("file: "), std::string::npos) << r.error_log;
+  EXPECT_NE(r.error_log.find("Resources:text:english:Zephon.txt lowest free text index="), std::string::npos);
+  // A normal quit writes both preference files.
+  EXPECT_TRUE(in.has("Resources/Preferences/Orvane 7 Zephon.prf"));
+
+  const shot_image file_open = keep_screenshot(in, "screenshot_0.bmp", "zephon_file_menu.png");
+  const shot_image settings_open = keep_screenshot(in, "screenshot_1.bmp", "zephon_settings_menu.png");
+  const shot_image window_open = keep_screenshot(in, "screenshot_2.bmp", "zephon_sound_window.png");
+  ASSERT_EQ(file_open.w, 1024);
+  ASSERT_EQ(settings_open.w, 1024);
+  ASSERT_EQ(window_open.w, 1024);
+  // The File menu hangs below its title in the first picture only, the
+  // Settings menu in the second, the sound window fills its place in the third.
+  const int m = menus.menu("File"), s = menus.menu("Settings");
+  const int fx = static_cast<int>(mnw.menux1[m]) + 20, sx = static_cast<int>(mnw.menux1[s]) + 20;
+  EXPECT_NE(SHOT_mean(file_open, fx, 650, 60, 60), SHOT_mean(settings_open, fx, 650, 60, 60));
+  EXPECT_NE(SHOT_mean(settings_open, sx, 700, 40, 30), SHOT_mean(file_open, sx, 700, 40, 30));
+  EXPECT_NE(SHOT_mean(window_open, 300, 300, 400, 150), SHOT_mean(file_open, 300, 300, 400, 150));
+}
+
+TEST(ProgramsDisplay, ZephonFirstStartAsksForTheLanguage)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  in.choose_language(-1);
+  // French is the second radio entry of the chooser, at (175, 160) in the
+  // alert window at (312, 274); then Accept by Return, then quit.
+  const std::string script = "5 move " + ZephonMenus::point(312 + 175, 274 + 164) +
+                             "\n6 ldown\n7 lup\n10 keydown 0x0D\n40 menu 308\n";
+  const RunResult r = in.run(script);
+  EXPECT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_NE(r.error_log.find("Resources:text:french:Zephon.txt lowest free text index="), std::string::npos)
+      << r.error_log;
+  // The choice is kept: the resolution file now names language 1.
+  std::istringstream prf(in.read("Resources/Preferences/Orvane 7 Resolution.prf"));
+  std::string mark, version, word;
+  int x = 0, y = 0, bits = 0, set = 0, lang = -1;
+  prf >> mark >> version >> word >> x >> y >> bits >> set >> lang;
+  EXPECT_EQ(lang, 1);
+}
+
+TEST(ProgramsDisplay, AFatalAlertInTheWindowIsLoggedAndEndsTheProgram)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  in.write("Resources/text/english/Zephon.txt", "I\n1 version\n600 Message\n602 OK\n1200 too far\n-1\n");
+  const std::string prefs_before = in.read("Resources/Preferences/Orvane 7 Resolution.prf");
+  const RunResult r = in.run("10 keydown 0x0D\n");  // the alert waits for its Return
+  EXPECT_NE(r.exit_status, 0);
+  const std::string path = in.folder() + "Resources:text:english:Zephon.txt";
+  const size_t at = r.error_log.find("file: Hl_MNW, line: ");
+  ASSERT_NE(at, std::string::npos) << r.error_log;
+  const size_t end = r.error_log.find("\r\n", at);
+  EXPECT_EQ(r.error_log.substr(end), "\r\nToo many text strings!\r\n\r\n\r\n" + path + "\r\n");
+  // An abnormal end writes no preferences.
+  EXPECT_EQ(in.read("Resources/Preferences/Orvane 7 Resolution.prf"), prefs_before);
+  EXPECT_FALSE(in.has("Resources/Preferences/Orvane 7 Zephon.prf"));
+}
+
 }  // namespace
+
+TEST(ProgramsDisplay, ZephonRecordsAMovieFromTheSpaceKey)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true)) << "missing from the install folder";
+  // Space starts a take; the quit command ends it and shutdown finishes the file.
+  const RunResult r = in.run("20 keydown 0x20\n21 keyup 0x20\n300 menu 308\n");
+  EXPECT_EQ(r.exit_status, 0) << r.error_log << r.std_err;
+  ASSERT_TRUE(in.has("untitled take-1.mov")) << r.error_log << r.std_err;
+  const movie_probe m = MOVIE_probe(in.folder() + "untitled take-1.mov");
+  EXPECT_EQ(m.video_streams, 1);
+  EXPECT_EQ(m.codec_is_mjpeg, 1);
+  EXPECT_EQ(m.width, 320);
+  EXPECT_EQ(m.height, 240);
+  EXPECT_FALSE(m.durations.empty());
+}

@@ -1,0 +1,68 @@
+// Entries of subsystems built after the frame, which the frame calls at fixed
+// points of start-up, shutdown, window switching and the menu bar. Each is
+// declared with the signature its own subsystem gives it. Until that
+// subsystem's module exists, Hl_MNW_services.cpp holds a stand-in that does the
+// least the frame needs; the subsystem that fills an entry moves the
+// declaration into its own header and deletes the stand-in.
+#pragma once
+#include <string>
+
+// ---------------------------------------------------------------- sound and speech (HL_SOUND)
+// 1 when sound could be started.
+int SOUND_init();
+// Releases the speech voice and the sound device.
+void SOUND_close();
+// 0 stops every sound; 1 restarts the looping engine sounds.
+void SOUND_start_stop(int play);
+// 1 when the speech voice could be made.
+int SPEECH_init();
+// Shows the text on screen and speaks it when speech is on.
+void SPEECH_speakstring(std::string text, int show);
+
+// ---------------------------------------------------------------- joysticks (Hl_JOY)
+void JOY_init();
+void JOY_close();
+
+// ---------------------------------------------------------------- serial cockpit console (HL_HARDWARE)
+void close_hardware_out(int closing);
+
+// ---------------------------------------------------------------- network link (HL_NET)
+void NET_close();
+
+// ---------------------------------------------------------------- data output (HL_DATAOUT)
+// Applies the data window's output selections.
+void set_dataoutput_params();
+
+// ---------------------------------------------------------------- plug-ins (ZNPluginGlue)
+// Each hook answers as if no plug-in manager were loaded.
+void ZNPInitializePlugins(char* inOrvaneFolderPath);
+void ZNPShutdownPlugins();
+// 1: the program carries the menu command out itself.
+int ZNPHandleMenu(int inCode);
+// Non-zero when the item is enabled.
+int ZNPMenuItemEnabled(int menuIndex, int itemIndex);
+// May set *outChecked (-1 no mark, 0 empty box, else ticked); non-zero lets
+// the program apply its own check marks.
+int ZNPCheckMenu(int menuIndex, int itemIndex, int* outChecked);
+
+// ---------------------------------------------------------------- aircraft and flight start (simulator start-up)
+// Loads aircraft slot p from veh[p].path, else the settings' default aircraft.
+void load_plane(int p);
+// Starts the user's flight: 608 with 600 ramp or 601 runway at msc.loc_apt_wrl;
+// 1200 with 0 at the region chosen on the world map.
+void init_flt_0(int type_start1, int type_start2);
+
+// ---------------------------------------------------------------- scenery region (INITNAV)
+void check_for_shift(double lat, double lon);
+void load_region(int mode);
+
+// ---------------------------------------------------------------- air-traffic control (DO_ATC)
+// Starts a radio call in *input; with us 1 it begins with the user's call sign.
+void start_command_string(std::string* input, int us);
+
+// ---------------------------------------------------------------- land-use borders (world rendering)
+// The texture image (".bmp") and its four border masks ("_C1.bmp".."_C4.bmp")
+// of land-use texture t, relative to the bitmap folder, for the regional
+// variant that holds lat, lon.
+void border_get_tex_paths(int t, std::string* tex_path, std::string* border_path_1, std::string* border_path_2,
+                          std::string* border_path_3, std::string* border_path_4, float lat, float lon);

@@ -1,0 +1,113 @@
+// The alert window on a real window: it runs its own frames until Return or
+// its button dismisses it, opens the window its caller names, and hands the
+// language chooser's choice back. Pictures of both are saved as PNG.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HL_ALERT.h"
+#include "HL_BITMAP.h"
+#include "HL_BTN_controls.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "Hl_MNW_windows.h"
+#include "frame_fixture.h"
+#include "plat_events.h"
+#include "test_menus_shots.h"
+
+namespace {
+
+// The picture of the alert being drawn, taken when the key 'S' comes in
+// (during the frame the alert's loop runs after drawing itself).
+const char* g_shot_name = nullptr;
+void shoot_on_s(int kind, int value)
+{
+  if (kind == KEY_KIND_CHAR && value == 's' && g_shot_name) {
+    EXPECT_TRUE(SHOT_write_png(g_shot_name, SHOT_grab(1024, 768)));
+  }
+}
+
+class AlertsDisplay : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(open_test_window(dir_, 1024, 768));
+    bmp_path = std::string(ZN_TEST_INSTALL_DIR) + "/Resources:bitmaps:";
+    OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
+    MACIBM_palette_from_atlas(scratch_array);
+    stl.text[600] = "Message";
+    stl.text[602] = "OK";
+    stl.text[352] = "Sound";
+    ALERT_use_frame();
+    g_OGL_inited = 1;
+    app_hooks.handlekey = shoot_on_s;
+  }
+  void TearDown() override
+  {
+    g_OGL_inited = 0;
+    g_shot_name = nullptr;
+    close_test_window();
+  }
+  // Script lines for the frames the alert runs, from its first.
+  void script(const std::string& lines)
+  {
+    const std::string path = dir_.write("script.txt", lines);
+    std::string err;
+    ASSERT_EQ(PLAT_load_event_script(path, &err), 1) << err;
+  }
+  // The window pixel of a point of the alert window.
+  static std::string at(float x, float y)
+  {
+    return std::to_string(static_cast<int>(312 + x)) + " " + std::to_string(static_cast<int>(768 - (274 + y)));
+  }
+
+  TempDir dir_;
+  HookRecorder hooks_;  // restores the frame's hooks afterwards
+};
+
+TEST_F(AlertsDisplay, AMessageClosesToTheWindowItsCallerNames)
+{
+  MACIBM_startwind(10, "test");
+  mnw.mx = 123;
+  mnw.my = 45;
+  g_shot_name = "alert_message.png";
+  script("2 keydown 0x53\n4 keydown 0x0D\n");
+  __MACIBM_alert(0, "I could not deal with this flight plan file!", "A second line that is long enough to wrap "
+                 "inside the alert window, which is 380 units wide for its text.", "", "The fourth line.",
+                 ALERT_MESSAGE, "FUNCT", 1);
+  EXPECT_EQ(mnw.top_win, 0);  // close_to 0 closes the window that was open
+  EXPECT_EQ(return_hit, 0);   // the window beneath does not see the Return
+  EXPECT_FLOAT_EQ(mnw.mx, 123);
+  EXPECT_FLOAT_EQ(mnw.my, 45);
+  EXPECT_TRUE(hooks_.menus.empty());
+
+  MACIBM_startwind(10, "test");
+  script("2 keydown 0x0D\n");
+  __MACIBM_alert(10, "Stay", "", "", "", ALERT_MESSAGE, "FUNCT", 2);
+  EXPECT_EQ(mnw.top_win, 10);
+  EXPECT_EQ(stl.win_name, "Sound");
+}
+
+TEST_F(AlertsDisplay, TheButtonDismissesLikeReturn)
+{
+  const btn_box ok = BTN_action_box(200, 18, 60);
+  const std::string press = at((ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
+  script("2 move " + press + "\n3 ldown\n4 lup\n");
+  __MACIBM_alert(0, "Click me", "", "", "", ALERT_MESSAGE, "FUNCT", 3);
+  EXPECT_EQ(mnw.top_win, 0);
+}
+
+TEST_F(AlertsDisplay, TheLanguageChooserSetsTheLanguage)
+{
+  mnw.lang = LANG_ENGLISH;
+  const btn_box french = BTN_bool_box(175, 160);
+  g_shot_name = "alert_language.png";
+  script("2 move " + at((french.x1 + french.x2) / 2, (french.y1 + french.y2) / 2) +
+         "\n3 ldown\n4 lup\n6 keydown 0x53\n8 keydown 0x0D\n");
+  __MACIBM_alert(WIN_STARTUP, "", "", "", "", ALERT_LANGUAGE, "Hl_MNW", 4);
+  EXPECT_EQ(mnw.lang, 1);
+  EXPECT_EQ(mnw.top_win, WIN_STARTUP);  // back to the start-up screen
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The menu bar drawn on a real window from the generated Zephon menu file:
+// the bar only when due, the open menu with its highlight, check marks and
+// submenu arrows. Each picture is saved as a PNG in the test's folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HL_BITMAP.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "Hl_MNW_menus.h"
+#include "Hl_MNW_windows.h"
+#include "frame_fixture.h"
+#include "hl_gl.h"
+#include "test_menus_shots.h"
+
+namespace {
+
+constexpr int VIEW_MENU = 5;
+
+class MenusDisplay : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(open_test_window(dir_, 1024, 768));
+    const std::string install = std::string(ZN_TEST_INSTALL_DIR) + "/";
+    bmp_path = install + "Resources:bitmaps:";
+    men_path = install + "Resources:menus:";
+    OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
+    MACIBM_palette_from_atlas(scratch_array);
+    mnw.lang = LANG_ENGLISH;
+    MACIBM_read_menus("Zephon.txt");
+    MACIBM_startwind(WIN_NONE, "test");
+  }
+  void TearDown() override { close_test_window(); }
+
+  // The menu bar and the open menu over a black screen.
+  shot_image draw(const char* png)
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MACIBM_draw_menubar();
+    MACIBM_draw_open_menu();
+    shot_image img = SHOT_grab(1024, 768);
+    if (png) {
+      EXPECT_TRUE(SHOT_write_png(png, img));
+    }
+    return img;
+  }
+  int item_with_code(int m, int code)
+  {
+    for (int i = 0; i < ITEM_MAX; ++i)
+      if (mnw.item_code[m][i] == code && !stl.item_name[m][i].empty()) return i;
+    return -1;
+  }
+  float cell_mean(const shot_image& img, int m, int i)
+  {
+    return SHOT_mean(img, static_cast<int>(mnw.itemx1[m][i]) + 4, static_cast<int>(mnw.itemy1[m][i]) + 2, 9, 9);
+  }
+
+  TempDir dir_;
+  HookRecorder hooks_;
+};
+
+TEST_F(MenusDisplay, TheBarShowsOnlyNearTheTopOrWithAMenuOpen)
+{
+  mnw.mx = 500;
+  mnw.my = 400;
+  shot_image img = draw(nullptr);
+  EXPECT_EQ(SHOT_mean(img, 0, 0, 1024, 768), 0.0f);
+  mnw.my = 760;
+  img = draw("menus_bar.png");
+  EXPECT_GT(SHOT_mean(img, 0, 751, 1024, 16), 20.0f);
+  EXPECT_EQ(SHOT_mean(img, 0, 0, 1024, 740), 0.0f);
+}
+
+TEST_F(MenusDisplay, TheOpenMenuWithHighlightMarksAndArrow)
+{
+  ren.view_type_act = 1500;  // "Forward with Panel" ticked
+  flt[0].smoking = 0;        // "Smoke" an empty box
+  mnw.mx = (mnw.menux1[VIEW_MENU] + mnw.menux2[VIEW_MENU]) / 2;
+  mnw.my = 759;
+  MACIBM_handleclick(0);
+  ASSERT_EQ(mnw.menu_up, VIEW_MENU);
+  const int tower = item_with_code(VIEW_MENU, 1515);
+  ASSERT_GE(tower, 0);
+  mnw.mx = mnw.itemx1[VIEW_MENU][tower] + 40;
+  mnw.my = mnw.itemy1[VIEW_MENU][tower] + 5;
+  EXPECT_EQ(MACIBM_menu_highlight(VIEW_MENU), tower);
+
+  const shot_image img = draw("menus_view_open.png");
+  float x1, y1, x2, y2;
+  MACIBM_menu_bounds(VIEW_MENU, &x1, &y1, &x2, &y2);
+  EXPECT_GT(SHOT_mean(img, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                      static_cast<int>(y2 - y1)),
+            20.0f);
+  EXPECT_EQ(SHOT_mean(img, static_cast<int>(x2) + 20, 100, 300, 300), 0.0f);  // beside the menu: nothing
+  // The highlighted item is lighter than its neighbour.
+  const int runway = item_with_code(VIEW_MENU, 1516);
+  EXPECT_GT(SHOT_mean(img, static_cast<int>(x2) - 30, static_cast<int>(mnw.itemy1[VIEW_MENU][tower]) + 1, 20, 10),
+            SHOT_mean(img, static_cast<int>(x2) - 30, static_cast<int>(mnw.itemy1[VIEW_MENU][runway]) + 1, 20, 10));
+  // A ticked box and an empty one look different; an item without a mark has neither.
+  const float ticked = cell_mean(img, VIEW_MENU, item_with_code(VIEW_MENU, 1500));
+  const float empty = cell_mean(img, VIEW_MENU, item_with_code(VIEW_MENU, 1531));
+  const float none = cell_mean(img, VIEW_MENU, item_with_code(VIEW_MENU, 1527));
+  EXPECT_NE(ticked, empty);
+  EXPECT_NE(empty, none);
+  // The arrow of the cockpit-views submenu sits at its anchor's right end.
+  const int anchor = 3;
+  const float arrow = SHOT_mean(img, static_cast<int>(mnw.itemx2[VIEW_MENU][anchor]) - 13,
+                                static_cast<int>(mnw.itemy1[VIEW_MENU][anchor]) + 2, 9, 9);
+  const float no_arrow = SHOT_mean(img, static_cast<int>(mnw.itemx2[VIEW_MENU][tower]) - 13,
+                                   static_cast<int>(mnw.itemy1[VIEW_MENU][tower]) + 2, 9, 9);
+  EXPECT_NE(arrow, no_arrow);
+}
+
+TEST_F(MenusDisplay, KoreanMenusDrawFromTheGlyphSheet)
+{
+  mnw.lang = LANG_KOREAN;
+  app_path = std::string(ZN_TEST_INSTALL_DIR) + "/";  // the sheet lies in the program's menu folder
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_KOREAN, BMP_FILTER_MAGENTA, men_path + "Korean:menu_text.bmp"), 1);
+  MACIBM_read_menus("Zephon.txt");
+  mnw.mx = (mnw.menux1[0] + mnw.menux2[0]) / 2;
+  mnw.my = 759;
+  MACIBM_handleclick(0);
+  ASSERT_EQ(mnw.menu_up, 0);
+  const shot_image img = draw("menus_korean_open.png");
+  float x1, y1, x2, y2;
+  MACIBM_menu_bounds(0, &x1, &y1, &x2, &y2);
+  EXPECT_GT(SHOT_mean(img, static_cast<int>(x1) + 18, static_cast<int>(y2) - 14, 60, 14),
+            SHOT_mean(img, static_cast<int>(x2) - 30, static_cast<int>(y2) - 14, 20, 14));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "test_menus_shots.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "HL_GRAPH.h"
+
+shot_image SHOT_grab(int w, int h)
+{
+  shot_image img;
+  img.w = w;
+  img.h = h;
+  img.rgb.resize(static_cast<size_t>(w) * h * 3);
+  OGL_read_rgb(0, 0, w, h, img.rgb.data());
+  return img;
+}
+
+bool SHOT_read_bmp(const std::string& path, shot_image* img)
+{
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+  auto u32 = [&](size_t at) {
+    uint32_t v;
+    std::memcpy(&v, &d[at], 4);
+    return v;
+  };
+  const uint32_t offset = u32(10);
+  const int w = static_cast<int>(u32(18)), h = static_cast<int>(u32(22));
+  const size_t row = (static_cast<size_t>(w) * 3 + 3) & ~size_t(3);
+  if (w <= 0 || h <= 0 || d.size() < offset + row * h) return false;
+  img->w = w;
+  img->h = h;
+  img->rgb.resize(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c)
+        img->rgb[(static_cast<size_t>(y) * w + x) * 3 + c] = d[offset + y * row + x * 3 + 2 - c];  // B, G, R on disk
+  return true;
+}
+
+bool SHOT_write_png(const std::string& path, const shot_image& img)
+{
+  png_image p;
+  std::memset(&p, 0, sizeof(p));
+  p.version = PNG_IMAGE_VERSION;
+  p.width = static_cast<png_uint_32>(img.w);
+  p.height = static_cast<png_uint_32>(img.h);
+  p.format = PNG_FORMAT_RGB;
+  // A negative row stride writes the bottom-first rows top first.
+  const png_int_32 stride = -static_cast<png_int_32>(img.w * 3);
+  return png_image_write_to_file(&p, path.c_str(), 0, img.rgb.data(), stride, nullptr) != 0;
+}
+
+float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy)
+{
+  double sum = 0.0;
+  for (int j = y; j < y + dy; ++j)
+    for (int i = x; i < x + dx; ++i)
+      for (int c = 0; c < 3; ++c) sum += img.px(i, j)[c];
+  return static_cast<float>(sum / (3.0 * dx * dy));
+}

@@ -1,0 +1,22 @@
+// Pictures the display tests save for people to look at: the window's pixels
+// or a screenshot file, written as PNG into the test's working folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// RGB pixels, rows bottom first.
+struct shot_image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+  const uint8_t* px(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+};
+
+// The window's pixels (the buffer being drawn), from its lower-left corner.
+shot_image SHOT_grab(int w, int h);
+// A 24-bit BMP file as the programs write their screenshots.
+bool SHOT_read_bmp(const std::string& path, shot_image* img);
+// Saves the picture as a PNG file.
+bool SHOT_write_png(const std::string& path, const shot_image& img);
+// Mean of the red, green and blue bytes over a rectangle (x, y from the bottom).
+float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy);
