@@ -13,6 +13,8 @@ void APPLICATION_handlekey(int kind, int value);   // a key, in the kinds below
 // The program's entry: start-up, frames until g_done, shutdown; the result is
 // the process's exit status.
 int WinMain();
+// Runs a program from its start-up to its shutdown; the exit status.
+int MACIBM_run(void (*start_up)());
 
 // The frame reaches the hooks through this table, which names the program's
 // own; tests put recorders in their place.

@@ -1,8 +1,5 @@
-// The simulator's entry: start-up, one frame per pass until the quit flag,
-// then the shutdown.
+// The simulator's entry, its start-up sequence and its three hooks.
 #include "SIM_MAIN.h"
-
-#include <cstdlib>
 
 #include "3_init.h"
 #include "HL_ALERT.h"
@@ -22,30 +19,7 @@ void init_sim()
   init_world_rendering(0);
 }
 
-int WinMain()
-{
-  active_windstyle = 1;  // shown normally
-  try {
-    init_sim();
-    while (!g_done) {
-      // An alert from a worker job comes back with the frame that collected
-      // the job: a message is shown and the next frame goes on.
-      try {
-        MACIBM_event_proc();
-      } catch (const XException& e) {
-        ALERT_raise_again(e);
-      }
-    }
-    MACIBM_finishup(1);
-  } catch (const XException& e) {
-    e.ReportAndQuit();
-  } catch (...) {
-    xer << "catch anything else\n";
-    xer.flush();
-    return EXIT_FAILURE;
-  }
-  return EXIT_SUCCESS;
-}
+int WinMain() { return MACIBM_run(init_sim); }
 
 namespace {
 
