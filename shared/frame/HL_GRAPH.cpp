@@ -136,9 +136,9 @@ void OGL_spectrum_rgb(float rat)
   glColor4f(c[0], c[1], c[2], ren.current_alpha);
 }
 
-void OGL_setspec(float spec)
+void OGL_setspec(float specular)
 {
-  const GLfloat v[4] = {spec, spec, spec, 1.0f};
+  const GLfloat v[4] = {specular, specular, specular, 1.0f};
   glLightfv(GL_LIGHT0, GL_SPECULAR, v);
   glMaterialfv(GL_FRONT, GL_SPECULAR, v);
   glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);

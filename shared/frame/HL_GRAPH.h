@@ -40,7 +40,7 @@ void OGL_assigncolor(int index, float r, float g, float b);  // index 0..93, unc
 // The colour ramp black, red, orange, yellow, green, blue, violet at rat 0..1.
 void OGL_spectrum_rgb(float rat);
 void OGL_spectrum_colour(float rat, float rgb[3]);  // the ramp alone, no night vision
-void OGL_setspec(float spec);
+void OGL_setspec(float specular);
 void OGL_poly_offset(int amount);
 
 // ---------------------------------------------------------------- 2-D primitives

@@ -16,7 +16,7 @@ protected:
   void SetUp() override
   {
     AeroTest::SetUp();
-    foil_spec s;
+    foil_shape s;
     s.index_coded = 0;
     use_one_foil(AERO_PART, s);
     veh[0].part_eq[AERO_PART] = 1;

@@ -32,7 +32,7 @@ protected:
     const float slopes[4] = {0.08f, 0.10f, 0.12f, 0.14f};
     const char* names[4] = {"c0.afl", "c1.afl", "c2.afl", "c3.afl"};
     for (int k = 0; k < 4; ++k) {
-      foil_spec s;
+      foil_shape s;
       s.clM = slopes[k];
       s.t_rat = 0.15f;
       s.re_num = 1.0f + static_cast<float>(k);

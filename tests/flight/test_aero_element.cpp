@@ -23,11 +23,11 @@ protected:
   void SetUp() override
   {
     AeroTest::SetUp();
-    foil_spec root;
+    foil_shape root;
     root.index_coded = 0;
     root.t_rat = 0.04f;
     root.mach_div = 0.6f;
-    foil_spec tip = root;
+    foil_shape tip = root;
     tip.t_rat = 0.08f;
     tip.mach_div = 0.8f;
     write_foil("root.afl", root);

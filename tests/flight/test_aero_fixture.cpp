@@ -7,23 +7,23 @@
 #include "HL_TYPES.h"
 #include "IO_AFL.h"
 
-float spec_cl(const foil_spec& spec, int i)
+float shape_cl(const foil_shape& shape, int i)
 {
-  if (spec.index_coded) return spec.base + spec.step * static_cast<float>(i);
+  if (shape.index_coded) return shape.base + shape.step * static_cast<float>(i);
   const float alpha = ret_alpha(i);
-  return spec.clM * alpha + spec.clB;
+  return shape.clM * alpha + shape.clB;
 }
 
-float spec_cd(const foil_spec& spec, int i)
+float shape_cd(const foil_shape& shape, int i)
 {
-  if (spec.index_coded) return 0.01f + 0.0001f * static_cast<float>(i);
-  return spec.cd;
+  if (shape.index_coded) return 0.01f + 0.0001f * static_cast<float>(i);
+  return shape.cd;
 }
 
-float spec_cm(const foil_spec& spec, int i)
+float shape_cm(const foil_shape& shape, int i)
 {
-  if (spec.index_coded) return -0.5f * spec_cl(spec, i);
-  return spec.cm;
+  if (shape.index_coded) return -0.5f * shape_cl(shape, i);
+  return shape.cm;
 }
 
 std::string text_lines(const std::string& text)
@@ -74,20 +74,20 @@ void AeroTest::SetUp()
   }
 }
 
-void AeroTest::write_foil(const std::string& name, const foil_spec& spec)
+void AeroTest::write_foil(const std::string& name, const foil_shape& shape)
 {
   auto a = std::make_unique<airfoil_struct>();
-  a->re_num[0][0] = spec.re_num;
-  a->clM[0][0] = spec.clM;
-  a->clB[0][0] = spec.clB;
-  a->t_rat[0] = spec.t_rat;
-  a->mach_div[0] = spec.mach_div;
+  a->re_num[0][0] = shape.re_num;
+  a->clM[0][0] = shape.clM;
+  a->clB[0][0] = shape.clB;
+  a->t_rat[0] = shape.t_rat;
+  a->mach_div[0] = shape.mach_div;
   a->almin[0][0] = -15.0f;
   a->almax[0][0] = 15.0f;
   for (int i = 0; i < AFL_ALPHAS; ++i) {
-    a->cl[0][0][i] = spec_cl(spec, i);
-    a->cd[0][0][i] = spec_cd(spec, i);
-    a->cm[0][0][i] = spec_cm(spec, i);
+    a->cl[0][0][i] = shape_cl(shape, i);
+    a->cd[0][0][i] = shape_cd(shape, i);
+    a->cm[0][0][i] = shape_cm(shape, i);
   }
   ASSERT_EQ(IO_afl(1, a.get(), 0, 0, afl_path + name), AFL_VERSION) << name;
 }
@@ -106,10 +106,10 @@ void AeroTest::load_foils(int en, const std::string& R0, const std::string& R1, 
   load_foil_for_part(T1, 0, en, 1, 1);
 }
 
-void AeroTest::use_one_foil(int en, const foil_spec& spec)
+void AeroTest::use_one_foil(int en, const foil_shape& shape)
 {
   const std::string name = "part" + std::to_string(en) + ".afl";
-  write_foil(name, spec);
+  write_foil(name, shape);
   load_foils(en, name, name, name, name);
 }
 

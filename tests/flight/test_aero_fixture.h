@@ -14,7 +14,7 @@ constexpr float AERO_SOUND_MSC = 340.0f;
 // cl = base + step x (entry index), so a lookup's result tells the table
 // position it read; a linear table holds the thin-airfoil lift line
 // cl = clM x alpha + clB with constant drag and moment.
-struct foil_spec {
+struct foil_shape {
   float re_num = 1.0f;       // millions
   float clM = 0.1f;          // per degree
   float clB = 0.0f;
@@ -27,10 +27,10 @@ struct foil_spec {
   float cm = -0.02f;         // linear table's moment
 };
 
-// The coefficients of entry i of a table written from spec.
-float spec_cl(const foil_spec& spec, int i);
-float spec_cd(const foil_spec& spec, int i);
-float spec_cm(const foil_spec& spec, int i);
+// The coefficients of entry i of a table written from shape.
+float shape_cl(const foil_shape& shape, int i);
+float shape_cd(const foil_shape& shape, int i);
+float shape_cm(const foil_shape& shape, int i);
 
 // A text log's contents with its line ends as '\n' alone: the logs are
 // written with the platform's text line ends.
@@ -41,13 +41,13 @@ protected:
   void SetUp() override;
 
   // Writes name into the common airfoil folder with our writer.
-  void write_foil(const std::string& name, const foil_spec& spec);
+  void write_foil(const std::string& name, const foil_shape& shape);
   // Names the part's four tables (root and tip at each Reynolds number) and
   // loads them from files already written, as the aircraft loader does.
   void load_foils(int en, const std::string& R0, const std::string& R1, const std::string& T0,
                   const std::string& T1);
   // One airfoil written and used for all four tables of part en.
-  void use_one_foil(int en, const foil_spec& spec);
+  void use_one_foil(int en, const foil_shape& shape);
   // The air speed, m/s, at which element el of part en meets Reynolds number
   // re_meg (millions).
   float speed_for_reynolds(int en, int el, float re_meg) const;

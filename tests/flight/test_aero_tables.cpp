@@ -23,7 +23,7 @@ protected:
     return cl / coded.step;
   }
 
-  foil_spec coded;
+  foil_shape coded;
 };
 
 TEST_F(AeroTables, AnglesReadTheirEntriesOverTheWholeCircle)
@@ -99,16 +99,16 @@ TEST_F(AeroTables, SlatStretchesTheAngleScaleAndScalesLift)
   float cm = 0.0f;
   // 15 degrees on a slatted element read at 10, lift times 1.5.
   subsonic_co_lookup(15.0f, &cl, &cd, &cm, AERO_PART, 0, 0, 3, 0);
-  EXPECT_NEAR(cl, 1.5f * spec_cl(coded, 460), 1e-4f);
-  EXPECT_NEAR(cd, spec_cd(coded, 460), 1e-5f);
+  EXPECT_NEAR(cl, 1.5f * shape_cl(coded, 460), 1e-4f);
+  EXPECT_NEAR(cd, shape_cd(coded, 460), 1e-5f);
   EXPECT_EQ(flt[0].stalled[AERO_PART], 0);  // 10 < 15 x 1.5
   // Half extended: M = 1.25.
   flt[0].slat_rat = 0.5f;
   subsonic_co_lookup(15.0f, &cl, &cd, &cm, AERO_PART, 0, 0, 3, 0);
-  EXPECT_NEAR(cl, 1.25f * spec_cl(coded, 480), 1e-4f);
+  EXPECT_NEAR(cl, 1.25f * shape_cl(coded, 480), 1e-4f);
   // An element without the slat reads the plain angle and stalls past 15.
   subsonic_co_lookup(16.0f, &cl, &cd, &cm, AERO_PART, 0, 0, 2, 0);
-  EXPECT_NEAR(cl, spec_cl(coded, 520), 1e-4f);
+  EXPECT_NEAR(cl, shape_cl(coded, 520), 1e-4f);
   EXPECT_EQ(flt[0].stalled[AERO_PART], 1);
 }
 
@@ -139,9 +139,9 @@ protected:
     const float bases[4] = {0.0f, 1.0f, 2.0f, 3.0f};  // R0, R1, T0, T1
     const char* names[4] = {"r0.afl", "r1.afl", "t0.afl", "t1.afl"};
     for (int k = 0; k < 4; ++k) {
-      spec[k].base = bases[k];
-      spec[k].re_num = k % 2 == 0 ? 1.0f : 3.0f;
-      write_foil(names[k], spec[k]);
+      shape[k].base = bases[k];
+      shape[k].re_num = k % 2 == 0 ? 1.0f : 3.0f;
+      write_foil(names[k], shape[k]);
     }
     load_foils(AERO_PART, names[0], names[1], names[2], names[3]);
     veh[0].AR[AERO_PART] = 1.0e6f;  // induced drag out of the way
@@ -160,13 +160,13 @@ protected:
     return cl;
   }
 
-  foil_spec spec[4];
+  foil_shape shape[4];
 };
 
 TEST_F(AeroBlend, ReynoldsBlendHoldsToTheNearerTableBeyondTheRange)
 {
   veh[0].els[AERO_PART] = 0;  // root and tip weigh equally
-  const float at0 = spec_cl(spec[0], 360);
+  const float at0 = shape_cl(shape[0], 360);
   const struct {
     float re_meg;
     float root_share_of_R1;  // 0 for table 0, 1 for table 1
@@ -184,14 +184,14 @@ TEST_F(AeroBlend, EqualReynoldsNumbersGiveTheMeanOfTheTwoTables)
   veh[0].afl[AERO_PART].re_num[0][1] = 1.0f;
   veh[0].afl[AERO_PART].re_num[1][1] = 1.0f;
   veh[0].els[AERO_PART] = 0;
-  const float at0 = spec_cl(spec[0], 360);
+  const float at0 = shape_cl(shape[0], 360);
   EXPECT_NEAR(cl_at(0, 0.2f), at0 + (0.5f + 2.5f) * 0.5f, 1e-3f);
   EXPECT_NEAR(cl_at(0, 20.0f), at0 + (0.5f + 2.5f) * 0.5f, 1e-3f);
 }
 
 TEST_F(AeroBlend, SpanBlendRunsFromRootToTipAtElementMiddles)
 {
-  const float at0 = spec_cl(spec[0], 360);
+  const float at0 = shape_cl(shape[0], 360);
   const struct {
     int el, els;
     float tip_share;
@@ -206,7 +206,7 @@ TEST_F(AeroBlend, EqualNamesSkipTheirLookups)
 {
   veh_struct& v = veh[0];
   v.els[AERO_PART] = 0;
-  const float at0 = spec_cl(spec[0], 360);
+  const float at0 = shape_cl(shape[0], 360);
   // Names equal to the first: every table reads as R0, whatever it holds.
   std::snprintf(v.Rafl1[AERO_PART], ACF_AFL_NAME_DIM, "%s", v.Rafl0[AERO_PART]);
   std::snprintf(v.Tafl0[AERO_PART], ACF_AFL_NAME_DIM, "%s", v.Rafl0[AERO_PART]);

@@ -51,7 +51,7 @@ protected:
     return cl * cl / (PI_F * veh[0].e[en] * veh[0].AR[en]);
   }
 
-  foil_spec linear;
+  foil_shape linear;
 };
 
 TEST_F(AeroTheory, LiftAndMomentFollowPrandtlGlauertUpToMachPoint85)
