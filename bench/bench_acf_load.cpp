@@ -17,6 +17,7 @@
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
 #include "IO_AFL.h"
+#include "acf_fixtures.h"
 
 namespace {
 
@@ -28,31 +29,6 @@ const char* const foils[4] = {"root_lo.afl", "root_hi.afl", "tip_lo.afl", "tip_h
   std::abort();
 }
 
-void write_foil(const std::string& path, float re_num)
-{
-  auto a = std::make_unique<airfoil_struct>();
-  a->re_num[0][0] = re_num;
-  a->t_rat[0] = 0.12f;
-  a->mach_div[0] = 0.7f;
-  a->clM[0][0] = 0.1f;
-  a->clB[0][0] = 0.2f;
-  a->almin[0][0] = -14.0f;
-  a->almax[0][0] = 16.0f;
-  a->Llinrange = 8.0f;
-  a->Lpow = 2.0f;
-  a->Lstall = 1.6f;
-  a->Ldrop1 = 0.2f;
-  a->Lpowstl = 1.5f;
-  a->Ldrop2 = 0.4f;
-  a->Dmin = 0.006f;
-  a->DminCL = 0.2f;
-  a->Dal10 = 0.015f;
-  a->Dpow = 2.0f;
-  a->cmal2 = -5.0f;
-  a->cmal3 = 5.0f;
-  gen_cl_cd_cm(a.get(), 0, 0);
-  IO_afl(1, a.get(), 0, 0, path);
-}
 
 // Eight piston engines with propellers and every wing-type part present.
 void make_aircraft()
@@ -99,7 +75,7 @@ struct BenchFolder {
     std::filesystem::create_directories(dir / "Airfoils");
     MACIBM_init_records(dir.string() + "/Zephon");
     ALERT_set_sink(alert_is_a_bench_fault);
-    for (int k = 0; k < 4; k++) write_foil(afl_path + foils[k], 1.0f + static_cast<float>(k));
+    for (int k = 0; k < 4; k++) fx_write_foil(afl_path + foils[k], 1.0f + static_cast<float>(k));
     make_aircraft();
     if (IO_acf(1, 0, 0) != 1) std::abort();
   }

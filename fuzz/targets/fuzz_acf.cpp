@@ -2,14 +2,13 @@
 // holds another aircraft, with its airfoils (the seeds name "seed.afl"), the
 // derived settings and the design check.
 #include <cstring>
-#include <memory>
 
 #include "HL_TYPES.h"
 #include "IO_ACF.h"
-#include "IO_AFL.h"
 #include "IO_UTILS.h"
 #include "plat_files.h"
 #include "fuzz_alerts.h"
+#include "acf_fixtures.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -20,29 +19,8 @@ void put_seed_foil()
   static bool done = false;
   if (done) return;
   done = true;
-  auto a = std::make_unique<airfoil_struct>();
-  a->re_num[0][0] = 3.0f;
-  a->t_rat[0] = 0.12f;
-  a->mach_div[0] = 0.7f;
-  a->clM[0][0] = 0.1f;
-  a->clB[0][0] = 0.2f;
-  a->almin[0][0] = -14.0f;
-  a->almax[0][0] = 16.0f;
-  a->Llinrange = 8.0f;
-  a->Lpow = 2.0f;
-  a->Lstall = 1.6f;
-  a->Ldrop1 = 0.2f;
-  a->Lpowstl = 1.5f;
-  a->Ldrop2 = 0.4f;
-  a->Dmin = 0.006f;
-  a->DminCL = 0.2f;
-  a->Dal10 = 0.015f;
-  a->Dpow = 2.0f;
-  a->cmal2 = -5.0f;
-  a->cmal3 = 5.0f;
-  gen_cl_cd_cm(a.get(), 0, 0);
   PLAT_make_dirs(native_path(afl_path));
-  IO_afl(1, a.get(), 0, 0, afl_path + "seed.afl");
+  fx_write_foil(afl_path + "seed.afl");
 }
 
 void aim_slot(const std::string& file)

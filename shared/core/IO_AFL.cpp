@@ -115,23 +115,17 @@ private:
   size_t at_ = 0;
 };
 
-void read_params_700(afl_scanner& in, airfoil_struct* a, int RT, int Re)
+// The lift, drag, bucket and moment shape of the foil, in the order both
+// the newer layouts store it. The drag triple stands twice in the file; the
+// second one is kept.
+void read_shape_params(afl_scanner& in, airfoil_struct* a)
 {
-  a->re_num[RT][Re] = in.num();
-  a->t_rat[RT] = in.num();
-  a->mach_div[RT] = in.num();
-  a->clM[RT][Re] = in.num();
-  a->clB[RT][Re] = in.num();
-  a->almin[RT][Re] = in.num();
-  a->almax[RT][Re] = in.num();
-  a->Llinrange = in.num();
   a->Lpow = in.num();
   a->Lstall = in.num();
   a->Ldrop1 = in.num();
   a->Lpowstl = in.num();
   a->Ldrop2 = in.num();
   a->Dmin = in.num();
-  // The drag triple stands twice in the file; the second one is kept.
   for (int twice = 0; twice < 2; twice++) {
     a->DminCL = in.num();
     a->Dal10 = in.num();
@@ -149,6 +143,19 @@ void read_params_700(afl_scanner& in, airfoil_struct* a, int RT, int Re)
   a->cm4 = in.num();
 }
 
+void read_params_700(afl_scanner& in, airfoil_struct* a, int RT, int Re)
+{
+  a->re_num[RT][Re] = in.num();
+  a->t_rat[RT] = in.num();
+  a->mach_div[RT] = in.num();
+  a->clM[RT][Re] = in.num();
+  a->clB[RT][Re] = in.num();
+  a->almin[RT][Re] = in.num();
+  a->almax[RT][Re] = in.num();
+  a->Llinrange = in.num();
+  read_shape_params(in, a);
+}
+
 // Versions 650 and 641 (641 has one more, unused number after mach_div).
 void read_params_650(afl_scanner& in, airfoil_struct* a, int RT, int Re, int version)
 {
@@ -158,27 +165,7 @@ void read_params_650(afl_scanner& in, airfoil_struct* a, int RT, int Re, int ver
   if (version == 641) in.num();
   a->clM[RT][Re] = in.num();
   a->clB[RT][Re] = in.num();
-  a->Lpow = in.num();
-  a->Lstall = in.num();
-  a->Ldrop1 = in.num();
-  a->Lpowstl = in.num();
-  a->Ldrop2 = in.num();
-  a->Dmin = in.num();
-  for (int twice = 0; twice < 2; twice++) {
-    a->DminCL = in.num();
-    a->Dal10 = in.num();
-    a->Dpow = in.num();
-  }
-  a->Bloc = in.num();
-  a->Bwidth = in.num();
-  a->Bdepth = in.num();
-  a->Bpower = in.num();
-  a->cmal2 = in.num();
-  a->cmal3 = in.num();
-  a->cm1 = in.num();
-  a->cm2 = in.num();
-  a->cm3 = in.num();
-  a->cm4 = in.num();
+  read_shape_params(in, a);
   a->almin[RT][Re] = in.num();
   a->almax[RT][Re] = in.num();
   a->Llinrange = 10.0f;

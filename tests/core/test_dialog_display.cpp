@@ -2,7 +2,6 @@
 // by an event script: typing and Return in the save window, clicks on files
 // and folders, the folder menu, Cancel, the file field and the flight plan.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +20,7 @@
 #include "IO_UTILS_dialog.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "screen_shots.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -38,24 +38,8 @@ int shots_taken = 0;
 void shoot_on_function_key(int kind, int)
 {
   if (kind != KEY_KIND_FKEY) return;
-  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_DX) * SCREEN_DY * 3);
-  OGL_read_rgb(0, 0, SCREEN_DX, SCREEN_DY, rgb.data());
   fs::create_directories("shots");
-  const std::string path = "shots/dialog_" + std::to_string(shots_taken++) + ".png";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (!setjmp(png_jmpbuf(png))) {
-    png_init_io(png, f);
-    png_set_IHDR(png, info, SCREEN_DX, SCREEN_DY, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = SCREEN_DY - 1; y >= 0; --y) png_write_row(png, &rgb[static_cast<size_t>(y) * SCREEN_DX * 3]);
-    png_write_end(png, nullptr);
-  }
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  SHOT_write_png("shots/dialog_" + std::to_string(shots_taken++) + ".png", SHOT_grab(SCREEN_DX, SCREEN_DY));
 }
 
 class DialogDisplay : public ::testing::Test {

@@ -14,7 +14,7 @@
 #include "Hl_MNW_windows.h"
 #include "frame_fixture.h"
 #include "plat_events.h"
-#include "test_menus_shots.h"
+#include "screen_shots.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_menus.h"
-#include "test_menus_shots.h"
+#include "screen_shots.h"
 #include "test_movie_probe.h"
 #include "test_support.h"
 

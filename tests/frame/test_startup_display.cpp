@@ -10,7 +10,7 @@
 #include "Hl_MNW_startup.h"
 #include "Hl_MNW_windows.h"
 #include "frame_fixture.h"
-#include "test_menus_shots.h"
+#include "screen_shots.h"
 
 namespace {
 

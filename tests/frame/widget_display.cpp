@@ -1,7 +1,5 @@
 #include "widget_display.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "Hl_MNW_init.h"
 #include "Hl_MNW_windows.h"
 #include "hl_gl.h"
+#include "screen_shots.h"
 
 namespace fs = std::filesystem;
 
@@ -19,28 +18,6 @@ namespace {
 
 constexpr int SCREEN_DX = 1024, SCREEN_DY = 768;
 
-void write_png(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb_bottom_up)
-{
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = h - 1; y >= 0; --y) {
-    png_write_row(png, const_cast<png_bytep>(&rgb_bottom_up[static_cast<size_t>(y) * w * 3]));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-}
 
 }  // namespace
 
@@ -86,11 +63,9 @@ void WidgetDisplay::begin_frame()
 
 void WidgetDisplay::shot(const std::string& name)
 {
-  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_DX) * SCREEN_DY * 3);
   glFinish();
-  OGL_read_rgb(0, 0, SCREEN_DX, SCREEN_DY, rgb.data());
   fs::create_directories("shots");
-  write_png("shots/" + name + ".png", SCREEN_DX, SCREEN_DY, rgb);
+  SHOT_write_png("shots/" + name + ".png", SHOT_grab(SCREEN_DX, SCREEN_DY));
 }
 
 void WidgetDisplay::pixel(float x, float y, unsigned char rgb[3])

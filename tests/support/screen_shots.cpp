@@ -1,4 +1,4 @@
-#include "test_menus_shots.h"
+#include "screen_shots.h"
 
 #include <png.h>
 
