@@ -4,6 +4,8 @@
 // and weapons they hand on to are drawn by their own modules as those are
 // built, in the order given below.
 #include "SCN_OBJ.h"
+#include "SCN_OBJ_handon.h"
+#include "SCN_trace.h"
 #include "HL_TYPES.h"
 #include "SIM_MAIN_records.h"
 #include "hl_defs.h"
@@ -16,6 +18,7 @@ constexpr float NM_SQR = 1852.0f * 1852.0f;  // one nautical mile, squared
 
 void APPLICATION_cover_terrain()
 {
+  scn_step("cover_terrain");
   if (ren.ground_is_vis == 0) return;
   ren.car_size = 0;
   // Moving vehicles show their lights from afar at night.
@@ -29,6 +32,7 @@ void APPLICATION_cover_terrain()
 
 void APPLICATION_fill_sky()
 {
+  scn_step("fill_sky");
   // Other aircraft and their stores, weapons, the fence, the flight path,
   // guidance boxes, wind arrows, lines, the parachute and the refuelling
   // line are drawn by their own modules in that order.
@@ -36,5 +40,6 @@ void APPLICATION_fill_sky()
 
 void APPLICATION_fill_screen()
 {
+  scn_step("fill_screen");
   // The user's aircraft seen from inside is drawn by the aircraft drawing.
 }

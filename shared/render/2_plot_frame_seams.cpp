@@ -1,12 +1,11 @@
 // Layers of the scene that later work fills in. Each reports its name to the
 // frame's trace and draws nothing yet; the plug-in phases let every layer draw.
-// Each is a weak default: a module that draws the layer defines it again, and
-// a program that links that module gets the real one.
+// Each is a weak default. A module that draws the layer defines it and removes
+// its default here: a weak definition already in the link keeps the linker
+// from pulling the strong one out of a static library.
 #include "2_plot_frame_seams.h"
 
 #include "HL_TYPES.h"
-
-void (*scn_trace)(const char* step) = nullptr;
 
 __attribute__((weak)) int ZNPDoDrawingHook(int phase)
 {
@@ -27,14 +26,11 @@ __attribute__((weak)) int ZNPGetNumberPlanesToHandle(int numacf, int)
   return numacf;
 }
 
-__attribute__((weak)) void APPLICATION_cover_terrain() { scn_step("cover_terrain"); }
 __attribute__((weak)) void cloud_update_vars() { scn_step("cloud_update_vars"); }
 __attribute__((weak)) void cloud_plot() { scn_step("clouds"); }
 __attribute__((weak)) void plot_OBJ7() { scn_step("aircraft"); }
-__attribute__((weak)) void APPLICATION_fill_sky() { scn_step("fill_sky"); }
 __attribute__((weak)) void plot_puffs() { scn_step("puffs"); }
 __attribute__((weak)) void OGL_rain() { scn_step("rain"); }
-__attribute__((weak)) void APPLICATION_fill_screen() { scn_step("fill_screen"); }
 __attribute__((weak)) void OGL_windshield_effects(int, float, float) { scn_step("windshield"); }
 __attribute__((weak)) void APPLICATION_update_panel() { scn_step("panel"); }
 

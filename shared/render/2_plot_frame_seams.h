@@ -2,18 +2,10 @@
 // scenery objects, clouds, aircraft, effects, panel, plug-ins), and the
 // frame's own layers, called in the frame's order. A layer not built yet is
 // an empty function of its final name in 2_plot_frame_seams.cpp.
-//
-// scn_trace: when a test sets it, every layer and step reports its name as it
-// runs, so the order of one frame can be read back without pixels.
 #pragma once
 #include "1_terrain.h"
 #include "2_plot_path3d.h"
-
-extern void (*scn_trace)(const char* step);
-inline void scn_step(const char* step)
-{
-  if (scn_trace) scn_trace(step);
-}
+#include "SCN_trace.h"
 
 // Plug-in drawing phases: non-zero when the simulator draws the layer itself.
 int ZNPDoDrawingHook(int phase);
