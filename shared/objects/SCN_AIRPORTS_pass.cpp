@@ -253,7 +253,12 @@ void plot_airports()
   const int hi = mnw.first_miss_cycle ? apt_lcl_max : std::min(vis_apt1 + 10, apt_lcl_max);
   vis_apt1 += 10;
   if (vis_apt1 >= apt_lcl_max) vis_apt1 = 0;
+  const auto listed = [](int lcl) {
+    return lcl < LCL_APT_MAX && apt_lcl_to_wrl[lcl] >= 0 && apt_lcl_to_wrl[lcl] < static_cast<int>(vec_apt.size());
+  };
   for (int lcl = lo; lcl <= hi; ++lcl) {
+    // The local list may still name airports of a table loaded since.
+    if (!listed(lcl)) continue;
     const vec_apt_struct& apt = vec_apt[apt_lcl_to_wrl[lcl]];
     apt_cone cone;
     bool in = false;
@@ -282,6 +287,7 @@ void plot_airports()
 
   OGL_poly_offset(2);
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
+    if (!listed(lcl)) continue;
     const int a = apt_lcl_to_wrl[lcl];
     if (!apt_inrange[lcl] && a != near) continue;
     const vec_apt_struct& apt = vec_apt[a];

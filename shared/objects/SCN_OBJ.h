@@ -58,3 +58,35 @@ void APPLICATION_cover_terrain();
 void APPLICATION_fill_sky();
 // The user's aircraft as seen from inside.
 void APPLICATION_fill_screen();
+// Other aircraft and their stores (phases 10 and 11); in the outside views
+// the user's aircraft (slot 0) too.
+void plot_planes_ext();
+// A chute hanging from chute_xyz along the unit direction chute_vec (world
+// metres), canopy area S square metres, deployed by rat 0..1.
+void plot_chute(const float chute_xyz[3], const float chute_vec[3], float S, float rat);
+// Its riser length and canopy radius, metres.
+void OBJ_chute_shape(float S, float rat, float* len, float* rad);
+
+// 1 when station w of aircraft p holds a store drawn with its aircraft.
+bool OBJ_store_drawn_here(int p, int w);
+// A point in aircraft p's body axes (metres) put in the local frame.
+void OBJ_body_to_world(int p, const float body[3], float out[3]);
+
+// Hot-air balloons: shown in fair, warm daylight with good visibility; the
+// world step places them around the aircraft and lets them drift once per
+// frame.
+bool OBJ_balloons_wanted();
+void OBJ_balloons_step();
+
+// Approach guidance: the radio tuned to a localizer with a glide slope (the
+// second wins), -1 for none; its touchdown point; the marker beacons of its
+// approach (vec_nav index of the outer, middle, inner marker, -1 for none).
+int OBJ_approach_radio();
+void OBJ_touchdown_point(int n, float T[3]);
+void OBJ_approach_markers(int n, int marker[3]);
+
+// Air-to-air refuelling between aircraft 0 and 1: both refuelling points in
+// the local frame and their distance (false when either has none); the fuel
+// flow into the user's tanks in contact, once per frame in the world step.
+bool OBJ_refuel_points(float a[3], float b[3], float* E);
+void OBJ_refuel_step();

@@ -2,12 +2,16 @@
 // SCN_OBJ_handon.h). A module that builds one removes its line here.
 #include "SCN_OBJ_handon.h"
 
+#include "SCN_OBJ.h"
+
 #define ZN_HANDON_WEAK __attribute__((weak))
 
 ZN_HANDON_WEAK void plot_vectors1() {}
 ZN_HANDON_WEAK void manage_ships() {}
 ZN_HANDON_WEAK void plot_cars() {}
-ZN_HANDON_WEAK void plot_cus_spec() {}
+// Until the automatic scenery is drawn, its first step stands alone: the
+// scenery objects the region's tiles place.
+ZN_HANDON_WEAK void plot_cus_spec() { OBJ_plot_instances(); }
 ZN_HANDON_WEAK void plot_fires() {}
 ZN_HANDON_WEAK void plot_vis_wash() {}
 ZN_HANDON_WEAK void plot_explosions() {}

@@ -12,12 +12,15 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SCN_OBJ.h"
 
 // Defined by the simulator's sound, controller and replay modules.
 void SOUND_maintain();
 void JOY_get();
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
 void snap_save(snap_struct* snap, int p);
+// Defined by the network link: the motion platform's record, every frame.
+void motion_platform();
 
 namespace {
 
@@ -252,6 +255,9 @@ void WORLD_math_all_cases()
   step_clouds();
   step_air();
   step_record();
+  if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();
+  OBJ_balloons_step();
+  OBJ_refuel_step();
   st.first = false;
 }
