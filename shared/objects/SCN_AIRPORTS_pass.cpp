@@ -318,6 +318,7 @@ void plot_airports()
 
   const bool on = SCN_AIRPORTS_lights_on();
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
+    if (!listed(lcl)) continue;
     const int a = apt_lcl_to_wrl[lcl];
     if (vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
     beacon(a, on);

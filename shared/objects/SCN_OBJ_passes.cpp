@@ -24,7 +24,8 @@ namespace {
 constexpr float NM_SQR = 1852.0f * 1852.0f;  // one nautical mile, squared
 constexpr int SLOT_BALLOON_1 = 199;          // balloons 1 to 4 in slots 199 to 202
 constexpr float BALLOON_HEIGHT = 100.0f;     // above the ground under it, m
-constexpr float BALLOON_RANGE_NM = 3.0f;     // re-placed when it drifts farther away
+constexpr float BALLOON_RANGE_NM = 3.0f;     // placed this far from the aircraft
+constexpr float BALLOON_SLACK = 1.1f;        // re-placed beyond this share of that distance
 
 bool lines_on() { return stg.drawvectors || stg.drawtlines; }
 
@@ -90,7 +91,10 @@ void OBJ_balloons_step()
   const double ax = flt[0].dob_x, az = flt[0].dob_z;
   for (int i = 0; i < BALLOONS; ++i) {
     const double d = std::hypot(scn.balloon_x[i] - ax, scn.balloon_z[i] - az);
-    if ((scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) || d > r) {
+    // Placed on the circle, a balloon may drift a tenth of it further out
+    // before it is placed anew: at exactly the circle, every balloon the wind
+    // carries outward would jump to a new place every frame.
+    if ((scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) || d > BALLOON_SLACK * r) {
       const float b = static_cast<float>(std::rand() % 32768) * 360.0f / 32767.0f * static_cast<float>(M_PI) / 180.0f;
       scn.balloon_x[i] = static_cast<float>(ax + r * std::sin(b));
       scn.balloon_z[i] = static_cast<float>(az - r * std::cos(b));

@@ -269,7 +269,7 @@ void OBJ_refuel_step()
   const int tanks = veh[0].num_tanks;
   if (tanks <= 0) return;
   // 7370 pounds a minute through the boom, shared among the tanks.
-  static const float fuel_rate = con.lbstokgs * 7370.0f / 60.0f;
+  const float fuel_rate = con.lbstokgs * 7370.0f / 60.0f;
   for (int k = 0; k < tanks && k < ACF_TANKS; ++k) {
     float& m = flt[0].m_fuel[k];
     m += fuel_rate / static_cast<float>(tanks) * mnw.prd_FM;
