@@ -1,6 +1,6 @@
-// The map window's chart, drawn every frame while the map window is on top.
-// Navaids, fixes, airways, line features, objects, ships and the radar
-// picture are drawn by their own modules as they come.
+// The map window's chart, drawn every frame while the map window is on top:
+// the base layer and the airports here, the navaids, objects, line features,
+// airways, fixes, ships and the radar picture in MAP_layers.cpp.
 #include "MAP_plot.h"
 
 #include <algorithm>
@@ -170,7 +170,10 @@ void plot_2d_map(int do_borders)
     glEnd();
   }
 
+  // Airport, navaid and object colours of each chart mode.
   static const int apt_colour[6] = {59, 59, 60, 61, 43, 66};
+  static const int nav_colour[6] = {66, 66, 59, 61, 55, 66};
+  static const int obj_colour[6] = {66, 66, 64, 61, 49, 66};
   const int acol = apt_colour[mode];
   for (int n = 0; n <= std::min(apt_lcl_max, LCL_APT_MAX - 1); ++n) {
     const int w = apt_lcl_to_wrl[n];
@@ -188,6 +191,21 @@ void plot_2d_map(int do_borders)
         const float sp = std::sin(r.psi_true * static_cast<float>(M_PI) / 180), cp = std::cos(r.psi_true * static_cast<float>(M_PI) / 180);
         OGL_line(acol, 0.5f, rx + d * sp, ry + d * cp, rx - d * sp, ry - d * cp);
       }
+  }
+
+  const bool navaids = mode == 0 || mode == 1 || (mode == 2 && mnw.map_zoom > 1.5f);
+  const bool lines = mode == 2 || mode == 4;
+  const bool objects = mnw.map_zoom > 4.0f && mode != 0 && mode != 1 && mode != 3;
+  const map_cells cells{i1, i2, j1, j2};
+  if (navaids) MAP_plot_navaids(nav_colour[mode]);
+  if (objects) MAP_plot_objects(cells, obj_colour[mode]);
+  if (lines) MAP_plot_lines(cells);
+  if (mode == 0 || mode == 1) MAP_plot_airways(mode);
+  if (navaids && mnw.map_zoom > 5.0f) MAP_plot_fixes(nav_colour[mode]);
+  MAP_plot_ships_and_fire();
+  if (mode == 3) {
+    MAP_plot_radar();
+    OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
   }
 
   // The flight path, recorded stretches joined in ring order.

@@ -23,3 +23,35 @@ void plot_build_rwy(int apt_wrl, int rwy_wrl, float corner_lat[4], float corner_
                     int plot_runways);
 // Icon obj_type of the widget atlas (99: aircraft I's top view) centred at (x, y).
 void plot_icon(float x, float y, int color, int obj_type, int I);
+
+// Navaid record I (index into vec_nav) of type obj_type at (x, y): its symbol
+// and, where the type has one, its label box with name, identifier and
+// frequency.
+void plot_nav(float x, float y, int color, int obj_type, int I);
+// An atlas rectangle s1..s2 by t1..t2 (pixels of the 512 by 512 sheet, or
+// 0..512 of a whole picture) of texture slot `slot` centred at (x, y), half
+// sizes dx, dy, turned clockwise on the screen by psi degrees.
+void MAP_icon_quad(int slot, int color, float x, float y, float s1, float s2, float t1, float t2, float dx, float dy,
+                   float psi);
+// The 20 and 10 nm rings and twelve spokes around the user's aircraft at (x, y).
+void MAP_range_rings(float x, float y);
+
+// The cells of the grid the chart covers this frame.
+struct map_cells {
+  int i1, i2, j1, j2;
+};
+// The chart's layers, in the order the chart draws them.
+bool MAP_nav_shown(int type, int top_win);  // navaid kinds the window charts
+void MAP_plot_navaids(int colour);
+void MAP_plot_objects(const map_cells& cells, int colour);
+void MAP_plot_lines(const map_cells& cells);
+void MAP_plot_airways(int mode);
+void MAP_plot_fixes(int colour);
+void MAP_plot_ships_and_fire();
+void MAP_plot_radar();
+
+// The weather radar's picture: clipped to the first rectangle, the cloud grid
+// spread over the second, palette colour col at alpha, turned by psi degrees.
+// Defined by the weather radar's module.
+void radar_tex_plot(float x1_clip, float y1_clip, float x2_clip, float y2_clip, float x1_text, float y1_text,
+                    float x2_text, float y2_text, int col, float alpha, float psi);

@@ -41,7 +41,6 @@ void plot_icon(float x, float y, int color, int obj_type, int I)
 {
   float s1 = 0, s2 = 512, t1 = 0, t2 = 512, psi = 0, dx = 0, dy = 0;
   int slot = ATLAS_SLOT;
-  float scale = 1.0f / 512.0f;
   if (obj_type == 99) {
     if (I < 0 || I >= ACF_SLOTS) return;
     slot = ACF_TOP_SLOT0 + I;
@@ -58,11 +57,30 @@ void plot_icon(float x, float y, int color, int obj_type, int I)
     s1 = c->s1, s2 = c->s2, t1 = c->t1, t2 = c->t2;
     dx = (s2 - s1) / 2, dy = (t2 - t1) / 2;
   }
+  MAP_icon_quad(slot, color, x, y, s1, s2, t1, t2, dx, dy, psi);
+  if (obj_type == 99 && I == 0 && mnw.top_win == 19) MAP_range_rings(x, y);
+}
+
+void MAP_icon_quad(int slot, int color, float x, float y, float s1, float s2, float t1, float t2, float dx, float dy,
+                   float psi)
+{
   if (s2 <= 0 || t2 <= 0) return;
+  const float scale = 1.0f / 512.0f;
   const float c = std::cos(psi * static_cast<float>(DEG)), s = std::sin(psi * static_cast<float>(DEG));
   OGL_2dquad(slot, color, 1, x - dx * c - dy * s, y - dy * c + dx * s, s1 * scale, t1 * scale, x - dx * c + dy * s,
              y + dy * c + dx * s, s1 * scale, t2 * scale, x + dx * c + dy * s, y + dy * c - dx * s, s2 * scale,
              t2 * scale, x + dx * c - dy * s, y - dy * c - dx * s, s2 * scale, t1 * scale, 1, 1);
+}
+
+void MAP_range_rings(float x, float y)
+{
+  constexpr int PAL_RINGS = 61;
+  const float r = 20.0f * con.nmtomtrs * mnw.map_pix_per_meter;
+  OGL_framecircle(PAL_RINGS, x, y, r);
+  OGL_string(PAL_RINGS, x + 2, y + r + 2, "20 nm", 9999, 100);
+  OGL_framecircle(PAL_RINGS, x, y, r / 2);
+  OGL_string(PAL_RINGS, x + 2, y + r / 2 + 2, "10 nm", 9999, 100);
+  for (int a = 0; a < 360; a += 30) OGL_line(PAL_RINGS, 1, x, y, x + r * lookup_sin[a], y - r * lookup_cos[a]);
 }
 
 void plot_build_rwy(int apt_wrl, int rwy_wrl, float corner_lat[4], float corner_lon[4], float corner_ele[4],

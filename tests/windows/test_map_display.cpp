@@ -193,6 +193,8 @@ protected:
     mnw.top_win = 19;
     stg.numacf = 0, stg.mapW_tab = 0;
     apt_lcl_max = -1;
+    // No ships in this region (the region loader puts them in their water).
+    for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;
     ren.current_alpha = 1, ren.night_vision_on = 0;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
