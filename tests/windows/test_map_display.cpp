@@ -16,8 +16,10 @@
 #include "INITNAV.h"
 #include "INITNAV_coords.h"
 #include "INITNAV_load.h"
+#include "HL_MATH_FUN.h"
 #include "INITNAV_region.h"
 #include "MAP_plot.h"
+#include "SIM_MAIN_records.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_window.h"
@@ -168,6 +170,53 @@ TEST_F(MapDisplay, KsbdRunwaysNorthUp)
   EXPECT_LT(off, static_cast<int>(want.rgb.size() / 1000)) << "differs from " << golden;
 }
 
+// The chart around KSBD at a zoom that shows the navaids, fixes, airways and
+// the airports of the local list, the selected airport's centre lines out to
+// 10 nm; kept as a golden picture.
+TEST_F(MapDisplay, KsbdNavaidsAndFixesGolden)
+{
+  const int k = ksbd_index();
+  ASSERT_GE(k, 0);
+  const vec_apt_struct& a = vec_apt[static_cast<size_t>(k)];
+  double x, y, z;
+  xdob_xyz_with_latlonel(&x, &y, &z, a.rwy[0].lat, a.rwy[0].lon, a.h);
+  centre_on(x, z, 5.5f);
+  stg.mapW_tab = 0;
+  msc.plt_apt_wrl = k;
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;  // no ships inland
+  plot_2d_map(0);
+  const shot_image got = SHOT_grab(W, H);
+  SHOT_write_png((fs::current_path() / "map_ksbd_navaids_actual.png").string(), got);
+
+  // Every charted navaid in the picture marks its own position.
+  const uint8_t* land = got.px(1000, 100);
+  int shown = 0;
+  for (const vec_nav_struct& n : vec_nav) {
+    if (!n.inreg || !MAP_nav_shown(n.type, mnw.top_win)) continue;
+    float sx, sy;
+    MAP_latlon_to_pix(n.lat, n.lon, n.h, &sx, &sy);
+    if (sx < 20 || sx > W - 20 || sy < 20 || sy > H - 20) continue;
+    ++shown;
+    const uint8_t* p = got.px(static_cast<int>(sx), static_cast<int>(sy));
+    EXPECT_GT(std::abs(p[0] - land[0]) + std::abs(p[1] - land[1]) + std::abs(p[2] - land[2]), 20) << n.nav_id;
+  }
+  EXPECT_GE(shown, 1);
+
+  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "map_ksbd_navaids.png";
+  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
+    fs::create_directories(golden.parent_path());
+    SHOT_write_png(golden.string(), got);
+    return;
+  }
+  shot_image want;
+  ASSERT_TRUE(read_png(golden.string(), &want));
+  ASSERT_EQ(want.w, got.w);
+  int off = 0;
+  for (size_t i = 0; i < want.rgb.size(); ++i)
+    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
+  EXPECT_LT(off, static_cast<int>(want.rgb.size() / 1000)) << "differs from " << golden;
+}
+
 // A synthetic region of open water with a strip of land along its east edge
 // (the last column of grid points), drawn whole at zoom 1 in the
 // land-and-water chart: 2 pixels a cell.
@@ -225,4 +274,140 @@ TEST_F(MapGridDisplay, ShoreTestStaysInsideTheGrid)
     EXPECT_EQ(p[1], water[1]) << x << "," << y;
     EXPECT_EQ(p[2], water[2]) << x << "," << y;
   }
+}
+
+namespace {
+
+// A navaid record of the given kind at the local point (x, z), in the region.
+int add_navaid(int type, double x, double z, float psi_true = 0.0f)
+{
+  vec_nav_struct n = zero_nav;
+  double lat, lon, ele;
+  xdob_latlonel_with_xyz(&lat, &lon, &ele, x, 0.0, z);
+  n.type = type, n.lat = static_cast<float>(lat), n.lon = static_cast<float>(lon), n.h = 0;
+  n.psi_true = psi_true, n.inreg = 1, n.frq = 11530;
+  n.nav_name = "A NAME LONGER THAN TEN";
+  vec_nav.push_back(n);
+  return static_cast<int>(vec_nav.size()) - 1;
+}
+
+int rgb_distance(const uint8_t* p, const uint8_t* q)
+{
+  return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+}
+
+}  // namespace
+
+TEST_F(MapGridDisplay, NavaidSymbolsByWindowAndChartMode)
+{
+  // One navaid on open water; a pixel 30 px east of it lies inside the VOR's
+  // large rose but outside every small cell and label; one 30 px along the
+  // back course (the course points to true north, turned to the grid's
+  // north) lies on a localizer's feather.
+  struct Case {
+    const char* name;
+    int type, top_win, mode;
+    float zoom;
+    bool centre, east, back;
+  } cases[] = {
+      {"VOR rose", 3, 19, 0, 1.0f, true, true, true},
+      {"VOR cell in the large window", 3, 23, 0, 1.0f, true, false, false},
+      {"NDB", 2, 19, 1, 1.0f, true, false, false},
+      {"localizer, map window", 4, 19, 0, 1.0f, false, false, false},
+      {"localizer, large window", 4, 23, 0, 1.0f, true, false, true},
+      {"marker, large window", 8, 23, 0, 1.0f, true, false, false},
+      {"elevation chart zoomed out", 3, 19, 2, 1.5f, false, false, false},
+      {"elevation chart zoomed in", 3, 19, 2, 1.6f, true, true, true},
+      {"radar chart", 3, 19, 3, 4.0f, false, false, false},
+      {"textured chart", 3, 19, 4, 4.0f, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vec_nav.clear();
+    mnw.top_win = c.top_win;
+    stg.mapW_tab = c.mode;
+    mnw.map_zoom = c.zoom;
+    const double x = 1000.0, z = 500.0;
+    // Centre the chart on the navaid at this zoom.
+    const float ppm = c.zoom * std::min(800.0f / (env.hi_z - env.lo_z), 900.0f / (env.hi_x - env.lo_x));
+    mnw.map_os_x = static_cast<float>(x - 450.0 / ppm), mnw.map_os_z = static_cast<float>(z + 400.0 / ppm);
+    add_navaid(c.type, x, z);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const shot_image none = [&] {
+      vec_nav[0].inreg = 0;  // the same chart without the navaid
+      plot_2d_map(0);
+      vec_nav[0].inreg = 1;
+      return SHOT_grab(W, H);
+    }();
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    const shot_image got = SHOT_grab(W, H);
+    float sx, sy;
+    MAP_latlon_to_pix(vec_nav[0].lat, vec_nav[0].lon, 0.0, &sx, &sy);
+    ASSERT_NEAR(sx, 450.0f, 60.0f);  // near the middle
+    ASSERT_NEAR(sy, 400.0f, 60.0f);
+    const auto changed = [&](float px, float py) {
+      const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+      int most = 0;  // a line may fall on either neighbouring pixel
+      for (int dx = -1; dx <= 1; ++dx) most = std::max(most, rgb_distance(got.px(ix + dx, iy), none.px(ix + dx, iy)));
+      return most > 20;
+    };
+    EXPECT_EQ(changed(sx, sy), c.centre);
+    EXPECT_EQ(changed(sx + 30, sy), c.east);
+    const float a = (z_north_os(vec_nav[0].lat, vec_nav[0].lon) + 180.0f) * 0.0174533f;
+    EXPECT_EQ(changed(sx + 30 * std::sin(a), sy + 30 * std::cos(a)), c.back);
+  }
+  vec_nav.clear();
+}
+
+TEST_F(MapGridDisplay, ShipsFireAndRangeRings)
+{
+  // Ships on open water at distinct points; slots 2 and 5 are never charted.
+  const double at[BOAT_SLOTS][2] = {{-30000, 20000}, {-10000, 20000}, {10000, 20000},
+                                    {30000, 20000},  {-30000, -20000}, {-10000, -20000}};
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = static_cast<float>(at[s][0]), env.boat_z[s] = static_cast<float>(at[s][1]);
+  scn.fire_avail = 1;
+  scn.firexyz[0][0] = 20000, scn.firexyz[0][2] = -20000;
+  con.sl_T_cel = 15.0f;
+  atm.rain_set = 0.0f;
+  // The user's aircraft far from all of them.
+  stg.numacf = 1;
+  flt[0].dob_x = 0, flt[0].dob_z = 0;
+  veh[0].size_x = veh[0].size_z = 10.0f;
+
+  const auto draw = [&](int top_win) {
+    mnw.top_win = top_win;
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    return SHOT_grab(W, H);
+  };
+  const shot_image got = draw(19);
+  const uint8_t* water = got.px(600, 600);
+  const auto marked = [&](double x, double z) {
+    float sx, sy;
+    MAP_xz_to_pix(x, z, &sx, &sy);
+    return rgb_distance(got.px(static_cast<int>(sx), static_cast<int>(sy)), water) > 20;
+  };
+  for (int s = 0; s < BOAT_SLOTS; ++s) EXPECT_EQ(marked(at[s][0], at[s][1]), s != 2 && s != 5) << s;
+  EXPECT_TRUE(marked(20000, -20000));  // the fire
+  // The 20 nm ring's east spoke runs from the aircraft: 100 px out it is
+  // drawn in the map window and not in the large one.
+  const float r = 20.0f * con.nmtomtrs * mnw.map_pix_per_meter;
+  ASSERT_GT(r, 150.0f);
+  float ax, ay;
+  MAP_xz_to_pix(0, 0, &ax, &ay);
+  EXPECT_GT(rgb_distance(got.px(static_cast<int>(ax) + 100, static_cast<int>(ay)), water), 20);
+  const shot_image large = draw(23);
+  EXPECT_LT(rgb_distance(large.px(static_cast<int>(ax) + 100, static_cast<int>(ay)), water), 3);
+
+  // Rain puts the fire out; a ship outside the region is not charted.
+  atm.rain_set = 0.2f;
+  env.boat_x[0] = 1e7f;
+  const shot_image wet = draw(19);
+  float fx, fy, bx, by;
+  MAP_xz_to_pix(20000, -20000, &fx, &fy);
+  MAP_xz_to_pix(at[0][0], at[0][1], &bx, &by);
+  EXPECT_LT(rgb_distance(wet.px(static_cast<int>(fx), static_cast<int>(fy)), water), 3);
+  EXPECT_LT(rgb_distance(wet.px(static_cast<int>(bx), static_cast<int>(by)), water), 3);
+  scn.fire_avail = 0;
 }
