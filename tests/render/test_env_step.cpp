@@ -1,12 +1,14 @@
 // The per-frame environment step without a window: the calendar and the day
 // roll-over on an injected clock, a weather report applied to the settings,
 // the weather limits and the flight-path recorder's pace.
+#include <cmath>
 #include <cstring>
 
 #include "2_view_frame_env.h"
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
 #include "io_rwx.h"
+#include "SIM_MAIN_records.h"
 #include "render_fixture.h"
 
 namespace {
@@ -198,4 +200,36 @@ TEST_F(EnvStep, CloudFieldDriftsWithTheWindAndWrapsInsideItsExtent)
   EXPECT_EQ(atm.prim_layer, 1);  // equal cover: the upper layer
   EXPECT_FLOAT_EQ(ren.shad_dspm, 1.0f / 800.0f);
   EXPECT_FLOAT_EQ(ren.shad_dtpm, -1.0f / 800.0f);
+}
+
+TEST_F(EnvStep, BalloonsDriftAndFuelFlowsOncePerFrame)
+{
+  // Fair, warm daylight: the balloons are placed and then drift with the wind.
+  stg.drawobjects = 1;
+  con.sl_T_cel = 20.0f;
+  ren.lite_rat_on = 0.0f;
+  atm.vis_rep = 30000.0f;
+  for (int i = 0; i < BALLOONS; ++i) scn.balloon_x[i] = scn.balloon_z[i] = 0.0f;
+  // The tanker's boom 3 m above the receptacle: fuel flows.
+  veh[0].has_refuel = veh[1].has_refuel = 1;
+  veh[0].num_tanks = 2, veh[0].m_fuel_tot = 5000.0f, veh[0].tank_rat[0] = veh[0].tank_rat[1] = 0.5f;
+  flt[0].m_fuel[0] = flt[0].m_fuel[1] = 100.0f;
+  for (int p = 0; p < 2; ++p) {
+    flt[p].cos_the = flt[p].cos_psi = flt[p].cos_phi = 1.0f;
+    flt[p].sin_the = flt[p].sin_psi = flt[p].sin_phi = 0.0f;
+    flt[p].dob_x = 0.0, flt[p].dob_z = 0.0;
+    for (float& v : veh[p].refuel_xyz) v = 0.0f;
+  }
+  flt[0].dob_y = 3000.0, flt[1].dob_y = 3003.0;
+  WORLD_math_all_cases();
+  EXPECT_GT(std::hypot(scn.balloon_x[0], scn.balloon_z[0]), 5000.0f);
+  const float x0 = scn.balloon_x[0], z0 = scn.balloon_z[0], m0 = flt[0].m_fuel[0];
+  EXPECT_GT(m0, 100.0f);
+  // The world step's own wind for the next frame, whatever it made of the
+  // layers: the balloon moves by it once.
+  WORLD_math_all_cases();
+  EXPECT_NEAR(scn.balloon_x[0], x0 + atm.wind_X_msc * mnw.prd_FM, 1e-2f);
+  EXPECT_NEAR(scn.balloon_z[0], z0 + atm.wind_Z_msc * mnw.prd_FM, 1e-2f);
+  EXPECT_NEAR(flt[0].m_fuel[0] - m0, con.lbstokgs * 7370.0f / 60.0f / 2.0f * mnw.prd_FM, 1e-3f);
+  EXPECT_FLOAT_EQ(flt[0].m_fuel[0], flt[0].m_fuel[1]);
 }
