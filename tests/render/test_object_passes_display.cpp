@@ -354,3 +354,48 @@ TEST_F(ObjectPassesDisplay, TheUsersAircraftShowsInTheOutsideView)
 }
 
 }  // namespace
+
+namespace {
+
+// Looking north from the origin at a chute whose canopy faces us: lit pixels
+// 30 px right of the centre, where a canopy of 4 m radius 55 m away shows.
+bool canopy_seen(float rat)
+{
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const float white[4] = {1, 1, 1, 1}, toward_eye[4] = {0, 0, 1, 0};
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+  glLightfv(GL_LIGHT0, GL_POSITION, toward_eye);
+  glFogf(GL_FOG_START, 5000.0f);
+  glFogf(GL_FOG_END, 10000.0f);
+  const float at[3] = {0, 0, -80}, toward_us[3] = {0, 0, 1};
+  plot_chute(at, toward_us, 50.2655f, rat);  // a disc of 4 m radius
+  glFinish();
+  const shot_image s = SHOT_grab(1024, 768);
+  const uint8_t* p = s.px(512 + 30, 384);
+  return p[0] + p[1] + p[2] > 60;
+}
+
+}  // namespace
+
+TEST_F(ObjectPassesDisplay, ChuteCanopyOpensOverTheSecondHalf)
+{
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+  EXPECT_TRUE(canopy_seen(1.0f));
+  EXPECT_TRUE(canopy_seen(0.8f));
+  EXPECT_FALSE(canopy_seen(0.25f));  // risers half out, no canopy yet
+  EXPECT_FALSE(canopy_seen(0.5f));
+  // A direction not set yet draws nothing at all.
+  glClear(GL_COLOR_BUFFER_BIT);
+  const float at[3] = {0, 0, -80}, bad[3] = {NAN, 0, 1};
+  plot_chute(at, bad, 50.0f, 1.0f);
+  glFinish();
+  const shot_image s = SHOT_grab(1024, 768);
+  int lit = 0;
+  for (size_t i = 0; i < s.rgb.size(); ++i) lit += s.rgb[i] > 10;
+  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
