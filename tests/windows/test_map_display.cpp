@@ -411,3 +411,50 @@ TEST_F(MapGridDisplay, ShipsFireAndRangeRings)
   EXPECT_LT(rgb_distance(wet.px(static_cast<int>(bx), static_cast<int>(by)), water), 3);
   scn.fire_avail = 0;
 }
+
+TEST_F(MapGridDisplay, LineFeaturesJoinSegmentMidpointsChainByChain)
+{
+  // Two road chains in one cell's list: one west of the middle running east,
+  // one in the north-east. Each is a strip through its segments' midpoints;
+  // the first chain's last segment ends the strip, so nothing joins them.
+  const auto seg = [](float x0, float z0, float x1, float z1, bool last) {
+    vec_lin_struct s{};
+    s.data[0] = x0, s.data[2] = z0, s.data[3] = x1, s.data[5] = z1;
+    s.data[8] = last ? -999.0f : 1.0f;
+    return s;
+  };
+  std::vector<vec_lin_struct>& roads = buc[10][10].vec_roads;
+  roads = {seg(-30000, 0, -20000, 0, false), seg(-20000, 0, -10000, 0, true),
+           seg(10000, -20000, 20000, -20000, false), seg(20000, -20000, 30000, -20000, true)};
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;
+  struct Case {
+    int mode;
+    bool drawn;
+  } cases[] = {{2, true}, {4, true}, {0, false}, {3, false}, {5, false}};
+  for (const Case& c : cases) {
+    stg.mapW_tab = c.mode;
+    glClear(GL_COLOR_BUFFER_BIT);
+    roads.swap(buc[10][10].vec_trail);  // the same chart without the roads
+    plot_2d_map(0);
+    const shot_image none = SHOT_grab(W, H);
+    roads.swap(buc[10][10].vec_trail);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    const shot_image got = SHOT_grab(W, H);
+    const auto changed = [&](double x, double z) {
+      float sx, sy;
+      MAP_xz_to_pix(x, z, &sx, &sy);
+      int most = 0;
+      for (int d = -1; d <= 1; ++d) {
+        const int ix = static_cast<int>(sx), iy = static_cast<int>(sy) + d;
+        most = std::max(most, rgb_distance(got.px(ix, iy), none.px(ix, iy)));
+      }
+      return most > 10;
+    };
+    EXPECT_EQ(changed(-20000, 0), c.drawn) << c.mode;      // between the first chain's midpoints
+    EXPECT_EQ(changed(20000, -20000), c.drawn) << c.mode;  // between the second's
+    EXPECT_FALSE(changed(0, -10000)) << c.mode;            // where a join would run
+    EXPECT_FALSE(changed(-27000, 0)) << c.mode;            // beyond the first midpoint
+  }
+  roads.clear();
+}
