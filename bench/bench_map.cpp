@@ -1,0 +1,79 @@
+// The map window's chart of the region around KSBD with its navaids, fixes,
+// airways and airports (the land-and-water chart, zoomed so the fixes show),
+// drawn into a 1024 x 768 window, read back to finish the frame. Needs the
+// generated install folder and a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_map
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "INITNAV.h"
+#include "INITNAV_coords.h"
+#include "INITNAV_load.h"
+#include "INITNAV_region.h"
+#include "MAP_plot.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+
+namespace {
+
+constexpr int W = 1024, H = 768;
+
+bool open_map()
+{
+  static int opened = -1;
+  if (opened >= 0) return opened == 1;
+  const std::string install = std::string(ZN_BENCH_INSTALL_DIR) + "/";
+  opened = 0;
+  if (!std::filesystem::exists(install + "Resources")) return false;
+  MACIBM_init_records(install);
+  set_planet_specs(0);
+  read_planet_nav();
+  check_for_shift(34.0954, -117.2349);
+  PLAT_register_class(IBM_handlewin);
+  mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+  MACIBM_res_in_force();
+  MACIBM_design_frame();
+  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
+  OGL_init_caps();
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  opened = 1;
+  mnw.win_x = mnw.win_y = 0;
+  mnw.map_x1_pix = 0, mnw.map_y1_pix = 0, mnw.map_x2_pix = W, mnw.map_y2_pix = H;
+  mnw.top_win = 19;
+  stg.numacf = 1;
+  stg.mapW_tab = 0;
+  ren.current_alpha = 1.0f;
+  double x, y, z;
+  xdob_xyz_with_latlonel(&x, &y, &z, 34.0954, -117.2349, 353.0);
+  mnw.map_zoom = 5.5f;
+  const float ppm = mnw.map_zoom * std::min(H / (env.hi_z - env.lo_z), W / (env.hi_x - env.lo_x));
+  mnw.map_os_x = static_cast<float>(x - W / 2.0 / ppm);
+  mnw.map_os_z = static_cast<float>(z + H / 2.0 / ppm);
+  flt[0].dob_x = x, flt[0].dob_z = z;
+  return true;
+}
+
+void BM_MapChartKsbd(benchmark::State& state)
+{
+  if (!open_map()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  unsigned char px[3];
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
+    benchmark::DoNotOptimize(px);
+  }
+}
+BENCHMARK(BM_MapChartKsbd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
