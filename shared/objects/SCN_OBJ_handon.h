@@ -10,7 +10,7 @@
 void plot_vectors1();    // roads with their traffic, rivers, power lines
 void manage_ships();     // the ships of the region and their navaids
 void plot_cars();        // the vehicles collected this frame
-void plot_cus_spec();    // automatic scenery near the viewer
+void plot_cus_spec();    // automatic scenery near the viewer, with the objects the tiles place
 void plot_fires();       // forest fires
 void plot_vis_wash();    // prop-wash and wake puffs of the visualisation
 void plot_explosions();  // weapon explosions
