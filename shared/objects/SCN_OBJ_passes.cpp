@@ -44,6 +44,8 @@ void plot_balloons()
 {
   scn_step("balloons");
   for (int i = 0; i < BALLOONS; ++i) {
+    // Not placed by the world step yet (the weather turned fair this frame).
+    if (scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) continue;
     float vx, vy, vz;
     scn.balloon_y[i] = find_local_y(scn.balloon_x[i], scn.balloon_z[i], &vx, &vy, &vz, &scn.balloon_i[i],
                                     &scn.balloon_j[i], 0) +
