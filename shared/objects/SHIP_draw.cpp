@@ -59,7 +59,11 @@ void draw_list(int list)
 {
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
   OGL_setcolorINDEX(PAL_WHITE, 1.0f);
-  if (list > 0) glCallList(static_cast<GLuint>(list));
+  if (list <= 0) return;
+  glCallList(static_cast<GLuint>(list));
+  // The list binds its own textures: the bind cache no longer knows what
+  // each unit holds.
+  for (int& t : o_tex) t = -1;
 }
 
 void light_state()

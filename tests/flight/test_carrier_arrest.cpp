@@ -136,3 +136,29 @@ TEST_F(CarrierArrest, CatapultLaunchFromTheBox)
 }
 
 }  // namespace
+
+namespace {
+
+// An aircraft without a landing stall speed gets no stroke rather than an
+// endless one, and a frame of no time damps with no rate: the shuttle's
+// forces stay finite and the stroke ends at once.
+TEST_F(CarrierArrest, CatapultWithoutStallSpeedOrTimeStaysFinite)
+{
+  veh[0].Vso_kts = 0.0f;
+  EXPECT_EQ(catapult_stroke_s(), 0.0f);
+  flt[0].m_total = 1000.0f;
+  stg.cat_waiting = 1;
+  const float dt = mnw.prd_FM;
+  mnw.prd_FM = 0.0f;
+  gck.t_acf_old = mnw.totl_time;
+  add_catapult_forces();
+  EXPECT_TRUE(std::isfinite(flt[0].faxil_gear_acf));
+  EXPECT_TRUE(std::isfinite(flt[0].fside_gear_acf));
+  mnw.prd_FM = dt;
+  stg.cat_waiting = 0;
+  stg.cat_inprog = 1;
+  add_catapult_forces();
+  EXPECT_EQ(stg.cat_inprog, 0);
+}
+
+}  // namespace
