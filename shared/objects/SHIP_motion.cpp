@@ -2,6 +2,7 @@
 // and the frigate (10 m/s) steam ahead, turn to starboard away from land and
 // from the region's edge, and pitch and roll with the sea; their landing aids
 // follow their decks. The oil rig and the platform stand still.
+#include <algorithm>
 #include <cmath>
 
 #include "HL_MATH_FUN.h"
@@ -74,7 +75,11 @@ void move_aids(int ship, float x, float y, float z)
 float SHIP_turn_rate(int i, int j, float psi, float v)
 {
   const int planet = env.planet == 1;
-  const int imax = regn_imax[planet], jmax = regn_jmax[planet];
+  // The grid's last point as this program holds it; a cell off the grid is
+  // taken at its edge, so a cell's far corners are always on the grid.
+  const int imax = std::min(regn_imax[planet], REGN_IDIM - 1), jmax = std::min(regn_jmax[planet], REGN_JDIM - 1);
+  i = std::clamp(i, 0, imax - 1);
+  j = std::clamp(j, 0, jmax - 1);
   // The edge tests come first, so no cell beyond the grid is read.
   const bool east = i >= imax - EDGE_CELLS || !wet(i, j) || !wet(i + 1, j) || !wet(i + 2, j);
   const bool west = i <= EDGE_CELLS || !wet(i, j) || !wet(i - 1, j) || !wet(i - 2, j);

@@ -42,6 +42,8 @@ TEST_F(ShipMotion, TurnsAwayFromBlockedSidesOnly)
       {200, 396, 300.0f, 15.0f, 3.0f, "north edge heading north-west"},
       {200, 3, 100.0f, 15.0f, 3.0f, "south edge heading south-east"},
       {200, 200, 45.0f, 15.0f, 0.0f, "open sea"},
+      {9999, 200, 45.0f, 15.0f, 3.0f, "off the grid: taken at its edge"},
+      {200, -7, 200.0f, 10.0f, 2.0f, "below the grid: the south edge"},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(SHIP_turn_rate(c.i, c.j, c.psi, c.v), c.rate) << c.why;
 
