@@ -2,6 +2,7 @@
 // a ship inside the view drawn and one outside it not, and the lights that
 // show only at night while the carrier's landing aid shows by day.
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "HL_GRAPH.h"
@@ -125,6 +126,32 @@ TEST_F(ShipDisplay, FrigateLightsOnlyAtNight)
   ren.lite_rat_on = 1.0f;
   manage_ships();
   EXPECT_NE(picture(), day);
+}
+
+// By day the carrier still shows its landing aid: the ball yellow on the
+// glide path beside the pale green datum lights, and no yellow well below it.
+TEST_F(ShipDisplay, CarrierLandingAidShowsByDay)
+{
+  env.boat_x[0] = 0.0f, env.boat_y[0] = -30.0f, env.boat_z[0] = -600.0f, env.boat_psi[0] = 90.0f;
+  const auto count = [](const std::vector<uint8_t>& rgb, int r, int g, int b) {
+    int n = 0;
+    for (size_t k = 0; k < rgb.size(); k += 3)
+      n += std::abs(rgb[k] - r) < 40 && std::abs(rgb[k + 1] - g) < 40 && std::abs(rgb[k + 2] - b) < 40;
+    return n;
+  };
+  atc.carr_dxyz[0] = 0.0f, atc.carr_dxyz[1] = 42.0f, atc.carr_dxyz[2] = 600.0f;  // 4 degrees up
+  manage_ships();
+  const std::vector<uint8_t> on_path = picture();
+  EXPECT_GT(count(on_path, 255, 255, 0), 0) << "no yellow ball";
+  EXPECT_GT(count(on_path, 128, 255, 128), 0) << "no datum lights";
+  EXPECT_EQ(count(on_path, 255, 0, 0), 0);
+  clear();
+  atc.carr_dxyz[1] = 10.0f;
+  manage_ships();
+  const std::vector<uint8_t> low = picture();
+  // The red ball, 4 m low, sinks below the deck's far edge; the datum stays.
+  EXPECT_EQ(count(low, 255, 255, 0), 0);
+  EXPECT_GT(count(low, 128, 255, 128), 0);
 }
 
 }  // namespace
