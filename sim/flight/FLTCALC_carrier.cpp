@@ -41,8 +41,8 @@ float catapult_length_m()
 float catapult_stroke_s()
 {
   // The track at a mean speed of half of 1.5 times the landing stall speed;
-  // an aircraft without a stall speed gets no stroke (0) rather than an
-  // endless one.
+  // an aircraft without a stall speed gets a stroke time of 0 (the shuttle
+  // then stands still) rather than a division by zero.
   const float v = 1.5f * veh[0].Vso_kts * con.ktstomsc;
   return v > 0.0f ? 2.0f * catapult_length_m() / v : 0.0f;
 }
@@ -73,8 +73,8 @@ void add_catapult_forces()
   pg[2] += static_cast<float>(f.dob_z);
 
   const float T = catapult_stroke_s();
-  // Waiting, the shuttle holds at the start of its track.
-  float cat_rat = stg.cat_waiting ? 0.0f : T > 0.0f ? (mnw.totl_time - stg.cat_start_time) / T : 2.0f;
+  // Without a stroke time the shuttle stands at the middle of its track.
+  float cat_rat = T > 0.0f ? (mnw.totl_time - stg.cat_start_time) / T : 0.5f;
   if (cat_rat > 1.0f) {
     stg.cat_inprog = 0;
     return;
