@@ -23,35 +23,104 @@ namespace {
 constexpr float CONE_MARGIN = 500.0f;
 constexpr int PAL_WHITE = 43;
 
+constexpr int SLOT_LIGHTS = 225;
+constexpr float POOL_DIS_SQR = 150000.0f;
+
 bool night_lights_on()
 {
   return ren.lite_rat_on > 0.0f && flt_seedrand(0.0f, 1.0f, 0) <= ren.lite_rat_on;
 }
 
-void begin_points(float size)
+// A batch of one vessel's lights, given in its model frame: points, or
+// sprites turned back out of the vessel's attitude and then toward the
+// viewer. The vessel's position less the viewer's is the distance reference.
+void begin_batch(int slot)
 {
-  glPointSize(size);
-  glBegin(GL_POINTS);
+  ren.x_matrix = env.boat_x[slot] - ren.view_xyz[0];
+  ren.y_matrix = env.boat_y[slot] - ren.view_xyz[1];
+  ren.z_matrix = env.boat_z[slot] - ren.view_xyz[2];
+  const bool ship = slot == SHIP_CARRIER || slot == SHIP_FRIGATE;
+  ren.the_matrix = ship ? env.boat_the[slot] : 0.0f;
+  ren.psi_matrix = ship ? env.boat_psi[slot] : 0.0f;
+  ren.phi_matrix = ship ? env.boat_phi[slot] : 0.0f;
+  ren.matrix_is_tilted = ren.the_matrix != 0.0f || ren.psi_matrix != 0.0f || ren.phi_matrix != 0.0f;
+  ren.tex_lites = stg.drawtexlites;
+  ren.size_prv = -999.0f;
+  ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
+  OGL_setstate(OGL_FOG_ON, ren.tex_lites ? 1 : 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
+  if (ren.tex_lites) OGL_bind(SLOT_LIGHTS, 0);
 }
-void end_points()
+
+bool points_open = false;
+
+void end_batch()
 {
-  glEnd();
+  if (points_open) glEnd();
+  points_open = false;
   glPointSize(1.0f);
 }
 
-void light(float x, float y, float z, float r, float g, float b, float bright)
+void sprite(float x, float y, float z, float size, bool pool)
+{
+  const float dx = ren.x_matrix + x, dy = ren.y_matrix + y, dz = ren.z_matrix + z;
+  const float d2 = dx * dx + dy * dy + dz * dz;
+  // Grows with the 0.7th power of the distance, shrinks with the zoom.
+  const float h = std::pow(d2, 0.35f) * ren.size_mult * size;
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  if (pool && d2 < POOL_DIS_SQR) {
+    glDisable(GL_DEPTH_TEST);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.25f, 0.0f), glVertex3f(-2.0f, -1.0f, 2.0f);
+    glTexCoord2f(0.25f, 0.5f), glVertex3f(-2.0f, -1.0f, -2.0f);
+    glTexCoord2f(0.5f, 0.5f), glVertex3f(2.0f, -1.0f, -2.0f);
+    glTexCoord2f(0.5f, 0.0f), glVertex3f(2.0f, -1.0f, 2.0f);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+  }
+  if (ren.matrix_is_tilted) {
+    glRotatef(ren.phi_matrix, 0.0f, 0.0f, 1.0f);
+    glRotatef(ren.the_matrix, -1.0f, 0.0f, 0.0f);
+    glRotatef(ren.psi_matrix, 0.0f, 1.0f, 0.0f);
+  }
+  glRotatef(-ren.final_psi, 0.0f, 1.0f, 0.0f);
+  glRotatef(-ren.final_the, -1.0f, 0.0f, 0.0f);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f), glVertex3f(-h, -h, 0.0f);
+  glTexCoord2f(0.0f, 0.5f), glVertex3f(-h, h, 0.0f);
+  glTexCoord2f(0.25f, 0.5f), glVertex3f(h, h, 0.0f);
+  glTexCoord2f(0.25f, 0.0f), glVertex3f(h, -h, 0.0f);
+  glEnd();
+  glPopMatrix();
+}
+
+void light(float x, float y, float z, float r, float g, float b, float bright, float size = 1.0f,
+           bool pool = false)
 {
   OGL_setcolorRGBA(r, g, b, bright, 1);
+  if (ren.tex_lites) {
+    sprite(x, y, z, size, pool);
+    return;
+  }
+  if (size != ren.size_prv) {
+    if (points_open) glEnd();
+    ren.size_prv = size;
+    glPointSize(size);
+    glBegin(GL_POINTS);
+    points_open = true;
+  }
   glVertex3f(x, y, z);
 }
 
 // A ring of n lights of radius r around (cx, cy, cz) from angle a0 in steps
 // of 360/n, sines from the whole-degree tables.
-void ring(float cx, float cy, float cz, float r, int n, int a0, float red, float green, float blue)
+void ring(float cx, float cy, float cz, float r, int n, int a0, float red, float green, float blue, float size,
+          bool pool)
 {
   for (int k = 0; k < n; ++k) {
     const int a = (a0 + k * 360 / n) % 360;
-    light(cx + r * lookup_sin[a], cy, cz + r * lookup_cos[a], red, green, blue, flt_seedrand(0.35f, 1.0f, a));
+    light(cx + r * lookup_sin[a], cy, cz + r * lookup_cos[a], red, green, blue, flt_seedrand(0.35f, 1.0f, a), size,
+          pool);
   }
 }
 
@@ -64,11 +133,6 @@ void draw_list(int list)
   // The list binds its own textures: the bind cache no longer knows what
   // each unit holds.
   for (int& t : o_tex) t = -1;
-}
-
-void light_state()
-{
-  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
 }
 
 bool in_view(float x, float z)
@@ -133,64 +197,51 @@ void manage_ships()
 void draw_a_carr(float, float)
 {
   draw_list(ren.DL_carr);
-  light_state();
   // The landing aid shows day and night.
+  begin_batch(SHIP_CARRIER);
   const SHIP_ball ball = SHIP_landing_ball(atc.carr_dxyz);
-  begin_points(3.0f);
   const float* home = carr_lxyz[66];
-  light(home[0], home[1] + ball.offset_m, home[2], ball.rgb[0], ball.rgb[1], ball.rgb[2], 1.0f);
-  end_points();
-  begin_points(2.0f);
+  light(home[0], home[1] + ball.offset_m, home[2], ball.rgb[0], ball.rgb[1], ball.rgb[2], 1.0f, 3.0f);
   for (int n = 63; n < 70; ++n)
-    if (n != 66) light(carr_lxyz[n][0], carr_lxyz[n][1], carr_lxyz[n][2], 0.5f, 1.0f, 0.5f, 1.0f);
-  end_points();
-  if (night_lights_on()) {
-    begin_points(1.0f);
+    if (n != 66) light(carr_lxyz[n][0], carr_lxyz[n][1], carr_lxyz[n][2], 0.5f, 1.0f, 0.5f, 1.0f, 2.0f);
+  if (night_lights_on())
     for (int n = 0; n <= 62; ++n)
       light(carr_lxyz[n][0], carr_lxyz[n][1] + 1.0f, carr_lxyz[n][2], 1, 1, 1, flt_seedrand(0.35f, 1.0f, n));
-    end_points();
-  }
+  end_batch();
 }
 
 void draw_a_frig(float, float)
 {
   draw_list(ren.DL_frig);
   if (!night_lights_on()) return;
-  light_state();
-  begin_points(1.0f);
-  ring(0, 8, 55, 14, 36, 0, 1, 1, 0.5f);
-  end_points();
-  begin_points(2.0f);
-  ring(0, 8, 55, 16, 4, 45, 1, 1, 1);
-  end_points();
+  begin_batch(SHIP_FRIGATE);
+  ring(0, 8, 55, 14, 36, 0, 1, 1, 0.5f, 1.0f, true);
+  ring(0, 8, 55, 16, 4, 45, 1, 1, 1, 2.0f, true);
+  end_batch();
 }
 
 void draw_a_opla(float, float, float)
 {
   draw_list(ren.DL_opla);
   if (!night_lights_on()) return;
-  light_state();
-  begin_points(1.0f);
-  ring(0, 61, 65, 11, 18, 0, 1, 1, 0.5f);
+  begin_batch(SHIP_PLATFORM);
+  ring(0, 61, 65, 11, 18, 0, 1, 1, 0.5f, 1.0f, true);
   const float towers[3][2] = {{0, 40}, {-28, -33}, {28, -33}};
   const float offs[3][2] = {{0, 5}, {-4.33f, -2.5f}, {4.33f, -2.5f}};
   for (int k = 0; k < 3; ++k)
     for (const auto& o : offs)
       light(towers[k][0] + o[0], 105, towers[k][1] + o[1], 1, 1, 1, flt_seedrand(0.35f, 1.0f, k));
   for (const auto& o : offs) light(o[0] / 2, 166, o[1] / 2, pulse(0), 0, 0, flt_seedrand(0.35f, 1.0f, 3));
-  end_points();
-  begin_points(2.0f);
-  ring(0, 61, 65, 13, 4, 45, 1, 1, 1);
-  end_points();
+  ring(0, 61, 65, 13, 4, 45, 1, 1, 1, 2.0f, true);
+  end_batch();
 }
 
 void draw_a_orig(float, float, float)
 {
   draw_list(ren.DL_orig);
   if (!night_lights_on()) return;
-  light_state();
-  begin_points(1.0f);
-  ring(0, 98, 90, 12, 18, 0, 1, 1, 0.5f);
+  begin_batch(SHIP_RIG);
+  ring(0, 98, 90, 12, 18, 0, 1, 1, 0.5f, 1.0f, true);
   // Deck edges: four rectangles walked from the south-west corner north,
   // east, south and west, an upper and a lower light at each position.
   const struct {
@@ -224,5 +275,5 @@ void draw_a_orig(float, float, float)
                             {crane2_tip_x, crane2_tip_y, crane2_tip_z},
                             {crane3_tip_x, crane3_tip_y, crane3_tip_z}};
   for (const auto& t : tips) light(t[0], t[1], t[2], 1, 0, 0, flt_seedrand(0.35f, 1.0f, 0) * pulse(23));
-  end_points();
+  end_batch();
 }

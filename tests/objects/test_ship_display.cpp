@@ -125,7 +125,15 @@ TEST_F(ShipDisplay, FrigateLightsOnlyAtNight)
   clear();
   ren.lite_rat_on = 1.0f;
   manage_ships();
-  EXPECT_NE(picture(), day);
+  const std::vector<uint8_t> night = picture();
+  EXPECT_NE(night, day);
+  // As sprites, turned back out of the ship's attitude toward the viewer.
+  clear();
+  stg.drawtexlites = 1;
+  env.boat_the[1] = 3.0f, env.boat_phi[1] = -6.0f;
+  manage_ships();
+  EXPECT_GT(lit_pixels(picture()), lit_pixels(day));
+  stg.drawtexlites = 0;
 }
 
 // By day the carrier still shows its landing aid: the ball yellow on the
