@@ -13,6 +13,7 @@
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "screen_shots.h"
 #include "ship_fixture.h"
 
 namespace {
@@ -102,6 +103,7 @@ TEST_F(ShipDisplay, ShipInViewIsDrawnOthersNot)
   manage_ships();
   const int seen = lit_pixels(picture());
   EXPECT_GT(seen, 500);
+  SHOT_write_png("ship_carrier.png", SHOT_grab(W, H));
   clear();
   stg.drawboats = 0;
   manage_ships();
