@@ -84,13 +84,15 @@ void lines(const float (*seg)[6], int n)
 }
 
 // A tube whose circles of radius r (sides sides) are centred on the line from
-// a (top) to b (bottom), normals horizontal, the structure cell wrapped once.
+// a (top) to b (bottom), normals horizontal, the structure cell wrapped once;
+// from start_deg (0 toward +z, 90 toward +x) it turns toward +x first when
+// started on the -z side.
 void tube(const float a[3], const float b[3], float r, int sides, float start_deg)
 {
   const float d2r = con.degtorad;
   glBegin(GL_QUAD_STRIP);
   for (int k = 0; k <= sides; ++k) {
-    const float ang = (start_deg + 360.0f * static_cast<float>(k) / static_cast<float>(sides)) * d2r;
+    const float ang = (start_deg - 360.0f * static_cast<float>(k) / static_cast<float>(sides)) * d2r;
     const float nx = std::sin(ang), nz = std::cos(ang);
     const float s = STRUCTURE.s1 + (STRUCTURE.s2 - STRUCTURE.s1) * static_cast<float>(k) / static_cast<float>(sides);
     glNormal3f(nx, 0.0f, nz);
