@@ -7,7 +7,6 @@
 #define ZN_HANDON_WEAK __attribute__((weak))
 
 ZN_HANDON_WEAK void plot_vectors1() {}
-ZN_HANDON_WEAK void manage_ships() {}
 ZN_HANDON_WEAK void plot_cars() {}
 // Until the automatic scenery is drawn, its first step stands alone: the
 // scenery objects the region's tiles place.

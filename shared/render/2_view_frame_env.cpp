@@ -13,6 +13,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
 #include "SCN_OBJ.h"
+#include "SHIP.h"
 
 // Defined by the simulator's sound, controller and replay modules.
 void SOUND_maintain();
@@ -254,6 +255,7 @@ void WORLD_math_all_cases()
   ENV_limits();
   step_clouds();
   step_air();
+  SHIP_motion_step();
   step_record();
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();

@@ -13,6 +13,13 @@ constexpr int START_RUNWAY = 601;
 constexpr int START_APPR_3NM = 602;
 constexpr int START_APPR_10NM = 603;
 constexpr int START_CARRIER_CAT = 4204;
+constexpr int START_OPEN_WATER = 4205;
+constexpr int START_FORMATION = 4500;
+constexpr int START_REFUEL_AIRFORCE = 4501;
+constexpr int START_REFUEL_NAVY = 4502;
+constexpr int START_AIR_DROP = 4503;
+constexpr int START_HELIPAD_BUILDING = 4800;
+constexpr int START_FOREST_FIRE = 4805;
 constexpr int START_REENTRY_1 = 4807;
 constexpr int START_REENTRY_4 = 4810;
 
@@ -52,3 +59,12 @@ void INITFLT_ship_start(int* type_start1, int* type_start2);
 void INITFLT_reentry_start(int* type_start1, int* type_start2);
 // The tow plane of a glider tow, 55 m ahead of the glider on the runway.
 void INITFLT_tow_plane();
+// The leader, refueler or carrier aircraft put in slot 1 (from where the user
+// was before the start), and the user's aircraft then put behind or under it.
+void INITFLT_slot1_start(int type_start1);
+void INITFLT_behind_slot1(int type_start1);
+// Open water, forest fire and building helipad: a start that cannot be made
+// shows its message and rewrites the codes to a runway start.
+void INITFLT_open_water_start(int* type_start1, int* type_start2);
+void INITFLT_fire_start(int* type_start1, int* type_start2);
+void INITFLT_helipad_start(int* type_start1, int* type_start2);

@@ -206,6 +206,7 @@ float INITFLT_place(int* type_start1, int* type_start2)
   if (t1 == 4503) stg.car_inprog = 1;
 
   if (t1 >= 4200 && t1 <= 4203 && have_airport) nearest_surface_runway(&t1, &t2);
+  INITFLT_slot1_start(t1);
 
   // The record cleared; fuel and payload stay as loaded or as the user set them.
   flt_struct& f = flt[0];
@@ -222,14 +223,11 @@ float INITFLT_place(int* type_start1, int* type_start2)
   stg.wired = 0;
 
   INITFLT_ship_start(&t1, &t2);
+  INITFLT_open_water_start(&t1, &t2);
+  INITFLT_behind_slot1(t1);
+  INITFLT_fire_start(&t1, &t2);
+  INITFLT_helipad_start(&t1, &t2);
   INITFLT_reentry_start(&t1, &t2);
-  // Starts whose situations this simulator does not set up yet (open water,
-  // formation, refuelling, air drop, fire, building helipad) begin on the
-  // runway at the selected airport, as a start that cannot be made does.
-  if (t1 == 4205 || (t1 >= 4500 && t1 <= 4503) || t1 == 4800 || t1 == 4805) {
-    t1 = START_AIRPORT;
-    t2 = START_RUNWAY;
-  }
   if (t1 == START_AIRPORT && have_airport) {
     if (t2 == START_RAMP && vec_apt[msc.loc_apt_wrl].sta.empty()) t2 = START_RUNWAY;
     airport_start(t2);

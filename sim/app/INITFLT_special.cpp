@@ -1,5 +1,6 @@
-// Special starts: the orbiter's re-entry toward Edwards, the ship starts
-// (catapult and approaches) and the glider tow. Each is a step of the
+// Special starts: the aircraft they load, the orbiter's re-entry toward
+// Edwards, the ship starts (catapult and approaches) and the glider tow (the
+// other situations are in INITFLT_special_air.cpp and _site.cpp). Each is a step of the
 // placement; a start that cannot be made shows its message and becomes a
 // runway start at the selected airport in the same call.
 #include <cmath>
@@ -78,13 +79,40 @@ void INITFLT_special_aircraft(int t1)
     slot = 0;
     copy_path(veh[0].path, stg.acf_path_shuttle);
   }
-  if (!has_multiplayer() && t1 == 4206) {
-    slot = 1;
-    copy_path(veh[1].path, stg.acf_path_tow);
-    message("You will now be towed aloft by another plane.",
-            "Your goal is to hold formation behind the towplane, not pulling to either side.",
-            "Drop the cable when you are ready to glide on your own.",
-            "You may try this with any glider, including ones you design in Craftwright.");
+  if (!has_multiplayer()) {
+    if (t1 == 4206) {
+      slot = 1;
+      copy_path(veh[1].path, stg.acf_path_tow);
+      message("You will now be towed aloft by another plane.",
+              "Your goal is to hold formation behind the towplane, not pulling to either side.",
+              "Drop the cable when you are ready to glide on your own.",
+              "You may try this with any glider, including ones you design in Craftwright.");
+    }
+    if (t1 == START_REFUEL_AIRFORCE || t1 == START_REFUEL_NAVY) {
+      slot = 1;
+      copy_path(veh[1].path, t1 == START_REFUEL_AIRFORCE ? stg.acf_path_ref_airforce : stg.acf_path_ref_navy);
+      message("You will now try to fly the refueling probe of your airplane to within a few feet of the probe on the "
+              "refueler craft and hold it there.",
+              "You will recieve fuel as you do this.", "You should probably try this in a fighter like the F-4 Phantom.",
+              "You can try this in any plane with a refueling probe, including ones you design in Craftwright.");
+    }
+    if (t1 == START_AIR_DROP) {
+      slot = 1;
+      copy_path(veh[1].path, stg.acf_path_carry);
+      message("You will now be dropped from the wing of another airplane. (The B-52 in cruise configuration is the "
+              "default).",
+              "If you are in the X-15, you can then proceed to fly at full throttle to the edge of space.",
+              "This will burn the paint off the aircraft in only one flight.",
+              "X-15's sometimes blew up or crashed. Presumably your life insurance is up to date.");
+    }
+    if (t1 == START_FORMATION) {
+      // A copy of the user's own aircraft leads.
+      slot = 1;
+      char own[ACF_STR_DIM];
+      std::memcpy(own, veh[0].path, sizeof own);
+      own[ACF_STR_DIM - 1] = 0;
+      copy_path(veh[1].path, own);
+    }
   }
   if (slot >= 0) load_plane(slot);
 }

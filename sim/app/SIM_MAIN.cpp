@@ -22,6 +22,7 @@
 #include "SIM_MAIN_frame.h"
 #include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
+#include "SHIP.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_startup.h"
 #include "Hl_MNW_windows.h"
@@ -103,6 +104,8 @@ void init_sim()
     NET_re_init();
     break;
   }
+  // The four vessels' display lists (without a window only their tables).
+  SHIP_build_display_lists();
   if (mnw.eq_FLradios) {
     // An external radio stack starts from these, whatever was stored.
     nav.Nfreq[0] = nav.Nfreq[1] = 11170;

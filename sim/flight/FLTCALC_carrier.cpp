@@ -40,8 +40,11 @@ float catapult_length_m()
 
 float catapult_stroke_s()
 {
-  // The track at a mean speed of half of 1.5 times the landing stall speed.
-  return 2.0f * catapult_length_m() / (1.5f * veh[0].Vso_kts * con.ktstomsc);
+  // The track at a mean speed of half of 1.5 times the landing stall speed;
+  // an aircraft without a stall speed gets a stroke time of 0 (the shuttle
+  // then stands still) rather than a division by zero.
+  const float v = 1.5f * veh[0].Vso_kts * con.ktstomsc;
+  return v > 0.0f ? 2.0f * catapult_length_m() / v : 0.0f;
 }
 
 void add_wire_forces()
@@ -70,7 +73,8 @@ void add_catapult_forces()
   pg[2] += static_cast<float>(f.dob_z);
 
   const float T = catapult_stroke_s();
-  float cat_rat = T != 0.0f ? (mnw.totl_time - stg.cat_start_time) / T : 0.5f;
+  // Without a stroke time the shuttle stands at the middle of its track.
+  float cat_rat = T > 0.0f ? (mnw.totl_time - stg.cat_start_time) / T : 0.5f;
   if (cat_rat > 1.0f) {
     stg.cat_inprog = 0;
     return;
@@ -85,11 +89,12 @@ void add_catapult_forces()
   wrl_to_any(err[0], err[1], err[2], &dx, &dy, &dz, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi,
              f.cos_phi);
 
-  float vdx = (dx - gck.dx_acf_old) / mnw.prd_FM;
-  float vdy = (dy - gck.dy_acf_old) / mnw.prd_FM;
-  float vdz = (dz - gck.dz_acf_old) / mnw.prd_FM;
-  // A new launch has no previous error to difference against.
-  if (mnw.totl_time - gck.t_acf_old > NEW_LAUNCH_GAP_S) vdx = vdy = vdz = 0.0f;
+  // A new launch has no previous error to difference against, and a step of
+  // no time has no rate.
+  const bool rate = mnw.prd_FM > 0.0f && mnw.totl_time - gck.t_acf_old <= NEW_LAUNCH_GAP_S;
+  const float vdx = rate ? (dx - gck.dx_acf_old) / mnw.prd_FM : 0.0f;
+  const float vdy = rate ? (dy - gck.dy_acf_old) / mnw.prd_FM : 0.0f;
+  const float vdz = rate ? (dz - gck.dz_acf_old) / mnw.prd_FM : 0.0f;
   gck.dx_acf_old = dx;
   gck.dy_acf_old = dy;
   gck.dz_acf_old = dz;
