@@ -44,5 +44,9 @@ geo_paint_paths geo_paths_for(const std::string& acf_path);
 // The same for aircraft slot p, from its record's path.
 geo_paint_paths geo_paths(int p);
 
+// Pixel rectangle of part en on its paint sheet: columns i1 to i2 and rows j1
+// to j2, both ends included (a rectangle may run backwards and hold nothing).
+void geo_paint_rect(int en, int* i1, int* j1, int* i2, int* j2);
+
 // Texture slots of the two paint bitmaps of aircraft slot p.
 inline int geo_paint_slot(int p, int side) { return 424 + 4 * p + 2 * side; }

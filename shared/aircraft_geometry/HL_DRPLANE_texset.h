@@ -13,6 +13,9 @@ int geo_load_image(int p, int slot, int filter, const std::string& path);
 // the propeller disc and legacy panel sheets (setting old_cus_layers), and the
 // store skins of aircraft slot p.
 void geo_texture_set(int p);
+// Loads a paint sheet as three-byte pixels into the image scratch buffer (and
+// into its slot when a window exists); 1 when loaded.
+int geo_load_sheet(int slot, const std::string& path);
 // 1 when a window with its OpenGL context exists to upload into.
 bool geo_can_upload();
 // Replaces the image loader (null puts OGL_texbmp back): tests see which
