@@ -14,6 +14,12 @@ void plot_plane_3D(int p, int ren_type);
 // textures and units the caller has set up.
 void plot_plane_part(int p, int en);
 
+// Draws aircraft slot p with its stores into the rectangle (x1, y1)-(x2, y2)
+// of the 2-D window (design coordinates, from the drawing origin), fitted by
+// its size, gear down; the aircraft's records are as before afterwards. Back
+// in the 2-D projection on return.
+void plot_plane_2D(float x1, float y1, float x2, float y2, int p);
+
 // One exhaust flame of texture slot tex at the thrust point (x, y, z) of the
 // body frame, canted by vert and side degrees, pointing aft: len long, rad
 // wide at its base, brightness brt before the flicker. en -1: no engine's; an
