@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
@@ -14,6 +16,7 @@
 #include "HL_DRPLANE_local.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
+#include "IO_UTILS.h"
 
 namespace {
 
@@ -126,6 +129,36 @@ void body_rule(int p, int en, const canvas& c, bool dump, bool touch)
   }
 }
 
+// The sheet's own bytes into the canvas: the image loader corrects for the
+// display's gamma, and a touch-up written back from its pixels would brighten
+// the user's paint a little more each time. False when the file is not a
+// plain 24-bit bitmap of the canvas's size (the loaded pixels stand then).
+bool read_sheet_raw(const std::string& path, const canvas& c)
+{
+  std::ifstream f(native_path(BMP_full_path(path)), std::ios::binary);
+  uint8_t h[54] = {};
+  if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  const auto le = [&](int at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; i--) v = v << 8 | h[at + i];
+    return v;
+  };
+  if (h[0] != 'B' || h[1] != 'M' || le(18, 4) != static_cast<uint32_t>(c.idim) ||
+      le(22, 4) != static_cast<uint32_t>(c.jdim) || le(28, 2) != 24 || le(30, 4) != 0)
+    return false;
+  const size_t row = (static_cast<size_t>(c.idim) * 3 + 3) & ~size_t(3);
+  std::vector<uint8_t> line(row);
+  f.seekg(le(10, 4));
+  for (int j = 0; j < c.jdim; j++) {
+    if (!f.read(reinterpret_cast<char*>(line.data()), static_cast<std::streamsize>(row))) return false;
+    uint8_t* q = c.px + 3 * static_cast<size_t>(j) * c.idim;
+    for (int i = 0; i < c.idim; i++) {
+      q[3 * i] = line[3 * i + 2], q[3 * i + 1] = line[3 * i + 1], q[3 * i + 2] = line[3 * i];
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void geo_paint_sheets(int p, int dump_start, int touch_up)
@@ -151,6 +184,7 @@ void geo_paint_sheets(int p, int dump_start, int touch_up)
       }
     }
     const canvas c{SHEET_W, SHEET_H[w], scratch_array};
+    if (touch_up && loaded) read_sheet_raw(path, c);
     if (!(touch_up && loaded)) std::fill(c.px, c.px + 3 * static_cast<size_t>(c.idim) * c.jdim, GREY_BACK);
     for (int en = 0; en < ACF_PARTS; en++) {
       if (!on_sheet(en, w) || !have_this_part(p, en, DEF_PART_KIND_PRESENT)) continue;
