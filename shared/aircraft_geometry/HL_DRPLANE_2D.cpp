@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_defs.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_geo.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int KIND_THRUST = 5;
 constexpr int PALETTE_WIRE = 40;
 
 // What the view and update_def_angles write into an aircraft slot, kept to
@@ -80,7 +78,7 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
   veh_struct& v = veh[p];
   flt_struct& f = flt[p];
   for (int en = 0; en < ACF_PARTS; en++) {
-    if (!have_this_part(p, en, KIND_THRUST)) continue;
+    if (!geo_thrust_here(p, en)) continue;
     if (en >= DEF_PART_GEAR_FIRST && en <= DEF_PART_GEAR_LAST) {
       if (v.gear_retract) v.gear_deploy[en] = 1.0f;
       f.tire_vrt_def_veh[en] = 0.0f;

@@ -3,7 +3,6 @@
 // translucent disc that stands in for a fast-turning propeller or rotor.
 #include <cmath>
 
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr float DISC_MIN_RAD_S = 15.0f;  // slower than this the blades show
 constexpr int ENGN_JET_LO = 4, ENGN_JET_HI = 5, ENGN_ROCKET = 6, ENGN_TIP_ROCKET = 7;
-constexpr int KIND_FLAME = 5;
 constexpr int MAX_TIP_FLAMES = 64;  // no rotor carries more blades than this
 
 float rand_ratio() { return static_cast<float>(crt_rand()) / static_cast<float>(CRT_RAND_MAX); }
@@ -30,7 +28,7 @@ void disc(int p, int en)
   const veh_struct& v = veh[p];
   const flt_struct& f = flt[p];
   // Not a number fails the test and draws no disc, as it draws no blades.
-  if (!have_this_part(p, en, DEF_PART_KIND_PRESENT) || !(f.POINT_tac_rad[en] > DISC_MIN_RAD_S)) return;
+  if (!geo_part_here(p, en) || !(f.POINT_tac_rad[en] > DISC_MIN_RAD_S)) return;
   gl.push();
   gl.cull(0);
   // The hub transform of the blades, so disc and blades stand in one place.
@@ -72,7 +70,7 @@ void thrust_point_flame(int p, int en)
   const flt_struct& f = flt[p];
   const int type = en < v.num_engines ? v.engn_type[en] : 0;
   const bool rocket = is_rocket(type);
-  if (!have_this_part(p, en, KIND_FLAME) || !f.ENGN_burning_fuel[en]) return;
+  if (!geo_thrust_here(p, en) || !f.ENGN_burning_fuel[en]) return;
   if (!(f.ENGN_burner_rat[en] > 0.0f) && !rocket) return;
   const float face = rocket ? v.face_rocket : v.face_jet;
   const float thro = f.CONT_thro_use[en];

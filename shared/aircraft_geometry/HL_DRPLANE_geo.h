@@ -27,6 +27,10 @@ float geo_interp(float x1, float y1, float x2, float y2, float x);
 
 // 1 when part en of slot p takes part in the build and the drawing.
 int geo_part_here(int p, int en);
+// 1 when thrust point en (0 to 7) of slot p is there to burn and push:
+// every thrust point not failed off, nor hidden by a disc vectored to 90
+// degrees; parts 8 and up as geo_part_here.
+int geo_thrust_here(int p, int en);
 // 1 when station w of slot p carries a store: stations 0 to 23 with a type.
 int geo_store_here(int p, int w);
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
@@ -26,7 +25,7 @@ constexpr float SUPPLY_MIN = 0.1f;
 
 float sqr(float v) { return v * v; }
 
-bool here(int p, int en) { return have_this_part(p, en, DEF_PART_KIND_PRESENT) != 0; }
+bool here(int p, int en) { return geo_part_here(p, en) != 0; }
 float tip(int p, int en, char axis) { return geo_base_loc(p, en, static_cast<float>(veh[p].els[en]), axis); }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 #include "HL_BITMAP.h"
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
@@ -195,7 +194,7 @@ int geo_extent_and_shadow(int p, int load_tex)
     s.fudge = std::max(s.size_x, s.size_z) / static_cast<float>(s.dim);
     for (int en = 0; en < ACF_PARTS; en++) {
       if (en < DEF_PART_WING_FIRST || en > PART_FAIRING_LAST) continue;
-      if (!have_this_part(p, en, DEF_PART_KIND_PRESENT)) continue;
+      if (!geo_part_here(p, en)) continue;
       if (en <= DEF_PART_LIFT_LAST) wing_part(p, en, s);
       else body_part(p, en, s);
     }

@@ -3,7 +3,6 @@
 // forces and blade-element air velocities.
 #include <cmath>
 
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
@@ -194,13 +193,13 @@ void acf_force_display(int p)
       gl.translate(f.POINT_XYZ[en][0], f.POINT_XYZ[en][1], f.POINT_XYZ[en][2]);
       // Every thrust point's force shows, present or not.
       draw_force(0, 0, 0, f.force_XYZ[en][0][0], f.force_XYZ[en][0][1], f.force_XYZ[en][0][2], en, 0, 0);
-      if (level > 3 && have_this_part(0, en, DEF_PART_KIND_PRESENT)) blade_velocities(en);
+      if (level > 3 && geo_part_here(0, en)) blade_velocities(en);
       gl.pop();
     }
   }
   if (level > 1) {
     for (int en = DEF_PART_WING_FIRST; en <= LAST_SHOWN_WING; en++) {
-      if (!have_this_part(0, en, DEF_PART_KIND_PRESENT)) continue;
+      if (!geo_part_here(0, en)) continue;
       const int els = v.els[en] < 0 ? 0 : (v.els[en] > ACF_ELEMS ? ACF_ELEMS : v.els[en]);
       for (int el = 0; el < els; el++) {
         const float e = static_cast<float>(el) + 0.5f;

@@ -11,7 +11,6 @@
 
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
-#include "HL_DATAOUT.h"
 #include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_DRPLANE_texset.h"
@@ -187,7 +186,7 @@ void geo_paint_sheets(int p, int dump_start, int touch_up)
     if (touch_up && loaded) read_sheet_raw(path, c);
     if (!(touch_up && loaded)) std::fill(c.px, c.px + 3 * static_cast<size_t>(c.idim) * c.jdim, GREY_BACK);
     for (int en = 0; en < ACF_PARTS; en++) {
-      if (!on_sheet(en, w) || !have_this_part(p, en, DEF_PART_KIND_PRESENT)) continue;
+      if (!on_sheet(en, w) || !geo_part_here(p, en)) continue;
       if (en <= DEF_PART_LIFT_LAST) wing_rule(p, en, c, dump_start != 0, touch_up != 0);
       else body_rule(p, en, c, dump_start != 0, touch_up != 0);
     }
