@@ -27,3 +27,8 @@ void geo_set_image_loader(int (*loader)(int type, int index, int filter_type, co
 // t 2 the default of its cockpit type. An unknown t, or t 2 with an unknown
 // cockpit type, leaves *path as it was.
 void panel_path(int t, int view_sel, std::string* path);
+// The panel picture of each of the nine views of the user's aircraft into
+// cockpit_array: its own bitmap of the view (ren.view_bmp_avail says which were
+// found), for the forward view else the panel in its folder or its cockpit
+// type's. Runs without a window.
+void geo_panel_views();
