@@ -150,6 +150,30 @@ TEST_F(DrawDetails, TexturedLightSquareGrowsWithDistance)
   }
 }
 
+TEST_F(DrawDetails, GroundGlowOnlyNearAndWithoutDepthTest)
+{
+  for (const float d : {380.0f, 390.0f}) {
+    SCOPED_TRACE(d);
+    GlRecorder rec;
+    util_point_lite_init(1);
+    util_point_lite_setref(d, 0.0f, 0.0f, 10.0f, 0.0f, 0.0f);
+    util_point_lite_draw(0, 0, 0, 1, 1, 1, 1, 2.0f, 0, 0, LITE_GLOW);
+    util_point_lite_close();
+    const bool near = d * d < 150000.0f;
+    EXPECT_EQ(rec.count("begin"), near ? 2 : 1);
+    EXPECT_EQ(rec.count("rotate"), 5);  // a tilted reference: three turns back, two to face the eye
+    if (near) {
+      const std::vector<gl_call>& c = rec.calls();
+      std::vector<std::string> order;
+      for (const gl_call& k : c) {
+        if (k.name == "depth_test" || k.name == "begin") order.push_back(k.name);
+      }
+      EXPECT_EQ(order, (std::vector<std::string>{"depth_test", "begin", "depth_test", "begin"}));
+      EXPECT_EQ(rec.of("depth_test")[1].args[0], 1.0f);
+    }
+  }
+}
+
 TEST_F(DrawDetails, PointModeSetsTheSizeOnlyWhenItChanges)
 {
   stg.drawtexlites = 0;
@@ -361,6 +385,30 @@ TEST_F(Engines, TipRocketsOnePerBladeAndOneForCountsThatNeverReach360)
     acf_engine_effects(0, ACF_REN_WORLD);
     EXPECT_EQ(rec.count("bind"), c.flames);
   }
+}
+
+TEST_F(Engines, TakeOffRocketsOfTheUsersAircraftOnly)
+{
+  stg.jato_on = 1;
+  struct jato_case {
+    int p, ren_type;
+    float thrust;
+    int flames;
+  };
+  const jato_case cases[] = {{0, ACF_REN_WORLD, 4000.0f, 1}, {0, ACF_REN_BODY, 0.0f, 1}, {0, ACF_REN_LIGHTS_ONLY, 4000.0f, 0},
+                             {2, ACF_REN_WORLD, 4000.0f, 0}, {0, ACF_REN_WORLD, -1.0f, 0}};
+  for (const jato_case& c : cases) {
+    SCOPED_TRACE(c.p * 10 + c.ren_type);
+    veh[c.p].jato_thrust = c.thrust;
+    GlRecorder rec;
+    acf_engine_effects(c.p, c.ren_type);
+    const std::vector<gl_call> b = rec.of("bind");
+    ASSERT_EQ(static_cast<int>(b.size()), c.flames);
+    if (c.flames) {
+      EXPECT_EQ(b[0].args[0], 211.0f);
+    }
+  }
+  stg.jato_on = 0;
 }
 
 TEST_F(Engines, DiscRimDrawnBackWithTheConing)
