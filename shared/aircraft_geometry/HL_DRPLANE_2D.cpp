@@ -4,7 +4,6 @@
 // poses it (gear down and unloaded), then the aircraft's records are put back
 // as they were: the view never changes the flight it shows.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "HL_DRPLANE_defs.h"
@@ -14,7 +13,6 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
-#include "DO_MAPS.h"
 #include "hl_gl.h"
 
 namespace {
@@ -72,6 +70,8 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
   const float w = x2 - x1, h = y2 - y1;
   // A rectangle without area or a zoom of 0 has nothing to fit the aircraft into.
   if (!(w > 0.0f) || !(h > 0.0f) || !(ren.zoom_act != 0.0f)) return;
+  // An empty slot has no size to fit.
+  if (!(veh[p].size_tot > 0.0f)) return;
   const int ren_type = ACF_REN_WORLD;
   const float lite_rat = 1.0f;
   keep(p);
