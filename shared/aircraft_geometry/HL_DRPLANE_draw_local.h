@@ -34,7 +34,7 @@ bool acf_editor_build();
 // Electrical supply that lights aircraft slot p, 0 to 1: the user's bus for
 // slot 0; another aircraft's own (no supply once its bus failed).
 float acf_lights_supply(int p);
-// Ground height under aircraft slot p for its shadow; refreshes its grid cell.
+// Ground height under aircraft slot p for its shadow (its flight record untouched).
 float acf_shadow_ground_y(int p);
 
 // Phases of the 3-D pass, each in the aircraft's body frame.

@@ -37,9 +37,12 @@ float acf_lights_supply(int p)
 float acf_shadow_ground_y(int p)
 {
 #if defined(ZN_PROG_ZEPHON)
-  flt_struct& f = flt[p];
+  const flt_struct& f = flt[p];
   float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-  return find_local_y(static_cast<float>(f.dob_x), static_cast<float>(f.dob_z), &vx, &vy, &vz, &f.i, &f.j, 1);
+  // The grid cell is only a hint for the search: the drawing keeps its own
+  // copy and leaves the flight record as the flight model left it.
+  int i = f.i, j = f.j;
+  return find_local_y(static_cast<float>(f.dob_x), static_cast<float>(f.dob_z), &vx, &vy, &vz, &i, &j, 1);
 #else
   (void)p;
   return 0.0f;
