@@ -16,6 +16,7 @@
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "plat_stream.h"
 
 namespace {
 
@@ -158,6 +159,37 @@ bool read_sheet_raw(const std::string& path, const canvas& c)
   return true;
 }
 
+// The canvas as an uncompressed 24-bit bitmap, written beside the file it
+// replaces and put in its place only when whole: a full disk never leaves
+// the user's paint sheet half written. 0 when it could not be written.
+int write_sheet(const std::string& path, const canvas& c)
+{
+  const uint32_t row = static_cast<uint32_t>(c.idim) * 3;  // 1024 wide: no padding
+  uint8_t h[54] = {'B', 'M'};
+  const auto put = [&](int at, uint32_t v, int n) {
+    for (int i = 0; i < n; i++) h[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put(2, 54 + row * c.jdim, 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, c.idim, 4);
+  put(22, c.jdim, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  XOutFile out;
+  out.open(native_path(BMP_full_path(path)), true, true);
+  out.write(reinterpret_cast<const char*>(h), sizeof h);
+  std::vector<uint8_t> line(row);
+  for (int j = 0; j < c.jdim && out; j++) {
+    const uint8_t* q = c.px + static_cast<size_t>(j) * row;
+    for (uint32_t i = 0; i < row; i += 3) line[i] = q[i + 2], line[i + 1] = q[i + 1], line[i + 2] = q[i];
+    out.write(reinterpret_cast<const char*>(line.data()), row);
+  }
+  if (!out) out.abandon();
+  out.close();
+  return out ? 1 : 0;
+}
+
 }  // namespace
 
 void geo_paint_sheets(int p, int dump_start, int touch_up)
@@ -190,6 +222,9 @@ void geo_paint_sheets(int p, int dump_start, int touch_up)
       if (en <= DEF_PART_LIFT_LAST) wing_rule(p, en, c, dump_start != 0, touch_up != 0);
       else body_rule(p, en, c, dump_start != 0, touch_up != 0);
     }
-    OGL_make_bmp(BMP_full_path(path), c.idim, c.jdim);
+    if (!write_sheet(path, c)) {
+      __MACIBM_alert(0, "The paint sheet could not be written:", path, "Nothing was changed on the disk.", "",
+                     ALERT_MESSAGE, "HL_DRPLANE", __LINE__);
+    }
   }
 }

@@ -140,6 +140,17 @@ TEST_F(PaintTemplate, TouchUpKeepsTheOutlineAndTrimsTheRest)
   EXPECT_EQ(pixel(s1, 1024, 300, 300), 30);
 }
 
+TEST_F(PaintTemplate, ASheetThatCannotBeWrittenIsNamedAndNothingIsLeftHalfWritten)
+{
+  const std::string gone = app_path + "no such folder:Tmpl";
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (gone + ".acf").c_str());
+  AlertCapture alerts;
+  load_plane_geo(0, 1, 0, 0);
+  ASSERT_EQ(alerts.alerts().size(), 2u);
+  EXPECT_EQ(alerts.last_first_line(), "The paint sheet could not be written:");
+  EXPECT_FALSE(std::filesystem::exists(native_path(gone + "_paint.bmp")));
+}
+
 TEST_F(PaintTemplate, RectanglesReachingTheEdgePaintNothingPastTheCanvas)
 {
   // The wing's rectangle ends at column 1024 and the fuselage's at row 1024,
