@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "HL_DATAOUT.h"
@@ -581,6 +582,76 @@ TEST_F(DrawDetails, PlatesByTheSurfacesAnElementCarries)
   EXPECT_EQ(plates(), 0);
   flt[0].sbrk_rat = 0.5f;
   EXPECT_EQ(plates(), 2);  // a fin's brake opens both ways
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- shadow and cockpit object
+
+TEST_F(DrawDetails, ShadowQuadNarrowsWithBankAndShortensWithPitch)
+{
+  veh[0].size_x = 10.0f, veh[0].size_z = 20.0f;
+  flt[0].dob_x = 100.0, flt[0].dob_y = 50.0, flt[0].dob_z = -30.0;
+  flt[0].cos_phi = 0.5f, flt[0].cos_the = -0.25f;
+  for (const int ren_type : {ACF_REN_WORLD, ACF_REN_BODY}) {
+    SCOPED_TRACE(ren_type);
+    GlRecorder rec;
+    acf_shadow_phase(0, ren_type);
+    const std::vector<gl_call> v = rec.of("vertex");
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].args[0], -5.0f);
+    EXPECT_EQ(v[0].args[2], 5.0f);
+    EXPECT_EQ(v[2].args[0], 5.0f);
+    EXPECT_EQ(v[2].args[2], -5.0f);
+    EXPECT_EQ(rec.of("bind")[0].args[0], 180.0f);
+    const gl_call col = rec.of("color_index")[0];
+    EXPECT_EQ(col.args[0], 15.0f);
+    EXPECT_FLOAT_EQ(col.args[1], 0.6f);
+    const std::vector<gl_call> off = rec.of("poly_offset");
+    ASSERT_EQ(off.size(), 2u);
+    EXPECT_EQ(off[0].args[0], 3.0f);
+    EXPECT_EQ(off[1].args[0], 0.0f);
+    // From the body frame the pass first turns and moves back to the world.
+    EXPECT_EQ(rec.count("translate"), ren_type == ACF_REN_BODY ? 2 : 1);
+    expect_balanced(rec);
+  }
+  GlRecorder none;
+  acf_shadow_phase(0, ACF_REN_LIGHTS_ONLY);
+  EXPECT_EQ(none.calls().size(), 0u);
+}
+
+TEST_F(DrawDetails, CockpitObjectByViewAndItsGroundOffer)
+{
+  vec_mod.resize(2);
+  struct view_case {
+    int p, view, external, frnt, side, model, ren_type;
+    bool drawn;
+  };
+  const view_case cases[] = {
+      {0, 1500, 0, 1, 0, 1, ACF_REN_BODY, true},   {0, 1520, 0, 0, 1, 1, ACF_REN_BODY, false},
+      {0, 1600, 0, 0, 1, 1, ACF_REN_BODY, true},   {0, 1600, 0, 1, 0, 1, ACF_REN_BODY, false},
+      {3, 1600, 1, 0, 0, 1, ACF_REN_WORLD, true},  {3, 1600, 1, 0, 0, -1, ACF_REN_WORLD, false},
+      {3, 1600, 1, 0, 0, 5, ACF_REN_WORLD, false}, {3, 1600, 1, 0, 0, 1, ACF_REN_LIGHTS_ONLY, false},
+      {3, 1600, 1, 0, 0, 1, ACF_REN_WIRE, false},
+  };
+  for (const view_case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.p) + " " + std::to_string(c.view) + " " + std::to_string(c.model));
+    ren.view_type_act = c.view;
+    ren.view_is_external = c.external;
+    veh[c.p].draw_in_geo_frnt_views = c.frnt;
+    veh[c.p].draw_in_geo_side_views = c.side;
+    veh[c.p].cockpit_M = c.model;
+    GlRecorder rec;
+    plot_plane_3D(c.p, c.ren_type);
+    const std::vector<gl_call> obj = rec.of("cockpit_object");
+    ASSERT_EQ(obj.size(), c.drawn ? 1u : 0u);
+    if (c.drawn) {
+      EXPECT_EQ(obj[0].args[5], c.p != 0 ? 1.0f : 0.0f);  // only others offer hard surfaces
+    }
+  }
+  vec_mod.clear();
 }
 
 }  // namespace
