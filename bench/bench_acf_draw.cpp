@@ -12,7 +12,9 @@
 
 #include "HL_DRPLANE.h"
 #include "HL_DRPLANE_draw.h"
+#include "HL_DRPLANE_shadow.h"
 #include "HL_TYPES.h"
+#include "SIM_MAIN_records.h"
 #include "Hl_MNW_init.h"
 
 namespace {
@@ -106,10 +108,8 @@ void BM_load_plane_geo(benchmark::State& state)
 }
 BENCHMARK(BM_load_plane_geo);
 
-void BM_plot_plane_3D_cpu(benchmark::State& state)
+void silent_table()
 {
-  static airliner a;
-  load_plane_geo(0, 0, 0, 0);
   acf_gl_calls& gl = acf_gl();
   gl.begin = [](unsigned) {};
   gl.end = no_call;
@@ -127,9 +127,50 @@ void BM_plot_plane_3D_cpu(benchmark::State& state)
   gl.unit1_env = [](int) {};
   gl.specular = [](float) {};
   gl.tyre = [](float, float, float, float, float, float, float, float, float) {};
+  gl.color_rgba = [](float, float, float, float, int) {};
+  gl.cull = gl.depth_test = [](int) {};
+  gl.point_size = [](float) {};
+  gl.poly_offset = [](int) {};
+  gl.cockpit_object = [](int, float, float, float, int, int) {};
+}
+
+void BM_plot_plane_3D_cpu(benchmark::State& state)
+{
+  static airliner a;
+  load_plane_geo(0, 0, 0, 0);
+  silent_table();
   for (auto _ : state) plot_plane_3D(0, ACF_REN_WORLD);
   acf_gl_reset();
 }
 BENCHMARK(BM_plot_plane_3D_cpu);
+
+// The same aircraft as another slot at night: every light on, strobes in a
+// flash, propellers turning as discs, the user's force display at its top level.
+void BM_plot_plane_3D_lights_discs_forces(benchmark::State& state)
+{
+  static airliner a;
+  load_plane_geo(0, 0, 0, 0);
+  silent_table();
+  flt_struct& f = flt[0];
+  veh[0].has_navlites = veh[0].has_lanlite1 = veh[0].has_lanlite2 = veh[0].has_taxilite = 1;
+  veh[0].has_fuserb1 = veh[0].has_fuserb2 = veh[0].has_taillite = 1;
+  f.nav_lite = f.bea_lite = f.lan_lite = f.tax_lite = f.str_inflash = 1;
+  stg.battery = 1;
+  for (int e = 0; e < 4; e++) f.ENGN_bat_volt[e] = 1.0f, f.POINT_tac_rad[e] = 100.0f;
+  scn.vis_math_level = 4;
+  for (auto _ : state) plot_plane_3D(0, ACF_REN_WORLD);
+  acf_gl_reset();
+}
+BENCHMARK(BM_plot_plane_3D_lights_discs_forces);
+
+// The plan extent and the 512 x 512 silhouette with its blur, at load.
+void BM_extent_and_shadow(benchmark::State& state)
+{
+  static airliner a;
+  load_plane_geo(0, 0, 0, 0);
+  mnw.tex_res = 5;
+  for (auto _ : state) benchmark::DoNotOptimize(geo_extent_and_shadow(0, 1));
+}
+BENCHMARK(BM_extent_and_shadow);
 
 }  // namespace

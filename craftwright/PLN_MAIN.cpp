@@ -2,7 +2,9 @@
 // settings and preference file, then frames until the quit command. Its
 // screens and most commands are still to come; the frame shows the panel
 // background meanwhile.
+#include "HL_ALERT.h"
 #include "HL_BTN.h"
+#include "HL_DRPLANE.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int WINDOW_FILL = 1;  // the editor's screen: title bar and panel fill
 constexpr int MENU_QUIT = 305;
+constexpr int MENU_PAINT_TEMPLATE = 1517;
+constexpr int MENU_TEXTURE_TOUCH_UP = 1518;
 
 void start_editor()
 {
@@ -36,6 +40,22 @@ void APPLICATION_update()
 void APPLICATION_handlemenu(int code)
 {
   if (code == MENU_QUIT) g_done = 1;  // the loop ends after this frame
+  if (code == MENU_PAINT_TEMPLATE) {
+    __MACIBM_alert(0, "I shall now create a bitmap in the same folder as this airplane which will contain outlines of the various parts of this airplane.",
+                   "You can use these outlines as a nice starting point for the paint job for your airplane. Edit this bitmap in any graphics program!",
+                   "The name of the bitmap will be 'aircraft_name_paint.bmp', which Zephon will use for the paint scheme for the airplane.",
+                   "Just remember, if you change the aircraft geometry, then you will need to change your textures to fit the new shape of the plane!",
+                   ALERT_MESSAGE, "PLN_MAIN", __LINE__);
+    load_plane_geo(0, 1, 0, 0);
+  }
+  if (code == MENU_TEXTURE_TOUCH_UP) {
+    __MACIBM_alert(0, "I shall now touch up the aircraft textures for this aircraft.",
+                   "I will put the control-surface lines on your existing textures at the perfect places!",
+                   "I will trim the edges of your current airplane textures perfectly, too.",
+                   "Re-do this whenever you change your aircraft geometry or control-surface locations or sizes!",
+                   ALERT_MESSAGE, "PLN_MAIN", __LINE__);
+    load_plane_geo(0, 0, 1, 0);
+  }
 }
 
 void APPLICATION_handlekey(int kind, int value)

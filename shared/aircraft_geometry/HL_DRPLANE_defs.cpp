@@ -9,7 +9,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "HL_DATAOUT.h"
+#include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_TYPES.h"
 
@@ -26,7 +26,7 @@ constexpr float SWDI_PER_SEC = 0.1f;
 constexpr float SLAT_SPEEDUP = 4.0f;       // slats run four times the flaps' rate
 constexpr float SBRK_LAG_PER_SEC = 3.0f;
 
-bool present(int p, int en) { return have_this_part(p, en, DEF_PART_KIND_PRESENT) != 0; }
+bool present(int p, int en) { return geo_part_here(p, en) != 0; }
 bool failed(int p, int slot) { return flt[p].fail_stat[slot] == FLT_FAIL_FAILED; }
 float fmax2(float a, float b) { return a > b ? a : b; }
 

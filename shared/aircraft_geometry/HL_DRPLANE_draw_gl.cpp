@@ -4,6 +4,7 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
+#include "SCN_OBJ.h"
 #include "hl_gl.h"
 
 namespace {
@@ -45,7 +46,15 @@ acf_gl_calls defaults()
           OGL_setcolorINDEX,
           unit1_env,
           OGL_setspec,
-          OGL_disc};
+          OGL_disc,
+          OGL_setcolorRGBA,
+          [](int on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE); },
+          [](int on) { on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST); },
+          [](float size) { glPointSize(size); },
+          OGL_poly_offset,
+          [](int M, float x, float y, float z, int nite, int check_elev) {
+            plot_build_obj(M, 0, x, y, z, 0.0f, 0.0f, 0.0f, nite, 1, check_elev);
+          }};
 }
 
 acf_gl_calls g_calls = defaults();

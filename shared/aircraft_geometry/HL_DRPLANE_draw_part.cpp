@@ -188,6 +188,7 @@ void draw_wing(int p, int en, int sdim, int rdim)
     gl.pop();
     // A type-5 flap shows in its stowed place as well as deflected.
     if (have_def_con && has_flap && v.flap_type == 5) strip(p, en, s, surface);
+    acf_hinged_plates(p, en, s);
 
     if (s == 0) {
       ring_list ring;

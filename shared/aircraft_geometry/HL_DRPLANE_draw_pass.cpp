@@ -1,10 +1,11 @@
-// The aircraft's 3-D pass: placement, the textured pass over the parts in
-// their paint groups, and the gear doors. The shadow, cockpit object, lights
-// and engine effects are phases of their own that this pass does not draw.
+// The aircraft's 3-D pass: shadow, placement, cockpit object, the textured
+// pass over the parts in their paint groups with the gear doors, then the
+// lights, engine effects and (user's aircraft) the force display.
 #include <utility>
 
 #include "HL_DRPLANE_crat.h"
 #include "HL_DRPLANE_draw.h"
+#include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_GRAPH.h"
@@ -53,12 +54,29 @@ void door_quad(const float (*c)[3], bool reverse)
   }
 }
 
+void cockpit_object(int p, int ren_type, bool want_lite)
+{
+  if (ren_type != ACF_REN_WORLD && ren_type != ACF_REN_BODY) return;
+  const acf_gl_calls& gl = acf_gl();
+  const veh_struct& v = veh[p];
+  const bool front = ren.view_type_act == 1500 || ren.view_type_act == 1520;
+  const bool due = acf_editor_build() || (v.draw_in_geo_frnt_views && front) ||
+                   (v.draw_in_geo_side_views && !front) || ren.view_is_external;
+  // An index past the loaded object models names no object.
+  if (!due || v.cockpit_M < 0 || static_cast<size_t>(v.cockpit_M) >= vec_mod.size()) return;
+  if (plg.disable_draw_cockpit_object) return;
+  if (want_lite) gl.unit1_env(GL_ADD);
+  // Only other aircraft offer their cockpit's hard surfaces to the ground search.
+  gl.cockpit_object(v.cockpit_M, v.cockpit_xyz[0], v.cockpit_xyz[1], v.cockpit_xyz[2], want_lite, p != 0);
+  if (want_lite) gl.unit1_env(GL_MODULATE);
+}
+
 void draw_doors(int p)
 {
   const acf_gl_calls& gl = acf_gl();
   const veh_struct& v = veh[p];
   // The user's aircraft loses its doors once the gear went down too fast.
-  if (p == 0 && flt[0].over_vle) return;
+  if (p == 0 && flt[0].over_vle && !acf_editor_build()) return;
   for (int d = 0; d < ACF_GEAR_DOORS; d++) {
     if (!v.gear_door_typ[d]) continue;
     gl.push();
@@ -86,6 +104,7 @@ void plot_plane_3D(int p, int ren_type)
   const bool lite2 = want_lite && v.has_litemap_tex_2 && !wire && add_env_avail;
   const float lighting = r_manual_lighting + g_manual_lighting + b_manual_lighting;
 
+  acf_shadow_phase(p, ren_type);
   if (ren_type != ACF_REN_BODY) {
     gl.push();
     gl.translate(static_cast<float>(f.dob_x), static_cast<float>(f.dob_y), static_cast<float>(f.dob_z));
@@ -93,6 +112,7 @@ void plot_plane_3D(int p, int ren_type)
     gl.rotate(-f.the, -1, 0, 0);
     gl.rotate(-f.phi, 0, 0, 1);
   }
+  cockpit_object(p, ren_type, want_lite);
   if (ren_type != ACF_REN_LIGHTS_ONLY) {
     if (v.is_glossy && !wire) gl.specular(0.5f * lighting);
     // Each paint group sets its own units: a group without a lit map is drawn
@@ -124,5 +144,8 @@ void plot_plane_3D(int p, int ren_type)
     if (v.is_glossy && !wire) gl.specular(0.0f);
     if (wire) gl.polygon_mode(GL_FRONT, GL_FILL);
   }
+  acf_lights_phase(p, ren_type);
+  acf_engine_effects(p, ren_type);
+  if (p == 0 && !acf_editor_build()) acf_force_display(p);
   if (ren_type != ACF_REN_BODY) gl.pop();
 }

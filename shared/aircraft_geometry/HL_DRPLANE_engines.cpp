@@ -4,7 +4,7 @@
 // collective and tail-rotor pitch, and the trig of every element's geometry.
 #include <cmath>
 
-#include "HL_DATAOUT.h"
+#include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_TYPES.h"
 #include "INITNAV_shift.h"
@@ -27,7 +27,7 @@ bool engine_present_unhidden(int p, int en)
   float& ang = flt[p].vert_disc_cant_vector[en];
   const float kept = ang;
   ang = 0.0f;
-  const bool present = have_this_part(p, en, DEF_PART_KIND_PRESENT) != 0;
+  const bool present = geo_part_here(p, en) != 0;
   ang = kept;
   return present;
 }
@@ -113,7 +113,7 @@ void def_variable_geometry(int p)
   veh_struct& v = veh[p];
   flt_struct& f = flt[p];
   for (int en = DEF_PART_WING_FIRST; en <= DEF_PART_LIFT_LAST; ++en) {
-    if (!have_this_part(p, en, DEF_PART_KIND_PRESENT)) continue;
+    if (!geo_part_here(p, en)) continue;
     v.sweepnow[en] = v.sweep1[en];
     v.dihednow[en] = v.dihed1[en];
     v.incnow[en] = 0.0f;
@@ -166,7 +166,7 @@ void def_sweep_dihedral_trig(int p)
   const veh_struct& v = veh[p];
   flt_struct& f = flt[p];
   for (int en = DEF_PART_WING_FIRST; en <= DEF_PART_LIFT_LAST; ++en) {
-    if (!have_this_part(p, en, DEF_PART_KIND_PRESENT)) continue;
+    if (!geo_part_here(p, en)) continue;
     f.sin_act_dihed[en] = std::sin(v.dihednow[en] * con.degtorad);
     f.cos_act_dihed[en] = std::cos(v.dihednow[en] * con.degtorad);
     f.sin_act_sweep[en] = std::sin(v.sweepnow[en] * con.degtorad);

@@ -3,7 +3,7 @@
 // angles, and each door follows the gear nearest to it.
 #include <cmath>
 
-#include "HL_DATAOUT.h"
+#include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_TYPES.h"
 
@@ -19,7 +19,7 @@ float gear_rand(int seed)
   return 0.5f + randrat[i < 0 ? i + RANDRAT_DIM : i];
 }
 
-bool gear_present(int p, int g) { return have_this_part(p, g, DEF_PART_KIND_PRESENT) != 0; }
+bool gear_present(int p, int g) { return geo_part_here(p, g) != 0; }
 
 }  // namespace
 

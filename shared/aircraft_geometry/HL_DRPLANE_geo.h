@@ -27,6 +27,10 @@ float geo_interp(float x1, float y1, float x2, float y2, float x);
 
 // 1 when part en of slot p takes part in the build and the drawing.
 int geo_part_here(int p, int en);
+// 1 when thrust point en (0 to 7) of slot p is there to burn and push:
+// every thrust point not failed off, nor hidden by a disc vectored to 90
+// degrees; parts 8 and up as geo_part_here.
+int geo_thrust_here(int p, int en);
 // 1 when station w of slot p carries a store: stations 0 to 23 with a type.
 int geo_store_here(int p, int w);
 
@@ -43,6 +47,10 @@ struct geo_paint_paths {
 geo_paint_paths geo_paths_for(const std::string& acf_path);
 // The same for aircraft slot p, from its record's path.
 geo_paint_paths geo_paths(int p);
+
+// Pixel rectangle of part en on its paint sheet: columns i1 to i2 and rows j1
+// to j2, both ends included (a rectangle may run backwards and hold nothing).
+void geo_paint_rect(int en, int* i1, int* j1, int* i2, int* j2);
 
 // Texture slots of the two paint bitmaps of aircraft slot p.
 inline int geo_paint_slot(int p, int side) { return 424 + 4 * p + 2 * side; }

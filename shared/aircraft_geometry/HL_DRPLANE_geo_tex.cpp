@@ -58,6 +58,17 @@ box paint_box(int en)
   return {0, 0, 0, 0};
 }
 
+}  // namespace
+
+void geo_paint_rect(int en, int* i1, int* j1, int* i2, int* j2)
+{
+  const box b = paint_box(en);
+  *i1 = static_cast<int>(b.s1), *i2 = static_cast<int>(b.s2);
+  *j1 = static_cast<int>(b.t1), *j2 = static_cast<int>(b.t2);
+}
+
+namespace {
+
 // Misc wings and bodies 47-52 sit on the second, shorter bitmap.
 float bitmap_height(int en)
 {

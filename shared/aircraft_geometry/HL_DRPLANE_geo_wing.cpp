@@ -167,6 +167,16 @@ int geo_part_here(int p, int en)
   return t == 0 || t == 1 || t == 2 || t == 3 || t == 8 || t == 7;
 }
 
+int geo_thrust_here(int p, int en)
+{
+  if (en < 0 || en >= ACF_ENGINES) return geo_part_here(p, en);
+  const veh_struct& v = veh[p];
+  const flt_struct& f = flt[p];
+  if (f.fail_stat[FAIL_SEPARATED_ENGINE_0 + en] == FLT_FAIL_FAILED) return 0;
+  if (v.hide_prop_at_90_vect && f.vert_disc_cant_vector[en] >= 90.0f) return 0;
+  return en < v.num_thrustpoints;
+}
+
 int geo_store_here(int p, int w) { return w >= 0 && w < ACF_WPN_STATIONS && veh[p].wpn[w].type != 0; }
 
 float geo_base_loc(int p, int en, float el, char axis)

@@ -1,6 +1,7 @@
 // Paths of the panel backgrounds of the user's aircraft.
 #include <cstring>
 
+#include "HL_BITMAP.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 
@@ -32,5 +33,27 @@ void panel_path(int t, int view_sel, std::string* path)
   } else if (t == 2) {
     const int type = veh[0].cockpit_type;
     if (type >= 0 && type <= 7) *path = cockpit_panel[type];
+  }
+}
+
+void geo_panel_views()
+{
+  // One 1024 x 1024 picture of four bytes a pixel per view.
+  constexpr size_t PANEL_BYTES = 1024u * 1024u * 4u;
+  for (int v = 0; v < COCKPIT_IMAGES; v++) {
+    std::memset(scratch_array, 0, PANEL_BYTES);
+    std::string path;
+    panel_path(0, v, &path);
+    ren.view_bmp_avail[v] = OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, path);
+    // The forward view falls back on the folder's panel, then on the cockpit
+    // type's; neither counts as the aircraft's own.
+    if (v == 0 && !ren.view_bmp_avail[0]) {
+      panel_path(1, 0, &path);
+      if (!OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, path)) {
+        panel_path(2, 0, &path);
+        OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, path);
+      }
+    }
+    std::memcpy(cockpit_array[v], scratch_array, PANEL_BYTES);
   }
 }

@@ -128,6 +128,12 @@ int geo_load_image(int p, int slot, int filter, const std::string& path)
   return g_loader(BMP_LOAD_TEXTURE, slot, filter, path);
 }
 
+int geo_load_sheet(int slot, const std::string& path)
+{
+  // Without a window the sheet is only read into the canvas.
+  return g_loader(geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP, slot, BMP_FILTER_RGB, path);
+}
+
 void geo_set_image_loader(int (*loader)(int type, int index, int filter_type, const std::string& path))
 {
   g_loader = loader ? loader : OGL_texbmp;

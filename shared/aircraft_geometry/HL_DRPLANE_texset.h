@@ -13,6 +13,9 @@ int geo_load_image(int p, int slot, int filter, const std::string& path);
 // the propeller disc and legacy panel sheets (setting old_cus_layers), and the
 // store skins of aircraft slot p.
 void geo_texture_set(int p);
+// Loads a paint sheet as three-byte pixels into the image scratch buffer (and
+// into its slot when a window exists); 1 when loaded.
+int geo_load_sheet(int slot, const std::string& path);
 // 1 when a window with its OpenGL context exists to upload into.
 bool geo_can_upload();
 // Replaces the image loader (null puts OGL_texbmp back): tests see which
@@ -24,3 +27,8 @@ void geo_set_image_loader(int (*loader)(int type, int index, int filter_type, co
 // t 2 the default of its cockpit type. An unknown t, or t 2 with an unknown
 // cockpit type, leaves *path as it was.
 void panel_path(int t, int view_sel, std::string* path);
+// The panel picture of each of the nine views of the user's aircraft into
+// cockpit_array: its own bitmap of the view (ren.view_bmp_avail says which were
+// found), for the forward view else the panel in its folder or its cockpit
+// type's. Runs without a window.
+void geo_panel_views();

@@ -16,4 +16,3 @@ ZN_HANDON_WEAK void plot_vis_wash() {}
 ZN_HANDON_WEAK void plot_explosions() {}
 ZN_HANDON_WEAK void plot_weapons() {}
 ZN_HANDON_WEAK void HUD_HOOPS_plot() {}
-ZN_HANDON_WEAK void plot_weapon(int, int) {}

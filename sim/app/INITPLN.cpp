@@ -10,6 +10,7 @@
 #include "FLTCALC.h"
 #include "HL_ALERT.h"
 #include "HL_DATAOUT.h"
+#include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "INITPLN_local.h"
 #include "IO_ACF.h"
@@ -118,6 +119,7 @@ int load_plane(int p)
   const std::string asked = field(veh[p].path);
   if (read_and_derive(p)) {
     g_loaded[p] = 1;
+    if (p == 0) geo_panel_views();
     return 1;
   }
 
@@ -141,6 +143,7 @@ int load_plane(int p)
     return 0;
   }
   g_loaded[p] = 1;
+  if (p == 0) geo_panel_views();
   // An empty path asks for the default aircraft itself.
   if (!asked.empty()) {
     __MACIBM_alert(0, "I could not load the aircraft you asked for:", asked,

@@ -32,6 +32,14 @@ GlRecorder::GlRecorder()
   gl.tyre = [](float xc, float yc, float zc, float xh, float xt, float rh, float rt, float steer, float rot) {
     rec("tyre", {xc, yc, zc, xh, xt, rh, rt, steer, rot});
   };
+  gl.color_rgba = [](float r, float g, float b, float a, int l) { rec("color_rgba", {r, g, b, a, float(l)}); };
+  gl.cull = [](int on) { rec("cull", {float(on)}); };
+  gl.depth_test = [](int on) { rec("depth_test", {float(on)}); };
+  gl.point_size = [](float s) { rec("point_size", {s}); };
+  gl.poly_offset = [](int n) { rec("poly_offset", {float(n)}); };
+  gl.cockpit_object = [](int M, float x, float y, float z, int nite, int chk) {
+    rec("cockpit_object", {float(M), x, y, z, float(nite), float(chk)});
+  };
 }
 
 GlRecorder::~GlRecorder() { acf_gl_reset(); }

@@ -187,10 +187,12 @@ TEST_F(DrawCalls, RenderTypesAndPaintGroups)
       if (call.name == "setstate") units.push_back(static_cast<int>(call.args[1]));
       if (call.name == "bind") binds.push_back({static_cast<int>(call.args[0]), static_cast<int>(call.args[1])});
     }
-    ASSERT_GE(units.size(), 2u);
-    EXPECT_EQ(units[0], c.units2);
-    EXPECT_EQ(units[1], c.units1);
-    std::vector<std::pair<int, int>> want = {{sheet2, 0}};
+    // The shadow comes first: one unit, its silhouette on unit 0.
+    ASSERT_GE(units.size(), 3u);
+    EXPECT_EQ(units[0], 1);
+    EXPECT_EQ(units[1], c.units2);
+    EXPECT_EQ(units[2], c.units1);
+    std::vector<std::pair<int, int>> want = {{180, 0}, {sheet2, 0}};
     if (c.units2 == 2) want.push_back({sheet2 + 1, 1});
     want.push_back({sheet1, 0});
     if (c.units1 == 2) want.push_back({sheet1 + 1, 1});

@@ -2,7 +2,9 @@
 // a solid-colour paint sheet seen from 20 m above.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "HL_DRPLANE_draw.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "OGL_STATE.h"
 #include "Hl_MNW.h"
 #include "IO_UTILS.h"
 #include "geo_fixture.h"
@@ -170,6 +173,112 @@ TEST_F(AcfDrawDisplay, ADeflectedAileronChangesOnlyThePixelsBehindItsHinge)
   }
   EXPECT_GT(changed_aft, 50);
   EXPECT_EQ(changed_fore, 0);
+}
+
+// The lit pixels' box in a picture: x0, y0, x1, y1 (inclusive), or all -1.
+struct pix_box {
+  int x0 = W, y0 = H, x1 = -1, y1 = -1;
+  int w() const { return x1 - x0 + 1; }
+  int h() const { return y1 - y0 + 1; }
+};
+pix_box green_box(const std::vector<uint8_t>& img)
+{
+  pix_box b;
+  for (int y = 0; y < H; y++) {
+    for (int x = 0; x < W; x++) {
+      const uint8_t* q = &img[3 * (static_cast<size_t>(y) * W + x)];
+      if (q[1] > 20 && q[1] > q[2] + 10) b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x), b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+    }
+  }
+  return b;
+}
+
+TEST_F(AcfDrawDisplay, SmallViewFitsTheAircraftAndLeavesTheFlightAlone)
+{
+  // Both wings, so the aircraft has a span and a chord to keep in proportion.
+  wing(GEO_WING_L, -1.0f, 0.0f, 0.0f);
+  veh[0].Croot[GEO_WING_L] = veh[0].Ctip[GEO_WING_L] = 2.0f;
+  veh[0].gear_retract = 1;
+  load_plane_geo(1, 0, 0, 0);
+  mnw.x_off = 0.0f, mnw.xy_scale = 1.0f, mnw.win_x = mnw.win_y = 0.0f;
+  ren.zoom_act = 1.0f;
+  flt[0].dob_x = 0.0, flt[0].dob_y = 0.0, flt[0].dob_z = -77.0;  // the pane puts it at the origin
+  flt[0].cos_phi = flt[0].cos_the = flt[0].cos_psi = 1.0f;
+  flt[0].sin_phi = flt[0].sin_the = flt[0].sin_psi = 0.0f;
+  flt[0].the = 90.0f;  // seen from above: its plan shows
+  flt[0].tire_vrt_def_veh[67] = 0.3f;
+  veh[0].gear_deploy[67] = 0.25f;
+  const flt_struct kept = flt[0];
+  const auto view = [&](float x1, float y1, float x2, float y2) {
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    plot_plane_2D(x1, y1, x2, y2, 0);
+    glFinish();
+    std::vector<uint8_t> rgb(static_cast<size_t>(W) * H * 3);
+    OGL_read_rgb(0, 0, W, H, rgb.data());
+    return rgb;
+  };
+  const std::vector<uint8_t> wide = view(100, 100, 300, 200);  // 2:1
+  const pix_box bw = green_box(wide);
+  ASSERT_GE(bw.x1, 0) << "nothing drawn";
+  EXPECT_GE(bw.x0, 100);
+  EXPECT_LT(bw.x1, 300);
+  EXPECT_GE(bw.y0, 100);
+  EXPECT_LT(bw.y1, 200);
+  // Every pixel outside the rectangle keeps the clear colour.
+  for (int y = 0; y < H; y++) {
+    for (int x = 0; x < W; x++) {
+      if (x >= 100 && x < 300 && y >= 100 && y < 200) continue;
+      const uint8_t* q = &wide[3 * (static_cast<size_t>(y) * W + x)];
+      ASSERT_TRUE(q[0] == 0 && q[1] == 0 && q[2] == 255) << x << " " << y;
+    }
+  }
+  // A square rectangle of half the width: the aircraft at half the size, in
+  // the same proportions.
+  const pix_box bs = green_box(view(400, 100, 500, 200));
+  ASSERT_GE(bs.x1, 0);
+  EXPECT_NEAR(static_cast<float>(bw.w()) / static_cast<float>(bs.w()), 2.0f, 0.15f);
+  // Within the pixel rounding of a thin shape a few pixels deep.
+  EXPECT_NEAR((static_cast<float>(bw.w()) / bw.h()) / (static_cast<float>(bs.w()) / bs.h()), 1.0f, 0.1f);
+  // The flight it shows is as it was.
+  EXPECT_EQ(std::memcmp(&flt[0], &kept, sizeof kept), 0);
+  EXPECT_EQ(veh[0].gear_deploy[67], 0.25f);
+}
+
+TEST_F(AcfDrawDisplay, SpeedBrakeFlushWithTheSkinShowsFromBothSides)
+{
+  const auto plate_from = [&](float look) {
+    glViewport(0, 0, W, H);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.375, 0.375, 1.0, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(look, 1, 0, 0);  // 90 from above, -90 from below
+    glTranslatef(0.0f, look > 0.0f ? -20.0f : 20.0f, 0.0f);
+    const float pos[4] = {0, 0, 1, 0}, white[4] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, pos);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+    OGL_bind(424, 0);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    draw_sbrk(0, GEO_WING_R, 2, 4.0f, 1, 0.0f);
+    glFinish();
+    std::vector<uint8_t> rgb(static_cast<size_t>(W) * H * 3);
+    OGL_read_rgb(0, 0, W, H, rgb.data());
+    size_t n = 0;
+    for (size_t i = 0; i < static_cast<size_t>(W) * H; i++) n += rgb[3 * i + 1] > 10;
+    return n;
+  };
+  const size_t above = plate_from(90.0f), below = plate_from(-90.0f);
+  EXPECT_GT(above, 100u);
+  EXPECT_GT(below, 100u);
+  EXPECT_NEAR(static_cast<float>(above) / static_cast<float>(below), 1.0f, 0.2f);
 }
 
 }  // namespace

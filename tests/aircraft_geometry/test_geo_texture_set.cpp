@@ -3,7 +3,9 @@
 // by a table of the files that exist, so no window is needed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -194,6 +196,31 @@ TEST_F(TextureSet, PanelBackgroundPaths)
     panel_path(c.t, c.view_sel, &path);
     EXPECT_EQ(path, c.want) << c.acf << " t " << c.t << " view " << c.view_sel;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeoTest, PanelViewsTakeTheAircraftsOwnBitmapsWhereThereAreAny)
+{
+  const std::string base = app_path + "Pan";
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (base + ".acf").c_str());
+  // A 4 x 2 bitmap for the right view only, red.
+  std::string b(54, '\0');
+  const auto put = [&](size_t at, uint32_t v, int n) {
+    for (int i = 0; i < n; i++) b[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  put(0, 'B' | 'M' << 8, 2), put(10, 54, 4), put(14, 40, 4), put(18, 4, 4), put(22, 2, 4), put(26, 1, 2), put(28, 24, 2);
+  for (int k = 0; k < 8; k++) b += std::string("\x00\x00\xff", 3);
+  put(2, static_cast<uint32_t>(b.size()), 4);
+  std::ofstream(native_path(base + "_panel_R.bmp"), std::ios::binary) << b;
+  std::memset(cockpit_array[2], 7, 16);
+  geo_panel_views();
+  for (int v = 0; v < COCKPIT_IMAGES; v++) EXPECT_EQ(ren.view_bmp_avail[v], v == 2 ? 1 : 0) << v;
+  EXPECT_GT(cockpit_array[2][0], 200);  // its red, read in
+  EXPECT_EQ(cockpit_array[2][1], 0);
+  EXPECT_EQ(cockpit_array[4][0], 0);  // a view without its own bitmap starts cleared
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The default aircraft as the content generator builds and paints it, loaded
+// as the simulator loads it and drawn by the 3-D pass from three sides: the
+// pictures are kept in the source tree and compared within a small tolerance.
+// ZN_UPDATE_GOLDEN=1 (or a missing picture) writes them anew, to be looked at.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "HL_DRPLANE_draw.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "INITNAV.h"
+#include "INITPLN.h"
+#include "cg.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int W = 640, H = 480;
+constexpr const char* DEFAULT_AIRCRAFT = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
+
+bool read_png_rgb(const std::string& path, shot_image* img)
+{
+  png_image p;
+  std::memset(&p, 0, sizeof p);
+  p.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
+  p.format = PNG_FORMAT_RGB;
+  img->w = static_cast<int>(p.width);
+  img->h = static_cast<int>(p.height);
+  img->rgb.assign(static_cast<size_t>(img->w) * img->h * 3, 0);
+  const png_int_32 stride = -static_cast<png_int_32>(img->w * 3);
+  const bool ok = png_image_finish_read(&p, nullptr, img->rgb.data(), stride, nullptr) != 0;
+  png_image_free(&p);
+  return ok;
+}
+
+double picture_difference(const shot_image& a, const shot_image& b)
+{
+  if (a.w != b.w || a.h != b.h) return 1e9;
+  double sum = 0;
+  for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
+  return sum / (a.w * a.h);
+}
+
+class AcfGoldenDisplay : public ::testing::Test {
+protected:
+  TempDir dir;
+  void SetUp() override
+  {
+    std::string err;
+    // The sections from the polars kept in the source tree: no XFOIL run.
+    const std::string polars = std::string(ZN_TEST_SOURCE_DIR) + "/../../tools/contentgen/polars";
+    ASSERT_TRUE(CG_write_airfoils(dir.path().string(), polars, &err)) << err;
+    ASSERT_TRUE(CG_write_aircraft(dir.path().string(), "", &err)) << err;
+    start_records_in(dir.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    mnw.tex_res = 5;
+    set_planet_specs(0);  // the air's viscosity, for the aircraft check
+    std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + DEFAULT_AIRCRAFT).c_str());
+    ASSERT_EQ(load_plane(0), 1);
+    flt_struct& f = flt[0];
+    f.dob_x = f.dob_y = f.dob_z = 0.0;
+    f.psi = f.the = f.phi = 0.0f;
+    f.cos_phi = f.cos_the = 1.0f;
+    ren.lite_rat_on = 0.0f;
+    ren.view_is_external = 1;
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+  }
+  void TearDown() override
+  {
+    PLAT_release_window();
+    PLAT_clear_messages();
+    num_texes = 1;
+    for (int& t : o_tex) t = -1;
+  }
+  // The aircraft seen from dist metres, the eye turned by pitch and heading.
+  shot_image draw(float pitch, float heading, float dist)
+  {
+    glViewport(0, 0, W, H);
+    glClearColor(0.55f, 0.7f, 0.9f, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.375, 0.375, 1.0, 2000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const float amb[4] = {0.35f, 0.35f, 0.35f, 1}, dif[4] = {0.75f, 0.75f, 0.75f, 1}, pos[4] = {0.3f, 0.8f, 0.5f, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, pos);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogf(GL_FOG_START, 1500.0f);
+    glFogf(GL_FOG_END, 2000.0f);
+    glTranslatef(0.0f, 0.0f, -dist);
+    glRotatef(pitch, 1, 0, 0);
+    glRotatef(heading, 0, 1, 0);
+    plot_plane_3D(0, ACF_REN_WORLD);
+    glFinish();
+    return SHOT_grab(W, H);
+  }
+  void compare(const shot_image& img, const char* name)
+  {
+    SHOT_write_png(std::string(name) + ".png", img);  // beside the test, to look at
+    const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png";
+    if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
+      fs::create_directories(fs::path(golden).parent_path());
+      ASSERT_TRUE(SHOT_write_png(golden, img));
+    }
+    shot_image kept;
+    ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
+    EXPECT_LT(picture_difference(img, kept), 2.0) << name;
+  }
+};
+
+TEST_F(AcfGoldenDisplay, DefaultAircraftFromAboveTheSideAndAhead)
+{
+  const float size = veh[0].size_tot;
+  ASSERT_GT(size, 10.0f);
+  compare(draw(90.0f, 0.0f, 2.2f * size), "default_aircraft_above");
+  compare(draw(10.0f, 90.0f, 2.2f * size), "default_aircraft_side");
+  compare(draw(20.0f, 150.0f, 2.2f * size), "default_aircraft_ahead");
+}
+
+}  // namespace
