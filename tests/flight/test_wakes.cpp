@@ -144,4 +144,43 @@ TEST_F(WakeTest, PausedWakeStands)
       for (int v = 0; v < WAKE_VALUES; ++v) ASSERT_EQ(scn.cp[0][e][w][v], kept.cp[0][e][w][v]);
 }
 
+// The ground view cone: a footprint running north from the eye, widened by
+// the margin; with distance fog the range decides instead of the far edge.
+TEST_F(WakeTest, GroundViewCone)
+{
+  env.lo_x = -45000.0f, env.hi_x = 45000.0f, env.lo_z = -40000.0f, env.hi_z = 40000.0f;
+  // Clockwise on a north-up map: near left, far left, far right, near right.
+  ren.x0_cone_ground = -100.0f, ren.z0_cone_ground = 0.0f;
+  ren.x1_cone_ground = -3000.0f, ren.z1_cone_ground = -8000.0f;
+  ren.x2_cone_ground = 3000.0f, ren.z2_cone_ground = -8000.0f;
+  ren.x3_cone_ground = 100.0f, ren.z3_cone_ground = 0.0f;
+  ren.view_xyz[0] = 0.0f, ren.view_xyz[2] = 0.0f;
+  atm.vis_ground = 5000.0f;
+  const struct {
+    float x, z, B;
+    int fog;
+    bool seen;
+  } cases[] = {
+      {0.0f, -4000.0f, 100.0f, 0, true},     // straight ahead
+      {0.0f, 500.0f, 100.0f, 0, false},      // behind the eye
+      {0.0f, 50.0f, 100.0f, 0, true},        // behind, within the margin
+      {-2500.0f, -2000.0f, 100.0f, 0, false},  // outside the left edge
+      {-2500.0f, -2000.0f, 2000.0f, 0, true},  // within a wide margin
+      {0.0f, -7000.0f, 100.0f, 0, true},     // far, no fog: the far edge holds it
+      {0.0f, -7000.0f, 100.0f, 1, false},    // far, fog: beyond 5100 m
+      {0.0f, -5000.0f, 100.0f, 1, true},
+      {0.0f, -9000.0f, 100.0f, 0, false},    // past the far edge
+  };
+  for (const auto& c : cases) {
+    dis_fog_avail = c.fog;
+    WAKE_cone_bounds(c.B);
+    EXPECT_EQ(WAKE_in_cone(c.x, c.z, c.B), c.seen) << c.x << " " << c.z << " " << c.B << " " << c.fog;
+  }
+  dis_fog_avail = 0;
+  WAKE_cone_bounds(100.0f);
+  EXPECT_FLOAT_EQ(ren.xyz_lo_cone_ground[0], -3100.0f);
+  EXPECT_FLOAT_EQ(ren.xyz_hi_cone_ground[2], 100.0f);
+  EXPECT_FLOAT_EQ(ren.cone_dissqr_ground, 5100.0f * 5100.0f);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "HL_TYPES.h"
 #include "SCN_VECTORS_quat.h"
@@ -299,6 +301,75 @@ TEST_F(WeaponTest, ReleasedStoreRollsBackTowardLevel)
   integ_weapons(0);
   EXPECT_FLOAT_EQ(w.Prad, -0.3f);
   EXPECT_NEAR(w.phi_wrl, 45.0f - 0.3f * TEST_PRD_FM * con.radtodeg, 1e-3f);
+}
+
+// A carried store in the air stream adds its body drag to the aircraft at
+// its rack, with the moment of that arm, and reports it in the cycle dump.
+TEST_F(WeaponTest, CarriedStoreDragActsAtItsRack)
+{
+  place_slot(0, 0.0, 900.0, 0.0, 0.0f, 0.0f, 0.0f);
+  flt[0].vz = -100.0f;  // north at 100 m/s
+  atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0.0f;
+  wpn_struct& w = bomb(9, 22, 0.5f, -1.3f, 0.2f);
+  w.s_frn = 0.12f, w.s_sid = w.s_top = 1.1f;
+  w.mis_drag_co = 0.3f;
+  w.y_wpn_att = 0.3f;  // the store's own lug above its centre
+  integ_weapons(0);    // onto its rack
+  flt[0].faxil_aero_acf = flt[0].fside_aero_acf = flt[0].fnrml_aero_acf = 0.0f;
+  flt[0].L = flt[0].M = flt[0].N = 0.0f;
+  cyc.open((dir.path() / "Zephon.out").string(), false);
+  mnw.cyc_out = 1;
+  force_weapons();
+  mnw.cyc_out = 0;
+  cyc.close();
+  const float drag = 0.3f * 0.12f * 0.5f * con.lcl_r_met * 100.0f * 100.0f;
+  EXPECT_NEAR(flt[0].faxil_aero_acf, drag, 1e-3f * drag);
+  EXPECT_NEAR(flt[0].fnrml_aero_acf, 0.0f, 1e-3f * drag);
+  EXPECT_NEAR(flt[0].M, drag * (-1.3f - 0.3f), 1e-3f * drag);  // M = y Fz - z Fy
+  EXPECT_NEAR(flt[0].N, drag * 0.5f, 1e-3f * drag);            // N = x Fz - z Fx
+  const std::string dump = dir.read("Zephon.out");
+  for (const char* line : {"   carried-weapon aero drag force=", "   carried-weapon aero side force=",
+                           "   carried-weapon aero lift force=", "After weapon:"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line;
+  char want[64];
+  std::snprintf(want, sizeof want, "drag force=%10.2f N.", drag);
+  EXPECT_NE(dump.find(want), std::string::npos) << want;
+  // Closed in its bay, the store feels no air.
+  veh[0].wpn_att_con[9] = 14;
+  veh[0].gear_deploy[9] = 0.0f;
+  flt[0].faxil_aero_acf = 0.0f;
+  force_weapons();
+  EXPECT_EQ(flt[0].faxil_aero_acf, 0.0f);
+}
+
+// A guided store aims ahead of its target by the time it needs to get there
+// (at most 10 s): bearing and elevation off its nose, and the distances.
+TEST_F(WeaponTest, GuidanceAimsAheadOfTheTarget)
+{
+  stg.p_targ = 3;
+  place_slot(3, 400.0, 1100.0, -3000.0, 0.0f, 0.0f, 0.0f);
+  flt[3].vx = 100.0f, flt[3].vy = 0.0f, flt[3].vz = 0.0f;
+  wpn_struct& w = bomb(2, 9, 0.0f, 0.0f, 0.0f);
+  w.action_mode = 1;
+  w.x = 0.0f, w.y = 1000.0f, w.z = 0.0f;
+  w.vz = -300.0f;
+  w.V_msc = 300.0f;
+  w.time_point = 10.0f;  // left by the previous step
+  w.psi_wrl = 10.0f;
+  force_weapons();
+  const float ax = 400.0f + 1000.0f, ay = 100.0f, az = -3000.0f;  // the aim point, relative
+  const float d = std::sqrt(ax * ax + ay * ay + az * az);
+  EXPECT_NEAR(w.dist_point, d, 0.5f);
+  EXPECT_NEAR(w.time_point, std::min(d / 300.0f, 10.0f), 1e-3f);
+  EXPECT_NEAR(w.del_psi, std::atan2(ax, -az) * con.radtodeg - 10.0f, 1e-2f);
+  EXPECT_NEAR(w.del_the, std::atan2(ay, std::hypot(ax, az)) * con.radtodeg, 1e-2f);
+  EXPECT_NEAR(w.dist_targ, std::sqrt(400.0f * 400.0f + 100.0f * 100.0f + 3000.0f * 3000.0f), 0.5f);
+  EXPECT_EQ(w.rudd_rat, 0.0f);
+  // A target slot out of range leaves the aim alone.
+  stg.p_targ = 99;
+  w.del_psi = 7.0f;
+  force_weapons();
+  EXPECT_EQ(w.del_psi, 7.0f);
 }
 
 }  // namespace
