@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HL_TYPES.h"
+#include "PUFF_list.h"
 #include "SCN_VECTORS_quat.h"
 #include "WPN_flight.h"
 #include "flight_fixture.h"
@@ -370,6 +371,30 @@ TEST_F(WeaponTest, GuidanceAimsAheadOfTheTarget)
   w.del_psi = 7.0f;
   force_weapons();
   EXPECT_EQ(w.del_psi, 7.0f);
+}
+
+// A crater smokes once a second from the integration, once a frame at most,
+// whether or not it is drawn; only the user's stores make craters.
+TEST_F(WeaponTest, CraterSmokesOnTheOneSecondPulse)
+{
+  PUFF_clear();
+  wpn_struct& w = bomb(4, 22, 0.0f, 0.0f, 0.0f);
+  w.action_mode = 2;
+  w.x = 30.0f, w.y = GROUND_Y, w.z = -40.0f;
+  veh[1].wpn[4] = w;
+  mnw.puff1 = 0;
+  integ_weapons(0);
+  EXPECT_EQ(PUFF_count(), 0);
+  mnw.puff1 = 1;
+  integ_weapons(0);
+  integ_weapons(1);
+  mnw.puff1 = 0;
+  ASSERT_EQ(PUFF_count(), 1);
+  EXPECT_NEAR(vec_puf[0].s_size, 0.4f * std::pow(1000.0f, 0.33f), 1e-3f);
+  EXPECT_EQ(vec_puf[0].s_vy, 30.0f);
+  EXPECT_EQ(vec_puf[0].s_x, 30.0f);
+  veh[1].wpn[4] = wpn_struct{};
+  PUFF_clear();
 }
 
 }  // namespace
