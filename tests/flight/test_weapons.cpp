@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "2_math_frame_atmo.h"
 #include "HL_TYPES.h"
+#include "INITNAV_coords.h"
 #include "PUFF_list.h"
 #include "SCN_VECTORS_quat.h"
 #include "WPN_flight.h"
@@ -395,6 +397,40 @@ TEST_F(WeaponTest, CraterSmokesOnTheOneSecondPulse)
   EXPECT_EQ(vec_puf[0].s_x, 30.0f);
   veh[1].wpn[4] = wpn_struct{};
   PUFF_clear();
+}
+
+// Tail fins of a released store: a horizontal pair at 5 degrees angle of
+// attack gives the lift slope's force at the local air density and a
+// nose-down moment about its centre (the tail stabilises); a vertical pair in
+// sideslip gives both panels the same side force.
+TEST_F(WeaponTest, FinsLiftAndStabilise)
+{
+  wpn_struct& w = bomb(2, 22, 0.0f, 0.0f, 0.0f);
+  w.action_mode = 1;
+  w.x = 0.0f, w.y = 1000.0f, w.z = 0.0f;
+  const float alpha = 5.0f * con.degtorad;
+  w.vz = -200.0f, w.vy = -200.0f * std::tan(alpha);  // nose level, sinking: flow from below
+  w.mis_fin_semilen[0] = 0.4f, w.mis_fin_cr[0] = 0.3f, w.mis_fin_ct[0] = 0.2f, w.mis_fin_z[0] = 1.0f;
+  atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0.0f;
+  force_weapons();
+  double lat, lon, el;
+  xdob_latlonel_with_xyz(&lat, &lon, &el, w.x, w.y, w.z);
+  const float rho = find_current_rho_rat() * find_standard_rho(env.planet, static_cast<float>(el));
+  const float S = 0.5f * (0.3f + 0.2f) * 0.4f, arm = 0.5f * 0.4f + 1.0f;
+  const float Q = 0.5f * rho * 200.0f * 200.0f;
+  const float F = 5.0f * 0.05f * S * Q, D = 25.0f * 0.001f * S * Q;  // per panel
+  const float want_y = 2.0f * (F * std::cos(alpha) + D * std::sin(alpha));
+  EXPECT_NEAR(w.fy_axis, want_y, 2e-3f * want_y);
+  EXPECT_LT(w.M, 0.0f);
+  EXPECT_NEAR(w.M, -w.fy_axis * arm, 2e-3f * want_y * arm);
+  EXPECT_NEAR(w.fx_axis, 0.0f, 1e-3f * want_y);
+
+  // The same fins stood upright, in sideslip: the side forces add.
+  w.mis_fin_dihed[0][0] = w.mis_fin_dihed[0][1] = 90.0f;
+  w.vy = 0.0f, w.vx = 200.0f * std::tan(alpha);
+  force_weapons();
+  EXPECT_NEAR(std::fabs(w.fx_axis), 2.0f * F, 0.01f * F);
+  EXPECT_NEAR(w.fy_axis, 0.0f, 0.01f * F);
 }
 
 }  // namespace
