@@ -204,8 +204,8 @@ struct vec_puf_struct {
 // A bullet or rocket in flight.
 struct vec_bro_struct {
   int type;
-  int i;  // firing aircraft slot
-  int j;  // its weapon slot
+  int i;  // region cell of the last ground query under it: the next query's first guess
+  int j;
   float S;  // reference area
   float mass;
   float burn_duration[BRO_BURN_STAGES];

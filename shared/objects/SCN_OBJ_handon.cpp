@@ -11,8 +11,4 @@ ZN_HANDON_WEAK void plot_cars() {}
 // Until the automatic scenery is drawn, its first step stands alone: the
 // scenery objects the region's tiles place.
 ZN_HANDON_WEAK void plot_cus_spec() { OBJ_plot_instances(); }
-ZN_HANDON_WEAK void plot_fires() {}
-ZN_HANDON_WEAK void plot_vis_wash() {}
-ZN_HANDON_WEAK void plot_explosions() {}
-ZN_HANDON_WEAK void plot_weapons() {}
 ZN_HANDON_WEAK void HUD_HOOPS_plot() {}

@@ -20,6 +20,9 @@
 #include "INITFLT.h"
 #include "INITNAV_region.h"
 #include "INITPLN.h"
+#include "SCN_FIRES.h"
+#include "SCN_WAKES.h"
+#include "SCN_WASH.h"
 #include "SIM_MAIN_fail.h"
 #include "integ_acf.h"
 #include "integ_wrl.h"
@@ -111,6 +114,9 @@ void APPLICATION_update()
       if (veh[p].name[0] && plane_is_loaded(p)) s.plane_math_in_flight(p);
       if (mnw.track_cpu) s.profile_chart("plane", 0);
     }
+    WASH_move();  // after the flight step's spawns, before the drawing
+    WAKE_step();
+    FIRE_step();
   }
 
   s.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);

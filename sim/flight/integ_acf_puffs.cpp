@@ -9,6 +9,7 @@
 #include "HL_TYPES_region.h"
 #include "SIM_MAIN_records.h"
 #include "PUFF_list.h"
+#include "SCN_WASH.h"
 #include "integ_acf_local.h"
 #include "integ_acf_puffs.h"
 
@@ -181,7 +182,7 @@ void wash_spray(const flt_struct& f, const veh_struct& v, const attitude& a, int
 }  // namespace
 
 void (*FLT_spawn_vis_wash)(float x, float y, float z, float vx, float vy, float vz, float size, float sizeinc,
-                           float agemax, int en) = nullptr;
+                           float agemax, int en) = spawn_vis_wash;
 
 float puff_temp_cel(float h)
 {

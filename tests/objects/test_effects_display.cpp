@@ -1,0 +1,169 @@
+// The scene effects drawn on a real window under Mesa: flame sprites only
+// for burning fires, a crater under a store that hit the ground, a wake only
+// while its boat is in view, rounds in flight, and the wash lines, each
+// without an OpenGL error.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "HL_GRAPH.h"
+#include "Hl_MNW.h"
+#include "SCN_FIRES.h"
+#include "SCN_OBJ_handon.h"
+#include "SCN_WAKES.h"
+#include "SCN_WASH.h"
+#include "SIM_MAIN_records.h"
+#include "hl_gl.h"
+#include "obj_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+class EffectsDisplay : public ObjTest {
+protected:
+  void SetUp() override
+  {
+    ObjTest::SetUp();
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    g_OGL_inited = 1;
+    glViewport(0, 0, W, H);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.1, 0.1, -0.075, 0.075, 0.2, 20000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();  // eye at the origin looking along -z
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogf(GL_FOG_START, 100000.0f);
+    glFogf(GL_FOG_END, 200000.0f);
+    ren.current_alpha = 1.0f;
+    ren.final_psi = ren.final_the = 0.0f;
+    env.lo_x = -45000.0f, env.hi_x = 45000.0f, env.lo_z = -40000.0f, env.hi_z = 40000.0f;
+    // A ground footprint that holds everything near the eye.
+    dis_fog_avail = 0;
+    ren.x0_cone_ground = -5000.0f, ren.z0_cone_ground = 5000.0f;
+    ren.x1_cone_ground = -5000.0f, ren.z1_cone_ground = -5000.0f;
+    ren.x2_cone_ground = 5000.0f, ren.z2_cone_ground = -5000.0f;
+    ren.x3_cone_ground = 5000.0f, ren.z3_cone_ground = 5000.0f;
+    scn = scn_struct{};
+    clear(0);
+  }
+  void TearDown() override
+  {
+    g_OGL_inited = 0;
+    PLAT_release_window();
+    PLAT_clear_messages();
+    num_texes = 1;
+    for (int& t : o_tex) t = -1;
+    vec_bro.clear();
+    veh[0].wpn[4] = wpn_struct{};
+    ObjTest::TearDown();
+  }
+  void clear(float grey)
+  {
+    glClearColor(grey, grey, grey, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  // Looking straight down from the origin.
+  static void look_down()
+  {
+    glLoadIdentity();
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+  }
+  // The brightest red, green and blue in a small square at the screen centre.
+  std::vector<int> centre()
+  {
+    glFinish();
+    std::vector<uint8_t> rgb(6 * 6 * 3);
+    OGL_read_rgb(W / 2 - 3, H / 2 - 3, 6, 6, rgb.data());
+    std::vector<int> best(3, 0);
+    for (size_t k = 0; k < rgb.size(); ++k) best[k % 3] = std::max<int>(best[k % 3], rgb[k]);
+    return best;
+  }
+};
+
+TEST_F(EffectsDisplay, FlamesShowOnlyWhileBurning)
+{
+  scn.fire_avail = 1;
+  con.sl_T_cel = 15.0f, atm.rain_set = 0.0f, stg.drawfires = 1;
+  for (int f = 0; f < FIRE_SLOTS; ++f) scn.fire_on[f] = 1, scn.firexyz[f][2] = -300.0f;
+  FIRE_step();
+  glLoadIdentity();
+  glTranslatef(0.0f, -scn.firexyz[0][1] - 20.0f, 0.0f);  // 20 m above the fire's base
+  plot_fires();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_GT(centre()[0], 200);
+  clear(0);
+  for (int& on : scn.fire_on) on = 0;
+  plot_fires();
+  EXPECT_EQ(centre(), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(EffectsDisplay, CraterUnderAnImpactedStore)
+{
+  look_down();
+  clear(0.5f);
+  wpn_struct& w = veh[0].wpn[4];
+  w.type = 22;
+  w.action_mode = 2;
+  w.fuel_warhead_mass_max = 1000.0f;
+  w.x = 0.0f, w.y = -50.0f, w.z = 0.0f;
+  plot_explosions();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_LT(centre()[0], 40);
+  clear(0.5f);
+  w.action_mode = 1;
+  plot_explosions();
+  EXPECT_GT(centre()[0], 100);
+}
+
+TEST_F(EffectsDisplay, WakeShowsWhileItsBoatIsInView)
+{
+  mnw.prd_FM = 1.0f;
+  for (int k = 0; k < 40; ++k) WAKE_lay(0, 0.0f, 300.0f - 15.0f * k, 15.0f, 0.0f, true, false);
+  look_down();
+  clear(0.5f);
+  plot_wake(0, 0.0f, -200.0f, 300.0f - 15.0f * 39, 15.0f, 0.0f);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_NE(centre(), (std::vector<int>{127, 127, 127}));
+  EXPECT_NE(centre(), (std::vector<int>{128, 128, 128}));
+  clear(0.5f);
+  ren.x2_cone_ground = ren.x3_cone_ground = -4000.0f;  // the view ends well west of the boat
+  const std::vector<int> empty = centre();
+  plot_wake(0, 0.0f, -200.0f, 300.0f - 15.0f * 39, 15.0f, 0.0f);
+  EXPECT_EQ(centre(), empty);
+}
+
+TEST_F(EffectsDisplay, RoundsAndWashLinesDraw)
+{
+  vec_bro.assign(1, zero_bro);
+  vec_bro[0].type = 3;
+  vec_bro[0].z = -40.0f;
+  glLoadIdentity();
+  plot_weapons();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_GT(centre()[0], 200);
+
+  scn.vis_math_level = 5;
+  mnw.paused = 0;
+  veh[0].num_engines = 1;
+  for (int k = 0; k < 20; ++k) {
+    spawn_vis_wash(0.0f, 0.0f, -20.0f - 2.0f * k, 0.0f, 0.0f, 0.0f, 1.0f, 0.1f, 5.0f, 0);
+    WASH_move();
+  }
+  plot_vis_wash();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace
