@@ -131,7 +131,7 @@ SHIP_ball SHIP_landing_ball(const float d[3])
 {
   const float horiz = std::sqrt(d[0] * d[0] + d[2] * d[2]);
   // atan2 keeps a viewer straight above the point defined.
-  const float e = std::atan2(d[1], horiz) / con.degtorad;
+  const float e = std::atan2(d[1], horiz) * 57.2957795f;  // degrees
   SHIP_ball b{};
   b.offset_m = std::clamp(2.0f * (e - 4.0f), -4.0f, 4.0f);
   // Red when more than 1 degree below the 4-degree path.

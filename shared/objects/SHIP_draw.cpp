@@ -14,6 +14,7 @@
 #include "SCN_OBJ_handon.h"
 #include "SCN_VECTORS.h"
 #include "SCN_trace.h"
+#include "SCN_WAKES.h"
 #include "SHIP.h"
 #include "SIM_MAIN_records.h"
 #include "hl_gl.h"
@@ -189,7 +190,11 @@ void draw_slot(int s)
 void manage_ships()
 {
   scn_step("manage_ships");
+  // The wakes were laid and aged by the world step; these calls only draw.
+  plot_wake(2, flt[0].dob_x, flt[0].terrain_y_cg, flt[0].dob_z, std::max(flt[0].V_msc, 1.0f), flt[0].h_path);
   if (!stg.drawboats) return;
+  plot_wake(0, env.boat_x[0], env.boat_y[0], env.boat_z[0], 15.0f, env.boat_psi[0]);
+  plot_wake(1, env.boat_x[1], env.boat_y[1], env.boat_z[1], 10.0f, env.boat_psi[1]);
   view_margins();
   for (int s : {SHIP_CARRIER, SHIP_FRIGATE, SHIP_PLATFORM, SHIP_RIG}) draw_slot(s);
 }
