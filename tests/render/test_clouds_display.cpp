@@ -63,6 +63,7 @@ protected:
   void TearDown() override
   {
     CLOUD_forget();
+    INIT_forget_loads();  // the next test's records start at another texture resolution
     g_OGL_inited = 0;
     scene_close_window();
   }
