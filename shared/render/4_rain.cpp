@@ -52,6 +52,8 @@ float wrap10(float v)
 
 }  // namespace
 
+void (*RAIN_play_sound)(int slot, float frq_rat, float vol_rat) = SOUND_play_buffer;
+
 void rain_colour(float rgb[3], float* fall_msc)
 {
   const bool snow = atm.rain_rat_amb <= atm.snow_rat_amb;
@@ -142,7 +144,7 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat)
   if (!is_frontview) return;
   if (hail_rat > 0.5f && flt[0].v_ind_kts > 100.0f && U(0.0f, 1.0f) < mnw.prd_FM * hail_rat &&
       wind.next < MARKS_MAX) {
-    SOUND_play_buffer(HAIL_SOUND_SLOT, 1.0f, 1.0f);
+    RAIN_play_sound(HAIL_SOUND_SLOT, 1.0f, 1.0f);
     const int n = wind.next++;
     wind.x[n] = U(mnw.x1_pix, mnw.x2_pix);
     wind.y[n] = U(mnw.y1_pix, mnw.y2_pix);
@@ -155,13 +157,13 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat)
     glPushMatrix();
     glTranslatef(wind.x[n], wind.y[n], 0);
     glRotatef(wind.phi[n], 0, 0, 1);
-    OGL_2dquad(TEX_WIN_DAMAGE, 8, 1.0f, -s, -s, 0, 0, -s, s, 0, 1, s, s, 1, 1, s, -s, 1, 0, 1, 1);
+    OGL_2dquad(TEX_WIN_DAMAGE, 8, 1.0f, -s, -s, 0, 0, -s, s, 0, 1, s, s, 1, 1, s, -s, 1, 0, 1, OGL_AL_BLEND);
     glPopMatrix();
   }
   const float x1 = mnw.x1_pix, y1 = mnw.y1_pix, x2 = mnw.x2_pix, y2 = mnw.y2_pix;
   if (ren.glare_rat > 0.01f && loaded(TEX_SCRATCHES)) {
     OGL_assigncolor(92, ren.lgt_dir[0], ren.lgt_dir[1], ren.lgt_dir[2]);
-    OGL_2dquad(TEX_SCRATCHES, 92, ren.glare_rat, x1, y1, 0, 0, x1, y2, 0, 10, x2, y2, 15, 10, x2, y1, 15, 0, 1, 1);
+    OGL_2dquad(TEX_SCRATCHES, 92, ren.glare_rat, x1, y1, 0, 0, x1, y2, 0, 10, x2, y2, 15, 10, x2, y1, 15, 0, 1, OGL_AL_BLEND);
   }
   if (ice_rat > 0.0f && loaded(TEX_ICE)) {
     if (!wind.ice_t_set && x2 > x1) {
@@ -170,7 +172,7 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat)
     }
     const float t = wind.ice_t;
     OGL_2dquad(TEX_ICE, 0, std::clamp(std::sqrt(ice_rat), 0.0f, 1.0f), x1, y1, 0, 0, x1, y2, 0, t, x2, y2, 3, t, x2,
-               y1, 3, 0, 1, 1);
+               y1, 3, 0, 1, OGL_AL_BLEND);
   }
   const veh_struct& v = veh[0];
   if (ren.view_type_act == 1500 && flt[0].V_msc > 1.0f && v.yawstring_x > 0.0f && v.yawstring_y > 0.0f) {

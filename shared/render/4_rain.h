@@ -10,5 +10,8 @@ void rain_colour(float rgb[3], float* fall_msc);
 bool rain_drop_alpha(const float p[3], float* alpha);
 // Hail marks on the windshield now (0..50).
 int windshield_marks();
+// Plays the hail impact (sound slot, pitch and volume ratios): the sound
+// module by default; tests listen here.
+extern void (*RAIN_play_sound)(int slot, float frq_rat, float vol_rat);
 // Forgets the drops and the marks, as at program start.
 void RAIN_forget();
