@@ -7,6 +7,7 @@
 // pictures need the program's OpenGL context.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One puff of the tile.
@@ -68,6 +69,9 @@ void cloud_shading_forget();
 
 // Draws the flat layers, the puffs and lightning of the current view.
 void cloud_plot();
+// The bucket positions (i, j) the drawing walks, far to near for the view's
+// octant, over the sky box widened by a bucket.
+void cloud_walk_order(std::vector<std::pair<int, int>>* order);
 
 // The weather-radar picture of the primary layer's slice of the density grid.
 void radar_tex_update();

@@ -3,6 +3,8 @@
 // bucket, and lightning bolts as glowing lines.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "2_math_frame_above.h"
 #include "4_clouds.h"
@@ -147,6 +149,26 @@ void draw_lightning(float a)
 
 }  // namespace
 
+void cloud_walk_order(std::vector<std::pair<int, int>>* order)
+{
+  order->clear();
+  if (!(ren.cld_buc_dx > 0.0f) || !(ren.cld_buc_dz > 0.0f)) return;
+  const walk w = walking_order();
+  // Each loop steps towards its end and includes both ends.
+  const int ia = w.i_down ? w.i2 : w.i1, ib = w.i_down ? w.i1 : w.i2;
+  const int ja = w.j_up ? w.j2 : w.j1, jb = w.j_up ? w.j1 : w.j2;
+  const int ni = std::min(std::abs(ib - ia), MAX_BUCKETS_WALKED);
+  const int nj = std::min(std::abs(jb - ja), MAX_BUCKETS_WALKED);
+  const int is = ib >= ia ? 1 : -1, js = jb >= ja ? 1 : -1;
+  if (w.j_outer) {
+    for (int a = 0; a <= nj; ++a)
+      for (int b = 0; b <= ni; ++b) order->emplace_back(ia + b * is, ja + a * js);
+  } else {
+    for (int a = 0; a <= ni; ++a)
+      for (int b = 0; b <= nj; ++b) order->emplace_back(ia + a * is, ja + b * js);
+  }
+}
+
 void CLD_rgba(float r, float g, float b, float alpha, bool tint)
 {
   if (tint) {
@@ -193,7 +215,8 @@ void cloud_plot()
   const float d1 = ren.view_ele - (atm.base_h_MSL[1] + atm.tops_h_MSL[1]) * 0.5f;
   const int near_cld = std::fabs(d0) < std::fabs(d1) ? 0 : 1;
   const int dist_cld = 1 - near_cld;
-  const walk w = walking_order();
+  static std::vector<std::pair<int, int>> order;
+  cloud_walk_order(&order);
   glDisable(GL_CULL_FACE);
   glMatrixMode(GL_MODELVIEW);
   const float* lo = ren.xyz_lo_cone_sky;
@@ -218,18 +241,7 @@ void cloud_plot()
         draw_puffs(bi, bj, E, k, x0, yc, z0);
       glPopMatrix();
     };
-    // Each loop steps towards its end and includes both ends.
-    const int ia = w.i_down ? w.i2 : w.i1, ib = w.i_down ? w.i1 : w.i2;
-    const int ja = w.j_up ? w.j2 : w.j1, jb = w.j_up ? w.j1 : w.j2;
-    const int ni = std::min(std::abs(ib - ia), MAX_BUCKETS_WALKED), nj = std::min(std::abs(jb - ja), MAX_BUCKETS_WALKED);
-    const int is = ib >= ia ? 1 : -1, js = jb >= ja ? 1 : -1;
-    if (w.j_outer) {
-      for (int a = 0; a <= nj; ++a)
-        for (int b = 0; b <= ni; ++b) bucket(ia + b * is, ja + a * js);
-    } else {
-      for (int a = 0; a <= ni; ++a)
-        for (int b = 0; b <= nj; ++b) bucket(ia + a * is, ja + b * js);
-    }
+    for (const auto& ij : order) bucket(ij.first, ij.second);
   }
   glEnable(GL_CULL_FACE);
   if (k.strike_a > 0.0f) draw_lightning(k.strike_a);

@@ -332,3 +332,37 @@ TEST_F(EnvClouds, PrecipitationFromTheDensityGrid)
   ENV_precipitation();
   EXPECT_NEAR(atm.rain_rat_amb, 0.95f, 1e-5f);
 }
+
+// The drawing walks the buckets far to near: looking north the rows of j
+// from the far (high) end in the outer loop, looking east the columns of i
+// from the east, and so on by octant.
+TEST_F(Clouds, BucketWalkByViewOctant)
+{
+  cloud_update_vars();
+  ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
+  // A sky box over i -1..1 and j -1..4 once widened by a bucket.
+  ren.xyz_lo_cone_sky[0] = -5000, ren.xyz_lo_cone_sky[1] = 0, ren.xyz_lo_cone_sky[2] = -30000;
+  ren.xyz_hi_cone_sky[0] = 5000, ren.xyz_hi_cone_sky[1] = 3000, ren.xyz_hi_cone_sky[2] = 1000;
+  using ij = std::pair<int, int>;
+  struct Case {
+    int octant;
+    ij first, second, last;
+  } cases[] = {
+      {1, {1, 4}, {0, 4}, {-1, -1}},   // north: j outer from the far end, i from the east
+      {8, {-1, 4}, {0, 4}, {1, -1}},   // north-north-west: i from the west
+      {2, {1, 4}, {1, 3}, {-1, -1}},   // east: i outer from the east
+      {3, {1, -1}, {1, 0}, {-1, 4}},   // east-south-east: j from the south
+      {5, {-1, -1}, {0, -1}, {1, 4}},  // south: j outer from the south, i from the west
+      {7, {-1, 4}, {-1, 3}, {1, -1}},  // west: i outer from the west
+  };
+  std::vector<ij> order;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.octant);
+    ren.view_oct = c.octant;
+    cloud_walk_order(&order);
+    ASSERT_EQ(order.size(), 18u);
+    EXPECT_EQ(order[0], c.first);
+    EXPECT_EQ(order[1], c.second);
+    EXPECT_EQ(order.back(), c.last);
+  }
+}
