@@ -60,7 +60,9 @@ void radar_tex_plot(float x1_clip, float y1_clip, float x2_clip, float y2_clip, 
   OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   OGL_bind(TEX_WXR_RADAR, 0);
   CLD_palette_colour(col, alpha, col < 39);
-  OGL_scissors(x1_clip, y1_clip, x2_clip - x1_clip, y2_clip - y1_clip);
+  // The clip rectangle is on the screen; the scissors measure from the open
+  // window, which the caller has moved to the map's turning centre.
+  OGL_scissors(x1_clip - mnw.win_x, y1_clip - mnw.win_y, x2_clip - x1_clip, y2_clip - y1_clip);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslatef(mnw.win_x, mnw.win_y, 0);

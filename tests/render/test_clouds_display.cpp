@@ -12,6 +12,7 @@
 #include "2_plot_frame.h"
 #include "3_init.h"
 #include "4_clouds.h"
+#include "HL_GRAPH.h"
 #include "HL_LANDUSE.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -244,4 +245,80 @@ TEST_F(CloudsDisplay, KsbdBrokenCumulusAndOvercastRain)
     EXPECT_LT(off, static_cast<int>(want.size() / 100)) << "differs from " << golden;
   }
   atm.rain_rat_amb = 0.0f;
+}
+
+// Smoke puffs are drawn where they are in their palette colour, airborne
+// spray (code 18) not until it lands; drawing two views moves none of them.
+TEST_F(CloudsDisplay, SmokePuffsDrawnNotMoved)
+{
+  ASSERT_TRUE(open(1024, 768));
+  scene_flat_tables(10, 60, 200);
+  flt[0].psi = 0.0f, flt[0].the = 0.0f;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();  // the camera of this view
+  upload_soft_puff();
+  for (int c = 0; c < 3; ++c) col_rgb[7][c] = c == 0 ? 1.0f : 0.0f;
+  struct Case {
+    int code;
+    bool seen;
+  } cases[] = {{7, true}, {18, false}, {23, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    vec_puf.assign(1, zero_puf);
+    vec_puf_struct& p = vec_puf[0];
+    p.in_play = 1;
+    p.s_x = ren.view_xyz[0], p.s_y = ren.view_xyz[1], p.s_z = ren.view_xyz[2] - 60.0f;  // 60 m north
+    p.s_size = 15.0f;
+    p.s_color = c.code;
+    p.s_alpha = 1.0f;
+    const vec_puf_struct before = p;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ren.elum_renders = 2;  // two views in the frame
+    WORLD_scene_all_cases();
+    ren.elum_renders = 0;
+    const shot_image img = SHOT_grab(1024, 768);
+    const uint8_t* px = img.px(512, 384);
+    EXPECT_EQ(px[0] > px[2], c.seen) << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+    EXPECT_EQ(vec_puf[0].s_x, before.s_x);
+    EXPECT_EQ(vec_puf[0].s_z, before.s_z);
+    EXPECT_EQ(vec_puf[0].s_alpha, before.s_alpha);
+  }
+  vec_puf.clear();
+}
+
+// The radar picture over a map: its (0, 0) at the turning centre plus the
+// given corner, clamped edges transparent, turned with the map, clipped to
+// a rectangle of the screen wherever the turning centre is.
+TEST_F(CloudsDisplay, RadarPictureOnTheMap)
+{
+  ASSERT_TRUE(open(1024, 768));
+  g_OGL_inited = 0;
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  cloud_update_vars();  // the field's geometry, an empty grid
+  g_OGL_inited = 1;
+  const int h = static_cast<int>((atm.base_h_MSL[atm.prim_layer] + ren.act_puf_rad) * 63.0f / ren.all_bucs_dh);
+  for (int x = 1; x < 128; ++x)
+    for (int z = 1; z < 255; ++z) parcel_rho[x][h][z] = 0.9f;  // the western half, red
+  radar_tex_update();
+  ren.current_alpha = 1.0f;
+  struct Case {
+    float win_x, win_y, psi, clip_x2;
+    int red_x, red_y, clear_x, clear_y;
+  } cases[] = {{100, 100, 0, 1024, 200, 300, 500, 300},
+               {100, 700, 90, 1024, 300, 600, 300, 300},
+               {100, 100, 0, 250, 200, 300, 300, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.psi);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    mnw.win_x = c.win_x, mnw.win_y = c.win_y;
+    radar_tex_plot(0, 0, c.clip_x2, 768, 0, 0, 512, 512, 43, 1.0f, c.psi);
+    mnw.win_x = mnw.win_y = 0;
+    const shot_image img = SHOT_grab(1024, 768);
+    EXPECT_GT(img.px(c.red_x, c.red_y)[0], 200);
+    EXPECT_LT(img.px(c.clear_x, c.clear_y)[0], 10);
+    EXPECT_LT(img.px(50, 50)[0] + img.px(1000, 20)[0], 10) << "the clamped edges show nothing";
+  }
 }
