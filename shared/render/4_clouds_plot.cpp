@@ -82,7 +82,7 @@ void draw_sheet(int L, float x0, float z0, float yc, const float E[3], float vis
   glEnd();
 }
 
-void draw_puffs(int bi, int bj, const float E[3], const frame_consts& k, float x0, float yc, float z0)
+void draw_puffs(int bi, int bj, const float E[3], const frame_consts& k, float x0, float z0)
 {
   puff_buck_struct& b = puff_buck[bi][bj];
   if (b.puff_number == 0) return;
@@ -90,7 +90,6 @@ void draw_puffs(int bi, int bj, const float E[3], const frame_consts& k, float x
   OGL_bind(TEX_CLD_PUFF, 0);
   // The strike point relative to this bucket's corner.
   const float sx = atm.strike_xyz[0][0][0] - x0, sz = atm.strike_xyz[0][0][2] - z0;
-  (void)yc;
   glBegin(GL_QUADS);
   for (int n = 0; n < b.puff_number; ++n) {
     puff_struct& p = b.puff[b.view_index[static_cast<size_t>(n)]];
@@ -238,7 +237,7 @@ void cloud_plot()
       if (pass < 2)
         draw_sheet(pass == 0 ? dist_cld : near_cld, x0, z0, yc, E, k.vis2);
       else
-        draw_puffs(bi, bj, E, k, x0, yc, z0);
+        draw_puffs(bi, bj, E, k, x0, z0);
       glPopMatrix();
     };
     for (const auto& ij : order) bucket(ij.first, ij.second);

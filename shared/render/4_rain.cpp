@@ -163,7 +163,9 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat)
   const float x1 = mnw.x1_pix, y1 = mnw.y1_pix, x2 = mnw.x2_pix, y2 = mnw.y2_pix;
   if (ren.glare_rat > 0.01f && loaded(TEX_SCRATCHES)) {
     OGL_assigncolor(92, ren.lgt_dir[0], ren.lgt_dir[1], ren.lgt_dir[2]);
-    OGL_2dquad(TEX_SCRATCHES, 92, ren.glare_rat, x1, y1, 0, 0, x1, y2, 0, 10, x2, y2, 15, 10, x2, y1, 15, 0, 1, OGL_AL_BLEND);
+    // The scratches repeat 15 times across and 10 up.
+    OGL_2dquad(TEX_SCRATCHES, 92, ren.glare_rat, x1, y1, 0, 0, x1, y2, 0, 10, x2, y2, 15, 10, x2, y1, 15, 0, 1,
+               OGL_AL_BLEND);
   }
   if (ice_rat > 0.0f && loaded(TEX_ICE)) {
     if (!wind.ice_t_set && x2 > x1) {

@@ -228,6 +228,16 @@ TEST_F(CloudsDisplay, KsbdBrokenCumulusAndOvercastRain)
     }
     const shot_image got = SHOT_grab(1024, 768);
     SHOT_write_png((fs::current_path() / (std::string(c.name) + "_actual.png")).string(), got);
+    if (c.rain > 0.0f) {
+      // The same frame without the drops: they streak the view.
+      atm.rain_rat_amb = 0.0f;
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      WORLD_scene_all_cases();
+      const shot_image dry = SHOT_grab(1024, 768);
+      int drops = 0;
+      for (size_t i = 0; i < got.rgb.size(); i += 3) drops += std::abs(got.rgb[i] - dry.rgb[i]) > 8;
+      EXPECT_GT(drops, 200);
+    }
     const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png");
     if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
       fs::create_directories(golden.parent_path());
