@@ -26,12 +26,7 @@ __attribute__((weak)) int ZNPGetNumberPlanesToHandle(int numacf, int)
   return numacf;
 }
 
-__attribute__((weak)) void cloud_update_vars() { scn_step("cloud_update_vars"); }
-__attribute__((weak)) void cloud_plot() { scn_step("clouds"); }
 __attribute__((weak)) void plot_OBJ7() { scn_step("aircraft"); }
-__attribute__((weak)) void plot_puffs() { scn_step("puffs"); }
-__attribute__((weak)) void OGL_rain() { scn_step("rain"); }
-__attribute__((weak)) void OGL_windshield_effects(int, float, float) { scn_step("windshield"); }
 __attribute__((weak)) void APPLICATION_update_panel() { scn_step("panel"); }
 
 __attribute__((weak)) void HUD_reg_plot(int) { scn_step("hud_element"); }

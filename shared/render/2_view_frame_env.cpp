@@ -8,6 +8,7 @@
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
 #include "3_init.h"
+#include "4_clouds.h"
 #include "HL_DATAOUT.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -178,6 +179,7 @@ void step_clouds()
 {
   atm.prim_layer = atm.cld_type[1] >= atm.cld_type[0] ? 1 : 0;
   const int p = atm.prim_layer;
+  ENV_precipitation();
   const float mid = (atm.base_h_MSL[p] + atm.tops_h_MSL[p]) * 0.5f;
   float spd = 0, dir = 0, shr = 0, shr_dir = 0, turb = 0;
   get_wind(mid, &spd, &dir, &shr, &shr_dir, &turb);
@@ -252,8 +254,10 @@ void WORLD_math_all_cases()
   ENV_weather_reports();
   step_drift();
   step_wind();
+  ENV_cloud_limits();
   ENV_limits();
   step_clouds();
+  cloud_shading_step();
   step_air();
   SHIP_motion_step();
   step_record();

@@ -6,3 +6,14 @@ void ENV_weather_reports();
 void ENV_wxr_reset();
 // The limits of the weather settings (visibility, ratios, wind layers).
 void ENV_limits();
+// The cloud layers' heights kept in order and thick enough, and rain or storms
+// given clouds that carry them (2_view_frame_env_clouds.cpp).
+void ENV_cloud_limits();
+// Rain, snow, hail and cloud density around the aircraft, eased toward what
+// the cloud density field holds there.
+void ENV_precipitation();
+// The least thickness of cloud layer 0 or 1, metres: 914.4 for the puff types.
+float ret_min_layer_thick_mtrs(int layer);
+// Rain and storms need a puff layer: with clamp 0 the lower layer's type is
+// raised a step for each that lacks one; otherwise they are lowered instead.
+void limit_cloud_typ_rat(int clamp);

@@ -1,6 +1,7 @@
 // The puff list lives in vec_puf, at most PUFF_MAX entries: a faded entry is
-// reused, and when every entry is in play the oldest spawn is overwritten, so
-// a long flight in cold air cannot grow the list without bound.
+// reused (the lowest first), and when every entry is in play the oldest spawn
+// is overwritten, so a long flight in cold air cannot grow the list without
+// bound. Puffs move once a frame in the world step, whether drawn or not.
 #include "PUFF_list.h"
 
 #include <algorithm>
@@ -9,23 +10,45 @@
 #include <vector>
 
 #include "FLTCALC.h"
+#include "FLTUTIL_ground.h"
 #include "HL_TYPES.h"
+#include "SIM_MAIN_records.h"
+#include "plat_rand.h"
 
 namespace {
 
-constexpr float PUFF_DRAG = 0.5f;    // share of the puff's velocity the air takes per second
-constexpr float PUFF_GROW = 0.5f;    // growth per second, as a share of the start size
-constexpr float PUFF_FADE = 0.25f;   // opacity lost per second
+constexpr int PUFF_WATER = 3;          // dumped water: sinks, puts fires out
+constexpr float FIRE_QUENCH_M = 100.0f;
+constexpr float CALM_DRIFT_MSC = 2.0f;  // puffs drift at least this fast downwind
 
 // Spawn order of each vec_puf entry, kept beside the list (others clear and
 // resize vec_puf, so it is matched to its size before use).
 std::vector<uint64_t> born;
 uint64_t spawned = 0;
 
-void put(size_t k, const vec_puf_struct& puf)
+// a + (b - a) x the next draw of the program's generator over its range.
+float U(float a, float b) { return a + (b - a) * static_cast<float>(crt_rand()) / 32767.0f; }
+
+size_t slot_for_spawn()
 {
-  vec_puf[k] = puf;
-  born[k] = ++spawned;
+  born.resize(vec_puf.size(), 0);
+  for (size_t k = 0; k < vec_puf.size(); ++k)
+    if (!vec_puf[k].in_play) return k;
+  if (vec_puf.size() < static_cast<size_t>(PUFF_MAX)) {
+    vec_puf.push_back(zero_puf);
+    born.push_back(0);
+    return vec_puf.size() - 1;
+  }
+  return static_cast<size_t>(std::min_element(born.begin(), born.end()) - born.begin());
+}
+
+void quench_fires(const vec_puf_struct& p)
+{
+  for (int f = 0; f < FIRE_SLOTS; ++f) {
+    if (!scn.fire_on[f]) continue;
+    const float dx = p.s_x - scn.firexyz[f][0], dy = p.s_y - scn.firexyz[f][1], dz = p.s_z - scn.firexyz[f][2];
+    if (dx * dx + dy * dy + dz * dz < FIRE_QUENCH_M * FIRE_QUENCH_M) scn.fire_on[f] = 0;
+  }
 }
 
 }  // namespace
@@ -34,46 +57,91 @@ void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float s
 {
   for (float v : {x, y, z, vx, vy, vz, size, alpha})
     if (!std::isfinite(v)) return;
-  vec_puf_struct puf = zero_puf;
-  puf.in_play = 1;
-  puf.s_x = x;
-  puf.s_y = y;
-  puf.s_z = z;
-  puf.s_vx = vx;
-  puf.s_vy = vy;
-  puf.s_vz = vz;
-  puf.s_miny = y - 1.0e6f;
-  puf.s_size = size;
-  puf.s_dsize = PUFF_GROW * std::fabs(size);
-  puf.s_color = colour;
-  puf.s_alpha = alpha;  // above 1 draws opaque and lasts longer as it fades
-  born.resize(vec_puf.size(), 0);
-  for (size_t k = 0; k < vec_puf.size(); ++k)
-    if (!vec_puf[k].in_play) return put(k, puf);
-  if (vec_puf.size() < static_cast<size_t>(PUFF_MAX)) {
-    vec_puf.push_back(puf);
-    born.push_back(0);
-    return put(vec_puf.size() - 1, puf);
-  }
-  put(static_cast<size_t>(std::min_element(born.begin(), born.end()) - born.begin()), puf);
+  const size_t k = slot_for_spawn();
+  const float delv = colour == PUFF_WATER ? 0.01f : 0.1f;
+  const float vrat = U(1.0f - delv, 1.0f + delv);
+  float gvx = 0, gvy = 0, gvz = 0;
+  int gi = 0, gj = 0;
+  // The ground query leaves its plane in env; a puff left by the contact
+  // stage must not change what the next contact reads there.
+  float ctr[3], nrm[3];
+  std::copy(env.terrain_ctr, env.terrain_ctr + 3, ctr);
+  std::copy(env.terrain_nrm, env.terrain_nrm + 3, nrm);
+  const float miny = find_local_y(x, z, &gvx, &gvy, &gvz, &gi, &gj, 1);
+  std::copy(ctr, ctr + 3, env.terrain_ctr);
+  std::copy(nrm, nrm + 3, env.terrain_nrm);
+  vec_puf_struct p = zero_puf;
+  p.in_play = 1;
+  p.s_x = x;
+  p.s_y = y;
+  p.s_z = z;
+  p.s_vx = vx * vrat * U(1.0f - delv, 1.0f + delv);
+  p.s_vy = vy * vrat * U(1.0f - delv, 1.0f + delv);
+  p.s_vz = vz * vrat * U(1.0f - delv, 1.0f + delv);
+  p.s_miny = miny;
+  p.s_size = size * U(0.5f, 1.5f);
+  p.s_dsize = size * U(0.04f, 0.08f);
+  p.s_color = colour;
+  p.s_alpha = alpha * U(0.5f, 2.0f);  // above 1 draws opaque and lasts longer as it fades
+  p.s_rot = U(0.0f, 360.0f);
+  vec_puf[k] = p;
+  born[k] = ++spawned;
 }
 
 void PUFF_move(float dt)
 {
   if (!(dt > 0.0f)) return;
-  const float keep = std::exp(-PUFF_DRAG * dt);
-  for (vec_puf_struct& p : vec_puf) {
+  float wx = atm.wind_X_msc, wy = atm.wind_Y_msc, wz = atm.wind_Z_msc;
+  if (std::sqrt(wx * wx + wz * wz) < CALM_DRIFT_MSC) {
+    // Calm air: a slow drift downwind of the first wind layer.
+    const float d = (atm.set_wind_dir_mag[0] - env.mag_var) * 0.017453292f;
+    wx = -CALM_DRIFT_MSC * std::sin(d);
+    wz = CALM_DRIFT_MSC * std::cos(d);
+  }
+  for (size_t n = vec_puf.size(); n-- > 0;) {
+    vec_puf_struct& p = vec_puf[n];
     if (!p.in_play) continue;
-    p.s_x += p.s_vx * dt;
-    p.s_y += p.s_vy * dt;
-    p.s_z += p.s_vz * dt;
-    if (p.s_y < p.s_miny) p.s_y = p.s_miny;
-    p.s_vx *= keep;
-    p.s_vy *= keep;
-    p.s_vz *= keep;
-    p.s_size += p.s_dsize * dt;
-    p.s_alpha -= PUFF_FADE * dt;
-    if (p.s_alpha <= 0.0f) p.in_play = 0;
+    p.s_alpha -= dt * 0.1f / std::sqrt(std::max(p.s_size, 1e-3f));
+    if (p.s_alpha < 0.004f) {
+      p.in_play = 0;
+      continue;
+    }
+    const float v_frame = dt * std::sqrt(p.s_vx * p.s_vx + p.s_vy * p.s_vy + p.s_vz * p.s_vz);
+    p.s_x += (wx + p.s_vx) * dt;
+    p.s_y += (wy + p.s_vy) * dt;
+    p.s_z += (wz + p.s_vz) * dt;
+    const float drag = 1.0f - (p.s_color >= 24 && p.s_color <= 26 ? 4.0f : 2.0f) * dt;
+    p.s_vx *= drag;
+    p.s_vy *= drag;
+    p.s_vz *= drag;
+    // Growth keeps opacity times size.
+    p.s_alpha *= p.s_size;
+    p.s_size += v_frame * p.s_dsize;
+    if (p.s_size > 1e-3f) p.s_alpha /= p.s_size;
+    if (p.s_y < p.s_miny + p.s_size) {
+      // On the ground the downward speed spreads along it in a random direction.
+      p.s_y = p.s_miny + p.s_size;
+      const float a = static_cast<float>(crt_rand() * 360 / 32768) * 0.017453292f;
+      p.s_vx += std::sin(a) * p.s_vy;
+      p.s_vz += std::cos(a) * p.s_vy;
+      p.s_vy = dt * p.s_dsize * 2.0f;
+      if (p.s_color == 18) p.s_color = 22;
+      if (p.s_color == 23) p.s_color = 27;
+    }
+    p.s_rot += v_frame * 0.25f;  // a quarter degree per metre travelled
+    switch (p.s_color) {
+      case 18:
+      case 23: break;  // airborne spray: nothing more until it lands
+      case PUFF_WATER:
+        p.s_y -= 5.0f * dt;
+        quench_fires(p);
+        break;
+      case 22:
+      case 27: p.s_alpha -= 0.5f * dt; break;
+      case 11:
+      case 14: p.s_y += dt; break;
+      default: break;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // moves them.
 #include <cmath>
 
+#include "FLTCALC.h"
 #include "FLTUTIL_axes.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -74,8 +75,9 @@ bool failed(const flt_struct& f, int slot) { return f.fail_stat[slot] == FLT_FAI
 
 void spawn_at(const flt_struct& f, vec3 off, vec3 vel, float size, int kind, float alpha)
 {
-  spawn_puff(static_cast<float>(f.dob_x + off.x), static_cast<float>(f.dob_y + off.y),
-             static_cast<float>(f.dob_z + off.z), vel.x, vel.y, vel.z, size, kind, alpha);
+  if (!FLT_spawn_puff) return;
+  FLT_spawn_puff(static_cast<float>(f.dob_x + off.x), static_cast<float>(f.dob_y + off.y),
+                 static_cast<float>(f.dob_z + off.z), vel.x, vel.y, vel.z, size, kind, alpha);
 }
 
 struct exhaust {

@@ -1,8 +1,11 @@
 // Puffs: exhaust and contrails by temperature, failed, smoking and reversed
 // engines, spray over water, JATO and water dumps; the bounded puff list.
+// The aircraft's puffs are checked as asked for (the list spreads them at
+// random around these values, see test_puffs_motion.cpp).
 #include <cmath>
 #include <vector>
 
+#include "FLTCALC.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "PUFF_list.h"
@@ -25,12 +28,27 @@ std::vector<vec_puf_struct> spawned()
   return out;
 }
 
+// Stores each puff as the aircraft asks for it.
+void record_request(float x, float y, float z, float vx, float vy, float vz, float size, int colour, float alpha)
+{
+  vec_puf_struct p = zero_puf;
+  p.in_play = 1;
+  p.s_x = x, p.s_y = y, p.s_z = z;
+  p.s_vx = vx, p.s_vy = vy, p.s_vz = vz;
+  p.s_size = size;
+  p.s_color = colour;
+  p.s_alpha = alpha;
+  vec_puf.push_back(p);
+}
+
 class Puffs : public FlightTest {
 protected:
   void SetUp() override
   {
     FlightTest::SetUp();
     PUFF_clear();
+    saved_spawn_ = FLT_spawn_puff;
+    FLT_spawn_puff = record_request;
     con.sl_T_cel = SL_T_CEL;
     mnw.puff40 = 1;
     veh_struct& v = veh[1];
@@ -48,9 +66,11 @@ protected:
   }
   void TearDown() override
   {
+    FLT_spawn_puff = saved_spawn_;
     PUFF_clear();
     FlightTest::TearDown();
   }
+  void (*saved_spawn_)(float, float, float, float, float, float, float, int, float) = nullptr;
   static void at_height(float h) { place_slot(1, 40.0, h, -60.0, 0.0f, 0.0f, 0.0f); }
 };
 
@@ -235,8 +255,7 @@ TEST_F(Puffs, JatoAndWaterDump)
   EXPECT_EQ(p[0].s_vz, -50.0f);
 }
 
-// The list holds at most PUFF_MAX; then the oldest gives way. Puffs drift
-// with their velocity as the air slows it, and leave once faded.
+// The list holds at most PUFF_MAX; then the oldest gives way.
 TEST_F(Puffs, BoundedListOldestGivesWay)
 {
   for (int k = 0; k < PUFF_MAX + 10; ++k) spawn_puff(static_cast<float>(k), 0, 0, 0, 0, 0, 1.0f, 19, 0.5f);
@@ -247,23 +266,4 @@ TEST_F(Puffs, BoundedListOldestGivesWay)
   EXPECT_EQ(lowest, 10.0f) << "the ten oldest gave way";
   spawn_puff(NAN, 0, 0, 0, 0, 0, 1.0f, 19, 0.5f);
   for (const vec_puf_struct& p : vec_puf) EXPECT_FALSE(std::isnan(p.s_x));
-
-  PUFF_clear();
-  spawn_puff(0, 100, 0, 10, 0, -4, 2.0f, 21, 1.0f);
-  const float dt = 0.04f;
-  float x = 0, z = 0, vx = 10, vz = -4;
-  for (int k = 0; k < 25; ++k) {
-    PUFF_move(dt);
-    x += vx * dt;
-    z += vz * dt;
-    vx *= std::exp(-0.5f * dt);
-    vz *= std::exp(-0.5f * dt);
-  }
-  ASSERT_EQ(PUFF_count(), 1);
-  EXPECT_NEAR(vec_puf[0].s_x, x, 1e-4f);
-  EXPECT_NEAR(vec_puf[0].s_z, z, 1e-4f);
-  EXPECT_GT(vec_puf[0].s_size, 2.0f);
-  EXPECT_LT(vec_puf[0].s_alpha, 1.0f);
-  for (int k = 0; k < 200; ++k) PUFF_move(dt);
-  EXPECT_EQ(PUFF_count(), 0) << "faded";
 }

@@ -1,0 +1,158 @@
+// The clouds: building the field of a full layer of broken cumulus (density
+// grid, puffs, radar picture) and its full shading, one stage of the
+// shading cycle, and one whole frame of the default start under that layer
+// on a 1024 x 768 window with the shadow picture. Run under the test display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_clouds
+// The frame reports frames per second and the main thread's own CPU time
+// per frame (cpu_ms); the rasteriser's threads are not counted there.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "2_plot_frame.h"
+#include "4_clouds.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "INITNAV.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+#include "plat_rand.h"
+
+namespace {
+
+double thread_cpu_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// KSBD at 08:00 on day 90, broken cumulus based 900 m above the field, the
+// full puff number and size, the eye on the runway looking east.
+void cloud_state()
+{
+  static bool done = false;
+  if (done) return;
+  done = true;
+  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
+  set_planet_specs(0);
+  env.lat_sou = 33.0f;
+  env.lon_wes = -118.0f;
+  atm.vis_rep = 40000.0f;
+  atm.vis_frmult = 1.0f;
+  stg.numacf = 1;
+  ren.FOV = 60.0f;
+  ren.view_type_act = 1525;
+  ren.zoom_act = ren.zoom_req = 1.0f;
+  ren.current_alpha = 1.0f;
+  mnw.prd_FM = 1.0f / 60.0f;
+  mnw.locl_date_jan1 = 90;
+  mnw.locl_time = 8.0f * 3600.0f;
+  mnw.zulu_time = 16.0f * 3600.0f;
+  flt[0].dob_lat = 34.0954;
+  flt[0].dob_lon = -117.2349;
+  flt[0].psi = 95.0f;
+  flt[0].the = 15.0f;
+  ren.view_ele = 355.0f;
+  ren.sel_cld_num_rat = ren.sel_cld_rad_rat = 1.0f;
+  atm.cld_type[0] = 4;
+  atm.cld_type[1] = 0;
+  atm.base_h_MSL[0] = 1250.0f;
+  atm.tops_h_MSL[0] = 2750.0f;
+  atm.weather_seed = 5;
+  ren.sin_azi_any = 0.6f, ren.cos_azi_any = 0.8f, ren.sin_dec_any = 0.64f, ren.cos_dec_any = 0.77f;
+  for (int s = 0; s < REN_LGT_SETS; ++s) {
+    for (int k = 0; k < REN_LGT_STEPS; ++k)
+      for (int c = 0; c < 3; ++c) {
+        ren.raw_sun_amb[s][k][c] = ren.raw_sun_dir[s][k][c] = k / 511.0f;
+        ren.raw_cld_lgt[s][k][c] = 0.95f, ren.raw_cld_drk[s][k][c] = 0.4f;
+      }
+    for (int f = 0; f < REN_SKY_I; ++f)
+      for (int i = 0; i < REN_SKY_J; ++i)
+        for (int j = 0; j < REN_SKY_K; ++j)
+          for (int c = 0; c < 3; ++c)
+            ren.raw_sky_256[s][f][i][j][c] = static_cast<unsigned char>(90 + 40 * c + 3 * j);
+  }
+  for (int c = 0; c < 3; ++c) ren.cld_drk[c] = 0.4f, ren.cld_lgt[c] = 0.95f;
+}
+
+int total_puffs()
+{
+  int n = 0;
+  for (auto& row : puff_buck)
+    for (const puff_buck_struct& b : row) n += b.puff_number;
+  return n;
+}
+
+// The build a changed setting sets off in one frame: the field and the
+// full shading (no window: the shadow picture is left out).
+void BM_CloudBuildBrokenLayer(benchmark::State& state)
+{
+  cloud_state();
+  g_OGL_inited = 0;
+  float base = atm.base_h_MSL[0];
+  for (auto _ : state) {
+    base = base == 1250.0f ? 1400.0f : 1250.0f;  // 150 m: beyond the tolerance
+    atm.base_h_MSL[0] = base;
+    cloud_update_vars();
+  }
+  state.counters["puffs"] = total_puffs();
+}
+BENCHMARK(BM_CloudBuildBrokenLayer)->Unit(benchmark::kMillisecond);
+
+// One stage of the hundred-stage shading cycle, as the world step runs it.
+void BM_CloudShadingStage(benchmark::State& state)
+{
+  cloud_state();
+  g_OGL_inited = 0;
+  cloud_update_vars();
+  for (auto _ : state) cloud_shading_step();
+}
+BENCHMARK(BM_CloudShadingStage)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of the scene under the layer (argument: the cloud type), the shading stage of the
+// world step included, finished before the clock stops.
+void BM_BrokenCumulusFrame(benchmark::State& state)
+{
+  cloud_state();
+  static int opened = -1;
+  if (opened < 0) {
+    PLAT_register_class(IBM_handlewin);
+    mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    opened = MACIBM_setres(1) && MACIBM_getcontext();
+    if (opened) OGL_init_caps();
+  }
+  if (!opened) {
+    state.SkipWithError("no window");
+    return;
+  }
+  g_OGL_inited = 1;
+  atm.cld_type[0] = static_cast<int>(state.range(0));  // 0: the same frame in clear air
+  CLOUD_forget();
+  crt_srand(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();  // the build, outside the timing
+  glFinish();
+  double cpu = 0;
+  for (auto _ : state) {
+    const double t0 = thread_cpu_s();
+    cloud_shading_step();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    WORLD_scene_all_cases();
+    glFinish();
+    cpu += thread_cpu_s() - t0;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(state.iterations());
+  state.counters["puffs"] = total_puffs();
+}
+BENCHMARK(BM_BrokenCumulusFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
