@@ -392,8 +392,13 @@ TEST_F(WeaponTest, CraterSmokesOnTheOneSecondPulse)
   integ_weapons(1);
   mnw.puff1 = 0;
   ASSERT_EQ(PUFF_count(), 1);
-  EXPECT_NEAR(vec_puf[0].s_size, 0.4f * std::pow(1000.0f, 0.33f), 1e-3f);
-  EXPECT_EQ(vec_puf[0].s_vy, 30.0f);
+  // The puff list spreads each puff's size by 0.5 to 1.5 and its speed by
+  // two factors of 0.9 to 1.1 about what the crater asks for.
+  const float size = 0.4f * std::pow(1000.0f, 0.33f);
+  EXPECT_GE(vec_puf[0].s_size, 0.5f * size);
+  EXPECT_LE(vec_puf[0].s_size, 1.5f * size);
+  EXPECT_GE(vec_puf[0].s_vy, 30.0f * 0.81f - 1e-3f);
+  EXPECT_LE(vec_puf[0].s_vy, 30.0f * 1.21f + 1e-3f);
   EXPECT_EQ(vec_puf[0].s_x, 30.0f);
   veh[1].wpn[4] = wpn_struct{};
   PUFF_clear();
