@@ -4,10 +4,7 @@
 
 #define ZN_HANDON_WEAK __attribute__((weak))
 
-ZN_HANDON_WEAK void plot_vectors1() {}
 ZN_HANDON_WEAK void manage_ships() {}
-ZN_HANDON_WEAK void plot_cars() {}
-ZN_HANDON_WEAK void plot_cus_spec() {}
 ZN_HANDON_WEAK void plot_fires() {}
 ZN_HANDON_WEAK void plot_vis_wash() {}
 ZN_HANDON_WEAK void plot_explosions() {}

@@ -12,6 +12,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SCN_CARS.h"
 
 // Defined by the simulator's sound, controller and replay modules.
 void SOUND_maintain();
@@ -251,6 +252,7 @@ void WORLD_math_all_cases()
   ENV_limits();
   step_clouds();
   step_air();
+  SCN_CARS_step();
   step_record();
   DATAOUT_frame();
   st.first = false;
