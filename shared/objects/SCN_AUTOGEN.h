@@ -60,6 +60,11 @@ int AG_step(int aglevel);
 // The ground height at (x, z) on the terrain surface of cell (i, j).
 float hs_h(int i, int j, float x, float z);
 
+// Adds the automatic scenery's parked and moving cars of the cells near the
+// viewer and the vehicles along the open sides of airport areas to the
+// frame's vehicle list (no drawing; plot_cus_spec calls it).
+void AG_collect_vehicles();
+
 // Moves every road car of the automatic scenery on by dt seconds (all
 // textures, all points). Called once per frame by SCN_CARS_step.
 void AG_move_road_cars(float dt);

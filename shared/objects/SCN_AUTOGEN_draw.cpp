@@ -139,7 +139,7 @@ void lights(const window& w, int step)
   if (!ren.tex_lites) glPointSize(1.0f);
 }
 
-void trees_and_cars(const window& w, int step)
+void trees(const window& w, int step)
 {
   const bool has_shadows = ren.shadow_final_tex != 0;
   OGL_setstate(OGL_FOG_ON, 1 + (has_shadows ? 1 : 0), OGL_LIT_OFF, OGL_AL_TEST, OGL_DEPTH_ON, OGL_WRITE_ON);
@@ -164,26 +164,6 @@ void trees_and_cars(const window& w, int step)
       glVertex3f(x + TREE[c][0], y + TREE[c][1], z + TREE[c][2]);
     }
   });
-  each_placed(AG_CAR, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
-    const float d2 = dis_sqr(x, z);
-    if (d2 <= scn.sqr_max_dis_parked) CARS_add(CARS_kind(i + j + k), x, hs_h(i, j, x, z), z, e.psi, d2, 0, 0, 0);
-  });
-  for (int i = w.i1; i <= w.i2; ++i)
-    for (int j = w.j1; j <= w.j2; ++j) {
-      const int t = cell_tex(i, j);
-      if (t < 0) continue;
-      const std::vector<ag_obj_struct>& roads = ag[t][AG_ROAD].obj;
-      const float* p00 = planexyz[i][j];
-      const float* p11 = planexyz[i + 1][j + 1];
-      for (int k = 0; k < static_cast<int>(roads.size()); k += step) {
-        const ag_obj_struct& c = roads[static_cast<size_t>(k)];
-        const float x = p00[0] + c.act_rat_x * (p11[0] - p00[0]);
-        const float z = p00[2] + c.act_rat_z * (p11[2] - p00[2]);
-        const float d2 = dis_sqr(x, z);
-        if (d2 <= scn.sqr_max_dis_moving)
-          CARS_add(CARS_kind(i + j + k), x, hs_h(i, j, x, z), z, c.psi, d2, 1, c.act_brake, c.act_blink);
-      }
-    }
   glEnd();
   glEnable(GL_CULL_FACE);
 }
@@ -217,20 +197,21 @@ void forests(const window& w, int step)
   }
 }
 
-void airport_edges()
+// The airport cells of the edge window with their open sides: f(P, side).
+struct edge_side {
+  int di, dj, fi, fj, ti, tj;
+  float ox, oz, psi;
+};
+constexpr edge_side SIDES[4] = {{0, 1, 0, 1, 1, 1, 0, -5, 180},
+                                {1, 0, 1, 1, 1, 0, 5, 0, 270},
+                                {0, -1, 1, 0, 0, 0, 0, 5, 0},
+                                {-1, 0, 0, 0, 0, 1, -5, 0, 90}};
+
+template <typename F>
+void each_airport_edge(F&& f)
 {
   if (!stg.drawobjects || env.planet != 0) return;
-  OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   const window w = clamp_window(4);
-  struct side {
-    int di, dj, fi, fj, ti, tj;
-    float ox, oz, psi;
-  };
-  static constexpr side SIDES[4] = {{0, 1, 0, 1, 1, 1, 0, -5, 180},
-                                    {1, 0, 1, 1, 1, 0, 5, 0, 270},
-                                    {0, -1, 1, 0, 0, 0, 0, 5, 0},
-                                    {-1, 0, 0, 0, 0, 1, -5, 0, 90}};
   for (int i = std::max(w.i1, 1); i <= w.i2; ++i)
     for (int j = std::max(w.j1, 1); j <= w.j2; ++j) {
       if (!ter_inrange[i][j] || !is_apt[i][j]) continue;
@@ -240,22 +221,63 @@ void airport_edges()
         wet = wet || code == 14 || code == 15;
       }
       if (wet) continue;
-      for (const side& s : SIDES) {
+      for (const edge_side& s : SIDES) {
         if (is_apt[i + s.di][j + s.dj]) continue;
         const int q = j * 451 + i;
         const float r = flt_seedrand(0, 1, q);
         const float* a = planexyz[i + s.fi][j + s.fj];
         const float* b = planexyz[i + s.ti][j + s.tj];
         const float P[3] = {a[0] + r * (b[0] - a[0]), a[1] + r * (b[1] - a[1]), a[2] + r * (b[2] - a[2])};
-        const float x = P[0] + s.ox, z = P[2] + s.oz;
-        const float d2 = dis_sqr(x, z);
-        if (d2 <= scn.sqr_max_dis_parked) CARS_add(CARS_kind(q), x, P[1], z, s.psi, d2, 0, 0, 1);
-        OGL_person(P[0] + 0.2f * s.ox, P[1], P[2] + 0.2f * s.oz, s.psi, 0.0f);
+        f(P, s, q);
       }
     }
 }
 
+void airport_people()
+{
+  if (!stg.drawobjects || env.planet != 0) return;
+  OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  each_airport_edge([](const float P[3], const edge_side& s, int) {
+    OGL_person(P[0] + 0.2f * s.ox, P[1], P[2] + 0.2f * s.oz, s.psi, 0.0f);
+  });
+}
+
 }  // namespace
+
+void AG_collect_vehicles()
+{
+  const int step = AG_step(ren.aglevel);
+  if (step > 0) {
+    const window w = clamp_window(ren.agdist);
+    each_placed(AG_CAR, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
+      const float d2 = dis_sqr(x, z);
+      if (d2 <= scn.sqr_max_dis_parked) CARS_add(CARS_kind(i + j + k), x, hs_h(i, j, x, z), z, e.psi, d2, 0, 0, 0);
+    });
+    for (int i = w.i1; i <= w.i2; ++i)
+      for (int j = w.j1; j <= w.j2; ++j) {
+        const int t = cell_tex(i, j);
+        if (t < 0) continue;
+        const std::vector<ag_obj_struct>& roads = ag[t][AG_ROAD].obj;
+        const float* p00 = planexyz[i][j];
+        const float* p11 = planexyz[i + 1][j + 1];
+        for (int k = 0; k < static_cast<int>(roads.size()); k += step) {
+          const ag_obj_struct& c = roads[static_cast<size_t>(k)];
+          const float x = p00[0] + c.act_rat_x * (p11[0] - p00[0]);
+          const float z = p00[2] + c.act_rat_z * (p11[2] - p00[2]);
+          const float d2 = dis_sqr(x, z);
+          if (d2 <= scn.sqr_max_dis_moving)
+            CARS_add(CARS_kind(i + j + k), x, hs_h(i, j, x, z), z, c.psi, d2, 1, c.act_brake, c.act_blink);
+        }
+      }
+  }
+  // The vehicles standing along the open sides of airport areas, facing in.
+  each_airport_edge([](const float P[3], const edge_side& s, int q) {
+    const float x = P[0] + s.ox, z = P[2] + s.oz;
+    const float d2 = dis_sqr(x, z);
+    if (d2 <= scn.sqr_max_dis_parked) CARS_add(CARS_kind(q), x, P[1], z, s.psi, d2, 0, 0, 1);
+  });
+}
 
 float hs_h(int i, int j, float x, float z)
 {
@@ -314,9 +336,10 @@ void plot_cus_spec()
   glShadeModel(GL_SMOOTH);
   if (step > 0) {
     if (lites) lights(w, step);
-    trees_and_cars(w, step);
+    trees(w, step);
     forests(w, step);
   }
   OGL_poly_offset(0);
-  airport_edges();
+  AG_collect_vehicles();
+  airport_people();
 }
