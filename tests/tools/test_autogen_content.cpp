@@ -19,6 +19,9 @@ TEST(AutogenContent, EveryDefaultSpecReadsCleanly)
   TempDir dir;
   start_records_in(dir.folder());
   OBJ_store_reset();
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
   std::string err;
   ASSERT_TRUE(CG_write_autogen(dir.path().string(), &err)) << err;
   aut_path = dir.folder() + "Custom Scenery:AutoGen:";
@@ -41,6 +44,11 @@ TEST(AutogenContent, EveryDefaultSpecReadsCleanly)
   EXPECT_GE(ag[0][AG_LITE].obj.size(), 1u);
   EXPECT_GE(ag[3][AG_FOREST].obj.size(), 1u);
   for (const ALERT_record& a : alerts.alerts()) ADD_FAILURE() << a.lines[0] << " " << a.lines[3];
+  xer.flush();
+  std::ifstream errors(dir.folder() + "Error.out");
+  std::stringstream text;
+  text << errors.rdbuf();
+  EXPECT_EQ(text.str(), "");  // no record refused
   // The same bytes on every run.
   EXPECT_EQ(CG_autogen_spec("urban_residential"), CG_autogen_spec("urban_residential"));
   EXPECT_EQ(CG_autogen_spec("ice"), "");

@@ -118,8 +118,9 @@ std::string spec_text(const use_struct& u, uint32_t seed)
     t += line;
     if (second) t += std::string("ran ") + second + "\n";
   };
-  for (int k = 0; k < u.houses; ++k) add_obj(k % 2 ? "house_small" : "house_long", k % 3 ? nullptr : "house_tall", 0.8f);
-  for (int k = 0; k < u.blocks; ++k) add_obj("block_low", k % 2 ? "block_mid" : nullptr, 0.7f);
+  // A group's objects are loaded together, so its models stay one range.
+  for (int k = 0; k < u.houses; ++k) add_obj(k % 2 ? "house_small" : "house_long", k % 2 ? nullptr : "house_tall", 0.8f);
+  for (int k = 0; k < u.blocks; ++k) add_obj(k % 3 == 2 ? "block_high" : "block_low", k % 3 == 2 ? nullptr : "block_mid", 0.7f);
   for (int k = 0; k < u.sheds; ++k) add_obj(k % 2 ? "barn" : "shed", nullptr, 0.5f);
   for (int k = 0; k < u.trees; ++k) {
     std::snprintf(line, sizeof line, "tre %.3f %.3f 0.08 0.9 %d\n", at(0.1f), at(0.1f), static_cast<int>(r.unit() * 64));
