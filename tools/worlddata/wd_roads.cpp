@@ -67,8 +67,15 @@ void keep_inside(const polyline& p, int lat, int lon, std::vector<ENV_line_point
 
 }  // namespace
 
-void WD_lay_lines(const wd_towns& towns, ENV_tile* t)
+void WD_lay_lines(const wd_towns& all, ENV_tile* t)
 {
+  // Only the towns within 0.3 degrees of the tile take part: every region
+  // that holds the tile knows them all, so the tile comes out the same
+  // whichever region it is made with.
+  wd_towns towns;
+  for (const wd_town& tw : all.t)
+    if (tw.lat > t->lat_sou - 0.3 && tw.lat < t->lat_sou + 1.3 && tw.lon > t->lon_wes - 0.3 && tw.lon < t->lon_wes + 1.3)
+      towns.t.push_back(tw);
   const int n = static_cast<int>(towns.t.size());
   std::set<std::pair<int, int>> joined;
   std::vector<polyline> roads, power;
@@ -91,10 +98,14 @@ void WD_lay_lines(const wd_towns& towns, ENV_tile* t)
       if (village && near[k].first > 12000.0) break;
       if (!joined.insert({std::min(a, b), std::max(a, b)}).second) continue;
       const wd_town& B = towns.t[static_cast<size_t>(b)];
-      const unsigned seed = 500u + static_cast<unsigned>(a * 7 + b);
-      roads.push_back(between({A.lat, A.lon}, {B.lat, B.lon}, 1000.0, 400.0, 0.0, seed));
-      if (A.r_m >= 4000.0 && B.r_m >= 4000.0)
-        power.push_back(between({A.lat, A.lon}, {B.lat, B.lon}, 2000.0, 400.0, 900.0, seed));
+      // The same road whichever tile lays it: its ends in a fixed order and
+      // a seed from their places.
+      ll p{A.lat, A.lon}, q{B.lat, B.lon};
+      if (q.lat < p.lat || (q.lat == p.lat && q.lon < p.lon)) std::swap(p, q);
+      const unsigned seed = 500u + static_cast<unsigned>(std::lround(std::fabs(p.lat * 977.0 + p.lon * 613.0 +
+                                                                             q.lat * 331.0 + q.lon * 149.0))) % 9973u;
+      roads.push_back(between(p, q, 1000.0, 400.0, 0.0, seed));
+      if (A.r_m >= 4000.0 && B.r_m >= 4000.0) power.push_back(between(p, q, 2000.0, 400.0, 900.0, seed));
     }
     // Streets across the larger towns: three each way through the centre.
     if (A.r_m >= 4000.0) {
