@@ -27,5 +27,8 @@ void SCN_VECTORS_collect_cars();
 // at mid-span).
 float PWR_fade(float dis, float max_dis);
 float PWR_wire_y(float y0, float y1, float rat);
+// The next tower of a tower's link (cell i, cell j, index from the tile),
+// or null when the link names no tower of the region.
+const vec_lin_struct* PWR_next_tower(const vec_lin_struct& tw);
 // The power towers and wires near the viewer.
 void PWR_plot();

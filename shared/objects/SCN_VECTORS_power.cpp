@@ -69,15 +69,17 @@ void tower(const vec_lin_struct& tw, float t)
   glPopMatrix();
 }
 
+}  // namespace
+
+const vec_lin_struct* PWR_next_tower(const vec_lin_struct& tw);
+
+namespace {
+
 void wires(const vec_lin_struct& tw, float dis, float max_dis_line)
 {
-  // The link comes from the tile: its cell and index are checked here.
-  const int li = static_cast<int>(tw.data[9]), lj = static_cast<int>(tw.data[10]);
-  const int lr = static_cast<int>(tw.data[11]);
-  if (li < 0 || li >= REGN_IDIM || lj < 0 || lj >= REGN_JDIM) return;
-  const std::vector<vec_lin_struct>& there = buc[li][lj].vec_power;
-  if (lr < 0 || lr >= static_cast<int>(there.size())) return;
-  const vec_lin_struct& next = there[static_cast<size_t>(lr)];
+  const vec_lin_struct* link = PWR_next_tower(tw);
+  if (!link) return;
+  const vec_lin_struct& next = *link;
   const float psi1 = tw.data[6] * con.degtorad;
   float psi2 = next.data[6] * con.degtorad;
   if (std::fabs(psi2 - psi1) > con.pi * 0.5f) psi2 += con.pi;
@@ -98,6 +100,16 @@ void wires(const vec_lin_struct& tw, float dis, float max_dis_line)
 }
 
 }  // namespace
+
+const vec_lin_struct* PWR_next_tower(const vec_lin_struct& tw)
+{
+  // The link comes from the tile: its cell and index are checked here.
+  const float fi = tw.data[9], fj = tw.data[10], fr = tw.data[11];
+  if (!(fi >= 0.0f && fi < REGN_IDIM && fj >= 0.0f && fj < REGN_JDIM && fr >= 0.0f)) return nullptr;
+  const std::vector<vec_lin_struct>& there = buc[static_cast<int>(fi)][static_cast<int>(fj)].vec_power;
+  if (!(fr < static_cast<float>(there.size()))) return nullptr;
+  return &there[static_cast<size_t>(fr)];
+}
 
 float PWR_fade(float dis, float max_dis)
 {

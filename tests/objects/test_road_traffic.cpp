@@ -137,6 +137,13 @@ TEST_F(RoadTraffic, CarsRunOntoPlainSegmentsAndNeverIntoAnEndOrNothing)
   HWY_move_car(roads, &car, 0.05f);
   EXPECT_EQ(car.r, 2);
   EXPECT_TRUE(std::isfinite(car.s));
+  // Standing still (a step of 0) on a segment of no length: still no NaN.
+  vec_hwy_car_struct still{1, 0.5f, -0.9f};
+  HWY_move_car(roads, &still, 0.0f);
+  EXPECT_TRUE(std::isfinite(still.s));
+  float sxyz[3], spsi;
+  ASSERT_TRUE(HWY_car_place(roads, still, sxyz, &spsi));
+  EXPECT_TRUE(std::isfinite(sxyz[0]) && std::isfinite(sxyz[2]));
   // A car on a segment whose end vertex is missing stays put.
   vec_hwy_car_struct lost{3, 0.5f, 1.1f};
   HWY_move_car(roads, &lost, 0.05f);
@@ -371,6 +378,23 @@ TEST(PowerLines, WireSagAndTowerFade)
     EXPECT_FLOAT_EQ((1.0f - r * r) * 2.5f + 0.5f, c.half) << c.dis;
   }
   EXPECT_FLOAT_EQ(PWR_fade(100.0f, 0.0f), 0.5f);
+}
+
+TEST_F(RoadTraffic, PowerLinksFromTheTileAreChecked)
+{
+  buc[11][12].vec_power = {zero_lin, zero_lin};
+  vec_lin_struct tw = zero_lin;
+  const struct {
+    float i, j, r;
+    bool found;
+  } cases[] = {{11, 12, 1, true},   {11, 12, 2, false}, {-1, 12, 0, false}, {11, 1e9f, 0, false},
+               {11, 12, -0.5f, false}, {11, 12, -3, false}, {NAN, 12, 0, false}, {REGN_IDIM, 12, 0, false}};
+  for (const auto& c : cases) {
+    tw.data[9] = c.i, tw.data[10] = c.j, tw.data[11] = c.r;
+    EXPECT_EQ(PWR_next_tower(tw) != nullptr, c.found) << c.i << " " << c.j << " " << c.r;
+  }
+  tw.data[9] = 11, tw.data[10] = 12, tw.data[11] = 1;
+  EXPECT_EQ(PWR_next_tower(tw), &buc[11][12].vec_power[1]);
 }
 
 class RoadSurface : public RoadTraffic {};
