@@ -420,6 +420,13 @@ TEST_F(RoadSurface, AircraftOverARoadQuadOfItsOwnCellGetsTheHardSurface)
     SURF_scene_query(c.x, 5.0, c.z);
     EXPECT_EQ(env.surf_tex, c.want) << c.name;
   }
+  // A piece the tile left without its end vertex: its last vertex starts no
+  // segment, and nothing is read past the list.
+  buc[11][11].vec_roads = {road_vertex(0, 5, 0, 90, 10.0f, 1.0f), road_vertex(720, 5, 0, 90, 10.0f, 1.0f)};
+  EXPECT_EQ(SCN_VECTORS_on_segment(buc[11][11].vec_roads, 1, 730, 10), 0);
+  EXPECT_EQ(SCN_VECTORS_on_segment(buc[11][11].vec_roads, 0, 300, 10), 1);
+  SURF_scene_query(730, 5.0, 10);
+  EXPECT_EQ(env.surf_tex, 49);
   // While a peer delivers the terrain its surface code stands.
   flt[0].i = 11;
   net.getting_terrain = 1;
