@@ -48,6 +48,9 @@ float HWY_step(float dt) { return con.nmtomtrs * con.sm_to_nm * MPH_CARS / 3600.
 int HWY_car_place(const std::vector<vec_lin_struct>& roads, const vec_hwy_car_struct& car, float xyz[3], float* psi)
 {
   if (car.r < 0 || car.r + 1 >= static_cast<int>(roads.size())) return 0;
+  // A car whose vertex ends its piece would drive across the land to the
+  // next piece: it has no road and is not shown.
+  if (!plain(roads[static_cast<size_t>(car.r)])) return 0;
   const float* a = roads[static_cast<size_t>(car.r)].data;
   const float* b = roads[static_cast<size_t>(car.r + 1)].data;
   const int hdg = std::clamp(static_cast<int>(a[6]), 0, 360);
@@ -70,7 +73,7 @@ int HWY_car_place(const std::vector<vec_lin_struct>& roads, const vec_hwy_car_st
 void HWY_move_car(const std::vector<vec_lin_struct>& roads, vec_hwy_car_struct* car, float step)
 {
   const int n = static_cast<int>(roads.size());
-  if (car->r < 0 || car->r + 1 >= n) return;
+  if (car->r < 0 || car->r + 1 >= n || !plain(roads[static_cast<size_t>(car->r)])) return;
   const float len = roads[static_cast<size_t>(car->r)].data[7];
   // A segment of no length is run at once instead of dividing by zero.
   if (len > 1e-6f && std::isfinite(len)) {

@@ -144,11 +144,20 @@ TEST_F(RoadTraffic, CarsRunOntoPlainSegmentsAndNeverIntoAnEndOrNothing)
   float sxyz[3], spsi;
   ASSERT_TRUE(HWY_car_place(roads, still, sxyz, &spsi));
   EXPECT_TRUE(std::isfinite(sxyz[0]) && std::isfinite(sxyz[2]));
+  float xyz[3], psi;
+  // A car at an end vertex has no road to the next piece: not moved, not shown.
+  vec_hwy_car_struct between{3, 0.5f, 1.1f};
+  std::vector<vec_lin_struct> two = {road_vertex(0, 0, 0, 90, 1, 1), road_vertex(72, 0, 0, 90, 0, -999),
+                                     road_vertex(500, 0, 0, 90, 1, 1), road_vertex(572, 0, 0, 90, 0, -999)};
+  between.r = 1;
+  HWY_move_car(two, &between, 0.05f);
+  EXPECT_EQ(between.r, 1);
+  EXPECT_FLOAT_EQ(between.s, 0.5f);
+  EXPECT_FALSE(HWY_car_place(two, between, xyz, &psi));
   // A car on a segment whose end vertex is missing stays put.
   vec_hwy_car_struct lost{3, 0.5f, 1.1f};
   HWY_move_car(roads, &lost, 0.05f);
   EXPECT_EQ(lost.r, 3);
-  float xyz[3], psi;
   EXPECT_FALSE(HWY_car_place(roads, lost, xyz, &psi));
 }
 
