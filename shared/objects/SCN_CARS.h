@@ -48,3 +48,20 @@ using CARS_emit = void (*)(int what, const float* v);  // what: 0 begin strip, 1
 void CARS_shape(int car_type, CARS_emit emit);
 // The same straight into OpenGL (inside the caller's display list).
 void init_a_car_geo(int car_type);
+
+// ---------------------------------------------------------------- lights
+// The flashing toggles: flash0 5 Hz side, flash1 and flash2 20 Hz opposite
+// pulses, flash3 10 Hz head-light swap, blinkon 2 Hz turn signal.
+struct cars_flash {
+  int flash0, flash1, flash2, flash3, blinkon;
+};
+constexpr int CARS_LIGHTS_MAX = 5;
+struct cars_light {
+  float xyz[3], rgb[3], alpha, size;
+};
+// The light points of vehicle c (entry i of the list) as a camera heading
+// camera_psi sees it: head lights when it faces the camera, tail lights
+// (brakes, turn signal) when it drives away, and the flashers of police cars
+// and fire engines. Returns how many.
+int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars_flash& f,
+                cars_light out[CARS_LIGHTS_MAX]);

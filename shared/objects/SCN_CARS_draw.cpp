@@ -77,17 +77,6 @@ int display_list(int type)
   return type >= 0 && type < CARS_TYPES ? ids[type] : 0;
 }
 
-void light(float x, float y, float z, float psi_rad, float X, float Y, float Z, const float rgb[3], float alpha,
-           float size)
-{
-  const float s = std::sin(psi_rad), c = std::cos(psi_rad);
-  glEnd();
-  glPointSize(size);
-  glBegin(GL_POINTS);
-  OGL_setcolorRGBA(rgb[0], rgb[1], rgb[2], alpha, 1);
-  glVertex3f(x + X * c - Z * s, y + Y, z + X * s + Z * c);
-}
-
 }  // namespace
 
 void CARS_outline(int car_type, cars_vertex out[2 * CARS_RING])
@@ -169,43 +158,74 @@ void plot_cars()
   if (mnw.puff20) flash1 = !flash1, flash2 = !flash2;
   if (mnw.puff10) flash3 = !flash3;
   if (mnw.puff2) blinkon = !blinkon;
+  const cars_flash fl{flash0, flash1, flash2, flash3, blinkon};
   OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
-  static constexpr float WHITE[3] = {1, 1, 1}, RED[3] = {1, 0, 0}, FIRE_RED[3] = {1, 0.2f, 0.2f},
-                         BLUE[3] = {0.5f, 0.5f, 1};
+  float size = 1.0f;
+  glPointSize(size);
   glBegin(GL_POINTS);
+  cars_light lights[CARS_LIGHTS_MAX];
   for (int i = 0; i < ren.car_size && i < static_cast<int>(vec_any_car.size()); ++i) {
     const vec_any_car_struct& c = vec_any_car[static_cast<size_t>(i)];
-    if (!c.lites) continue;
-    const float x = c.xyzpsidissqr[0], y = c.xyzpsidissqr[1], z = c.xyzpsidissqr[2];
-    const float psi = c.xyzpsidissqr[3] * con.degtorad;
-    const float a = flt_seedrand(0.35f, 1.0f, i);
-    const bool fire = c.type == 9;
-    const float lon_hl = fire ? -6.0f : -3.0f, lon_tl = fire ? 6.0f : 4.0f;
-    if (fire) {
-      if (!flash0)
-        light(x, y, z, psi, 0.8f, 3, -3, FIRE_RED, a, flash1 ? 3.0f : 1.0f);
-      else
-        light(x, y, z, psi, -0.8f, 3, -3, FIRE_RED, a, flash2 ? 3.0f : 1.0f);
-      if (!flash0)
-        light(x, y, z, psi, -0.8f, 3, 4.5f, FIRE_RED, a, flash2 ? 3.0f : 1.0f);
-      else
-        light(x, y, z, psi, 0.8f, 3, 4.5f, FIRE_RED, a, flash1 ? 3.0f : 1.0f);
-    }
-    if (c.type == 8) light(x, y, z, psi, flash0 ? -0.8f : 0.8f, 2, 1, BLUE, a, flash1 ? 3.0f : 1.0f);
-    float rel = c.xyzpsidissqr[3] - ren.final_psi;
-    while (rel < -180.0f) rel += 360.0f;
-    while (rel > 180.0f) rel -= 360.0f;
-    if (std::fabs(rel) > 90.0f) {
-      if (c.type < 8 || !flash3) light(x, y, z, psi, -0.8f, 1, lon_hl, WHITE, a, 1.0f);
-      if (c.type < 8 || flash3) light(x, y, z, psi, 0.8f, 1, lon_hl, WHITE, a, 1.0f);
-    } else {
-      float al = c.brakes ? 1.0f : 0.5f, ar = al;
-      if (blinkon && c.blinker == 0) al = 0.0f;
-      if (blinkon && c.blinker == 2) ar = 0.0f;
-      light(x, y, z, psi, -0.8f, 1, lon_tl, RED, a * al, 1.0f);
-      light(x, y, z, psi, 0.8f, 1, lon_tl, RED, a * ar, 1.0f);
+    const int n = CARS_lights(c, i, ren.final_psi, fl, lights);
+    for (int k = 0; k < n; ++k) {
+      const cars_light& l = lights[k];
+      // The point size changes only between points of different sizes.
+      if (l.size != size) {
+        glEnd();
+        size = l.size;
+        glPointSize(size);
+        glBegin(GL_POINTS);
+      }
+      OGL_setcolorRGBA(l.rgb[0], l.rgb[1], l.rgb[2], l.alpha, 1);
+      glVertex3fv(l.xyz);
     }
   }
   glEnd();
   glPointSize(1.0f);
+}
+
+int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars_flash& f, cars_light out[CARS_LIGHTS_MAX])
+{
+  if (!c.lites) return 0;
+  static constexpr float WHITE[3] = {1, 1, 1}, RED[3] = {1, 0, 0}, FIRE_RED[3] = {1, 0.2f, 0.2f},
+                         BLUE[3] = {0.5f, 0.5f, 1};
+  const float x = c.xyzpsidissqr[0], y = c.xyzpsidissqr[1], z = c.xyzpsidissqr[2];
+  const float psi = c.xyzpsidissqr[3] * con.degtorad;
+  const float sn = std::sin(psi), cs = std::cos(psi);
+  const float a = flt_seedrand(0.35f, 1.0f, i);
+  int n = 0;
+  const auto put = [&](float X, float Y, float Z, const float rgb[3], float bright, float size) {
+    cars_light& l = out[n++];
+    l.xyz[0] = x + X * cs - Z * sn;
+    l.xyz[1] = y + Y;
+    l.xyz[2] = z + X * sn + Z * cs;
+    for (int k = 0; k < 3; ++k) l.rgb[k] = rgb[k];
+    l.alpha = a * bright;
+    l.size = size;
+  };
+  const bool fire = c.type == 9;
+  const float lon_hl = fire ? -6.0f : -3.0f, lon_tl = fire ? 6.0f : 4.0f;
+  if (fire) {
+    if (!f.flash0)
+      put(0.8f, 3, -3, FIRE_RED, 1, f.flash1 ? 3.0f : 1.0f), put(-0.8f, 3, 4.5f, FIRE_RED, 1, f.flash2 ? 3.0f : 1.0f);
+    else
+      put(-0.8f, 3, -3, FIRE_RED, 1, f.flash2 ? 3.0f : 1.0f), put(0.8f, 3, 4.5f, FIRE_RED, 1, f.flash1 ? 3.0f : 1.0f);
+  }
+  if (c.type == 8) put(f.flash0 ? -0.8f : 0.8f, 2, 1, BLUE, 1, f.flash1 ? 3.0f : 1.0f);
+  float rel = c.xyzpsidissqr[3] - camera_psi;
+  while (rel < -180.0f) rel += 360.0f;
+  while (rel > 180.0f) rel -= 360.0f;
+  if (std::fabs(rel) > 90.0f) {
+    // Facing the camera: head lights; the police car and the fire engine
+    // alternate theirs.
+    if (c.type < 8 || !f.flash3) put(-0.8f, 1, lon_hl, WHITE, 1, 1);
+    if (c.type < 8 || f.flash3) put(0.8f, 1, lon_hl, WHITE, 1, 1);
+  } else {
+    float al = c.brakes ? 1.0f : 0.5f, ar = al;
+    if (f.blinkon && c.blinker == 0) al = 0.0f;
+    if (f.blinkon && c.blinker == 2) ar = 0.0f;
+    put(-0.8f, 1, lon_tl, RED, al, 1);
+    put(0.8f, 1, lon_tl, RED, ar, 1);
+  }
+  return n;
 }

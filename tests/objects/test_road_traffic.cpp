@@ -371,6 +371,65 @@ TEST(VehicleShapes, OutlineOfFortyVerticesInTwoStrips)
   EXPECT_NEAR(t_max, 1.0f, 1e-5f);
 }
 
+TEST(VehicleLights, TailHeadBrakeBlinkerAndFlashers)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  vec_any_car_struct car = zero_any_car;
+  car.type = 2;
+  car.xyzpsidissqr[0] = 100.0f, car.xyzpsidissqr[1] = 10.0f, car.xyzpsidissqr[2] = -50.0f;
+  car.lites = 1;
+  car.blinker = 1;
+  const float a = flt_seedrand(0.35f, 1.0f, 7);
+  cars_light l[CARS_LIGHTS_MAX];
+  const struct {
+    const char* name;
+    float car_psi;
+    char brakes, blinker;
+    int blinkon;
+    int n;
+    float r, left, right;  // colour red, brightness of the first and second light
+  } cases[] = {
+      {"from behind", 0, 0, 1, 0, 2, 1, 0.5f, 0.5f},       {"braking", 0, 1, 1, 0, 2, 1, 1, 1},
+      {"left signal, lit", 0, 0, 0, 0, 2, 1, 0.5f, 0.5f},  {"left signal, dark", 0, 0, 0, 1, 2, 1, 0, 0.5f},
+      {"right signal, dark", 0, 1, 2, 1, 2, 1, 1, 0},      {"head-on", 180, 1, 0, 1, 2, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    car.xyzpsidissqr[3] = c.car_psi;
+    car.brakes = c.brakes;
+    car.blinker = c.blinker;
+    ASSERT_EQ(CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, c.blinkon}, l), c.n) << c.name;
+    EXPECT_FLOAT_EQ(l[0].rgb[0], c.r) << c.name;
+    EXPECT_FLOAT_EQ(l[0].alpha, a * c.left) << c.name;
+    EXPECT_FLOAT_EQ(l[1].alpha, a * c.right) << c.name;
+  }
+  // Seen from behind (heading north, the car's back to the south): the tail
+  // lights 4 m behind, 0.8 m either side, 1 m up.
+  car.xyzpsidissqr[3] = 0.0f;
+  CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, 0}, l);
+  EXPECT_NEAR(l[0].xyz[0], 99.2f, 1e-4f);
+  EXPECT_NEAR(l[0].xyz[1], 11.0f, 1e-4f);
+  EXPECT_NEAR(l[0].xyz[2], -46.0f, 1e-4f);
+  EXPECT_EQ(l[1].rgb[1], 0.0f);
+  // Head-on the white head lights; a police car alternates them and shows
+  // its blue light on the side of the 5 Hz toggle, large on the 20 Hz pulse.
+  car.xyzpsidissqr[3] = 180.0f;
+  ASSERT_EQ(CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, 0}, l), 2);
+  EXPECT_FLOAT_EQ(l[0].rgb[1], 1.0f);
+  car.type = 8;
+  ASSERT_EQ(CARS_lights(car, 7, 0.0f, {1, 1, 0, 1, 0}, l), 2);
+  EXPECT_FLOAT_EQ(l[0].rgb[2], 1.0f);  // blue
+  EXPECT_FLOAT_EQ(l[0].size, 3.0f);
+  EXPECT_NEAR(l[0].xyz[0], 100.0f + 0.8f, 1e-4f);  // model x -0.8 turned by 180 degrees
+  EXPECT_FLOAT_EQ(l[1].rgb[1], 1.0f);   // one head light only
+  ASSERT_EQ(CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, 0}, l), 2);
+  EXPECT_FLOAT_EQ(l[0].size, 1.0f);
+  EXPECT_NEAR(l[0].xyz[0], 100.0f - 0.8f, 1e-4f);
+  // A parked vehicle shows none.
+  car.lites = 0;
+  EXPECT_EQ(CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, 0}, l), 0);
+}
+
 TEST(PowerLines, WireSagAndTowerFade)
 {
   // 60 m at the arms, 36 m above the interpolated foot height at mid-span.
