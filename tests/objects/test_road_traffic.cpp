@@ -176,6 +176,13 @@ TEST_F(RoadTraffic, CarsMoveOncePerFrameInTheWorldStepAndNotWhenCollected)
   EXPECT_NEAR(c[0].xyzpsidissqr[0] - a[0].xyzpsidissqr[0], (want - 0.5f) * 720.0f, 1e-3f);
   EXPECT_EQ(c[0].lites, 1);
   EXPECT_EQ(c[0].blinker, 1);
+  // Line features or cars switched off: nothing moves.
+  for (int* sw : {&stg.drawvectors, &stg.drawcars}) {
+    *sw = 0;
+    SCN_CARS_step();
+    EXPECT_FLOAT_EQ(buc[11][11].vec_hwy_car[0].s, want);
+    *sw = 1;
+  }
   // Out of view: the car keeps its place.
   ter_inrange[11][11] = 0;
   SCN_CARS_step();
