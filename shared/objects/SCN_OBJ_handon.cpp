@@ -6,9 +6,4 @@
 
 #define ZN_HANDON_WEAK __attribute__((weak))
 
-ZN_HANDON_WEAK void plot_vectors1() {}
-ZN_HANDON_WEAK void plot_cars() {}
-// Until the automatic scenery is drawn, its first step stands alone: the
-// scenery objects the region's tiles place.
-ZN_HANDON_WEAK void plot_cus_spec() { OBJ_plot_instances(); }
 ZN_HANDON_WEAK void HUD_HOOPS_plot() {}

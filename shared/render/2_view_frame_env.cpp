@@ -15,6 +15,7 @@
 #include "Hl_MNW_services.h"
 #include "SCN_OBJ.h"
 #include "SHIP.h"
+#include "SCN_CARS.h"
 
 // Defined by the simulator's sound, controller and replay modules.
 void SOUND_maintain();
@@ -260,6 +261,7 @@ void WORLD_math_all_cases()
   cloud_shading_step();
   step_air();
   SHIP_motion_step();
+  SCN_CARS_step();
   step_record();
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();

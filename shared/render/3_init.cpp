@@ -11,6 +11,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "IO_UTILS_dialog.h"
+#include "SCN_AUTOGEN.h"
 #include "hl_string.h"
 #include "plat_rand.h"
 
@@ -106,6 +107,7 @@ void stage_0()
   load_radio_chatter();
   // A missing or damaged file leaves the defaults standing.
   handle_prefs(PRF_GEN, IO_READ, gen_path);
+  init_tex_specs();
 
 }
 

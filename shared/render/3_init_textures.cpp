@@ -15,6 +15,7 @@
 #include "HL_TYPES_region.h"
 #include "Hl_MNW_services.h"
 #include "IO_UTILS.h"
+#include "SCN_AUTOGEN.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void INIT_load_land_textures()
       ren.tex_tiles[t] = 1.0f;
       continue;
     }
+    grab_tex_specs(AG_spec_path(bmp_path, tex), t);
     load_land_texture(t, tex, border);
   }
   land_tex_res = mnw.tex_res;

@@ -9,6 +9,7 @@
 #include "Hl_MNW_menus.h"
 #include "INITNAV_region.h"
 #include "SCN_AIRPORTS.h"
+#include "SCN_VECTORS_lines.h"
 #include "SURF_query.h"
 
 namespace {
@@ -69,6 +70,7 @@ int MP_make_airports_and_menus(int)
   vec_rwy_geo.clear();
   // The runways' surface and the nearest airport are found by the scene query
   // each frame, from the pavement built here; local indices start afresh.
+  SURF_register(SCN_VECTORS_road_surface);
   SURF_register(SCN_AIRPORTS_surface);
   SURF_register(SCN_AIRPORTS_nearest_sweep);
   SCN_AIRPORTS_reset_sweep();

@@ -274,6 +274,9 @@ void finish_cell(const ENV_read_ctx&, int type_vec, int i, int j)
     const bool plain = f == 1.0f || f == k_end;
     if (!inside || !known || (type_vec >= 3 && !plain)) d[8] = 0.0f;
   }
+  // A chain the tile never ended (no end flag on its last point) still ends
+  // with its cell's list: the drawing never runs on into the next line.
+  if (type_vec != 3 && list.back().data[8] > 0.0f) list.back().data[8] = k_end;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "3_init_gl.h"
 #include "HL_TYPES.h"
 #include "INITGEN.h"
+#include "SCN_CARS.h"
 #include "hl_gl.h"
 
 namespace {
@@ -119,10 +120,17 @@ void INITGEN_vehicle_lists()
   int* const ids[12] = {&ren.DL_vett0, &ren.DL_vett1, &ren.DL_vett2, &ren.DL_vett3, &ren.DL_vett4,
                         &ren.DL_vett5, &ren.DL_vett6, &ren.DL_vett7, &ren.DL_cop,   &ren.DL_fire,
                         &ren.DL_tractor, &ren.DL_boat};
-  for (int* id : ids) {
-    *id = new_list();
-    // The vehicles' geometry comes with the scene objects; until then the
-    // lists are taken and left empty, so their ids stay fixed.
+  for (int type = 0; type < 12; ++type) {
+    *ids[type] = new_list();
+    CARS_shape(type, [](int what, const float* v) {
+      switch (what) {
+        case 0: INIT_gl.begin(GL_QUAD_STRIP); break;
+        case 1: INIT_gl.end(); break;
+        case 2: INIT_gl.normal3f(v[0], v[1], v[2]); break;
+        case 3: INIT_gl.texcoord2f(v[0], v[1]); break;
+        default: INIT_gl.vertex3f(v[0], v[1], v[2]); break;
+      }
+    });
     INIT_gl.end_list();
   }
 }

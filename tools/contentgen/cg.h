@@ -83,3 +83,10 @@ int CG_write_airfoils(const std::string& install, const std::string& cache, std:
 struct cg_aircraft_struct;
 int CG_build_aircraft(const cg_aircraft_struct& a, int p);
 int CG_write_aircraft(const std::string& install, const std::string& preview, std::string* err);
+
+// Automatic scenery: the specification file beside each default land-use
+// texture that carries some (empty for the others), the building objects
+// those files name, and the buildings' texture, under <install>.
+std::string CG_autogen_spec(const std::string& texture);
+std::string CG_autogen_object(const std::string& name);
+int CG_write_autogen(const std::string& install, std::string* err);

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     art_image_struct pic;
     ok = CG_runway_preview(bitmaps, &pic, &err) && ART_write_png(preview + "/runway_preview.png", pic, &err);
   }
+  if (ok && want("textures")) ok = CG_write_autogen(install, &err);
   if (ok && want("stars")) ok = CG_write_stars(install, stars, &err);
   if (ok && want("sounds")) ok = CG_write_sounds(install, &err);
   if (ok && want("airfoils")) ok = CG_write_airfoils(install, polars, &err);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "IO_ENV_tile.h"
+#include "wd_roads.h"
 #include "wd_grid.h"
 #include "wd_internal.h"
 #include "wd_landuse.h"
@@ -132,6 +133,7 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
           pic.set((lon - o.lon_lo) * (cols - 1) + i, (o.lat_hi - 1 - lat) * (rows - 1) + (rows - 2 - j), h, use);
       }
     }
+    WD_lay_lines(towns, &t);
     const std::string rel = ENV_tile_rel_path(lat, lon);
     std::string path = nav_folder + "/" + rel;
     std::replace(path.begin(), path.end(), ':', '/');
