@@ -25,6 +25,7 @@
 #include "cg_aircraft_table.h"
 #include "test_ground_fixture.h"
 #include "test_wings_fixture.h"
+#include "autopilot_local.h"
 
 namespace fs = std::filesystem;
 
@@ -457,44 +458,67 @@ TEST_F(FlyDefaultRunwayTest, LightSingleOnItsBrakesStaysPutAtFullPowerIfTheyCanH
 
 namespace {
 
-// The default helicopter in the air at 1000 m, still, its turbine at full
-// speed and its rotors turning at their design speed.
-class FlyDefaultHeliTest : public FlyDefaultTest {
+// The default helicopter on the runway of the flight tests, its turbine at
+// full speed under its FADEC (which holds the engine, and so the rotors on
+// their common shaft, at the red line by the throttle, as the simulator's
+// governor step does every frame), collective down.
+class FlyDefaultHeliTest : public FlyDefaultRunwayTest {
 protected:
+  // Skids this high (m) above the ground in the trimmed hover: the rotor
+  // works in its ground effect, which holds the height.
+  static constexpr float kHoverSkids = 3.0f;
   void SetUp() override
   {
-    FlyDefaultTest::SetUp();
+    FlyDefaultRunwayTest::SetUp();
     load_default(table_entry("Light Turbine Helicopter.acf"));
     flt_struct& f = flt[0];
     const veh_struct& v = veh[0];
+    ASSERT_TRUE(v.has_collective) << "its main rotor takes the collective";
+    ASSERT_TRUE(eng_has_fadec(0, 0));
     stg.fuel_tank_sel = 1;
     stg.battery = 1;
     stg.clutch_trq_engag = 1;
     for (float& r : stg.clutch_rat) r = 1.0f;
+    stg.fadec_on[0] = 1;
     f.ENGN_burning_fuel[0] = 1;
     f.ENGN_burning_rat[0] = 1.0f;
     f.CONT_ignition[0] = 3;
     f.CONT_mixt[0] = 1.0f;
     f.CONT_prop_mode[0] = 1;
-    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 1.0f;
+    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 0.7f;
     f.ENGN_N1_[0] = f.ENGN_N2_[0] = 100.0f;
     f.ENGN_bat_volt[0] = 1.0f;
     f.ENGN_tacrad[0] = v.RSC_redline_ENGN;
     for (int i = 0; i < v.num_thrustpoints; ++i) f.POINT_tac_rad[i] = f.ENGN_tacrad[0] / v.prop_gear_rat[i];
     f.gear_handle = 1;
+    f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
+    set_collective(v.min_pitch[0]);
     hold();
   }
   void set_collective(float deg) { flt[0].POINT_pitch_deg_ref[0] = deg; }
-  // Back to level at 1000 m, at rest.
+  // One frame as the simulator runs it for a pilot with fixed controls: the
+  // governors (here the FADEC) and then the flight model.
+  void step()
+  {
+    ap_governors(0);
+    frame();
+  }
+  // Back to level with the skids kHoverSkids above the ground, at rest.
   void hold()
   {
     flt_struct& f = flt[0];
-    place_slot(0, 0.0, 1000.0, 0.0, 0, 0, 0);
+    place_slot(0, 0.0, veh[0].h_eqlbm + kHoverSkids, 0.0, 0, 0, 0);
     f.vx = f.vy = f.vz = 0;
     f.vx_acf_axis = f.vy_acf_axis = f.vz_acf_axis = 0;
     f.vx_air_on_acf = f.vy_air_on_acf = f.vz_air_on_acf = 0;
     f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0;
     f.AV_msc = 0;
+  }
+  bool skids_down() const
+  {
+    for (int k = 67; k < 71; ++k)
+      if (flt[0].tire_vrt_frc_veh[k] > 0.0f) return true;
+    return false;
   }
   // Mean accelerations over the last second of `seconds` held in place:
   // vertical (m/s^2), roll, pitch and yaw (deg/s^2).
@@ -508,7 +532,7 @@ protected:
     accels sum{};
     for (int k = 0; k < n; ++k) {
       hold();
-      frame();
+      step();
       if (k >= n - last) {
         sum.ay += flt[0].ay / last;
         sum.pdot += flt[0].Pdot / last;
@@ -519,6 +543,19 @@ protected:
     return sum;
   }
   float held_accel(float seconds) { return held(seconds).ay; }
+  // The collective (deg) at which the held vertical acceleration vanishes, by bisection.
+  float trim_collective(int iterations)
+  {
+    const veh_struct& v = veh[0];
+    float lo = v.min_pitch[0], hi = v.max_pitch[0];
+    for (int it = 0; it < iterations; ++it) {
+      const float mid = 0.5f * (lo + hi);
+      set_collective(mid);
+      (held_accel(4) > 0 ? hi : lo) = mid;
+    }
+    set_collective(0.5f * (lo + hi));
+    return 0.5f * (lo + hi);
+  }
   // The control (ratio -1..1) at which the residual picked from the held
   // accelerations vanishes, by bisection; the sign of the slope is found first.
   template <class Pick>
@@ -526,10 +563,10 @@ protected:
   {
     float lo = -1.0f, hi = 1.0f;
     *control = lo;
-    const float at_lo = pick(held(4));
+    const float at_lo = pick(held(3));
     for (int it = 0; it < 10; ++it) {
       *control = 0.5f * (lo + hi);
-      const float r = pick(held(4));
+      const float r = pick(held(3));
       ((r > 0) == (at_lo > 0) ? lo : hi) = *control;
     }
     *control = 0.5f * (lo + hi);
@@ -539,49 +576,133 @@ protected:
 
 }  // namespace
 
-// The helicopter hovers: pedals, cyclic and collective found by a search
-// hold it within 2 m of its height for 30 s with the controls fixed. Kept
-// disabled: the search trims the moments, but the collective leaves about
-// 0.13 m/s^2 of sink held in place, and flown free the helicopter swings
-// slowly in pitch and roll and settles about 10 m in the 30 s.
-TEST_F(FlyDefaultHeliTest, DISABLED_HoversOnAFixedTrimFoundBySearch)
+// The helicopter lifts off and hovers. Collective, pedals and cyclic are
+// found by a search with it held a few metres up, and each control's effect
+// there is measured. Standing on its skids with the collective down, the
+// pilot sets those trims and from then on only corrects about them: pedals
+// on the yaw, cyclic on the attitude, collective on the height (a single
+// rotor with a tail rotor, like the full-size type, is not stable in the
+// hover on fixed controls: its yaw is weakly damped and its attitude
+// diverges slowly). It lifts off and stays within 2 m of the trimmed height
+// for 30 s, level, its rotor at its governed speed, and the corrections
+// average out near the trim the search found.
+TEST_F(FlyDefaultHeliTest, LiftsOffAndHoversAboutTheTrimFoundBySearch)
 {
   const veh_struct& v = veh[0];
-  float lo = v.min_pitch[0], hi = v.max_pitch[0];
-  set_collective(lo);
-  ASSERT_LT(held_accel(8), -0.5f) << "flat blades: it falls";
-  set_collective(hi);
-  ASSERT_GT(held_accel(8), 0.5f) << "full collective: it climbs";
-  for (int it = 0; it < 12; ++it) {
-    const float mid = 0.5f * (lo + hi);
-    set_collective(mid);
-    (held_accel(6) > 0 ? hi : lo) = mid;
-  }
-  set_collective(0.5f * (lo + hi));
+  flt_struct& f = flt[0];
+  set_collective(v.min_pitch[0]);
+  ASSERT_LT(held_accel(6), -0.5f) << "flat blades: it falls";
+  set_collective(v.max_pitch[0]);
+  ASSERT_GT(held_accel(6), 0.5f) << "full collective: it climbs";
+  trim_collective(12);
   // Pedals against the rotor's torque, then the cyclic, then the collective
   // again, twice round.
-  flt_struct& fc = flt[0];
   for (int round = 0; round < 2; ++round) {
-    zero_of(&fc.FC_hdng, [](const accels& a) { return a.rdot; });
-    zero_of(&fc.FC_ptch, [](const accels& a) { return a.qdot; });
-    zero_of(&fc.FC_roll, [](const accels& a) { return a.pdot; });
-    float clo = v.min_pitch[0], chi = v.max_pitch[0];
-    for (int it = 0; it < 14; ++it) {
-      const float mid = 0.5f * (clo + chi);
-      set_collective(mid);
-      (held_accel(8) > 0 ? chi : clo) = mid;
-    }
-    set_collective(0.5f * (clo + chi));
+    zero_of(&f.FC_hdng, [](const accels& a) { return a.rdot; });
+    zero_of(&f.FC_ptch, [](const accels& a) { return a.qdot; });
+    zero_of(&f.FC_roll, [](const accels& a) { return a.pdot; });
+    trim_collective(14);
   }
+  const float trim_coll = f.POINT_pitch_deg_ref[0];
   const accels trimmed = held(6);
   EXPECT_NEAR(trimmed.ay, 0, 0.05f);
-  flt_struct& f = flt[0];
-  double lowest = f.dob_y, highest = f.dob_y;
+  EXPECT_NEAR(trimmed.qdot, 0, 1.0f);
+  EXPECT_NEAR(trimmed.pdot, 0, 1.0f);
+  EXPECT_NEAR(trimmed.rdot, 0, 1.0f);
+  // Each control's effect about the trim: acceleration per unit of control.
+  const auto slope = [&](float* control, float step, auto pick) {
+    const float c0 = *control;
+    *control = c0 + step;
+    const float up = pick(held(3));
+    *control = c0 - step;
+    const float down = pick(held(3));
+    *control = c0;
+    return (up - down) / (2 * step);
+  };
+  const auto coll_slope = [&] {
+    set_collective(trim_coll + 0.5f);
+    const float up = held_accel(3);
+    set_collective(trim_coll - 0.5f);
+    const float down = held_accel(3);
+    set_collective(trim_coll);
+    return (up - down) / 1.0f;
+  };
+  const float k_coll = coll_slope();
+  const float k_hdng = slope(&f.FC_hdng, 0.05f, [](const accels& a) { return a.rdot; });
+  const float k_ptch = slope(&f.FC_ptch, 0.05f, [](const accels& a) { return a.qdot; });
+  const float k_roll = slope(&f.FC_roll, 0.05f, [](const accels& a) { return a.pdot; });
+  ASSERT_GT(k_coll, 0.1f) << "more collective, more lift";
+  for (float k : {k_hdng, k_ptch, k_roll}) ASSERT_GT(std::fabs(k), 1.0f) << "each control moves the aircraft";
+  const float trim_ptch = f.FC_ptch, trim_roll = f.FC_roll, trim_hdng = f.FC_hdng;
+
+  // On the skids, collective down and the other controls centred.
+  f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
+  set_collective(v.min_pitch[0]);
+  place_slot(0, 0.0, v.h_eqlbm + 0.1f, 0.0, 0, 0, 0);
+  f.vx = f.vy = f.vz = 0;
+  f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0;
+  for (int k = 0; k < static_cast<int>(std::lround(3 / mnw.prd_FM)); ++k) step();
+  ASSERT_TRUE(skids_down());
+  const double ground = f.dob_y;
+  const double target = ground + kHoverSkids;
+  const float psi0 = f.psi;
+  // The pilot: each control at its trim plus the correction that asks for
+  // a well-damped return (deg/s^2 from deg and deg/s; m/s^2 from m and m/s).
+  double coll_sum = 0;
+  int coll_n = 0;
+  float drift_x = 0.0f, drift_z = 0.0f;
+  const auto pilot = [&] {
+    const float dpsi = std::remainder(f.psi - psi0, 360.0f);
+    f.FC_hdng = std::clamp(trim_hdng - (1.4f * f.R + 1.0f * dpsi) / k_hdng, -1.0f, 1.0f);
+    // Attitude asked of the cyclic: tilted against the drift (aircraft axes:
+    // x right, z aft), a nose-down pitch or a right bank pulling that way.
+    // The drift is summed too: the tail rotor's side thrust needs a steady bank.
+    drift_x += f.vx_acf_axis * mnw.prd_FM;
+    drift_z += f.vz_acf_axis * mnw.prd_FM;
+    const float the_cmd = -2.0f * f.vz_acf_axis - 0.5f * drift_z, phi_cmd = -2.0f * f.vx_acf_axis - 0.5f * drift_x;
+    f.FC_ptch = std::clamp(trim_ptch - (3.0f * f.Q + 2.25f * (f.the - the_cmd)) / k_ptch, -1.0f, 1.0f);
+    f.FC_roll = std::clamp(trim_roll - (3.0f * f.P + 2.25f * (f.phi - phi_cmd)) / k_roll, -1.0f, 1.0f);
+    const float c = trim_coll - (1.1f * f.vy + 0.5f * static_cast<float>(f.dob_y - target)) / k_coll;
+    set_collective(std::clamp(c, v.min_pitch[0], v.max_pitch[0]));
+    coll_sum += f.POINT_pitch_deg_ref[0];
+    ++coll_n;
+  };
+  float lifted_at = -1.0f;
+  for (int k = 0; k < static_cast<int>(std::lround(10 / mnw.prd_FM)) && lifted_at < 0; ++k) {
+    pilot();
+    step();
+    if (!skids_down()) lifted_at = k * mnw.prd_FM;
+  }
+  ASSERT_GE(lifted_at, 0.0f) << "it did not lift off";
+  // Up to the trimmed height, then held there for 30 s.
+  for (int k = 0; k < static_cast<int>(std::lround(8 / mnw.prd_FM)); ++k) {
+    pilot();
+    step();
+  }
+  coll_sum = 0;
+  coll_n = 0;
+  double lowest = f.dob_y, highest = f.dob_y, drift = 0;
+  const double x0 = f.dob_x, z0 = f.dob_z;
+  float max_tilt = 0.0f, rotor_lo = 1e9f, rotor_hi = 0.0f;
+  bool touched = false;
   for (int k = 0; k < static_cast<int>(std::lround(30 / mnw.prd_FM)); ++k) {
-    frame();
+    pilot();
+    step();
     lowest = std::min(lowest, f.dob_y);
     highest = std::max(highest, f.dob_y);
+    drift = std::max(drift, std::hypot(f.dob_x - x0, f.dob_z - z0));
+    max_tilt = std::max({max_tilt, std::fabs(f.the), std::fabs(f.phi)});
+    rotor_lo = std::min(rotor_lo, f.POINT_tac_rad[0]);
+    rotor_hi = std::max(rotor_hi, f.POINT_tac_rad[0]);
+    touched = touched || skids_down();
   }
-  EXPECT_GT(lowest, 998.0);
-  EXPECT_LT(highest, 1002.0);
+  EXPECT_FALSE(touched);
+  EXPECT_GT(lowest, target - 2.0) << "lifted off after " << lifted_at << " s";
+  EXPECT_LT(highest, target + 2.0);
+  EXPECT_LT(drift, 20.0) << "it stays over its spot";
+  EXPECT_LT(max_tilt, 12.0f);
+  const float design = v.RSC_redline_ENGN / v.prop_gear_rat[0];
+  EXPECT_NEAR(rotor_lo, design, 0.03f * design);
+  EXPECT_NEAR(rotor_hi, design, 0.03f * design);
+  EXPECT_NEAR(coll_sum / coll_n, trim_coll, 0.5) << "the hover needs the trimmed collective";
 }

@@ -310,7 +310,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   const bool heli = a.kind == CG_HELICOPTER;
   for (int en = 0; en < a.engines; ++en) {
     v.part_eq[en] = 1;
-    v.prop_type[en] = heli ? 7 : a.variable_pitch ? 1 : 0;
+    // The helicopter's main rotor is the collective-pitch kind: the loader
+    // gives such a rotor the collective lever (the throttle axis) and the
+    // FADEC that holds the engine at its red line; a kind-7 rotor would have
+    // its pitch governed to a speed instead and no collective at all.
+    v.prop_type[en] = heli ? 3 : a.variable_pitch ? 1 : 0;
     v.num_blades[en] = static_cast<float>(a.blades);
     v.prop_gear_rat[en] = a.engine_rpm / a.prop_rpm;
     v.des_rpm_prp[en] = a.prop_rpm;
@@ -355,16 +359,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.max_pitch[tr] = 20.0f;
     set_foils(v, tr, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
     v.has_tailrotor = 1;
-    v.has_collective = 1;
     v.cyclic_def_elev = 12.0f;
     v.cyclic_def_ailn = 8.0f;
     v.rotor_trim_max_fwd = 5.0f;
     v.rotor_trim_max_aft = 5.0f;
     v.tip_weight = 30.0f;
-    v.auto_rpm_EQ = 1;
-    v.auto_omega_idle = 0.6f * a.prop_rpm;
-    v.auto_omega_open = 0.95f * a.prop_rpm;
-    v.auto_omega_fire = a.prop_rpm;
   }
 }
 
