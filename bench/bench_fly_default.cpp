@@ -26,6 +26,7 @@
 #include "cg.h"
 #include "cg_aircraft_table.h"
 #include "integ_acf.h"
+#include "bench_fly_loop.h"
 #include "liner_fixture.h"
 
 namespace {
@@ -132,21 +133,7 @@ void in_flight(int p, float v_msc)
 void fly(benchmark::State& state, float v_msc)
 {
   in_flight(0, v_msc);
-  update_def_angles(0);
-  update_with_fullsim2(0);
-  const flt_struct start = flt[0];
-  int n = 0;
-  for (auto _ : state) {
-    // Back to the start every ten simulated seconds, before the aircraft
-    // wanders far from its cruise.
-    if (++n == 500) {
-      flt[0] = start;
-      n = 0;
-    }
-    update_def_angles(0);
-    update_with_fullsim2(0);
-    benchmark::DoNotOptimize(flt[0].dob_y);
-  }
+  BENCH_fly_frames(state);
 }
 
 void BM_FrameDefaultLightSingle(benchmark::State& state)
