@@ -498,7 +498,8 @@ void FlyDefaultRunwayTest::full_power_in_the_air(const char* file, float v_kt, f
 
 // Maximum level speed: full power level at low altitude, the elevator
 // holding the height; the true air speed it settles at against the type's
-// published maximum speed at sea level.
+// published maximum speed at sea level. A governed propeller holds its
+// engine at the red line, a fixed one lets it run near it.
 void FlyDefaultRunwayTest::expect_maximum_level_speed(const published_speed& pub)
 {
   SCOPED_TRACE(pub.source);
@@ -542,25 +543,15 @@ void FlyDefaultRunwayTest::expect_maximum_level_speed(const published_speed& pub
 
 TEST_F(FlyDefaultRunwayTest, MaximumLevelSpeedMatchesThePublishedFigure)
 {
-  expect_maximum_level_speed(
-      {"Twin Piston.acf", 200.0f, "Baron 58 pilot's operating handbook, section 1: maximum speed at sea level 200 KTAS"});
-}
-
-// The single is 23% fast: 155 KTAS against the published 126, its engine
-// just under its red line on its fixed blades. Its climb at 74 KIAS matches
-// (induced drag rules there), so what is missing is parasite drag: the
-// generated single has no wing struts, no cooling drag and a smooth round
-// fuselage, about 3.4 sq ft of drag area where the type has about 5.3. Kept
-// until the generator gives it those.
-TEST_F(FlyDefaultRunwayTest, DISABLED_LightSingleMaximumLevelSpeedMatchesThePublishedFigure)
-{
-  expect_maximum_level_speed(
-      {"Cessna 172SP.acf", 126.0f, "172S information manual, section 1: maximum speed at sea level 126 KTAS"});
+  const published_speed kSpeeds[] = {
+      {"Cessna 172SP.acf", 126.0f, "172S information manual, section 1: maximum speed at sea level 126 KTAS"},
+      {"Twin Piston.acf", 200.0f, "Baron 58 pilot's operating handbook, section 1: maximum speed at sea level 200 KTAS"},
+  };
+  for (const published_speed& pub : kSpeeds) expect_maximum_level_speed(pub);
 }
 
 // Climb at full power at the best-rate speed, low down, gear and flaps up:
 // the pitch holds the speed; the rate against the published sea-level rate.
-
 void FlyDefaultRunwayTest::expect_climb_rate(const published_climb& pub)
 {
   SCOPED_TRACE(pub.source);
@@ -588,16 +579,7 @@ void FlyDefaultRunwayTest::expect_climb_rate(const published_climb& pub)
   EXPECT_NEAR(climb_fpm, pub.fpm, 0.15f * pub.fpm) << pub.file;
 }
 
-// The twin climbs 1350 ft/min against the handbook's 1700 (-21%) and the
-// turboprop 826 against 975 (-15.3%), engines at full power and red line:
-// their propellers turn that power into thrust at only 54-55% (a real
-// constant-speed propeller gives 75-80% at the climb speed). The generated
-// blades have no twist: the aircraft editor derives it from the design
-// speeds, our generator does not yet, and giving it (tried) changes every
-// propeller aircraft's speeds at once, which want retuning together (the
-// single then climbs 970 ft/min and the governors cannot hold the twin's
-// engines at their red line). Kept until the generator twists the blades.
-TEST_F(FlyDefaultRunwayTest, DISABLED_ClimbRateAtSeaLevelMatchesThePublishedFigure)
+TEST_F(FlyDefaultRunwayTest, ClimbRateAtSeaLevelMatchesThePublishedFigure)
 {
   const published_climb kClimbs[] = {
       {"Twin Piston.acf", 105.0f, 1700.0f,
