@@ -490,7 +490,7 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
               : a.kind == CG_PISTON ? 0.1f
               : a.kind == CG_TURBOPROP ? 0.1f
               : a.kind == CG_JET ? 0.08f
-              : a.kind == CG_ORBITER ? 0.3f
+              : a.kind == CG_ORBITER ? 0.15f
               : a.kind == CG_GLIDER ? 0.06f
                                     : 0.35f;
 }
@@ -508,7 +508,7 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
   v.rudd_cratR = v.rudd_cratT = 0.35f;
   v.rudd_lr = 25.0f;
   if (a.kind == CG_ORBITER) {
-    v.ail1_pitch = 1.0f;  // elevons
+    v.ail1_pitch = 25.0f;  // elevons: degrees of elevon for a full pitch input
     v.ail1_up = v.ail1_dn = 30.0f;
     v.brake_area = 120.0f;  // the split rudder opened as a speed brake
     v.brake_Y = 10.0f;
