@@ -18,6 +18,8 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "INITNAV_region.h"
+#include "HL_TYPES_region.h"
 #include "INITPLN.h"
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
@@ -143,6 +145,36 @@ void BM_FrameDefaultLightSingle(benchmark::State& state)
   fly(state, 55.0f);
 }
 BENCHMARK(BM_FrameDefaultLightSingle)->Unit(benchmark::kMicrosecond);
+
+// The same over a loaded region: the terrain grid filled with level ground,
+// as in flight, so that each contact point finds its triangle at once
+// rather than searching an empty grid.
+void level_region()
+{
+  REGION_set_bounds();
+  const int imax = regn_imax[0], jmax = regn_jmax[0];
+  const float dx = (env.hi_x - env.lo_x) / imax, dz = (env.hi_z - env.lo_z) / jmax;
+  for (int i = 0; i <= imax; ++i)
+    for (int j = 0; j <= jmax; ++j) {
+      planexyz[i][j][0] = env.lo_x + dx * i;
+      planexyz[i][j][1] = 0.0f;
+      planexyz[i][j][2] = env.hi_z - dz * j;
+      landuse[i][j] = 4;
+    }
+}
+
+void BM_FrameDefaultLightSingleOverRegion(benchmark::State& state)
+{
+  static install_folder folder;
+  load(entry("Cessna 172SP.acf"), 0);
+  in_flight(0, 55.0f);
+  level_region();
+  flt[0].i = flt[0].j = 0;
+  fly(state, 55.0f);
+  std::memset(planexyz, 0, sizeof planexyz);
+  std::memset(landuse, 0, sizeof landuse);
+}
+BENCHMARK(BM_FrameDefaultLightSingleOverRegion)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDefaultAirliner(benchmark::State& state)
 {
