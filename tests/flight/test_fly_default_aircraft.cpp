@@ -235,6 +235,26 @@ TEST_F(FlyDefaultTest, StallSpeedAtMaximumWeightMatchesThePublishedFigure)
   for (const published_stall& pub : kStall) expect_stall_speed(pub);
 }
 
+// The jets: their sources publish no stall speed, so each is held to the
+// closed form of the clean maximum lift coefficient swept-wing transports
+// reach, about 1.2: Vs = sqrt(2 W / (rho S 1.2)) at maximum weight.
+TEST_F(FlyDefaultTest, JetStallSpeedAtMaximumWeightMatchesASweptWingsMaximumLift)
+{
+  constexpr float kClMax = 1.2f;
+  constexpr float kSqFt = 0.09290304f;  // m^2 per square foot
+  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
+    SCOPED_TRACE(file);
+    const cg_aircraft_struct& a = table_entry(file);
+    load_default(a);
+    const float weight = veh[0].m_max * con.lcl_g;
+    const float vs_kt = std::sqrt(2 * weight / (1.225f * a.wing_area * kSqFt * kClMax)) / KT;
+    const float lmax = max_lift(vs_kt * KT);
+    ASSERT_GT(lmax, 0.0f);
+    EXPECT_NEAR(vs_kt * std::sqrt(weight / lmax), vs_kt, 0.15f * vs_kt);
+    EXPECT_NEAR(a.Vs, vs_kt, 0.05f * vs_kt) << "the generator's estimate";
+  }
+}
+
 // The twin stalls at 70 kt against the handbook's 84: with the type's own
 // span, wing area, maximum weight and sections (23015 at the root, 23010 at
 // the tip) the trimmed aircraft still reaches a lift coefficient of about
