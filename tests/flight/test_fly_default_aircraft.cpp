@@ -1,8 +1,10 @@
 // The default aircraft as the content generator builds them from the public
 // figures of their types, loaded as the simulator loads them and flown
 // headless: the whole aircraft's maximum lift gives its stall speed, its
-// lift over drag its glide, and the light single takes off and climbs on its
-// own engine and holds on its brakes.
+// lift over drag its glide; the light single takes off and climbs on its own
+// engine and holds on its brakes; at full power the propeller aircraft reach
+// their maximum level speeds and climb rates; the helicopter lifts off and
+// hovers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
