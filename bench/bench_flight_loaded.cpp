@@ -22,6 +22,7 @@
 #include "SCN_VECTORS_quat.h"
 #include "acf_fixtures.h"
 #include "integ_acf.h"
+#include "bench_fly_loop.h"
 #include "liner_fixture.h"
 
 namespace {
@@ -98,21 +99,7 @@ void in_flight(float v_msc)
 void fly(benchmark::State& state, float v_msc)
 {
   in_flight(v_msc);
-  update_def_angles(0);
-  update_with_fullsim2(0);
-  const flt_struct start = flt[0];
-  int n = 0;
-  for (auto _ : state) {
-    // Back to the start every ten simulated seconds, before the aircraft
-    // wanders far from its cruise.
-    if (++n == 500) {
-      flt[0] = start;
-      n = 0;
-    }
-    update_def_angles(0);
-    update_with_fullsim2(0);
-    benchmark::DoNotOptimize(flt[0].dob_y);
-  }
+  BENCH_fly_frames(state);
 }
 
 void BM_FrameLightSingle(benchmark::State& state)

@@ -18,6 +18,8 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "INITNAV_region.h"
+#include "HL_TYPES_region.h"
 #include "INITPLN.h"
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
@@ -26,6 +28,7 @@
 #include "cg.h"
 #include "cg_aircraft_table.h"
 #include "integ_acf.h"
+#include "bench_fly_loop.h"
 #include "liner_fixture.h"
 
 namespace {
@@ -132,21 +135,7 @@ void in_flight(int p, float v_msc)
 void fly(benchmark::State& state, float v_msc)
 {
   in_flight(0, v_msc);
-  update_def_angles(0);
-  update_with_fullsim2(0);
-  const flt_struct start = flt[0];
-  int n = 0;
-  for (auto _ : state) {
-    // Back to the start every ten simulated seconds, before the aircraft
-    // wanders far from its cruise.
-    if (++n == 500) {
-      flt[0] = start;
-      n = 0;
-    }
-    update_def_angles(0);
-    update_with_fullsim2(0);
-    benchmark::DoNotOptimize(flt[0].dob_y);
-  }
+  BENCH_fly_frames(state);
 }
 
 void BM_FrameDefaultLightSingle(benchmark::State& state)
@@ -156,6 +145,36 @@ void BM_FrameDefaultLightSingle(benchmark::State& state)
   fly(state, 55.0f);
 }
 BENCHMARK(BM_FrameDefaultLightSingle)->Unit(benchmark::kMicrosecond);
+
+// The same over a loaded region: the terrain grid filled with level ground,
+// as in flight, so that each contact point finds its triangle at once
+// rather than searching an empty grid.
+void level_region()
+{
+  REGION_set_bounds();
+  const int imax = regn_imax[0], jmax = regn_jmax[0];
+  const float dx = (env.hi_x - env.lo_x) / imax, dz = (env.hi_z - env.lo_z) / jmax;
+  for (int i = 0; i <= imax; ++i)
+    for (int j = 0; j <= jmax; ++j) {
+      planexyz[i][j][0] = env.lo_x + dx * i;
+      planexyz[i][j][1] = 0.0f;
+      planexyz[i][j][2] = env.hi_z - dz * j;
+      landuse[i][j] = 4;
+    }
+}
+
+void BM_FrameDefaultLightSingleOverRegion(benchmark::State& state)
+{
+  static install_folder folder;
+  load(entry("Cessna 172SP.acf"), 0);
+  in_flight(0, 55.0f);
+  level_region();
+  flt[0].i = flt[0].j = 0;
+  fly(state, 55.0f);
+  std::memset(planexyz, 0, sizeof planexyz);
+  std::memset(landuse, 0, sizeof landuse);
+}
+BENCHMARK(BM_FrameDefaultLightSingleOverRegion)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDefaultAirliner(benchmark::State& state)
 {

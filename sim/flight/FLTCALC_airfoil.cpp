@@ -188,7 +188,9 @@ void Fco_subsonic(float drag_div, float Mach, float modcl, float modcd, float mo
   const coeffs R0 = lookup(alpha, en, 0, 0, el, bld);
   const coeffs T0 = same_foil(v.Tafl0[en], v.Rafl0[en]) ? R0 : lookup(alpha, en, 1, 0, el, bld);
   const coeffs R1 = same_foil(v.Rafl1[en], v.Rafl0[en]) ? R0 : lookup(alpha, en, 0, 1, el, bld);
-  const coeffs T1 = same_foil(v.Tafl1[en], v.Tafl0[en]) ? T0 : lookup(alpha, en, 1, 1, el, bld);
+  const coeffs T1 = same_foil(v.Tafl1[en], v.Tafl0[en])   ? T0
+                    : same_foil(v.Tafl1[en], v.Rafl1[en]) ? R1
+                                                          : lookup(alpha, en, 1, 1, el, bld);
 
   const float re_meg = reynolds_meg(en, el, bld);
   const coeffs root = blend_reynolds(R0, R1, re_meg, a.re_num[0][0], a.re_num[0][1]);

@@ -85,6 +85,14 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
   const float dz = z_wrl - wfs.totl_os_z;
   const float t = wfs.totl_os_t;
   const float A = TURB_AMPLITUDE * wfs.trb_rat;
+  if (A == 0.0f) {
+    // Calm air: the field adds nothing, and its nine sines (most of the
+    // cost of every element's air) need not be taken.
+    *rx = atm.wind_X_msc + 0.0f;
+    *ry = atm.wind_Y_msc + wfs.slope_vy + wfs.therm_vy + 0.0f;
+    *rz = atm.wind_Z_msc + 0.0f;
+    return;
+  }
   const auto P = [&](float k, float d) { return con.pim2 * k * d / WAVE_LEN + t; };
   *rx = atm.wind_X_msc + A * (std::sin(P(1.4f, dx)) - std::cos(P(0.9f, dy)) + std::sin(P(0.8f, dz)));
   *ry = atm.wind_Y_msc + wfs.slope_vy + wfs.therm_vy +

@@ -154,6 +154,10 @@ void do_a_prop(int en)
   const float vx = f.vx_air_on_acf + vx_inc;
   const float vy = f.vy_air_on_acf + vy_inc;
   const float vz = f.vz_air_on_acf + vz_inc;
+  // The flow the aircraft's rotation makes at the hub, along the shaft: for
+  // a disc that is not canted the aft component, for a tail rotor the
+  // sideways one, so that its thrust damps a yaw as it does a sideslip.
+  const float v_inc_axial = vx_inc * c.X_aft + vy_inc * c.Y_aft + vz_inc * c.Z_aft;
   float v_rgt = vx * R.cs + vy * (-R.ss * R.sv) + vz * (R.ss * R.cv);
   float v_up = vy * R.cv + vz * R.sv;
   float v_aft = vx * c.X_aft + vy * c.Y_aft + vz * c.Z_aft;
@@ -229,7 +233,7 @@ void do_a_prop(int en)
       float wind_z = 0.0f;
       ret_wind_spds_acf(X_cent_acf, Y_cent_acf, Z_cent_acf, &wind_x, &wind_y, &wind_z, 0);
       const float wind_z_dis = (wind_z * R.cv - wind_y * R.sv) * R.cs - wind_x * R.ss;
-      float DVnormal = wind_z_dis + vz_inc + dv_disc + dv_disc * air_rand * randrat[(bld + t2) % RANDRAT_DIM];
+      float DVnormal = wind_z_dis + v_inc_axial + dv_disc + dv_disc * air_rand * randrat[(bld + t2) % RANDRAT_DIM];
 
       float vin = rotationspeed;
       float cyclic = 0.0f;

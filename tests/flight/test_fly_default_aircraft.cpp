@@ -1,8 +1,10 @@
 // The default aircraft as the content generator builds them from the public
 // figures of their types, loaded as the simulator loads them and flown
 // headless: the whole aircraft's maximum lift gives its stall speed, its
-// lift over drag its glide, and the light single takes off and climbs on its
-// own engine and holds on its brakes.
+// lift over drag its glide; the light single takes off and climbs on its own
+// engine and holds on its brakes; at full power the propeller aircraft reach
+// their maximum level speeds and climb rates; the helicopter lifts off and
+// hovers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "cg_aircraft_table.h"
 #include "test_ground_fixture.h"
 #include "test_wings_fixture.h"
+#include "autopilot_local.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +53,17 @@ const cg_aircraft_struct& table_entry(const char* file)
 struct published_stall {
   const char* file;
   float vs_kt;
+  const char* source;
+};
+struct published_speed {  // maximum level speed, KTAS
+  const char* file;
+  float v_kt;
+  const char* source;
+};
+
+struct published_climb {  // best-rate climb at sea level
+  const char* file;
+  float vy_kt, fpm;
   const char* source;
 };
 struct published_glide {
@@ -223,6 +237,26 @@ TEST_F(FlyDefaultTest, StallSpeedAtMaximumWeightMatchesThePublishedFigure)
   for (const published_stall& pub : kStall) expect_stall_speed(pub);
 }
 
+// The jets: their sources publish no stall speed, so each is held to the
+// closed form of the clean maximum lift coefficient swept-wing transports
+// reach, about 1.2: Vs = sqrt(2 W / (rho S 1.2)) at maximum weight.
+TEST_F(FlyDefaultTest, JetStallSpeedAtMaximumWeightMatchesASweptWingsMaximumLift)
+{
+  constexpr float kClMax = 1.2f;
+  constexpr float kSqFt = 0.09290304f;  // m^2 per square foot
+  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
+    SCOPED_TRACE(file);
+    const cg_aircraft_struct& a = table_entry(file);
+    load_default(a);
+    const float weight = veh[0].m_max * con.lcl_g;
+    const float vs_kt = std::sqrt(2 * weight / (1.225f * a.wing_area * kSqFt * kClMax)) / KT;
+    const float lmax = max_lift(vs_kt * KT);
+    ASSERT_GT(lmax, 0.0f);
+    EXPECT_NEAR(vs_kt * std::sqrt(weight / lmax), vs_kt, 0.15f * vs_kt);
+    EXPECT_NEAR(a.Vs, vs_kt, 0.05f * vs_kt) << "the generator's estimate";
+  }
+}
+
 // The twin stalls at 70 kt against the handbook's 84: with the type's own
 // span, wing area, maximum weight and sections (23015 at the root, 23010 at
 // the tip) the trimmed aircraft still reaches a lift coefficient of about
@@ -252,11 +286,14 @@ TEST_F(FlyDefaultTest, GliderBestGlideRatioMatchesThePublishedFigure)
   expect_best_glide({"Two-Seat Glider.acf", 49.0f, 34.0f, 0.15f, "ASK 21 flight manual: best glide 34 at 90 km/h"});
 }
 
-// The orbiter misses its published subsonic 4.5: trimmed by its elevons it
-// reaches only about 1.1 (they trim a narrow band of angles, with much
-// deflection), untrimmed 7.8 (the body model gives its blunt base no base
-// drag). Kept until its balance and base drag are mended; the hypersonic
-// figures are not checked yet.
+// The orbiter misses its published subsonic 4.5 once trimmed. Untrimmed
+// it reaches 4.5 at 6 degrees (its blunt base now has drag), but at the
+// balance the generator gives it (about 58% of its length, the type flies
+// near 66%) it is statically unstable in pitch: the pitch acceleration grows
+// by about 1.3 deg/s^2 per degree of angle of attack, and full elevon moves
+// it by only about 5 deg/s^2 at a large drag, so it trims only up to 4
+// degrees and its best trimmed ratio is about 1.9. Kept until its balance
+// and pitch stability are mended; the hypersonic figures are not checked.
 TEST_F(FlyDefaultTest, DISABLED_OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
 {
   expect_best_glide({"Shuttle Orbiter.acf", 250.0f, 4.5f, 0.25f,
@@ -293,6 +330,17 @@ protected:
     place_slot(0, 0.0, veh[0].h_eqlbm + 0.2f, 0.0, 0.0f, veh[0].the_eqlbm, 0.0f);
     f.vx = f.vy = f.vz = 0.0f;
     f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0.0f;
+    engines_running();
+    f.gear_handle = 1;
+    f.parkbrake = 1.0f;
+    fly(5.0f, [] {});  // settle on the gear
+    f.parkbrake = 0.0f;
+  }
+  // Engines running at idle, fuel in the tank, the clutch in and the
+  // propeller governors asked for the red line, as a flight start leaves them.
+  void engines_running()
+  {
+    flt_struct& f = flt[0];
     for (int e = 0; e < veh[0].num_engines; ++e) {
       f.ENGN_burning_fuel[e] = 1;
       f.ENGN_burning_rat[e] = 1.0f;
@@ -304,6 +352,7 @@ protected:
       f.POINT_tac_rad[e] = f.ENGN_tacrad[e] / veh[0].prop_gear_rat[e];
       f.ENGN_bat_volt[e] = 1.0f;
       set_ptch(e, veh[0].max_pitch[e]);  // a fixed blade's angle; a governed one's coarsest
+      f.CONT_prop_rsc[e] = veh[0].RSC_redline_PROP;
     }
     stg.fuel_tank_sel = 1;
     stg.battery = 1;
@@ -311,10 +360,6 @@ protected:
     stg.clutch_trq_engag = 1;
     for (float& r : stg.clutch_rat) r = 1.0f;
     f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
-    f.gear_handle = 1;
-    f.parkbrake = 1.0f;
-    fly(5.0f, [] {});  // settle on the gear
-    f.parkbrake = 0.0f;
   }
   // Frames for t seconds, each after control(); stops early when it returns true.
   template <class F>
@@ -352,6 +397,9 @@ protected:
     return std::clamp(5.0f + 0.5f * e + 0.05f * speed_int_, 0.0f, 15.0f);
   }
   float speed_int_ = 0.0f;
+  void full_power_in_the_air(const char* file, float v_kt, float alt_m);
+  void expect_maximum_level_speed(const published_speed& pub);
+  void expect_climb_rate(const published_climb& pub);
 };
 
 }  // namespace
@@ -455,46 +503,181 @@ TEST_F(FlyDefaultRunwayTest, LightSingleOnItsBrakesStaysPutAtFullPowerIfTheyCanH
   EXPECT_GT((std::hypot(f.vx, f.vz) - v1) / 2.0f, accel + 0.5f);
 }
 
+// Full throttle in the air at low altitude, gear and flaps up, propellers
+// governed at their red line: the loaded default aircraft at v_kt, level.
+void FlyDefaultRunwayTest::full_power_in_the_air(const char* file, float v_kt, float alt_m)
+{
+  load_default(table_entry(file));
+  flt_struct& f = flt[0];
+  start(v_kt * KT, 1.0f, alt_m);
+  engines_running();
+  for (int e = 0; e < veh[0].num_engines; ++e) {
+    f.ENGN_tacrad[e] = 0.9f * veh[0].RSC_redline_ENGN;
+    f.ENGN_N1_[e] = f.ENGN_N2_[e] = 90.0f;  // a turbine's spools turning, its flame lit
+    f.POINT_tac_rad[e] = f.ENGN_tacrad[e] / veh[0].prop_gear_rat[e];
+    f.CONT_thro_use[e] = f.CONT_thro_ref[e] = 1.0f;
+  }
+  f.gear_handle = veh[0].gear_retract ? 0 : 1;
+  f.parkbrake = 0.0f;
+}
+
+// Maximum level speed: full power level at low altitude, the elevator
+// holding the height; the true air speed it settles at against the type's
+// published maximum speed at sea level. A governed propeller holds its
+// engine at the red line, a fixed one lets it run near it.
+void FlyDefaultRunwayTest::expect_maximum_level_speed(const published_speed& pub)
+{
+  SCOPED_TRACE(pub.source);
+  constexpr float kAlt = 150.0f;
+  full_power_in_the_air(pub.file, 0.85f * pub.v_kt, kAlt);
+  flt_struct& f = flt[0];
+  // Pitch from the height error and the climb rate, with a slow integral
+  // that finds the level attitude.
+  float level_pitch = 1.0f;
+  const auto hold_height = [&] {
+    const float err = kAlt - static_cast<float>(f.dob_y);
+    level_pitch = std::clamp(level_pitch + 0.02f * err * mnw.prd_FM, -5.0f, 10.0f);
+    hold_pitch(std::clamp(level_pitch + 0.05f * err - 0.8f * f.vy, -5.0f, 12.0f));
+  };
+  const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
+  for (int k = 0; k < 180 * n; ++k) {
+    hold_height();
+    ap_governors(0);
+    frame();
+  }
+  double v_sum = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
+  for (int k = 0; k < 20 * n; ++k) {
+    hold_height();
+    ap_governors(0);
+    frame();
+    const double tas = f.AV_msc / KT;
+    v_sum += tas;
+    v_lo = std::min(v_lo, tas);
+    v_hi = std::max(v_hi, tas);
+    y_lo = std::min(y_lo, f.dob_y);
+    y_hi = std::max(y_hi, f.dob_y);
+  }
+  const double v_kt = v_sum / (20 * n);
+  EXPECT_LT(v_hi - v_lo, 3.0) << "settled";
+  EXPECT_NEAR(y_lo, kAlt, 15.0) << "level";
+  EXPECT_NEAR(y_hi, kAlt, 15.0) << "level";
+  for (int e = 0; e < veh[0].num_engines; ++e)
+    EXPECT_NEAR(f.ENGN_tacrad[e], veh[0].RSC_redline_ENGN, 0.05f * veh[0].RSC_redline_ENGN) << "engine " << e;
+  EXPECT_NEAR(v_kt, pub.v_kt, 0.15 * pub.v_kt) << pub.file;
+}
+
+TEST_F(FlyDefaultRunwayTest, MaximumLevelSpeedMatchesThePublishedFigure)
+{
+  const published_speed kSpeeds[] = {
+      {"Cessna 172SP.acf", 126.0f, "172S information manual, section 1: maximum speed at sea level 126 KTAS"},
+      {"Twin Piston.acf", 200.0f, "Baron 58 pilot's operating handbook, section 1: maximum speed at sea level 200 KTAS"},
+  };
+  for (const published_speed& pub : kSpeeds) expect_maximum_level_speed(pub);
+}
+
+// Climb at full power at the best-rate speed, low down, gear and flaps up:
+// the pitch holds the speed; the rate against the published sea-level rate.
+void FlyDefaultRunwayTest::expect_climb_rate(const published_climb& pub)
+{
+  SCOPED_TRACE(pub.source);
+  full_power_in_the_air(pub.file, pub.vy_kt, 150.0f);
+  flt_struct& f = flt[0];
+  speed_int_ = 0.0f;
+  const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
+  float vmin = 1e9f, vmax = 0.0f;
+  double y0 = 0;
+  for (int k = 0; k < 90 * n; ++k) {
+    hold_pitch(speed_pitch(pub.vy_kt));
+    ap_governors(0);
+    frame();
+    if (k == 60 * n) y0 = f.dob_y;
+    if (k >= 60 * n) {
+      vmin = std::min(vmin, ias_kt());
+      vmax = std::max(vmax, ias_kt());
+    }
+  }
+  const float climb_fpm = static_cast<float>(f.dob_y - y0) / 30.0f / FPM;
+  EXPECT_NEAR(vmin, pub.vy_kt, 8.0f);
+  EXPECT_NEAR(vmax, pub.vy_kt, 8.0f);
+  for (int e = 0; e < veh[0].num_engines; ++e)
+    EXPECT_NEAR(f.ENGN_tacrad[e], veh[0].RSC_redline_ENGN, 0.05f * veh[0].RSC_redline_ENGN) << "engine " << e;
+  EXPECT_NEAR(climb_fpm, pub.fpm, 0.15f * pub.fpm) << pub.file;
+}
+
+TEST_F(FlyDefaultRunwayTest, ClimbRateAtSeaLevelMatchesThePublishedFigure)
+{
+  const published_climb kClimbs[] = {
+      {"Twin Piston.acf", 105.0f, 1700.0f,
+       "Baron 58 pilot's operating handbook: two-engine climb 1700 ft/min at 5500 lb, Vy 105 KIAS"},
+      {"Single Turboprop.acf", 104.0f, 975.0f,
+       "208B operating handbook: maximum climb at sea level 975 ft/min at 8750 lb, 104 KIAS"},
+  };
+  for (const published_climb& pub : kClimbs) expect_climb_rate(pub);
+}
+
 namespace {
 
-// The default helicopter in the air at 1000 m, still, its turbine at full
-// speed and its rotors turning at their design speed.
-class FlyDefaultHeliTest : public FlyDefaultTest {
+// The default helicopter on the runway of the flight tests, its turbine at
+// full speed under its FADEC (which holds the engine, and so the rotors on
+// their common shaft, at the red line by the throttle, as the simulator's
+// governor step does every frame), collective down.
+class FlyDefaultHeliTest : public FlyDefaultRunwayTest {
 protected:
+  // Skids this high (m) above the ground in the trimmed hover: the rotor
+  // works in its ground effect, which holds the height.
+  static constexpr float kHoverSkids = 3.0f;
   void SetUp() override
   {
-    FlyDefaultTest::SetUp();
+    FlyDefaultRunwayTest::SetUp();
     load_default(table_entry("Light Turbine Helicopter.acf"));
     flt_struct& f = flt[0];
     const veh_struct& v = veh[0];
+    ASSERT_TRUE(v.has_collective) << "its main rotor takes the collective";
+    ASSERT_TRUE(eng_has_fadec(0, 0));
     stg.fuel_tank_sel = 1;
     stg.battery = 1;
     stg.clutch_trq_engag = 1;
     for (float& r : stg.clutch_rat) r = 1.0f;
+    stg.fadec_on[0] = 1;
     f.ENGN_burning_fuel[0] = 1;
     f.ENGN_burning_rat[0] = 1.0f;
     f.CONT_ignition[0] = 3;
     f.CONT_mixt[0] = 1.0f;
     f.CONT_prop_mode[0] = 1;
-    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 1.0f;
+    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 0.7f;
     f.ENGN_N1_[0] = f.ENGN_N2_[0] = 100.0f;
     f.ENGN_bat_volt[0] = 1.0f;
     f.ENGN_tacrad[0] = v.RSC_redline_ENGN;
     for (int i = 0; i < v.num_thrustpoints; ++i) f.POINT_tac_rad[i] = f.ENGN_tacrad[0] / v.prop_gear_rat[i];
     f.gear_handle = 1;
+    f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
+    set_collective(v.min_pitch[0]);
     hold();
   }
   void set_collective(float deg) { flt[0].POINT_pitch_deg_ref[0] = deg; }
-  // Back to level at 1000 m, at rest.
+  // One frame as the simulator runs it for a pilot with fixed controls: the
+  // governors (here the FADEC) and then the flight model.
+  void step()
+  {
+    ap_governors(0);
+    frame();
+  }
+  // Back to level with the skids kHoverSkids above the ground, at rest.
   void hold()
   {
     flt_struct& f = flt[0];
-    place_slot(0, 0.0, 1000.0, 0.0, 0, 0, 0);
+    place_slot(0, 0.0, veh[0].h_eqlbm + kHoverSkids, 0.0, 0, 0, 0);
     f.vx = f.vy = f.vz = 0;
     f.vx_acf_axis = f.vy_acf_axis = f.vz_acf_axis = 0;
     f.vx_air_on_acf = f.vy_air_on_acf = f.vz_air_on_acf = 0;
     f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0;
     f.AV_msc = 0;
+  }
+  bool skids_down() const
+  {
+    for (int k = 67; k < 71; ++k)
+      if (flt[0].tire_vrt_frc_veh[k] > 0.0f) return true;
+    return false;
   }
   // Mean accelerations over the last second of `seconds` held in place:
   // vertical (m/s^2), roll, pitch and yaw (deg/s^2).
@@ -508,7 +691,7 @@ protected:
     accels sum{};
     for (int k = 0; k < n; ++k) {
       hold();
-      frame();
+      step();
       if (k >= n - last) {
         sum.ay += flt[0].ay / last;
         sum.pdot += flt[0].Pdot / last;
@@ -519,6 +702,19 @@ protected:
     return sum;
   }
   float held_accel(float seconds) { return held(seconds).ay; }
+  // The collective (deg) at which the held vertical acceleration vanishes, by bisection.
+  float trim_collective(int iterations)
+  {
+    const veh_struct& v = veh[0];
+    float lo = v.min_pitch[0], hi = v.max_pitch[0];
+    for (int it = 0; it < iterations; ++it) {
+      const float mid = 0.5f * (lo + hi);
+      set_collective(mid);
+      (held_accel(4) > 0 ? hi : lo) = mid;
+    }
+    set_collective(0.5f * (lo + hi));
+    return 0.5f * (lo + hi);
+  }
   // The control (ratio -1..1) at which the residual picked from the held
   // accelerations vanishes, by bisection; the sign of the slope is found first.
   template <class Pick>
@@ -526,10 +722,10 @@ protected:
   {
     float lo = -1.0f, hi = 1.0f;
     *control = lo;
-    const float at_lo = pick(held(4));
+    const float at_lo = pick(held(3));
     for (int it = 0; it < 10; ++it) {
       *control = 0.5f * (lo + hi);
-      const float r = pick(held(4));
+      const float r = pick(held(3));
       ((r > 0) == (at_lo > 0) ? lo : hi) = *control;
     }
     *control = 0.5f * (lo + hi);
@@ -539,49 +735,133 @@ protected:
 
 }  // namespace
 
-// The helicopter hovers: pedals, cyclic and collective found by a search
-// hold it within 2 m of its height for 30 s with the controls fixed. Kept
-// disabled: the search trims the moments, but the collective leaves about
-// 0.13 m/s^2 of sink held in place, and flown free the helicopter swings
-// slowly in pitch and roll and settles about 10 m in the 30 s.
-TEST_F(FlyDefaultHeliTest, DISABLED_HoversOnAFixedTrimFoundBySearch)
+// The helicopter lifts off and hovers. Collective, pedals and cyclic are
+// found by a search with it held a few metres up, and each control's effect
+// there is measured. Standing on its skids with the collective down, the
+// pilot sets those trims and from then on only corrects about them: pedals
+// on the yaw, cyclic on the attitude, collective on the height (a single
+// rotor with a tail rotor, like the full-size type, is not stable in the
+// hover on fixed controls: its yaw is weakly damped and its attitude
+// diverges slowly). It lifts off and stays within 2 m of the trimmed height
+// for 30 s, level, its rotor at its governed speed, and the corrections
+// average out near the trim the search found.
+TEST_F(FlyDefaultHeliTest, LiftsOffAndHoversAboutTheTrimFoundBySearch)
 {
   const veh_struct& v = veh[0];
-  float lo = v.min_pitch[0], hi = v.max_pitch[0];
-  set_collective(lo);
-  ASSERT_LT(held_accel(8), -0.5f) << "flat blades: it falls";
-  set_collective(hi);
-  ASSERT_GT(held_accel(8), 0.5f) << "full collective: it climbs";
-  for (int it = 0; it < 12; ++it) {
-    const float mid = 0.5f * (lo + hi);
-    set_collective(mid);
-    (held_accel(6) > 0 ? hi : lo) = mid;
-  }
-  set_collective(0.5f * (lo + hi));
+  flt_struct& f = flt[0];
+  set_collective(v.min_pitch[0]);
+  ASSERT_LT(held_accel(6), -0.5f) << "flat blades: it falls";
+  set_collective(v.max_pitch[0]);
+  ASSERT_GT(held_accel(6), 0.5f) << "full collective: it climbs";
+  trim_collective(12);
   // Pedals against the rotor's torque, then the cyclic, then the collective
   // again, twice round.
-  flt_struct& fc = flt[0];
   for (int round = 0; round < 2; ++round) {
-    zero_of(&fc.FC_hdng, [](const accels& a) { return a.rdot; });
-    zero_of(&fc.FC_ptch, [](const accels& a) { return a.qdot; });
-    zero_of(&fc.FC_roll, [](const accels& a) { return a.pdot; });
-    float clo = v.min_pitch[0], chi = v.max_pitch[0];
-    for (int it = 0; it < 14; ++it) {
-      const float mid = 0.5f * (clo + chi);
-      set_collective(mid);
-      (held_accel(8) > 0 ? chi : clo) = mid;
-    }
-    set_collective(0.5f * (clo + chi));
+    zero_of(&f.FC_hdng, [](const accels& a) { return a.rdot; });
+    zero_of(&f.FC_ptch, [](const accels& a) { return a.qdot; });
+    zero_of(&f.FC_roll, [](const accels& a) { return a.pdot; });
+    trim_collective(14);
   }
+  const float trim_coll = f.POINT_pitch_deg_ref[0];
   const accels trimmed = held(6);
   EXPECT_NEAR(trimmed.ay, 0, 0.05f);
-  flt_struct& f = flt[0];
-  double lowest = f.dob_y, highest = f.dob_y;
+  EXPECT_NEAR(trimmed.qdot, 0, 1.0f);
+  EXPECT_NEAR(trimmed.pdot, 0, 1.0f);
+  EXPECT_NEAR(trimmed.rdot, 0, 1.0f);
+  // Each control's effect about the trim: acceleration per unit of control.
+  const auto slope = [&](float* control, float step, auto pick) {
+    const float c0 = *control;
+    *control = c0 + step;
+    const float up = pick(held(3));
+    *control = c0 - step;
+    const float down = pick(held(3));
+    *control = c0;
+    return (up - down) / (2 * step);
+  };
+  const auto coll_slope = [&] {
+    set_collective(trim_coll + 0.5f);
+    const float up = held_accel(3);
+    set_collective(trim_coll - 0.5f);
+    const float down = held_accel(3);
+    set_collective(trim_coll);
+    return (up - down) / 1.0f;
+  };
+  const float k_coll = coll_slope();
+  const float k_hdng = slope(&f.FC_hdng, 0.05f, [](const accels& a) { return a.rdot; });
+  const float k_ptch = slope(&f.FC_ptch, 0.05f, [](const accels& a) { return a.qdot; });
+  const float k_roll = slope(&f.FC_roll, 0.05f, [](const accels& a) { return a.pdot; });
+  ASSERT_GT(k_coll, 0.1f) << "more collective, more lift";
+  for (float k : {k_hdng, k_ptch, k_roll}) ASSERT_GT(std::fabs(k), 1.0f) << "each control moves the aircraft";
+  const float trim_ptch = f.FC_ptch, trim_roll = f.FC_roll, trim_hdng = f.FC_hdng;
+
+  // On the skids, collective down and the other controls centred.
+  f.FC_ptch = f.FC_roll = f.FC_hdng = 0.0f;
+  set_collective(v.min_pitch[0]);
+  place_slot(0, 0.0, v.h_eqlbm + 0.1f, 0.0, 0, 0, 0);
+  f.vx = f.vy = f.vz = 0;
+  f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0;
+  for (int k = 0; k < static_cast<int>(std::lround(3 / mnw.prd_FM)); ++k) step();
+  ASSERT_TRUE(skids_down());
+  const double ground = f.dob_y;
+  const double target = ground + kHoverSkids;
+  const float psi0 = f.psi;
+  // The pilot: each control at its trim plus the correction that asks for
+  // a well-damped return (deg/s^2 from deg and deg/s; m/s^2 from m and m/s).
+  double coll_sum = 0;
+  int coll_n = 0;
+  float drift_x = 0.0f, drift_z = 0.0f;
+  const auto pilot = [&] {
+    const float dpsi = std::remainder(f.psi - psi0, 360.0f);
+    f.FC_hdng = std::clamp(trim_hdng - (1.4f * f.R + 1.0f * dpsi) / k_hdng, -1.0f, 1.0f);
+    // Attitude asked of the cyclic: tilted against the drift (aircraft axes:
+    // x right, z aft), a nose-down pitch or a right bank pulling that way.
+    // The drift is summed too: the tail rotor's side thrust needs a steady bank.
+    drift_x += f.vx_acf_axis * mnw.prd_FM;
+    drift_z += f.vz_acf_axis * mnw.prd_FM;
+    const float the_cmd = -2.0f * f.vz_acf_axis - 0.5f * drift_z, phi_cmd = -2.0f * f.vx_acf_axis - 0.5f * drift_x;
+    f.FC_ptch = std::clamp(trim_ptch - (3.0f * f.Q + 2.25f * (f.the - the_cmd)) / k_ptch, -1.0f, 1.0f);
+    f.FC_roll = std::clamp(trim_roll - (3.0f * f.P + 2.25f * (f.phi - phi_cmd)) / k_roll, -1.0f, 1.0f);
+    const float c = trim_coll - (1.1f * f.vy + 0.5f * static_cast<float>(f.dob_y - target)) / k_coll;
+    set_collective(std::clamp(c, v.min_pitch[0], v.max_pitch[0]));
+    coll_sum += f.POINT_pitch_deg_ref[0];
+    ++coll_n;
+  };
+  float lifted_at = -1.0f;
+  for (int k = 0; k < static_cast<int>(std::lround(10 / mnw.prd_FM)) && lifted_at < 0; ++k) {
+    pilot();
+    step();
+    if (!skids_down()) lifted_at = k * mnw.prd_FM;
+  }
+  ASSERT_GE(lifted_at, 0.0f) << "it did not lift off";
+  // Up to the trimmed height, then held there for 30 s.
+  for (int k = 0; k < static_cast<int>(std::lround(8 / mnw.prd_FM)); ++k) {
+    pilot();
+    step();
+  }
+  coll_sum = 0;
+  coll_n = 0;
+  double lowest = f.dob_y, highest = f.dob_y, drift = 0;
+  const double x0 = f.dob_x, z0 = f.dob_z;
+  float max_tilt = 0.0f, rotor_lo = 1e9f, rotor_hi = 0.0f;
+  bool touched = false;
   for (int k = 0; k < static_cast<int>(std::lround(30 / mnw.prd_FM)); ++k) {
-    frame();
+    pilot();
+    step();
     lowest = std::min(lowest, f.dob_y);
     highest = std::max(highest, f.dob_y);
+    drift = std::max(drift, std::hypot(f.dob_x - x0, f.dob_z - z0));
+    max_tilt = std::max({max_tilt, std::fabs(f.the), std::fabs(f.phi)});
+    rotor_lo = std::min(rotor_lo, f.POINT_tac_rad[0]);
+    rotor_hi = std::max(rotor_hi, f.POINT_tac_rad[0]);
+    touched = touched || skids_down();
   }
-  EXPECT_GT(lowest, 998.0);
-  EXPECT_LT(highest, 1002.0);
+  EXPECT_FALSE(touched);
+  EXPECT_GT(lowest, target - 2.0) << "lifted off after " << lifted_at << " s";
+  EXPECT_LT(highest, target + 2.0);
+  EXPECT_LT(drift, 20.0) << "it stays over its spot";
+  EXPECT_LT(max_tilt, 12.0f);
+  const float design = v.RSC_redline_ENGN / v.prop_gear_rat[0];
+  EXPECT_NEAR(rotor_lo, design, 0.03f * design);
+  EXPECT_NEAR(rotor_hi, design, 0.03f * design);
+  EXPECT_NEAR(coll_sum / coll_n, trim_coll, 0.5) << "the hover needs the trimmed collective";
 }

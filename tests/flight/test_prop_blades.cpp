@@ -135,3 +135,64 @@ TEST_F(PropTest, GyroscopicMomentChangesSignWithTheTurningSense)
 }
 
 }  // namespace
+
+namespace {
+
+// A disc feels the aircraft's rotation as the air it makes at the hub: a
+// tail rotor aft of the centre of gravity, its shaft across the aircraft,
+// gives at a yaw rate the thrust it gives in the sideslip that moves the
+// same air through it; and yawing so that its hub moves along its thrust
+// takes thrust away (its yaw damping), the other way adds it. Rotors of
+// both senses, canted either side.
+TEST_F(PropTest, ATailRotorFeelsAYawAsTheSideslipOfItsHub)
+{
+  struct Case {
+    float side_cant, dir, yaw_rad_s;
+  } cases[] = {{90, 1, 0.3f}, {90, -1, -0.2f}, {-90, 1, 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side_cant + c.dir + c.yaw_rad_s);
+    disc_shape d;
+    d.kind = 5;
+    d.radius = 0.8f;
+    d.chord = 0.13f;
+    d.dir = c.dir;
+    d.x = 0.3f;
+    d.y = 0.9f;
+    d.z = 9.0f;
+    make_disc(0, d);
+    flt_struct& f = flt[0];
+    f.side_disc_cant_cyclic[0] = c.side_cant;
+    f.vert_disc_cant_cyclic[0] = 0;
+    const auto thrust = [&](float yaw_rad_s, float vx_air) {
+      fly_forward(0);
+      f.Rrad = yaw_rad_s;
+      // Level, heading north: the aircraft's axes are the world's, and the
+      // air on the aircraft is its own velocity reversed.
+      f.sin_psi = f.sin_the = f.sin_phi = 0;
+      f.cos_psi = f.cos_the = f.cos_phi = 1;
+      f.vx_air_on_acf = vx_air;
+      f.vx = -vx_air;
+      f.vy = f.vz = 0;
+      f.POINT_DVinc[0] = 0;
+      for (float& r : f.RING_DVinc[0]) r = 0;
+      f.POINT_tac_rad[0] = 250;
+      f.POINT_pitch_deg_use[0] = 8;
+      spin(0, 20);
+      return f.POINT_thrust[0];
+    };
+    const float still = thrust(0, 0);
+    const float yawing = thrust(c.yaw_rad_s, 0);
+    // The air the rotation makes at the hub, along x: z R less y P.
+    const float slipping = thrust(0, d.z * c.yaw_rad_s);
+    ASSERT_GT(still, 50);
+    EXPECT_NEAR(yawing, slipping, 1e-3f * still);
+    // The thrust's side (x): the shaft's forward end; the hub moves at
+    // -z R in x (the air meets it at +z R).
+    const float thrust_x = std::sin(c.side_cant * con.degtorad);  // forward along the shaft: -aft
+    const float hub_vx = -d.z * c.yaw_rad_s;
+    if (hub_vx * thrust_x > 0) EXPECT_LT(yawing, still - 0.01f * still);
+    else EXPECT_GT(yawing, still + 0.01f * still);
+  }
+}
+
+}  // namespace

@@ -256,7 +256,8 @@ TEST_F(RotorTest, HoversOnAFixedTrimFoundBySearch)
   // The rotors held their speed and cancelled each other's torque.
   EXPECT_NEAR(f.POINT_tac_rad[0], rotor_speed, 0.02f * rotor_speed);
   EXPECT_NEAR(f.POINT_tac_rad[1], f.POINT_tac_rad[0], 1e-3f * rotor_speed);
-  EXPECT_LT(std::fabs(f.psi - 0) + std::fabs(f.phi) + std::fabs(f.the), 1.0f);
+  // The heading near 0 either side: just left of north reads just under 360.
+  EXPECT_LT(std::fabs(std::remainder(f.psi, 360.0f)) + std::fabs(f.phi) + std::fabs(f.the), 1.0f);
   EXPECT_GT(f.POINT_cone_rad[0], 0);
   EXPECT_LT(f.POINT_cone_rad[0], 8 * con.degtorad);
   EXPECT_EQ(f.ENGN_burning_fuel[0], 1);

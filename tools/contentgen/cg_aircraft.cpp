@@ -23,7 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kSlot = 1;  // built in slot 1: slot 0 also sets the user's panel equipment
+constexpr int kSlot = 1;
+// A fixed blade a little coarser than its design helix: at full throttle in
+// level flight the engine then turns near its red line, not past it.
+constexpr float kFixedBladeDeg = 2.0f;  // built in slot 1: slot 0 also sets the user's panel equipment
 
 void set_text(char* field, size_t dim, const std::string& s)
 {
@@ -265,6 +268,9 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       x = 0.0f;
       y = 0.0f;
       z = -0.3f;
+    } else {
+      // A wing engine's nacelle, from behind the propeller over the wing.
+      body(v, 53 + en, x, y, z + 0.5f, 0.55f * a.length / 2, 0.09f * a.prop_dia * 2, 0.2f, 0.4f, 0.3f, 0.0f);
     }
     v.Xarm[en] = x;
     v.Yarm[en] = y;
@@ -310,7 +316,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   const bool heli = a.kind == CG_HELICOPTER;
   for (int en = 0; en < a.engines; ++en) {
     v.part_eq[en] = 1;
-    v.prop_type[en] = heli ? 7 : a.variable_pitch ? 1 : 0;
+    // The helicopter's main rotor is the collective-pitch kind: the loader
+    // gives such a rotor the collective lever (the throttle axis) and the
+    // FADEC that holds the engine at its red line; a kind-7 rotor would have
+    // its pitch governed to a speed instead and no collective at all.
+    v.prop_type[en] = heli ? 3 : a.variable_pitch ? 1 : 0;
     v.num_blades[en] = static_cast<float>(a.blades);
     v.prop_gear_rat[en] = a.engine_rpm / a.prop_rpm;
     v.des_rpm_prp[en] = a.prop_rpm;
@@ -327,9 +337,22 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       v.max_pitch[en] = 14.0f;
       set_foils(v, en, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
     } else {
-      // Fixed pitch: the blade angle for climb and cruise; governed: fine to coarse.
-      v.min_pitch[en] = a.variable_pitch ? 12.0f : 22.0f;
-      v.max_pitch[en] = a.variable_pitch ? 40.0f : 22.0f;
+      // The blades twist along the helix of their design point (design speed
+      // at the design rotation), as the aircraft editor derives them: each
+      // element meets the air at the same angle there. A fixed blade keeps
+      // the whole helix angle and no pitch; a governed one its twist
+      // relative to the tip, the pitch adding to it, fine to coarse.
+      const float omega = a.prop_rpm * 2.0f * static_cast<float>(kPi) / 60.0f;
+      const float v_a = v.des_kts_acf[en] * 1.6878f;  // ft/s
+      float helix[ACF_RINGS] = {};
+      for (int e = 0; e < v.els[en]; ++e) {
+        const float r = (static_cast<float>(e) + 0.5f) / static_cast<float>(v.els[en]) * a.prop_dia / 2;
+        helix[e] = std::atan(v_a / (omega * r)) * 180.0f / static_cast<float>(kPi);
+      }
+      for (int e = 0; e < v.els[en]; ++e)
+        v.incidence[en][e] = a.variable_pitch ? helix[e] - helix[v.els[en] - 1] : helix[e] + kFixedBladeDeg;
+      v.min_pitch[en] = a.variable_pitch ? 12.0f : 0.0f;
+      v.max_pitch[en] = a.variable_pitch ? 40.0f : 0.0f;
       set_foils(v, en, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl");
     }
   }
@@ -355,16 +378,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.max_pitch[tr] = 20.0f;
     set_foils(v, tr, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
     v.has_tailrotor = 1;
-    v.has_collective = 1;
     v.cyclic_def_elev = 12.0f;
     v.cyclic_def_ailn = 8.0f;
     v.rotor_trim_max_fwd = 5.0f;
     v.rotor_trim_max_aft = 5.0f;
     v.tip_weight = 30.0f;
-    v.auto_rpm_EQ = 1;
-    v.auto_omega_idle = 0.6f * a.prop_rpm;
-    v.auto_omega_open = 0.95f * a.prop_rpm;
-    v.auto_omega_fire = a.prop_rpm;
   }
 }
 
@@ -460,6 +478,21 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
     v.Vyse_kts = 101.0f;
   }
   v.stall_warn_aoa = 13.0f;
+  // Zero-lift drag of the fuselage on its frontal area (a piston nacelle
+  // takes twice it, the loader's rule): without it the bodies meet the air
+  // with no drag at all. Typical figures of each class: the single's nose
+  // engine with its cooling air, the wing struts and fixed gear legs lumped
+  // in; the clean cabin of a twin or a jet; the utility turboprop's cargo
+  // pod and struts; the orbiter's blunt base; a sailplane's pod; a light
+  // helicopter's cabin, skids and rotor hub.
+  const bool nose_engine = a.kind == CG_PISTON && a.engines == 1;
+  v.fuse_cd = nose_engine ? 0.2f
+              : a.kind == CG_PISTON ? 0.1f
+              : a.kind == CG_TURBOPROP ? 0.1f
+              : a.kind == CG_JET ? 0.08f
+              : a.kind == CG_ORBITER ? 0.15f
+              : a.kind == CG_GLIDER ? 0.06f
+                                    : 0.35f;
 }
 
 void controls(const cg_aircraft_struct& a, veh_struct& v)
@@ -475,7 +508,7 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
   v.rudd_cratR = v.rudd_cratT = 0.35f;
   v.rudd_lr = 25.0f;
   if (a.kind == CG_ORBITER) {
-    v.ail1_pitch = 1.0f;  // elevons
+    v.ail1_pitch = 25.0f;  // elevons: degrees of elevon for a full pitch input
     v.ail1_up = v.ail1_dn = 30.0f;
     v.brake_area = 120.0f;  // the split rudder opened as a speed brake
     v.brake_Y = 10.0f;
