@@ -29,8 +29,9 @@ void message(const char* l1, const char* l2, const char* l3, const char* l4)
 void copy_path(char* to, const char* from)
 {
   checklen(from);
-  std::strncpy(to, from, ACF_STR_DIM - 1);
-  to[ACF_STR_DIM - 1] = 0;
+  const size_t n = strnlen(from, ACF_STR_DIM - 1);
+  std::memcpy(to, from, n);
+  to[n] = 0;
 }
 
 void fall_back(int* t1, int* t2)
