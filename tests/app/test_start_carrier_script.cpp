@@ -34,6 +34,9 @@ protected:
     SHIP_motion_step();
     WORLD_math_in_flight();
     PLANE_math_in_flight(0);  // the world step keeps the clock
+    // The main loop ends a start's first frame so: from then on the start's
+    // floor no longer holds the aircraft up and its wheels take its weight.
+    mnw.first_miss_cycle = 0;
   }
   // The aircraft in the carrier's model frame (x starboard, z aft).
   static void model_xz(float* mx, float* mz)
@@ -56,15 +59,21 @@ TEST_F(CarrierScript, WaitsOnTheMovingDeckThenTheShuttleThrowsItForward)
   // start: the aircraft stays on the deck by the catapult, on its gear, and
   // the ship carries it along.
   float mx = 0.0f, mz = 0.0f, zmin = 1e9f, zmax = -1e9f;
-  int off_deck = 0;
+  int off_deck = 0, off_wheels = 0;
   for (int n = 0; n < 300; ++n) {
     frame();
     model_xz(&mx, &mz);
     off_deck += env.over_carr == 0;
+    off_wheels += flt[0].onground_any == 0;
     EXPECT_NEAR(mx, -12.5f, 1.5f) << n;
     zmin = std::min(zmin, mz), zmax = std::max(zmax, mz);
   }
   EXPECT_EQ(off_deck, 0);
+  EXPECT_EQ(off_wheels, 0) << "standing on the deck, yet not on its wheels";
+  // The start puts the centre of gravity at the track's start and the spring
+  // pulls the nose wheel there: the aircraft swings about the place where
+  // its nose wheel stands on the track's start.
+  EXPECT_NEAR(0.5f * (zmin + zmax), -60.0f - veh[0].gear_znodef[67], 3.0f);
   EXPECT_EQ(stg.cat_waiting, 1);
   EXPECT_EQ(flt[0].parkbrake, 1.0f);
   EXPECT_GT(zmin, -62.0f);
