@@ -328,6 +328,12 @@ TEST_F(RoadTraffic, TwoRoadPointsAtOnePlaceGiveFinitePositions)
     ag[7][AG_ROAD].obj.push_back(p);
     AG_reset_road_car(7, k);
   }
+  // A frame without time leaves them where they stand.
+  const int road0 = ag[7][AG_ROAD].obj[0].act_road;
+  const float ratio0 = ag[7][AG_ROAD].obj[0].act_ratio;
+  AG_move_road_cars(0.0f);
+  EXPECT_EQ(ag[7][AG_ROAD].obj[0].act_road, road0);
+  EXPECT_FLOAT_EQ(ag[7][AG_ROAD].obj[0].act_ratio, ratio0);
   for (int n = 0; n < 5; ++n) AG_move_road_cars(0.05f);
   for (const ag_obj_struct& c : ag[7][AG_ROAD].obj) {
     EXPECT_TRUE(std::isfinite(c.act_ratio));
