@@ -141,6 +141,9 @@ TEST_F(RoadTraffic, CarsRunOntoPlainSegmentsAndNeverIntoAnEndOrNothing)
   vec_hwy_car_struct still{1, 0.5f, -0.9f};
   HWY_move_car(roads, &still, 0.0f);
   EXPECT_TRUE(std::isfinite(still.s));
+  EXPECT_EQ(still.r, 1);
+  EXPECT_FLOAT_EQ(still.s, 0.5f);
+  EXPECT_FLOAT_EQ(still.dir, -0.9f);
   float sxyz[3], spsi;
   ASSERT_TRUE(HWY_car_place(roads, still, sxyz, &spsi));
   EXPECT_TRUE(std::isfinite(sxyz[0]) && std::isfinite(sxyz[2]));
