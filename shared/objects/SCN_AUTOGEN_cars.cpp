@@ -71,8 +71,9 @@ void AG_move_road_cars(float dt)
       }
 
       car.act_brake = 0;
-      // Two points at one place: the segment is run at once.
-      float step = len01 > 1e-6f ? CAR_SPEED * dt / (len01 * CELL_M) : 1.0f;
+      // Two points at one place: the segment is run at once, on a frame
+      // that has time to run it (a still frame moves no car).
+      float step = len01 > 1e-6f ? CAR_SPEED * dt / (len01 * CELL_M) : (dt > 0.0f ? 1.0f : 0.0f);
       if (car.act_ratio > 0.75f) {
         step *= 1.0f - 3.6f * (car.act_ratio - 0.75f);
         car.act_brake = 1;

@@ -124,15 +124,12 @@ void lights(const window& w, int step)
       glVertex3f(x, y, z);
       return;
     }
-    // A square facing the viewer: turned by the view's heading and pitch.
-    const float h = std::pow(dis_sqr(x, z), 0.35f) * ren.size_mult * 2.0f;
-    const float sp = std::sin(-ren.final_psi * con.degtorad), cp = std::cos(-ren.final_psi * con.degtorad);
-    const float st = std::sin(ren.final_the * con.degtorad), ct = std::cos(ren.final_the * con.degtorad);
-    const float corner[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
+    // A square facing the viewer, sized by the horizontal distance.
+    float corner[4][3];
+    CARS_lite_sprite(x, y, z, CARS_lite_half_size(2.0f, dis_sqr(x, z)), corner);
     for (int c = 0; c < 4; ++c) {
-      const float lx = corner[c][0], ly = corner[c][1] * ct, lz = corner[c][1] * st;
       glTexCoord2f(REG_ST[c][0], REG_ST[c][1]);
-      glVertex3f(x + lx * cp + lz * sp, y + ly, z - lx * sp + lz * cp);
+      glVertex3fv(corner[c]);
     }
   });
   glEnd();

@@ -65,3 +65,13 @@ struct cars_light {
 // and fire engines. Returns how many.
 int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars_flash& f,
                 cars_light out[CARS_LIGHTS_MAX]);
+
+// A light drawn as a textured sprite (the light atlas, slot 225): the four
+// corners of a square of half-size h centred at (x, y, z) that faces a camera
+// of the view's heading and pitch (ren.final_psi, ren.final_the), in the
+// order of the atlas cell's corners (-h, -h), (-h, h), (h, h), (h, -h).
+void CARS_lite_sprite(float x, float y, float z, float h, float out[4][3]);
+// Half-size of a light sprite of nominal size at squared distance dis_sqr
+// from the eye: it grows with the distance's 0.7th power, so far lights stay
+// visible while near ones do not swell.
+float CARS_lite_half_size(float size, float dis_sqr);

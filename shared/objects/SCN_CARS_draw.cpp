@@ -55,6 +55,8 @@ constexpr float UP[3] = {0, 1, 0}, NORTH[3] = {0, 0, -1}, SOUTH[3] = {0, 0, 1}, 
                 WEST[3] = {-1, 0, 0}, NROOF[3] = {0, 0.7f, -0.7f}, SROOF[3] = {0, 0.7f, 0.7f};
 
 constexpr float ONE_NM_SQR = 3429904.0f;  // 1852 m squared
+constexpr int SLOT_LITE = 225;            // the light atlas
+constexpr float LITE_ST[4][2] = {{0, 0}, {0, 0.5f}, {0.25f, 0.5f}, {0.25f, 0}};
 
 // Light toggles, flipped by the frame's rate pulses on frames that draw lights.
 int flash0 = 0, flash1 = 0, flash2 = 1, flash3 = 0, blinkon = 0;
@@ -159,11 +161,37 @@ void plot_cars()
   if (mnw.puff10) flash3 = !flash3;
   if (mnw.puff2) blinkon = !blinkon;
   const cars_flash fl{flash0, flash1, flash2, flash3, blinkon};
+  cars_light lights[CARS_LIGHTS_MAX];
+  ren.tex_lites = stg.drawtexlites;
+  if (ren.tex_lites) {
+    // Sprites from the light atlas, placed in the world frame (the reference
+    // is the world origin, untilted), one quad list for the whole batch.
+    OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
+    OGL_bind(SLOT_LITE, 0);
+    ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < ren.car_size && i < static_cast<int>(vec_any_car.size()); ++i) {
+      const int n = CARS_lights(vec_any_car[static_cast<size_t>(i)], i, ren.final_psi, fl, lights);
+      for (int k = 0; k < n; ++k) {
+        const cars_light& l = lights[k];
+        const float dx = l.xyz[0] - ren.view_xyz[0], dy = l.xyz[1] - ren.view_xyz[1], dz = l.xyz[2] - ren.view_xyz[2];
+        float corner[4][3];
+        CARS_lite_sprite(l.xyz[0], l.xyz[1], l.xyz[2], CARS_lite_half_size(l.size, dx * dx + dy * dy + dz * dz),
+                         corner);
+        OGL_setcolorRGBA(l.rgb[0], l.rgb[1], l.rgb[2], l.alpha, 1);
+        for (int c = 0; c < 4; ++c) {
+          glTexCoord2fv(LITE_ST[c]);
+          glVertex3fv(corner[c]);
+        }
+      }
+    }
+    glEnd();
+    return;
+  }
   OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
   float size = 1.0f;
   glPointSize(size);
   glBegin(GL_POINTS);
-  cars_light lights[CARS_LIGHTS_MAX];
   for (int i = 0; i < ren.car_size && i < static_cast<int>(vec_any_car.size()); ++i) {
     const vec_any_car_struct& c = vec_any_car[static_cast<size_t>(i)];
     const int n = CARS_lights(c, i, ren.final_psi, fl, lights);
@@ -228,4 +256,24 @@ int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars
     put(0.8f, 1, lon_tl, RED, ar, 1);
   }
   return n;
+}
+
+void CARS_lite_sprite(float x, float y, float z, float h, float out[4][3])
+{
+  // The square stands in the camera's plane: turned by the view's pitch
+  // about the camera's right axis, then by its heading about the vertical.
+  const float sp = std::sin(-ren.final_psi * con.degtorad), cp = std::cos(-ren.final_psi * con.degtorad);
+  const float st = std::sin(ren.final_the * con.degtorad), ct = std::cos(ren.final_the * con.degtorad);
+  const float corner[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
+  for (int c = 0; c < 4; ++c) {
+    const float lx = corner[c][0], ly = corner[c][1] * ct, lz = corner[c][1] * st;
+    out[c][0] = x + lx * cp + lz * sp;
+    out[c][1] = y + ly;
+    out[c][2] = z - lx * sp + lz * cp;
+  }
+}
+
+float CARS_lite_half_size(float size, float dis_sqr)
+{
+  return dis_sqr > 0.0f ? size * ren.size_mult * std::pow(dis_sqr, 0.35f) : 0.0f;
 }

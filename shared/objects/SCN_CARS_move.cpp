@@ -75,10 +75,11 @@ void HWY_move_car(const std::vector<vec_lin_struct>& roads, vec_hwy_car_struct* 
   const int n = static_cast<int>(roads.size());
   if (car->r < 0 || car->r + 1 >= n || !plain(roads[static_cast<size_t>(car->r)])) return;
   const float len = roads[static_cast<size_t>(car->r)].data[7];
-  // A segment of no length is run at once instead of dividing by zero.
+  // A segment of no length is run at once instead of dividing by zero; a
+  // step of 0 (a frame without time) leaves the car where it stands.
   if (len > 1e-6f && std::isfinite(len)) {
     car->s += step * car->dir / len;
-  } else {
+  } else if (step != 0.0f) {
     car->s = car->dir >= 0.0f ? 1.1f : -0.1f;
   }
   if (car->s > 1.0f) {

@@ -18,9 +18,14 @@ std::vector<uint8_t> radar_rgba(256 * 256 * 4, 0);
 
 int radar_level(float rho)
 {
-  // Truncation toward zero: every density under 0.4 shows nothing.
-  const int level = static_cast<int>((rho - 0.25f) * 6.6666665f);
-  return std::clamp(level, 0, 4);
+  // The levels step every 0.15 from 0.4: trunc((rho - 0.25) / 0.15) clamped
+  // to 0..4. Worked in single precision that product lands just under the
+  // whole number at 0.55, 0.7 and 0.85 (a level too low), so the edges are
+  // compared as they stand; a density that is no number shows nothing.
+  static constexpr float edge[4] = {0.4f, 0.55f, 0.7f, 0.85f};
+  int level = 0;
+  for (const float e : edge) level += rho >= e ? 1 : 0;
+  return level;
 }
 
 void radar_tex_update()

@@ -8,6 +8,7 @@
 
 #include "HL_GRAPH.h"
 #include "Hl_MNW.h"
+#include "SCN_CARS.h"
 #include "SCN_FIRES.h"
 #include "SCN_OBJ_handon.h"
 #include "SCN_WAKES.h"
@@ -92,6 +93,52 @@ protected:
     return best;
   }
 };
+
+// A car's head lights at night, beyond the distance its body is drawn at:
+// plain points by default, larger camera-facing sprites with textured
+// lights, and nothing at a night-lighting ratio of 0.3.
+TEST_F(EffectsDisplay, CarLightsAsPointsOrSprites)
+{
+  const auto lit_pixels = [] {
+    glFinish();
+    std::vector<uint8_t> rgb(W * H * 3);
+    OGL_read_rgb(0, 0, W, H, rgb.data());
+    int n = 0;
+    for (size_t k = 0; k < rgb.size(); k += 3) n += rgb[k] > 100 && rgb[k + 1] > 100 && rgb[k + 2] > 100;
+    return n;
+  };
+  vec_any_car_struct car = zero_any_car;
+  car.type = 2;
+  car.xyzpsidissqr[0] = 0.0f, car.xyzpsidissqr[1] = -1.0f, car.xyzpsidissqr[2] = -50.0f;
+  car.xyzpsidissqr[3] = 180.0f;          // facing the camera: head lights
+  car.xyzpsidissqr[4] = 4000000.0f;      // beyond a nautical mile: no body
+  car.lites = 1, car.blinker = 1;
+  vec_any_car.assign(1, car);
+  ren.car_size = 1;
+  ren.view_xyz[0] = ren.view_xyz[1] = ren.view_xyz[2] = 0.0f;
+  ren.zoom_act = 1.0f;
+  struct Case {
+    const char* name;
+    float lite_rat;
+    int textured;
+    int lo, hi;  // lit pixels
+  } cases[] = {{"points", 1.0f, 0, 1, 4}, {"sprites", 1.0f, 1, 12, 200}, {"dusk", 0.3f, 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear(0);
+    glLoadIdentity();
+    ren.lite_rat_on = c.lite_rat;
+    stg.drawtexlites = c.textured;
+    plot_cars();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const int n = lit_pixels();
+    EXPECT_GE(n, c.lo);
+    EXPECT_LE(n, c.hi);
+  }
+  stg.drawtexlites = 0;
+  ren.car_size = 0;
+  vec_any_car.clear();
+}
 
 TEST_F(EffectsDisplay, FlamesShowOnlyWhileBurning)
 {

@@ -141,6 +141,9 @@ TEST_F(RoadTraffic, CarsRunOntoPlainSegmentsAndNeverIntoAnEndOrNothing)
   vec_hwy_car_struct still{1, 0.5f, -0.9f};
   HWY_move_car(roads, &still, 0.0f);
   EXPECT_TRUE(std::isfinite(still.s));
+  EXPECT_EQ(still.r, 1);
+  EXPECT_FLOAT_EQ(still.s, 0.5f);
+  EXPECT_FLOAT_EQ(still.dir, -0.9f);
   float sxyz[3], spsi;
   ASSERT_TRUE(HWY_car_place(roads, still, sxyz, &spsi));
   EXPECT_TRUE(std::isfinite(sxyz[0]) && std::isfinite(sxyz[2]));
@@ -328,6 +331,12 @@ TEST_F(RoadTraffic, TwoRoadPointsAtOnePlaceGiveFinitePositions)
     ag[7][AG_ROAD].obj.push_back(p);
     AG_reset_road_car(7, k);
   }
+  // A frame without time leaves them where they stand.
+  const int road0 = ag[7][AG_ROAD].obj[0].act_road;
+  const float ratio0 = ag[7][AG_ROAD].obj[0].act_ratio;
+  AG_move_road_cars(0.0f);
+  EXPECT_EQ(ag[7][AG_ROAD].obj[0].act_road, road0);
+  EXPECT_FLOAT_EQ(ag[7][AG_ROAD].obj[0].act_ratio, ratio0);
   for (int n = 0; n < 5; ++n) AG_move_road_cars(0.05f);
   for (const ag_obj_struct& c : ag[7][AG_ROAD].obj) {
     EXPECT_TRUE(std::isfinite(c.act_ratio));
@@ -435,6 +444,48 @@ TEST(VehicleLights, TailHeadBrakeBlinkerAndFlashers)
   // A parked vehicle shows none.
   car.lites = 0;
   EXPECT_EQ(CARS_lights(car, 7, 0.0f, {0, 0, 1, 0, 0}, l), 0);
+}
+
+// A light drawn as a sprite: a square of the given half-size centred on the
+// light, standing across the line of sight (edges along the camera's right
+// and up), and growing with the distance's 0.7th power.
+TEST(VehicleLights, SpriteFacesTheCameraAndGrowsWithDistance)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  const float R = con.degtorad;
+  const float P[3] = {10.0f, 20.0f, -30.0f}, h = 2.0f;
+  const struct {
+    float psi, the;
+  } cases[] = {{0, 0}, {90, 0}, {90, 30}, {225, -40}, {300, 75}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "heading " << c.psi << " pitch " << c.the);
+    ren.final_psi = c.psi, ren.final_the = c.the;
+    const float fwd[3] = {std::sin(c.psi * R) * std::cos(c.the * R), std::sin(c.the * R),
+                          -std::cos(c.psi * R) * std::cos(c.the * R)};
+    const float right[3] = {std::cos(c.psi * R), 0.0f, std::sin(c.psi * R)};
+    float q[4][3];
+    CARS_lite_sprite(P[0], P[1], P[2], h, q);
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NEAR((q[0][a] + q[1][a] + q[2][a] + q[3][a]) / 4.0f, P[a], 1e-4f);
+      EXPECT_NEAR(q[3][a] - q[0][a], 2.0f * h * right[a], 1e-4f);  // corner 3 right of corner 0
+    }
+    for (int k = 0; k < 4; ++k) {
+      float along = 0.0f, len2 = 0.0f;
+      for (int a = 0; a < 3; ++a) {
+        along += (q[k][a] - P[a]) * fwd[a];
+        len2 += (q[k][a] - P[a]) * (q[k][a] - P[a]);
+      }
+      EXPECT_NEAR(along, 0.0f, 1e-4f) << "corner " << k;
+      EXPECT_NEAR(len2, 2.0f * h * h, 1e-3f) << "corner " << k;
+    }
+    // Corner 1 lies above corner 0 unless the camera looks straight down.
+    EXPECT_GT(q[1][1] - q[0][1], 0.0f);
+  }
+  ren.size_mult = 0.02f;
+  EXPECT_FLOAT_EQ(CARS_lite_half_size(3.0f, 0.0f), 0.0f);
+  EXPECT_NEAR(CARS_lite_half_size(3.0f, 10000.0f), 3.0f * 0.02f * std::pow(10000.0f, 0.35f), 1e-5f);
+  EXPECT_NEAR(CARS_lite_half_size(1.0f, 1e6f) / CARS_lite_half_size(1.0f, 1e4f), std::pow(100.0f, 0.35f), 1e-4f);
 }
 
 TEST(PowerLines, WireSagAndTowerFade)

@@ -130,8 +130,9 @@ TEST_F(Clouds, RadarLevelsAndColours)
   struct Case {
     float rho;
     int level;
-  } cases[] = {{0.0f, 0},   {0.3999f, 0}, {0.4f, 1},  {0.5499f, 1}, {0.5501f, 2},
-               {0.7001f, 3}, {0.8499f, 3}, {0.8501f, 4}, {1.0f, 4},   {-0.5f, 0}};
+  } cases[] = {{0.0f, 0},   {0.3999f, 0}, {0.4f, 1},   {0.5499f, 1}, {0.55f, 2},   {0.5501f, 2},
+               {0.6999f, 2}, {0.7f, 3},    {0.7001f, 3}, {0.8499f, 3}, {0.85f, 4},   {0.8501f, 4},
+               {1.0f, 4},    {-0.5f, 0},   {std::nanf(""), 0}};
   for (const Case& c : cases) EXPECT_EQ(radar_level(c.rho), c.level) << c.rho;
   atm.cld_type[0] = 0;
   cloud_update_vars();
@@ -141,12 +142,16 @@ TEST_F(Clouds, RadarLevelsAndColours)
   parcel_rho[11][h][20] = 0.3999f;
   parcel_rho[12][h][20] = 0.9f;
   parcel_rho[13][h + 1][20] = 0.9f;  // another slice: not shown
+  parcel_rho[14][h][20] = 0.55f;     // the edges belong to the level above
+  parcel_rho[15][h][20] = 0.7f;
   radar_tex_update();
   const auto px = [](int x, int z) { return &radar_rgba[(static_cast<size_t>(z) * 256 + x) * 4]; };
   EXPECT_EQ(std::vector<int>(px(10, 20), px(10, 20) + 4), (std::vector<int>{0, 229, 0, 255}));
   EXPECT_EQ(px(11, 20)[3], 0);
   EXPECT_EQ(std::vector<int>(px(12, 20), px(12, 20) + 4), (std::vector<int>{255, 0, 0, 255}));
   EXPECT_EQ(px(13, 20)[3], 0);
+  EXPECT_EQ(std::vector<int>(px(14, 20), px(14, 20) + 4), (std::vector<int>{0, 127, 0, 255}));
+  EXPECT_EQ(std::vector<int>(px(15, 20), px(15, 20) + 4), (std::vector<int>{255, 255, 0, 255}));
 }
 
 // Moving a layer's base by 100 m, or its top, rebuilds nothing; 101 m does,

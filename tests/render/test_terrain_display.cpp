@@ -147,6 +147,45 @@ TEST_F(TerrainDisplay, SolidLandIsItsColourTimesTheLight)
   expect_near(pixel_of_cell(0, N - 1), 120, 60, 30);
 }
 
+// The cloud shadow on the second unit: the land point projected along the
+// light onto the shadow plane picks its shade from the finished shadow
+// texture. Here the light comes straight down, the plane lies on the ground
+// and the texture covers the patch, black over its western half and white
+// over the eastern: the west goes dark, the east keeps its lit colour.
+TEST_F(TerrainDisplay, CloudShadowDarkensTheLandUnderIt)
+{
+  ASSERT_GE(ren.num_tex_units, 2) << "the shadow needs a second texture unit";
+  constexpr int SHADOW_SLOT = 422;
+  const uint8_t half[2 * 4] = {0, 0, 0, 255, 255, 255, 255, 255};
+  glBindTexture(GL_TEXTURE_2D, SHADOW_SLOT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, half);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  struct Case {
+    const char* name;
+    int final_tex;
+    int west[3], east[3];
+  } cases[] = {{"no shadow texture", 0, {120, 60, 30}, {120, 60, 30}},
+               {"half shadowed", SHADOW_SLOT, {0, 0, 0}, {120, 60, 30}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ren.shadow_final_tex = c.final_tex;
+    ren.sha_or_lit_or_sun = c.final_tex != 0;
+    ren.shad_x1 = 0.0f, ren.shad_z1 = 0.0f, ren.shad_yc = 0.0f;
+    ren.lgt_dx_by_dy = ren.lgt_dz_by_dy = 0.0f;
+    ren.shad_dspm = 1.0f / (N * CELL), ren.shad_dtpm = -1.0f / (N * CELL);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    terrain_grid_2d_3d(&planexyz[0][0][0], 3, 1, 0);
+    for (int j : {1, N - 2}) {
+      expect_near(pixel_of_cell(1, j), c.west[0], c.west[1], c.west[2]);
+      expect_near(pixel_of_cell(N - 2, j), c.east[0], c.east[1], c.east[2]);
+    }
+  }
+  ren.shadow_final_tex = 0;
+  ren.sha_or_lit_or_sun = 0;
+}
+
 TEST_F(TerrainDisplay, WaterShowsTheSeaStateFrameTintedWithTheWaterColour)
 {
   for (auto& row : PLOT_planetex)
