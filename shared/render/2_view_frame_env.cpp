@@ -13,6 +13,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SCN_AIRPORTS_pass.h"
 #include "SCN_OBJ.h"
 #include "SHIP.h"
 #include "SCN_CARS.h"
@@ -266,6 +267,7 @@ void WORLD_math_all_cases()
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();
   OBJ_balloons_step();
+  SCN_AIRPORTS_snow_step();
   OBJ_refuel_step();
   st.first = false;
 }
