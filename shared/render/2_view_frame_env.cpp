@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "1_terrain.h"
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
 #include "3_init.h"
@@ -268,6 +269,7 @@ void WORLD_math_all_cases()
   DATAOUT_frame();
   OBJ_balloons_step();
   SCN_AIRPORTS_snow_step();
+  TER_water_step();
   OBJ_refuel_step();
   st.first = false;
 }
