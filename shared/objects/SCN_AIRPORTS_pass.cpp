@@ -243,10 +243,20 @@ void snow_vert(const float* run_xyz, int has_litemap)
   glVertex3fv(run_xyz);
 }
 
-void plot_airports()
+void SCN_AIRPORTS_snow_step()
 {
   snow_dx_apt = wrap_drift(snow_dx_apt + atm.wind_X_msc * mnw.prd_FM);
   snow_dz_apt = wrap_drift(snow_dz_apt + atm.wind_Z_msc * mnw.prd_FM);
+}
+
+void SCN_AIRPORTS_snow_drift(float* dx, float* dz)
+{
+  *dx = snow_dx_apt;
+  *dz = snow_dz_apt;
+}
+
+void plot_airports()
+{
   if (apt_lcl_max < 0) return;
   // Visibility of eleven airports a frame; the last one is looked at again next frame.
   const int lo = mnw.first_miss_cycle ? 0 : std::clamp(vis_apt1, 0, apt_lcl_max);

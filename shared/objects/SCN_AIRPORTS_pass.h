@@ -46,6 +46,12 @@ void plot_fence();
 // pool on unit 1 when has_litemap, then the vertex.
 void snow_vert(const float* run_xyz, int has_litemap);
 
+// The snow on the pavement drifts with the wind once per frame in the world
+// step (drawing as often as the sky dome is rendered must not move it faster),
+// wrapped into [-9999, 9999] m; the drift so far.
+void SCN_AIRPORTS_snow_step();
+void SCN_AIRPORTS_snow_drift(float* dx, float* dz);
+
 // In view, by local airport index (the drawing's visibility sweep).
 extern char apt_inrange[LCL_APT_MAX];
 

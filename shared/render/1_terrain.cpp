@@ -28,7 +28,11 @@ constexpr int CUSTOM_LO = 1000, CUSTOM_HI = 6999, BORDER_LO = 7000, NO_OVERLAY =
 
 int map_dimensions = 3;
 float wat_rgb_use[3];
+// The water's motion, moved once per frame by TER_water_step: the animation
+// phase 0..1 and the drift of the wave pattern in the scene (kept apart from
+// the ren offsets, which the map's drawing sets to its own).
 float water_phase = 0.0f;
+float water_drift_x = 0.0f, water_drift_z = 0.0f;
 
 // The drawing codes of one call, by dimension.
 struct ter_codes {
@@ -116,12 +120,8 @@ void water_drift(int dimensions)
   float units_per_tex = 100.0f;
   const double w = atm.wave_dir * M_PI / 180.0;
   if (dimensions == 3) {
-    ren.wave_osx_units += static_cast<float>(atm.wave_speed * std::sin(w) * mnw.prd_FM);
-    ren.wave_osz_units -= static_cast<float>(atm.wave_speed * std::cos(w) * mnw.prd_FM);
-    for (float* u : {&ren.wave_osx_units, &ren.wave_osz_units}) {
-      while (*u > 1000.0f) *u -= 2000.0f;
-      while (*u < -1000.0f) *u += 2000.0f;
-    }
+    ren.wave_osx_units = water_drift_x;
+    ren.wave_osz_units = water_drift_z;
   } else {
     units_per_tex *= mnw.map_pix_per_meter;
     ren.wave_osx_units = -mnw.map_os_x * mnw.map_pix_per_meter;
@@ -344,11 +344,22 @@ void set_water_land_color_state(int is_water, int is_clear, int tex, int fog, in
   OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
 }
 
-int water_tex()
+void TER_water_step()
 {
   water_phase += mnw.prd_FM * 0.5f;
   while (water_phase > 1.0f) water_phase -= 1.0f;
   while (water_phase < 0.0f) water_phase += 1.0f;
+  const double w = atm.wave_dir * M_PI / 180.0;
+  water_drift_x += static_cast<float>(atm.wave_speed * std::sin(w) * mnw.prd_FM);
+  water_drift_z -= static_cast<float>(atm.wave_speed * std::cos(w) * mnw.prd_FM);
+  for (float* u : {&water_drift_x, &water_drift_z}) {
+    while (*u > 1000.0f) *u -= 2000.0f;
+    while (*u < -1000.0f) *u += 2000.0f;
+  }
+}
+
+int water_tex()
+{
   const float v = 0.1f * atm.set_wind_spd_kts[0] + 1.5f * atm.wave_height;
   const int texset = intround(clampf(3.0f * v, 0.0f, 6.0f));
   const int tphase = intround(clampf(15.0f * water_phase, 0.0f, 15.0f));

@@ -17,9 +17,13 @@ void terrain_grid_2d_3d(int dimensions, int draw_all, int do_borders);
 
 // OpenGL switches and colour for water or land (codes of OGL_setstate).
 void set_water_land_color_state(int is_water, int is_clear, int tex, int fog, int deR, int deW);
-// Texture slot of the water frame of the current sea state; advances the
-// animation by half a cycle per second of frame time.
+// Texture slot of the water frame of the current sea state and animation
+// phase. Drawing reads the phase and never moves it.
 int water_tex();
+// The water's animation (half a cycle per second) and the wave pattern's
+// drift with the waves, once per frame in the world step: the scene may be
+// rendered more than once a frame and draws several water textures.
+void TER_water_step();
 // The landing light as OpenGL light 1, and off again.
 void turn_lite_on();
 void turn_lite_off();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "1_terrain.h"
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
 #include "3_init.h"
@@ -13,6 +14,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SCN_AIRPORTS_pass.h"
 #include "SCN_OBJ.h"
 #include "SHIP.h"
 #include "SCN_CARS.h"
@@ -266,6 +268,8 @@ void WORLD_math_all_cases()
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();
   OBJ_balloons_step();
+  SCN_AIRPORTS_snow_step();
+  TER_water_step();
   OBJ_refuel_step();
   st.first = false;
 }

@@ -52,6 +52,6 @@ void MAP_plot_radar();
 
 // The weather radar's picture: clipped to the first rectangle, the cloud grid
 // spread over the second, palette colour col at alpha, turned by psi degrees.
-// Defined by the weather radar's module.
+// Defined by the weather radar's module (shared/render/4_clouds_radar.cpp).
 void radar_tex_plot(float x1_clip, float y1_clip, float x2_clip, float y2_clip, float x1_text, float y1_text,
                     float x2_text, float y2_text, int col, float alpha, float psi);

@@ -7,6 +7,7 @@
 #include "2_view_frame_env.h"
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
+#include "SCN_AIRPORTS_pass.h"
 #include "io_rwx.h"
 #include "SIM_MAIN_records.h"
 #include "render_fixture.h"
@@ -232,4 +233,38 @@ TEST_F(EnvStep, BalloonsDriftAndFuelFlowsOncePerFrame)
   EXPECT_NEAR(scn.balloon_z[0], z0 + atm.wind_Z_msc * mnw.prd_FM, 1e-2f);
   EXPECT_NEAR(flt[0].m_fuel[0] - m0, con.lbstokgs * 7370.0f / 60.0f / 2.0f * mnw.prd_FM, 1e-3f);
   EXPECT_FLOAT_EQ(flt[0].m_fuel[0], flt[0].m_fuel[1]);
+}
+
+TEST_F(EnvStep, SnowOnThePavementDriftsOncePerFrameInTheWorldStep)
+{
+  for (int l = 0; l < WIND_LAYERS; ++l) {
+    atm.set_wind_alt_mtrs[l] = 1000.0f * static_cast<float>(l + 1);
+    atm.set_wind_spd_kts[l] = 30.0f;
+    atm.set_wind_dir_mag[l] = 60.0f;
+    atm.set_shear_spd_kts[l] = 0.0f;
+  }
+  for (int f = 0; f < 5; ++f) WORLD_math_all_cases();
+  ASSERT_GT(std::fabs(atm.wind_X_msc), 1.0f);
+  ASSERT_GT(std::fabs(atm.wind_Z_msc), 0.1f);
+  float x0, z0, x1, z1;
+  SCN_AIRPORTS_snow_drift(&x0, &z0);
+  WORLD_math_all_cases();
+  SCN_AIRPORTS_snow_drift(&x1, &z1);
+  EXPECT_NEAR(x1 - x0, atm.wind_X_msc * mnw.prd_FM, 1e-3f);
+  EXPECT_NEAR(z1 - z0, atm.wind_Z_msc * mnw.prd_FM, 1e-3f);
+  // Drawing the airports (here with none loaded) moves nothing, however often
+  // the sky dome is rendered.
+  apt_lcl_max = -1;
+  for (int r = 0; r < 3; ++r) plot_airports();
+  SCN_AIRPORTS_snow_drift(&x0, &z0);
+  EXPECT_EQ(x0, x1);
+  EXPECT_EQ(z0, z1);
+  // The drift stays within +-9999 m.
+  atm.wind_X_msc = 1.0e5f, atm.wind_Z_msc = -1.0e5f;
+  SCN_AIRPORTS_snow_step();
+  SCN_AIRPORTS_snow_drift(&x1, &z1);
+  EXPECT_LE(std::fabs(x1), 9999.0f);
+  EXPECT_LE(std::fabs(z1), 9999.0f);
+  const float want = x0 + 5000.0f > 9999.0f ? x0 + 5000.0f - 19998.0f : x0 + 5000.0f;
+  EXPECT_NEAR(x1, want, 0.01f);
 }

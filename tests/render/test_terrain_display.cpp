@@ -211,6 +211,49 @@ TEST_F(TerrainDisplay, WaterShowsTheSeaStateFrameTintedWithTheWaterColour)
   }
 }
 
+// The water frame and the wave pattern move once per frame in the world step;
+// drawing the scene again in the same frame (a second view, several water
+// textures) shows the same frame at the same place.
+TEST_F(TerrainDisplay, WaterMovesOncePerFrameNotPerDrawing)
+{
+  for (auto& row : PLOT_planetex)
+    for (uint16_t& t : row) t = 0;
+  atm.wave_speed = 4.0f, atm.wave_dir = 30;
+  const float probe[3] = {123.0f, 0.0f, -456.0f};
+  const auto draw = [&](int* slot, float st[2]) {
+    steps_.clear();
+    terrain_grid_2d_3d(&planexyz[0][0][0], 3, 1, 0);
+    ASSERT_FALSE(steps_.empty());
+    *slot = steps_[0].slot;
+    ret_water_st(probe, st);
+  };
+  int s0, s1, s2;
+  float st0[2], st1[2], st2[2];
+  mnw.prd_FM = 0.0f;
+  draw(&s0, st0);
+  mnw.prd_FM = 2.0f / 15.0f;
+  draw(&s1, st1);
+  draw(&s1, st1);
+  EXPECT_EQ(s1, s0);
+  EXPECT_EQ(st1[0], st0[0]);
+  EXPECT_EQ(st1[1], st0[1]);
+  TER_water_step();
+  draw(&s2, st2);
+  EXPECT_EQ((s2 - 251) / 16, (s0 - 251) / 16) << "same sea state";
+  // Half a cycle a second over 16 frames: one frame on (two where the phase
+  // wraps, its first and last frame standing for the same moment).
+  const int on = ((s2 - 251) % 16 - (s0 - 251) % 16 + 16) % 16;
+  EXPECT_TRUE(on == 1 || on == 2) << s0 << " -> " << s2;
+  // The pattern's origin moves 4 m/s x 2/15 s = 0.5333 m along 30 degrees
+  // (x +sin, z -cos); a point's coordinates, turned by the wave direction at
+  // 100 m per repetition, move by -0.5333 sin 60 / 100 in s and
+  // +0.5333 cos 60 / 100 in t.
+  const float moved = 4.0f * 2.0f / 15.0f / 100.0f;
+  EXPECT_NEAR(st2[0] - st0[0], -moved * std::sin(60.0f * static_cast<float>(M_PI) / 180.0f), 1e-5f);
+  EXPECT_NEAR(st2[1] - st0[1], moved * 0.5f, 1e-5f);
+  mnw.prd_FM = 0.0f;
+}
+
 TEST_F(TerrainDisplay, BorderCellBlendsItsOverlayThroughItsAlphaMask)
 {
   constexpr int ALPHA_SLOT = 5000;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "2_math_frame_above.h"
 #include "2_plot_path3d.h"
 #include "HL_TYPES.h"
 #include "INITNAV.h"
+#include "OGL_STATE.h"
+#include "hl_gl.h"
 #include "render_fixture.h"
 
 TEST(InstrumentLight, PaletteEntry42ByKind)
@@ -93,4 +97,91 @@ TEST_F(PathDisplay, SegmentsAcrossTheRingEndAndNoneAcrossAGap)
   ren.show_path = 4;
   plot_flight_path_3d();
   EXPECT_FLOAT_EQ(pat.xyz[0][0][0], -1);
+}
+
+// The waving figure seen from the front on a white texture: 1.9 m tall, the
+// left arm hanging, the right arm waving between 15 and 75 degrees from the
+// vertical at its own phase, turned by its heading; the caller's matrix kept.
+class PersonDisplay : public RenderTest {
+protected:
+  static constexpr int W = 640, H = 480;
+  static constexpr float PPM = W / 3.0f;  // pixels per metre: x -1.5 .. 1.5, y 0 .. 2.25
+  void SetUp() override
+  {
+    RenderTest::SetUp();
+    ASSERT_TRUE(open_render_window());
+    const std::vector<uint8_t> px(4 * 4 * 4, 255);
+    glBindTexture(GL_TEXTURE_2D, 195);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glViewport(0, 0, W, H);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1.5, 1.5, 0.0, 2.25, -10.0, 10.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_CULL_FACE);
+  }
+  void TearDown() override
+  {
+    close_render_window();
+    RenderTest::TearDown();
+  }
+  void draw(float t, float psi, float wave_offset)
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    glColor4f(1, 1, 1, 1);
+    mnw.totl_time = t;
+    OGL_person(0.0f, 0.0f, 0.0f, psi, wave_offset);
+    glFinish();
+  }
+  // Whether the figure covers the point (x, y) metres.
+  static bool lit(float x, float y)
+  {
+    uint8_t rgb[3];
+    glReadPixels(static_cast<int>((x + 1.5f) * PPM), static_cast<int>(y * PPM), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return rgb[0] > 128;
+  }
+};
+
+TEST_F(PersonDisplay, StandsWavesAtItsOwnPhaseAndTurns)
+{
+  // Halfway along the right arm at 75 and at about 16 degrees from the vertical.
+  const float out[2] = {0.2f + 0.5f * std::sin(75.0f / 57.29578f), 1.55f + 0.5f * std::cos(75.0f / 57.29578f)};
+  const float up[2] = {0.2f + 0.5f * std::sin(16.3f / 57.29578f), 1.55f + 0.5f * std::cos(16.3f / 57.29578f)};
+  struct Case {
+    const char* name;
+    float psi, wave_offset;
+    bool arm_out, arm_up, front;  // front: seen from the front, not side-on
+  } cases[] = {
+      // sin(8 t) = 1 at t = pi / 16: the arm furthest out.
+      {"arm out", 0.0f, 0.0f, true, false, true},
+      // Two seconds later in its phase: sin(pi / 2 + 16) = -0.958, 16.3 degrees.
+      {"other figure's phase", 0.0f, 1.0f, false, true, true},
+      // Side-on, the arms point at the viewer.
+      {"turned 90 degrees", 90.0f, 0.0f, false, false, false},
+  };
+  const float t = static_cast<float>(M_PI) / 16.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GLfloat before[16], after[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, before);
+    draw(t, c.psi, c.wave_offset);
+    glGetFloatv(GL_MODELVIEW_MATRIX, after);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(before[k], after[k]) << k;
+    EXPECT_TRUE(lit(0.0f, 1.85f)) << "head";
+    EXPECT_FALSE(lit(0.0f, 1.95f)) << "1.9 m tall";
+    EXPECT_TRUE(lit(0.0f, 1.2f)) << "body";
+    EXPECT_TRUE(lit(0.11f, 0.4f)) << "right leg";
+    EXPECT_TRUE(lit(-0.11f, 0.4f)) << "left leg";
+    // A gap of 4 cm between the legs from the front; side-on they cover each other.
+    EXPECT_EQ(lit(0.0f, 0.4f), !c.front) << "between the legs";
+    EXPECT_EQ(lit(-0.2f - 0.5f * std::sin(10.0f / 57.29578f), 1.55f - 0.5f * std::cos(10.0f / 57.29578f)), c.front)
+        << "left arm hanging";
+    EXPECT_EQ(lit(out[0], out[1]), c.arm_out);
+    EXPECT_EQ(lit(up[0], up[1]), c.arm_up);
+  }
 }

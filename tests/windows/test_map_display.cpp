@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "4_clouds.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -457,4 +458,49 @@ TEST_F(MapGridDisplay, LineFeaturesJoinSegmentMidpointsChainByChain)
     EXPECT_FALSE(changed(-27000, 0)) << c.mode;            // beyond the first midpoint
   }
   roads.clear();
+}
+
+// The radar chart lays the weather radar's picture of the cloud field over the
+// grey land, from the field's corner at its drifted origin; the other charts
+// do not show it.
+TEST_F(MapGridDisplay, RadarChartShowsTheCloudFieldWhereItLies)
+{
+  // The picture goes to its texture once a context is known to exist.
+  const int inited = g_OGL_inited;
+  g_OGL_inited = 1;
+  atm.prim_layer = 0, atm.base_h_MSL[0] = 0.0f, ren.act_puf_rad = 0.0f;
+  ren.all_bucs_dx = ren.all_bucs_dz = 40000.0f, ren.all_bucs_dh = 12000.0f;
+  ren.cld_buc00_origin_x = -30000.0f, ren.cld_buc00_origin_z = 25000.0f;
+  const auto fill_west_half = [](float rho) {
+    for (int x = 1; x < 128; ++x)
+      for (int z = 1; z < 255; ++z) parcel_rho[x][0][z] = rho;
+    radar_tex_update();
+  };
+  // Inside the field's western half, its eastern half, and west of the field.
+  const double west[2] = {-30000.0 + 10000.0, 25000.0 - 20000.0};
+  const double east[2] = {-30000.0 + 30000.0, 25000.0 - 20000.0};
+  const double outside[2] = {-38000.0, 25000.0 - 20000.0};
+  for (int mode : {3, 0, 4}) {
+    SCOPED_TRACE(mode);
+    stg.mapW_tab = mode;
+    fill_west_half(0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    const shot_image clear = SHOT_grab(W, H);
+    fill_west_half(0.9f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    const shot_image got = SHOT_grab(W, H);
+    const auto changed = [&](const double* xz) {
+      float sx, sy;
+      MAP_xz_to_pix(xz[0], xz[1], &sx, &sy);
+      const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+      return rgb_distance(got.px(ix, iy), clear.px(ix, iy)) > 30;
+    };
+    EXPECT_EQ(changed(west), mode == 3);
+    EXPECT_FALSE(changed(east));
+    EXPECT_FALSE(changed(outside));
+  }
+  fill_west_half(0.0f);
+  g_OGL_inited = inited;
 }
