@@ -1,6 +1,6 @@
 // Special starts: the aircraft they load, the orbiter's re-entry toward
 // Edwards, the ship starts (catapult and approaches) and the glider tow (the
-// other situations are in INITFLT_special_air.cpp and _site.cpp). Each is a step of the
+// other situations are in INITFLT_special_situations.cpp). Each is a step of the
 // placement; a start that cannot be made shows its message and becomes a
 // runway start at the selected airport in the same call.
 #include <cmath>

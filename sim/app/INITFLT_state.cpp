@@ -16,6 +16,7 @@
 #include "IO_ENV_read.h"
 #include "Hl_MNW.h"
 #include "PROPEL.h"
+#include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 #include "autopilot.h"
 
@@ -244,5 +245,5 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   INITFLT_trig(0);
   update_def_angles(0);
   APPLICATION_handlemenu(v.m_max < 100.0f * con.lbstokgs ? VIEW_MODEL : VIEW_NORMAL);
-  // No plug-in manager is loaded: nobody is told that a flight started.
+  ZNPEventHook(ZNP_EVENT_FLIGHT_STARTED, mnw.real_time, 0.0f, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "3_init.h"
+#include "4_clouds.h"
 #include "FUNCT.h"
 #include "HL_NET_send.h"
 #include "HL_ALERT.h"
@@ -79,8 +80,8 @@ void init_sim()
     announce("Will init graphics world.");
     init_world_rendering(stage);
   }
-  // The serial cockpit console is not supported: nothing to open.
   announce("Will init hardware out.");
+  init_hardware_out();
   announce("Will read logbook.");
   logbook_read();
   announce("Will load your plane.");
@@ -106,14 +107,27 @@ void init_sim()
   }
   // The four vessels' display lists (without a window only their tables).
   SHIP_build_display_lists();
+  SIM_start_radios_and_window();
+}
+
+void SIM_start_radios_and_window()
+{
   if (mnw.eq_FLradios) {
     // An external radio stack starts from these, whatever was stored.
     nav.Nfreq[0] = nav.Nfreq[1] = 11170;
     nav.Nfreq[2] = 210;
     nav.Cfreq[0] = nav.Cfreq[1] = 12100;
   }
-  if (net.use_ip[NET_SLOT_INSTRUCTOR]) mnw.top_win = WIN_INSTRUCTOR_MAP;
-  if (mnw.start_qfl) mnw.top_win = WIN_QUICK_FLIGHT;
+  // A window open on the first frame draws before the scene ever has, so the
+  // clouds are brought in line with the stored weather now.
+  if (net.use_ip[NET_SLOT_INSTRUCTOR]) {
+    mnw.top_win = WIN_INSTRUCTOR_MAP;
+    cloud_update_vars();
+  }
+  if (mnw.start_qfl) {
+    mnw.top_win = WIN_QUICK_FLIGHT;
+    cloud_update_vars();
+  }
 }
 
 int WinMain() { return MACIBM_run(init_sim); }

@@ -5,6 +5,12 @@
 // its own steps.
 void init_sim();
 
+// Its closing steps: an external radio stack's active frequencies, then the
+// window open on the first frame (the instructor's map for an instructor
+// station, the quick-flight window when the settings ask for it, the latter
+// winning), each with the clouds matched to the weather.
+void SIM_start_radios_and_window();
+
 // Menu command codes (menu x 300 + item) the simulator answers so far.
 constexpr int MENU_ABOUT = 0;
 constexpr int MENU_QUIT = 308;

@@ -26,3 +26,7 @@ void SIM_connect_world_hooks()
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
 }
+
+// Stand-ins until the console link and the plug-in loader exist.
+void init_hardware_out() {}
+int ZNPEventHook(int, float, float, long, long) { return 1; }

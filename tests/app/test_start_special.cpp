@@ -1,5 +1,6 @@
 // Special starts: the catapult with the carrier in the region or outside it,
-// and the orbiter's re-entry toward Edwards, whose runway may be missing.
+// the approaches to the four ships, the glider's tow plane and winch, and the
+// orbiter's re-entry toward Edwards, whose runway may be missing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +46,100 @@ TEST_F(SpecialStart, CatapultNeedsTheCarrierInTheRegion)
   EXPECT_EQ(env.over_obs, 1);
   EXPECT_EQ(flt[0].V_msc, 0.0f);
   EXPECT_NEAR(flt[0].dob_ele, APT_H + veh[0].h_eqlbm, 0.01);
+}
+
+// Each ship is approached from 90 s out at the reference speed, on a 3.5
+// degree path to a point its own height above the water under it: the
+// carrier 8 degrees left of its heading, the frigate along its heading, the
+// rig and the platform from the south. Flaps half, gear up, engines running.
+TEST_F(SpecialStart, ShipApproachesFlyInOnAThreeAndAHalfDegreePath)
+{
+  struct Case {
+    int code, ship;
+    float ship_psi, psi, height;
+  };
+  const Case cases[] = {
+      {4801, 0, 40.0f, 32.0f, 21.0f},
+      {4802, 1, 200.0f, 200.0f, 7.0f},
+      {4803, 3, 120.0f, 0.0f, 60.0f},
+      {4804, 4, 300.0f, 0.0f, 97.0f},
+  };
+  const float d = veh[0].V_ref_ms * 90.0f;
+  ASSERT_GT(d, 1000.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (int k = 0; k < 6; k++) env.boat_x[k] = env.boat_z[k] = 9.9e6f;  // every other ship far away
+    env.boat_x[c.ship] = 2000.0f + 100.0f * c.ship;
+    env.boat_z[c.ship] = -3000.0f + 50.0f * c.ship;
+    env.boat_psi[c.ship] = c.ship_psi;
+    stg.drawboats = 0;
+    alerts.clear();
+    init_flt_0(c.code, 0);
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+    const flt_struct& f = flt[0];
+    const float s = std::sin(c.psi * con.degtorad), co = std::cos(c.psi * con.degtorad);
+    EXPECT_FLOAT_EQ(f.psi, c.psi);
+    EXPECT_NEAR(f.dob_x, env.boat_x[c.ship] - d * s, 0.05);
+    EXPECT_NEAR(f.dob_z, env.boat_z[c.ship] + d * co, 0.05);
+    EXPECT_NEAR(f.dob_y, GRID_Y + d * std::sin(3.5 * con.degtorad) + c.height, 0.05);
+    EXPECT_EQ(f.the, 0.0f);
+    EXPECT_EQ(f.V_msc, veh[0].V_ref_ms);
+    EXPECT_EQ(stg.drawboats, 1);
+    EXPECT_EQ(f.flap_rqst, 0.5f);
+    EXPECT_EQ(f.flap_rat, 0.5f);
+    EXPECT_EQ(f.parkbrake, 0.0f);
+    EXPECT_EQ(f.gear_handle, veh[0].gear_retract ? 0 : 1);
+    EXPECT_EQ(f.ENGN_burning_fuel[0], 1);
+  }
+  // The ship that is asked for must be in the region: the frigate is not.
+  env.boat_x[1] = 9.9e6f;
+  alerts.clear();
+  init_flt_0(4802, 0);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "I can't find one in the area!");
+  EXPECT_EQ(flt[0].V_msc, 0.0f);
+  EXPECT_NEAR(flt[0].dob_ele, APT_H + veh[0].h_eqlbm, 0.01);
+}
+
+// The glider tow is a runway start with the tow plane (slot 1) standing 55 m
+// ahead, facing the same way on its own gear, flown by the towing pilot; the
+// winch launch has no second aircraft, only the winch 2000 m ahead.
+TEST_F(SpecialStart, GliderTowAndWinchStartOnTheRunway)
+{
+  std::strcpy(stg.acf_path_tow, veh[0].path);
+  init_flt_0(4206, 0);
+  ASSERT_FALSE(alerts.alerts().empty());
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "You will now be towed aloft by another plane.");
+  EXPECT_EQ(stg.tow_waiting, 1);
+  EXPECT_EQ(stg.win_waiting, 0);
+  const flt_struct& g = flt[0];
+  const flt_struct& t = flt[1];
+  EXPECT_EQ(g.V_msc, 0.0f);
+  EXPECT_NEAR(g.dob_ele, APT_H + veh[0].h_eqlbm, 0.01);
+  const double s = std::sin(g.psi * con.degtorad), c = std::cos(g.psi * con.degtorad);
+  EXPECT_NEAR(t.dob_x, g.dob_x + 55 * s, 0.05);
+  EXPECT_NEAR(t.dob_z, g.dob_z - 55 * c, 0.05);
+  EXPECT_NEAR(t.dob_y, g.dob_y - veh[0].h_eqlbm + veh[1].h_eqlbm, 0.05);
+  EXPECT_EQ(t.psi, g.psi);
+  EXPECT_EQ(t.the, veh[1].the_eqlbm);
+  EXPECT_EQ(t.V_msc, 0.0f);
+  EXPECT_EQ(t.ai_app_mode, 3);
+  EXPECT_EQ(t.update_type, 1);
+  EXPECT_EQ(t.flap_rat, 0.5f);
+
+  // The winch: nothing placed in slot 1, the winch ahead at the glider's height.
+  flt[1].dob_x = 12345.0;
+  alerts.clear();
+  init_flt_0(4207, 0);
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+  EXPECT_EQ(stg.tow_waiting, 0);
+  EXPECT_EQ(stg.win_waiting, 1);
+  EXPECT_EQ(flt[1].dob_x, 12345.0);
+  EXPECT_EQ(stg.win_len, 2000.0f);
+  EXPECT_NEAR(stg.winxyz[0], g.dob_x + 2000 * s, 0.05);
+  EXPECT_NEAR(stg.winxyz[1], g.dob_y, 0.01);
+  EXPECT_NEAR(stg.winxyz[2], g.dob_z - 2000 * c, 0.05);
+  EXPECT_NEAR(g.dob_ele, APT_H + veh[0].h_eqlbm, 0.01);
 }
 
 class ReentryStart : public StartTest {
