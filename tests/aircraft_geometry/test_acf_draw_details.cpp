@@ -529,6 +529,39 @@ TEST_F(DrawDetails, StoreBodyAndFinPairs)
   expect_balanced(rec);
 }
 
+TEST_F(DrawDetails, OnlyAReleasedStoreTrailsItsChuteFullyOpen)
+{
+  store(5, 0.2f);
+  load_plane_geo(0, 0, 0, 0);
+  wpn_struct& w = veh[0].wpn[5];
+  w.x = 10.0f, w.y = -20.0f, w.z = 30.0f;
+  w.chute_vector_wrl[0] = 0.6f, w.chute_vector_wrl[1] = 0.0f, w.chute_vector_wrl[2] = 0.8f;
+  struct chute_case {
+    const char* what;
+    int free_flyer, action_mode;
+    float S;
+    bool shown;
+  };
+  for (const chute_case c : {chute_case{"carried", 0, 0, 12.5f, false},
+                             {"a free flyer still on its rack", 1, 0, 12.5f, false},
+                             {"a carried store in action", 0, 1, 12.5f, false},
+                             {"released", 1, 1, 12.5f, true},
+                             {"released without a chute", 1, 1, 0.0f, false}}) {
+    SCOPED_TRACE(c.what);
+    w.free_flyer = c.free_flyer, w.action_mode = c.action_mode, w.mis_drag_chute_S = c.S;
+    GlRecorder rec;
+    plot_weapon(0, 5);
+    const std::vector<gl_call> ch = rec.of("chute");
+    ASSERT_EQ(ch.size(), c.shown ? 1u : 0u);
+    if (!c.shown) continue;
+    const std::vector<float> want = {10.0f, -20.0f, 30.0f, 0.6f, 0.0f, 0.8f, 12.5f, 1.0f};
+    EXPECT_EQ(ch[0].args, want);
+    // Drawn in the world frame, after the store's own turn is undone.
+    EXPECT_EQ(rec.calls().back().name, "chute");
+    expect_balanced(rec);
+  }
+}
+
 // ---------------------------------------------------------------- hinged plates
 
 TEST_F(DrawDetails, HingedPlatePositionsAndBothWindings)
