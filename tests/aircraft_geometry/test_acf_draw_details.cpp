@@ -562,6 +562,101 @@ TEST_F(DrawDetails, OnlyAReleasedStoreTrailsItsChuteFullyOpen)
   }
 }
 
+// ---------------------------------------------------------------- small view
+
+TEST_F(DrawDetails, SmallViewOptionsFollowTheEditorsSettingsOnly)
+{
+  struct option_case {
+    bool editor;
+    int move_cons, draw_wire, lite_tex;
+    int turning;
+    float lite_rat;
+    int ren_type;
+  };
+  for (const option_case c : {option_case{false, 1, 1, 1, 0, 1.0f, ACF_REN_WORLD},
+                              {true, 0, 0, 0, 0, 1.0f, ACF_REN_WORLD},
+                              {true, 1, 0, 0, 1, 1.0f, ACF_REN_WORLD},
+                              {true, 0, 0, 1, 0, 0.4f, ACF_REN_WORLD},
+                              // The wire frame ignores the lit preview.
+                              {true, 0, 1, 1, 0, 1.0f, ACF_REN_WIRE},
+                              {true, 1, 1, 0, 1, 1.0f, ACF_REN_WIRE}}) {
+    SCOPED_TRACE(testing::Message() << c.editor << c.move_cons << c.draw_wire << c.lite_tex);
+    stg.move_cons = c.move_cons, stg.draw_wire = c.draw_wire, stg.lite_tex = c.lite_tex;
+    const acf_small_view_options o = acf_small_view_opts(c.editor);
+    EXPECT_EQ(o.editor, c.editor ? 1 : 0);
+    EXPECT_EQ(o.turning, c.turning);
+    EXPECT_EQ(o.lite_rat, c.lite_rat);
+    EXPECT_EQ(o.ren_type, c.ren_type);
+  }
+}
+
+TEST_F(DrawDetails, SmallViewPoseAnimatesOnlyTheEditorsTurningView)
+{
+  blade(-1.0f);  // engine 0, turning the other way
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  v.part_eq[67] = v.part_eq[69] = 1;
+  v.gear_retract = 1;
+  mnw.prd_UI = 0.5f;
+  const float t = 2.0f;
+  const auto fresh = [&] {
+    f.FC_roll = f.FC_hdng = f.FC_ptch = 0.7f;
+    f.flap_rat = f.slat_rat = f.sbrk_rat = f.swdi_rat = 0.3f;
+    f.lan_lite = f.tax_lite = f.nav_lite = f.bea_lite = 0;
+    f.tire_rotation[0] = 123.0f;
+    v.gear_deploy[67] = v.gear_deploy[68] = v.gear_deploy[69] = 0.2f;
+    f.tire_vrt_def_veh[67] = f.tire_vrt_def_veh[69] = 0.1f;
+  };
+  // The simulator's pane: gear down and unloaded, nothing else moves.
+  fresh();
+  acf_small_view_pose(0, acf_small_view_opts(false), t);
+  EXPECT_EQ(v.gear_deploy[67], 1.0f);
+  EXPECT_EQ(v.gear_deploy[69], 1.0f);
+  EXPECT_EQ(v.gear_deploy[68], 0.2f);  // no leg there
+  EXPECT_EQ(f.tire_vrt_def_veh[67], 0.0f);
+  EXPECT_EQ(f.FC_roll, 0.7f);
+  EXPECT_EQ(f.flap_rat, 0.3f);
+  EXPECT_EQ(f.tire_rotation[0], 123.0f);
+  EXPECT_EQ(f.nav_lite, 0);
+
+  // The editor, still: controls centred, lights on, gear down.
+  stg.move_cons = 0, stg.draw_wire = 0, stg.lite_tex = 1;
+  fresh();
+  ren.lite_rat_on = 0.0f;
+  acf_small_view_pose(0, acf_small_view_opts(true), t);
+  EXPECT_EQ(f.FC_roll, 0.0f);
+  EXPECT_EQ(f.swdi_rat, 0.0f);
+  EXPECT_EQ(v.gear_deploy[67], 1.0f);
+  EXPECT_EQ(f.tire_rotation[0], 123.0f);
+  EXPECT_EQ(f.lan_lite + f.tax_lite + f.nav_lite + f.bea_lite, 4);
+  EXPECT_EQ(ren.lite_rat_on, 1.0f);
+
+  // The editor, turning: each input on its own beat; the propeller spins a
+  // quarter turn a second against its turning sign, around 360.
+  stg.move_cons = 1, stg.draw_wire = 1, stg.lite_tex = 1;
+  fresh();
+  const acf_small_view_options turning = acf_small_view_opts(true);
+  acf_small_view_pose(0, turning, t);
+  EXPECT_FLOAT_EQ(f.FC_roll, std::sin(1.2f * t));
+  EXPECT_FLOAT_EQ(f.FC_hdng, std::sin(t));
+  EXPECT_FLOAT_EQ(f.FC_ptch, std::sin(0.8f * t));
+  EXPECT_FLOAT_EQ(f.flap_rat, 0.5f + 0.5f * std::sin(0.6f * t));
+  EXPECT_FLOAT_EQ(f.slat_rat, 0.5f + 0.5f * std::sin(0.6f * t));
+  EXPECT_FLOAT_EQ(f.sbrk_rat, 0.5f + 0.5f * std::sin(0.4f * t));
+  EXPECT_FLOAT_EQ(f.swdi_rat, 0.5f + 0.5f * std::sin(0.3f * t));
+  EXPECT_FLOAT_EQ(v.gear_deploy[69], 0.5f + 0.5f * std::sin(t));
+  EXPECT_EQ(ren.lite_rat_on, 0.0f);  // no lit preview of a wire frame
+  const float a0 = f.tire_rotation[0];
+  for (int k = 0; k < 8; k++) acf_small_view_pose(0, turning, t);
+  // Eight more calls of 45 degrees each: a whole turn, back where it was.
+  EXPECT_NEAR(f.tire_rotation[0], a0, 1e-3f);
+  acf_small_view_pose(0, turning, t);
+  EXPECT_NEAR(std::fmod(f.tire_rotation[0] - a0 + 360.0f, 360.0f), 45.0f, 1e-3f);
+  EXPECT_GE(f.tire_rotation[0], 0.0f);
+  EXPECT_LE(f.tire_rotation[0], 360.0f);
+  stg.move_cons = stg.draw_wire = stg.lite_tex = 0;
+}
+
 // ---------------------------------------------------------------- hinged plates
 
 TEST_F(DrawDetails, HingedPlatePositionsAndBothWindings)
