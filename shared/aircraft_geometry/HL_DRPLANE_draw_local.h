@@ -42,6 +42,9 @@ void acf_shadow_phase(int p, int ren_type);
 void acf_lights_phase(int p, int ren_type);
 void acf_engine_effects(int p, int ren_type);
 void acf_force_display(int p);
+// The editor's reference-point markers of slot p in its body frame (the
+// pass draws them in the editor's wire-frame view only).
+void acf_reference_markers(int p);
 
 // The hinged plates (yaw brakes, speed brakes, slats, spoilers) of the
 // element whose inner section is s, inside the element's transform.

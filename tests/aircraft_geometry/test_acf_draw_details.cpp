@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -655,6 +656,53 @@ TEST_F(DrawDetails, SmallViewPoseAnimatesOnlyTheEditorsTurningView)
   EXPECT_GE(f.tire_rotation[0], 0.0f);
   EXPECT_LE(f.tire_rotation[0], 360.0f);
   stg.move_cons = stg.draw_wire = stg.lite_tex = 0;
+}
+
+TEST_F(DrawDetails, ReferenceMarkersAtEveryPointTheEditorPlaces)
+{
+  veh_struct& v = veh[0];
+  for (auto& name : v.wpn_name) name[0] = '\0';
+  std::snprintf(v.wpn_name[2], sizeof v.wpn_name[2], "bomb.wpn");
+  std::snprintf(v.wpn_name[5], sizeof v.wpn_name[5], "tank.wpn");
+  v.wpn[2].x_wpn_att = 1.5f, v.wpn[2].y_wpn_att = -0.5f, v.wpn[2].z_wpn_att = 2.5f;
+  v.pe_xyz[0] = 0.1f, v.pe_xyz[1] = 1.2f, v.pe_xyz[2] = -3.0f;
+  v.cgY = 0.3f, v.cgZ = 4.0f;
+  v.num_engines = 2;
+  v.Xarm[1] = 7.0f;
+  v.num_tanks = 5;  // only the first three tanks have places
+  v.tank_Z[2] = 9.0f;
+  v.tow_hook_Y = -0.7f, v.win_hook_Z = 6.0f;
+  flt[0].dob_x = 10.0, flt[0].dob_y = 20.0, flt[0].dob_z = 30.0;
+  ren.view_xyz[0] = 10.0f, ren.view_xyz[1] = 20.0f + 300.0f, ren.view_xyz[2] = 30.0f + 400.0f;  // 500 m away
+  struct marker_case {
+    int has_refuel, jett_is_slung, jett_is_acf;
+    int markers;  // 2 stores, eye, CG, 2 engines, 3 tanks, 2 hooks: 11, plus the optional points
+  };
+  for (const marker_case c : {marker_case{0, 0, 0, 11}, {1, 0, 0, 12}, {0, 1, 0, 12}, {1, 0, 1, 13}}) {
+    SCOPED_TRACE(testing::Message() << c.has_refuel << c.jett_is_slung << c.jett_is_acf);
+    v.has_refuel = c.has_refuel, v.jett_is_slung = c.jett_is_slung, v.jett_is_acf = c.jett_is_acf;
+    GlRecorder rec;
+    acf_reference_markers(0);
+    const std::vector<gl_call> m = rec.of("tyre");
+    ASSERT_EQ(static_cast<int>(m.size()), c.markers);
+    // Fog and texturing off, lit, opaque.
+    const std::vector<float> state = {1, 0, 2, 4, 8, 10};
+    EXPECT_EQ(rec.of("setstate")[0].args, state);
+    const std::vector<float> first = {1.5f, -0.5f, 2.5f, 2.5f, 0.95f, 0.95f, 2.5f, 0.0f, 0.0f};
+    for (size_t k = 0; k < first.size(); k++) EXPECT_FLOAT_EQ(m[0].args[k], first[k]) << k;
+    EXPECT_FLOAT_EQ(m[2].args[1], 1.2f);  // the eye, after both stores
+    EXPECT_FLOAT_EQ(m[3].args[2], 4.0f);  // the centre of gravity
+    EXPECT_FLOAT_EQ(m[5].args[0], 7.0f);  // engine 1
+    EXPECT_FLOAT_EQ(m[c.markers - 3].args[2], 9.0f);  // tank 2
+    EXPECT_FLOAT_EQ(m[c.markers - 2].args[1], -0.7f);  // tow hook
+    EXPECT_FLOAT_EQ(m[c.markers - 1].args[2], 6.0f);   // winch hook
+  }
+  // The simulator's build has no editor settings to show them: none in its pass.
+  stg.draw_wire = 1;
+  GlRecorder rec;
+  plot_plane_3D(0, ACF_REN_WIRE);
+  EXPECT_EQ(rec.count("tyre"), 0);
+  stg.draw_wire = 0;
 }
 
 // ---------------------------------------------------------------- hinged plates
