@@ -132,6 +132,7 @@ void silent_table()
   gl.point_size = [](float) {};
   gl.poly_offset = [](int) {};
   gl.cockpit_object = [](int, float, float, float, int, int) {};
+  gl.chute = [](const float*, const float*, float, float) {};
 }
 
 void BM_plot_plane_3D_cpu(benchmark::State& state)

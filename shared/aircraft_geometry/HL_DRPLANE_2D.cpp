@@ -4,20 +4,27 @@
 // poses it (gear down and unloaded), then the aircraft's records are put back
 // as they were: the view never changes the flight it shows.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "DO_MAPS.h"
 #include "HL_DRPLANE_defs.h"
 #include "HL_DRPLANE_draw.h"
+#include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "INITNAV_shift.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
 
 namespace {
 
 constexpr int PALETTE_WIRE = 40;
+constexpr float LIT_PREVIEW_LIGHT = 0.4f;  // a dim light, so the lit maps show
+
+float g_spin[ACF_SLOTS][ACF_ENGINES];  // the editor's turning propellers, degrees
 
 // What the view and update_def_angles write into an aircraft slot, kept to
 // be put back: the whole flight record, the moving-geometry state of the
@@ -64,7 +71,56 @@ void put_back(int p)
 
 }  // namespace
 
+acf_small_view_options acf_small_view_opts(bool editor)
+{
+  acf_small_view_options o;
+  if (!editor) return o;
+  o.editor = 1;
+  o.turning = stg.move_cons != 0 ? 1 : 0;
+  // A wire frame has no textures to light: the lit preview waits for it to end.
+  o.lite_rat = stg.lite_tex != 0 && stg.draw_wire == 0 ? LIT_PREVIEW_LIGHT : 1.0f;
+  o.ren_type = stg.draw_wire != 0 ? ACF_REN_WIRE : ACF_REN_WORLD;
+  return o;
+}
+
+void acf_small_view_pose(int p, const acf_small_view_options& o, float t)
+{
+  veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  if (o.editor) {
+    const bool on = o.turning != 0;
+    f.FC_roll = on ? std::sin(1.2f * t) : 0.0f;
+    f.FC_hdng = on ? std::sin(t) : 0.0f;
+    f.FC_ptch = on ? std::sin(0.8f * t) : 0.0f;
+    f.flap_rat = on ? 0.5f + 0.5f * std::sin(0.6f * t) : 0.0f;
+    f.slat_rat = on ? 0.5f + 0.5f * std::sin(0.6f * t) : 0.0f;
+    f.sbrk_rat = on ? 0.5f + 0.5f * std::sin(0.4f * t) : 0.0f;
+    f.swdi_rat = on ? 0.5f + 0.5f * std::sin(0.3f * t) : 0.0f;
+    ren.lite_rat_on = stg.lite_tex != 0 && stg.draw_wire == 0 ? 1.0f : 0.0f;
+    f.lan_lite = f.tax_lite = f.nav_lite = f.bea_lite = 1;
+  }
+  for (int en = 0; en < ACF_PARTS; en++) {
+    if (!geo_thrust_here(p, en)) continue;
+    if (en >= DEF_PART_GEAR_FIRST && en <= DEF_PART_GEAR_LAST) {
+      if (v.gear_retract) v.gear_deploy[en] = o.turning ? 0.5f + 0.5f * std::sin(t) : 1.0f;
+      f.tire_vrt_def_veh[en] = 0.0f;
+    }
+    if (en < ACF_ENGINES && o.turning) {
+      // The spin is the view's own: the flight record is put back after each
+      // view, so the angle carries on from here.
+      float& a = g_spin[p][en];
+      a = fltwrap(a - v.prop_dir[en] * mnw.prd_UI * 90.0f, 0.0f, 360.0f);
+      f.tire_rotation[en] = a;
+    }
+  }
+}
+
 void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
+{
+  acf_plot_plane_2D(x1, y1, x2, y2, p, acf_small_view_opts(acf_editor_build()));
+}
+
+void acf_plot_plane_2D(float x1, float y1, float x2, float y2, int p, const acf_small_view_options& o)
 {
   if (p < 0 || p >= ACF_SLOTS) return;
   const float w = x2 - x1, h = y2 - y1;
@@ -72,18 +128,12 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
   if (!(w > 0.0f) || !(h > 0.0f) || !(ren.zoom_act != 0.0f)) return;
   // An empty slot has no size to fit.
   if (!(veh[p].size_tot > 0.0f)) return;
-  const int ren_type = ACF_REN_WORLD;
-  const float lite_rat = 1.0f;
+  const bool wire = o.ren_type == ACF_REN_WIRE;
+  const float lite_rat = o.lite_rat;
   keep(p);
   veh_struct& v = veh[p];
   flt_struct& f = flt[p];
-  for (int en = 0; en < ACF_PARTS; en++) {
-    if (!geo_thrust_here(p, en)) continue;
-    if (en >= DEF_PART_GEAR_FIRST && en <= DEF_PART_GEAR_LAST) {
-      if (v.gear_retract) v.gear_deploy[en] = 1.0f;
-      f.tire_vrt_def_veh[en] = 0.0f;
-    }
-  }
+  acf_small_view_pose(p, o, mnw.real_time);
   update_def_angles(p);
 
   f.dob_z = -2.0 * v.size_tot / ren.zoom_act;
@@ -117,15 +167,23 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p)
   const float c = -v.cgZ * f.cos_the + b * f.sin_the;
   glPushMatrix();
   glTranslatef(a * f.cos_psi - c * f.sin_psi, b * f.cos_the + v.cgZ * f.sin_the, c * f.cos_psi + a * f.sin_psi);
-  plot_plane_3D(p, ren_type);
+  plot_plane_3D(p, o.ren_type);
   for (int en = 0; en < ACF_WPN_STATIONS; en++) {
     if (!geo_store_here(p, en)) continue;
-    // Set again for each store: a store's drawing may leave other switches.
-    OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_ON);
+    // Set again for each store: a released store's chute leaves texturing
+    // and lighting off.
+    if (wire) {
+      OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+      OGL_setcolorINDEX(PALETTE_WIRE, 1.0f);
+      glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    } else {
+      OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_ON);
+    }
     attach_weapon(p, en);
     plot_weapon(p, en);
   }
   glPopMatrix();
+  if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
   put_back(p);

@@ -31,7 +31,9 @@ void draw_flame(int tex, int p, int en, float x, float y, float z, float vert, f
 int acf_flame_texture(int p, int en);
 
 // Store w (0 to 23) of slot p where its record places it, in the world frame;
-// the caller sets the drawing switches.
+// the caller sets the drawing switches. A released store with a drag chute
+// shows it fully open (not in the editor), which leaves texturing and
+// lighting off.
 void plot_weapon(int p, int w);
 // One vector of the force display at (x, y, z): an engine's force (en below
 // 8; an air velocity when is_velocity), or a wing element's three force lines.
@@ -73,6 +75,9 @@ struct acf_gl_calls {
   void (*poly_offset)(int amount);  // 0 switches polygon offset off
   // The cockpit object model M at (x, y, z) of the body frame.
   void (*cockpit_object)(int M, float x, float y, float z, int nite, int check_elev);
+  // A drag chute of area S opened to ratio rat at `at`, trailing along dir,
+  // both in the current frame; it sets its own switches.
+  void (*chute)(const float at[3], const float dir[3], float S, float rat);
 };
 acf_gl_calls& acf_gl();
 // Puts the OpenGL defaults back into the table.

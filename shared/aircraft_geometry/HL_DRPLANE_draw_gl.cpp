@@ -54,7 +54,8 @@ acf_gl_calls defaults()
           OGL_poly_offset,
           [](int M, float x, float y, float z, int nite, int check_elev) {
             plot_build_obj(M, 0, x, y, z, 0.0f, 0.0f, 0.0f, nite, 1, check_elev);
-          }};
+          },
+          plot_chute};
 }
 
 acf_gl_calls g_calls = defaults();

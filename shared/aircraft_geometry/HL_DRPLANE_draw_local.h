@@ -42,7 +42,26 @@ void acf_shadow_phase(int p, int ren_type);
 void acf_lights_phase(int p, int ren_type);
 void acf_engine_effects(int p, int ren_type);
 void acf_force_display(int p);
+// The editor's reference-point markers of slot p in its body frame (the
+// pass draws them in the editor's wire-frame view only).
+void acf_reference_markers(int p);
 
 // The hinged plates (yaw brakes, speed brakes, slats, spoilers) of the
 // element whose inner section is s, inside the element's transform.
 void acf_hinged_plates(int p, int en, int s);
+
+// How the small aircraft view draws: fixed in the simulator, from the
+// editor's view settings in the aircraft editor.
+struct acf_small_view_options {
+  int editor = 0;         // the editor's pose: controls set, lights on
+  int turning = 0;        // controls, gear and propellers animated
+  float lite_rat = 1.0f;  // scale of the view's light
+  int ren_type = 1;       // render type of the 3-D pass (1, or 3 for the wire frame)
+};
+acf_small_view_options acf_small_view_opts(bool editor);
+// Poses slot p for the view at running time t (seconds): gear down and
+// unloaded, and in the editor its controls, lights and propellers. Writes
+// into the slot's records: the view keeps and puts them back around it.
+void acf_small_view_pose(int p, const acf_small_view_options& o, float t);
+// The small view with the options given (plot_plane_2D takes them from the build).
+void acf_plot_plane_2D(float x1, float y1, float x2, float y2, int p, const acf_small_view_options& o);

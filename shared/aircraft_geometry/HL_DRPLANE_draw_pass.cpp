@@ -1,6 +1,7 @@
 // The aircraft's 3-D pass: shadow, placement, cockpit object, the textured
 // pass over the parts in their paint groups with the gear doors, then the
-// lights, engine effects and (user's aircraft) the force display.
+// lights, engine effects and (user's aircraft) the force display; in the
+// editor's wire frame, its reference-point markers.
 #include <utility>
 
 #include "HL_DRPLANE_crat.h"
@@ -147,5 +148,6 @@ void plot_plane_3D(int p, int ren_type)
   acf_lights_phase(p, ren_type);
   acf_engine_effects(p, ren_type);
   if (p == 0 && !acf_editor_build()) acf_force_display(p);
+  if (acf_editor_build() && stg.draw_wire) acf_reference_markers(p);
   if (ren_type != ACF_REN_BODY) gl.pop();
 }

@@ -135,8 +135,14 @@ void plot_weapon(int p, int w)
   }
   fins(s);
   gl.pop();
-  // A released store's drag chute belongs to the weapons' own drawing, which
-  // shows it with the store in flight.
+  // A store still on its rack keeps its chute packed; once released (a free
+  // flyer in action) it trails fully open behind the store. The editor only
+  // ever shows stores on their racks.
+  const bool carried = s.type != 0 && !(s.free_flyer && s.action_mode);
+  if (!carried && s.mis_drag_chute_S > 0.0f && !acf_editor_build()) {
+    const float at[3] = {s.x, s.y, s.z};
+    gl.chute(at, s.chute_vector_wrl, s.mis_drag_chute_S, 1.0f);
+  }
 }
 
 void draw_force(float x, float y, float z, float fx, float fy, float fz, int en, int el, char is_velocity)

@@ -159,6 +159,12 @@ struct stg_struct {
   float win_len;         // winch cable length
   float cat_start_time;  // totl_time at which the catapult stroke began
   int auto_coord_helos;  // automatic rudder coordination for helicopters
+  // The aircraft editor's view settings (the simulator leaves them 0): its
+  // small aircraft views move the control surfaces back and forth, draw a
+  // wire frame, or show the lit (night) textures.
+  int move_cons;
+  int draw_wire;
+  int lite_tex;
 };
 static_assert(std::is_trivially_copyable_v<stg_struct>);
 static_assert(std::is_standard_layout_v<stg_struct>);

@@ -40,6 +40,9 @@ GlRecorder::GlRecorder()
   gl.cockpit_object = [](int M, float x, float y, float z, int nite, int chk) {
     rec("cockpit_object", {float(M), x, y, z, float(nite), float(chk)});
   };
+  gl.chute = [](const float at[3], const float dir[3], float S, float rat) {
+    rec("chute", {at[0], at[1], at[2], dir[0], dir[1], dir[2], S, rat});
+  };
 }
 
 GlRecorder::~GlRecorder() { acf_gl_reset(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -527,6 +528,181 @@ TEST_F(DrawDetails, StoreBodyAndFinPairs)
   EXPECT_NEAR(tip_le.args[2], -0.25f * 0.02f + 0.5f * 0.3f, 1e-5f);
   EXPECT_NEAR(tip_le.args[0], std::cos(30.0f * con.degtorad) * 0.3f, 1e-5f);
   expect_balanced(rec);
+}
+
+TEST_F(DrawDetails, OnlyAReleasedStoreTrailsItsChuteFullyOpen)
+{
+  store(5, 0.2f);
+  load_plane_geo(0, 0, 0, 0);
+  wpn_struct& w = veh[0].wpn[5];
+  w.x = 10.0f, w.y = -20.0f, w.z = 30.0f;
+  w.chute_vector_wrl[0] = 0.6f, w.chute_vector_wrl[1] = 0.0f, w.chute_vector_wrl[2] = 0.8f;
+  struct chute_case {
+    const char* what;
+    int free_flyer, action_mode;
+    float S;
+    bool shown;
+  };
+  for (const chute_case c : {chute_case{"carried", 0, 0, 12.5f, false},
+                             {"a free flyer still on its rack", 1, 0, 12.5f, false},
+                             {"a carried store in action", 0, 1, 12.5f, false},
+                             {"released", 1, 1, 12.5f, true},
+                             {"released without a chute", 1, 1, 0.0f, false}}) {
+    SCOPED_TRACE(c.what);
+    w.free_flyer = c.free_flyer, w.action_mode = c.action_mode, w.mis_drag_chute_S = c.S;
+    GlRecorder rec;
+    plot_weapon(0, 5);
+    const std::vector<gl_call> ch = rec.of("chute");
+    ASSERT_EQ(ch.size(), c.shown ? 1u : 0u);
+    if (!c.shown) continue;
+    const std::vector<float> want = {10.0f, -20.0f, 30.0f, 0.6f, 0.0f, 0.8f, 12.5f, 1.0f};
+    EXPECT_EQ(ch[0].args, want);
+    // Drawn in the world frame, after the store's own turn is undone.
+    EXPECT_EQ(rec.calls().back().name, "chute");
+    expect_balanced(rec);
+  }
+}
+
+// ---------------------------------------------------------------- small view
+
+TEST_F(DrawDetails, SmallViewOptionsFollowTheEditorsSettingsOnly)
+{
+  struct option_case {
+    bool editor;
+    int move_cons, draw_wire, lite_tex;
+    int turning;
+    float lite_rat;
+    int ren_type;
+  };
+  for (const option_case c : {option_case{false, 1, 1, 1, 0, 1.0f, ACF_REN_WORLD},
+                              {true, 0, 0, 0, 0, 1.0f, ACF_REN_WORLD},
+                              {true, 1, 0, 0, 1, 1.0f, ACF_REN_WORLD},
+                              {true, 0, 0, 1, 0, 0.4f, ACF_REN_WORLD},
+                              // The wire frame ignores the lit preview.
+                              {true, 0, 1, 1, 0, 1.0f, ACF_REN_WIRE},
+                              {true, 1, 1, 0, 1, 1.0f, ACF_REN_WIRE}}) {
+    SCOPED_TRACE(testing::Message() << c.editor << c.move_cons << c.draw_wire << c.lite_tex);
+    stg.move_cons = c.move_cons, stg.draw_wire = c.draw_wire, stg.lite_tex = c.lite_tex;
+    const acf_small_view_options o = acf_small_view_opts(c.editor);
+    EXPECT_EQ(o.editor, c.editor ? 1 : 0);
+    EXPECT_EQ(o.turning, c.turning);
+    EXPECT_EQ(o.lite_rat, c.lite_rat);
+    EXPECT_EQ(o.ren_type, c.ren_type);
+  }
+}
+
+TEST_F(DrawDetails, SmallViewPoseAnimatesOnlyTheEditorsTurningView)
+{
+  blade(-1.0f);  // engine 0, turning the other way
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  v.part_eq[67] = v.part_eq[69] = 1;
+  v.gear_retract = 1;
+  mnw.prd_UI = 0.5f;
+  const float t = 2.0f;
+  const auto fresh = [&] {
+    f.FC_roll = f.FC_hdng = f.FC_ptch = 0.7f;
+    f.flap_rat = f.slat_rat = f.sbrk_rat = f.swdi_rat = 0.3f;
+    f.lan_lite = f.tax_lite = f.nav_lite = f.bea_lite = 0;
+    f.tire_rotation[0] = 123.0f;
+    v.gear_deploy[67] = v.gear_deploy[68] = v.gear_deploy[69] = 0.2f;
+    f.tire_vrt_def_veh[67] = f.tire_vrt_def_veh[69] = 0.1f;
+  };
+  // The simulator's pane: gear down and unloaded, nothing else moves.
+  fresh();
+  acf_small_view_pose(0, acf_small_view_opts(false), t);
+  EXPECT_EQ(v.gear_deploy[67], 1.0f);
+  EXPECT_EQ(v.gear_deploy[69], 1.0f);
+  EXPECT_EQ(v.gear_deploy[68], 0.2f);  // no leg there
+  EXPECT_EQ(f.tire_vrt_def_veh[67], 0.0f);
+  EXPECT_EQ(f.FC_roll, 0.7f);
+  EXPECT_EQ(f.flap_rat, 0.3f);
+  EXPECT_EQ(f.tire_rotation[0], 123.0f);
+  EXPECT_EQ(f.nav_lite, 0);
+
+  // The editor, still: controls centred, lights on, gear down.
+  stg.move_cons = 0, stg.draw_wire = 0, stg.lite_tex = 1;
+  fresh();
+  ren.lite_rat_on = 0.0f;
+  acf_small_view_pose(0, acf_small_view_opts(true), t);
+  EXPECT_EQ(f.FC_roll, 0.0f);
+  EXPECT_EQ(f.swdi_rat, 0.0f);
+  EXPECT_EQ(v.gear_deploy[67], 1.0f);
+  EXPECT_EQ(f.tire_rotation[0], 123.0f);
+  EXPECT_EQ(f.lan_lite + f.tax_lite + f.nav_lite + f.bea_lite, 4);
+  EXPECT_EQ(ren.lite_rat_on, 1.0f);
+
+  // The editor, turning: each input on its own beat; the propeller spins a
+  // quarter turn a second against its turning sign, around 360.
+  stg.move_cons = 1, stg.draw_wire = 1, stg.lite_tex = 1;
+  fresh();
+  const acf_small_view_options turning = acf_small_view_opts(true);
+  acf_small_view_pose(0, turning, t);
+  EXPECT_FLOAT_EQ(f.FC_roll, std::sin(1.2f * t));
+  EXPECT_FLOAT_EQ(f.FC_hdng, std::sin(t));
+  EXPECT_FLOAT_EQ(f.FC_ptch, std::sin(0.8f * t));
+  EXPECT_FLOAT_EQ(f.flap_rat, 0.5f + 0.5f * std::sin(0.6f * t));
+  EXPECT_FLOAT_EQ(f.slat_rat, 0.5f + 0.5f * std::sin(0.6f * t));
+  EXPECT_FLOAT_EQ(f.sbrk_rat, 0.5f + 0.5f * std::sin(0.4f * t));
+  EXPECT_FLOAT_EQ(f.swdi_rat, 0.5f + 0.5f * std::sin(0.3f * t));
+  EXPECT_FLOAT_EQ(v.gear_deploy[69], 0.5f + 0.5f * std::sin(t));
+  EXPECT_EQ(ren.lite_rat_on, 0.0f);  // no lit preview of a wire frame
+  const float a0 = f.tire_rotation[0];
+  for (int k = 0; k < 8; k++) acf_small_view_pose(0, turning, t);
+  // Eight more calls of 45 degrees each: a whole turn, back where it was.
+  EXPECT_NEAR(f.tire_rotation[0], a0, 1e-3f);
+  acf_small_view_pose(0, turning, t);
+  EXPECT_NEAR(std::fmod(f.tire_rotation[0] - a0 + 360.0f, 360.0f), 45.0f, 1e-3f);
+  EXPECT_GE(f.tire_rotation[0], 0.0f);
+  EXPECT_LE(f.tire_rotation[0], 360.0f);
+  stg.move_cons = stg.draw_wire = stg.lite_tex = 0;
+}
+
+TEST_F(DrawDetails, ReferenceMarkersAtEveryPointTheEditorPlaces)
+{
+  veh_struct& v = veh[0];
+  for (auto& name : v.wpn_name) name[0] = '\0';
+  std::snprintf(v.wpn_name[2], sizeof v.wpn_name[2], "bomb.wpn");
+  std::snprintf(v.wpn_name[5], sizeof v.wpn_name[5], "tank.wpn");
+  v.wpn[2].x_wpn_att = 1.5f, v.wpn[2].y_wpn_att = -0.5f, v.wpn[2].z_wpn_att = 2.5f;
+  v.pe_xyz[0] = 0.1f, v.pe_xyz[1] = 1.2f, v.pe_xyz[2] = -3.0f;
+  v.cgY = 0.3f, v.cgZ = 4.0f;
+  v.num_engines = 2;
+  v.Xarm[1] = 7.0f;
+  v.num_tanks = 5;  // only the first three tanks have places
+  v.tank_Z[2] = 9.0f;
+  v.tow_hook_Y = -0.7f, v.win_hook_Z = 6.0f;
+  flt[0].dob_x = 10.0, flt[0].dob_y = 20.0, flt[0].dob_z = 30.0;
+  ren.view_xyz[0] = 10.0f, ren.view_xyz[1] = 20.0f + 300.0f, ren.view_xyz[2] = 30.0f + 400.0f;  // 500 m away
+  struct marker_case {
+    int has_refuel, jett_is_slung, jett_is_acf;
+    int markers;  // 2 stores, eye, CG, 2 engines, 3 tanks, 2 hooks: 11, plus the optional points
+  };
+  for (const marker_case c : {marker_case{0, 0, 0, 11}, {1, 0, 0, 12}, {0, 1, 0, 12}, {1, 0, 1, 13}}) {
+    SCOPED_TRACE(testing::Message() << c.has_refuel << c.jett_is_slung << c.jett_is_acf);
+    v.has_refuel = c.has_refuel, v.jett_is_slung = c.jett_is_slung, v.jett_is_acf = c.jett_is_acf;
+    GlRecorder rec;
+    acf_reference_markers(0);
+    const std::vector<gl_call> m = rec.of("tyre");
+    ASSERT_EQ(static_cast<int>(m.size()), c.markers);
+    // Fog and texturing off, lit, opaque.
+    const std::vector<float> state = {1, 0, 2, 4, 8, 10};
+    EXPECT_EQ(rec.of("setstate")[0].args, state);
+    const std::vector<float> first = {1.5f, -0.5f, 2.5f, 2.5f, 0.95f, 0.95f, 2.5f, 0.0f, 0.0f};
+    for (size_t k = 0; k < first.size(); k++) EXPECT_FLOAT_EQ(m[0].args[k], first[k]) << k;
+    EXPECT_FLOAT_EQ(m[2].args[1], 1.2f);  // the eye, after both stores
+    EXPECT_FLOAT_EQ(m[3].args[2], 4.0f);  // the centre of gravity
+    EXPECT_FLOAT_EQ(m[5].args[0], 7.0f);  // engine 1
+    EXPECT_FLOAT_EQ(m[c.markers - 3].args[2], 9.0f);  // tank 2
+    EXPECT_FLOAT_EQ(m[c.markers - 2].args[1], -0.7f);  // tow hook
+    EXPECT_FLOAT_EQ(m[c.markers - 1].args[2], 6.0f);   // winch hook
+  }
+  // The simulator's build has no editor settings to show them: none in its pass.
+  stg.draw_wire = 1;
+  GlRecorder rec;
+  plot_plane_3D(0, ACF_REN_WIRE);
+  EXPECT_EQ(rec.count("tyre"), 0);
+  stg.draw_wire = 0;
 }
 
 // ---------------------------------------------------------------- hinged plates

@@ -12,6 +12,7 @@
 
 #include "HL_DRPLANE.h"
 #include "HL_DRPLANE_draw.h"
+#include "HL_DRPLANE_draw_local.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
@@ -244,6 +245,42 @@ TEST_F(AcfDrawDisplay, SmallViewFitsTheAircraftAndLeavesTheFlightAlone)
   // The flight it shows is as it was.
   EXPECT_EQ(std::memcmp(&flt[0], &kept, sizeof kept), 0);
   EXPECT_EQ(veh[0].gear_deploy[67], 0.25f);
+}
+
+TEST_F(AcfDrawDisplay, SmallViewWireFrameDrawsOutlinesInTheWireColourOnly)
+{
+  mnw.x_off = 0.0f, mnw.xy_scale = 1.0f, mnw.win_x = mnw.win_y = 0.0f;
+  ren.zoom_act = 1.0f;
+  flt[0].dob_x = 0.0, flt[0].dob_y = 0.0;
+  flt[0].cos_phi = flt[0].cos_the = flt[0].cos_psi = 1.0f;
+  flt[0].sin_phi = flt[0].sin_the = flt[0].sin_psi = 0.0f;
+  flt[0].the = 90.0f;  // seen from above
+  col_rgb[40][0] = 0.9f, col_rgb[40][1] = 0.5f, col_rgb[40][2] = 0.1f;
+  const uint8_t want[3] = {230, 128, 26};
+  acf_small_view_options wire;
+  wire.ren_type = ACF_REN_WIRE;
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  acf_plot_plane_2D(100, 100, 300, 300, 0, wire);
+  glFinish();
+  std::vector<uint8_t> rgb(static_cast<size_t>(W) * H * 3);
+  OGL_read_rgb(0, 0, W, H, rgb.data());
+  size_t lines = 0;
+  for (int y = 0; y < H; y++) {
+    for (int x = 0; x < W; x++) {
+      const uint8_t* q = &rgb[3 * (static_cast<size_t>(y) * W + x)];
+      if (q[0] == 0 && q[1] == 0 && q[2] == 0) continue;
+      ASSERT_TRUE(x >= 100 && x < 300 && y >= 100 && y < 300) << x << " " << y;
+      for (int k = 0; k < 3; k++) ASSERT_NEAR(q[k], want[k], 2) << x << " " << y;
+      lines++;
+    }
+  }
+  EXPECT_GT(lines, 50u);
+  // Filled faces again afterwards, for whatever the frame draws next.
+  GLint mode[2] = {0, 0};
+  glGetIntegerv(GL_POLYGON_MODE, mode);
+  EXPECT_EQ(mode[0], GL_FILL);
 }
 
 TEST_F(AcfDrawDisplay, SpeedBrakeFlushWithTheSkinShowsFromBothSides)
