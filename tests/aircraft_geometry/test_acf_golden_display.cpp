@@ -230,11 +230,9 @@ TEST_F(AcfGoldenDisplay, EveryDefaultAircraftKeepsItsPublishedOutline)
       tip = std::max(tip, std::fabs(v.Xarm[en]) + out);
     }
     EXPECT_NEAR(span, 2.0f * tip, 0.02f * 2.0f * tip);
-    // The published span, where the wing is straight enough that the file's
-    // semi-length is the half span.
-    if (a.sweep_le < 10.0f) {
-      EXPECT_NEAR(span, a.span * FT, 0.04f * a.span * FT);
-    }
+    // The published span, swept wings too: the generator lays each wing's
+    // length along its sweep.
+    EXPECT_NEAR(span, a.span * FT, 0.04f * a.span * FT);
   }
 }
 

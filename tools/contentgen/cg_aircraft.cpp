@@ -49,8 +49,9 @@ void set_tip_foils(veh_struct& v, int el, const std::string& lo, const std::stri
   set_text(v.Tafl1[el], ACF_AFL_NAME_DIM, hi);
 }
 
-// A wing-type part from its root leading edge (x, y, z), semi-span, chords,
-// sweep and dihedral.
+// A wing-type part from its root leading edge (x, y, z), semi-length along
+// its swept line (the file's measure: its area is semi-length x cos sweep x
+// chord), chords, sweep and dihedral.
 void surface(veh_struct& v, int el, float x, float y, float z, float semi, float cr, float ct, float sweep,
              float dihed, int els, const std::string& lo, const std::string& hi)
 {
@@ -156,9 +157,12 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     wing_le = frac * L;
     l.cgZ = wing_le + x_mac + 0.22f * l.mac;
     const int els = 8;
-    surface(v, 8, 0.0f, l.wing_y, wing_le, semi, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
+    // The published span is seen from above; the wing's own length runs
+    // along its sweep, so its area and span come out as published.
+    const float along = semi / std::cos(a.sweep_le * static_cast<float>(kPi) / 180);
+    surface(v, 8, 0.0f, l.wing_y, wing_le, along, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
             a.wing_root_foil_hi);
-    surface(v, 9, 0.0f, l.wing_y, wing_le, semi, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
+    surface(v, 9, 0.0f, l.wing_y, wing_le, along, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
             a.wing_root_foil_hi);
     if (a.wing_tip_foil)
       for (int el : {8, 9}) set_tip_foils(v, el, a.wing_tip_foil, a.wing_tip_foil_hi);
