@@ -4,7 +4,9 @@
 // and weapons they hand on to are drawn by their own modules as those are
 // built, in the order given below.
 #include "SCN_OBJ.h"
+#include "SCN_AIRPORTS_pass.h"
 #include "SCN_OBJ_handon.h"
+#include "SCN_VECTORS_taxi.h"
 #include "SCN_trace.h"
 #include "HL_TYPES.h"
 #include "SIM_MAIN_records.h"
@@ -24,10 +26,21 @@ void APPLICATION_cover_terrain()
   // Moving vehicles show their lights from afar at night.
   scn.sqr_max_dis_moving = ren.lite_rat_on > 0.3f ? sqr_max_dis_lite : NM_SQR;
   scn.sqr_max_dis_parked = NM_SQR;
-  // Roads, airports and taxi lines come first; then the scenery objects of
-  // the automatic and custom scenery, explosions, fires, ships, vehicles
-  // and balloons.
-  OBJ_plot_instances();
+  // Roads first, the airports over the terrain they pave, the taxi lines on
+  // the pavement; then what stands on the ground.
+  const bool lines = stg.drawvectors || stg.drawtlines;
+  if (lines) plot_vectors1();
+  plot_airports();
+  if (lines) plot_vectors2();
+  if (ZNPDoDrawingHook(8)) {
+    OBJ_plot_instances();
+    plot_cus_spec();
+    plot_explosions();
+    if (scn.fire_avail && con.sl_T_cel > 0.0f && atm.rain_set < 0.01f && stg.drawfires) plot_fires();
+    manage_ships();
+    plot_cars();
+  }
+  ZNPDoDrawingHook(9);
 }
 
 void APPLICATION_fill_sky()
