@@ -21,6 +21,10 @@ struct takeoff_case {
   int yoke_presses;      // keypad 2 presses before the roll, 5% of the travel each
   int gear_frame;
   int quit_frame;
+  // Within this much simulated time the aircraft is 1000 ft above the
+  // airport: the airliner in 90 s; the light single, climbing some 700
+  // ft/min as the type does, later.
+  double climb_s;
 };
 
 const takeoff_case* g_case = nullptr;
@@ -81,21 +85,26 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
       EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - t0 << " s";
     }
   }
+  if (high == 0 || tr.t[high] - t0 > c.climb_s) {
+    for (size_t i = 0; i < tr.size(); i += 50)
+      std::printf("%6.1f s  gs %5.1f kt  agl %6.0f ft  msl %6.0f ft  vvi %6.0f ft/min  hdg %5.1f\n", tr.t[i] - t0,
+                  tr.gs[i], tr.agl[i], tr.msl[i], tr.vvi[i], tr.hdg[i]);
+  }
   ASSERT_GT(high, 0u) << "not 1000 ft above the airport by " << tr.t.back() - t0 << " s; highest "
                       << *std::max_element(tr.agl.begin(), tr.agl.end()) << " ft above the ground";
   std::printf("%s: lift-off at %.1f s, %.0f kt; 1000 ft above the airport at %.1f s\n", c.name, tr.t[lift] - t0,
               tr.gs[lift], tr.t[high] - t0);
-  EXPECT_LT(tr.t[high] - t0, 90.0);
+  EXPECT_LT(tr.t[high] - t0, c.climb_s);
   for (size_t i = 0; i <= high; ++i) ASSERT_LT(FLIGHT_heading_diff(tr.hdg[i], rwy_hdg), 10.0) << tr.t[i] - t0 << " s";
   // The gear went up after lift-off.
   EXPECT_EQ(tr.gear.back(), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay,
-                         testing::Values(takeoff_case{"airliner", "", 3, 4500, 8500},
+                         testing::Values(takeoff_case{"airliner", "", 3, 4500, 8500, 90.0},
                                          takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
-                                                      2, 3000, 8500}),
+                                                      2, 3000, 12000, 150.0}),
                          [](const testing::TestParamInfo<takeoff_case>& i) { return std::string(i.param.name); });
 
 }  // namespace
