@@ -248,12 +248,17 @@ void plot_airports()
   snow_dx_apt = wrap_drift(snow_dx_apt + atm.wind_X_msc * mnw.prd_FM);
   snow_dz_apt = wrap_drift(snow_dz_apt + atm.wind_Z_msc * mnw.prd_FM);
   if (apt_lcl_max < 0) return;
+  // The local lists name airports of the loaded database; an entry left from
+  // another database (or none loaded) is passed over, not read.
+  auto listed = [](int lcl) { return apt_lcl_to_wrl[lcl] >= 0 && apt_lcl_to_wrl[lcl] < static_cast<int>(vec_apt.size()); };
   // Visibility of eleven airports a frame; the last one is looked at again next frame.
   const int lo = mnw.first_miss_cycle ? 0 : std::clamp(vis_apt1, 0, apt_lcl_max);
   const int hi = mnw.first_miss_cycle ? apt_lcl_max : std::min(vis_apt1 + 10, apt_lcl_max);
   vis_apt1 += 10;
   if (vis_apt1 >= apt_lcl_max) vis_apt1 = 0;
   for (int lcl = lo; lcl <= hi; ++lcl) {
+    apt_inrange[lcl] = false;
+    if (!listed(lcl)) continue;
     const vec_apt_struct& apt = vec_apt[apt_lcl_to_wrl[lcl]];
     apt_cone cone;
     bool in = false;
@@ -283,7 +288,7 @@ void plot_airports()
   OGL_poly_offset(2);
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
     const int a = apt_lcl_to_wrl[lcl];
-    if (!apt_inrange[lcl] && a != near) continue;
+    if (!listed(lcl) || (!apt_inrange[lcl] && a != near)) continue;
     const vec_apt_struct& apt = vec_apt[a];
     for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
       const vec_rwy_struct& r = apt.rwy[rw];
@@ -313,7 +318,7 @@ void plot_airports()
   const bool on = SCN_AIRPORTS_lights_on();
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
     const int a = apt_lcl_to_wrl[lcl];
-    if (vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
+    if (!listed(lcl) || vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
     beacon(a, on);
     windsocks(a);
     plot_airport_lights(a);
