@@ -105,14 +105,15 @@ std::string case_name(const testing::TestParamInfo<takeoff_case>& i) { return i.
 INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay, testing::Values(takeoff_case{"airliner", "", 3, 4500, 8500, 90.0}),
                          case_name);
 
-// Kept disabled: with the yoke held 5% back the light single lifts off at
-// 71 kt, then pitches up to 3300 ft/min, stalls at 35 kt and spins in within
-// 12 s; with 10% back the same at 66 kt. The pitch after lift-off is the
-// flight model's and the aircraft's tuning, not the script's.
+// Kept disabled: with the yoke left neutral the light single lifts off by
+// itself at 70 kt, then pitches up to 3100 ft/min, stalls at 20 kt and spins
+// in within 12 s (held 5% or 10% back, the same a little earlier). The pitch
+// after lift-off is the flight model's and the aircraft's tuning, not the
+// script's.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
-                                                      1, 3000, 11000, 150.0}),
+                                                      0, 3000, 11000, 150.0}),
                          case_name);
 
 }  // namespace
