@@ -258,6 +258,8 @@ void SCN_AIRPORTS_snow_drift(float* dx, float* dz)
 void plot_airports()
 {
   if (apt_lcl_max < 0) return;
+  // The local lists name airports of the loaded database; an entry left from
+  // another database (or none loaded) is passed over, not read.
   // Visibility of eleven airports a frame; the last one is looked at again next frame.
   const int lo = mnw.first_miss_cycle ? 0 : std::clamp(vis_apt1, 0, apt_lcl_max);
   const int hi = mnw.first_miss_cycle ? apt_lcl_max : std::min(vis_apt1 + 10, apt_lcl_max);
@@ -268,6 +270,7 @@ void plot_airports()
   };
   for (int lcl = lo; lcl <= hi; ++lcl) {
     // The local list may still name airports of a table loaded since.
+    apt_inrange[lcl] = false;
     if (!listed(lcl)) continue;
     const vec_apt_struct& apt = vec_apt[apt_lcl_to_wrl[lcl]];
     apt_cone cone;
@@ -299,7 +302,7 @@ void plot_airports()
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
     if (!listed(lcl)) continue;
     const int a = apt_lcl_to_wrl[lcl];
-    if (!apt_inrange[lcl] && a != near) continue;
+    if (!listed(lcl) || (!apt_inrange[lcl] && a != near)) continue;
     const vec_apt_struct& apt = vec_apt[a];
     for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
       const vec_rwy_struct& r = apt.rwy[rw];
@@ -330,7 +333,7 @@ void plot_airports()
   for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
     if (!listed(lcl)) continue;
     const int a = apt_lcl_to_wrl[lcl];
-    if (vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
+    if (!listed(lcl) || vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
     beacon(a, on);
     windsocks(a);
     plot_airport_lights(a);

@@ -17,6 +17,10 @@ void plot_explosions();  // weapon explosions
 void plot_weapons();     // beams, bullets and rockets in flight
 void HUD_HOOPS_plot();   // guidance hoops toward the runway
 
+// The plug-ins' drawing phase: 0 skips what the phase covers. Defined with
+// the scene frame.
+int ZNPDoDrawingHook(int phase);
+
 // The aircraft drawing: aircraft p in render type ren_type, and the store at
 // station w of aircraft p.
 void plot_plane_3D(int p, int ren_type);

@@ -10,6 +10,7 @@
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_OBJ.h"
+#include "SCN_AIRPORTS_pass.h"
 #include "SCN_OBJ_handon.h"
 #include "SCN_OBJ_passes_services.h"
 #include "SCN_VECTORS_taxi.h"

@@ -109,6 +109,13 @@ void panel_layers()
   ren.current_alpha = 1.0f;
 }
 
+// With the processor profile on, the time since the last mark goes to the
+// profile under this pass's name.
+void mark(const char* pass)
+{
+  if (mnw.track_cpu) profile_chart(pass, 0);
+}
+
 }  // namespace
 
 void WORLD_scene_all_cases()
@@ -140,6 +147,7 @@ void WORLD_scene_per_dome()
   cloud_update_vars();
   WORLD_light_pool_per_render();
   WORLD_glare_per_render();
+  mark("scene_math");
 
   // Drawing.
   ZNPDoDrawingHook(1);
@@ -154,6 +162,7 @@ void WORLD_scene_per_dome()
     WORLD_plot_aurora();
   }
   WORLD_plot_horizon_skirt();
+  mark("sky");
   glDepthFunc(GL_LEQUAL);
   scene_light();
   scene_fog();
@@ -165,14 +174,18 @@ void WORLD_scene_per_dome()
   }
   if (ZNPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(3, 0, 1);
   ZNPDoDrawingHook(3);
+  mark("terrain");
   APPLICATION_cover_terrain();
+  mark("objects");
   cloud_plot();
+  mark("clouds");
   plot_OBJ7();
   APPLICATION_fill_sky();
   plot_puffs();
   if (atm.rain_rat_amb > 0.0f || atm.snow_rat_amb > 0.0f) OGL_rain();
   APPLICATION_fill_screen();
   ZNPDoDrawingHook(12);
+  mark("aircraft");
 
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   const int v = ren.view_type_act;

@@ -98,6 +98,7 @@ void INIT_world_textures()
     INIT_calls.texbmp(BMP_LOAD_TEXTURE, TEX_PLANET_WEST, BMP_FILTER_RGB_MIP, mars ? "mars1.bmp" : "earth1.bmp");
     INIT_calls.texbmp(BMP_LOAD_TEXTURE, TEX_PLANET_EAST, BMP_FILTER_RGB_MIP, mars ? "mars2.bmp" : "earth2.bmp");
   }
+  if (mnw.tex_res != last_tex_res) INIT_world_texture_files();
   last_planet = env.planet;
   last_tex_res = mnw.tex_res;
 }

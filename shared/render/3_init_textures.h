@@ -11,6 +11,12 @@ constexpr int TEX_PLANET_WEST = 386, TEX_PLANET_EAST = 387;
 void BORDER_alpha_ready(int slot, bool ready);
 bool BORDER_is_alpha_ready(int slot);
 
+// Stage 2's world textures other than the planet pictures, each into its
+// fixed slot (runways 50..176, buildings, clouds, lights, moon, sea frames,
+// roads, trees). A missing picture leaves its slot empty. Returns how many
+// were loaded.
+int INIT_world_texture_files();
+
 // Stage 4's texture pass: the land-use textures and masks of the loaded region.
 void INIT_load_land_textures();
 // Stage 4's first step: every grid point's surface normal from planexyz.

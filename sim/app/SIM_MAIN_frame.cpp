@@ -4,6 +4,7 @@
 // reacts to.
 #include "SIM_MAIN_frame.h"
 
+#include "2_plot_frame.h"
 #include "2_view_frame_env.h"
 
 #include <cmath>
@@ -42,8 +43,6 @@ void network_step()
 }
 // Without a plug-in manager the simulator handles every slot in use.
 int all_planes(int most, int) { return most; }
-// Until the 3-D scene is drawn, a frame shows the panel background.
-void scene_stand_in() { OGL_plot_background(); }
 void profile(const char* label, int is_last) { profile_chart(label, is_last); }
 
 // Utility windows whose managers exist; the others show their empty frame
@@ -71,7 +70,7 @@ sim_frame_steps SIM_default_steps()
 {
   return {trigger_failures, network_step,     all_planes,      get_random_plane, init_flt_p_other_ai,
           WORLD_math_all_cases, WORLD_math_in_flight, PLANE_math_in_flight, check_for_shift, load_region,
-          scene_stand_in,   update_with_net,  OGL_plot_background, manage_window, profile};
+          WORLD_scene_all_cases, update_with_net,  OGL_plot_background, manage_window, profile};
 }
 
 sim_frame_steps sim_steps = SIM_default_steps();

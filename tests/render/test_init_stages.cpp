@@ -1,6 +1,7 @@
 // The set-up stages: the dispatch, the first-run defaults against a
 // preference file, the radio chatter, and stage 2's reloads.
 #include <cstring>
+#include <map>
 #include <filesystem>
 
 #include "3_init.h"
@@ -100,6 +101,7 @@ namespace {
 struct stage2_counts {
   int planes = 0, regions = 0, flights = 0, textures = 0;
   std::vector<std::string> paths;
+  std::vector<int> slots;
 };
 stage2_counts* g_counts = nullptr;
 
@@ -119,9 +121,10 @@ protected:
         },
         [](int typeshift) { g_counts->regions += typeshift == 1; },
         [](int a, int b) { g_counts->flights += a == 608 && b == 601; },
-        [](int, int, int, const std::string& path) {
+        [](int, int slot, int, const std::string& path) {
           ++g_counts->textures;
           g_counts->paths.push_back(path);
+          g_counts->slots.push_back(slot);
           return 1;
         },
     };
@@ -143,10 +146,13 @@ protected:
 TEST_F(Stage2, LoadsOnceAndThenOnlyOnAChange)
 {
   init_world_rendering(2);
-  EXPECT_EQ(counts_.paths, (std::vector<std::string>{"earth1.bmp", "earth2.bmp"}));
+  ASSERT_GE(counts_.paths.size(), 2u);
+  EXPECT_EQ(counts_.paths[0], "earth1.bmp");
+  EXPECT_EQ(counts_.paths[1], "earth2.bmp");
+  const int all = counts_.textures;
   EXPECT_EQ(counts_.planes + counts_.regions + counts_.flights, 0);  // the first call reloads no aircraft
   init_world_rendering(2);
-  EXPECT_EQ(counts_.textures, 2);  // nothing changed: nothing loaded
+  EXPECT_EQ(counts_.textures, all);  // nothing changed: nothing loaded
 
   mnw.tex_res = 1;
   stg.numacf = 3;
@@ -154,18 +160,54 @@ TEST_F(Stage2, LoadsOnceAndThenOnlyOnAChange)
   EXPECT_EQ(counts_.planes, 3);
   EXPECT_EQ(counts_.regions, 1);
   EXPECT_EQ(counts_.flights, 1);
-  EXPECT_EQ(counts_.textures, 4);
+  EXPECT_EQ(counts_.textures, 2 * all);  // a new resolution: every world texture again
   init_world_rendering(2);
   EXPECT_EQ(counts_.planes, 3);
   EXPECT_EQ(counts_.regions, 1);
-  EXPECT_EQ(counts_.textures, 4);
+  EXPECT_EQ(counts_.textures, 2 * all);
 
-  // A new planet reloads its pictures, but no aircraft.
+  // A new planet reloads its pictures only, and no aircraft.
   env.planet = 1;
   init_world_rendering(2);
   EXPECT_EQ(counts_.paths.back(), "mars2.bmp");
-  EXPECT_EQ(counts_.textures, 6);
+  EXPECT_EQ(counts_.textures, 2 * all + 2);
   EXPECT_EQ(counts_.regions, 1);
+}
+
+// The first load fills every slot of the world-texture table once, each from
+// its own picture.
+TEST_F(Stage2, EachWorldTextureGoesIntoItsSlot)
+{
+  crt_srand(3);
+  init_world_rendering(2);
+  std::map<int, std::string> by_slot;
+  for (size_t k = 0; k < counts_.slots.size(); ++k) {
+    EXPECT_TRUE(by_slot.emplace(counts_.slots[k], counts_.paths[k]).second) << "slot loaded twice: " << counts_.slots[k];
+  }
+  const std::pair<int, const char*> expected[] = {
+      {50, "runways:asphalt:rway_blas.bmp"},
+      {51, "runways:concrete:rway_blas.bmp"},
+      {84, "runways:asphalt:numbers:rway_7.bmp"},
+      {162, "runways:asphalt:rway_line.bmp"},
+      {176, "runways:skids.bmp"},
+      {193, "world:buildings:surfaces.bmp"},
+      {216, "world:overlays:fence.bmp"},
+      {224, "world:lites:landing_light.bmp"},
+      {225, "world:lites:lights.bmp"},
+      {228, "world:moon:moon01.bmp"},
+      {250, "world:moon:moon23.bmp"},
+      {251, "terrain:water -90+90 -180+180:1 Calm:sea01.bmp"},
+      {362, "terrain:water -90+90 -180+180:7 High:sea16.bmp"},
+      {370, "runways:taxiline.bmp"},
+      {385, "world:trees:tree1_5_0.bmp"},
+      {386, "earth1.bmp"},
+  };
+  for (const auto& [slot, file] : expected) EXPECT_EQ(by_slot[slot], file) << slot;
+  // The cloud pictures are one of their numbered variants.
+  EXPECT_EQ(by_slot[203].rfind("world:clouds:cld_cirrus_", 0), 0u);
+  EXPECT_EQ(by_slot[206].rfind("world:clouds:cld_puff_", 0), 0u);
+  // Slots the drawing makes itself are left alone.
+  for (int slot : {218, 481, 477, 468}) EXPECT_EQ(by_slot.count(slot), 0u) << slot;
 }
 
 // ---------------------------------------------------------------- radio chatter

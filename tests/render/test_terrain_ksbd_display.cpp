@@ -84,16 +84,17 @@ TEST_F(TerrainKsbdDisplay, OutsideViewShowsTexturedLandShoreAndSea)
   SHOT_write_png((fs::current_path() / "terrain_ksbd_actual.png").string(), got);
 
   // The sea was drawn with its water texture, and below the horizon lie
-  // textured land (green, neighbouring pixels differ) and flat sea in the
-  // water colour of the day (grey in these tables).
+  // textured land (green, neighbouring pixels differ) and the sea in the
+  // water colour of the day.
   EXPECT_GT(water_pairs, 100);
   int land = 0, water = 0, texture = 0;
   for (int y = 8; y < 560; y += 4)
     for (int x = 8; x < 1010; x += 4) {
       const uint8_t* p = got.px(x, y);
       const uint8_t* q = got.px(x + 1, y);
-      const bool grey = std::abs(p[0] - p[1]) < 8 && std::abs(p[1] - p[2]) < 8;
-      if (grey && std::abs(p[1] - q[1]) < 2) ++water;
+      // The sea's frames, tinted with the water colour, lie blue and smooth.
+      const bool sea = p[2] > p[0] + 10 && p[2] >= p[1];
+      if (sea && std::abs(p[2] - q[2]) < 4) ++water;
       if (p[1] > p[2] + 5) ++land;
       if (std::abs(p[1] - q[1]) > 8) ++texture;
     }

@@ -365,6 +365,18 @@ const std::map<int, const char*> kZephonTexts = {
     {368, "Logbook"},
     {369, "Flight Plan"},
     {371, "Instructions"},
+    // Names and column labels of the data sets a flight log most needs
+    // ("Data.out" heads its columns with them): per column a five-letter top
+    // and bottom label, twelve characters a column.
+    {409, "frame rate|f_act /sec_ rtrat ratio"},
+    {410, "times|_totl _time _elpd _time local _time _zulu _time                                     pausd _flag"},
+    {411, "speeds|_Vtru _ktas _Vind _kias _Vtru _mph_ _Vind mphas __vvi __fpm             Vgrnd _ktgs Vgrnd mphgs"},
+    {412, "Mach, load factors|_Mach ratio Gnorm _load Gaxil _load Gside _load"},
+    {413, "alpha, beta, path|alpha __deg _beta __deg hpath __deg vpath __deg                                     _slip __deg"},
+    {422, "gear, brakes|_gear _0/1_ wbrak _part lbrak _add_ rbrak _add_"},
+    {426, "pitch, roll, headings|pitch __deg _roll __deg hding _true hding __mag mavar __deg hdbug __mag"},
+    {427, "lat, lon, altitude|__lat __deg __lon __deg __alt ftmsl __alt ftagl             __alt _ind_ lat_o rigin lon_o rigin"},
+    {428, "local position|____x ____m ____y ____m ____z ____m                                     _dist ___ft _dist ___nm"},
     {527, "frame rate|-frames per second { How many frames a second the movie keeps."},
     {528, "movie size|x { Width of the movie picture in pixels."},
     {529, "|pixels { Height of the movie picture in pixels."},

@@ -216,14 +216,16 @@ int CG_write_runways(const std::string& bitmaps, std::string* err)
       if (k == &kLakebed && std::string(n) == "helipad") continue;
       if (!write(root + k->folder + "/" + n + ".bmp", unpaved(*k, n), err)) return 0;
     }
-  // Tyre marks: dark streaks on black, the loader takes their strength from brightness.
+  // Tyre marks: grey streaks on white, a layer that multiplies the pavement.
   art_image_struct skids = ART_image(128, 256, 4);
   cg_rand r(77);
   for (int s = 0; s < 128; ++s) {
     const double band = std::fabs(std::sin(s * 0.19)) > 0.6 ? 1.0 : 0.2;
     for (int t = 0; t < 256; ++t) {
       uint8_t* p = ART_px(skids, s, t);
-      const int v = static_cast<int>(band * (90 + 40 * r.sym()));
+      // The layer multiplies the pavement: white leaves it as it is, the
+      // rubber of the touchdown bands darkens it.
+      const int v = 255 - static_cast<int>(band * (90 + 40 * r.sym()));
       p[0] = p[1] = p[2] = static_cast<uint8_t>(std::clamp(v, 0, 255));
       p[3] = 255;
     }

@@ -1,0 +1,194 @@
+// The simulator as a user runs it, timed: a copy of the install folder, the
+// program started under the display in DISPLAY (run under Xvfb), driven by
+// an event script. Measured: exec to the language texts read after the
+// chooser's first frame, exec to the first frame of the flight, and the
+// default start's frames with the program's own processor profile (its marks
+// in "Error.out", tenths of a millisecond each).
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "Hl_MNW_init.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_dir;
+
+std::string slurp(const fs::path& p)
+{
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write(const fs::path& p, const std::string& text)
+{
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+// Starts the program in the copy with the script; returns the seconds from
+// exec until "Error.out" holds marker (negative when it never did), and
+// waits for the program's end.
+double run_until(const std::string& script, const std::string& marker)
+{
+  write(g_dir / "script.txt", script);
+  fs::remove(g_dir / "Error.out");
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(g_dir.c_str()) != 0) _exit(127);
+    setenv("ZN_UNATTENDED", "1", 1);
+    setenv("ZN_WINDOWED", "1", 1);
+    setenv("ZN_EVENT_SCRIPT", (g_dir / "script.txt").c_str(), 1);
+    execl("./Zephon", "./Zephon", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  double found = -1.0;
+  int status = 0;
+  for (;;) {
+    if (found < 0.0 && slurp(g_dir / "Error.out").find(marker) != std::string::npos)
+      found = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() - t0 > std::chrono::seconds(300)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return found;
+}
+
+bool lay_out()
+{
+  if (!g_dir.empty()) return true;
+  const fs::path from = ZN_BENCH_INSTALL_DIR;
+  if (!fs::exists(from / "Zephon")) return false;
+  g_dir = fs::temp_directory_path() / ("zn-bench-first-frame-" + std::to_string(getpid()));
+  fs::create_directories(g_dir);
+  fs::copy(from, g_dir, fs::copy_options::recursive);
+  for (const char* f : {"Error.out", "Data.out", "Zephon.out"}) fs::remove(g_dir / f);
+  return true;
+}
+
+void remove_copy()
+{
+  if (!g_dir.empty()) fs::remove_all(g_dir);
+}
+
+// The preferences a first start left, with the processor profile switched on.
+void profile_on()
+{
+  MACIBM_init_records(g_dir.string() + "/Zephon");
+  const std::string prf = app_path + "Resources:Preferences:Orvane 7 Zephon.prf";
+  handle_prefs(PRF_GEN, IO_READ, prf);
+  mnw.track_cpu = 1;
+  handle_prefs(PRF_GEN, IO_WRITE, prf);
+}
+
+void BM_StartToLanguageChooser(benchmark::State& state)
+{
+  if (!lay_out()) {
+    state.SkipWithError("no simulator in the install folder");
+    return;
+  }
+  for (auto _ : state) {
+    fs::remove(g_dir / "Resources/Preferences/Orvane 7 Resolution.prf");
+    // Return is taken in the chooser's first frame; the texts of the chosen
+    // language are read at once after it.
+    const double s = run_until("0 keydown 0x0D\n1 keyup 0x0D\n5 menu 308\n", "lowest free text index");
+    state.SetIterationTime(s > 0 ? s : 0.0);
+    if (s < 0) state.SkipWithError("the chooser was never answered");
+  }
+}
+BENCHMARK(BM_StartToLanguageChooser)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstFrame(benchmark::State& state)
+{
+  if (!lay_out()) {
+    state.SkipWithError("no simulator in the install folder");
+    return;
+  }
+  if (!fs::exists(g_dir / "Resources/Preferences/Orvane 7 Zephon.prf")) run_until("0 keydown 0x0D\n5 menu 308\n", "");
+  profile_on();
+  for (auto _ : state) {
+    // "math1" is the profile's first mark of the frame step.
+    const double s = run_until("2 menu 308\n", "math1");
+    state.SetIterationTime(s > 0 ? s : 0.0);
+    if (s < 0) state.SkipWithError("no frame of the flight");
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The default start, outside view ahead at 1024 x 768: 900 frames, the
+// first 300 left out; per frame the program's own time by mark.
+void BM_DefaultStartFrames(benchmark::State& state)
+{
+  if (!lay_out()) {
+    state.SkipWithError("no simulator in the install folder");
+    return;
+  }
+  if (!fs::exists(g_dir / "Resources/Preferences/Orvane 7 Zephon.prf")) run_until("0 keydown 0x0D\n5 menu 308\n", "");
+  profile_on();
+  for (auto _ : state) {
+    run_until("10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "");
+    std::istringstream log(slurp(g_dir / "Error.out"));
+    std::string line;
+    std::map<std::string, double> sum;
+    double frame_s = 0.0;
+    int frames = 0, seen = 0;
+    while (std::getline(log, line)) {
+      if (line.find("TOT:") == std::string::npos) continue;
+      if (++seen <= 300) continue;
+      std::istringstream in(line);
+      std::string label;
+      double v = 0;
+      while (in >> label) {
+        if (label == "TOT:") {
+          in >> v;
+          frame_s += v;
+          break;
+        }
+        in >> v;
+        sum[label] += v * 0.1;  // tenths of a millisecond
+      }
+      ++frames;
+    }
+    if (frames == 0) {
+      state.SkipWithError("no profile in Error.out");
+      break;
+    }
+    state.SetIterationTime(frame_s / frames);
+    state.counters["fps"] = frames / frame_s;
+    double own = 0.0;
+    for (const auto& [label, ms] : sum) {
+      state.counters[label + "_ms"] = ms / frames;
+      own += ms / frames;
+    }
+    state.counters["marked_ms"] = own;
+  }
+}
+BENCHMARK(BM_DefaultStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct cleanup {
+  ~cleanup() { remove_copy(); }
+} g_cleanup;
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "flight_install.h"
+
+#include <sys/wait.h>
+
+#include <png.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "screen_shots.h"
+
+namespace {
+
+fs::path install_dir() { return ZN_TEST_INSTALL_DIR; }
+
+// Folders the program only reads are linked, not copied; the preferences and
+// the output folder, which it writes, are its own.
+void lay_out(const fs::path& from, const fs::path& to)
+{
+  for (const fs::directory_entry& e : fs::directory_iterator(from)) {
+    const fs::path target = to / e.path().filename();
+    const std::string name = e.path().filename().string();
+    if (e.is_directory() && (name == "Preferences" || name == "Output")) {
+      fs::copy(e.path(), target, fs::copy_options::recursive);
+    } else if (e.is_directory() && name == "Resources") {
+      fs::create_directory(target);
+      lay_out(e.path(), target);
+    } else if (e.is_directory()) {
+      fs::copy(e.path(), target, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    } else if (e.is_regular_file()) {
+      fs::copy_file(e.path(), target);
+    }
+  }
+}
+
+}  // namespace
+
+int DataTable::col(const std::string& prefix) const
+{
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+DataTable DATA_parse(const std::string& text)
+{
+  DataTable t;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream ls(line);
+    while (std::getline(ls, cell, '|')) {
+      const size_t a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+      if (a != std::string::npos) cells.push_back(cell.substr(a, b - a + 1));
+    }
+    if (cells.empty()) continue;
+    char* end = nullptr;
+    std::strtod(cells[0].c_str(), &end);
+    if (end == cells[0].c_str()) {  // a header: the columns of the rows that follow
+      t.names = cells;
+      continue;
+    }
+    std::vector<double> row;
+    for (const std::string& c : cells) row.push_back(std::strtod(c.c_str(), nullptr));
+    if (row.size() == t.names.size()) t.rows.push_back(row);
+  }
+  return t;
+}
+
+bool FlightInstall::make()
+{
+  if (!fs::exists(install_dir() / "Zephon") || !fs::exists(install_dir() / "Resources")) return false;
+  lay_out(install_dir(), dir_.path());
+  // The build's own test runs may have left logs or preferences behind.
+  for (const char* f : {"Error.out", "Data.out", "Zephon.out"}) fs::remove(dir_.path() / f);
+  return true;
+}
+
+void FlightInstall::forget_preferences()
+{
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_.path() / "Resources" / "Preferences"))
+    if (e.path().extension() == ".prf") fs::remove(e.path());
+}
+
+FlightRun FlightInstall::run(const std::string& script, int limit_s)
+{
+  dir_.write("script.txt", script);
+  const std::string folder = dir_.path().string();
+  const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
+                          "/script.txt' timeout " + std::to_string(limit_s) + " ./Zephon > out.txt 2> err.txt";
+  const auto t0 = std::chrono::steady_clock::now();
+  const int status = std::system(cmd.c_str());
+  FlightRun r;
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.error_log = dir_.read("Error.out");
+  r.std_err = dir_.read("err.txt");
+  if (fs::exists(dir_.path() / "Data.out")) r.data_out = dir_.read("Data.out");
+  return r;
+}
+
+void FlightInstall::edit_preferences(void (*edit)())
+{
+  start_records_in(dir_.folder());
+  const std::string prf = app_path + "Resources:Preferences:Orvane 7 Zephon.prf";
+  handle_prefs(PRF_GEN, IO_READ, prf);
+  edit();
+  handle_prefs(PRF_GEN, IO_WRITE, prf);
+}
+
+void FLIGHT_log_sets()
+{
+  for (int& b : mnw.Bdisk) b = 0;
+  for (int set : {1, 2, 3, 12, 16, 17, 18}) mnw.Bdisk[set] = 1;
+}
+
+std::string SCRIPT_key(int frame, int vk)
+{
+  char line[64];
+  std::snprintf(line, sizeof line, "%d keydown 0x%X\n%d keyup 0x%X\n", frame, vk, frame + 1, vk);
+  return line;
+}
+
+std::string SCRIPT_choose_english(int frame)
+{
+  return std::to_string(frame) + " keydown 0x0D\n" + std::to_string(frame + 1) + " keyup 0x0D\n";
+}
+
+bool FLIGHT_track(const DataTable& table, FlightTrack* track)
+{
+  const int c_t = table.col("_totl"), c_gs = table.col("Vgrnd,_ktgs"), c_agl = table.col("__alt,ftagl"),
+            c_msl = table.col("__alt,ftmsl"), c_hdg = table.col("hding,_true"), c_vvi = table.col("__vvi"),
+            c_gear = table.col("_gear"), c_lat = table.col("__lat"), c_lon = table.col("__lon");
+  for (int c : {c_t, c_gs, c_agl, c_msl, c_hdg, c_vvi, c_gear, c_lat, c_lon})
+    if (c < 0) return false;
+  *track = FlightTrack{};
+  for (const std::vector<double>& r : table.rows) {
+    track->t.push_back(r[c_t]);
+    track->gs.push_back(r[c_gs]);
+    track->agl.push_back(r[c_agl]);
+    track->msl.push_back(r[c_msl]);
+    track->hdg.push_back(r[c_hdg]);
+    track->vvi.push_back(r[c_vvi]);
+    track->gear.push_back(r[c_gear]);
+    track->lat.push_back(r[c_lat]);
+    track->lon.push_back(r[c_lon]);
+  }
+  return true;
+}
+
+double FLIGHT_heading_diff(double a, double b)
+{
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+bool PICTURE_from_bmp(const std::string& path, int block, small_picture* out)
+{
+  shot_image img;
+  if (!SHOT_read_bmp(path, &img) || block < 1) return false;
+  out->w = img.w / block;
+  out->h = img.h / block;
+  out->rgb.assign(static_cast<size_t>(out->w) * out->h * 3, 0);
+  for (int y = 0; y < out->h; ++y)
+    for (int x = 0; x < out->w; ++x)
+      for (int k = 0; k < 3; ++k) {
+        int sum = 0;
+        for (int j = 0; j < block; ++j)
+          for (int i = 0; i < block; ++i) sum += img.px(x * block + i, y * block + j)[k];
+        out->rgb[(static_cast<size_t>(y) * out->w + x) * 3 + k] = static_cast<uint8_t>(sum / (block * block));
+      }
+  return true;
+}
+
+bool PICTURE_write_png(const std::string& path, const small_picture& p)
+{
+  shot_image img;
+  img.w = p.w;
+  img.h = p.h;
+  img.rgb = p.rgb;
+  return SHOT_write_png(path, img);
+}
+
+// Rows bottom first, as the grabs are.
+bool PICTURE_read_png(const std::string& path, small_picture* p)
+{
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+  png.format = PNG_FORMAT_RGB;
+  p->w = static_cast<int>(png.width);
+  p->h = static_cast<int>(png.height);
+  p->rgb.assign(static_cast<size_t>(p->w) * p->h * 3, 0);
+  const png_int_32 stride = -static_cast<png_int_32>(p->w * 3);
+  const bool ok = png_image_finish_read(&png, nullptr, p->rgb.data(), stride, nullptr) != 0;
+  png_image_free(&png);
+  return ok;
+}
+
+double PICTURE_difference(const small_picture& a, const small_picture& b)
+{
+  if (a.w != b.w || a.h != b.h || a.w == 0) return 1e9;
+  double sum = 0;
+  for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
+  return sum / (static_cast<double>(a.w) * a.h);
+}

@@ -1,0 +1,81 @@
+// The simulator started as a user starts it: a fresh install folder laid out
+// from the build's generated one, the program run in it under the test
+// display with an event script, and what it wrote afterwards ("Data.out",
+// "Error.out", the preferences, screenshots).
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+struct FlightRun {
+  int exit_status = -1;
+  double seconds = 0.0;  // wall-clock time of the run
+  std::string error_log, std_err, data_out;
+};
+
+// "Data.out" as a table: its column names ("top,bottom" of each value, the
+// last header line) and its rows of numbers.
+struct DataTable {
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> rows;
+  // Index of the first column whose name starts with prefix; -1 when none.
+  int col(const std::string& prefix) const;
+};
+DataTable DATA_parse(const std::string& text);
+
+class FlightInstall {
+public:
+  // Lays out the install folder; false when the build has no simulator.
+  bool make();
+  // A first start: no preference file at all, so the language chooser opens.
+  void forget_preferences();
+  // Runs the simulator with the script; the run is cut off after limit_s.
+  FlightRun run(const std::string& script, int limit_s = 240);
+  // The general preferences changed as a user's settings would be: read
+  // in this process, edited, written back.
+  void edit_preferences(void (*edit)());
+  bool has(const std::string& rel) const { return fs::exists(dir_.path() / rel); }
+  std::string read(const std::string& rel) const { return dir_.read(rel); }
+  std::string folder() const { return dir_.folder(); }
+
+private:
+  TempDir dir_;
+};
+
+// Data sets the flight tests log: times, speeds, load factors, gear and
+// brakes, attitude and headings, position.
+void FLIGHT_log_sets();
+
+// Script lines: a key pressed and let go at a frame.
+std::string SCRIPT_key(int frame, int vk);
+// The language chooser's first entry (English) accepted by Return.
+std::string SCRIPT_choose_english(int frame);
+
+// The flight's course read from the log: each row's simulated time, ground
+// speed (kt), height above the ground and above sea level (ft), true
+// heading (degrees), vertical speed (ft/min), gear handle.
+struct FlightTrack {
+  std::vector<double> t, gs, agl, msl, hdg, vvi, gear, lat, lon;
+  size_t size() const { return t.size(); }
+};
+// False when a column the track needs is missing from the table.
+bool FLIGHT_track(const DataTable& table, FlightTrack* track);
+// Smallest difference of two headings in degrees (0..180).
+double FLIGHT_heading_diff(double a, double b);
+
+// A picture reduced by whole blocks (mean of each block), for a golden
+// comparison that small shifts and noise do not upset.
+struct small_picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+};
+bool PICTURE_from_bmp(const std::string& path, int block, small_picture* out);
+bool PICTURE_write_png(const std::string& path, const small_picture& p);
+bool PICTURE_read_png(const std::string& path, small_picture* p);
+// Mean absolute channel difference per pixel (0..765); huge when sizes differ.
+double PICTURE_difference(const small_picture& a, const small_picture& b);
