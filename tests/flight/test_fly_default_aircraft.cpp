@@ -333,7 +333,7 @@ protected:
     engines_running();
     f.gear_handle = 1;
     f.parkbrake = 1.0f;
-    fly(5.0f, [] {});  // settle on the gear
+    fly(5.0f, [] { ap_governors(0); });  // settle on the gear, governed propellers at their fine stops
     f.parkbrake = 0.0f;
   }
   // Engines running at idle, fuel in the tank, the clutch in and the
@@ -351,7 +351,10 @@ protected:
       f.ENGN_tacrad[e] = veh[0].RSC_idlespeed_ENGN;
       f.POINT_tac_rad[e] = f.ENGN_tacrad[e] / veh[0].prop_gear_rat[e];
       f.ENGN_bat_volt[e] = 1.0f;
-      set_ptch(e, veh[0].max_pitch[e]);  // a fixed blade's angle; a governed one's coarsest
+      // A fixed blade's angle; a governed one on its fine stop, where the
+      // governor leaves it below its governed speed (at its coarsest the
+      // blades would stall the idling engine).
+      set_ptch(e, veh[0].min_pitch[e]);
       f.CONT_prop_rsc[e] = veh[0].RSC_redline_PROP;
     }
     stg.fuel_tank_sel = 1;
@@ -453,6 +456,57 @@ TEST_F(FlyDefaultRunwayTest, LightSingleTakesOffAndClimbsAtItsPublishedRate)
   EXPECT_NEAR(vmin, kVy, 8.0f);
   EXPECT_NEAR(vmax, kVy, 8.0f);
   EXPECT_NEAR(climb_fpm, kClimbFpm, 0.15f * kClimbFpm);
+}
+
+// Take-off: full power from rest with the type's take-off flaps, elevator
+// neutral to its published rotation speed, then a pull to the take-off
+// attitude. The nose wheel leaves the runway near the rotation speed (the
+// elevator can raise the nose there and the nose did not rise earlier), and
+// the aircraft lifts off a little above it (its wing with those flaps
+// carries its maximum weight there), within the handbook's margin.
+struct published_rotation {
+  const char* file;
+  float flap_ratio;  // handle ratio of the take-off flaps
+  float pitch_deg;   // take-off attitude the pilot pulls to
+  float vr_kt;
+  const char* source;
+};
+
+TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
+{
+  const published_rotation kRotation[] = {
+      {"Twin Piston.acf", 0.0f, 10.0f, 84.0f,
+       "Baron 58 operating handbook, take-off distance: flaps up, lift-off 84 KIAS at 5500 lb"},
+      {"Single Turboprop.acf", 2.0f / 3.0f, 10.0f, 70.0f,
+       "208B operating handbook, normal take-off: flaps 20, rotate 70 KIAS at 8750 lb"},
+  };
+  for (const published_rotation& pub : kRotation) {
+    SCOPED_TRACE(pub.source);
+    on_runway(table_entry(pub.file));
+    flt_struct& f = flt[0];
+    ASSERT_TRUE(nose_down());
+    f.flap_rqst = f.flap_rat = pub.flap_ratio;
+    for (int e = 0; e < veh[0].num_engines; ++e) f.CONT_thro_use[e] = f.CONT_thro_ref[e] = 1.0f;
+    float t = 0.0f;
+    fly(120.0f, [&] {
+      t += mnw.prd_FM;
+      ap_governors(0);
+      return ias_kt() >= pub.vr_kt || !any_wheel_down();
+    });
+    ASSERT_GE(ias_kt(), pub.vr_kt) << pub.file << " after " << t << " s";
+    EXPECT_TRUE(nose_down()) << pub.file << ": the nose rose before the pull";
+    float rotated_at = 0.0f, lifted_at = 0.0f;
+    fly(20.0f, [&] {
+      hold_pitch(pub.pitch_deg);
+      ap_governors(0);
+      if (rotated_at == 0.0f && !nose_down()) rotated_at = ias_kt();
+      if (lifted_at == 0.0f && !any_wheel_down()) lifted_at = ias_kt();
+      return lifted_at > 0.0f;
+    });
+    EXPECT_NEAR(rotated_at, pub.vr_kt, 0.15f * pub.vr_kt) << pub.file;
+    EXPECT_GE(lifted_at, pub.vr_kt) << pub.file;
+    EXPECT_LT(lifted_at, 1.15f * pub.vr_kt) << pub.file;
+  }
 }
 
 // Brakes held at full power. Kept disabled: the brake torque ramps with the

@@ -229,6 +229,12 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
     EXPECT_LT(v.Zarm[68] - v.cgZ, 0.6f * mac);
   }
   EXPECT_GT(v.h_eqlbm, 0.0f);
+  // Propellers clear the runway at rest by the usual 7 inches of a
+  // nose-wheel aircraft, with the main legs at their static deflection.
+  if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP) {
+    for (int en = 0; en < v.num_engines; ++en)
+      EXPECT_GT(v.Yarm[en] - v.semilen_SEG[en] + v.h_eqlbm - v.gearstatdef[68], 7.0f / 12.0f) << "engine " << en;
+  }
   // Inertia per unit mass: yaw at least roll and pitch (perpendicular
   // axes), and every radius of gyration a fraction of the aircraft's size.
   const float size = std::max(a.span, a.length);

@@ -269,7 +269,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       y = 0.0f;
       z = -0.3f;
     } else {
-      // A wing engine's nacelle, from behind the propeller over the wing.
+      // A wing engine's nacelle sits on the wing, its thrust line at the
+      // wing's height there (raised by the dihedral): hung a third of the
+      // fuselage radius below it, the twin's propeller tips would reach
+      // below its wheels and strike the runway at rest.
+      y = l.wing_y + std::fabs(x) * std::tan(a.dihedral * static_cast<float>(kPi) / 180);
       body(v, 53 + en, x, y, z + 0.5f, 0.55f * a.length / 2, 0.09f * a.prop_dia * 2, 0.2f, 0.4f, 0.3f, 0.0f);
     }
     v.Xarm[en] = x;
