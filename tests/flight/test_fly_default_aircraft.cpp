@@ -214,6 +214,9 @@ TEST_F(FlyDefaultTest, EveryDefaultAircraftLoads)
 // just carries its maximum weight, Vs = v sqrt(W / Lmax(v)), measured at the
 // published speed (its Reynolds number) with flaps up, against the flaps-up
 // stall speed of the type's flight manual (sources in the generator's table).
+// The twin's and the turboprop's wings have rough-leading-edge sections (a
+// riveted production wing): on the smooth tunnel sections the twin reached a
+// lift coefficient of 1.68 and stalled at 69 kt against the handbook's 84.
 
 void FlyDefaultTest::expect_stall_speed(const published_stall& pub)
 {
@@ -232,6 +235,7 @@ TEST_F(FlyDefaultTest, StallSpeedAtMaximumWeightMatchesThePublishedFigure)
   const published_stall kStall[] = {
       {"Cessna 172SP.acf", 48.0f, "172S information manual, section 4, flaps up, 2550 lb"},
       {"Single Turboprop.acf", 78.0f, "208B operating handbook, flaps up, 8750 lb"},
+      {"Twin Piston.acf", 84.0f, "Baron 58 operating handbook, limitations, flaps up, 5500 lb"},
       {"Two-Seat Glider.acf", 35.0f, "ASK 21 flight manual, 65 km/h at 600 kg"},
   };
   for (const published_stall& pub : kStall) expect_stall_speed(pub);
@@ -255,18 +259,6 @@ TEST_F(FlyDefaultTest, JetStallSpeedAtMaximumWeightMatchesASweptWingsMaximumLift
     EXPECT_NEAR(vs_kt * std::sqrt(weight / lmax), vs_kt, 0.15f * vs_kt);
     EXPECT_NEAR(a.Vs, vs_kt, 0.05f * vs_kt) << "the generator's estimate";
   }
-}
-
-// The twin stalls at 70 kt against the handbook's 84: with the type's own
-// span, wing area, maximum weight and sections (23015 at the root, 23010 at
-// the tip) the trimmed aircraft still reaches a lift coefficient of about
-// 1.68, close to XFOIL's smooth-section maximum (1.7 to 1.9 at Re 3 to 9
-// million), where the type's stall speed implies 1.16 at 5500 lb. The gap is
-// in the section data (no surface roughness, no nacelle interference), not
-// in the twin's figures. Kept until the section data are mended.
-TEST_F(FlyDefaultTest, DISABLED_TwinStallSpeedAtMaximumWeightMatchesThePublishedFigure)
-{
-  expect_stall_speed({"Twin Piston.acf", 84.0f, "Baron 58 operating handbook, limitations, flaps up, 5500 lb"});
 }
 
 // Best glide: the largest trimmed lift over drag of the whole aircraft,

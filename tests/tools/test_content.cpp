@@ -44,7 +44,7 @@ std::map<std::string, std::string> tree(const fs::path& root)
 const cg_section_struct& section(const std::string& naca, float re)
 {
   for (int k = 0; k < cg_section_count; ++k)
-    if (naca == cg_sections[k].naca && cg_sections[k].re_million == re) return cg_sections[k];
+    if (naca == cg_sections[k].naca && cg_sections[k].re_million == re && !cg_sections[k].rough) return cg_sections[k];
   throw std::runtime_error("no section " + naca);
 }
 
