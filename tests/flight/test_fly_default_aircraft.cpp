@@ -343,6 +343,10 @@ protected:
       f.ENGN_tacrad[e] = veh[0].RSC_idlespeed_ENGN;
       f.POINT_tac_rad[e] = f.ENGN_tacrad[e] / veh[0].prop_gear_rat[e];
       f.ENGN_bat_volt[e] = 1.0f;
+      if (veh[0].engn_type[e] == 4 || veh[0].engn_type[e] == 5) {
+        f.ENGN_N2_[e] = 60.0f;  // a jet's core at ground idle, its fan by the cube
+        f.ENGN_N1_[e] = 100.0f * 0.6f * 0.6f * 0.6f;
+      }
       // A fixed blade's angle; a governed one on its fine stop, where the
       // governor leaves it below its governed speed (at its coarsest the
       // blades would stall the idling engine).
@@ -464,6 +468,11 @@ struct published_rotation {
   const char* source;
 };
 
+// The jets are not in the table: with their take-off flaps (handle at the
+// 10-degree detent) the 747 lifts off on its own, elevator neutral, at about
+// 157 KIAS against the operators' rotation speed of about 175 at 875000 lb:
+// its wing carries a lift coefficient of 1.85 at the ground attitude, so
+// the flaps add far more lift at that detent than the type's do.
 TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
 {
   const published_rotation kRotation[] = {
