@@ -278,15 +278,12 @@ TEST_F(FlyDefaultTest, GliderBestGlideRatioMatchesThePublishedFigure)
   expect_best_glide({"Two-Seat Glider.acf", 49.0f, 34.0f, 0.15f, "ASK 21 flight manual: best glide 34 at 90 km/h"});
 }
 
-// The orbiter misses its published subsonic 4.5 once trimmed. Untrimmed
-// it reaches 4.5 at 6 degrees (its blunt base now has drag), but at the
-// balance the generator gives it (about 58% of its length, the type flies
-// near 66%) it is statically unstable in pitch: the pitch acceleration grows
-// by about 1.3 deg/s^2 per degree of angle of attack, and full elevon moves
-// it by only about 5 deg/s^2 at a large drag, so it trims only up to 4
-// degrees and its best trimmed ratio is about 1.9. Kept until its balance
-// and pitch stability are mended; the hypersonic figures are not checked.
-TEST_F(FlyDefaultTest, DISABLED_OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
+// The orbiter's trimmed subsonic glide, at the landing balance of the
+// real vehicle (ahead of its reference wing's mean chord; see the
+// generator). Its hypersonic lift over drag (about 1 at Mach 5 to 20 and
+// 40 degrees) is not checked: the section tables hold no Mach effects of
+// that kind.
+TEST_F(FlyDefaultTest, OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
 {
   expect_best_glide({"Shuttle Orbiter.acf", 250.0f, 4.5f, 0.25f,
                      "NASA approach and landing tests (1977) and Space Shuttle News Reference: subsonic L/D about 4.5"});

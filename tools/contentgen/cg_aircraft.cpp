@@ -155,6 +155,18 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     const float frac = a.kind == CG_ORBITER ? 0.42f : jet ? 0.36f : a.kind == CG_GLIDER ? 0.3f : 0.3f;
     wing_le = frac * L;
     l.cgZ = wing_le + x_mac + 0.22f * l.mac;
+    if (a.kind == CG_ORBITER) {
+      // The orbiter at its own stations (inches from a point 238 in ahead of
+      // its nose, over its 1466 in overall length): the reference wing's
+      // mean chord (474.8 in) starts at 1136.8, so its root leading edge is
+      // at 955; the landing centre of gravity is near 1090, ahead of that
+      // mean chord (the wing's glove ahead of the reference wing, not built
+      // here, carries lift that far forward). At a balance a fifth of the
+      // mean chord behind its leading edge, like an airliner's, the orbiter
+      // is unstable in pitch and its elevons cannot trim it.
+      wing_le = (955.0f - 238.0f) / 1466.0f * L;
+      l.cgZ = (1090.0f - 238.0f) / 1466.0f * L;
+    }
     const int els = 8;
     surface(v, 8, 0.0f, l.wing_y, wing_le, semi, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
             a.wing_root_foil_hi);
