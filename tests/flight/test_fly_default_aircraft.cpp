@@ -465,11 +465,13 @@ struct published_rotation {
   const char* source;
 };
 
-// The jets are not in the table: with their take-off flaps (handle at the
-// 10-degree detent) the 747 lifts off on its own, elevator neutral, at about
-// 157 KIAS against the operators' rotation speed of about 175 at 875000 lb:
-// its wing carries a lift coefficient of 1.85 at the ground attitude, so
-// the flaps add far more lift at that detent than the type's do.
+// The jets are not in the table yet: at 875000 lb with the handle at the
+// 10-degree detent and the elevator neutral, the 747 raises its nose by
+// itself at about 150 KIAS and lifts off near 157, before the operators'
+// rotation speed of about 175. Not yet separated: the flap lift the model
+// gives that detent (about 0.76 of lift coefficient, against some 0.5 on
+// the type) and the nose-up moment of thrust lines below the centre of
+// gravity with no take-off trim set.
 TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
 {
   const published_rotation kRotation[] = {
