@@ -465,13 +465,15 @@ struct published_rotation {
   const char* source;
 };
 
-// The jets are not in the table yet: at 875000 lb with the handle at the
-// 10-degree detent and the elevator neutral, the 747 raises its nose by
-// itself at about 150 KIAS and lifts off near 157, before the operators'
-// rotation speed of about 175. Not yet separated: the flap lift the model
-// gives that detent (about 0.76 of lift coefficient, against some 0.5 on
-// the type) and the nose-up moment of thrust lines below the centre of
-// gravity with no take-off trim set.
+// The jets are not in the table yet: at maximum weight, with the handle at
+// the 10-degree detent and the pilot holding the ground attitude, the 747's
+// nose wheel unloads by itself near 150 KIAS and at 171 even the elevator
+// pushed 0.86 of its travel down cannot hold the nose (the KC-10 likewise
+// from about 155). Both then lift off near their rotation speeds (175 and
+// 165 KIAS, operators' tables, estimated), but uncommanded: a nose-up moment
+// growing with speed on the runway, not yet separated between the
+// tailplane's fixed incidence, the flaps and the thrust lines below the
+// centre of gravity (with no take-off trim set).
 TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
 {
   const published_rotation kRotation[] = {
