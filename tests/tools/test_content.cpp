@@ -87,6 +87,44 @@ TEST(ContentAirfoil, Naca2412MatchesPublishedSectionData)
   EXPECT_NEAR(a->cm[0][0][entry_of(2.0f)], -0.05, 0.015);
 }
 
+// A rough section (transition forced near the leading edge) against its
+// smooth twin at the same Reynolds number, as the sections with standard
+// roughness in the published tunnel data stand to the smooth ones: the same
+// lift slope and zero-lift angle (the inviscid flow is unchanged), a lower
+// maximum lift and more drag at every lift a wing flies at (a turbulent
+// boundary layer over the whole chord). A cache filled without the forced
+// transition, or the two files swapped, fails here.
+TEST(ContentAirfoil, RoughSectionsStallEarlierWithMoreDragThanSmoothOnes)
+{
+  int rough_count = 0;
+  for (int k = 0; k < cg_section_count; ++k) {
+    const cg_section_struct& r = cg_sections[k];
+    if (!r.rough) continue;
+    ++rough_count;
+    SCOPED_TRACE(r.file);
+    std::vector<cg_polar_point> rough, smooth;
+    std::string err;
+    ASSERT_TRUE(CG_polar(r, kPolars, &rough, &err)) << err;
+    ASSERT_TRUE(CG_polar(section(r.naca, r.re_million), kPolars, &smooth, &err)) << err;
+    const auto ra = airfoil(rough, r.re_million), sa = airfoil(smooth, r.re_million);
+    const float* rcl = ra->cl[0][0];
+    const float* scl = sa->cl[0][0];
+    const auto slope = [](const float* cl) { return (cl[entry_of(4.0f)] - cl[entry_of(-2.0f)]) / 6.0f; };
+    EXPECT_NEAR(slope(rcl), slope(scl), 0.05f * slope(scl));
+    EXPECT_NEAR(rcl[entry_of(0.0f)], scl[entry_of(0.0f)], 0.05f);
+    float rmax = 0, smax = 0;
+    for (int i = entry_of(-20.0f); i <= entry_of(20.0f); ++i) {
+      rmax = std::max(rmax, rcl[i]);
+      smax = std::max(smax, scl[i]);
+    }
+    EXPECT_LT(rmax, 0.95f * smax);
+    EXPECT_GT(rmax, 1.2f);  // still a working section, not a failed run's stump
+    for (float al : {-2.0f, 0.0f, 2.0f, 4.0f, 6.0f, 8.0f})
+      EXPECT_GT(ra->cd[0][0][entry_of(al)], sa->cd[0][0][entry_of(al)] + 0.0005f) << "at " << al << " degrees";
+  }
+  EXPECT_GT(rough_count, 0);
+}
+
 // Past the polar a flat plate takes over: broadside it has no lift and the
 // plate's full drag, at 45 degrees lift and drag near 0.99 each, and at
 // +-180 no lift. The joins are continuous: no curve climbs or falls faster
