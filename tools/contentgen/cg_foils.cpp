@@ -40,8 +40,9 @@ const cg_section_struct cg_sections[] = {
     // The sections of the twin's and the turboprop's riveted wings with a
     // rough leading edge; the smooth ones stay for the glider's and the
     // jets' wings and as the published tunnel data. (The light single keeps
-    // its smooth 2412: rough, its climb falls to about 600 ft/min against
-    // the handbook's 730, a shortfall the single's other drag carries.)
+    // its smooth 2412 for now: rough, its climb falls to about 600 ft/min
+    // against the handbook's 730, which points at too much drag elsewhere
+    // on the single, not yet found.)
     {"23015", 3.0f, "NACA 23015 Re3 rough.afl", true},  {"23015", 9.0f, "NACA 23015 Re9 rough.afl", true},
     {"23010", 3.0f, "NACA 23010 Re3 rough.afl", true},  {"23010", 9.0f, "NACA 23010 Re9 rough.afl", true},
 };
