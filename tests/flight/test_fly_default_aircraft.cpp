@@ -214,6 +214,9 @@ TEST_F(FlyDefaultTest, EveryDefaultAircraftLoads)
 // just carries its maximum weight, Vs = v sqrt(W / Lmax(v)), measured at the
 // published speed (its Reynolds number) with flaps up, against the flaps-up
 // stall speed of the type's flight manual (sources in the generator's table).
+// The twin's and the turboprop's wings have rough-leading-edge sections (a
+// riveted production wing): on the smooth tunnel sections the twin reached a
+// lift coefficient of 1.68 and stalled at 69 kt against the handbook's 84.
 
 void FlyDefaultTest::expect_stall_speed(const published_stall& pub)
 {
@@ -232,6 +235,7 @@ TEST_F(FlyDefaultTest, StallSpeedAtMaximumWeightMatchesThePublishedFigure)
   const published_stall kStall[] = {
       {"Cessna 172SP.acf", 48.0f, "172S information manual, section 4, flaps up, 2550 lb"},
       {"Single Turboprop.acf", 78.0f, "208B operating handbook, flaps up, 8750 lb"},
+      {"Twin Piston.acf", 84.0f, "Baron 58 operating handbook, limitations, flaps up, 5500 lb"},
       {"Two-Seat Glider.acf", 35.0f, "ASK 21 flight manual, 65 km/h at 600 kg"},
   };
   for (const published_stall& pub : kStall) expect_stall_speed(pub);
@@ -257,18 +261,6 @@ TEST_F(FlyDefaultTest, JetStallSpeedAtMaximumWeightMatchesASweptWingsMaximumLift
   }
 }
 
-// The twin stalls at 70 kt against the handbook's 84: with the type's own
-// span, wing area, maximum weight and sections (23015 at the root, 23010 at
-// the tip) the trimmed aircraft still reaches a lift coefficient of about
-// 1.68, close to XFOIL's smooth-section maximum (1.7 to 1.9 at Re 3 to 9
-// million), where the type's stall speed implies 1.16 at 5500 lb. The gap is
-// in the section data (no surface roughness, no nacelle interference), not
-// in the twin's figures. Kept until the section data are mended.
-TEST_F(FlyDefaultTest, DISABLED_TwinStallSpeedAtMaximumWeightMatchesThePublishedFigure)
-{
-  expect_stall_speed({"Twin Piston.acf", 84.0f, "Baron 58 operating handbook, limitations, flaps up, 5500 lb"});
-}
-
 // Best glide: the largest trimmed lift over drag of the whole aircraft,
 // engines stopped, against the published best glide ratio.
 
@@ -286,15 +278,12 @@ TEST_F(FlyDefaultTest, GliderBestGlideRatioMatchesThePublishedFigure)
   expect_best_glide({"Two-Seat Glider.acf", 49.0f, 34.0f, 0.15f, "ASK 21 flight manual: best glide 34 at 90 km/h"});
 }
 
-// The orbiter misses its published subsonic 4.5 once trimmed. Untrimmed
-// it reaches 4.5 at 6 degrees (its blunt base now has drag), but at the
-// balance the generator gives it (about 58% of its length, the type flies
-// near 66%) it is statically unstable in pitch: the pitch acceleration grows
-// by about 1.3 deg/s^2 per degree of angle of attack, and full elevon moves
-// it by only about 5 deg/s^2 at a large drag, so it trims only up to 4
-// degrees and its best trimmed ratio is about 1.9. Kept until its balance
-// and pitch stability are mended; the hypersonic figures are not checked.
-TEST_F(FlyDefaultTest, DISABLED_OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
+// The orbiter's trimmed subsonic glide, at the landing balance of the
+// real vehicle (ahead of its reference wing's mean chord; see the
+// generator). Its hypersonic lift over drag (about 1 at Mach 5 to 20 and
+// 40 degrees) is not checked: the section tables hold no Mach effects of
+// that kind.
+TEST_F(FlyDefaultTest, OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
 {
   expect_best_glide({"Shuttle Orbiter.acf", 250.0f, 4.5f, 0.25f,
                      "NASA approach and landing tests (1977) and Space Shuttle News Reference: subsonic L/D about 4.5"});
@@ -333,7 +322,7 @@ protected:
     engines_running();
     f.gear_handle = 1;
     f.parkbrake = 1.0f;
-    fly(5.0f, [] {});  // settle on the gear
+    fly(5.0f, [] { ap_governors(0); });  // settle on the gear, governed propellers at their fine stops
     f.parkbrake = 0.0f;
   }
   // Engines running at idle, fuel in the tank, the clutch in and the
@@ -351,7 +340,14 @@ protected:
       f.ENGN_tacrad[e] = veh[0].RSC_idlespeed_ENGN;
       f.POINT_tac_rad[e] = f.ENGN_tacrad[e] / veh[0].prop_gear_rat[e];
       f.ENGN_bat_volt[e] = 1.0f;
-      set_ptch(e, veh[0].max_pitch[e]);  // a fixed blade's angle; a governed one's coarsest
+      if (veh[0].engn_type[e] == 4 || veh[0].engn_type[e] == 5) {
+        f.ENGN_N2_[e] = 60.0f;  // a jet's core at ground idle, its fan by the cube
+        f.ENGN_N1_[e] = 100.0f * 0.6f * 0.6f * 0.6f;
+      }
+      // A fixed blade's angle; a governed one on its fine stop, where the
+      // governor leaves it below its governed speed (at its coarsest the
+      // blades would stall the idling engine).
+      set_ptch(e, veh[0].min_pitch[e]);
       f.CONT_prop_rsc[e] = veh[0].RSC_redline_PROP;
     }
     stg.fuel_tank_sel = 1;
@@ -453,6 +449,66 @@ TEST_F(FlyDefaultRunwayTest, LightSingleTakesOffAndClimbsAtItsPublishedRate)
   EXPECT_NEAR(vmin, kVy, 8.0f);
   EXPECT_NEAR(vmax, kVy, 8.0f);
   EXPECT_NEAR(climb_fpm, kClimbFpm, 0.15f * kClimbFpm);
+}
+
+// Take-off: full power from rest with the type's take-off flaps, elevator
+// neutral to its published rotation speed, then a pull to the take-off
+// attitude. The nose wheel leaves the runway near the rotation speed (the
+// elevator can raise the nose there and the nose did not rise earlier), and
+// the aircraft lifts off a little above it (its wing with those flaps
+// carries its maximum weight there), within the handbook's margin.
+struct published_rotation {
+  const char* file;
+  float flap_ratio;  // handle ratio of the take-off flaps
+  float pitch_deg;   // take-off attitude the pilot pulls to
+  float vr_kt;
+  const char* source;
+};
+
+// The jets are not in the table yet: at maximum weight, with the handle at
+// the 10-degree detent and the pilot holding the ground attitude, the 747's
+// nose wheel unloads by itself near 150 KIAS and at 171 even the elevator
+// pushed 0.86 of its travel down cannot hold the nose (the KC-10 likewise
+// from about 155). Both then lift off near their rotation speeds (175 and
+// 165 KIAS, operators' tables, estimated), but uncommanded: a nose-up moment
+// growing with speed on the runway, not yet separated between the
+// tailplane's fixed incidence, the flaps and the thrust lines below the
+// centre of gravity (with no take-off trim set).
+TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
+{
+  const published_rotation kRotation[] = {
+      {"Twin Piston.acf", 0.0f, 10.0f, 84.0f,
+       "Baron 58 operating handbook, take-off distance: flaps up, lift-off 84 KIAS at 5500 lb"},
+      {"Single Turboprop.acf", 2.0f / 3.0f, 10.0f, 70.0f,
+       "208B operating handbook, normal take-off: flaps 20, rotate 70 KIAS at 8750 lb"},
+  };
+  for (const published_rotation& pub : kRotation) {
+    SCOPED_TRACE(pub.source);
+    on_runway(table_entry(pub.file));
+    flt_struct& f = flt[0];
+    ASSERT_TRUE(nose_down());
+    f.flap_rqst = f.flap_rat = pub.flap_ratio;
+    for (int e = 0; e < veh[0].num_engines; ++e) f.CONT_thro_use[e] = f.CONT_thro_ref[e] = 1.0f;
+    float t = 0.0f;
+    fly(120.0f, [&] {
+      t += mnw.prd_FM;
+      ap_governors(0);
+      return ias_kt() >= pub.vr_kt || !any_wheel_down();
+    });
+    ASSERT_GE(ias_kt(), pub.vr_kt) << pub.file << " after " << t << " s";
+    EXPECT_TRUE(nose_down()) << pub.file << ": the nose rose before the pull";
+    float rotated_at = 0.0f, lifted_at = 0.0f;
+    fly(20.0f, [&] {
+      hold_pitch(pub.pitch_deg);
+      ap_governors(0);
+      if (rotated_at == 0.0f && !nose_down()) rotated_at = ias_kt();
+      if (lifted_at == 0.0f && !any_wheel_down()) lifted_at = ias_kt();
+      return lifted_at > 0.0f;
+    });
+    EXPECT_NEAR(rotated_at, pub.vr_kt, 0.15f * pub.vr_kt) << pub.file;
+    EXPECT_GE(lifted_at, pub.vr_kt) << pub.file;
+    EXPECT_LT(lifted_at, 1.15f * pub.vr_kt) << pub.file;
+  }
 }
 
 // Brakes held at full power. Kept disabled: the brake torque ramps with the

@@ -44,7 +44,7 @@ std::map<std::string, std::string> tree(const fs::path& root)
 const cg_section_struct& section(const std::string& naca, float re)
 {
   for (int k = 0; k < cg_section_count; ++k)
-    if (naca == cg_sections[k].naca && cg_sections[k].re_million == re) return cg_sections[k];
+    if (naca == cg_sections[k].naca && cg_sections[k].re_million == re && !cg_sections[k].rough) return cg_sections[k];
   throw std::runtime_error("no section " + naca);
 }
 
@@ -85,6 +85,44 @@ TEST(ContentAirfoil, Naca2412MatchesPublishedSectionData)
   EXPECT_NEAR(cl_max, 1.6, 0.12 * 1.6);
   // Camber gives a nose-down moment about the quarter chord near -0.05.
   EXPECT_NEAR(a->cm[0][0][entry_of(2.0f)], -0.05, 0.015);
+}
+
+// A rough section (transition forced near the leading edge) against its
+// smooth twin at the same Reynolds number, as the sections with standard
+// roughness in the published tunnel data stand to the smooth ones: the same
+// lift slope and zero-lift angle (the inviscid flow is unchanged), a lower
+// maximum lift and more drag at every lift a wing flies at (a turbulent
+// boundary layer over the whole chord). A cache filled without the forced
+// transition, or the two files swapped, fails here.
+TEST(ContentAirfoil, RoughSectionsStallEarlierWithMoreDragThanSmoothOnes)
+{
+  int rough_count = 0;
+  for (int k = 0; k < cg_section_count; ++k) {
+    const cg_section_struct& r = cg_sections[k];
+    if (!r.rough) continue;
+    ++rough_count;
+    SCOPED_TRACE(r.file);
+    std::vector<cg_polar_point> rough, smooth;
+    std::string err;
+    ASSERT_TRUE(CG_polar(r, kPolars, &rough, &err)) << err;
+    ASSERT_TRUE(CG_polar(section(r.naca, r.re_million), kPolars, &smooth, &err)) << err;
+    const auto ra = airfoil(rough, r.re_million), sa = airfoil(smooth, r.re_million);
+    const float* rcl = ra->cl[0][0];
+    const float* scl = sa->cl[0][0];
+    const auto slope = [](const float* cl) { return (cl[entry_of(4.0f)] - cl[entry_of(-2.0f)]) / 6.0f; };
+    EXPECT_NEAR(slope(rcl), slope(scl), 0.05f * slope(scl));
+    EXPECT_NEAR(rcl[entry_of(0.0f)], scl[entry_of(0.0f)], 0.05f);
+    float rmax = 0, smax = 0;
+    for (int i = entry_of(-20.0f); i <= entry_of(20.0f); ++i) {
+      rmax = std::max(rmax, rcl[i]);
+      smax = std::max(smax, scl[i]);
+    }
+    EXPECT_LT(rmax, 0.95f * smax);
+    EXPECT_GT(rmax, 1.2f);  // still a working section, not a failed run's stump
+    for (float al : {-2.0f, 0.0f, 2.0f, 4.0f, 6.0f, 8.0f})
+      EXPECT_GT(ra->cd[0][0][entry_of(al)], sa->cd[0][0][entry_of(al)] + 0.0005f) << "at " << al << " degrees";
+  }
+  EXPECT_GT(rough_count, 0);
 }
 
 // Past the polar a flat plate takes over: broadside it has no lift and the
@@ -229,6 +267,12 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
     EXPECT_LT(v.Zarm[68] - v.cgZ, 0.6f * mac);
   }
   EXPECT_GT(v.h_eqlbm, 0.0f);
+  // Propellers clear the runway at rest by the usual 7 inches of a
+  // nose-wheel aircraft, with the main legs at their static deflection.
+  if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP) {
+    for (int en = 0; en < v.num_engines; ++en)
+      EXPECT_GT(v.Yarm[en] - v.semilen_SEG[en] + v.h_eqlbm - v.gearstatdef[68], 7.0f / 12.0f) << "engine " << en;
+  }
   // Inertia per unit mass: yaw at least roll and pitch (perpendicular
   // axes), and every radius of gyration a fraction of the aircraft's size.
   const float size = std::max(a.span, a.length);

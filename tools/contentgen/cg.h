@@ -58,6 +58,12 @@ struct cg_section_struct {
   const char* naca;   // four or five digits
   float re_million;   // Reynolds number of the file, millions
   const char* file;   // airfoil file name
+  // Transition forced at 5% of the chord on both surfaces, as on a riveted,
+  // painted production wing with its leading-edge seams and insects: the
+  // boundary layer is turbulent from near the nose, so the section stalls
+  // earlier and has more drag than the smooth tunnel model (free
+  // transition), whose figures the published section data give.
+  bool rough = false;
 };
 extern const cg_section_struct cg_sections[];
 extern const int cg_section_count;

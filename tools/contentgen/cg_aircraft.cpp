@@ -156,6 +156,18 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     const float frac = a.kind == CG_ORBITER ? 0.42f : jet ? 0.36f : a.kind == CG_GLIDER ? 0.3f : 0.3f;
     wing_le = frac * L;
     l.cgZ = wing_le + x_mac + 0.22f * l.mac;
+    if (a.kind == CG_ORBITER) {
+      // The orbiter at its own stations (inches from a point 238 in ahead of
+      // its nose, over its 1466 in overall length): the reference wing's
+      // mean chord (474.8 in) starts at 1136.8, so its root leading edge is
+      // at 955; the landing centre of gravity is near 1090, ahead of that
+      // mean chord (the wing's glove ahead of the reference wing, not built
+      // here, carries lift that far forward). At a balance a fifth of the
+      // mean chord behind its leading edge, like an airliner's, the orbiter
+      // is unstable in pitch and its elevons cannot trim it.
+      wing_le = (955.0f - 238.0f) / 1466.0f * L;
+      l.cgZ = (1090.0f - 238.0f) / 1466.0f * L;
+    }
     const int els = 8;
     // The published span is seen from above; the wing's own length runs
     // along its sweep, so its area and span come out as published.
@@ -273,7 +285,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       y = 0.0f;
       z = -0.3f;
     } else {
-      // A wing engine's nacelle, from behind the propeller over the wing.
+      // A wing engine's nacelle sits on the wing, its thrust line at the
+      // wing's height there (raised by the dihedral): hung a third of the
+      // fuselage radius below it, the twin's propeller tips would reach
+      // below its wheels and strike the runway at rest.
+      y = l.wing_y + std::fabs(x) * std::tan(a.dihedral * static_cast<float>(kPi) / 180);
       body(v, 53 + en, x, y, z + 0.5f, 0.55f * a.length / 2, 0.09f * a.prop_dia * 2, 0.2f, 0.4f, 0.3f, 0.0f);
     }
     v.Xarm[en] = x;

@@ -16,7 +16,9 @@ const cg_aircraft_struct cg_aircraft[] = {
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
-     "level, 470000 lbf in vacuum; touchdown 185-205 KEAS; the other speeds estimated",
+     "level, 470000 lbf in vacuum; touchdown 185-205 KEAS; stations (inches from 238 in ahead of the nose): "
+     "reference wing mean chord 474.8 in from 1136.8, landing centre of gravity about 1090 (envelope about "
+     "1075-1109); subsonic lift over drag about 4.5 (approach and landing tests, 1977); the other speeds estimated",
      CG_ORBITER, 78.06f, 122.17f, 2690.0f, 0.2f, 45.0f, 3.5f, 56.6f, "NACA 0010 Re6.afl", "NACA 0010 Re20.afl",
      161000.0f, 230000.0f, 0.0f, 3, 6, 0.0f, 375000.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      165.0f, 165.0f, 0.0f, 300.0f, 300.0f, 450.0f, 27.0f, 1, 2, {{240, 240, 240}, {30, 30, 30}}},
@@ -46,16 +48,18 @@ const cg_aircraft_struct cg_aircraft[] = {
     {"General Aviation:Twin Piston:Twin Piston.acf", "N58ZN", "Six-seat low-wing twin, two 300 hp engines.",
      "Beechcraft Baron 58 pilot's operating handbook and FAA TCDS 3A16: span 37.8 ft, length 29.8 ft, wing area "
      "199.2 sq ft, empty 3500 lb, max 5500 lb, 194 US gal usable; two IO-550-C 300 hp at 2700 rpm, three-blade "
-     "constant-speed props 6.33 ft; wing sections NACA 23015.5 at the root, 23010.5 at the tip; VSO 74 KIAS, VS 84 KIAS, VFE 122, VLE 152, VNO 195, VNE 223 KIAS",
-     CG_PISTON, 37.8f, 29.8f, 199.2f, 0.55f, 2.0f, 6.0f, 9.8f, "NACA 23015 Re3.afl", "NACA 23015 Re9.afl",
+     "constant-speed props 6.33 ft; wing sections NACA 23015.5 at the root, 23010.5 at the tip; VSO 74 KIAS, VS 84 KIAS, VFE 122, VLE 152, VNO 195, VNE 223 KIAS; lift-off 84 KIAS flaps up; two-engine climb 1700 ft/min "
+     "at 105 KIAS; maximum speed at sea level 200 KTAS",
+     CG_PISTON, 37.8f, 29.8f, 199.2f, 0.55f, 2.0f, 6.0f, 9.8f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      3500.0f, 5500.0f, 1164.0f, 2, 0, 300.0f, 0.0f, 6.33f, 3, 2700.0f, 2700.0f, 1,
      74.0f, 84.0f, 122.0f, 152.0f, 195.0f, 223.0f, 0.0f, 1, 6, {{245, 245, 245}, {30, 90, 60}},
-     "NACA 23010 Re3.afl", "NACA 23010 Re9.afl"},
+     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl"},
     {"General Aviation:Single Turboprop:Single Turboprop.acf", "N208ZN", "Utility high-wing single turboprop.",
      "Cessna 208B pilot's operating handbook and FAA TCDS A37CE: span 52.1 ft, length 41.6 ft, wing area "
      "279.4 sq ft, empty 4730 lb, max 8750 lb, 332 US gal usable; PT6A-114A 675 shp, three-blade 106 in prop "
-     "at 1900 rpm; VSO 61 KIAS, VS 78 KIAS, VFE 125, VMO 175 KIAS",
-     CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3.afl", "NACA 23015 Re9.afl",
+     "at 1900 rpm; VSO 61 KIAS, VS 78 KIAS, VFE 125, VMO 175 KIAS; rotate 70 KIAS flaps 20; climb 975 ft/min at 104 KIAS "
+     "at sea level",
+     CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      4730.0f, 8750.0f, 2224.0f, 1, 2, 675.0f, 0.0f, 8.83f, 3, 1900.0f, 1900.0f, 1,
      61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}}},
     {"Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", "N206ZN",

@@ -5,7 +5,8 @@
 // carries the curves round the whole circle, blended in over 8 degrees so
 // every curve is continuous at the joins. Polars are cached as text files
 // named after the section and Reynolds number: XFOIL runs only for a section
-// whose polar is not in the cache.
+// whose polar is not in the cache. A rough section has its transition
+// forced near the leading edge.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,14 @@ const cg_section_struct cg_sections[] = {
     {"23012", 6.0f, "NACA 23012 Re6.afl"},  {"23012", 20.0f, "NACA 23012 Re20.afl"},
     {"4412", 0.5f, "NACA 4412 Re05.afl"},   {"4412", 2.0f, "NACA 4412 Re2.afl"},
     {"0010", 6.0f, "NACA 0010 Re6.afl"},    {"0010", 20.0f, "NACA 0010 Re20.afl"},
+    // The sections of the twin's and the turboprop's riveted wings with a
+    // rough leading edge; the smooth ones stay for the glider's and the
+    // jets' wings and as the published tunnel data. (The light single keeps
+    // its smooth 2412 for now: rough, its climb falls to about 600 ft/min
+    // against the handbook's 730, which points at too much drag elsewhere
+    // on the single, not yet found.)
+    {"23015", 3.0f, "NACA 23015 Re3 rough.afl", true},  {"23015", 9.0f, "NACA 23015 Re9 rough.afl", true},
+    {"23010", 3.0f, "NACA 23010 Re3 rough.afl", true},  {"23010", 9.0f, "NACA 23010 Re9 rough.afl", true},
 };
 const int cg_section_count = static_cast<int>(sizeof cg_sections / sizeof cg_sections[0]);
 
@@ -47,7 +56,7 @@ constexpr float kBlendDeg = 8.0f;
 std::string cache_name(const cg_section_struct& s)
 {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "NACA%s_Re%g.txt", s.naca, s.re_million);
+  std::snprintf(buf, sizeof buf, "NACA%s_Re%g%s.txt", s.naca, s.re_million, s.rough ? "_rough" : "");
   return buf;
 }
 
@@ -116,15 +125,17 @@ int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar,
   const std::string dir = dir_tmpl;
   char re[32];
   std::snprintf(re, sizeof re, "%.0f", s.re_million * 1e6);
-  // Up from zero and, after a fresh boundary layer, down from zero: each
-  // sweep starts where XFOIL converges best.
-  std::string script = std::string("NACA ") + s.naca + "\nPANE\nOPER\nVISC " + re +
-                       "\nITER 200\nPACC\n" + dir + "/pos.txt\n\nASEQ 0 22 0.5\nPACC\nINIT\nPACC\n" + dir +
-                       "/neg.txt\n\nASEQ -0.5 -22 0.5\nPACC\n\nQUIT\n";
-  std::ofstream(dir + "/in.txt") << script;
+  // Up from zero and down from zero, each sweep in its own XFOIL with a
+  // fresh boundary layer, starting where XFOIL converges best. Two runs:
+  // XFOIL can die of a floating-point fault past the stall (it does with
+  // transition forced), which must not lose the other sweep.
+  const std::string head = std::string("NACA ") + s.naca + "\nPANE\nOPER\nVISC " + re +
+                           (s.rough ? "\nVPAR\nXTR 0.05 0.05\n" : "") + "\nITER 200\nPACC\n";
+  std::ofstream(dir + "/pos.in") << head << dir << "/pos.txt\n\nASEQ 0 22 0.5\nPACC\n\nQUIT\n";
+  std::ofstream(dir + "/neg.in") << head << dir << "/neg.txt\n\nASEQ -0.5 -22 0.5\nPACC\n\nQUIT\n";
   // XFOIL opens an X display even when told not to plot; xvfb-run gives it one.
   // Run inside the folder, so files XFOIL leaves behind go with it.
-  const std::string cmd = "cd '" + dir + "' && xfoil < in.txt > log.txt 2>&1";
+  const std::string cmd = "cd '" + dir + "' && { xfoil < pos.in > pos.log 2>&1; xfoil < neg.in > neg.log 2>&1; }";
   std::vector<std::string> args = {"xvfb-run", "-a", "sh", "-c", cmd};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -159,7 +170,8 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
   if (!CG_run_xfoil(s, polar, err)) return 0;
   std::ostringstream out;
   out << "# NACA " << s.naca << " at Re " << s.re_million
-      << " million, computed by XFOIL (Ncrit 9, 160 panels): alpha CL CD CM\n";
+      << " million, computed by XFOIL (Ncrit 9, 160 panels" << (s.rough ? ", transition forced at 5% chord" : "")
+      << "): alpha CL CD CM\n";
   char buf[96];
   for (const cg_polar_point& p : *polar) {
     std::snprintf(buf, sizeof buf, "%7.2f %8.4f %8.5f %8.4f\n", p.alpha, p.cl, p.cd, p.cm);
