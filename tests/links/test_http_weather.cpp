@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "2_view_frame_env.h"
+#include "3_init.h"
 #include "HL_TYPES.h"
 #include "HTTPClient.h"
 #include "INITNAV_apt.h"
@@ -246,6 +247,9 @@ protected:
     atm.burst_prob = 0, atm.tstm_set = 0, atm.rain_set = 0, atm.rway_fric_code = 0, atm.has_rwx = 0;
     con.sl_P_pas = 101325.0f;
     rwx_server_host = "127.0.0.1";
+    // The world textures' one-time load of a first step without a window is
+    // not what these frames measure.
+    init_world_rendering(2);
   }
   void TearDown() override
   {
