@@ -921,3 +921,43 @@ TEST_F(FlyDefaultHeliTest, LiftsOffAndHoversAboutTheTrimFoundBySearch)
   EXPECT_NEAR(rotor_hi, design, 0.03f * design);
   EXPECT_NEAR(coll_sum / coll_n, trim_coll, 0.5) << "the hover needs the trimmed collective";
 }
+
+// Hands-off: flaps up at maximum weight, elevator and trim neutral, each
+// aircraft with a tailplane trims where its pitching moment about the centre
+// of gravity is zero, nose-up below that angle of attack and nose-down above
+// it (statically stable), at a climb speed of its class, about 1.5 times its
+// clean stall speed. With the tailplane rigged at -2 degrees for all of them
+// the single trimmed at 61 kt and pitched up into a stall after an
+// unattended lift-off; the airliner trimmed at 1.04 Vs and the tanker
+// nowhere below 16 degrees, so both rotated by themselves on the runway.
+TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
+{
+  for (int k = 0; k < cg_aircraft_count; ++k) {
+    const cg_aircraft_struct& a = cg_aircraft[k];
+    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER) continue;
+    SCOPED_TRACE(a.rel_path);
+    load_default(a);
+    const float v = 1.5f * a.Vs * KT;
+    const float weight = veh[0].m_max * con.lcl_g;
+    float prev_q = 0.0f, prev_lw = 0.0f, trim_kt = 0.0f;
+    for (float al = -4.0f; al <= 16.0f; al += 1.0f) {
+      float l, d;
+      forces_at(v, al, 0.0f, &l, &d);
+      const float q = flt[0].Qdot, lw = l / weight;
+      if (al > -4.0f) {
+        ASSERT_LT(q, prev_q) << "statically unstable at " << al << " deg";
+        if (prev_q > 0.0f && q <= 0.0f) {
+          const float lw_trim = prev_lw + prev_q / (prev_q - q) * (lw - prev_lw);
+          ASSERT_GT(lw_trim, 0.0f);
+          trim_kt = v / KT / std::sqrt(lw_trim);
+          break;
+        }
+      }
+      prev_q = q;
+      prev_lw = lw;
+    }
+    ASSERT_GT(trim_kt, 0.0f) << "no trim between -4 and 16 degrees";
+    EXPECT_GT(trim_kt, 1.35f * a.Vs);
+    EXPECT_LT(trim_kt, 1.7f * a.Vs);
+  }
+}

@@ -217,7 +217,7 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     surface(v, 17, 0.0f, yh, zh, bh / 2, ch, ch * 0.5f, sweep_h, jet ? 7.0f : 0.0f, 4, tail_lo, tail_hi);
     for (int i = 0; i < 4; ++i) {
       v.elev[16][i] = v.elev[17][i] = 1;
-      v.incidence[16][i] = v.incidence[17][i] = heli ? 0.0f : -2.0f;  // balancing the wing's nose-down moment
+      v.incidence[16][i] = v.incidence[17][i] = a.tail_incidence;  // rigged for the hands-off speed
     }
   }
   {

@@ -12,7 +12,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "weight from the clean maximum lift coefficient of swept-wing transports, about 1.2",
      CG_JET, 211.4f, 231.8f, 5650.0f, 0.28f, 40.0f, 7.0f, 63.7f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
-     125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}}},
+     125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
+     nullptr, nullptr, 0.8f},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
@@ -28,7 +29,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "VSO 40 KCAS, VS 48 KCAS, VFE 110 KIAS, VNO 129 KIAS, VNE 163 KIAS",
      CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3.afl", "NACA 2412 Re9.afl",
      1680.0f, 2550.0f, 318.0f, 1, 0, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
-     40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}}},
+     40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}},
+     nullptr, nullptr, -0.6f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
@@ -36,7 +38,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "from a clean maximum lift coefficient of 1.2",
      CG_JET, 165.4f, 181.6f, 3958.0f, 0.25f, 37.0f, 5.0f, 58.1f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
      241027.0f, 590000.0f, 356000.0f, 3, 5, 0.0f, 52500.0f, 0.0f, 0, 0.0f, 0.0f, 0,
-     125.0f, 190.0f, 240.0f, 260.0f, 350.0f, 375.0f, 0.88f, 1, 1, {{120, 128, 135}, {80, 86, 92}}},
+     125.0f, 190.0f, 240.0f, 260.0f, 350.0f, 375.0f, 0.88f, 1, 1, {{120, 128, 135}, {80, 86, 92}},
+     nullptr, nullptr, 1.6f},
     {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "ZN0008", "Eight-engine swept-wing bomber used as a launch aircraft.",
      "US Air Force fact sheet B-52 and Standard Aircraft Characteristics B-52G: span 185 ft, length 157.6 ft, "
      "wing area 4000 sq ft, sweep 35 deg, empty 168445 lb, max 488000 lb, fuel 46575 US gal; "
@@ -44,7 +47,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "maximum weight from a clean maximum lift coefficient of 1.2",
      CG_JET, 185.0f, 157.6f, 4000.0f, 0.35f, 36.0f, -1.0f, 40.7f, "NACA 23015 Re3.afl", "NACA 23015 Re9.afl",
      168445.0f, 488000.0f, 303000.0f, 8, 4, 0.0f, 13750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
-     115.0f, 175.0f, 200.0f, 220.0f, 330.0f, 390.0f, 0.9f, 1, 1, {{235, 235, 235}, {40, 60, 120}}},
+     115.0f, 175.0f, 200.0f, 220.0f, 330.0f, 390.0f, 0.9f, 1, 1, {{235, 235, 235}, {40, 60, 120}},
+     nullptr, nullptr, 1.2f},
     {"General Aviation:Twin Piston:Twin Piston.acf", "N58ZN", "Six-seat low-wing twin, two 300 hp engines.",
      "Beechcraft Baron 58 pilot's operating handbook and FAA TCDS 3A16: span 37.8 ft, length 29.8 ft, wing area "
      "199.2 sq ft, empty 3500 lb, max 5500 lb, 194 US gal usable; two IO-550-C 300 hp at 2700 rpm, three-blade "
@@ -53,7 +57,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_PISTON, 37.8f, 29.8f, 199.2f, 0.55f, 2.0f, 6.0f, 9.8f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      3500.0f, 5500.0f, 1164.0f, 2, 0, 300.0f, 0.0f, 6.33f, 3, 2700.0f, 2700.0f, 1,
      74.0f, 84.0f, 122.0f, 152.0f, 195.0f, 223.0f, 0.0f, 1, 6, {{245, 245, 245}, {30, 90, 60}},
-     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl"},
+     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl", 0.05f},
     {"General Aviation:Single Turboprop:Single Turboprop.acf", "N208ZN", "Utility high-wing single turboprop.",
      "Cessna 208B pilot's operating handbook and FAA TCDS A37CE: span 52.1 ft, length 41.6 ft, wing area "
      "279.4 sq ft, empty 4730 lb, max 8750 lb, 332 US gal usable; PT6A-114A 675 shp, three-blade 106 in prop "
@@ -61,7 +65,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "at sea level",
      CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      4730.0f, 8750.0f, 2224.0f, 1, 2, 675.0f, 0.0f, 8.83f, 3, 1900.0f, 1900.0f, 1,
-     61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}}},
+     61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}},
+     nullptr, nullptr, -1.4f},
     {"Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", "N206ZN",
      "Five-seat light helicopter, two-blade teetering rotor.",
      "Bell 206B-3 flight manual and FAA TCDS H2SW: main rotor 33.33 ft, length 39.1 ft, blade chord 1.08 ft, "
@@ -76,6 +81,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      "stall 65 km/h (35 kt), VNE 280 km/h (151 kt)",
      CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl",
      794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
-     35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}}},
+     35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}},
+     nullptr, nullptr, 0.8f},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);

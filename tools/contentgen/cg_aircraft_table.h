@@ -35,6 +35,13 @@ struct cg_aircraft_struct {
   // A thinner section at the tip, where the type has one; none: the root's.
   const char* wing_tip_foil = nullptr;
   const char* wing_tip_foil_hi = nullptr;
+  // Tailplane rigging (degrees against the fuselage datum): set so that at
+  // its maximum weight, flaps up, elevator and trim neutral, the aircraft
+  // flies hands-off at about one and a half times its clean stall speed, a
+  // climb speed of its class. A steady pull or push of the pilot moves that
+  // speed; a rigging that trims near the stall pitches the aircraft up on its
+  // own at lift-off.
+  float tail_incidence = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
