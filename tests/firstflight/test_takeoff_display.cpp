@@ -1,12 +1,14 @@
 // Take-off by the key table's keys, read back from "Data.out": full
-// throttle (F2), the brakes released (b), the yoke held back a little from
-// the start (keypad 2) so that the nose comes up once the elevator can lift
-// it, gear up (g) in the climb.
+// throttle (F2), the brakes released (b), the yoke pulled back (keypad 2) at
+// the frame the roll reaches the rotation speed and eased forward again
+// (keypad 8) once the aircraft flies, so that it climbs at the speed its
+// tailplane trims it to; gear up (g) in the climb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "HL_TYPES.h"
@@ -18,8 +20,11 @@ namespace {
 struct takeoff_case {
   const char* name;
   const char* aircraft;  // relative to the install folder; empty: the default airliner
-  int yoke_presses;      // keypad 2 presses before the roll, 5% of the travel each
-  int gear_frame;
+  int yoke_presses;      // keypad 2 presses at the rotation, 5% of the travel each
+  int rotate_frame;      // about 50 frames a simulated second
+  int ease_presses;      // keypad 8 presses once airborne
+  int ease_frame;
+  int gear_frame;        // 0: fixed gear
   int quit_frame;
   // Within this much simulated time the aircraft is 1000 ft above the
   // airport: the airliner in 90 s; the light single, climbing some 700
@@ -55,9 +60,10 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
 
   std::string s;
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, PLAT_VK_F1 + 1);  // F2: throttle up, 5% a press
-  for (int k = 0; k < c.yoke_presses; ++k) s += SCRIPT_key(72 + 2 * k, PLAT_VK_NUMPAD0 + 2);
   s += SCRIPT_key(90, 'B');
-  s += SCRIPT_key(c.gear_frame, 'G');
+  for (int k = 0; k < c.yoke_presses; ++k) s += SCRIPT_key(c.rotate_frame + 2 * k, PLAT_VK_NUMPAD0 + 2);
+  for (int k = 0; k < c.ease_presses; ++k) s += SCRIPT_key(c.ease_frame + 2 * k, PLAT_VK_NUMPAD0 + 8);
+  if (c.gear_frame > 0) s += SCRIPT_key(c.gear_frame, 'G');
   s += std::to_string(c.quit_frame) + " menu 308\n";
   const FlightRun r = in.run(s, 300);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
@@ -85,7 +91,7 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
       EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - t0 << " s";
     }
   }
-  if (high == 0 || tr.t[high] - t0 > c.climb_s) {
+  if (high == 0 || tr.t[high] - t0 > c.climb_s || std::getenv("ZN_TRACK")) {
     for (size_t i = 0; i < tr.size(); i += 50)
       std::printf("%6.1f s  gs %5.1f kt  agl %6.0f ft  msl %6.0f ft  vvi %6.0f ft/min  hdg %5.1f\n", tr.t[i] - t0,
                   tr.gs[i], tr.agl[i], tr.msl[i], tr.vvi[i], tr.hdg[i]);
@@ -97,23 +103,26 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   EXPECT_LT(tr.t[high] - t0, c.climb_s);
   for (size_t i = 0; i <= high; ++i) ASSERT_LT(FLIGHT_heading_diff(tr.hdg[i], rwy_hdg), 10.0) << tr.t[i] - t0 << " s";
   // The gear went up after lift-off.
-  EXPECT_EQ(tr.gear.back(), 0.0);
+  if (c.gear_frame > 0) {
+    EXPECT_EQ(tr.gear.back(), 0.0);
+  }
 }
 
 std::string case_name(const testing::TestParamInfo<takeoff_case>& i) { return i.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay, testing::Values(takeoff_case{"airliner", "", 3, 4500, 8500, 90.0}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay,
+                         testing::Values(takeoff_case{"airliner", "", 3, 72, 0, 0, 4500, 8500, 90.0}), case_name);
 
-// Kept disabled: with the yoke left neutral the light single lifts off by
-// itself at 70 kt, then pitches up to 3100 ft/min, stalls at 20 kt and spins
-// in within 12 s (held 5% or 10% back, the same a little earlier). The pitch
-// after lift-off is the flight model's and the aircraft's tuning, not the
-// script's.
+// Kept disabled: the frame a key is pressed at is not a simulated time (the
+// frame's period is the measured one, 20 to 27 ms under Xvfb), so the pull
+// lands anywhere between 55 and 73 kt; with 15% or 30% back for 5 s the
+// single then zooms to 3800 ft/min and stalls at 300 ft. Hands-off it now
+// trims at 70 kt (its tailplane was rigged to trim at 61 kt and pitched it up
+// after every lift-off), but the key script cannot yet time the rotation.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
-                                                      0, 3000, 11000, 150.0}),
+                                                      6, 930, 6, 1180, 0, 9000, 150.0}),
                          case_name);
 
 }  // namespace

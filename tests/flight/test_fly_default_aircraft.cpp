@@ -926,10 +926,11 @@ TEST_F(FlyDefaultHeliTest, LiftsOffAndHoversAboutTheTrimFoundBySearch)
 // aircraft with a tailplane trims where its pitching moment about the centre
 // of gravity is zero, nose-up below that angle of attack and nose-down above
 // it (statically stable), at a climb speed of its class, about 1.5 times its
-// clean stall speed. With the tailplane rigged at -2 degrees for all of them
-// the single trimmed at 61 kt and pitched up into a stall after an
-// unattended lift-off; the airliner trimmed at 1.04 Vs and the tanker
-// nowhere below 16 degrees, so both rotated by themselves on the runway.
+// clean stall speed, a jet about 1.3 times. With the tailplane rigged at -2
+// degrees for all of them the single trimmed at 61 kt and pitched up into a
+// stall after an unattended lift-off; the airliner trimmed at 1.04 Vs and
+// the tanker nowhere below 16 degrees, so both rotated by themselves on the
+// runway.
 TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
 {
   for (int k = 0; k < cg_aircraft_count; ++k) {
@@ -957,7 +958,8 @@ TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
       prev_lw = lw;
     }
     ASSERT_GT(trim_kt, 0.0f) << "no trim between -4 and 16 degrees";
-    EXPECT_GT(trim_kt, 1.35f * a.Vs);
-    EXPECT_LT(trim_kt, 1.7f * a.Vs);
+    const bool jet = a.kind == CG_JET;
+    EXPECT_GT(trim_kt, (jet ? 1.2f : 1.35f) * a.Vs);
+    EXPECT_LT(trim_kt, (jet ? 1.45f : 1.7f) * a.Vs);
   }
 }

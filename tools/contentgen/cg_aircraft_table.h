@@ -37,10 +37,11 @@ struct cg_aircraft_struct {
   const char* wing_tip_foil_hi = nullptr;
   // Tailplane rigging (degrees against the fuselage datum): set so that at
   // its maximum weight, flaps up, elevator and trim neutral, the aircraft
-  // flies hands-off at about one and a half times its clean stall speed, a
-  // climb speed of its class. A steady pull or push of the pilot moves that
-  // speed; a rigging that trims near the stall pitches the aircraft up on its
-  // own at lift-off.
+  // flies hands-off at a climb speed of its class: about one and a half
+  // times its clean stall speed, a jet about 1.3 times (its climb-out speeds
+  // are lower multiples of its high clean stall speed). A steady pull or push
+  // of the pilot moves that speed; a rigging that trims near the stall
+  // pitches the aircraft up on its own at lift-off.
   float tail_incidence = 0.0f;
 };
 
