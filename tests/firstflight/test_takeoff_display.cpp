@@ -116,13 +116,16 @@ INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay,
 // Kept disabled: the frame a key is pressed at is not a simulated time (the
 // frame's period is the measured one, 20 to 27 ms under Xvfb), so the pull
 // lands anywhere between 55 and 73 kt; with 15% or 30% back for 5 s the
-// single then zooms to 3800 ft/min and stalls at 300 ft. Hands-off it now
-// trims at 70 kt (its tailplane was rigged to trim at 61 kt and pitched it up
-// after every lift-off), but the key script cannot yet time the rotation.
+// single then zooms to 3800 ft/min and stalls at 300 ft. Hands-off, power
+// off, at its maximum weight it now trims near 79 kt (its tailplane was
+// rigged to trim at 61 kt and pitched it up after every lift-off); the
+// simulator flies it lighter (half fuel, half the payload), where full power
+// and a lighter wing loading trim it much slower, and the key script cannot
+// yet time the rotation.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
-                                                      6, 930, 6, 1180, 0, 9000, 150.0}),
+                                                      6, 930, 6, 1010, 0, 9000, 150.0}),
                          case_name);
 
 }  // namespace
