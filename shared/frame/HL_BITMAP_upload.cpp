@@ -140,9 +140,12 @@ int BMP_wrap_mode(int index, int clamp_to_edge_avail)
 
 float BMP_anisotropy(int index, float max_iso)
 {
-  // Roads and runway markings lie flat and are seen at grazing angles.
-  const float best = max_iso > 1.0f ? max_iso : 1.0f;
-  if (in(index, 364, 376) || in(index, 50, 176)) return best;
+  // Roads lie flat and are seen at grazing angles: their thin lines would
+  // shimmer without it. Runway pavement (slots 50..176) keeps plain mipmap
+  // filtering: it fills much of the screen from a cockpit on the ground, and
+  // on a software renderer anisotropic filtering over all of it (on the
+  // surface and the skid-mark unit alike) costs seconds a frame.
+  if (in(index, 364, 376)) return max_iso > 1.0f ? max_iso : 1.0f;
   return 1.0f;
 }
 

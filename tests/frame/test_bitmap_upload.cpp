@@ -129,10 +129,17 @@ TEST(BitmapRules, FiltersBySlotThenFilterType)
     EXPECT_EQ(min, c.min) << c.slot;
     EXPECT_EQ(mag, c.mag) << c.slot;
   }
-  EXPECT_FLOAT_EQ(BMP_anisotropy(370, 8.0f), 8.0f);
-  EXPECT_FLOAT_EQ(BMP_anisotropy(100, 8.0f), 8.0f);
-  EXPECT_FLOAT_EQ(BMP_anisotropy(300, 8.0f), 1.0f);
-  EXPECT_FLOAT_EQ(BMP_anisotropy(370, 0.0f), 1.0f);  // no anisotropic filtering offered
+  // Only the roads are filtered anisotropically; the runway pavement, which
+  // can fill the screen, is not.
+  const struct {
+    int slot;
+    float max_iso, want;
+  } iso[] = {
+      {364, 8.0f, 8.0f}, {370, 8.0f, 8.0f}, {376, 16.0f, 16.0f}, {363, 8.0f, 1.0f}, {377, 8.0f, 1.0f},
+      {50, 16.0f, 1.0f}, {100, 8.0f, 1.0f},  {176, 16.0f, 1.0f},  {300, 8.0f, 1.0f},
+      {370, 0.0f, 1.0f},  // no anisotropic filtering offered
+  };
+  for (const auto& c : iso) EXPECT_FLOAT_EQ(BMP_anisotropy(c.slot, c.max_iso), c.want) << c.slot;
 }
 
 TEST(BitmapRules, PixelFormatByLoadAndFilterType)
