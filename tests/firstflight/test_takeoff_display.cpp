@@ -111,7 +111,7 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
 std::string case_name(const testing::TestParamInfo<takeoff_case>& i) { return i.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay,
-                         testing::Values(takeoff_case{"airliner", "", 3, 72, 0, 0, 4500, 8500, 90.0}), case_name);
+                         testing::Values(takeoff_case{"airliner", "", 3, 72, 0, 0, 6000, 6500, 90.0}), case_name);
 
 // Kept disabled: the frame a key is pressed at is not a simulated time (the
 // frame's period is the measured one, 20 to 27 ms under Xvfb), so the pull
