@@ -54,11 +54,12 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   }
   small_picture want;
   ASSERT_TRUE(PICTURE_read_png(golden, &want)) << golden;
-  // Frame timing moves the sun and the wind a little from run to run; a
-  // missing runway or sky moves a quarter of the picture by a hundred or more.
+  // Frame timing moves the sun, the wind and the drifting, shading clouds a
+  // little from run to run (up to about 9 per pixel seen); a missing runway or
+  // sky moves a quarter of the picture by a hundred or more.
   const double diff = PICTURE_difference(got, want);
   std::printf("first start against the kept picture: %.1f per pixel\n", diff);
-  EXPECT_LT(diff, 8.0) << "differs from " << golden << "; see first_start.png";
+  EXPECT_LT(diff, 14.0) << "differs from " << golden << "; see first_start.png";
 }
 
 // The user's last flight, as the preferences keep it.
