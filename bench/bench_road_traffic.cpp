@@ -1,6 +1,6 @@
 // Road traffic and automatic scenery: the world step's car motion over a
 // full view of road cells, the automatic scenery's road cars, collecting the
-// vehicle list, reading a specification file, and loading the default
+// vehicle list, reading a rule file, and loading the default
 // region (with its generated roads and power lines) from the install folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -97,7 +97,7 @@ BENCHMARK(BM_AutogenRoadCars)->Unit(benchmark::kMicrosecond);
 void BM_ReadSpecFile(benchmark::State& state)
 {
   static TrafficCells cells;
-  const std::string path = (std::filesystem::temp_directory_path() / "zn-bench-traffic-spec.txt").string();
+  const std::string path = (std::filesystem::temp_directory_path() / "zn-bench-traffic-rules.txt").string();
   {
     std::ofstream f(path);
     f << "I\n1 version\n";

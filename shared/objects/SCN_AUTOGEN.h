@@ -45,10 +45,10 @@ void init_tex_specs();
 // Replaces the lists of land-use texture t with those of the file at
 // spec_path (a program path). A missing file leaves them empty.
 void grab_tex_specs(const std::string& spec_path, int t);
-// The specification file of a land-use texture whose picture lies at
+// The rule file of a land-use texture whose picture lies at
 // tex_path (relative to the artwork folder): beside it, ".txt" for ".bmp".
 std::string AG_spec_path(const std::string& bmp_folder, const std::string& tex_path);
-// 1 when a name from a specification file is a plain name below the
+// 1 when a name from a rule file is a plain name below the
 // automatic-scenery object folder: ':' sub-folders, no empty, "." or ".."
 // part, no other separator or control character.
 int AG_name_is_plain(const std::string& name);

@@ -90,7 +90,7 @@ struct cg_aircraft_struct;
 int CG_build_aircraft(const cg_aircraft_struct& a, int p);
 int CG_write_aircraft(const std::string& install, const std::string& preview, std::string* err);
 
-// Automatic scenery: the specification file beside each default land-use
+// Automatic scenery: the rule file beside each default land-use
 // texture that carries some (empty for the others), the building objects
 // those files name, and the buildings' texture, under <install>.
 std::string CG_autogen_spec(const std::string& texture);

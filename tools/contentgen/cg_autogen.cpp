@@ -1,4 +1,4 @@
-// The automatic scenery of the default land uses: a specification file
+// The automatic scenery of the default land uses: a rule file
 // beside each land-use texture that the default tiles use (towns, fields,
 // woods, scrub), the small building objects those files name, and the
 // buildings' texture. Houses, blocks and sheds are boxes with flat roofs in

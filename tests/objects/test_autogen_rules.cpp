@@ -1,4 +1,4 @@
-// The automatic-scenery specification files: keywords, fields, road chains,
+// The automatic-scenery rule files: keywords, fields, road chains,
 // object groups, the range messages, and the records refused because the
 // drawing would read outside its tables.
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ protected:
     init_tex_specs();
     ObjTest::TearDown();
   }
-  // Writes the specification (header added) and reads it into texture t.
+  // Writes the rule file (header added) and reads it into texture t.
   std::string read(const std::string& body, int t = 3)
   {
-    const std::string path = dir_.write("spec.txt", "I\n1 version\n" + body);
+    const std::string path = dir_.write("rules.txt", "I\n1 version\n" + body);
     grab_tex_specs(path, t);
     return path;
   }
@@ -102,7 +102,7 @@ TEST_F(AutogenSpec, AnObjectGroupPicksAmongConsecutiveModels)
   // group's range over "sub:tower", an object it never named.
   EXPECT_EQ(o[1].index1, 3);
   EXPECT_EQ(o[1].index2, 3);
-  EXPECT_NE(error_text().find("spec.txt"), std::string::npos);
+  EXPECT_NE(error_text().find("rules.txt"), std::string::npos);
   EXPECT_NE(error_text().find("barn"), std::string::npos);
 }
 
@@ -186,7 +186,7 @@ TEST_F(AutogenSpec, MissingEmptyAndDamagedFiles)
   grab_tex_specs(dir_.write("v2.txt", "I\n2 version\ntre 0.5 0.5 0 1 1\n"), 3);
   EXPECT_EQ(alerts_.last_first_line(), "Wrong version of automatic-scenery file!");
   EXPECT_TRUE(list(AG_TREE).empty());
-  grab_tex_specs(dir_.folder() + "spec.txt", AG_TEXES);
+  grab_tex_specs(dir_.folder() + "rules.txt", AG_TEXES);
   EXPECT_EQ(alerts_.last_first_line(), "Too large a tex_index!");
   for (const ALERT_record& a : alerts_.alerts()) EXPECT_NE(a.type, ALERT_FATAL);
 }

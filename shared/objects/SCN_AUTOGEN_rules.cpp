@@ -1,4 +1,4 @@
-// The automatic-scenery specification files: a text header ("A" or "I", then
+// The automatic-scenery rule files: a text header ("A" or "I", then
 // version 1) and records, each a keyword and its numbers, read into the lists
 // of one land-use texture. The reader is strict about what would make the
 // drawing index outside its tables (object ranges, road chains) and lenient
