@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "plat_clock.h"
 #include "plat_window.h"
 
 static PLAT_wndproc g_wndproc = nullptr;
@@ -22,10 +23,28 @@ static size_t g_head = 0, g_count = 0;
 struct script_line {
   long frame;
   PLAT_msg m;
+  long clock_ms;  // > 0: a clock line, not a message
 };
 static std::vector<script_line> g_script;
 static size_t g_script_next = 0;
 static long g_empty_peeks = 0;
+
+// A script's clock: from the frame it is set on, time moves by a fixed step
+// each time the queue is found empty and stands still in between, so a
+// scripted flight simulates the same seconds however fast the machine draws.
+static double g_clock_base = 0.0;
+static long g_clock_peeks = 0;
+static double g_clock_step = 0.0;
+
+static double script_clock() { return g_clock_base + static_cast<double>(g_empty_peeks - g_clock_peeks) * g_clock_step; }
+
+static void start_script_clock(long step_ms)
+{
+  g_clock_base = PLAT_seconds();
+  g_clock_peeks = g_empty_peeks;
+  g_clock_step = static_cast<double>(step_ms) * 0.001;
+  PLAT_set_clock(script_clock);
+}
 
 // Set by the signal handler, taken by the next peek: only a flag may be
 // touched inside a handler.
@@ -81,6 +100,8 @@ void PLAT_clear_messages()
   g_script_next = 0;
   g_empty_peeks = 0;
   g_show_paint_posted = false;
+  if (g_clock_step > 0.0) PLAT_set_clock(nullptr);
+  g_clock_step = 0.0;
 }
 
 int PLAT_key_down(int vk) { return vk >= 0 && vk < 256 && g_key_down[vk] ? 1 : 0; }
@@ -193,8 +214,12 @@ static void translate_event(const SDL_Event& e)
 static void post_due_script_lines()
 {
   while (g_script_next < g_script.size() && g_script[g_script_next].frame <= g_empty_peeks) {
-    const PLAT_msg& m = g_script[g_script_next++].m;
-    PLAT_post_message(m.msg, m.wparam, m.lparam);
+    const script_line& line = g_script[g_script_next++];
+    if (line.clock_ms > 0) {
+      start_script_clock(line.clock_ms);
+      continue;
+    }
+    PLAT_post_message(line.m.msg, line.m.wparam, line.m.lparam);
   }
 }
 
@@ -261,6 +286,7 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
   in >> std::ws;
   PLAT_msg& m = out->m;
   m = {0, 0, 0};
+  out->clock_ms = 0;
   in.unsetf(std::ios::basefield);  // accept 0x41 as well as 65
   if (name == "keydown" || name == "keyup") {
     if (!need(1)) return 0;
@@ -288,6 +314,13 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
     m = {PLAT_WM_COMMAND, static_cast<uintptr_t>(a), 0};
   } else if (name == "close") {
     m = {PLAT_WM_CLOSE, 0, 0};
+  } else if (name == "clock") {
+    if (!need(1)) return 0;
+    if (a < 1 || a > 1000) {
+      *why = "a clock step must lie in 1..1000 milliseconds";
+      return 0;
+    }
+    out->clock_ms = a;
   } else {
     *why = "unknown message \"" + name + "\"";
     return 0;

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-static uint32_t g_rand_state = 1;
+// Each thread draws from its own sequence, as that runtime keeps the state
+// per thread: a loading job's draws neither race with the main thread's nor
+// shift them, so a flight comes out the same whenever the job runs.
+static thread_local uint32_t g_rand_state = 1;
 
 int crt_rand()
 {

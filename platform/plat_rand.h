@@ -2,6 +2,7 @@
 // state starting at 1, state = state * 1103515245 + 12345, result the 15 bits
 // (state >> 16) & 32767. The host library's rand() follows another sequence,
 // and tables built from these numbers must come out the same on every machine.
+// The state is the calling thread's own; crt_srand seeds that thread's.
 #pragma once
 
 constexpr int CRT_RAND_MAX = 32767;

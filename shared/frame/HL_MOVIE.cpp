@@ -53,11 +53,15 @@ void limit_frame_size()
   mnw.movie_dy = intlim(mnw.movie_dy, MOV_SIZE_MIN, MOV_SIZE_MAX);
 }
 
-// The picture stands still while the movie starts: no frame is drawn.
+// The picture stands still while the movie starts: no frame is drawn. The
+// wall clock bounds the wait too: a script's clock stands still within a
+// frame.
 void wait_one_second()
 {
   const float t0 = time_sec();
-  while (time_sec() < t0 + START_WAIT_S) std::this_thread::sleep_for(WAIT_POLL);
+  const auto wall_end = std::chrono::steady_clock::now() + std::chrono::duration<float>(START_WAIT_S);
+  while (time_sec() < t0 + START_WAIT_S && std::chrono::steady_clock::now() < wall_end)
+    std::this_thread::sleep_for(WAIT_POLL);
 }
 
 const char* const INSTALL_LINE =

@@ -21,7 +21,8 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   in.forget_preferences();
   // The chooser's first entry (English) is accepted; the forward view
   // without the panel, whose picture is not drawn yet, shows the runway.
-  const std::string script = SCRIPT_choose_english(5) + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
+  const std::string script =
+      "0 clock 20\n" + SCRIPT_choose_english(5) + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
   const FlightRun r = in.run(script, 120);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_NE(r.error_log.find("english:Zephon.txt lowest free text index"), std::string::npos) << r.error_log;

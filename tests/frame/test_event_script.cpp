@@ -1,7 +1,11 @@
 // Event scripts and the message queue they feed, without a display.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "frame_fixture.h"
+#include "plat_clock.h"
 #include "plat_events.h"
 
 namespace {
@@ -59,6 +63,9 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
       {"1 menu -4\n", "line 1: a menu command code cannot be negative"},
       {"-1 close\n", "line 1: a line must start"},
       {"3 fly\n", "line 1: unknown message \"fly\""},
+      {"0 clock 0\n", "line 1: a clock step must lie in 1..1000 milliseconds"},
+      {"0 clock 1001\n", "line 1: a clock step"},
+      {"0 clock\n", "line 1: message \"clock\" needs 1 number(s)"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -68,6 +75,32 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
   std::string err;
   EXPECT_EQ(PLAT_load_event_script(dir_.folder() + "missing.txt", &err), 0);
   EXPECT_NE(err.find("cannot read the event script"), std::string::npos);
+}
+
+// From its frame on, a script's clock moves by its step once a frame, stands
+// still within one, and the wall clock comes back when the script is cleared.
+TEST_F(EventScript, ClockLineStepsTheClockOncePerFrame)
+{
+  std::string err;
+  ASSERT_EQ(PLAT_load_event_script(dir_.write("c.txt", "2 clock 40\n5 clock 10\n"), &err), 1) << err;
+  pump();
+  pump();
+  pump();  // the third empty queue starts the clock
+  const double t0 = PLAT_seconds();
+  EXPECT_EQ(PLAT_seconds(), t0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(PLAT_seconds(), t0) << "time stands still within a frame";
+  pump();
+  EXPECT_NEAR(PLAT_seconds() - t0, 0.040, 1e-9);
+  pump();
+  EXPECT_NEAR(PLAT_seconds() - t0, 0.080, 1e-9);
+  pump();  // the second clock line takes over from where the first left off
+  pump();
+  EXPECT_NEAR(PLAT_seconds() - t0, 0.100, 1e-9);
+  PLAT_clear_messages();
+  const double wall = PLAT_seconds();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_GT(PLAT_seconds(), wall);
 }
 
 TEST_F(EventScript, FullQueueDropsWhatIsPosted)
