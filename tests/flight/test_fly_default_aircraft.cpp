@@ -457,6 +457,14 @@ TEST_F(FlyDefaultRunwayTest, LightSingleTakesOffAndClimbsAtItsPublishedRate)
 // elevator can raise the nose there and the nose did not rise earlier), and
 // the aircraft lifts off a little above it (its wing with those flaps
 // carries its maximum weight there), within the handbook's margin.
+// The pitch trim the crew sets before take-off: the aircraft file's take-off
+// setting over the trim's travel, as the take-off trim button sets it.
+float takeoff_trim_setting(const veh_struct& v)
+{
+  const float lo = -v.min_trim_elev, hi = v.max_trim_elev;
+  return std::clamp(lo + (v.takeoff_trim + 1.0f) * (hi - lo) * 0.5f, std::min(lo, hi), std::max(lo, hi));
+}
+
 struct published_rotation {
   const char* file;
   float flap_ratio;  // handle ratio of the take-off flaps
@@ -481,6 +489,9 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
        "Baron 58 operating handbook, take-off distance: flaps up, lift-off 84 KIAS at 5500 lb"},
       {"Single Turboprop.acf", 2.0f / 3.0f, 10.0f, 70.0f,
        "208B operating handbook, normal take-off: flaps 20, rotate 70 KIAS at 8750 lb"},
+      {"United-Air.acf", 1.0f / 3.0f, 10.0f, 175.0f, "747-400 VR estimated"},
+      {"KC-10.acf", 1.0f / 3.0f, 10.0f, 165.0f, "KC-10 VR estimated"},
+      {"B-52G NASA.acf", 1.0f, 8.0f, 150.0f, "B-52G estimated"},
   };
   for (const published_rotation& pub : kRotation) {
     SCOPED_TRACE(pub.source);
@@ -488,6 +499,7 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
     flt_struct& f = flt[0];
     ASSERT_TRUE(nose_down());
     f.flap_rqst = f.flap_rat = pub.flap_ratio;
+    f.elev_trim = takeoff_trim_setting(veh[0]);
     for (int e = 0; e < veh[0].num_engines; ++e) f.CONT_thro_use[e] = f.CONT_thro_ref[e] = 1.0f;
     float t = 0.0f;
     fly(120.0f, [&] {
