@@ -277,18 +277,22 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     float x = xs[en] * semi, y = l.wing_y - 0.3f * l.rf,
           z = v.Zarm[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 4.0f;
     if (a.kind == CG_JET) {
+      const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       // A tail engine in the middle of a three-engine layout sits on the fin.
       if (a.engines == 3 && en == 1) {
         x = 0.0f;
         y = 1.4f * l.rf;
         z = a.length * 0.8f;
       } else {
-        // The inlet 8 ft ahead of the wing's leading edge at the engine's station.
-        y = l.wing_y - 0.9f * l.rf;
-        z = v.Zarm[8] - 0.25f * v.Croot[8] + std::fabs(xs[en]) * semi * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) -
-            8.0f;
+        // Hung on a pylon under the wing at the engine's station (raised by
+        // the dihedral there), its axis 1.8 nacelle radii below the wing,
+        // the inlet 8 ft ahead of the wing's leading edge. The thrust line
+        // then runs below the centre of gravity as the type's does, and the
+        // nacelles clear the runway (at a fuselage radius below the wing
+        // root, the airliner's hung below its wheels).
+        y = l.wing_y + std::fabs(x) * std::tan(a.dihedral * static_cast<float>(kPi) / 180) - 1.8f * r;
+        z = v.Zarm[8] - 0.25f * v.Croot[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 8.0f;
       }
-      const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       body(v, 53 + en, x, y, z, a.thrust_lbf > 30000 ? 5.5f * r : 8.0f * r, r, 0.1f, 0.3f, 0.7f, 0.0f);
     } else if (a.kind == CG_ORBITER) {
       x = en == 1 ? 0.0f : (en == 0 ? -4.5f : 4.5f);

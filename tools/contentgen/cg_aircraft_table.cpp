@@ -13,7 +13,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_JET, 211.4f, 231.8f, 5650.0f, 0.28f, 40.0f, 7.0f, 63.7f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
-     nullptr, nullptr, -2.5f},
+     nullptr, nullptr, -2.5f, -0.5f},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
