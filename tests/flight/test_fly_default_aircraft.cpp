@@ -533,6 +533,30 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
   }
 }
 
+// A jet's balance: the centre of gravity a fifth to a third of the wing's
+// mean chord behind that chord's leading edge, found from the wing as the
+// loaded file holds it (its root quarter-chord point, the quarter-chord
+// sweep, root and tip chords). With the wing's leading edge given where the
+// file keeps its quarter-chord point, the balance lay near half the chord,
+// behind the wing's lift.
+TEST_F(FlyDefaultTest, JetBalanceLiesAFifthToAThirdOfTheMeanChordBack)
+{
+  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
+    SCOPED_TRACE(file);
+    load_default(table_entry(file));
+    const veh_struct& v = veh[0];
+    const float lam = v.Ctip[8] / v.Croot[8];
+    const float sweep = v.sweep1[8] * static_cast<float>(M_PI) / 180;
+    const float semi = v.semilen_SEG[8] * std::cos(sweep);
+    const float mac = 2.0f / 3.0f * v.Croot[8] * (1 + lam + lam * lam) / (1 + lam);
+    const float y_mac = semi / 3 * (1 + 2 * lam) / (1 + lam);
+    const float mac_le = v.Zarm[8] + y_mac * std::tan(sweep) - 0.25f * mac;  // m, from the centre of gravity
+    const float at = (0.0f - mac_le) / mac;
+    EXPECT_GT(at, 0.2f);
+    EXPECT_LT(at, 0.33f);
+  }
+}
+
 // A jet pushes at its nacelle: one engine's thrust, changed, changes the
 // pitching moment by the change times its height below the centre of gravity
 // and the yawing moment by it times its arm out along the wing (its thrust

@@ -177,6 +177,9 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     // the leading edge as the arm, a jet's wing sat a quarter of its root
     // chord too far forward, its centre of gravity near half the mean chord
     // behind the wing's lift, and its lift alone pitched it up on the runway.
+    // The propeller aircraft and the glider still take the leading edge as
+    // the arm: their tailplanes are rigged to that balance, and moving their
+    // wings asks for each rigging, stall and take-off to be measured again.
     float z_arm = wing_le, sweep = a.sweep_le;
     if (a.kind == CG_JET) {
       const float aspect = a.span * a.span / a.wing_area;
