@@ -451,20 +451,20 @@ TEST_F(FlyDefaultRunwayTest, LightSingleTakesOffAndClimbsAtItsPublishedRate)
   EXPECT_NEAR(climb_fpm, kClimbFpm, 0.15f * kClimbFpm);
 }
 
+// The pitch trim the crew sets before take-off: the aircraft file's take-off
+// setting over the trim's travel, as the take-off trim button sets it.
+static float takeoff_trim_setting(const veh_struct& v)
+{
+  const float lo = -v.min_trim_elev, hi = v.max_trim_elev;
+  return std::clamp(lo + (v.takeoff_trim + 1.0f) * (hi - lo) * 0.5f, std::min(lo, hi), std::max(lo, hi));
+}
+
 // Take-off: full power from rest with the type's take-off flaps, elevator
 // neutral to its published rotation speed, then a pull to the take-off
 // attitude. The nose wheel leaves the runway near the rotation speed (the
 // elevator can raise the nose there and the nose did not rise earlier), and
 // the aircraft lifts off a little above it (its wing with those flaps
 // carries its maximum weight there), within the handbook's margin.
-// The pitch trim the crew sets before take-off: the aircraft file's take-off
-// setting over the trim's travel, as the take-off trim button sets it.
-float takeoff_trim_setting(const veh_struct& v)
-{
-  const float lo = -v.min_trim_elev, hi = v.max_trim_elev;
-  return std::clamp(lo + (v.takeoff_trim + 1.0f) * (hi - lo) * 0.5f, std::min(lo, hi), std::max(lo, hi));
-}
-
 struct published_rotation {
   const char* file;
   float flap_ratio;  // handle ratio of the take-off flaps
@@ -594,16 +594,14 @@ TEST_F(FlyDefaultRunwayTest, JetEnginesPushAtTheirNacelles)
     }
   }
   // Under-wing engines pitch the airliner up with power, the tanker's fin
-  // engine less so.
-  float pitch_per_thrust[2] = {};
+  // engine less so: their mean thrust lines below the centre of gravity (m).
+  float line_below[2] = {};
   for (int k = 0; k < 2; ++k) {
     load_default(table_entry(k == 0 ? "United-Air.acf" : "KC-10.acf"));
-    float sum = 0.0f;
-    for (int e = 0; e < veh[0].num_engines; ++e) sum += -veh[0].Yarm[e];
-    pitch_per_thrust[k] = sum / static_cast<float>(veh[0].num_engines);
+    for (int e = 0; e < veh[0].num_engines; ++e) line_below[k] -= veh[0].Yarm[e] / static_cast<float>(veh[0].num_engines);
   }
-  EXPECT_GT(pitch_per_thrust[0], 1.0f) << "m: the airliner's mean thrust line below its centre of gravity";
-  EXPECT_LT(pitch_per_thrust[1], pitch_per_thrust[0]);
+  EXPECT_GT(line_below[0], 1.0f) << "the airliner's thrust line below its centre of gravity";
+  EXPECT_LT(line_below[1], line_below[0]);
 }
 
 // Brakes held at full power. Kept disabled: the brake torque ramps with the
