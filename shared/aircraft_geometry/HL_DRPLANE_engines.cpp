@@ -21,13 +21,18 @@ int count_of(int n) { return n < 0 ? 0 : (n < ACF_ENGINES ? n : ACF_ENGINES); }
 
 // An engine's presence for the vectoring step, judged without the hide of a
 // disc at 90 degrees: a hidden disc keeps following the vector ratio, so it
-// comes back once the vector leaves 90 degrees.
+// comes back once the vector leaves 90 degrees. A jet or a rocket has no
+// disc but pushes at its own place all the same: left out, its thrust point
+// stayed at the centre of gravity, so its thrust line had no moment (no
+// pitch with power, no yaw with an engine out) and its vector never turned.
 bool engine_present_unhidden(int p, int en)
 {
   float& ang = flt[p].vert_disc_cant_vector[en];
   const float kept = ang;
   ang = 0.0f;
-  const bool present = geo_part_here(p, en) != 0;
+  const int t = veh[p].engn_type[en];
+  const bool reaction = en < veh[p].num_engines && (t == 4 || t == 5 || t == 6);
+  const bool present = geo_part_here(p, en) != 0 || (reaction && geo_thrust_here(p, en) != 0);
   ang = kept;
   return present;
 }

@@ -386,11 +386,11 @@ protected:
     flt[0].FC_roll = std::clamp(ROLL_SIGN * (0.05f * f.phi + 0.02f * f.P), -1.0f, 1.0f);
   }
   // Pitch that holds the speed v_kt: proportional and integral on the speed error.
-  float speed_pitch(float v_kt)
+  float speed_pitch(float v_kt, float max_pitch = 15.0f)
   {
     const float e = ias_kt() - v_kt;
     speed_int_ = std::clamp(speed_int_ + e * mnw.prd_FM, -200.0f, 200.0f);
-    return std::clamp(5.0f + 0.5f * e + 0.05f * speed_int_, 0.0f, 15.0f);
+    return std::clamp(5.0f + 0.5f * e + 0.05f * speed_int_, 0.0f, max_pitch);
   }
   float speed_int_ = 0.0f;
   void full_power_in_the_air(const char* file, float v_kt, float alt_m);
@@ -451,6 +451,14 @@ TEST_F(FlyDefaultRunwayTest, LightSingleTakesOffAndClimbsAtItsPublishedRate)
   EXPECT_NEAR(climb_fpm, kClimbFpm, 0.15f * kClimbFpm);
 }
 
+// The pitch trim the crew sets before take-off: the aircraft file's take-off
+// setting over the trim's travel, as the take-off trim button sets it.
+static float takeoff_trim_setting(const veh_struct& v)
+{
+  const float lo = -v.min_trim_elev, hi = v.max_trim_elev;
+  return std::clamp(lo + (v.takeoff_trim + 1.0f) * (hi - lo) * 0.5f, std::min(lo, hi), std::max(lo, hi));
+}
+
 // Take-off: full power from rest with the type's take-off flaps, elevator
 // neutral to its published rotation speed, then a pull to the take-off
 // attitude. The nose wheel leaves the runway near the rotation speed (the
@@ -465,15 +473,19 @@ struct published_rotation {
   const char* source;
 };
 
-// The jets are not in the table yet: at maximum weight, with the handle at
-// the 10-degree detent and the pilot holding the ground attitude, the 747's
-// nose wheel unloads by itself near 150 KIAS and at 171 even the elevator
-// pushed 0.86 of its travel down cannot hold the nose (the KC-10 likewise
-// from about 155). Both then lift off near their rotation speeds (175 and
-// 165 KIAS, operators' tables, estimated), but uncommanded: a nose-up moment
-// growing with speed on the runway, not yet separated between the
-// tailplane's fixed incidence, the flaps and the thrust lines below the
-// centre of gravity (with no take-off trim set).
+// The jets at first rotated by themselves on the runway. Measured there
+// (150 KIAS, flaps 18 degrees, elevator neutral, moments about the centre of
+// gravity), the tanker's wing pitched it up by 2.2 MN m and its tailplane by
+// 1.4: the wing's own lift acted ahead of the centre of gravity, the
+// generator having put the wing's leading edge where the aircraft file keeps
+// its quarter-chord point (the balance near half the mean chord); the tail's
+// download grows with the flaps' downwash (half as much again at 10 degrees
+// as flaps up, four fifths more at 18); the engines' thrust lines, below the
+// centre of gravity, gave nothing, as a jet's thrust point stayed at the
+// centre of gravity. With the wing where the file means it, the stabiliser
+// rigged for the clean hands-off speed and set by the crew to the file's
+// take-off trim, and the thrust from the nacelles, their noses now stay down
+// with the elevator neutral to about 1.1 VR.
 TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
 {
   const published_rotation kRotation[] = {
@@ -481,6 +493,15 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
        "Baron 58 operating handbook, take-off distance: flaps up, lift-off 84 KIAS at 5500 lb"},
       {"Single Turboprop.acf", 2.0f / 3.0f, 10.0f, 70.0f,
        "208B operating handbook, normal take-off: flaps 20, rotate 70 KIAS at 8750 lb"},
+      {"United-Air.acf", 1.0f / 3.0f, 10.0f, 175.0f,
+       "747-400 at 875000 lb, flaps 10, sea level: VR about 175 KIAS (estimated: no public take-off speed table; "
+       "typical of the type's take-off speeds at maximum weight)"},
+      {"KC-10.acf", 1.0f / 3.0f, 10.0f, 165.0f,
+       "KC-10A at 590000 lb, flaps 10: VR about 165 KIAS (estimated from the DC-10-30's take-off speeds at "
+       "maximum weight; no public table)"},
+      {"B-52G NASA.acf", 1.0f, 8.0f, 150.0f,
+       "B-52G at 488000 lb, flaps down as it always takes off: lift-off about 150 KIAS (estimated; no public "
+       "table)"},
   };
   for (const published_rotation& pub : kRotation) {
     SCOPED_TRACE(pub.source);
@@ -488,6 +509,7 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
     flt_struct& f = flt[0];
     ASSERT_TRUE(nose_down());
     f.flap_rqst = f.flap_rat = pub.flap_ratio;
+    f.elev_trim = takeoff_trim_setting(veh[0]);
     for (int e = 0; e < veh[0].num_engines; ++e) f.CONT_thro_use[e] = f.CONT_thro_ref[e] = 1.0f;
     float t = 0.0f;
     fly(120.0f, [&] {
@@ -509,6 +531,77 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
     EXPECT_GE(lifted_at, pub.vr_kt) << pub.file;
     EXPECT_LT(lifted_at, 1.15f * pub.vr_kt) << pub.file;
   }
+}
+
+// A jet's balance: the centre of gravity a fifth to a third of the wing's
+// mean chord behind that chord's leading edge, found from the wing as the
+// loaded file holds it (its root quarter-chord point, the quarter-chord
+// sweep, root and tip chords). With the wing's leading edge given where the
+// file keeps its quarter-chord point, the balance lay near half the chord,
+// behind the wing's lift.
+TEST_F(FlyDefaultTest, JetBalanceLiesAFifthToAThirdOfTheMeanChordBack)
+{
+  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
+    SCOPED_TRACE(file);
+    load_default(table_entry(file));
+    const veh_struct& v = veh[0];
+    const float lam = v.Ctip[8] / v.Croot[8];
+    const float sweep = v.sweep1[8] * static_cast<float>(M_PI) / 180;
+    const float semi = v.semilen_SEG[8] * std::cos(sweep);
+    const float mac = 2.0f / 3.0f * v.Croot[8] * (1 + lam + lam * lam) / (1 + lam);
+    const float y_mac = semi / 3 * (1 + 2 * lam) / (1 + lam);
+    const float mac_le = v.Zarm[8] + y_mac * std::tan(sweep) - 0.25f * mac;  // m, from the centre of gravity
+    const float at = (0.0f - mac_le) / mac;
+    EXPECT_GT(at, 0.2f);
+    EXPECT_LT(at, 0.33f);
+  }
+}
+
+// A jet pushes at its nacelle: one engine's thrust, changed, changes the
+// pitching moment by the change times its height below the centre of gravity
+// and the yawing moment by it times its arm out along the wing (its thrust
+// point had stayed at the centre of gravity, so power pitched nothing and an
+// engine out yawed nothing). Built from the types' layouts: the wing engines
+// hang below the centre of gravity, their nacelles clear the runway at rest,
+// and the tanker's third engine sits high on its fin.
+TEST_F(FlyDefaultRunwayTest, JetEnginesPushAtTheirNacelles)
+{
+  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
+    SCOPED_TRACE(file);
+    full_power_in_the_air(file, 250.0f, 300.0f);
+    flt_struct& f = flt[0];
+    const veh_struct& v = veh[0];
+    for (int e = 0; e < v.num_engines; ++e) f.ENGN_N1_[e] = f.ENGN_N2_[e] = 100.0f;
+    update_def_angles(0);
+    const flt_struct kept = f;
+    set_vel_flight(0);
+    const float m_full = f.M, n_full = f.N, t_full = f.POINT_thrust[0];
+    f = kept;
+    f.ENGN_N2_[0] = 50.0f;  // the left outer engine's core back near idle, its fan by the cube
+    f.ENGN_N1_[0] = 12.5f;
+    set_vel_flight(0);
+    const float dt = t_full - f.POINT_thrust[0];
+    ASSERT_GT(dt, 0.5f * t_full);
+    const float x = v.Xarm[0], y = v.Yarm[0];
+    ASSERT_LT(x, -1.0f) << "the first engine hangs on the left wing";
+    EXPECT_NEAR(m_full - f.M, -dt * y, 0.02f * std::fabs(dt * y) + 1.0f) << "pitch: thrust times its height";
+    EXPECT_NEAR(n_full - f.N, -dt * x, 0.02f * std::fabs(dt * x)) << "yaw: thrust times its arm";
+    // The layout: every nacelle clears the runway at rest (the body's
+    // radius below its axis, the fuselage axis h_eqlbm above the ground).
+    for (int e = 0; e < v.num_engines; ++e) {
+      const float clear = v.h_eqlbm + v.Yarm[53 + e] - v.body_r[53 + e];
+      EXPECT_GT(clear, 0.5f) << "engine " << e << " clears the runway by " << clear << " m";
+    }
+  }
+  // Under-wing engines pitch the airliner up with power, the tanker's fin
+  // engine less so: their mean thrust lines below the centre of gravity (m).
+  float line_below[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    load_default(table_entry(k == 0 ? "United-Air.acf" : "KC-10.acf"));
+    for (int e = 0; e < veh[0].num_engines; ++e) line_below[k] -= veh[0].Yarm[e] / static_cast<float>(veh[0].num_engines);
+  }
+  EXPECT_GT(line_below[0], 1.0f) << "the airliner's thrust line below its centre of gravity";
+  EXPECT_LT(line_below[1], line_below[0]);
 }
 
 // Brakes held at full power. Kept disabled: the brake torque ramps with the
@@ -633,6 +726,9 @@ TEST_F(FlyDefaultRunwayTest, MaximumLevelSpeedMatchesThePublishedFigure)
 
 // Climb at full power at the best-rate speed, low down, gear and flaps up:
 // the pitch holds the speed; the rate against the published sea-level rate.
+// The rate is that of the energy height, h + V^2 / 2g, as flight tests reduce
+// a climb: what the pitch controller still trades between speed and height
+// does not count.
 void FlyDefaultRunwayTest::expect_climb_rate(const published_climb& pub)
 {
   SCOPED_TRACE(pub.source);
@@ -640,19 +736,28 @@ void FlyDefaultRunwayTest::expect_climb_rate(const published_climb& pub)
   flt_struct& f = flt[0];
   speed_int_ = 0.0f;
   const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
+  // A jet climbs several thousand feet a minute, steeper: it is timed
+  // sooner and over a shorter stretch, so the rate stays the one near sea
+  // level, where its thrust has not yet fallen with the air's density.
+  const bool jet = table_entry(pub.file).kind == CG_JET;
+  const int settle = jet ? 30 : 60, timed = jet ? 15 : 30;
+  const float max_pitch = jet ? 20.0f : 15.0f;
   float vmin = 1e9f, vmax = 0.0f;
-  double y0 = 0;
-  for (int k = 0; k < 90 * n; ++k) {
-    hold_pitch(speed_pitch(pub.vy_kt));
+  double e0 = 0;
+  const auto energy_height = [&] {
+    return f.dob_y + (static_cast<double>(f.vx) * f.vx + f.vy * f.vy + f.vz * f.vz) / (2 * con.lcl_g);
+  };
+  for (int k = 0; k < (settle + timed) * n; ++k) {
+    hold_pitch(speed_pitch(pub.vy_kt, max_pitch));
     ap_governors(0);
     frame();
-    if (k == 60 * n) y0 = f.dob_y;
-    if (k >= 60 * n) {
+    if (k == settle * n) e0 = energy_height();
+    if (k >= settle * n) {
       vmin = std::min(vmin, ias_kt());
       vmax = std::max(vmax, ias_kt());
     }
   }
-  const float climb_fpm = static_cast<float>(f.dob_y - y0) / 30.0f / FPM;
+  const float climb_fpm = static_cast<float>(energy_height() - e0) / static_cast<float>(timed) / FPM;
   EXPECT_NEAR(vmin, pub.vy_kt, 8.0f);
   EXPECT_NEAR(vmax, pub.vy_kt, 8.0f);
   for (int e = 0; e < veh[0].num_engines; ++e)
@@ -667,6 +772,17 @@ TEST_F(FlyDefaultRunwayTest, ClimbRateAtSeaLevelMatchesThePublishedFigure)
        "Baron 58 pilot's operating handbook: two-engine climb 1700 ft/min at 5500 lb, Vy 105 KIAS"},
       {"Single Turboprop.acf", 104.0f, 975.0f,
        "208B operating handbook: maximum climb at sea level 975 ft/min at 8750 lb, 104 KIAS"},
+      // The jets at 250 KIAS, the speed limit they climb at low down. No
+      // public sea-level rate at maximum weight was found for them: each is
+      // estimated as V (T - D) / W at 254 KTAS (429 ft/s) from the rated
+      // thrust, a high-bypass fan keeping about 0.77 of it at Mach 0.38 (a
+      // turbojet about all of it), and the clean climb's lift over drag.
+      {"United-Air.acf", 250.0f, 3420.0f,
+       "747-400 at 875000 lb, estimated: 4 x 56750 lbf x 0.77 against W / 15 (lift over drag 15): 3420 ft/min"},
+      {"KC-10.acf", 250.0f, 3570.0f,
+       "KC-10A at 590000 lb, estimated: 3 x 52500 lbf x 0.77 against W / 15: 3570 ft/min"},
+      {"B-52G NASA.acf", 250.0f, 4510.0f,
+       "B-52G at 488000 lb, estimated: 8 x 13750 lbf (wet) against W / 20 (its high-aspect wing): 4510 ft/min"},
   };
   for (const published_climb& pub : kClimbs) expect_climb_rate(pub);
 }

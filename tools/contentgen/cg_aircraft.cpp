@@ -169,12 +169,30 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
       l.cgZ = (1090.0f - 238.0f) / 1466.0f * L;
     }
     const int els = 8;
+    // The aircraft file places a wing by the quarter-chord point of its root
+    // and sweeps it along its quarter-chord line (its lift acts there, and
+    // the drawing puts the leading edge a quarter chord ahead): the root's
+    // leading edge goes a quarter chord ahead of the arm, and the sweep is
+    // the quarter-chord line's, from the leading edge's and the taper. Given
+    // the leading edge as the arm, a jet's wing sat a quarter of its root
+    // chord too far forward, its centre of gravity near half the mean chord
+    // behind the wing's lift, and its lift alone pitched it up on the runway.
+    // The propeller aircraft and the glider still take the leading edge as
+    // the arm: their tailplanes are rigged to that balance, and moving their
+    // wings asks for each rigging, stall and take-off to be measured again.
+    float z_arm = wing_le, sweep = a.sweep_le;
+    if (a.kind == CG_JET) {
+      const float aspect = a.span * a.span / a.wing_area;
+      z_arm = wing_le + 0.25f * cr;
+      sweep = std::atan(std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - (1 - lam) / (aspect * (1 + lam))) *
+              180 / static_cast<float>(kPi);
+    }
     // The published span is seen from above; the wing's own length runs
     // along its sweep, so its area and span come out as published.
-    const float along = semi / std::cos(a.sweep_le * static_cast<float>(kPi) / 180);
-    surface(v, 8, 0.0f, l.wing_y, wing_le, along, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
+    const float along = semi / std::cos(sweep * static_cast<float>(kPi) / 180);
+    surface(v, 8, 0.0f, l.wing_y, z_arm, along, cr, cr * lam, sweep, a.dihedral, els, a.wing_root_foil,
             a.wing_root_foil_hi);
-    surface(v, 9, 0.0f, l.wing_y, wing_le, along, cr, cr * lam, a.sweep_le, a.dihedral, els, a.wing_root_foil,
+    surface(v, 9, 0.0f, l.wing_y, z_arm, along, cr, cr * lam, sweep, a.dihedral, els, a.wing_root_foil,
             a.wing_root_foil_hi);
     if (a.wing_tip_foil)
       for (int el : {8, 9}) set_tip_foils(v, el, a.wing_tip_foil, a.wing_tip_foil_hi);
@@ -218,6 +236,7 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     for (int i = 0; i < 4; ++i) {
       v.elev[16][i] = v.elev[17][i] = 1;
       v.incidence[16][i] = v.incidence[17][i] = a.tail_incidence;  // rigged for the hands-off speed
+      v.inc_trim[16][i] = v.inc_trim[17][i] = jet;  // the whole stabiliser moves with the trim
     }
   }
   {
@@ -261,16 +280,22 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     float x = xs[en] * semi, y = l.wing_y - 0.3f * l.rf,
           z = v.Zarm[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 4.0f;
     if (a.kind == CG_JET) {
+      const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       // A tail engine in the middle of a three-engine layout sits on the fin.
       if (a.engines == 3 && en == 1) {
         x = 0.0f;
         y = 1.4f * l.rf;
         z = a.length * 0.8f;
       } else {
-        y = l.wing_y - 0.9f * l.rf;
-        z = v.Zarm[8] + std::fabs(xs[en]) * semi * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 8.0f;
+        // Hung on a pylon under the wing at the engine's station (raised by
+        // the dihedral there), its axis 1.8 nacelle radii below the wing,
+        // the inlet 8 ft ahead of the wing's leading edge. The thrust line
+        // then runs below the centre of gravity as the type's does, and the
+        // nacelles clear the runway (at a fuselage radius below the wing
+        // root, the airliner's hung below its wheels).
+        y = l.wing_y + std::fabs(x) * std::tan(a.dihedral * static_cast<float>(kPi) / 180) - 1.8f * r;
+        z = v.Zarm[8] - 0.25f * v.Croot[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 8.0f;
       }
-      const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       body(v, 53 + en, x, y, z, a.thrust_lbf > 30000 ? 5.5f * r : 8.0f * r, r, 0.1f, 0.3f, 0.7f, 0.0f);
     } else if (a.kind == CG_ORBITER) {
       x = en == 1 ? 0.0f : (en == 0 ? -4.5f : 4.5f);
@@ -544,6 +569,15 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
       v.brake_Z = v.Zarm[8] + 2.0f;
     }
     return;
+  }
+  if (jet) {
+    // The trimmable stabiliser: the pitch trim input runs -1..1 over its
+    // travel about the rigging, more of it leading edge down (nose up); the
+    // take-off setting is the file's.
+    v.min_trim_elev = v.max_trim_elev = 1.0f;
+    v.hstb_trim_up = 6.0f;
+    v.hstb_trim_dn = 3.0f;
+    v.takeoff_trim = a.takeoff_trim;
   }
   v.flapEQ = 1;
   v.flap_cratR = v.flap_cratT = 0.3f;

@@ -13,7 +13,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_JET, 211.4f, 231.8f, 5650.0f, 0.28f, 40.0f, 7.0f, 63.7f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
-     nullptr, nullptr, 0.0f},
+     nullptr, nullptr, -2.5f, -0.5f},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
@@ -39,7 +39,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_JET, 165.4f, 181.6f, 3958.0f, 0.25f, 37.0f, 5.0f, 58.1f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
      241027.0f, 590000.0f, 356000.0f, 3, 5, 0.0f, 52500.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 190.0f, 240.0f, 260.0f, 350.0f, 375.0f, 0.88f, 1, 1, {{120, 128, 135}, {80, 86, 92}},
-     nullptr, nullptr, 1.1f},
+     nullptr, nullptr, -2.0f},
     {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "ZN0008", "Eight-engine swept-wing bomber used as a launch aircraft.",
      "US Air Force fact sheet B-52 and Standard Aircraft Characteristics B-52G: span 185 ft, length 157.6 ft, "
      "wing area 4000 sq ft, sweep 35 deg, empty 168445 lb, max 488000 lb, fuel 46575 US gal; "
@@ -48,7 +48,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_JET, 185.0f, 157.6f, 4000.0f, 0.35f, 36.0f, -1.0f, 40.7f, "NACA 23015 Re3.afl", "NACA 23015 Re9.afl",
      168445.0f, 488000.0f, 303000.0f, 8, 4, 0.0f, 13750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      115.0f, 175.0f, 200.0f, 220.0f, 330.0f, 390.0f, 0.9f, 1, 1, {{235, 235, 235}, {40, 60, 120}},
-     nullptr, nullptr, 0.6f},
+     nullptr, nullptr, -2.5f, -1.0f},
     {"General Aviation:Twin Piston:Twin Piston.acf", "N58ZN", "Six-seat low-wing twin, two 300 hp engines.",
      "Beechcraft Baron 58 pilot's operating handbook and FAA TCDS 3A16: span 37.8 ft, length 29.8 ft, wing area "
      "199.2 sq ft, empty 3500 lb, max 5500 lb, 194 US gal usable; two IO-550-C 300 hp at 2700 rpm, three-blade "

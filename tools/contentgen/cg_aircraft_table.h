@@ -43,6 +43,10 @@ struct cg_aircraft_struct {
   // of the pilot moves that speed; a rigging that trims near the stall
   // pitches the aircraft up on its own at lift-off.
   float tail_incidence = 0.0f;
+  // A jet's tailplane is a trimmable stabiliser; the crew sets it before
+  // take-off to the fraction of its travel (-1 full nose-down, 1 full
+  // nose-up) that this field holds, the aircraft file's take-off trim.
+  float takeoff_trim = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
