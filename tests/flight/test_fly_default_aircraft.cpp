@@ -1148,3 +1148,54 @@ TEST_F(FlyDefaultAloftTest, OrbiterHypersonicLiftOverDragMatchesThePublishedFigu
     EXPECT_NEAR(ld, 1.0f / std::tan(pub.alpha_deg * con.degtorad), 0.15f) << "near the flat plate's";
   }
 }
+
+// The jets cruise at or just below the drag divergence of their wings: at
+// the published cruise Mach and the cruise lift coefficient the drag
+// coefficient rises by 0.1 per unit of Mach at divergence (its definition),
+// so there the slope stays near that. The rise comes from the sections'
+// drag-divergence Mach (Korn's relation for their thickness) lowered by the
+// element's lift and met along the normal to the sweep: with the lift also
+// counted in the sections' figure, the airliner's slope at Mach 0.855 was
+// 0.2 and the tanker's 0.16, and the airliner met full power 9% below its
+// published cruise speed. The slope by central differences about the Mach,
+// at the dynamic pressure of the cruise (so the same lift coefficient).
+TEST_F(FlyDefaultAloftTest, JetsCruiseBelowTheirWingsDragDivergence)
+{
+  struct published_cruise {
+    const char* file;
+    float alt_ft, mass_lb, mach;
+    const char* source;
+  };
+  const published_cruise kCruise[] = {
+      {"United-Air.acf", 35000.0f, 700000.0f, 0.855f, "Boeing 747-400: cruise Mach 0.855 at 35000 ft"},
+      {"KC-10.acf", 31000.0f, 450000.0f, 0.825f, "US Air Force fact sheet KC-10A: Mach 0.825"},
+      {"B-52G NASA.acf", 35000.0f, 300000.0f, 0.77f, "B-52G: cruise about 453 KTAS at 35000 ft, Mach 0.77 (estimated)"},
+  };
+  constexpr float DM = 0.01f;
+  for (const published_cruise& pub : kCruise) {
+    SCOPED_TRACE(pub.source);
+    const cg_aircraft_struct& a = table_entry(pub.file);
+    load_default(a);
+    const float weight = pub.mass_lb * LB * con.lcl_g;
+    const float area = a.wing_area * FT * FT;
+    standard_air(pub.alt_ft * FT);
+    const float sound = con.lcl_a;
+    const float q = 0.5f * con.lcl_r_met * pub.mach * pub.mach * sound * sound;
+    float cd[2] = {};
+    for (int side = 0; side < 2; ++side) {
+      const float m = pub.mach + (side ? DM : -DM);
+      con.lcl_r_met = 2.0f * q / (m * m * sound * sound);
+      // The angle of attack at which the lift carries the weight, by bisection.
+      float lo = -4.0f, hi = 12.0f, lift = 0.0f, drag = 0.0f;
+      for (int it = 0; it < 20; ++it) {
+        const float mid = 0.5f * (lo + hi);
+        forces_at(m * sound, mid, 0.0f, &lift, &drag);
+        (lift > weight ? hi : lo) = mid;
+      }
+      ASSERT_NEAR(lift, weight, 0.01f * weight) << "lift at Mach " << m;
+      cd[side] = drag / (q * area);
+    }
+    const float slope = (cd[1] - cd[0]) / (2 * DM);
+    EXPECT_LT(slope, 0.15f) << pub.file << ": cd " << cd[0] << " to " << cd[1];
+  }
+}
