@@ -1021,6 +1021,18 @@ protected:
     *level_pitch = std::clamp(*level_pitch + 0.02f * err * mnw.prd_FM, -5.0f, 10.0f);
     hold_pitch(std::clamp(*level_pitch + 0.05f * err - 0.8f * f.vy, -5.0f, 12.0f));
   }
+  // One frame level at alt_m, the propellers governed. The region's frame is
+  // flat but its gravity leans toward the origin as the planet's curvature
+  // does: a constant height far from the origin is a climb (after 100 km at
+  // a jet's speed the lean costs some 20% of its thrust). The aircraft is
+  // kept over the origin, the air being the same everywhere here.
+  void step_level(float alt_m, float* level_pitch)
+  {
+    hold_height(alt_m, level_pitch);
+    ap_governors(0);
+    frame();
+    flt[0].dob_x = flt[0].dob_z = 0.0;
+  }
   // Lift over drag of straight flight in the air of an entry, held at alpha
   // with the elevons neutral, after the lagging terms have settled. The
   // fixture's air data take the true air speed for the indicated one; the
@@ -1078,16 +1090,10 @@ void FlyDefaultAloftTest::expect_level_speed_aloft(const published_speed_aloft& 
   ASSERT_GT(f.m_fixed, 0.0f) << "the figure's weight is below the empty weight";
   float level_pitch = 1.0f;
   const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
-  for (int k = 0; k < 420 * n; ++k) {
-    hold_height(alt, &level_pitch);
-    ap_governors(0);
-    frame();
-  }
+  for (int k = 0; k < 360 * n; ++k) step_level(alt, &level_pitch);
   double v_sum = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
   for (int k = 0; k < 30 * n; ++k) {
-    hold_height(alt, &level_pitch);
-    ap_governors(0);
-    frame();
+    step_level(alt, &level_pitch);
     const double tas = f.AV_msc / KT;
     v_sum += tas;
     v_lo = std::min(v_lo, tas);
@@ -1156,9 +1162,8 @@ TEST_F(FlyDefaultAloftTest, OrbiterHypersonicLiftOverDragMatchesThePublishedFigu
 // drag-divergence Mach (Korn's relation for their thickness) lowered by the
 // element's lift and met along the normal to the sweep: with the lift also
 // counted in the sections' figure, the airliner's slope at Mach 0.855 was
-// 0.2 and the tanker's 0.16, and the airliner met full power 9% below its
-// published cruise speed. The slope by central differences about the Mach,
-// at the dynamic pressure of the cruise (so the same lift coefficient).
+// 0.2 and the tanker's 0.16. The slope by central differences about the
+// Mach, at the dynamic pressure of the cruise (so the same lift coefficient).
 TEST_F(FlyDefaultAloftTest, JetsCruiseBelowTheirWingsDragDivergence)
 {
   struct published_cruise {
