@@ -1034,11 +1034,12 @@ protected:
     flt[0].dob_x = flt[0].dob_z = 0.0;
   }
   // Lift over drag of straight flight in the air of an entry, held at alpha
-  // with the elevons neutral, after the lagging terms have settled. The
+  // with the pitch control at elev (elevons neutral at 0), after the lagging
+  // terms have settled; the pitch acceleration is left in flt[0].Qdot. The
   // fixture's air data take the true air speed for the indicated one; the
   // controls' cut-out speeds read the indicated one, so it is set from the
   // dynamic pressure as the air-data step finds it.
-  float entry_lift_over_drag(const published_entry& pub)
+  float entry_lift_over_drag(const published_entry& pub, float elev = 0.0f)
   {
     constexpr float T_UPPER_AIR = 250.0f;  // K, about that of the air an entry passes through
     const float a = std::sqrt(AIR_GAMMA * AIR_R * T_UPPER_AIR);
@@ -1050,7 +1051,7 @@ protected:
     con.lcl_sig = con.lcl_r_met / 1.225f;
     start(v, pub.alpha_deg, 60000.0f);
     flt[0].v_ind_kts = std::sqrt(2.0f * pub.q_pa / 1.225f) * con.msctokts;
-    flt[0].FC_ptch = 0.0f;
+    flt[0].FC_ptch = elev;
     hold_thrust(0.0f);
     update_def_angles(0);
     const flt_struct kept = flt[0];
@@ -1152,6 +1153,28 @@ TEST_F(FlyDefaultAloftTest, OrbiterHypersonicLiftOverDragMatchesThePublishedFigu
     const float ld = entry_lift_over_drag(pub);
     EXPECT_NEAR(ld, pub.lift_over_drag, 0.25f * pub.lift_over_drag) << "Mach " << pub.mach;
     EXPECT_NEAR(ld, 1.0f / std::tan(pub.alpha_deg * con.degtorad), 0.15f) << "near the flat plate's";
+  }
+}
+
+// The orbiter trims in pitch at the entry's 40 degrees with its elevons
+// within their travel. Kept disabled: above Mach 1 each wing element's lift
+// acts at its mid chord, all of it behind the landing balance the subsonic
+// glide needs (ahead of the reference wing's mean chord), and nothing built
+// carries the lift of the real vehicle's broad flat underside and wing glove
+// ahead of it; at a dynamic pressure of 8 kPa the nose is pushed down at
+// some 26 deg/s^2 with the elevons neutral and 16 with them fully up, and the
+// highest angle they trim is about 13 degrees.
+TEST_F(FlyDefaultAloftTest, DISABLED_OrbiterTrimsAtTheEntryAngleOfAttack)
+{
+  load_default(table_entry("Shuttle Orbiter.acf"));
+  for (const float mach : {20.0f, 12.0f, 5.0f}) {
+    const published_entry at{mach, 40.0f, 8000.0f, 1.1f, ""};
+    entry_lift_over_drag(at, -1.0f);
+    const float down = flt[0].Qdot;
+    entry_lift_over_drag(at, 1.0f);
+    const float up = flt[0].Qdot;
+    EXPECT_LE(std::min(down, up), 0.0f) << "Mach " << mach;
+    EXPECT_GE(std::max(down, up), 0.0f) << "Mach " << mach << ": no elevon trims 40 degrees";
   }
 }
 
