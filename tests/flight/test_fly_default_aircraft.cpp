@@ -280,9 +280,8 @@ TEST_F(FlyDefaultTest, GliderBestGlideRatioMatchesThePublishedFigure)
 
 // The orbiter's trimmed subsonic glide, at the landing balance of the
 // real vehicle (ahead of its reference wing's mean chord; see the
-// generator). Its hypersonic lift over drag (about 1 at Mach 5 to 20 and
-// 40 degrees) is not checked: the section tables hold no Mach effects of
-// that kind.
+// generator). Its hypersonic lift over drag is checked with the entry's
+// angles of attack further on.
 TEST_F(FlyDefaultTest, OrbiterSubsonicLiftOverDragMatchesThePublishedFigure)
 {
   expect_best_glide({"Shuttle Orbiter.acf", 250.0f, 4.5f, 0.25f,
@@ -1077,5 +1076,270 @@ TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
     const bool jet = a.kind == CG_JET;
     EXPECT_GT(trim_kt, (jet ? 1.2f : 1.35f) * a.Vs);
     EXPECT_LT(trim_kt, (jet ? 1.45f : 1.7f) * a.Vs);
+  }
+}
+
+namespace {
+
+constexpr float LB = 0.45359237f;  // kg per pound
+constexpr float FT = 0.3048f;      // m per foot
+constexpr float AIR_R = 287.053f;  // J/(kg K), dry air
+constexpr float AIR_GAMMA = 1.4f;
+
+// The local air the world step sets, put back when the test ends.
+struct kept_air {
+  con_struct kept = con;
+  ~kept_air() { con = kept; }
+};
+
+// Sets the local air to that of the standard atmosphere at height h_m
+// (up to 20 km): temperature falling 6.5 K per km to 216.65 K at 11 km,
+// constant above, pressure by the hydrostatic law in each layer.
+void standard_air(float h_m)
+{
+  constexpr float T0 = 288.15f, P0 = 101325.0f, LAPSE = 0.0065f, G0 = 9.80665f, TROPOPAUSE = 11000.0f;
+  const float h = std::min(h_m, 20000.0f);
+  const float T = T0 - LAPSE * std::min(h, TROPOPAUSE);
+  float p = P0 * std::pow(T / T0, G0 / (AIR_R * LAPSE));
+  if (h > TROPOPAUSE) p *= std::exp(-G0 * (h - TROPOPAUSE) / (AIR_R * T));
+  con.lcl_T_cel = con.lcl_T_cel_total = T - 273.15f;
+  con.lcl_P_pas = p;
+  con.lcl_r_met = p / (AIR_R * T);
+  con.lcl_sig = con.lcl_r_met / 1.225f;
+  con.lcl_a = std::sqrt(AIR_GAMMA * AIR_R * T);
+}
+
+struct published_speed_aloft {  // maximum (or maximum-cruise) level speed at height, KTAS
+  const char* file;
+  float alt_ft;
+  float mass_lb;  // the figure's weight; where the source gives none, a mid-cruise weight (estimated)
+  float v_kt;
+  const char* source;
+};
+
+struct published_entry {  // the orbiter's lift over drag at an angle of attack of its entry
+  float mach, alpha_deg;
+  float q_pa;  // dynamic pressure of that point of the entry (estimated from the entry profile)
+  float lift_over_drag;
+  const char* source;
+};
+
+class FlyDefaultAloftTest : public FlyDefaultRunwayTest {
+protected:
+  kept_air air_;
+  void expect_level_speed_aloft(const published_speed_aloft& pub);
+  // Pitch from the height error and the climb rate, with a slow integral
+  // that finds the level attitude.
+  void hold_height(float alt_m, float* level_pitch)
+  {
+    const flt_struct& f = flt[0];
+    const float err = alt_m - static_cast<float>(f.dob_y);
+    *level_pitch = std::clamp(*level_pitch + 0.02f * err * mnw.prd_FM, -5.0f, 10.0f);
+    hold_pitch(std::clamp(*level_pitch + 0.05f * err - 0.8f * f.vy, -5.0f, 12.0f));
+  }
+  // One frame level at alt_m, the propellers governed. The region's frame is
+  // flat but its gravity leans toward the origin as the planet's curvature
+  // does: a constant height far from the origin is a climb (after 100 km at
+  // a jet's speed the lean costs some 20% of its thrust). The aircraft is
+  // kept over the origin, the air being the same everywhere here.
+  void step_level(float alt_m, float* level_pitch)
+  {
+    hold_height(alt_m, level_pitch);
+    ap_governors(0);
+    frame();
+    flt[0].dob_x = flt[0].dob_z = 0.0;
+  }
+  // Lift over drag of straight flight in the air of an entry, held at alpha
+  // with the pitch control at elev (elevons neutral at 0), after the lagging
+  // terms have settled; the pitch acceleration is left in flt[0].Qdot. The
+  // fixture's air data take the true air speed for the indicated one; the
+  // controls' cut-out speeds read the indicated one, so it is set from the
+  // dynamic pressure as the air-data step finds it.
+  float entry_lift_over_drag(const published_entry& pub, float elev = 0.0f)
+  {
+    constexpr float T_UPPER_AIR = 250.0f;  // K, about that of the air an entry passes through
+    const float a = std::sqrt(AIR_GAMMA * AIR_R * T_UPPER_AIR);
+    const float v = pub.mach * a;
+    con.lcl_T_cel = T_UPPER_AIR - 273.15f;
+    con.lcl_a = a;
+    con.lcl_r_met = 2.0f * pub.q_pa / (v * v);
+    con.lcl_P_pas = con.lcl_r_met * AIR_R * T_UPPER_AIR;
+    con.lcl_sig = con.lcl_r_met / 1.225f;
+    start(v, pub.alpha_deg, 60000.0f);
+    flt[0].v_ind_kts = std::sqrt(2.0f * pub.q_pa / 1.225f) * con.msctokts;
+    flt[0].FC_ptch = elev;
+    hold_thrust(0.0f);
+    update_def_angles(0);
+    const flt_struct kept = flt[0];
+    for (int k = 0; k < 6; ++k) {
+      const flt_struct lag = flt[0];
+      flt[0] = kept;
+      std::memcpy(flt[0].downwash_deg, lag.downwash_deg, sizeof lag.downwash_deg);
+      std::memcpy(flt[0].Q_centroid_MULT, lag.Q_centroid_MULT, sizeof lag.Q_centroid_MULT);
+      std::memcpy(flt[0].Q_centroid_loc, lag.Q_centroid_loc, sizeof lag.Q_centroid_loc);
+      set_vel_flight(0);
+    }
+    float lift, drag;
+    lift_drag(&lift, &drag);
+    EXPECT_GT(drag, 0.0f);
+    return lift / drag;
+  }
+};
+
+}  // namespace
+
+// Maximum level speed where the type's figure is published at height: the
+// standard atmosphere there, full power (the jets' engines at full thrust,
+// the turboprop's propeller governed at its red line), level, the elevator
+// holding the height, gear and flaps up, at the figure's weight; the true
+// air speed it settles at against the figure. The jets' figures lie at Mach
+// 0.83 to 0.9, where their wings' drag rise and their engines' thrust lapse
+// with Mach decide the speed. Where a source gives a cruise speed rather
+// than a maximum, full power can only reach it or pass it a little.
+void FlyDefaultAloftTest::expect_level_speed_aloft(const published_speed_aloft& pub)
+{
+  SCOPED_TRACE(pub.source);
+  const float alt = pub.alt_ft * FT;
+  standard_air(alt);
+  full_power_in_the_air(pub.file, pub.v_kt, alt);
+  flt_struct& f = flt[0];
+  f.m_fixed = pub.mass_lb * LB - veh[0].m_empty - f.m_fuel[0];
+  ASSERT_GT(f.m_fixed, 0.0f) << "the figure's weight is below the empty weight";
+  float level_pitch = 1.0f;
+  const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
+  for (int k = 0; k < 360 * n; ++k) step_level(alt, &level_pitch);
+  double v_sum = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
+  for (int k = 0; k < 30 * n; ++k) {
+    step_level(alt, &level_pitch);
+    const double tas = f.AV_msc / KT;
+    v_sum += tas;
+    v_lo = std::min(v_lo, tas);
+    v_hi = std::max(v_hi, tas);
+    y_lo = std::min(y_lo, f.dob_y);
+    y_hi = std::max(y_hi, f.dob_y);
+  }
+  const double v_kt = v_sum / (30 * n);
+  EXPECT_LT(v_hi - v_lo, 4.0) << "settled";
+  EXPECT_NEAR(y_lo, alt, 20.0) << "level";
+  EXPECT_NEAR(y_hi, alt, 20.0) << "level";
+  for (int e = 0; e < veh[0].num_engines; ++e) {
+    if (veh[0].engn_type[e] == 4 || veh[0].engn_type[e] == 5)
+      EXPECT_GT(f.ENGN_N1_[e], 95.0f) << "engine " << e << " at full thrust";
+    else
+      EXPECT_NEAR(f.ENGN_tacrad[e], veh[0].RSC_redline_ENGN, 0.05f * veh[0].RSC_redline_ENGN) << "engine " << e;
+  }
+  EXPECT_NEAR(v_kt, pub.v_kt, 0.15 * pub.v_kt) << pub.file << " at Mach " << f.Mach;
+}
+
+TEST_F(FlyDefaultAloftTest, MaximumLevelSpeedAtHeightMatchesThePublishedFigure)
+{
+  const published_speed_aloft kSpeeds[] = {
+      {"Single Turboprop.acf", 10000.0f, 8750.0f, 175.0f,
+       "208B operating handbook, cruise performance: maximum cruise power at 10000 ft, 175 KTAS at 8750 lb"},
+      {"United-Air.acf", 35000.0f, 700000.0f, 493.0f,
+       "Boeing 747-400 technical characteristics: cruise at 35000 ft, Mach 0.855 (493 KTAS); weight mid-cruise, "
+       "estimated"},
+      {"KC-10.acf", 31000.0f, 450000.0f, 490.0f,
+       "US Air Force fact sheet KC-10A: Mach 0.825; DC-10-30 maximum cruise 490 KTAS at 31000 ft; weight "
+       "mid-mission, estimated"},
+      {"B-52G NASA.acf", 20800.0f, 300000.0f, 551.0f,
+       "B-52G standard aircraft characteristics: maximum speed 551 KTAS at 20800 ft at combat weight; weight "
+       "estimated"},
+  };
+  for (const published_speed_aloft& pub : kSpeeds) expect_level_speed_aloft(pub);
+}
+
+// The orbiter's entry: held at the angles of attack of the published entry
+// profile, its lift over drag against the figures flown. Above Mach 1 each
+// wing element follows linear panel theory on its section's double wedge and
+// the body its panels' Mach angles, which at these angles give nearly the
+// flat plate's cot(alpha) (1.19 at 40 degrees), as a blunt body in
+// hypersonic (Newtonian) flow does.
+TEST_F(FlyDefaultAloftTest, OrbiterHypersonicLiftOverDragMatchesThePublishedFigures)
+{
+  const published_entry kEntry[] = {
+      {20.0f, 40.0f, 3000.0f, 1.1f,
+       "NASA entry flight data (STS-1 to STS-5): hypersonic L/D about 1.0 to 1.2 at 40 degrees angle of attack"},
+      {12.0f, 40.0f, 8000.0f, 1.1f,
+       "NASA entry flight data: 40 degrees held down to about Mach 12, L/D about 1.1"},
+  };
+  load_default(table_entry("Shuttle Orbiter.acf"));
+  for (const published_entry& pub : kEntry) {
+    SCOPED_TRACE(pub.source);
+    const float ld = entry_lift_over_drag(pub);
+    EXPECT_NEAR(ld, pub.lift_over_drag, 0.25f * pub.lift_over_drag) << "Mach " << pub.mach;
+    EXPECT_NEAR(ld, 1.0f / std::tan(pub.alpha_deg * con.degtorad), 0.15f) << "near the flat plate's";
+  }
+}
+
+// The orbiter trims in pitch at the entry's 40 degrees with its elevons
+// within their travel. Kept disabled: above Mach 1 each wing element's lift
+// acts at its mid chord, all of it behind the landing balance the subsonic
+// glide needs (ahead of the reference wing's mean chord), and nothing built
+// carries the lift of the real vehicle's broad flat underside and wing glove
+// ahead of it; at a dynamic pressure of 8 kPa the nose is pushed down at
+// some 26 deg/s^2 with the elevons neutral and 16 with them fully up, and the
+// highest angle they trim is about 13 degrees.
+TEST_F(FlyDefaultAloftTest, DISABLED_OrbiterTrimsAtTheEntryAngleOfAttack)
+{
+  load_default(table_entry("Shuttle Orbiter.acf"));
+  for (const float mach : {20.0f, 12.0f, 5.0f}) {
+    const published_entry at{mach, 40.0f, 8000.0f, 1.1f, ""};
+    entry_lift_over_drag(at, -1.0f);
+    const float down = flt[0].Qdot;
+    entry_lift_over_drag(at, 1.0f);
+    const float up = flt[0].Qdot;
+    EXPECT_LE(std::min(down, up), 0.0f) << "Mach " << mach;
+    EXPECT_GE(std::max(down, up), 0.0f) << "Mach " << mach << ": no elevon trims 40 degrees";
+  }
+}
+
+// The jets cruise at or just below the drag divergence of their wings: at
+// the published cruise Mach and the cruise lift coefficient the drag
+// coefficient rises by 0.1 per unit of Mach at divergence (its definition),
+// so there the slope stays near that. The rise comes from the sections'
+// drag-divergence Mach (Korn's relation for their thickness) lowered by the
+// element's lift and met along the normal to the sweep: with the lift also
+// counted in the sections' figure, the airliner's slope at Mach 0.855 was
+// 0.2 and the tanker's 0.16. The slope by central differences about the
+// Mach, at the dynamic pressure of the cruise (so the same lift coefficient).
+TEST_F(FlyDefaultAloftTest, JetsCruiseBelowTheirWingsDragDivergence)
+{
+  struct published_cruise {
+    const char* file;
+    float alt_ft, mass_lb, mach;
+    const char* source;
+  };
+  const published_cruise kCruise[] = {
+      {"United-Air.acf", 35000.0f, 700000.0f, 0.855f, "Boeing 747-400: cruise Mach 0.855 at 35000 ft"},
+      {"KC-10.acf", 31000.0f, 450000.0f, 0.825f, "US Air Force fact sheet KC-10A: Mach 0.825"},
+      {"B-52G NASA.acf", 35000.0f, 300000.0f, 0.77f, "B-52G: cruise about 453 KTAS at 35000 ft, Mach 0.77 (estimated)"},
+  };
+  constexpr float DM = 0.01f;
+  for (const published_cruise& pub : kCruise) {
+    SCOPED_TRACE(pub.source);
+    const cg_aircraft_struct& a = table_entry(pub.file);
+    load_default(a);
+    const float weight = pub.mass_lb * LB * con.lcl_g;
+    const float area = a.wing_area * FT * FT;
+    standard_air(pub.alt_ft * FT);
+    const float sound = con.lcl_a;
+    const float q = 0.5f * con.lcl_r_met * pub.mach * pub.mach * sound * sound;
+    float cd[2] = {};
+    for (int side = 0; side < 2; ++side) {
+      const float m = pub.mach + (side ? DM : -DM);
+      con.lcl_r_met = 2.0f * q / (m * m * sound * sound);
+      // The angle of attack at which the lift carries the weight, by bisection.
+      float lo = -4.0f, hi = 12.0f, lift = 0.0f, drag = 0.0f;
+      for (int it = 0; it < 20; ++it) {
+        const float mid = 0.5f * (lo + hi);
+        forces_at(m * sound, mid, 0.0f, &lift, &drag);
+        (lift > weight ? hi : lo) = mid;
+      }
+      ASSERT_NEAR(lift, weight, 0.01f * weight) << "lift at Mach " << m;
+      cd[side] = drag / (q * area);
+    }
+    const float slope = (cd[1] - cd[0]) / (2 * DM);
+    EXPECT_LT(slope, 0.15f) << pub.file << ": cd " << cd[0] << " to " << cd[1];
   }
 }

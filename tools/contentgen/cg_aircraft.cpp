@@ -26,7 +26,7 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kSlot = 1;
 // A fixed blade a little coarser than its design helix: at full throttle in
 // level flight the engine then turns near its red line, not past it.
-constexpr float kFixedBladeDeg = 2.0f;  // built in slot 1: slot 0 also sets the user's panel equipment
+constexpr float kFixedBladeDeg = 2.5f;  // built in slot 1: slot 0 also sets the user's panel equipment
 
 void set_text(char* field, size_t dim, const std::string& s)
 {

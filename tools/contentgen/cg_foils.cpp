@@ -216,7 +216,11 @@ void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, flo
   auto dmin = std::min_element(p.begin(), p.end(), [](const auto& x, const auto& y) { return x.cd < y.cd; });
   for (int rt = 0; rt < AFL_ENDS; ++rt) {
     a->t_rat[rt] = t_rat;
-    a->mach_div[rt] = 0.87f - t_rat - 0.03f;  // Korn's relation at a cruise lift of 0.3
+    // Korn's relation for a conventional section at zero lift: the flight
+    // model brings divergence earlier with the element's own lift, so the
+    // file's figure holds no lift term of its own (with Korn's at a cruise
+    // lift of 0.3 as well, the lift was counted twice).
+    a->mach_div[rt] = 0.87f - t_rat;
     for (int re = 0; re < AFL_RE; ++re) {
       a->re_num[rt][re] = re_million;
       a->clM[rt][re] = (cl_hi - cl_lo) / 6.0f;
