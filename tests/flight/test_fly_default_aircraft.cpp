@@ -532,17 +532,33 @@ TEST_F(FlyDefaultRunwayTest, RotationAndLiftOffAtThePublishedSpeeds)
   }
 }
 
-// A jet's balance: the centre of gravity a fifth to a third of the wing's
-// mean chord behind that chord's leading edge, found from the wing as the
-// loaded file holds it (its root quarter-chord point, the quarter-chord
-// sweep, root and tip chords). With the wing's leading edge given where the
-// file keeps its quarter-chord point, the balance lay near half the chord,
-// behind the wing's lift.
-TEST_F(FlyDefaultTest, JetBalanceLiesAFifthToAThirdOfTheMeanChordBack)
+// The balance: the centre of gravity's place along the wing's mean chord,
+// behind that chord's leading edge, found from the wing as the loaded file
+// holds it (its root quarter-chord point, the quarter-chord sweep, root and
+// tip chords), within the range usual for the type's class at its maximum
+// weight. With the wing's leading edge given where the file keeps its
+// quarter-chord point, every aircraft balanced near half the chord, behind
+// the wing's lift.
+struct balance_range {
+  const char* file;
+  float fwd, aft;  // fractions of the mean chord
+  const char* why;
+};
+
+TEST_F(FlyDefaultTest, BalanceLiesWithinItsClassRangeOfTheMeanChord)
 {
-  for (const char* file : {"United-Air.acf", "KC-10.acf", "B-52G NASA.acf"}) {
-    SCOPED_TRACE(file);
-    load_default(table_entry(file));
+  const balance_range kBalance[] = {
+      {"United-Air.acf", 0.2f, 0.33f, "swept-wing transports load to a fifth to a third of the mean chord"},
+      {"KC-10.acf", 0.2f, 0.33f, "swept-wing transports load to a fifth to a third of the mean chord"},
+      {"B-52G NASA.acf", 0.2f, 0.33f, "swept-wing transports load to a fifth to a third of the mean chord"},
+      {"Cessna 172SP.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
+      {"Twin Piston.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
+      {"Single Turboprop.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
+      {"Two-Seat Glider.acf", 0.15f, 0.35f, "sailplanes: about 15 to 35 per cent of the mean chord"},
+  };
+  for (const balance_range& pub : kBalance) {
+    SCOPED_TRACE(pub.why);
+    load_default(table_entry(pub.file));
     const veh_struct& v = veh[0];
     const float lam = v.Ctip[8] / v.Croot[8];
     const float sweep = v.sweep1[8] * static_cast<float>(M_PI) / 180;
@@ -551,8 +567,8 @@ TEST_F(FlyDefaultTest, JetBalanceLiesAFifthToAThirdOfTheMeanChordBack)
     const float y_mac = semi / 3 * (1 + 2 * lam) / (1 + lam);
     const float mac_le = v.Zarm[8] + y_mac * std::tan(sweep) - 0.25f * mac;  // m, from the centre of gravity
     const float at = (0.0f - mac_le) / mac;
-    EXPECT_GT(at, 0.2f);
-    EXPECT_LT(at, 0.33f);
+    EXPECT_GT(at, pub.fwd) << pub.file;
+    EXPECT_LT(at, pub.aft) << pub.file;
   }
 }
 

@@ -249,8 +249,9 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
     EXPECT_GT(loading, lo);
     EXPECT_LT(loading, hi);
     // The centre of gravity on the wing's mean chord, between its leading
-    // edge and its half.
-    const float le = v.Zarm[8];
+    // edge and its half. The file places the wing by its root quarter-chord
+    // point: the root's leading edge lies a quarter chord ahead of it.
+    const float le = v.Zarm[8] - 0.25f * v.Croot[8];
     EXPECT_GT(v.cgZ, le);
     EXPECT_LT(v.cgZ, le + a.span / 2 * std::tan(a.sweep_le * static_cast<float>(M_PI) / 180) +
                          2 * a.wing_area / a.span);

@@ -155,7 +155,10 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     l.wing_y = high ? 0.85f * l.rf : a.kind == CG_GLIDER ? 0.2f * l.rf : -0.6f * l.rf;
     const float frac = a.kind == CG_ORBITER ? 0.42f : jet ? 0.36f : a.kind == CG_GLIDER ? 0.3f : 0.3f;
     wing_le = frac * L;
-    l.cgZ = wing_le + x_mac + 0.22f * l.mac;
+    // The balance along the mean chord: a jet's a fifth of it back, a light
+    // aircraft's near the middle of its usual range (about 15 to 35 per
+    // cent at its maximum weight), a sailplane's too.
+    l.cgZ = wing_le + x_mac + (jet ? 0.22f : 0.30f) * l.mac;
     if (a.kind == CG_ORBITER) {
       // The orbiter at its own stations (inches from a point 238 in ahead of
       // its nose, over its 1466 in overall length): the reference wing's
@@ -174,14 +177,14 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     // the drawing puts the leading edge a quarter chord ahead): the root's
     // leading edge goes a quarter chord ahead of the arm, and the sweep is
     // the quarter-chord line's, from the leading edge's and the taper. Given
-    // the leading edge as the arm, a jet's wing sat a quarter of its root
-    // chord too far forward, its centre of gravity near half the mean chord
-    // behind the wing's lift, and its lift alone pitched it up on the runway.
-    // The propeller aircraft and the glider still take the leading edge as
-    // the arm: their tailplanes are rigged to that balance, and moving their
-    // wings asks for each rigging, stall and take-off to be measured again.
+    // the leading edge as the arm, every wing sat a quarter of its root chord
+    // too far forward and the centre of gravity near half the mean chord
+    // behind the wing's lift: a jet's lift alone pitched it up on the
+    // runway, and a light aircraft's tailplane had to be rigged to carry the
+    // nose up. The orbiter keeps its own stations above, which put its
+    // balance ahead of the reference wing as the vehicle's is.
     float z_arm = wing_le, sweep = a.sweep_le;
-    if (a.kind == CG_JET) {
+    if (a.kind != CG_ORBITER) {
       const float aspect = a.span * a.span / a.wing_area;
       z_arm = wing_le + 0.25f * cr;
       sweep = std::atan(std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - (1 - lam) / (aspect * (1 + lam))) *
@@ -276,9 +279,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.engn_type[en] = a.engn_type;
     v.prop_dir[en] = 1.0f;
     v.engn_mass[en] = a.kind == CG_JET ? a.thrust_lbf / 5.5f : a.power_hp * 1.6f;
-    // Wing-mounted propellers stand a few feet ahead of the leading edge.
+    // Wing-mounted propellers stand a few feet ahead of the leading edge
+    // (a quarter of the root chord ahead of the wing's arm).
     float x = xs[en] * semi, y = l.wing_y - 0.3f * l.rf,
-          z = v.Zarm[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) - 4.0f;
+          z = v.Zarm[8] - 0.25f * v.Croot[8] + std::fabs(x) * std::tan(a.sweep_le * static_cast<float>(kPi) / 180) -
+              4.0f;
     if (a.kind == CG_JET) {
       const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       // A tail engine in the middle of a three-engine layout sits on the fin.

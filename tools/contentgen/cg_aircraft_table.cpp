@@ -30,7 +30,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3.afl", "NACA 2412 Re9.afl",
      1680.0f, 2550.0f, 318.0f, 1, 0, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
      40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}},
-     nullptr, nullptr, -0.2f},
+     nullptr, nullptr, -3.5f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
@@ -57,7 +57,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_PISTON, 37.8f, 29.8f, 199.2f, 0.55f, 2.0f, 6.0f, 9.8f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      3500.0f, 5500.0f, 1164.0f, 2, 0, 300.0f, 0.0f, 6.33f, 3, 2700.0f, 2700.0f, 1,
      74.0f, 84.0f, 122.0f, 152.0f, 195.0f, 223.0f, 0.0f, 1, 6, {{245, 245, 245}, {30, 90, 60}},
-     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl", 0.05f},
+     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl", -2.0f},
     {"General Aviation:Single Turboprop:Single Turboprop.acf", "N208ZN", "Utility high-wing single turboprop.",
      "Cessna 208B pilot's operating handbook and FAA TCDS A37CE: span 52.1 ft, length 41.6 ft, wing area "
      "279.4 sq ft, empty 4730 lb, max 8750 lb, 332 US gal usable; PT6A-114A 675 shp, three-blade 106 in prop "
@@ -66,7 +66,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      4730.0f, 8750.0f, 2224.0f, 1, 2, 675.0f, 0.0f, 8.83f, 3, 1900.0f, 1900.0f, 1,
      61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}},
-     nullptr, nullptr, -1.4f},
+     nullptr, nullptr, -3.5f},
     {"Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", "N206ZN",
      "Five-seat light helicopter, two-blade teetering rotor.",
      "Bell 206B-3 flight manual and FAA TCDS H2SW: main rotor 33.33 ft, length 39.1 ft, blade chord 1.08 ft, "
@@ -82,6 +82,6 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl",
      794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}},
-     nullptr, nullptr, 0.8f},
+     nullptr, nullptr, -3.0f},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);
