@@ -26,8 +26,9 @@ constexpr double KSBD_LAT = 34.0954, KSBD_LON = -117.2345;
 constexpr int FRAME_MS = 40;
 constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 0.5); }
 
-// The pilot's inputs, in simulated seconds after the approach start.
-constexpr double kStart = 0.8;     // the approach start chosen from the menu
+// The pilot's inputs, in simulated seconds: the approach start chosen from
+// the menu, then the rest after it.
+constexpr double kStart = 0.8;
 // Hands-off with half flap the single pitches up from the start's level
 // attitude to 28 degrees and stalls within 8 s; five presses forward hold
 // it near 67 kt.
@@ -49,7 +50,8 @@ void set_up_flight()
 
 std::string approach_menu(int menu_code, int t0)
 {
-  return "0 clock " + std::to_string(FRAME_MS) + "\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) + "\n";
+  return "0 clock " + std::to_string(FRAME_MS) + "\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
+         "\n";
 }
 
 std::string landing_script(int menu_code)
