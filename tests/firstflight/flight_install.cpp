@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "HL_TYPES.h"
+#include "INITNAV_apt.h"
+#include "INITNAV_coords.h"
+#include "INITNAV_region.h"
 #include "IO_PRF.h"
 #include "screen_shots.h"
 
@@ -212,4 +215,75 @@ double PICTURE_difference(const small_picture& a, const small_picture& b)
   double sum = 0;
   for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
   return sum / (static_cast<double>(a.w) * a.h);
+}
+
+namespace {
+
+bool read_airports(const FlightInstall& in)
+{
+  return IO_apt(0, in.folder() + "Resources/Earth nav data/apt.dat") == 1;
+}
+
+int airport_index(const std::string& apt_id)
+{
+  for (size_t a = 0; a < vec_apt.size(); ++a)
+    if (apt_id == vec_apt[a].apt_id) return static_cast<int>(a);
+  return -1;
+}
+
+}  // namespace
+
+bool FLIGHT_runway(const FlightInstall& in, const std::string& apt_id, const std::string& num, float lat_sou,
+                   float lon_wes, RunwayPlace* out)
+{
+  if (!read_airports(in)) return false;
+  const int a = airport_index(apt_id);
+  if (a < 0) return false;
+  env.planet = 0;
+  env.lat_sou = lat_sou;
+  env.lon_wes = lon_wes;
+  con.planet_rad = 6378145.0f;
+  const std::vector<vec_rwy_struct>& rwy = vec_apt[a].rwy;
+  for (size_t k = 0; k < rwy.size(); ++k) {
+    if (num != rwy[k].num_str) continue;
+    // The far end a kilometre on along the true heading, on the sphere.
+    constexpr double DEG = 3.14159265358979323846 / 180.0, R = 6378145.0, STEP = 1000.0;
+    const double psi = rwy[k].psi_true * DEG;
+    const double lat2 = rwy[k].lat + STEP * std::cos(psi) / R / DEG;
+    const double lon2 = rwy[k].lon + STEP * std::sin(psi) / (R * std::cos(rwy[k].lat * DEG)) / DEG;
+    double x1, y1, z1, x2, y2, z2;
+    xdob_xyz_with_latlonel(&x1, &y1, &z1, rwy[k].lat, rwy[k].lon, vec_apt[a].h);
+    xdob_xyz_with_latlonel(&x2, &y2, &z2, lat2, lon2, vec_apt[a].h);
+    const double d = std::hypot(x2 - x1, z2 - z1);
+    *out = RunwayPlace{x1, z1, (x2 - x1) / d, (z2 - z1) / d, rwy[k].len, rwy[k].width,
+                       static_cast<float>(vec_apt[a].h / 0.3048), static_cast<int>(k)};
+    return true;
+  }
+  return false;
+}
+
+void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* along, double* across)
+{
+  const double dx = x - r.x, dz = z - r.z;
+  *along = dx * r.dir_x + dz * r.dir_z;
+  // Facing the direction (dx, dz) with z to the south, the right is (-dz, dx).
+  *across = -dx * r.dir_z + dz * r.dir_x;
+}
+
+int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon)
+{
+  if (!read_airports(in)) return -1;
+  const int want = airport_index(apt_id);
+  // The region the simulator loads around the point; without a view of the
+  // ground no runway pavement is built, only the lists.
+  env.planet = 0;
+  env.lat_sou = std::round(static_cast<float>(lat) - lat_secs_os[0]);
+  env.lon_wes = std::round(static_cast<float>(lon) - lon_secs_os[0]);
+  flt[0].dob_lat = lat;
+  flt[0].dob_lon = lon;
+  ren.ground_is_vis = 0;
+  MP_make_airports_and_menus(1);
+  for (int n = 0; n <= apt_lcl_max; ++n)
+    if (apt_lcl_to_wrl[n] == want) return n;
+  return -1;
 }

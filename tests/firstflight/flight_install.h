@@ -79,3 +79,25 @@ bool PICTURE_write_png(const std::string& path, const small_picture& p);
 bool PICTURE_read_png(const std::string& path, small_picture* p);
 // Mean absolute channel difference per pixel (0..765); huge when sizes differ.
 double PICTURE_difference(const small_picture& a, const small_picture& b);
+
+// A runway of the install's airport file in the simulator's local axes of a
+// region (x east, z south, m): its centre, the unit direction its number
+// faces, length and width (m), the airport's elevation (ft).
+struct RunwayPlace {
+  double x = 0, z = 0, dir_x = 0, dir_z = 0;
+  float len = 0, width = 0, apt_ft = 0;
+  int index = -1;  // among the airport's runway rows
+};
+// The airport's runway whose row carries num ("06"), read from the install's
+// airport file as the simulator reads it, placed in the region whose south
+// and west edges are lat_sou, lon_wes; false when there is none.
+bool FLIGHT_runway(const FlightInstall& in, const std::string& apt_id, const std::string& num, float lat_sou,
+                   float lon_wes, RunwayPlace* out);
+// A local point's distance along the runway from its centre (positive the
+// way its number faces) and across it (positive to the right), m.
+void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* along, double* across);
+// The airport's entry in the region's local airport list with the aircraft
+// at lat, lon, built by the simulator's own rule (the list numbers the start
+// menus' items); -1 when the list leaves it out. Reads the install's airport
+// file.
+int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon);

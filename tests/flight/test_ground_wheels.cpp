@@ -125,6 +125,65 @@ TEST_F(GroundWheels, FullBrakingStopsNoShorterThanTheFrictionAllows)
   }
 }
 
+// Main wheels that do not turn under a held brake slide below the anti-skid's
+// speed: the force that slows the aircraft is then the tyres' sliding
+// friction (0.7 times the braking coefficient times their load); a brake
+// too weak to hold that turns its wheel, which rolls on with the brake's
+// torque at its rim and its rolling drag. Either way the smaller of the
+// two, plus the free nose wheel's rolling drag. Measured over the slide, with the loads the struts
+// carry meanwhile (braking moves load onto the nose), mass times the
+// deceleration is that force; stopped, the aircraft then stays put.
+TEST_F(GroundWheels, LockedBrakedWheelsSlideAgainstTheirFrictionOrTheBrakesHold)
+{
+  SURF_register(over_runway);
+  runway_code = 160;
+  struct Case {
+    float parkbrake;
+    bool friction_limited;  // else the brakes' torque limits the force
+  } cases[] = {{1.0f, true}, {0.5f, true}, {0.1f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "brake " << c.parkbrake);
+    place_slot(0, 0.0, rest_height(), 0.0, 0.0f, 0.0f, 0.0f);
+    flt[0].vx = flt[0].vy = flt[0].vz = 0.0f;
+    flt[0].parkbrake = c.parkbrake;
+    fly_for(2.0f);
+    for (int en = NOSE; en <= RIGHT_MAIN; ++en) flt[0].tire_omega[en] = 0.0f;
+    flt[0].vz = -4.0f;  // sliding north below the anti-skid's 5 m/s
+    fly_for(0.3f);      // the slide settles (the tyres' sliding gain)
+    const float v0 = horizontal_speed();
+    double mains = 0, nose = 0, t = 0;
+    while (t < 0.6) {
+      update_with_fullsim2(0);
+      mnw.totl_time += mnw.prd_FM;
+      t += mnw.prd_FM;
+      mains += (flt[0].tire_vrt_frc_veh[LEFT_MAIN] + flt[0].tire_vrt_frc_veh[RIGHT_MAIN]) * mnw.prd_FM;
+      nose += flt[0].tire_vrt_frc_veh[NOSE] * mnw.prd_FM;
+      // Friction the pads cannot hold turns the wheels: they roll on, braked.
+      for (int en = LEFT_MAIN; en <= RIGHT_MAIN; ++en) {
+        if (c.friction_limited) {
+          EXPECT_EQ(flt[0].tire_omega[en], 0.0f);
+        } else {
+          EXPECT_GT(flt[0].tire_omega[en], 0.0f);
+        }
+      }
+    }
+    mains /= t;
+    nose /= t;
+    const veh_struct& v = veh[0];
+    const double held = 2.0 * v.m_max * con.g / 2.0 * (c.parkbrake + 0.001);  // both mains' rims, N
+    const double sliding = 0.7 * v.brake_co * mains;
+    // A turning wheel adds its rolling drag; the tyre's grip bounds the sum.
+    const double force = std::min(sliding, held + v.roll_co * mains) + v.roll_co * nose;
+    const double decel = (v0 - horizontal_speed()) / t;
+    EXPECT_EQ(sliding < held, c.friction_limited) << sliding << " N sliding, " << held << " N held";
+    EXPECT_NEAR(flt[0].m_total * decel, force, 0.08 * force);
+    fly_for(4.0f);
+    const double x0 = flt[0].dob_x, z0 = flt[0].dob_z;
+    fly_for(2.0f);
+    EXPECT_LT(std::hypot(flt[0].dob_x - x0, flt[0].dob_z - z0), 0.005) << "creeps once stopped";
+  }
+}
+
 // On a flooded runway (condition 2) the tyres ride on the water above the
 // hydroplaning speed, 0.0116 sqrt(m g / contact area) m/s: brakes and rolling
 // friction drop to 0.01 and the aircraft hardly slows.

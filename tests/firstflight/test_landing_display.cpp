@@ -1,0 +1,228 @@
+// Landing the light single by the key table's keys, read back from
+// "Data.out": the approach start (3 nm out on runway 06 at KSBD, flaps
+// half, at the reference speed), power reduced (F1) for a steady descent,
+// the flare by the yoke (keypad 2) with the throttle closed, then the
+// maximum brakes (v) to a stop. The script's clock line makes every frame
+// 40 ms of simulated time (the flight model's frame well inside its 80 ms
+// bound), so the frames below are simulated seconds on any machine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "HL_TYPES.h"
+#include "MENUS.h"
+#include "flight_install.h"
+#include "plat_events.h"
+
+namespace {
+
+constexpr const char* kAircraft = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
+constexpr double FT = 0.3048, FPM_LIMIT = 600.0, DEG = 3.14159265358979323846 / 180.0;
+constexpr double KSBD_LAT = 34.0954, KSBD_LON = -117.2345;
+constexpr int FRAME_MS = 40;
+constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 0.5); }
+
+// The pilot's inputs, in simulated seconds: the approach start chosen from
+// the menu, then the rest after it.
+constexpr double kStart = 0.8;
+// Hands-off with half flap the single pitches up from the start's level
+// attitude to 28 degrees and stalls within 8 s; five presses forward hold
+// it near 67 kt.
+constexpr int kApproachPush = 5;   // keypad 8 presses
+constexpr int kApproachPower = 5;  // F1 presses from the start's 75%
+constexpr double kFlare = 150.0;   // throttle closed and the yoke back
+constexpr int kFlarePull = 4;      // keypad 2 presses, 5% of the travel each
+constexpr double kBrakes = 160.0;  // the maximum brakes once rolling on the mains
+constexpr double kQuit = 200.0;
+
+void set_up_flight()
+{
+  FLIGHT_log_sets();
+  mnw.Bdisk[19] = 1;  // local position, metres
+  const std::string path = app_path + kAircraft;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
+}
+
+std::string approach_menu(int menu_code, int t0)
+{
+  return "0 clock " + std::to_string(FRAME_MS) + "\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
+         "\n";
+}
+
+std::string landing_script(int menu_code)
+{
+  const int t0 = frame(kStart);
+  std::string s = approach_menu(menu_code, t0);
+  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(t0 + 2 + 2 * k, PLAT_VK_NUMPAD0 + 8);
+  for (int k = 0; k < kApproachPower; ++k) s += SCRIPT_key(t0 + 15 + 2 * k, PLAT_VK_F1);
+  const int flare = t0 + frame(kFlare);
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_F1);
+  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_NUMPAD0 + 2);
+  s += SCRIPT_key(t0 + frame(kBrakes), 'V');
+  s += std::to_string(t0 + frame(kQuit)) + " menu " + std::to_string(MNU_QUIT) + "\n";
+  return s;
+}
+
+// The flight read back: the track, the local position and the region.
+struct Flown {
+  FlightTrack tr;
+  std::vector<double> x, z;
+  float lat_sou = 0, lon_wes = 0;
+};
+
+bool read_flight(const std::string& data_out, Flown* f)
+{
+  const DataTable t = DATA_parse(data_out);
+  const int cx = t.col("____x"), cz = t.col("____z"), clat = t.col("lat_o"), clon = t.col("lon_o");
+  if (!FLIGHT_track(t, &f->tr) || cx < 0 || cz < 0 || clat < 0 || clon < 0 || t.rows.empty()) return false;
+  for (const std::vector<double>& r : t.rows) {
+    f->x.push_back(r[cx]);
+    f->z.push_back(r[cz]);
+  }
+  f->lat_sou = static_cast<float>(t.rows[0][clat]);
+  f->lon_wes = static_cast<float>(t.rows[0][clon]);
+  return true;
+}
+
+class LandingDisplay : public testing::Test {
+protected:
+  // A first start, then the light single chosen and the data sets logged;
+  // the menu item of the approach to runway 06 at KSBD, where the default
+  // start stands.
+  void SetUp() override
+  {
+    if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
+    in_.forget_preferences();
+    const FlightRun first = in_.run(SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+    ASSERT_EQ(first.exit_status, 0) << first.std_err;
+    in_.edit_preferences(set_up_flight);
+    // The start stands 10 m inside the runway's end, where the region's
+    // airport list is made.
+    RunwayPlace centre;
+    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", 0.0f, 0.0f, &centre));
+    const int lcl = FLIGHT_local_airport(in_, "KSBD", KSBD_LAT, KSBD_LON);
+    ASSERT_GE(lcl, 0);
+    // The approach band's item: airport menu x 300, then two entries a
+    // runway (its number's end first).
+    menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
+  }
+  // Runs the script and reads the flight; the runway placed in its region.
+  void fly(const std::string& script, int limit_s)
+  {
+    run_ = in_.run(script, limit_s);
+    ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
+    ASSERT_TRUE(read_flight(run_.data_out, &f_)) << run_.data_out.substr(0, 600);
+    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", f_.lat_sou, f_.lon_wes, &rwy_));
+    // The approach start: the first row well above the airport.
+    while (a0_ < f_.tr.size() && f_.tr.msl[a0_] < rwy_.apt_ft + 500.0) ++a0_;
+    ASSERT_LT(a0_, f_.tr.size()) << "no approach start";
+    if (std::getenv("ZN_TRACK")) print_track();
+  }
+  void offset(size_t i, double* along, double* across) const
+  {
+    FLIGHT_runway_offset(rwy_, f_.x[i], f_.z[i], along, across);
+  }
+  void print_track() const
+  {
+    const FlightTrack& tr = f_.tr;
+    for (size_t i = a0_; i < tr.size(); i += 10) {
+      double along, across;
+      offset(i, &along, &across);
+      std::printf("%6.1f s  gs %5.1f kt  agl %6.1f ft  vvi %6.0f ft/min  hdg %5.1f  along %7.0f m  across %6.1f m\n",
+                  tr.t[i] - tr.t[a0_], tr.gs[i], tr.agl[i], tr.vvi[i], tr.hdg[i], along, across);
+    }
+  }
+  FlightInstall in_;
+  int menu_code_ = 0;
+  FlightRun run_;
+  Flown f_;
+  RunwayPlace rwy_;
+  size_t a0_ = 0;
+};
+
+// The start itself: 3 nm before the runway's end on its centre line, 291 m
+// (a three-degree path) above the airport, heading down the runway at
+// about the reference speed.
+TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
+{
+  const int t0 = frame(kStart);
+  fly(approach_menu(menu_code_, t0) + std::to_string(t0 + frame(2.0)) + " menu " + std::to_string(MNU_QUIT) + "\n",
+      120);
+  double along, across;
+  offset(a0_, &along, &across);
+  EXPECT_NEAR(along, -0.5 * rwy_.len + 10.0 - 5556.0, 30.0);
+  EXPECT_NEAR(across, 0.0, 10.0);
+  // The start is raised along the region's vertical, which leans away from
+  // the local one with the distance from the region's centre (some 0.2
+  // degrees at KSBD): 7 km from the runway's centre that puts it up to a few
+  // tens of metres off the three-degree line.
+  EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 120.0);
+  EXPECT_LT(FLIGHT_heading_diff(f_.tr.hdg[a0_], std::atan2(rwy_.dir_x, -rwy_.dir_z) / DEG), 2.0);
+  EXPECT_GT(f_.tr.gs[a0_], 45.0);
+  EXPECT_LT(f_.tr.gs[a0_], 75.0);
+}
+
+// The landing: touchdown inside the runway's ends and edges at less than
+// 600 ft/min, the roll-out braked to a stop on the pavement, and no crash
+// (a crash puts the aircraft back at the runway's start with its brakes set
+// and may say why on the program's error stream).
+//
+// Kept disabled, and its inputs above only a first cut, for two reasons the
+// flights showed. The generated terrain under the approach to runway 06
+// rises from 1610 ft 6.5 km out to a ridge of 1850 ft 1.7 km before the
+// runway's end and falls to the airport's 1160 ft within the last 1.2 km,
+// so the three-degree path from the approach start (about 380 ft above the
+// ground there) meets the ridge; the runway 24 approach start lies inside
+// terrain of 3300 ft. And with the yoke centred the single rolls left at
+// about 1 degree a second at half power (one 5% press of right aileron
+// rolls it right at 1.3 degrees a second), the wing leveller lets the
+// heading wander 60 degrees in a minute and the heading hold does not hold
+// the bug, so an open-loop script cannot keep it on the centre line for the
+// two and a half minutes of the approach.
+TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
+{
+  fly(landing_script(menu_code_), 240);
+  const FlightTrack& tr = f_.tr;
+  for (const char* crash : {"at time of impact", "You busted"}) {
+    EXPECT_EQ(run_.std_err.find(crash), std::string::npos) << run_.std_err;
+  }
+  // No jump: each row within reach of the speed it flew at (a crash's reset
+  // moves the aircraft kilometres at once).
+  for (size_t i = a0_ + 1; i < tr.size(); ++i) {
+    const double moved = std::hypot(f_.x[i] - f_.x[i - 1], f_.z[i] - f_.z[i - 1]);
+    ASSERT_LT(moved, 0.5144 * std::max(tr.gs[i], tr.gs[i - 1]) * (tr.t[i] - tr.t[i - 1]) + 15.0)
+        << "a jump at " << tr.t[i] - tr.t[a0_] << " s";
+  }
+  // At rest at the end, standing on the gear: the height of the reference
+  // point above the ground then; touchdown is the first row within a foot
+  // of it, its sink rate the steepest of the half second before.
+  const double rest_agl = tr.agl.back();
+  EXPECT_LT(tr.gs.back(), 0.5) << "still rolling";
+  size_t td = a0_;
+  while (td < tr.size() && tr.agl[td] > rest_agl + 1.0) ++td;
+  ASSERT_LT(td, tr.size()) << "no touchdown";
+  double sink = 0.0;
+  for (size_t i = td; i > a0_ && tr.t[i] > tr.t[td] - 0.5; --i) sink = std::min(sink, tr.vvi[i]);
+  double td_along, td_across;
+  offset(td, &td_along, &td_across);
+  double end_along, end_across;
+  offset(tr.size() - 1, &end_along, &end_across);
+  std::printf("touchdown %.0f m along runway 06 from its end, %.1f m off its centre line, %.0f ft/min, at %.1f s; "
+              "stopped %.0f m on, %.1f m off the centre line, at %.1f s\n",
+              td_along + 0.5 * rwy_.len, td_across, sink, tr.t[td] - tr.t[a0_], end_along - td_along, end_across,
+              tr.t.back() - tr.t[a0_]);
+  EXPECT_GT(sink, -FPM_LIMIT);
+  for (size_t i = td; i < tr.size(); ++i) {
+    double along, across;
+    offset(i, &along, &across);
+    ASSERT_LT(std::fabs(along), 0.5 * rwy_.len) << "off the runway's end at " << tr.t[i] - tr.t[a0_] << " s";
+    ASSERT_LT(std::fabs(across), 0.5 * rwy_.width) << "off the runway's edge at " << tr.t[i] - tr.t[a0_] << " s";
+  }
+}
+
+}  // namespace
