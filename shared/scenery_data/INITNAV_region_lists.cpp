@@ -76,15 +76,22 @@ int MP_make_airports_and_menus(int)
   SCN_AIRPORTS_reset_sweep();
   // A region can hold more airports than the local lists: those nearest the
   // user's aircraft are kept (so the one it stands at is always there), in
-  // database order.
+  // database order. At the first load the aircraft is placed only after its
+  // region stands: until then the region's middle, where its start lies,
+  // stands in for it.
   std::vector<int> kept;
   for (int a = 0; a < static_cast<int>(vec_apt.size()); ++a)
     if (vec_apt[a].inreg) kept.push_back(a);
   if (kept.size() > static_cast<size_t>(LCL_APT_MAX)) {
-    auto dist2 = [](int a) {
+    double ref_lat = flt[0].dob_lat, ref_lon = flt[0].dob_lon;
+    if (!box.holds(static_cast<float>(ref_lat), static_cast<float>(ref_lon))) {
+      ref_lat = 0.5 * (box.lo_lat + box.hi_lat);
+      ref_lon = 0.5 * (box.lo_lon + box.hi_lon);
+    }
+    auto dist2 = [&](int a) {
       const vec_apt_struct& ap = vec_apt[a];
       const double lat = ap.rwy.empty() ? 0.0 : ap.rwy[0].lat, lon = ap.rwy.empty() ? 0.0 : ap.rwy[0].lon;
-      const double dlat = lat - flt[0].dob_lat, dlon = lon - flt[0].dob_lon;
+      const double dlat = lat - ref_lat, dlon = lon - ref_lon;
       return dlat * dlat + dlon * dlon;
     };
     std::nth_element(kept.begin(), kept.begin() + LCL_APT_MAX, kept.end(),

@@ -109,6 +109,41 @@ TEST_F(RegionLists, RegionPastTheMeridianFindsPlacesAtMinus179)
   EXPECT_EQ(vec_nav[2].inreg, 0);
 }
 
+// More airports than the lists hold: those nearest the aircraft are kept;
+// before the aircraft is placed in the region (the first load), those nearest
+// the region's middle.
+TEST_F(RegionLists, CrowdedRegionKeepsTheAirportsNearestTheAircraftOrItsMiddle)
+{
+  // The default region spans 33..35 N, 118..116 W: 300 fields about its
+  // middle, five in its south-east corner (nearer 0 N 0 E than the rest).
+  for (int i = 0; i < LCL_APT_MAX; ++i)
+    add_airport(("M" + std::to_string(i)).c_str(), "Middle", 34.0f + 0.001f * i, -117.0f - 0.001f * i);
+  for (int i = 0; i < 5; ++i)
+    add_airport(("C" + std::to_string(i)).c_str(), "Corner", 33.02f + 0.001f * i, -116.02f);
+  const std::string last_middle = "M" + std::to_string(LCL_APT_MAX - 1);
+  auto kept = [](const std::string& id) {
+    for (int n = 0; n <= apt_lcl_max; ++n)
+      if (id == vec_apt[apt_lcl_to_wrl[n]].apt_id) return true;
+    return false;
+  };
+  struct Case {
+    double lat, lon;
+    bool corner_kept;
+  } cases[] = {
+      {0.0, 0.0, false},         // not placed yet
+      {34.1, -117.1, false},     // among the middle fields
+      {33.0, -116.0, true},      // at the corner
+  };
+  for (const Case& c : cases) {
+    flt[0].dob_lat = c.lat;
+    flt[0].dob_lon = c.lon;
+    MP_make_airports_and_menus(1);
+    EXPECT_EQ(apt_lcl_max, LCL_APT_MAX - 1);
+    EXPECT_EQ(kept("C0"), c.corner_kept) << c.lat << " " << c.lon;
+    EXPECT_EQ(kept(last_middle), !c.corner_kept) << c.lat << " " << c.lon;
+  }
+}
+
 TEST_F(RegionLists, MenuOverflowIsLeftOutWithALine)
 {
   vec_apt_struct& a = add_airport("KBIG", "Big field", 34.0f, -117.0f);
