@@ -279,8 +279,10 @@ int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, dou
   env.planet = 0;
   env.lat_sou = std::round(static_cast<float>(lat) - lat_secs_os[0]);
   env.lon_wes = std::round(static_cast<float>(lon) - lon_secs_os[0]);
-  flt[0].dob_lat = lat;
-  flt[0].dob_lon = lon;
+  // The first load builds the lists before the aircraft is placed: its
+  // position is still none of the region's.
+  flt[0].dob_lat = 0.0;
+  flt[0].dob_lon = 0.0;
   ren.ground_is_vis = 0;
   MP_make_airports_and_menus(1);
   for (int n = 0; n <= apt_lcl_max; ++n)
