@@ -195,6 +195,36 @@ TEST(ContentAirfoil, EverySectionWritesAndReadsBack)
   }
 }
 
+// The drag-divergence Mach number each section file holds at zero lift,
+// Korn's relation with the section's technology factor: a NACA section's is
+// 0.87 less its thickness ratio; the wide-body jets' aft-loaded transport
+// sections, though they borrow the five-digit polars, diverge later, and
+// their thinner tip later still. Both files at the same polar, so a factor
+// lost on the way to the file (every section conventional) shows.
+TEST(ContentAirfoil, DragDivergenceFollowsTheSectionsThicknessAndDesign)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  std::string err;
+  ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
+  struct divergence {
+    const char* file;
+    float t_rat, mach_div;
+  };
+  const divergence kCases[] = {
+      {"NACA 2412 Re3.afl", 0.12f, 0.75f},           {"NACA 23015 Re9 rough.afl", 0.15f, 0.72f},
+      {"NACA 0010 Re20.afl", 0.10f, 0.77f},          {"NACA 23012 Re6.afl", 0.12f, 0.75f},
+      {"NACA 23012 Re6 transport.afl", 0.12f, 0.79f}, {"NACA 23010 Re9 transport.afl", 0.10f, 0.81f},
+  };
+  for (const divergence& c : kCases) {
+    SCOPED_TRACE(c.file);
+    auto back = std::make_unique<airfoil_struct>();
+    ASSERT_EQ(IO_afl(0, back.get(), 0, 0, afl_path + c.file), AFL_VERSION);
+    EXPECT_NEAR(back->t_rat[0], c.t_rat, 1e-4f);
+    EXPECT_NEAR(back->mach_div[0], c.mach_div, 1e-4f);
+  }
+}
+
 // Each aircraft: written, read back through the loader (derived settings,
 // airfoils and the check, which raises a fatal alert on a failure), and its
 // mass, balance and inertia plausible for its class.

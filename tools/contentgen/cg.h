@@ -64,6 +64,10 @@ struct cg_section_struct {
   // earlier and has more drag than the smooth tunnel model (free
   // transition), whose figures the published section data give.
   bool rough = false;
+  // Korn's technology factor of the section's drag divergence, M = k - t/c
+  // at zero lift: 0.87 for a conventional section (the NACA families), about
+  // 0.95 for a supercritical one.
+  float korn = 0.87f;
 };
 extern const cg_section_struct cg_sections[];
 extern const int cg_section_count;
@@ -77,10 +81,11 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
 // Runs XFOIL for one section; 0 and *err when XFOIL cannot be run.
 int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar, std::string* err);
 // The 721-entry tables and the curve parameters from a polar, carried round
-// the whole circle by a flat plate.
+// the whole circle by a flat plate; korn is the section's technology factor
+// of its drag divergence.
 struct airfoil_struct;
 void CG_fill_airfoil(const std::vector<cg_polar_point>& polar, float re_million, float t_rat,
-                     airfoil_struct* afl);
+                     airfoil_struct* afl, float korn = 0.87f);
 int CG_write_airfoils(const std::string& install, const std::string& cache, std::string* err);
 
 // Aircraft: written with the aircraft writer, read back through the loader

@@ -10,10 +10,11 @@ const cg_aircraft_struct cg_aircraft[] = {
      "25% chord sweep 37.5 deg, OEW 394100 lb, MTOW 875000 lb, fuel 57285 US gal; PW4056 56750 lbf; "
      "VMO 365 KCAS, MMO 0.92; flap and gear speeds estimated from the wing loading, the clean stall at maximum "
      "weight from the clean maximum lift coefficient of swept-wing transports, about 1.2",
-     CG_JET, 211.4f, 231.8f, 5650.0f, 0.28f, 40.0f, 7.0f, 63.7f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
+     CG_JET, 211.4f, 231.8f, 5650.0f, 0.28f, 40.0f, 7.0f, 63.7f, "NACA 23012 Re6 transport.afl",
+     "NACA 23012 Re20 transport.afl",
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
-     nullptr, nullptr, -2.5f, -0.5f},
+     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.5f, -0.5f},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
@@ -36,10 +37,11 @@ const cg_aircraft_struct cg_aircraft[] = {
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
      "(DC-10-30 figures), VMO 375 KIAS, MMO 0.88; flap and gear speeds estimated, the clean stall at maximum weight "
      "from a clean maximum lift coefficient of 1.2",
-     CG_JET, 165.4f, 181.6f, 3958.0f, 0.25f, 37.0f, 5.0f, 58.1f, "NACA 23012 Re6.afl", "NACA 23012 Re20.afl",
+     CG_JET, 165.4f, 181.6f, 3958.0f, 0.25f, 37.0f, 5.0f, 58.1f, "NACA 23012 Re6 transport.afl",
+     "NACA 23012 Re20 transport.afl",
      241027.0f, 590000.0f, 356000.0f, 3, 5, 0.0f, 52500.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 190.0f, 240.0f, 260.0f, 350.0f, 375.0f, 0.88f, 1, 1, {{120, 128, 135}, {80, 86, 92}},
-     nullptr, nullptr, -2.0f},
+     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.0f},
     {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "ZN0008", "Eight-engine swept-wing bomber used as a launch aircraft.",
      "US Air Force fact sheet B-52 and Standard Aircraft Characteristics B-52G: span 185 ft, length 157.6 ft, "
      "wing area 4000 sq ft, sweep 35 deg, empty 168445 lb, max 488000 lb, fuel 46575 US gal; "

@@ -38,13 +38,26 @@ const cg_section_struct cg_sections[] = {
     {"4412", 0.5f, "NACA 4412 Re05.afl"},   {"4412", 2.0f, "NACA 4412 Re2.afl"},
     {"0010", 6.0f, "NACA 0010 Re6.afl"},    {"0010", 20.0f, "NACA 0010 Re20.afl"},
     // The sections of the twin's and the turboprop's riveted wings with a
-    // rough leading edge; the smooth ones stay for the glider's and the
-    // jets' wings and as the published tunnel data. (The light single keeps
-    // its smooth 2412 for now: rough, its climb falls to about 600 ft/min
-    // against the handbook's 730, which points at too much drag elsewhere
-    // on the single, not yet found.)
+    // rough leading edge; the smooth ones stay for the glider's wing, as the
+    // published tunnel data and as the jets' transport sections' polars.
+    // (The light single keeps its smooth 2412 for now: rough, its climb
+    // falls to about 600 ft/min against the handbook's 730, which points at
+    // too much drag elsewhere on the single, not yet found.)
     {"23015", 3.0f, "NACA 23015 Re3 rough.afl", true},  {"23015", 9.0f, "NACA 23015 Re9 rough.afl", true},
     {"23010", 3.0f, "NACA 23010 Re3 rough.afl", true},  {"23010", 9.0f, "NACA 23010 Re9 rough.afl", true},
+    // The wide-body jets' wings (designed around 1970): their sections are
+    // not published; the five-digit polars stand in for their low-speed lift
+    // and drag, 12% thick at the root and 10% towards the tip, as those wings
+    // thin outboard. Their transonic behaviour is not a NACA section's: they
+    // carry more of their lift on the rear of the chord with a flatter upper
+    // surface, which holds the shock off to a higher Mach number than the
+    // NACA families do, short of a supercritical section. Korn's factor for
+    // such aft-loaded transport sections lies between the conventional 0.87
+    // and the supercritical 0.95.
+    {"23012", 6.0f, "NACA 23012 Re6 transport.afl", false, 0.91f},
+    {"23012", 20.0f, "NACA 23012 Re20 transport.afl", false, 0.91f},
+    {"23010", 3.0f, "NACA 23010 Re3 transport.afl", false, 0.91f},
+    {"23010", 9.0f, "NACA 23010 Re9 transport.afl", false, 0.91f},
 };
 const int cg_section_count = static_cast<int>(sizeof cg_sections / sizeof cg_sections[0]);
 
@@ -180,7 +193,8 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
   return CG_make_parent(path, err) && ART_write_file(path, out.str(), err) && read_polar(path, polar);
 }
 
-void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, float t_rat, airfoil_struct* a)
+void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, float t_rat, airfoil_struct* a,
+                     float korn)
 {
   const float amin = p.front().alpha, amax = p.back().alpha;
   float cd0 = 1.0f;
@@ -216,11 +230,11 @@ void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, flo
   auto dmin = std::min_element(p.begin(), p.end(), [](const auto& x, const auto& y) { return x.cd < y.cd; });
   for (int rt = 0; rt < AFL_ENDS; ++rt) {
     a->t_rat[rt] = t_rat;
-    // Korn's relation for a conventional section at zero lift: the flight
-    // model brings divergence earlier with the element's own lift, so the
-    // file's figure holds no lift term of its own (with Korn's at a cruise
-    // lift of 0.3 as well, the lift was counted twice).
-    a->mach_div[rt] = 0.87f - t_rat;
+    // Korn's relation at zero lift, with the section's technology factor:
+    // the flight model brings divergence earlier with the element's own
+    // lift, so the file's figure holds no lift term of its own (with Korn's
+    // at a cruise lift of 0.3 as well, the lift was counted twice).
+    a->mach_div[rt] = korn - t_rat;
     for (int re = 0; re < AFL_RE; ++re) {
       a->re_num[rt][re] = re_million;
       a->clM[rt][re] = (cl_hi - cl_lo) / 6.0f;
@@ -260,7 +274,7 @@ int CG_write_airfoils(const std::string& install, const std::string& cache, std:
     std::vector<cg_polar_point> polar;
     if (!CG_polar(s, cache, &polar, err)) return 0;
     auto afl = std::make_unique<airfoil_struct>();
-    CG_fill_airfoil(polar, s.re_million, thickness(s.naca), afl.get());
+    CG_fill_airfoil(polar, s.re_million, thickness(s.naca), afl.get(), s.korn);
     if (IO_afl(1, afl.get(), 0, 0, afl_path + s.file) != AFL_VERSION) {
       *err = std::string("cannot write the airfoil ") + s.file;
       return 0;
