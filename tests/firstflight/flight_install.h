@@ -79,3 +79,20 @@ bool PICTURE_write_png(const std::string& path, const small_picture& p);
 bool PICTURE_read_png(const std::string& path, small_picture* p);
 // Mean absolute channel difference per pixel (0..765); huge when sizes differ.
 double PICTURE_difference(const small_picture& a, const small_picture& b);
+
+// A key pressed with Shift held round it (a capital letter of the key table).
+std::string SCRIPT_shift_key(int frame, int vk);
+
+// One frame of the program's own processor profile in "Error.out" (written
+// while the preferences' CPU tracking is on): its marks in order, each the
+// wall time in seconds since the mark before, and the program clock's frame
+// time after "TOT:".
+struct profile_frame {
+  std::vector<std::pair<std::string, double>> marks;
+  double clock_s = 0.0;
+  double wall_s() const;
+  // The first mark of that label; 0 when the frame has none.
+  double mark(const std::string& label) const;
+};
+// Every complete profile line of the log, in order; other lines are skipped.
+std::vector<profile_frame> PROFILE_parse(const std::string& log);
