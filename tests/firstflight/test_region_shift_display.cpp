@@ -32,14 +32,16 @@ namespace {
 
 constexpr float SPEED_KT = 250.0f, ALT_FT = 15000.0f, COURSE_TRUE = 90.0f;
 // The program's clock steps 80 ms a frame, the longest period the flight
-// model takes, so ten simulated minutes are 7,500 frames. A frame of the
-// outside view at 1024x768 (the smallest window the program opens) takes
-// some 22 ms of wall time in the checked build (address sanitizer, Mesa's
-// software renderer under Xvfb) on a busy machine: the flight runs three
-// minutes, the whole test a little more.
+// model takes, so ten simulated minutes are 7,500 frames; the window is the
+// smallest the program opens, 1024x768. A frame of the outside view then
+// takes 22 to 29 ms of wall time in the checked build (address sanitizer,
+// Mesa's software renderer under Xvfb) on a busy shared machine, 18 ms in
+// the release build: the flight runs three to four minutes checked, under
+// two and a half released.
 constexpr int CLOCK_MS = 80;
 constexpr int START_FRAME = 30;      // the default start has settled
-constexpr int AUTOPILOT_FRAME = 60;  // the start's message read, the two aircraft loaded
+constexpr int BATTERY_FRAME = 50;    // the start's message read, the two aircraft loaded
+constexpr int AUTOPILOT_FRAME = 60;
 constexpr double FLIGHT_S = 600.0;   // simulated seconds flown after the start
 constexpr double KSBD_LON = -117.24;
 // The longest frame allowed around the shift: the region load's 1 s in the
@@ -87,6 +89,15 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   std::string s = "1 clock " + std::to_string(CLOCK_MS) + "\n";
   s += std::to_string(START_FRAME) + " menu 4501\n";  // Special: air refuelling
   s += SCRIPT_key(START_FRAME + 5, PLAT_VK_RETURN);   // the start's message read
+  // The generated airliner's file leaves its battery capacity ratio at 0:
+  // the batteries then feed the lights and the avionics as a battery a
+  // hundredth of the size would, run flat some 20 s after the start, and
+  // take the autopilot with them. Until the aircraft carries its ratio, the
+  // battery switch goes off (Control-Shift-O) and the generators carry the
+  // bus, as they do once the engines run.
+  s += std::to_string(BATTERY_FRAME) + " keydown 0x10\n" + std::to_string(BATTERY_FRAME) + " keydown 0x11\n";
+  s += SCRIPT_key(BATTERY_FRAME, 'O');
+  s += std::to_string(BATTERY_FRAME + 1) + " keyup 0x11\n" + std::to_string(BATTERY_FRAME + 1) + " keyup 0x10\n";
   int f = AUTOPILOT_FRAME;
   s += SCRIPT_shift_key(f, 'Z');      // altitude hold
   s += SCRIPT_shift_key(f + 2, 'W');  // wing leveller
@@ -113,17 +124,19 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   EXPECT_NEAR(tr.lon[air], KSBD_LON, 0.05) << "the tanker is placed over the aircraft's last position";
   EXPECT_GT(tr.t.back() - t0, FLIGHT_S - 5.0) << "simulated time flown";
 
-  // Eastbound near 250 kt all the way, once the autopilot has the aircraft
-  // (the first 20 s); well clear of the ground.
-  double gs_sum = 0.0, lo_alt = 1e9, hi_alt = 0.0;
+  // Eastbound near 250 kt at the height set all the way, once the autopilot
+  // has the aircraft (the first 20 s).
+  double gs_sum = 0.0, lo_alt = 1e9, hi_alt = 0.0, lo_gs = 1e9, hi_gs = 0.0;
   size_t n = 0;
   for (size_t i = air; i < tr.size(); ++i) {
     if (tr.t[i] < t0 + 20.0) continue;
     ASSERT_LT(FLIGHT_heading_diff(tr.hdg[i], COURSE_TRUE), 10.0) << "at " << tr.t[i] - t0 << " s";
     ASSERT_NEAR(tr.gs[i], SPEED_KT, 0.15 * SPEED_KT) << "at " << tr.t[i] - t0 << " s";
-    ASSERT_GT(tr.agl[i], 3000.0) << "at " << tr.t[i] - t0 << " s";
+    ASSERT_NEAR(tr.msl[i], ALT_FT, 500.0) << "at " << tr.t[i] - t0 << " s";
     ASSERT_NEAR(tr.lat[i], tr.lat[air], 0.05) << "at " << tr.t[i] - t0 << " s";
     gs_sum += tr.gs[i];
+    lo_gs = std::min(lo_gs, tr.gs[i]);
+    hi_gs = std::max(hi_gs, tr.gs[i]);
     lo_alt = std::min(lo_alt, tr.msl[i]);
     hi_alt = std::max(hi_alt, tr.msl[i]);
     ++n;
@@ -131,9 +144,9 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   ASSERT_GT(n, 1000u);
   EXPECT_NEAR(gs_sum / n, SPEED_KT, 0.05 * SPEED_KT) << "mean ground speed";
   const double nm = (tr.lon.back() - tr.lon[air]) * 60.0 * std::cos(tr.lat[air] * M_PI / 180.0);
-  std::printf("flown %.1f simulated s (%.0f s of wall time for the run), %.1f nm east, mean ground speed %.0f kt, "
-              "heights %.0f to %.0f ft\n",
-              tr.t.back() - t0, r.seconds, nm, gs_sum / n, lo_alt, hi_alt);
+  std::printf("flown %.1f simulated s (%.0f s of wall time for the run), %.1f nm east, ground speed %.0f to %.0f kt "
+              "(mean %.0f), heights %.0f to %.0f ft\n",
+              tr.t.back() - t0, r.seconds, nm, lo_gs, hi_gs, gs_sum / n, lo_alt, hi_alt);
 
   // The origin moved one degree east, once, where the aircraft passed 0.95
   // degree from the old region's east edge; the south edge stayed.
@@ -203,6 +216,14 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   // Each frame after the start is one step of the script's clock.
   for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
   EXPECT_LT(longest, SHIFT_FRAME_MAX_S);
+  // The shift frame did the region's work (the new column of tiles read,
+  // its objects and lists made): its load mark is far above the same mark
+  // in an ordinary frame.
+  std::vector<double> ordinary;
+  for (size_t i = start + 1; i < frames.size(); ++i)
+    if (i != shift) ordinary.push_back(frames[i].mark("scene_math"));
+  std::nth_element(ordinary.begin(), ordinary.begin() + ordinary.size() / 2, ordinary.end());
+  EXPECT_GT(frames[shift].mark("scene_math"), 20.0 * ordinary[ordinary.size() / 2]);
 }
 
 }  // namespace
