@@ -45,10 +45,10 @@ constexpr float SPEED_KT = 250.0f, ALT_FT = 15000.0f, COURSE_TRUE = 90.0f;
 // The program's clock steps 80 ms a frame, the longest period the flight
 // model takes, so ten simulated minutes are 7,500 frames; the window is the
 // smallest the program opens, 1024x768. A frame of the outside view then
-// takes 22 to 29 ms of wall time in the checked build (address sanitizer,
-// Mesa's software renderer under Xvfb) on a busy shared machine, 18 ms in
-// the release build: the flight runs three to four minutes checked, under
-// two and a half released.
+// takes 19 to 29 ms of wall time in the checked build (address sanitizer,
+// Mesa's software renderer under Xvfb) on a busy shared machine, 10 to 18 ms
+// in the release build: the flight runs three to four minutes checked, one
+// and a half to two and a half released.
 constexpr int CLOCK_MS = 80;
 constexpr int START_FRAME = 30;      // the default start has settled
 constexpr int BATTERY_FRAME = 50;    // the start's message read, the two aircraft loaded
