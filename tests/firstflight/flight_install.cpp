@@ -289,3 +289,46 @@ int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, dou
     if (apt_lcl_to_wrl[n] == want) return n;
   return -1;
 }
+
+std::string SCRIPT_shift_key(int frame, int vk)
+{
+  char line[128];
+  std::snprintf(line, sizeof line, "%d keydown 0x10\n%d keydown 0x%X\n%d keyup 0x%X\n%d keyup 0x10\n", frame, frame,
+                vk, frame + 1, vk, frame + 1);
+  return line;
+}
+
+double profile_frame::wall_s() const
+{
+  double s = 0.0;
+  for (const auto& m : marks) s += m.second;
+  return s;
+}
+
+double profile_frame::mark(const std::string& label) const
+{
+  for (const auto& m : marks)
+    if (m.first == label) return m.second;
+  return 0.0;
+}
+
+std::vector<profile_frame> PROFILE_parse(const std::string& log)
+{
+  std::vector<profile_frame> frames;
+  std::istringstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    // A frame's line starts at its first mark and ends with its total; a
+    // line broken by another message is not a whole frame.
+    const size_t tot = line.find("TOT: ");
+    if (tot == std::string::npos || line.rfind("init ", 0) != 0) continue;
+    profile_frame f;
+    std::istringstream marks(line.substr(0, tot));
+    std::string label;
+    double thousand_ticks = 0.0;  // the marks count thousands of 100 ns ticks
+    while (marks >> label >> thousand_ticks) f.marks.emplace_back(label, thousand_ticks * 1e-4);
+    f.clock_s = std::strtod(line.c_str() + tot + 5, nullptr);
+    frames.push_back(f);
+  }
+  return frames;
+}

@@ -101,3 +101,19 @@ void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* alon
 // menus' items); -1 when the list leaves it out. Reads the install's airport
 // file.
 int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon);
+// A key pressed with Shift held round it (a capital letter of the key table).
+std::string SCRIPT_shift_key(int frame, int vk);
+
+// One frame of the program's own processor profile in "Error.out" (written
+// while the preferences' CPU tracking is on): its marks in order, each the
+// wall time in seconds since the mark before, and the program clock's frame
+// time after "TOT:".
+struct profile_frame {
+  std::vector<std::pair<std::string, double>> marks;
+  double clock_s = 0.0;
+  double wall_s() const;
+  // The first mark of that label; 0 when the frame has none.
+  double mark(const std::string& label) const;
+};
+// Every complete profile line of the log, in order; other lines are skipped.
+std::vector<profile_frame> PROFILE_parse(const std::string& log);

@@ -1,13 +1,28 @@
-// Flying east from KSBD at 250 knots for ten minutes: the region shifts
-// under the aircraft, the new tiles are read from the install folder, and no
-// frame waits too long for them.
+// Flying east from KSBD at 250 knots for ten simulated minutes, as a user
+// flies it: the air-refuelling start, with the tanker set in the general
+// preferences to 250 kt true, 15,000 ft and 090 true, puts the airliner
+// behind the tanker at that speed, height and heading (15,000 ft clears San
+// Gorgonio, 11,500 ft, a few miles east of the airport on this line). The
+// key table's autopilot keys then hold the height (Z) and the speed (A,
+// autothrottle) and keep the wings level (W) until the heading target has
+// been wound to 090 true with K; then they hold the heading (H). The region
+// is three degrees of longitude wide and moves one degree east once the
+// aircraft is 0.95 degree from its east edge: at 117.24 W (origin 119 W)
+// that is 116.95 W, some 3.5 minutes out.
+//
+// The run reads back from "Data.out" that the region's origin moved east
+// where the aircraft crossed that line and that the ground under it stayed
+// put through the shift, and from the program's own processor profile in
+// "Error.out" how long, in wall time, the frame with the shift took: the
+// main thread waits there for the region's jobs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "2_math_frame_above.h"
 #include "2_plot_frame.h"
@@ -19,13 +34,214 @@
 #include "HL_TYPES_region.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV_region.h"
+#include "flight_install.h"
+#include "integ_wrl_local.h"
+#include "plat_events.h"
 #include "scene_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class RegionShiftDisplay : public testing::Test {
+constexpr float SPEED_KT = 250.0f, ALT_FT = 15000.0f, COURSE_TRUE = 90.0f;
+// The program's clock steps 80 ms a frame, the longest period the flight
+// model takes, so ten simulated minutes are 7,500 frames; the window is the
+// smallest the program opens, 1024x768. A frame of the outside view then
+// takes 19 to 29 ms of wall time in the checked build (address sanitizer,
+// Mesa's software renderer under Xvfb) on a busy shared machine, 10 to 18 ms
+// in the release build: the flight runs three to four minutes checked, one
+// and a half to two and a half released.
+constexpr int CLOCK_MS = 80;
+constexpr int START_FRAME = 30;      // the default start has settled
+constexpr int BATTERY_FRAME = 50;    // the start's message read, the two aircraft loaded
+constexpr int AUTOPILOT_FRAME = 60;
+constexpr double FLIGHT_S = 600.0;   // simulated seconds flown after the start
+constexpr double KSBD_LON = -117.24;
+// The longest frame allowed around the shift: the region load's 1 s in the
+// release build; the checked build runs several times slower.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr double SHIFT_FRAME_MAX_S = 4.0;
+#else
+constexpr double SHIFT_FRAME_MAX_S = 1.0;
+#endif
+
+float g_bug_before = 0.0f;  // the heading target the preferences hold
+
+void set_up_flight()
+{
+  FLIGHT_log_sets();
+  mnw.Bdisk[0] = 1;  // frame rate
+  stg.ref_v_ktas = SPEED_KT;
+  stg.ref_alt_ft = ALT_FT;
+  stg.ref_psi_true = COURSE_TRUE;
+  // The processor profile: one line a frame in "Error.out".
+  mnw.track_cpu = 1;
+  // The frame-rate protection aims at 8 frames a second: at the script's
+  // 12.5 it neither thins the visibility (which would keep the ground, and
+  // so the new tiles, from being read on a shift) nor warns of a slow frame.
+  mnw.prd_max = 0.125f;
+  g_bug_before = nav.hdg_hold_mag;
+}
+
+TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  in.forget_preferences();
+  const FlightRun first = in.run(SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  ASSERT_EQ(first.exit_status, 0) << first.std_err;
+  in.edit_preferences(set_up_flight);
+
+  // The heading target, in magnetic degrees, for 090 true: the variation
+  // there is east (negative), so the figure is smaller.
+  const int bug_to = static_cast<int>(std::lround(COURSE_TRUE + WRL_mag_var_at(34.1, -116.8)));
+  int turns = (bug_to - static_cast<int>(std::lround(g_bug_before))) % 360;
+  if (turns > 180) turns -= 360;
+  if (turns < -180) turns += 360;
+
+  std::string s = "1 clock " + std::to_string(CLOCK_MS) + "\n";
+  s += std::to_string(START_FRAME) + " menu 4501\n";  // Special: air refuelling
+  s += SCRIPT_key(START_FRAME + 5, PLAT_VK_RETURN);   // the start's message read
+  // The generated airliner's file leaves its battery capacity ratio at 0:
+  // the batteries then feed the lights and the avionics as a battery a
+  // hundredth of the size would, run flat some 20 s after the start, and
+  // take the autopilot with them. Until the aircraft carries its ratio, the
+  // battery switch goes off (Control-Shift-O) and the generators carry the
+  // bus, as they do once the engines run.
+  s += std::to_string(BATTERY_FRAME) + " keydown 0x10\n" + std::to_string(BATTERY_FRAME) + " keydown 0x11\n";
+  s += SCRIPT_key(BATTERY_FRAME, 'O');
+  s += std::to_string(BATTERY_FRAME + 1) + " keyup 0x11\n" + std::to_string(BATTERY_FRAME + 1) + " keyup 0x10\n";
+  int f = AUTOPILOT_FRAME;
+  s += SCRIPT_shift_key(f, 'Z');      // altitude hold
+  s += SCRIPT_shift_key(f + 2, 'W');  // wing leveller
+  s += SCRIPT_shift_key(f + 4, 'A');  // autothrottle
+  f += 6;
+  for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
+  s += SCRIPT_shift_key(f, 'H');  // heading hold
+  const int quit = START_FRAME + static_cast<int>(FLIGHT_S * 1000.0 / CLOCK_MS) + 50;
+  s += std::to_string(quit) + " menu 308\n";
+  const FlightRun r = in.run(s, 600);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err;
+
+  const DataTable table = DATA_parse(r.data_out);
+  FlightTrack tr;
+  ASSERT_TRUE(FLIGHT_track(table, &tr)) << r.data_out.substr(0, 600);
+  const int c_west = table.col("lon_o"), c_south = table.col("lat_o");
+  ASSERT_GE(c_west, 0);
+  ASSERT_GE(c_south, 0);
+  // The start: the first row in the air behind the tanker.
+  size_t air = 0;
+  while (air < tr.size() && tr.msl[air] < ALT_FT - 2000.0) ++air;
+  ASSERT_LT(air, tr.size()) << "the air-refuelling start was not made";
+  const double t0 = tr.t[air];
+  EXPECT_NEAR(tr.lon[air], KSBD_LON, 0.05) << "the tanker is placed over the aircraft's last position";
+  EXPECT_GT(tr.t.back() - t0, FLIGHT_S - 5.0) << "simulated time flown";
+
+  // Eastbound near 250 kt at the height set all the way, once the autopilot
+  // has the aircraft (the first 20 s).
+  double gs_sum = 0.0, lo_alt = 1e9, hi_alt = 0.0, lo_gs = 1e9, hi_gs = 0.0;
+  size_t n = 0;
+  for (size_t i = air; i < tr.size(); ++i) {
+    if (tr.t[i] < t0 + 20.0) continue;
+    ASSERT_LT(FLIGHT_heading_diff(tr.hdg[i], COURSE_TRUE), 10.0) << "at " << tr.t[i] - t0 << " s";
+    ASSERT_NEAR(tr.gs[i], SPEED_KT, 0.1 * SPEED_KT) << "at " << tr.t[i] - t0 << " s";
+    ASSERT_NEAR(tr.msl[i], ALT_FT, 500.0) << "at " << tr.t[i] - t0 << " s";
+    ASSERT_NEAR(tr.lat[i], tr.lat[air], 0.05) << "at " << tr.t[i] - t0 << " s";
+    gs_sum += tr.gs[i];
+    lo_gs = std::min(lo_gs, tr.gs[i]);
+    hi_gs = std::max(hi_gs, tr.gs[i]);
+    lo_alt = std::min(lo_alt, tr.msl[i]);
+    hi_alt = std::max(hi_alt, tr.msl[i]);
+    ++n;
+  }
+  ASSERT_GT(n, 1000u);
+  EXPECT_NEAR(gs_sum / n, SPEED_KT, 0.05 * SPEED_KT) << "mean ground speed";
+  const double nm = (tr.lon.back() - tr.lon[air]) * 60.0 * std::cos(tr.lat[air] * M_PI / 180.0);
+  std::printf("flown %.1f simulated s (%.0f s of wall time for the run), %.1f nm east, ground speed %.0f to %.0f kt "
+              "(mean %.0f), heights %.0f to %.0f ft\n",
+              tr.t.back() - t0, r.seconds, nm, lo_gs, hi_gs, gs_sum / n, lo_alt, hi_alt);
+
+  // The origin moved one degree east, once, where the aircraft passed 0.95
+  // degree from the old region's east edge; the south edge stayed.
+  const double west0 = table.rows[air][c_west], south0 = table.rows[air][c_south];
+  EXPECT_EQ(west0, -119.0);
+  size_t shift_row = 0;
+  int shifts = 0;
+  for (size_t i = air + 1; i < tr.size(); ++i) {
+    EXPECT_EQ(table.rows[i][c_south], south0);
+    if (table.rows[i][c_west] != table.rows[i - 1][c_west]) {
+      ++shifts;
+      shift_row = i;
+    }
+  }
+  ASSERT_EQ(shifts, 1) << "region shifts in ten minutes";
+  EXPECT_EQ(table.rows[shift_row][c_west], west0 + 1.0);
+  const double edge = west0 + 3.0 - 0.95;
+  EXPECT_LT(tr.lon[shift_row - 1], edge + 1e-4);
+  EXPECT_GT(tr.lon[shift_row], edge - 1e-3);
+  // Through the shift every position moves to the new origin: the aircraft
+  // and the ground under it stay where they were.
+  EXPECT_NEAR(tr.msl[shift_row], tr.msl[shift_row - 1], 50.0);
+  EXPECT_NEAR(tr.msl[shift_row] - tr.agl[shift_row], tr.msl[shift_row - 1] - tr.agl[shift_row - 1], 200.0)
+      << "ground height under the aircraft across the shift";
+  EXPECT_NEAR(tr.lon[shift_row], tr.lon[shift_row - 1], 1e-3);
+  // After it the ground under the aircraft is the high desert and its
+  // mountains, 300 m and more above the sea, not the sea level of a region
+  // without tiles.
+  for (size_t i = shift_row; i < tr.size(); ++i)
+    ASSERT_GT(tr.msl[i] - tr.agl[i], 300.0 / 0.3048) << "ground height at " << tr.lon[i];
+  EXPECT_EQ(r.error_log.find("Scenery tile"), std::string::npos) << "a tile was cut short or had bad records";
+
+  // The frames in wall time. The start is the frame whose message handling
+  // (the menu command, the tanker and the airliner loaded) took longest; the
+  // region is loaded after the aircraft's step ("plane") and before the
+  // scene's first pass ("scene_math"), so that mark carries the load.
+  const std::vector<profile_frame> frames = PROFILE_parse(r.error_log);
+  ASSERT_GT(frames.size(), 7000u) << r.error_log.substr(0, 2000);
+  size_t start = 0;
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].mark("event") > frames[start].mark("event")) start = i;
+  size_t shift = start + 1;
+  for (size_t i = start + 1; i < frames.size(); ++i)
+    if (frames[i].mark("scene_math") > frames[shift].mark("scene_math")) shift = i;
+  double longest = 0.0, total = 0.0;
+  size_t other = start + 1;  // the longest frame away from the shift
+  for (size_t i = start + 1; i < frames.size(); ++i) {
+    total += frames[i].wall_s();
+    if (i + 5 >= shift && i <= shift + 5) longest = std::max(longest, frames[i].wall_s());
+    else if (frames[i].wall_s() > frames[other].wall_s()) other = i;
+  }
+  std::string other_marks;
+  for (const auto& m : frames[other].marks)
+    if (m.second > 0.01) other_marks += " " + m.first + " " + std::to_string(m.second);
+  const double frame_s = CLOCK_MS * 1e-3;
+  std::printf("frames after the start: %zu, mean %.1f ms of wall time; the shift in frame %zu (%.1f simulated s): "
+              "%.3f s, of it the region load %.3f s; longest frame within five of it %.3f s; elsewhere frame %zu, "
+              "%.3f s:%s\n",
+              frames.size() - start - 1, 1e3 * total / static_cast<double>(frames.size() - start - 1), shift - start,
+              static_cast<double>(shift - start) * frame_s, frames[shift].wall_s(), frames[shift].mark("scene_math"),
+              longest, other - start, frames[other].wall_s(), other_marks.c_str());
+  // The longest such frame is the one "Data.out" shows the shift in. The
+  // frame count runs a few seconds ahead of the simulated time: the measured
+  // frame period the flight steps with is smoothed over ten frames, and
+  // comes up to the script's step only after the start.
+  EXPECT_NEAR(static_cast<double>(shift - start) * frame_s, tr.t[shift_row] - t0, 10.0);
+  // Each frame after the start is one step of the script's clock.
+  for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
+  EXPECT_LT(longest, SHIFT_FRAME_MAX_S);
+  // The shift frame did the region's work (the new column of tiles read,
+  // its objects and lists made): its load mark is far above the same mark
+  // in an ordinary frame.
+  std::vector<double> ordinary;
+  for (size_t i = start + 1; i < frames.size(); ++i)
+    if (i != shift) ordinary.push_back(frames[i].mark("scene_math"));
+  std::nth_element(ordinary.begin(), ordinary.begin() + ordinary.size() / 2, ordinary.end());
+  EXPECT_GT(frames[shift].mark("scene_math"), 20.0 * ordinary[ordinary.size() / 2]);
+}
+
+// The same track driven straight through the region code in this process,
+// the aircraft moved east at 250 kt in steps of a thirtieth of a second:
+// what the program's own outputs cannot show, that the shifted region holds
+// the new tiles' land (the Mojave) and that the aircraft is inside it.
+class RegionShiftSceneDisplay : public testing::Test {
 protected:
   void SetUp() override
   {
@@ -47,7 +263,7 @@ protected:
   TempDir dir_;
 };
 
-TEST_F(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
+TEST_F(RegionShiftSceneDisplay, MovedEastAt250KnotsReadsTheNewTiles)
 {
   constexpr double KT = 0.514444, ALT = 3000.0, STEP = 1.0 / 30.0;
   double lat = KSBD_LAT, lon = KSBD_LON;
