@@ -51,7 +51,6 @@ constexpr float SPEED_KT = 250.0f, ALT_FT = 15000.0f, COURSE_TRUE = 90.0f;
 // and a half to two and a half released.
 constexpr int CLOCK_MS = 80;
 constexpr int START_FRAME = 30;      // the default start has settled
-constexpr int BATTERY_FRAME = 50;    // the start's message read, the two aircraft loaded
 constexpr int AUTOPILOT_FRAME = 60;
 constexpr double FLIGHT_S = 600.0;   // simulated seconds flown after the start
 constexpr double KSBD_LON = -117.24;
@@ -100,15 +99,6 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   std::string s = "1 clock " + std::to_string(CLOCK_MS) + "\n";
   s += std::to_string(START_FRAME) + " menu 4501\n";  // Special: air refuelling
   s += SCRIPT_key(START_FRAME + 5, PLAT_VK_RETURN);   // the start's message read
-  // The generated airliner's file leaves its battery capacity ratio at 0:
-  // the batteries then feed the lights and the avionics as a battery a
-  // hundredth of the size would, run flat some 20 s after the start, and
-  // take the autopilot with them. Until the aircraft carries its ratio, the
-  // battery switch goes off (Control-Shift-O) and the generators carry the
-  // bus, as they do once the engines run.
-  s += std::to_string(BATTERY_FRAME) + " keydown 0x10\n" + std::to_string(BATTERY_FRAME) + " keydown 0x11\n";
-  s += SCRIPT_key(BATTERY_FRAME, 'O');
-  s += std::to_string(BATTERY_FRAME + 1) + " keyup 0x11\n" + std::to_string(BATTERY_FRAME + 1) + " keyup 0x10\n";
   int f = AUTOPILOT_FRAME;
   s += SCRIPT_shift_key(f, 'Z');      // altitude hold
   s += SCRIPT_shift_key(f + 2, 'W');  // wing leveller

@@ -528,6 +528,12 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
     v.Vyse_kts = 101.0f;
   }
   v.stall_warn_aoa = 13.0f;
+  // Battery and starter at the sizes the electrical model is scaled for (the
+  // aircraft editor's defaults): at zero the battery counts as a hundredth of
+  // its size and is flat some 20 s after a start, taking the avionics and
+  // the autopilot with it.
+  v.battery_rat = 1.0f;
+  v.starter_rat = 1.0f;
   // Zero-lift drag of the fuselage on its frontal area (a piston nacelle
   // takes twice it, the loader's rule): without it the bodies meet the air
   // with no drag at all. Typical figures of each class: the single's nose
