@@ -213,3 +213,12 @@ double PICTURE_difference(const small_picture& a, const small_picture& b)
   for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
   return sum / (static_cast<double>(a.w) * a.h);
 }
+
+std::vector<double> DATA_column(const DataTable& table, const std::string& prefix)
+{
+  std::vector<double> v;
+  const int c = table.col(prefix);
+  if (c < 0) return v;
+  for (const std::vector<double>& r : table.rows) v.push_back(r[c]);
+  return v;
+}

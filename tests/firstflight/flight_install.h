@@ -79,3 +79,7 @@ bool PICTURE_write_png(const std::string& path, const small_picture& p);
 bool PICTURE_read_png(const std::string& path, small_picture* p);
 // Mean absolute channel difference per pixel (0..765); huge when sizes differ.
 double PICTURE_difference(const small_picture& a, const small_picture& b);
+
+// One column of the log by the start of its name ("pitch,__deg"); empty when
+// the table has no such column.
+std::vector<double> DATA_column(const DataTable& table, const std::string& prefix);
