@@ -27,6 +27,7 @@ constexpr int kGear = 'G';                    // the gear handle toggled
 constexpr int kPull = PLAT_VK_NUMPAD0 + 2;    // yoke 5% of its travel back
 constexpr int kPush = PLAT_VK_NUMPAD0 + 8;    // yoke 5% forward
 constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;  // 5% rudder to the right
+constexpr int kRollLeft = PLAT_VK_NUMPAD0 + 4, kRollRight = PLAT_VK_NUMPAD0 + 6;  // 5% aileron
 constexpr int kCentre = PLAT_VK_NUMPAD0 + 5;  // aileron and rudder centred
 constexpr int kFlapsDown = PLAT_VK_OEM_6;     // ']': the flaps one detent further down
 
@@ -180,30 +181,38 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 // The light single: 30% right rudder from the start of the roll holds the
-// runway's heading (without it the propeller's swirl and the crosswind from
-// the left turn it 18 degrees off by 85 kt), and half the yoke's travel back
-// at 55 KIAS (the type's normal take-off) lifts the nose to 12 degrees within
-// a second. Kept disabled: in the air no setting of the yoke the keys give
-// holds a climb. Elevator neutral at full power, it trims below its stall:
-// after lift-off it pitches up to 38 degrees and stalls with the left wing
-// dropping; one key step (5%) forward and it settles back onto the runway at
-// 60 kt and does not fly until 90 kt. Power off it trims near 79 kt, so the
-// propeller's effect on its pitch moves the trimmed speed by more than 40 kt,
-// where the real type needs a few pounds of push; that pitch-up at power is
-// for the flight model's propeller-wash and thrust-line moments to settle.
+// runway's heading within a degree (without it the propeller's swirl and the
+// crosswind from the left turn it 18 degrees off by 85 kt); half the yoke's
+// travel back for 0.8 s at 55 KIAS (the type's normal take-off) and it is
+// 30 ft up at 59 KIAS four seconds later. Yoke neutral, full power, it then
+// climbs at 52 to 65 KIAS (near its best-angle speed rather than its
+// best-rate 74), 11 to 18 degrees nose up, 400 to 1300 ft/min in a slow
+// phugoid; one key step (5%) forward and it settles back onto the runway.
+// Kept disabled: in the climb its bank diverges within 20 to 30 s, to the
+// left with 5% right aileron, to the right with 10%; the aileron pulses below
+// hold it within 10 degrees of the runway's heading until 66 s and 590 ft,
+// and a script without feedback cannot hold it the 30 to 40 s more that
+// 1000 ft needs. The time allowed is the type's: 730 ft/min at its best-rate
+// speed, 1000 ft some 100 s after the brakes are released.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
                                                       {{100, kRudderRight, 6},
                                                        {760, kPull, 10},
-                                                       {800, kPush, 11},
+                                                       {800, kPush, 10},
                                                        {870, kCentre, 1},
-                                                       {880, kRudderRight, 2}},
+                                                       {880, kRudderRight, 1},
+                                                       {1350, kRollRight, 2},
+                                                       {1600, kRollLeft, 1},
+                                                       {2000, kRollRight, 1},
+                                                       {2250, kRollLeft, 1},
+                                                       {2900, kRollLeft, 2},
+                                                       {3100, kRollRight, 1}},
                                                       55.0,
                                                       760,
                                                       false,
-                                                      4600,
-                                                      90.0}),
+                                                      5600,
+                                                      100.0}),
                          case_name);
 
 }  // namespace
