@@ -166,8 +166,8 @@ std::string case_name(const testing::TestParamInfo<takeoff_case>& i) { return i.
 // The airliner flies as the simulator loads it: half its fuel and half its
 // payload, some 635000 lb. Flaps 10 (the third detent), rotation at 160 KIAS
 // as the type's take-off tables give for that weight; the pull of 40% brings
-// the nose up at some 3 degrees a second, and 25% forward once the nose is
-// near 10 degrees holds a climb of 12 to 25 degrees.
+// the nose up at 3 to 5 degrees a second, and 25% forward once the nose is
+// near 10 degrees holds a climb of 12 to 27 degrees.
 INSTANTIATE_TEST_SUITE_P(
     FirstFlight, TakeoffDisplay,
     testing::Values(takeoff_case{"airliner",
