@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plat_clock.h"
+#include "plat_rand.h"
 #include "plat_window.h"
 
 static PLAT_wndproc g_wndproc = nullptr;
@@ -24,6 +25,7 @@ struct script_line {
   long frame;
   PLAT_msg m;
   long clock_ms;  // > 0: a clock line, not a message
+  long seed;      // >= 0: a seed line, not a message
 };
 static std::vector<script_line> g_script;
 static size_t g_script_next = 0;
@@ -219,6 +221,10 @@ static void post_due_script_lines()
       start_script_clock(line.clock_ms);
       continue;
     }
+    if (line.seed >= 0) {
+      crt_srand(static_cast<unsigned>(line.seed));
+      continue;
+    }
     PLAT_post_message(line.m.msg, line.m.wparam, line.m.lparam);
   }
 }
@@ -287,6 +293,7 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
   PLAT_msg& m = out->m;
   m = {0, 0, 0};
   out->clock_ms = 0;
+  out->seed = -1;
   in.unsetf(std::ios::basefield);  // accept 0x41 as well as 65
   if (name == "keydown" || name == "keyup") {
     if (!need(1)) return 0;
@@ -321,6 +328,13 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
       return 0;
     }
     out->clock_ms = a;
+  } else if (name == "seed") {
+    if (!need(1)) return 0;
+    if (a < 0 || a > 0xFFFFFFFFL) {
+      *why = "a seed must lie in 0..4294967295";
+      return 0;
+    }
+    out->seed = a;
   } else {
     *why = "unknown message \"" + name + "\"";
     return 0;
@@ -360,7 +374,17 @@ int PLAT_load_event_script(const std::string& native_path, std::string* err)
       return 0;
     }
   }
-  g_script = std::move(lines);
+  // A seed for frame 0 takes effect as the script is read, before the
+  // start-up draws its weather and clouds from the generator.
+  std::vector<script_line> kept;
+  for (const script_line& line : lines) {
+    if (line.frame == 0 && line.seed >= 0) {
+      crt_srand(static_cast<unsigned>(line.seed));
+      continue;
+    }
+    kept.push_back(line);
+  }
+  g_script = std::move(kept);
   g_script_next = 0;
   return 1;
 }

@@ -93,10 +93,13 @@ int PLAT_key_down(int vk);
 // Event scripts drive a program without a user: each line is
 //   <frame> <message> [arguments]
 // with message one of keydown VK, keyup VK, move X Y, ldown, lup, rdown, rup,
-// wheel NOTCHES, menu CODE, close, or clock MS; '#' starts a comment. A
+// wheel NOTCHES, menu CODE, close, clock MS or seed N; '#' starts a comment. A
 // line is posted when the queue has been found empty <frame> times. From a
 // clock line on, the program's clock moves by exactly MS milliseconds each
 // time the queue is found empty (once a frame) and stands still in between,
-// so that a script's frames are simulated seconds on any machine. Returns 0 and a
+// so that a script's frames are simulated seconds on any machine. A seed line
+// starts the main thread's random numbers (crt_srand) at N, so the weather,
+// the clouds and the wind a start draws are the same in every run; at frame 0
+// it takes effect as the script is read. Returns 0 and a
 // description in *err when the file cannot be read or a line is malformed.
 int PLAT_load_event_script(const std::string& native_path, std::string* err);

@@ -14,6 +14,7 @@
 
 #include "HL_ALERT.h"
 #include "IO_UTILS.h"
+#include "plat_rand.h"
 
 // Ownership. Workers that are still busy when the pool stops are left
 // running, so nothing they touch may be freed under them: the tables and each
@@ -148,6 +149,10 @@ void XTaskProc(std::shared_ptr<pool_start> start, std::shared_ptr<pool_tables> t
   for (;;) {
     const triple job = MPWaitOnQueue(start->queue);
     if (job.one == 0 && job.two == nullptr && job.three == 0) break;
+    // A job's random numbers start from its call number, not from whatever
+    // earlier jobs left on this worker: which worker takes a job varies from
+    // run to run, and the tiles it loads must not.
+    crt_srand(static_cast<unsigned>(job.one) + 1u);
     RunOneCall(*tables, job.one, job.two, job.three);
   }
   {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "IO_OBJ_store.h"
+#include "plat_rand.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void vertex(int M, int L, int* C, int cmd, float x, float y, float z, float s, f
   d[0] = x; d[1] = y; d[2] = z; d[3] = s; d[4] = t;
 }
 
-float rand_ratio() { return static_cast<float>(std::rand() % 32768) / 32767.0f; }
+float rand_ratio() { return static_cast<float>(crt_rand() % 32768) / 32767.0f; }
 
 // A band of a round shape: a quad strip over the azimuth, upper (r1, y1) and
 // lower (r2, y2) vertex at each step, the texture alternating by step.

@@ -19,6 +19,7 @@
 #include "SIM_MAIN_records.h"
 #include "hl_defs.h"
 #include "hl_gl.h"
+#include "plat_rand.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void OBJ_balloons_step()
     // before it is placed anew: at exactly the circle, every balloon the wind
     // carries outward would jump to a new place every frame.
     if ((scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) || d > BALLOON_SLACK * r) {
-      const float b = static_cast<float>(std::rand() % 32768) * 360.0f / 32767.0f * static_cast<float>(M_PI) / 180.0f;
+      const float b = static_cast<float>(crt_rand() % 32768) * 360.0f / 32767.0f * static_cast<float>(M_PI) / 180.0f;
       scn.balloon_x[i] = static_cast<float>(ax + r * std::sin(b));
       scn.balloon_z[i] = static_cast<float>(az - r * std::cos(b));
       scn.balloon_i[i] = scn.balloon_j[i] = 0;

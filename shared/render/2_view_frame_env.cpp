@@ -18,6 +18,7 @@
 #include "SCN_OBJ.h"
 #include "SHIP.h"
 #include "SCN_CARS.h"
+#include "plat_rand.h"
 
 // Defined by the simulator's sound, controller and replay modules.
 void SOUND_maintain();
@@ -49,8 +50,8 @@ struct env_statics {
 };
 env_statics st;
 
-float rnd_r() { return static_cast<float>(std::rand() % 32768) / 32767.0f; }
-float rnd_s() { return static_cast<float>(std::rand() % 32768) * 2.0f / 32767.0f - 1.0f; }
+float rnd_r() { return static_cast<float>(crt_rand() % 32768) / 32767.0f; }
+float rnd_s() { return static_cast<float>(crt_rand() % 32768) * 2.0f / 32767.0f - 1.0f; }
 float limf(float x, float lo, float hi) { return x < lo ? lo : x > hi ? hi : x; }
 void ease(float* x, float k, float v)
 {
@@ -135,7 +136,7 @@ void step_wind()
   if (st.burst_type == 0) {
     const float T = 600.0f - 540.0f * atm.burst_prob;
     if (atm.burst_prob > 0.01f && flt[0].y_agl_mtr < 300.0f && rnd_r() * T < mnw.prd_FM) {
-      st.burst_type = 1 + std::rand() % 32768 * 4 / 32768;
+      st.burst_type = 1 + crt_rand() % 32768 * 4 / 32768;
       st.burst_on_top = rnd_r() < 0.5f;
       st.burst_strt_time = mnw.totl_time;
       st.burst_stop_time = st.burst_strt_time + 10.0f + 10.0f * rnd_r();

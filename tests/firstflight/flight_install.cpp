@@ -332,3 +332,12 @@ std::vector<profile_frame> PROFILE_parse(const std::string& log)
   }
   return frames;
 }
+
+std::vector<double> DATA_column(const DataTable& table, const std::string& prefix)
+{
+  std::vector<double> v;
+  const int c = table.col(prefix);
+  if (c < 0) return v;
+  for (const std::vector<double>& r : table.rows) v.push_back(r[c]);
+  return v;
+}

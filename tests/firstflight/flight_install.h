@@ -117,3 +117,6 @@ struct profile_frame {
 };
 // Every complete profile line of the log, in order; other lines are skipped.
 std::vector<profile_frame> PROFILE_parse(const std::string& log);
+// One column of the log by the start of its name ("pitch,__deg"); empty when
+// the table has no such column.
+std::vector<double> DATA_column(const DataTable& table, const std::string& prefix);

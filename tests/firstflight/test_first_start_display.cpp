@@ -21,8 +21,13 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   in.forget_preferences();
   // The chooser's first entry (English) is accepted; the forward view
   // without the panel, whose picture is not drawn yet, shows the runway.
+  // The clock steps 20 ms a frame, and the random numbers start from a fixed
+  // seed rather than from the machine's uptime, so the weather, the wind and
+  // the cloud field drawn at the start are those of the kept picture. The time
+  // of day is the first start's own (08:00 local); the system clock is not
+  // followed unless the user asks for it.
   const std::string script =
-      "0 clock 20\n" + SCRIPT_choose_english(5) + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
+      "0 clock 20\n0 seed 1\n" + SCRIPT_choose_english(5) + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
   const FlightRun r = in.run(script, 120);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_NE(r.error_log.find("english:Zephon.txt lowest free text index"), std::string::npos) << r.error_log;
@@ -55,12 +60,14 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   }
   small_picture want;
   ASSERT_TRUE(PICTURE_read_png(golden, &want)) << golden;
-  // Frame timing moves the sun, the wind and the drifting, shading clouds a
-  // little from run to run (up to about 9 per pixel seen); a missing runway or
-  // sky moves a quarter of the picture by a hundred or more.
+  // The script's clock and seed make the start the same in every run: the
+  // same simulated seconds, weather, wind and clouds, so the picture comes out
+  // the same to the pixel here; the room left is for another build of the
+  // software renderer. A missing runway, sky or cloud layer moves a quarter of
+  // the picture by a hundred or more.
   const double diff = PICTURE_difference(got, want);
   std::printf("first start against the kept picture: %.1f per pixel\n", diff);
-  EXPECT_LT(diff, 14.0) << "differs from " << golden << "; see first_start.png";
+  EXPECT_LT(diff, 3.0) << "differs from " << golden << "; see first_start.png";
 }
 
 // The user's last flight, as the preferences keep it.

@@ -1,8 +1,10 @@
-// Take-off by the key table's keys, read back from "Data.out": full
-// throttle (F2), the brakes released (b), the yoke pulled back (keypad 2) at
-// the frame the roll reaches the rotation speed and eased forward again
-// (keypad 8) once the aircraft flies, so that it climbs at the speed its
-// tailplane trims it to; gear up (g) in the climb.
+// Take-off by the key table's keys, read back from "Data.out": take-off
+// flaps where the type uses them, full throttle, the brakes released, the
+// yoke pulled back at the frame the roll reaches the rotation speed and eased
+// forward once the nose is up, so that the aircraft climbs near the speed that
+// elevator setting trims it to; gear up in the climb. The script's clock makes
+// each frame 20 ms of simulated time, so the frames in the table are the
+// times a pilot would press the keys, the same in every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "flight_install.h"
@@ -17,18 +20,36 @@
 
 namespace {
 
+// The key table's keys a pilot flies the take-off with.
+constexpr int kThrottleUp = PLAT_VK_F1 + 1;  // F2: the throttles 5% further open
+constexpr int kBrakes = 'B';                  // the brakes toggled
+constexpr int kGear = 'G';                    // the gear handle toggled
+constexpr int kPull = PLAT_VK_NUMPAD0 + 2;    // yoke 5% of its travel back
+constexpr int kPush = PLAT_VK_NUMPAD0 + 8;    // yoke 5% forward
+constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;  // 5% rudder to the right
+constexpr int kRollLeft = PLAT_VK_NUMPAD0 + 4, kRollRight = PLAT_VK_NUMPAD0 + 6;  // 5% aileron
+constexpr int kCentre = PLAT_VK_NUMPAD0 + 5;  // aileron and rudder centred
+constexpr int kFlapsDown = PLAT_VK_OEM_6;     // ']': the flaps one detent further down
+
+// A key pressed a number of times, one press every other frame, from a frame
+// on. The script's clock steps 20 ms a frame: frame N is N / 50 seconds.
+struct key_input {
+  int frame, vk, presses;
+};
+
 struct takeoff_case {
   const char* name;
   const char* aircraft;  // relative to the install folder; empty: the default airliner
-  int yoke_presses;      // keypad 2 presses at the rotation, 5% of the travel each
-  int rotate_frame;      // about 50 frames a simulated second
-  int ease_presses;      // keypad 8 presses once airborne
-  int ease_frame;
-  int gear_frame;        // 0: fixed gear
+  // After full throttle (frames 30 to 68) and the brakes released (frame 90).
+  std::vector<key_input> inputs;
+  // The published rotation speed (KIAS) and the frame of the table's pull,
+  // found from the roll's speeds in "Data.out": the test checks that the roll
+  // still reaches that speed at that frame.
+  double vr_kt;
+  int rotate_frame;
+  bool retracts;  // the gear goes up in the climb
   int quit_frame;
-  // Within this much simulated time the aircraft is 1000 ft above the
-  // airport: the airliner in 90 s; the light single, climbing some 700
-  // ft/min as the type does, later.
+  // Within this much simulated time the aircraft is 1000 ft above the airport.
   double climb_s;
 };
 
@@ -51,26 +72,39 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   // A first start leaves the preferences the user then changes: the data
-  // sets written to "Data.out" and the aircraft.
+  // sets written to "Data.out" and the aircraft. The weather it draws, winds
+  // included, is kept in them: it comes from the fixed seed too.
   in.forget_preferences();
-  const FlightRun first = in.run(SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  const FlightRun first = in.run("0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   g_case = &c;
   in.edit_preferences(set_up_flight);
 
-  std::string s;
-  for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, PLAT_VK_F1 + 1);  // F2: throttle up, 5% a press
-  s += SCRIPT_key(90, 'B');
-  for (int k = 0; k < c.yoke_presses; ++k) s += SCRIPT_key(c.rotate_frame + 2 * k, PLAT_VK_NUMPAD0 + 2);
-  for (int k = 0; k < c.ease_presses; ++k) s += SCRIPT_key(c.ease_frame + 2 * k, PLAT_VK_NUMPAD0 + 8);
-  if (c.gear_frame > 0) s += SCRIPT_key(c.gear_frame, 'G');
+  // The clock steps 20 ms a frame, and the weather and wind come from a
+  // fixed seed: the frames below are the same simulated seconds in every run.
+  std::string s = "0 clock 20\n0 seed 1\n";
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, kThrottleUp);
+  s += SCRIPT_key(90, kBrakes);
+  for (const key_input& i : c.inputs)
+    for (int k = 0; k < i.presses; ++k) s += SCRIPT_key(i.frame + 2 * k, i.vk);
   s += std::to_string(c.quit_frame) + " menu 308\n";
   const FlightRun r = in.run(s, 300);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
 
+  // Kept beside the test for a look at a failed flight.
+  if (FILE* f = std::fopen((std::string(c.name) + "_Data.out").c_str(), "w")) {
+    std::fwrite(r.data_out.data(), 1, r.data_out.size(), f);
+    std::fclose(f);
+  }
+  const DataTable table = DATA_parse(r.data_out);
   FlightTrack tr;
-  ASSERT_TRUE(FLIGHT_track(DATA_parse(r.data_out), &tr)) << r.data_out.substr(0, 600);
+  ASSERT_TRUE(FLIGHT_track(table, &tr)) << r.data_out.substr(0, 600);
+  const std::vector<double> ias = DATA_column(table, "_Vind,_kias"), pitch = DATA_column(table, "pitch,__deg"),
+                            brakes = DATA_column(table, "wbrak");
   ASSERT_GT(tr.size(), 20u);
+  ASSERT_EQ(ias.size(), tr.size());
+  ASSERT_EQ(pitch.size(), tr.size());
+  ASSERT_EQ(brakes.size(), tr.size());
   // Standing on runway 06 at KSBD: magnetic 060 is about 073 true there.
   const double t0 = tr.t[0], ground = tr.msl[0] - tr.agl[0], rwy_hdg = tr.hdg[0];
   EXPECT_NEAR(tr.lat[0], 34.09, 0.03);
@@ -78,11 +112,13 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   EXPECT_LT(FLIGHT_heading_diff(rwy_hdg, 73.0), 10.0);
   EXPECT_LT(tr.gs[0], 2.0) << "standing at the start";
 
-  size_t lift = 0, high = 0;
+  size_t lift = 0, high = 0, released = 0;
   for (size_t i = 0; i < tr.size() && high == 0; ++i) {
+    if (released == 0 && brakes[i] < 0.5) released = i;
     if (lift == 0 && tr.agl[i] > 30.0) lift = i;
     if (tr.msl[i] > ground + 1000.0) high = i;
   }
+  ASSERT_GT(released, 0u) << "the brakes were never released";
   ASSERT_GT(lift, 0u) << "no lift-off; last ground speed " << tr.gs.back() << " kt at " << tr.t.back() - t0 << " s";
   // On the ground the speed rises all the way: every two seconds faster.
   for (size_t i = 0, j = 0; i < lift; i = j) {
@@ -91,6 +127,20 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
       EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - t0 << " s";
     }
   }
+  // The pull comes at the rotation speed: the brakes' release (frame 90)
+  // places the script's frames on the log's clock. Until then the nose stays
+  // on the runway; within a few seconds of it the nose is up.
+  const double t_rotate = tr.t[released] + (c.rotate_frame - 90) * 0.02;
+  size_t rot = released;
+  while (rot < tr.size() && tr.t[rot] < t_rotate) ++rot;
+  ASSERT_LT(rot, lift) << "the pull comes after lift-off";
+  EXPECT_NEAR(ias[rot], c.vr_kt, 0.05 * c.vr_kt) << "the roll no longer reaches the rotation speed at frame "
+                                                 << c.rotate_frame;
+  for (size_t i = 0; i < rot; ++i) ASSERT_LT(pitch[i], 2.0) << "the nose rose before the pull, " << ias[i] << " KIAS";
+  size_t nose_up = rot;
+  while (nose_up < tr.size() && pitch[nose_up] < 5.0) ++nose_up;
+  ASSERT_LT(nose_up, tr.size()) << "the nose never came up";
+  EXPECT_LT(tr.t[nose_up] - tr.t[rot], 5.0) << "the nose came up slowly";
   if (high == 0 || tr.t[high] - t0 > c.climb_s || std::getenv("ZN_TRACK")) {
     for (size_t i = 0; i < tr.size(); i += 50)
       std::printf("%6.1f s  gs %5.1f kt  agl %6.0f ft  msl %6.0f ft  vvi %6.0f ft/min  hdg %5.1f\n", tr.t[i] - t0,
@@ -98,34 +148,71 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   }
   ASSERT_GT(high, 0u) << "not 1000 ft above the airport by " << tr.t.back() - t0 << " s; highest "
                       << *std::max_element(tr.agl.begin(), tr.agl.end()) << " ft above the ground";
-  std::printf("%s: lift-off at %.1f s, %.0f kt; 1000 ft above the airport at %.1f s\n", c.name, tr.t[lift] - t0,
-              tr.gs[lift], tr.t[high] - t0);
+  double worst = 0.0;
+  for (size_t i = 0; i <= high; ++i) worst = std::max(worst, FLIGHT_heading_diff(tr.hdg[i], rwy_hdg));
+  std::printf("%s: rotation at %.1f s, %.0f KIAS; lift-off at %.1f s, %.0f KIAS, %.0f kt over the ground; 1000 ft "
+              "above the airport at %.1f s; heading within %.1f degrees of the runway's\n",
+              c.name, tr.t[rot] - t0, ias[rot], tr.t[lift] - t0, ias[lift], tr.gs[lift], tr.t[high] - t0, worst);
   EXPECT_LT(tr.t[high] - t0, c.climb_s);
   for (size_t i = 0; i <= high; ++i) ASSERT_LT(FLIGHT_heading_diff(tr.hdg[i], rwy_hdg), 10.0) << tr.t[i] - t0 << " s";
   // The gear went up after lift-off.
-  if (c.gear_frame > 0) {
+  if (c.retracts) {
     EXPECT_EQ(tr.gear.back(), 0.0);
   }
 }
 
 std::string case_name(const testing::TestParamInfo<takeoff_case>& i) { return i.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(FirstFlight, TakeoffDisplay,
-                         testing::Values(takeoff_case{"airliner", "", 3, 72, 0, 0, 6000, 6500, 90.0}), case_name);
+// The airliner flies as the simulator loads it: half its fuel and half its
+// payload, some 635000 lb. Flaps 10 (the third detent), rotation at 160 KIAS
+// as the type's take-off tables give for that weight; the pull of 40% brings
+// the nose up at 3 to 5 degrees a second, and 25% forward once the nose is
+// near 10 degrees holds a climb of 12 to 27 degrees.
+INSTANTIATE_TEST_SUITE_P(
+    FirstFlight, TakeoffDisplay,
+    testing::Values(takeoff_case{"airliner",
+                                 "",
+                                 {{20, kFlapsDown, 3}, {1695, kPull, 8}, {1830, kPush, 13}, {2150, kGear, 1}},
+                                 160.0,
+                                 1695,
+                                 true,
+                                 4600,
+                                 90.0}),
+    case_name);
 
-// Kept disabled: the frame a key is pressed at is not a simulated time (the
-// frame's period is the measured one, 20 to 27 ms under Xvfb), so the pull
-// lands anywhere between 55 and 73 kt; with 15% or 30% back for 5 s the
-// single then zooms to 3800 ft/min and stalls at 300 ft. Hands-off, power
-// off, at its maximum weight it now trims near 79 kt (its tailplane was
-// rigged to trim at 61 kt and pitched it up after every lift-off); the
-// simulator flies it lighter (half fuel, half the payload), where full power
-// and a lighter wing loading trim it much slower, and the key script cannot
-// yet time the rotation.
+// The light single: 30% right rudder from the start of the roll holds the
+// runway's heading within a degree (without it the propeller's swirl and the
+// crosswind from the left turn it 18 degrees off by 85 kt); half the yoke's
+// travel back for 0.8 s at 55 KIAS (the type's normal take-off) and it is
+// 30 ft up at 59 KIAS four seconds later. Yoke neutral, full power, it then
+// climbs at 52 to 65 KIAS (near its best-angle speed rather than its
+// best-rate 74), 11 to 18 degrees nose up, 400 to 1300 ft/min in a slow
+// phugoid; one key step (5%) forward and it settles back onto the runway.
+// Kept disabled: in the climb its bank diverges within 20 to 30 s, to the
+// left with 5% right aileron, to the right with 10%; the aileron pulses below
+// hold it within 10 degrees of the runway's heading until 66 s and 590 ft,
+// and a script without feedback cannot hold it the 30 to 40 s more that
+// 1000 ft needs. The time allowed is the type's: 730 ft/min at its best-rate
+// speed, 1000 ft some 100 s after the brakes are released.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
-                                                      6, 930, 6, 1010, 0, 9000, 150.0}),
+                                                      {{100, kRudderRight, 6},
+                                                       {760, kPull, 10},
+                                                       {800, kPush, 10},
+                                                       {870, kCentre, 1},
+                                                       {880, kRudderRight, 1},
+                                                       {1350, kRollRight, 2},
+                                                       {1600, kRollLeft, 1},
+                                                       {2000, kRollRight, 1},
+                                                       {2250, kRollLeft, 1},
+                                                       {2900, kRollLeft, 2},
+                                                       {3100, kRollRight, 1}},
+                                                      55.0,
+                                                      760,
+                                                      false,
+                                                      5600,
+                                                      100.0}),
                          case_name);
 
 }  // namespace

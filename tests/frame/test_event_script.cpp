@@ -7,6 +7,7 @@
 #include "frame_fixture.h"
 #include "plat_clock.h"
 #include "plat_events.h"
+#include "plat_rand.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
       {"0 clock 0\n", "line 1: a clock step must lie in 1..1000 milliseconds"},
       {"0 clock 1001\n", "line 1: a clock step"},
       {"0 clock\n", "line 1: message \"clock\" needs 1 number(s)"},
+      {"0 seed -1\n", "line 1: a seed must lie in 0..4294967295"},
+      {"0 seed\n", "line 1: message \"seed\" needs 1 number(s)"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -112,6 +115,27 @@ TEST_F(EventScript, FullQueueDropsWhatIsPosted)
   EXPECT_EQ(PLAT_post_message(PLAT_WM_COMMAND, 1, 0), 1);
   pump();
   EXPECT_EQ(hooks_.menus.size(), 1u);
+}
+
+// A seed line at frame 0 starts the generator as the script is read, before
+// anything the start-up draws; a later one when its frame comes. Either way
+// the numbers that follow are those of a generator seeded so.
+TEST_F(EventScript, SeedLineStartsTheRandomNumbers)
+{
+  crt_srand(77);
+  const int want0 = crt_rand(), want1 = crt_rand();
+  crt_srand(5);
+  const int later0 = crt_rand();
+  crt_srand(12345);  // whatever the program drew before
+  std::string err;
+  ASSERT_EQ(PLAT_load_event_script(dir_.write("s.txt", "0 seed 77\n2 seed 5\n"), &err), 1) << err;
+  EXPECT_EQ(crt_rand(), want0);
+  EXPECT_EQ(crt_rand(), want1);
+  pump();
+  pump();
+  crt_srand(999);
+  pump();  // the third empty queue seeds again
+  EXPECT_EQ(crt_rand(), later0);
 }
 
 }  // namespace

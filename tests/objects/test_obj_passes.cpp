@@ -9,6 +9,7 @@
 #include "HL_TYPES.h"
 #include "SCN_OBJ.h"
 #include "SIM_MAIN_records.h"
+#include "plat_rand.h"
 #include "test_support.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ObjPasses, BalloonsArePlacedThreeMilesOutAndDriftWithTheWind)
   atm.wind_X_msc = 4.0f, atm.wind_Z_msc = -2.0f;
   flt[0].dob_x = 5000.0, flt[0].dob_z = -7000.0;
   const float r = 3.0f * con.nmtomtrs;
-  std::srand(7);
+  crt_srand(7);
   OBJ_balloons_step();
   float x[BALLOONS], z[BALLOONS];
   for (int i = 0; i < BALLOONS; ++i) {

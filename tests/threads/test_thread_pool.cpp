@@ -12,6 +12,7 @@
 #include "HL_ALERT.h"
 #include "HL_THREAD.h"
 #include "IO_UTILS.h"
+#include "plat_rand.h"
 #include "test_support.h"
 
 namespace {
@@ -56,6 +57,15 @@ int raise_alert(int kind)
 int throw_other(int) { throw std::runtime_error("disk gone"); }
 
 int trivial(int v) { return v + 1; }
+
+// Three draws after a number of draws of the job's own: a worker's earlier
+// jobs leave it at another place in its sequence.
+int draw_after(int skip)
+{
+  for (int i = 0; i < skip; ++i) crt_rand();
+  const int a = crt_rand(), b = crt_rand(), c = crt_rand();
+  return (a << 16) ^ (b << 8) ^ c;
+}
 
 // Stops the pool whatever a test did with it, and restores the processor count.
 class ThreadPool : public ::testing::Test {
@@ -249,6 +259,24 @@ TEST(ThreadPoolAlert, MainThreadAlertIsShownWhilePoolRuns)
   EXPECT_EQ(alerts.last_first_line(), "shown");
   THREAD_Cleanup();
   THREAD_ForceCPUCount(0);
+}
+
+// A job's random numbers do not depend on which worker runs it nor on what
+// ran there before: a loading job makes the same tiles in every run.
+TEST_F(ThreadPool, JobsDrawTheSameNumbersWhicheverWorkerRunsThem)
+{
+  start(3);
+  std::vector<int> calls, got;
+  for (int i = 0; i < 12; ++i) calls.push_back(THREAD_RunAsync(draw_after, i % 3 == 0 ? 0 : 50 * i, 0));
+  for (int call : calls) {
+    ASSERT_EQ(THREAD_IsDone(call, 5.0f), 1);
+    got.push_back(THREAD_DoneValue(call));
+    THREAD_Cleanup(call);
+  }
+  for (size_t i = 0; i < calls.size(); ++i) {
+    crt_srand(static_cast<unsigned>(calls[i]) + 1u);
+    EXPECT_EQ(got[i], draw_after(i % 3 == 0 ? 0 : 50 * static_cast<int>(i))) << "job " << i;
+  }
 }
 
 }  // namespace
