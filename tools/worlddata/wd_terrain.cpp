@@ -90,7 +90,13 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
     wd_towns local;
     for (const wd_town& tw : towns.t)
       if (tw.lat > lat - 0.25 && tw.lat < lat + 1.25 && tw.lon > lon - 0.3 && tw.lon < lon + 1.3) local.t.push_back(tw);
+    std::vector<const wd_funnel*> appr_row;
     for (int j = 0; j < rows; ++j) {
+      // Those that reach this row: each point then tries only a few.
+      const double row_lat = lat + static_cast<double>(j) / (rows - 1);
+      appr_row.clear();
+      for (const wd_funnel* f : appr)
+        if (f->lat_lo <= row_lat && f->lat_hi >= row_lat) appr_row.push_back(f);
       for (int i = 0; i < cols; ++i) {
         ENV_vertex& v = t.grid[static_cast<size_t>(j) * cols + i];
         const double la = lat + static_cast<double>(j) / (rows - 1), lo = lon + static_cast<double>(i) / (cols - 1);
@@ -115,7 +121,7 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
           if (h < 1.0) h = 1.0 + 2.0 * std::fabs(WD_noise(la, lo, 0.01, 13));
           // Before the land use, which goes by height: a cut approach is
           // valley land, not the mountainside it was.
-          h = WD_approach_clear(appr, la, lo, h);
+          h = WD_approach_clear(appr_row, la, lo, h);
           use = WD_land_use(local, la, lo, h, slope);
         }
         // Levelling: flat at the airport's elevation on and beside the
