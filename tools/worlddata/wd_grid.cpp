@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 double wd_etopo::at(double lat, double lon) const
 {
+  lat -= shift_lat;
+  lon -= shift_lon;
   const double lon_e = lon < 0 ? lon + 360.0 : lon;
   double y = (lat - org_lat) / step_lat - j0, x = (lon_e - org_lon) / step_lon - i0;
   y = std::fmin(std::fmax(y, 0.0), rows - 1.000001);
@@ -115,6 +117,11 @@ int WD_read_etopo(const std::string& path, int lat_lo, int lat_hi, int lon_lo, i
   e->org_lon = xs.front();
   e->step_lat = (ys.back() - ys.front()) / static_cast<double>(ys.size() - 1);
   e->step_lon = (xs.back() - xs.front()) / static_cast<double>(xs.size() - 1);
+  // A longitude axis around the whole circle has its points 360 / n apart;
+  // its stored last value may be rounded (359.92 for 359 55'), which would
+  // drift the points by a fortieth of a cell across the grid.
+  if (std::fabs(e->step_lon * static_cast<double>(xs.size()) - 360.0) < 0.1)
+    e->step_lon = 360.0 / static_cast<double>(xs.size());
   e->j0 = static_cast<int>(j0);
   e->i0 = static_cast<int>(i0);
   return 1;

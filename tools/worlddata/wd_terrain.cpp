@@ -1,12 +1,13 @@
 // The default region's tiles: heights from the elevation grid with our own
 // relief on land, water from the shoreline masks, land use by our rules, and
-// the airports levelled at their elevation.
+// the airports levelled at their elevation with their approaches clear.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 
 #include "IO_ENV_tile.h"
+#include "wd_approach.h"
 #include "wd_roads.h"
 #include "wd_grid.h"
 #include "wd_internal.h"
@@ -43,6 +44,8 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
 {
   wd_etopo et;
   if (!WD_read_etopo(o.etopo, o.lat_lo - 1, o.lat_hi + 1, o.lon_lo - 1, o.lon_hi + 1, &et, err)) return 0;
+  et.shift_lat = WD_ETOPO_SHIFT_LAT;
+  et.shift_lon = WD_ETOPO_SHIFT_LON;
   std::vector<std::pair<int, int>> tiles;
   for (int lat = o.lat_lo; lat < o.lat_hi; ++lat)
     for (int lon = o.lon_lo; lon < o.lon_hi; ++lon) tiles.push_back({lat, lon});
@@ -64,6 +67,7 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
     if (inside(a, 0.6)) ring.push_back(&a);
   }
   const wd_towns towns = WD_towns(town_fields, ring);
+  const std::vector<wd_funnel> funnels = WD_approach_funnels(near);
 
   const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
   const int pw = (o.lon_hi - o.lon_lo) * (cols - 1), ph = (o.lat_hi - o.lat_lo) * (rows - 1);
@@ -78,11 +82,21 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
     std::vector<const wd_airport*> here;
     for (const wd_airport* a : near)
       if (a->lat > lat - 0.1 && a->lat < lat + 1.1 && a->lon > lon - 0.12 && a->lon < lon + 1.12) here.push_back(a);
+    // Approach surfaces reaching into this tile.
+    std::vector<const wd_funnel*> appr;
+    for (const wd_funnel& f : funnels)
+      if (f.lat_hi > lat && f.lat_lo < lat + 1 && f.lon_hi > lon && f.lon_lo < lon + 1) appr.push_back(&f);
     // Towns that reach into the tile.
     wd_towns local;
     for (const wd_town& tw : towns.t)
       if (tw.lat > lat - 0.25 && tw.lat < lat + 1.25 && tw.lon > lon - 0.3 && tw.lon < lon + 1.3) local.t.push_back(tw);
+    std::vector<const wd_funnel*> appr_row;
     for (int j = 0; j < rows; ++j) {
+      // Those that reach this row: each point then tries only a few.
+      const double row_lat = lat + static_cast<double>(j) / (rows - 1);
+      appr_row.clear();
+      for (const wd_funnel* f : appr)
+        if (f->lat_lo <= row_lat && f->lat_hi >= row_lat) appr_row.push_back(f);
       for (int i = 0; i < cols; ++i) {
         ENV_vertex& v = t.grid[static_cast<size_t>(j) * cols + i];
         const double la = lat + static_cast<double>(j) / (rows - 1), lo = lon + static_cast<double>(i) / (cols - 1);
@@ -105,6 +119,9 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
           const double rough = 12.0 + 60.0 * std::min(1.0, slope * 4.0);
           h += rough * (0.65 * WD_noise(la, lo, 0.045, 11) + 0.35 * WD_noise(la, lo, 0.013, 12));
           if (h < 1.0) h = 1.0 + 2.0 * std::fabs(WD_noise(la, lo, 0.01, 13));
+          // Before the land use, which goes by height: a cut approach is
+          // valley land, not the mountainside it was.
+          h = WD_approach_clear(appr_row, la, lo, h);
           use = WD_land_use(local, la, lo, h, slope);
         }
         // Levelling: flat at the airport's elevation on and beside the
