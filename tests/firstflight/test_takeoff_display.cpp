@@ -16,6 +16,7 @@
 
 #include "HL_TYPES.h"
 #include "flight_install.h"
+#include "integ_wrl_local.h"
 #include "plat_events.h"
 
 namespace {
@@ -27,9 +28,11 @@ constexpr int kGear = 'G';                    // the gear handle toggled
 constexpr int kPull = PLAT_VK_NUMPAD0 + 2;    // yoke 5% of its travel back
 constexpr int kPush = PLAT_VK_NUMPAD0 + 8;    // yoke 5% forward
 constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;  // 5% rudder to the right
-constexpr int kRollLeft = PLAT_VK_NUMPAD0 + 4, kRollRight = PLAT_VK_NUMPAD0 + 6;  // 5% aileron
 constexpr int kCentre = PLAT_VK_NUMPAD0 + 5;  // aileron and rudder centred
 constexpr int kFlapsDown = PLAT_VK_OEM_6;     // ']': the flaps one detent further down
+// The autopilot's: 'K' turns the heading bug a degree left, shift+'K' a
+// degree right; shift+'H' engages heading hold.
+constexpr int kHeadingBug = 'K', kHeadingHold = 'H';
 
 // A key pressed a number of times, one press every other frame, from a frame
 // on. The script's clock steps 20 ms a frame: frame N is N / 50 seconds.
@@ -48,16 +51,26 @@ struct takeoff_case {
   double vr_kt;
   int rotate_frame;
   bool retracts;  // the gear goes up in the climb
+  // Once the aircraft is off the ground (0: never): the heading bug turned
+  // to the runway's heading, then heading hold engaged from this frame.
+  int heading_hold_frame;
   int quit_frame;
   // Within this much simulated time the aircraft is 1000 ft above the airport.
   double climb_s;
 };
 
 const takeoff_case* g_case = nullptr;
+constexpr int kBugFrame = 120;
+float g_bug_before = 0.0f;  // the heading bug as the preferences hold it
+
+// Runway 06 at KSBD: the aircraft stands on its centre line at 070.3 true.
+// The heading bug is turned from kBugFrame on, after the rudder's presses.
+constexpr double kRunwayTrue = 70.3, kKsbdLat = 34.09, kKsbdLon = -117.24;
 
 void set_up_flight()
 {
   FLIGHT_log_sets();
+  g_bug_before = nav.hdg_hold_mag;
   if (g_case->aircraft[0] == 0) return;
   const std::string path = app_path + g_case->aircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
@@ -87,6 +100,19 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   s += SCRIPT_key(90, kBrakes);
   for (const key_input& i : c.inputs)
     for (int k = 0; k < i.presses; ++k) s += SCRIPT_key(i.frame + 2 * k, i.vk);
+  if (c.heading_hold_frame > 0) {
+    // The bug set on the runway's magnetic heading during the roll (the
+    // variation there is east, negative), a press every other frame; heading
+    // hold engaged once the wheels are off.
+    const int bug_to = static_cast<int>(std::lround(kRunwayTrue + WRL_mag_var_at(kKsbdLat, kKsbdLon)));
+    int turns = (bug_to - static_cast<int>(std::lround(g_bug_before))) % 360;
+    if (turns > 180) turns -= 360;
+    if (turns < -180) turns += 360;
+    int f = kBugFrame;
+    for (int k = 0; k < std::abs(turns); ++k, f += 2)
+      s += turns > 0 ? SCRIPT_shift_key(f, kHeadingBug) : SCRIPT_key(f, kHeadingBug);
+    s += SCRIPT_shift_key(c.heading_hold_frame, kHeadingHold);
+  }
   s += std::to_string(c.quit_frame) + " menu 308\n";
   const FlightRun r = in.run(s, 300);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
@@ -105,25 +131,26 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   ASSERT_EQ(ias.size(), tr.size());
   ASSERT_EQ(pitch.size(), tr.size());
   ASSERT_EQ(brakes.size(), tr.size());
-  // Standing on runway 06 at KSBD: magnetic 060 is about 073 true there.
+  // Standing on runway 06 at KSBD: magnetic 060 is 070 true there.
   const double t0 = tr.t[0], ground = tr.msl[0] - tr.agl[0], rwy_hdg = tr.hdg[0];
-  EXPECT_NEAR(tr.lat[0], 34.09, 0.03);
-  EXPECT_NEAR(tr.lon[0], -117.24, 0.03);
-  EXPECT_LT(FLIGHT_heading_diff(rwy_hdg, 73.0), 10.0);
+  EXPECT_NEAR(tr.lat[0], kKsbdLat, 0.03);
+  EXPECT_NEAR(tr.lon[0], kKsbdLon, 0.03);
+  EXPECT_LT(FLIGHT_heading_diff(rwy_hdg, kRunwayTrue), 10.0);
   EXPECT_LT(tr.gs[0], 2.0) << "standing at the start";
 
-  size_t lift = 0, high = 0, released = 0;
+  size_t off = 0, lift = 0, high = 0, released = 0;
   for (size_t i = 0; i < tr.size() && high == 0; ++i) {
     if (released == 0 && brakes[i] < 0.5) released = i;
+    if (off == 0 && tr.agl[i] > 2.0) off = i;  // the wheels leave the runway
     if (lift == 0 && tr.agl[i] > 30.0) lift = i;
     if (tr.msl[i] > ground + 1000.0) high = i;
   }
   ASSERT_GT(released, 0u) << "the brakes were never released";
   ASSERT_GT(lift, 0u) << "no lift-off; last ground speed " << tr.gs.back() << " kt at " << tr.t.back() - t0 << " s";
   // On the ground the speed rises all the way: every two seconds faster.
-  for (size_t i = 0, j = 0; i < lift; i = j) {
-    for (j = i; j < lift && tr.t[j] < tr.t[i] + 2.0; ++j) {}
-    if (j < lift && tr.gs[i] > 5.0) {
+  for (size_t i = 0, j = 0; i < off; i = j) {
+    for (j = i; j < off && tr.t[j] < tr.t[i] + 2.0; ++j) {}
+    if (j < off && tr.gs[i] > 5.0) {
       EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - t0 << " s";
     }
   }
@@ -176,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  160.0,
                                  1695,
                                  true,
+                                 0,
                                  4600,
                                  90.0}),
     case_name);
@@ -184,33 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
 // runway's heading within a degree (without it the propeller's swirl and the
 // crosswind from the left turn it 18 degrees off by 85 kt); half the yoke's
 // travel back for 0.8 s at 55 KIAS (the type's normal take-off) and it is
-// 30 ft up at 59 KIAS four seconds later. Yoke neutral, full power, it then
-// climbs at 52 to 65 KIAS (near its best-angle speed rather than its
-// best-rate 74), 11 to 18 degrees nose up, 400 to 1300 ft/min in a slow
-// phugoid; one key step (5%) forward and it settles back onto the runway.
-// Kept disabled: in the climb its bank diverges within 20 to 30 s, to the
-// left with 5% right aileron, to the right with 10%; the aileron pulses below
-// hold it within 10 degrees of the runway's heading until 66 s and 590 ft,
-// and a script without feedback cannot hold it the 30 to 40 s more that
-// 1000 ft needs. The time allowed is the type's: 730 ft/min at its best-rate
-// speed, 1000 ft some 100 s after the brakes are released.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlight, TakeoffDisplay,
+// 30 ft up at 59 KIAS four seconds later. Left alone in the climb its bank
+// diverges within 20 to 30 s, and aileron keys without feedback cannot hold
+// it, so the pilot does what a pilot of the type does: the heading bug set on
+// the runway's heading during the roll, heading hold engaged once the wheels
+// are off (17 s), 15% right rudder against the propeller's yaw at full power,
+// and one key step forward at 20 s, which takes a few seconds off the climb
+// to 1000 ft. It then climbs at 49 to 66 KIAS through a slow phugoid, the
+// heading within 9 degrees of the runway's. The time allowed is the type's: 730 ft/min at its best-rate
+// speed, 1000 ft some 100 s after the start.
+INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
                                                       {{100, kRudderRight, 6},
                                                        {760, kPull, 10},
                                                        {800, kPush, 10},
                                                        {870, kCentre, 1},
-                                                       {880, kRudderRight, 1},
-                                                       {1350, kRollRight, 2},
-                                                       {1600, kRollLeft, 1},
-                                                       {2000, kRollRight, 1},
-                                                       {2250, kRollLeft, 1},
-                                                       {2900, kRollLeft, 2},
-                                                       {3100, kRollRight, 1}},
+                                                       {880, kRudderRight, 3},
+                                                       {1000, kPush, 1}},
                                                       55.0,
                                                       760,
                                                       false,
+                                                      850,
                                                       5600,
                                                       100.0}),
                          case_name);
