@@ -16,33 +16,41 @@
 #include "HL_TYPES.h"
 #include "MENUS.h"
 #include "flight_install.h"
+#include "integ_wrl_local.h"
 #include "plat_events.h"
 
 namespace {
 
 constexpr const char* kAircraft = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
 constexpr double FT = 0.3048, FPM_LIMIT = 600.0, DEG = 3.14159265358979323846 / 180.0;
-constexpr double KSBD_LAT = 34.0954, KSBD_LON = -117.2345;
+// Edwards: runway 05R, 5.1 km of pavement 91 m wide on a dry lake, with the
+// desert flat for miles on its approach.
+constexpr const char* kAirport = "KEDW";
+constexpr const char* kRunway = "05R";
+constexpr double APT_LAT = 34.905, APT_LON = -117.884;
 constexpr int FRAME_MS = 40;
 constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 0.5); }
 
 // The pilot's inputs, in simulated seconds: the approach start chosen from
 // the menu, then the rest after it.
 constexpr double kStart = 0.8;
-// Hands-off with half flap the single pitches up from the start's level
-// attitude to 28 degrees and stalls within 8 s; five presses forward hold
-// it near 67 kt.
-constexpr int kApproachPush = 5;   // keypad 8 presses
-constexpr int kApproachPower = 5;  // F1 presses from the start's 75%
-constexpr double kFlare = 150.0;   // throttle closed and the yoke back
-constexpr int kFlarePull = 4;      // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 160.0;  // the maximum brakes once rolling on the mains
-constexpr double kQuit = 200.0;
+constexpr int kApproachPush = 2;      // keypad 8 presses: the nose lowered into the descent
+constexpr double kHoldDescent = 1.5;  // vertical speed hold and autothrottle
+constexpr double kFlare = 175.0;      // autopilot off, throttle closed and the yoke back
+constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
+constexpr double kBrakes = 190.0;     // the maximum brakes once rolling on the mains
+constexpr double kQuit = 230.0;
+
+float g_bug_before = 0.0f;  // the heading target the preferences hold
 
 void set_up_flight()
 {
   FLIGHT_log_sets();
   mnw.Bdisk[19] = 1;  // local position, metres
+  std::snprintf(msc.apt_id_str, sizeof msc.apt_id_str, "%s", kAirport);
+  msc.lcl_rwy_ram = 0;
+  msc.backwards = 0;
+  g_bug_before = nav.hdg_hold_mag;
   const std::string path = app_path + kAircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
@@ -50,19 +58,37 @@ void set_up_flight()
 
 std::string approach_menu(int menu_code, int t0)
 {
-  return "0 clock " + std::to_string(FRAME_MS) + "\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
+  return "0 clock " + std::to_string(FRAME_MS) + "\n0 seed 1\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
          "\n";
 }
 
-std::string landing_script(int menu_code)
+// Heading hold (H) at once, on the heading flown, then the heading target's
+// presses (K up, k down) from the preferences' bug to the runway's magnetic
+// heading, for an autopilot that follows the bug.
+std::string heading_hold(int f, double rwy_true)
+{
+  const int bug_to = static_cast<int>(std::lround(rwy_true + WRL_mag_var_at(APT_LAT, APT_LON)));
+  int turns = (bug_to - static_cast<int>(std::lround(g_bug_before))) % 360;
+  if (turns > 180) turns -= 360;
+  if (turns < -180) turns += 360;
+  std::string s = SCRIPT_shift_key(f, 'H');
+  f += 2;
+  for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
+  return s;
+}
+
+std::string landing_script(int menu_code, double rwy_true)
 {
   const int t0 = frame(kStart);
   std::string s = approach_menu(menu_code, t0);
+  s += heading_hold(t0 + 1, rwy_true);
   for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(t0 + 2 + 2 * k, PLAT_VK_NUMPAD0 + 8);
-  for (int k = 0; k < kApproachPower; ++k) s += SCRIPT_key(t0 + 15 + 2 * k, PLAT_VK_F1);
+  s += SCRIPT_shift_key(t0 + frame(kHoldDescent), 'V');  // vertical speed hold: the sink rate then
+  s += SCRIPT_shift_key(t0 + frame(kHoldDescent) + 2, 'A');  // autothrottle: the speed then
   const int flare = t0 + frame(kFlare);
-  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_F1);
-  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_NUMPAD0 + 2);
+  s += SCRIPT_key(flare, 'Z');  // autopilot off
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_F1);
+  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_NUMPAD0 + 2);
   s += SCRIPT_key(t0 + frame(kBrakes), 'V');
   s += std::to_string(t0 + frame(kQuit)) + " menu " + std::to_string(MNU_QUIT) + "\n";
   return s;
@@ -104,12 +130,13 @@ protected:
     // The start stands 10 m inside the runway's end, where the region's
     // airport list is made.
     RunwayPlace centre;
-    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", 0.0f, 0.0f, &centre));
-    const int lcl = FLIGHT_local_airport(in_, "KSBD", KSBD_LAT, KSBD_LON);
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, 0.0f, 0.0f, &centre));
+    const int lcl = FLIGHT_local_airport(in_, kAirport, APT_LAT, APT_LON);
     ASSERT_GE(lcl, 0);
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
+    rwy_true_ = std::atan2(centre.dir_x, -centre.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
   void fly(const std::string& script, int limit_s)
@@ -117,7 +144,7 @@ protected:
     run_ = in_.run(script, limit_s);
     ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
     ASSERT_TRUE(read_flight(run_.data_out, &f_)) << run_.data_out.substr(0, 600);
-    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", f_.lat_sou, f_.lon_wes, &rwy_));
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, f_.lat_sou, f_.lon_wes, &rwy_));
     // The approach start: the first row well above the airport.
     while (a0_ < f_.tr.size() && f_.tr.msl[a0_] < rwy_.apt_ft + 500.0) ++a0_;
     ASSERT_LT(a0_, f_.tr.size()) << "no approach start";
@@ -139,6 +166,7 @@ protected:
   }
   FlightInstall in_;
   int menu_code_ = 0;
+  double rwy_true_ = 0.0;
   FlightRun run_;
   Flown f_;
   RunwayPlace rwy_;
@@ -186,7 +214,7 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // two and a half minutes of the approach.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
-  fly(landing_script(menu_code_), 240);
+  fly(landing_script(menu_code_, rwy_true_), 420);
   const FlightTrack& tr = f_.tr;
   for (const char* crash : {"at time of impact", "You busted"}) {
     EXPECT_EQ(run_.std_err.find(crash), std::string::npos) << run_.std_err;
