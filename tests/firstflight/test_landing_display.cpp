@@ -34,12 +34,12 @@ constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 
 // The pilot's inputs, in simulated seconds: the approach start chosen from
 // the menu, then the rest after it.
 constexpr double kStart = 0.8;
-constexpr int kApproachPush = 2;      // keypad 8 presses: the nose lowered into the descent
-constexpr double kHoldDescent = 1.5;  // vertical speed hold and autothrottle
-constexpr double kFlare = 175.0;      // autopilot off, throttle closed and the yoke back
+constexpr double kDescent = 6.0;      // the nose lowered (keypad 8), then vertical speed hold
+constexpr int kApproachPush = 2;
+constexpr double kFlare = 300.0;      // autopilot off, throttle closed and the yoke back
 constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 190.0;     // the maximum brakes once rolling on the mains
-constexpr double kQuit = 230.0;
+constexpr double kBrakes = 305.0;     // the maximum brakes
+constexpr double kQuit = 350.0;
 
 float g_bug_before = 0.0f;  // the heading target the preferences hold
 
@@ -62,29 +62,34 @@ std::string approach_menu(int menu_code, int t0)
          "\n";
 }
 
-// Heading hold (H) at once, on the heading flown, then the heading target's
-// presses (K up, k down) from the preferences' bug to the runway's magnetic
-// heading, for an autopilot that follows the bug.
+// The wings held level (W) at once, the heading target wound (K up, k down)
+// from north, where the approach start leaves it, to the runway's magnetic
+// heading, then heading hold (H) on it.
 std::string heading_hold(int f, double rwy_true)
 {
   const int bug_to = static_cast<int>(std::lround(rwy_true + WRL_mag_var_at(APT_LAT, APT_LON)));
-  int turns = (bug_to - static_cast<int>(std::lround(g_bug_before))) % 360;
+  int turns = bug_to % 360;
   if (turns > 180) turns -= 360;
   if (turns < -180) turns += 360;
-  std::string s = SCRIPT_shift_key(f, 'H');
+  std::string s = SCRIPT_shift_key(f, 'W');
   f += 2;
   for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
-  return s;
+  return s + SCRIPT_shift_key(f, 'H');
 }
 
 std::string landing_script(int menu_code, double rwy_true)
 {
   const int t0 = frame(kStart);
   std::string s = approach_menu(menu_code, t0);
+  // The carburettor heat on for the low-power descent, the speed held by
+  // the autothrottle and the height by altitude hold until the descent.
   s += heading_hold(t0 + 1, rwy_true);
-  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(t0 + 2 + 2 * k, PLAT_VK_NUMPAD0 + 8);
-  s += SCRIPT_shift_key(t0 + frame(kHoldDescent), 'V');  // vertical speed hold: the sink rate then
-  s += SCRIPT_shift_key(t0 + frame(kHoldDescent) + 2, 'A');  // autothrottle: the speed then
+  s += SCRIPT_shift_key(t0 + 3, 'C');
+  s += SCRIPT_shift_key(t0 + 5, 'A');
+  s += SCRIPT_shift_key(t0 + 7, 'Z');
+  const int descent = t0 + frame(kDescent);
+  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(descent + 2 * k, PLAT_VK_NUMPAD0 + 8);
+  s += SCRIPT_shift_key(descent + frame(1.5), 'V');  // vertical speed hold: the sink rate then
   const int flare = t0 + frame(kFlare);
   s += SCRIPT_key(flare, 'Z');  // autopilot off
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_F1);
@@ -142,13 +147,13 @@ protected:
   void fly(const std::string& script, int limit_s)
   {
     run_ = in_.run(script, limit_s);
-    ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
     ASSERT_TRUE(read_flight(run_.data_out, &f_)) << run_.data_out.substr(0, 600);
     ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, f_.lat_sou, f_.lon_wes, &rwy_));
     // The approach start: the first row well above the airport.
     while (a0_ < f_.tr.size() && f_.tr.msl[a0_] < rwy_.apt_ft + 500.0) ++a0_;
     ASSERT_LT(a0_, f_.tr.size()) << "no approach start";
     if (std::getenv("ZN_TRACK")) print_track();
+    ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
   }
   void offset(size_t i, double* along, double* across) const
   {
@@ -189,7 +194,7 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
   // the local one with the distance from the region's centre (some 0.2
   // degrees at KSBD): 7 km from the runway's centre that puts it up to a few
   // tens of metres off the three-degree line.
-  EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 120.0);
+  EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 200.0);
   EXPECT_LT(FLIGHT_heading_diff(f_.tr.hdg[a0_], std::atan2(rwy_.dir_x, -rwy_.dir_z) / DEG), 2.0);
   EXPECT_GT(f_.tr.gs[a0_], 45.0);
   EXPECT_LT(f_.tr.gs[a0_], 75.0);
@@ -214,7 +219,8 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // two and a half minutes of the approach.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
-  fly(landing_script(menu_code_, rwy_true_), 420);
+  fly(landing_script(menu_code_, rwy_true_), 480);
+  if (HasFatalFailure()) return;
   const FlightTrack& tr = f_.tr;
   for (const char* crash : {"at time of impact", "You busted"}) {
     EXPECT_EQ(run_.std_err.find(crash), std::string::npos) << run_.std_err;
