@@ -1,7 +1,9 @@
 // Landing the light single by the key table's keys, read back from
-// "Data.out": the approach start (3 nm out on runway 06 at KSBD, flaps
-// half, at the reference speed), power reduced (F1) for a steady descent,
-// the flare by the yoke (keypad 2) with the throttle closed, then the
+// "Data.out": the approach start (3 nm out on runway 05R at Edwards, flaps
+// half, at the reference speed), the autopilot's keys for the approach
+// (wings level, heading target and hold, autothrottle, altitude hold, then
+// vertical speed hold once the nose is lowered), the autopilot off, the
+// throttle closed (F1) and the yoke back (keypad 2) for the flare, then the
 // maximum brakes (v) to a stop. The script's clock line makes every frame
 // 40 ms of simulated time (the flight model's frame well inside its 80 ms
 // bound), so the frames below are simulated seconds on any machine.
@@ -41,7 +43,6 @@ constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
 constexpr double kBrakes = 305.0;     // the maximum brakes
 constexpr double kQuit = 350.0;
 
-float g_bug_before = 0.0f;  // the heading target the preferences hold
 
 void set_up_flight()
 {
@@ -50,7 +51,6 @@ void set_up_flight()
   std::snprintf(msc.apt_id_str, sizeof msc.apt_id_str, "%s", kAirport);
   msc.lcl_rwy_ram = 0;
   msc.backwards = 0;
-  g_bug_before = nav.hdg_hold_mag;
   const std::string path = app_path + kAircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
@@ -123,8 +123,8 @@ bool read_flight(const std::string& data_out, Flown* f)
 class LandingDisplay : public testing::Test {
 protected:
   // A first start, then the light single chosen and the data sets logged;
-  // the menu item of the approach to runway 06 at KSBD, where the default
-  // start stands.
+  // the preferences' airport set to Edwards, so that the start menus list
+  // its runways; the menu item of the approach to runway 05R.
   void SetUp() override
   {
     if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
@@ -191,9 +191,9 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
   EXPECT_NEAR(along, -0.5 * rwy_.len + 10.0 - 5556.0, 30.0);
   EXPECT_NEAR(across, 0.0, 10.0);
   // The start is raised along the region's vertical, which leans away from
-  // the local one with the distance from the region's centre (some 0.2
-  // degrees at KSBD): 7 km from the runway's centre that puts it up to a few
-  // tens of metres off the three-degree line.
+  // the local one with the distance from the region's centre (some 0.2 to
+  // 0.4 degrees here): 8 km from the long runway's centre that puts it up to
+  // 50 m off the three-degree line.
   EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 200.0);
   EXPECT_LT(FLIGHT_heading_diff(f_.tr.hdg[a0_], std::atan2(rwy_.dir_x, -rwy_.dir_z) / DEG), 2.0);
   EXPECT_GT(f_.tr.gs[a0_], 45.0);
@@ -205,18 +205,20 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // (a crash puts the aircraft back at the runway's start with its brakes set
 // and may say why on the program's error stream).
 //
-// Kept disabled, and its inputs above only a first cut, for two reasons the
-// flights showed. The generated terrain under the approach to runway 06
-// rises from 1610 ft 6.5 km out to a ridge of 1850 ft 1.7 km before the
-// runway's end and falls to the airport's 1160 ft within the last 1.2 km,
-// so the three-degree path from the approach start (about 380 ft above the
-// ground there) meets the ridge; the runway 24 approach start lies inside
-// terrain of 3300 ft. And with the yoke centred the single rolls left at
-// about 1 degree a second at half power (one 5% press of right aileron
-// rolls it right at 1.3 degrees a second), the wing leveller lets the
-// heading wander 60 degrees in a minute and the heading hold does not hold
-// the bug, so an open-loop script cannot keep it on the centre line for the
-// two and a half minutes of the approach.
+// Kept disabled while its inputs are tuned; what the flights at Edwards
+// showed (40 ms frames, seed 1). Vertically the autopilot flies the approach:
+// altitude hold keeps the start's height within 20 ft, and vertical speed
+// hold pressed after two presses forward holds the sink rate it grabs, but
+// that rate came out between 100 and 430 ft/min from one script to another
+// (it is the rate of the frame the key is pressed in), which puts the
+// touchdown anywhere from 1.7 km short of the runway to beyond it.
+// Laterally heading hold does not hold the target: with the target wound to
+// the runway's 046 magnetic (46 presses of K up from north, where the start
+// leaves it, or 314 of k down: the same flight) the single turns left from
+// the runway's 058 true within 12 s and then holds 335 to 343 true for five
+// minutes, some 80 degrees left of the target; with the target at north it
+// holds about 012 true. The wings-level and heading laws, not the script,
+// are what keep it off the centre line.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);
@@ -246,7 +248,7 @@ TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
   offset(td, &td_along, &td_across);
   double end_along, end_across;
   offset(tr.size() - 1, &end_along, &end_across);
-  std::printf("touchdown %.0f m along runway 06 from its end, %.1f m off its centre line, %.0f ft/min, at %.1f s; "
+  std::printf("touchdown %.0f m along the runway from its end, %.1f m off its centre line, %.0f ft/min, at %.1f s; "
               "stopped %.0f m on, %.1f m off the centre line, at %.1f s\n",
               td_along + 0.5 * rwy_.len, td_across, sink, tr.t[td] - tr.t[a0_], end_along - td_along, end_across,
               tr.t.back() - tr.t[a0_]);
