@@ -43,7 +43,6 @@ constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
 constexpr double kBrakes = 305.0;     // the maximum brakes
 constexpr double kQuit = 350.0;
 
-
 void set_up_flight()
 {
   FLIGHT_log_sets();
