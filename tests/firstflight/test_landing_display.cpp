@@ -1,7 +1,9 @@
 // Landing the light single by the key table's keys, read back from
-// "Data.out": the approach start (3 nm out on runway 06 at KSBD, flaps
-// half, at the reference speed), power reduced (F1) for a steady descent,
-// the flare by the yoke (keypad 2) with the throttle closed, then the
+// "Data.out": the approach start (3 nm out on runway 05R at Edwards, flaps
+// half, at the reference speed), the autopilot's keys for the approach
+// (wings level, heading target and hold, autothrottle, altitude hold, then
+// vertical speed hold once the nose is lowered), the autopilot off, the
+// throttle closed (F1) and the yoke back (keypad 2) for the flare, then the
 // maximum brakes (v) to a stop. The script's clock line makes every frame
 // 40 ms of simulated time (the flight model's frame well inside its 80 ms
 // bound), so the frames below are simulated seconds on any machine.
@@ -16,33 +18,38 @@
 #include "HL_TYPES.h"
 #include "MENUS.h"
 #include "flight_install.h"
+#include "integ_wrl_local.h"
 #include "plat_events.h"
 
 namespace {
 
 constexpr const char* kAircraft = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
 constexpr double FT = 0.3048, FPM_LIMIT = 600.0, DEG = 3.14159265358979323846 / 180.0;
-constexpr double KSBD_LAT = 34.0954, KSBD_LON = -117.2345;
+// Edwards: runway 05R, 5.1 km of pavement 91 m wide on a dry lake, with the
+// desert flat for miles on its approach.
+constexpr const char* kAirport = "KEDW";
+constexpr const char* kRunway = "05R";
+constexpr double APT_LAT = 34.905, APT_LON = -117.884;
 constexpr int FRAME_MS = 40;
 constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 0.5); }
 
 // The pilot's inputs, in simulated seconds: the approach start chosen from
 // the menu, then the rest after it.
 constexpr double kStart = 0.8;
-// Hands-off with half flap the single pitches up from the start's level
-// attitude to 28 degrees and stalls within 8 s; five presses forward hold
-// it near 67 kt.
-constexpr int kApproachPush = 5;   // keypad 8 presses
-constexpr int kApproachPower = 5;  // F1 presses from the start's 75%
-constexpr double kFlare = 150.0;   // throttle closed and the yoke back
-constexpr int kFlarePull = 4;      // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 160.0;  // the maximum brakes once rolling on the mains
-constexpr double kQuit = 200.0;
+constexpr double kDescent = 6.0;      // the nose lowered (keypad 8), then vertical speed hold
+constexpr int kApproachPush = 2;
+constexpr double kFlare = 300.0;      // autopilot off, throttle closed and the yoke back
+constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
+constexpr double kBrakes = 305.0;     // the maximum brakes
+constexpr double kQuit = 350.0;
 
 void set_up_flight()
 {
   FLIGHT_log_sets();
   mnw.Bdisk[19] = 1;  // local position, metres
+  std::snprintf(msc.apt_id_str, sizeof msc.apt_id_str, "%s", kAirport);
+  msc.lcl_rwy_ram = 0;
+  msc.backwards = 0;
   const std::string path = app_path + kAircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
@@ -50,19 +57,42 @@ void set_up_flight()
 
 std::string approach_menu(int menu_code, int t0)
 {
-  return "0 clock " + std::to_string(FRAME_MS) + "\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
+  return "0 clock " + std::to_string(FRAME_MS) + "\n0 seed 1\n" + std::to_string(t0) + " menu " + std::to_string(menu_code) +
          "\n";
 }
 
-std::string landing_script(int menu_code)
+// The wings held level (W) at once, the heading target wound (K up, k down)
+// from north, where the approach start leaves it, to the runway's magnetic
+// heading, then heading hold (H) on it.
+std::string heading_hold(int f, double rwy_true)
+{
+  const int bug_to = static_cast<int>(std::lround(rwy_true + WRL_mag_var_at(APT_LAT, APT_LON)));
+  int turns = bug_to % 360;
+  if (turns > 180) turns -= 360;
+  if (turns < -180) turns += 360;
+  std::string s = SCRIPT_shift_key(f, 'W');
+  f += 2;
+  for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
+  return s + SCRIPT_shift_key(f, 'H');
+}
+
+std::string landing_script(int menu_code, double rwy_true)
 {
   const int t0 = frame(kStart);
   std::string s = approach_menu(menu_code, t0);
-  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(t0 + 2 + 2 * k, PLAT_VK_NUMPAD0 + 8);
-  for (int k = 0; k < kApproachPower; ++k) s += SCRIPT_key(t0 + 15 + 2 * k, PLAT_VK_F1);
+  // The carburettor heat on for the low-power descent, the speed held by
+  // the autothrottle and the height by altitude hold until the descent.
+  s += heading_hold(t0 + 1, rwy_true);
+  s += SCRIPT_shift_key(t0 + 3, 'C');
+  s += SCRIPT_shift_key(t0 + 5, 'A');
+  s += SCRIPT_shift_key(t0 + 7, 'Z');
+  const int descent = t0 + frame(kDescent);
+  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(descent + 2 * k, PLAT_VK_NUMPAD0 + 8);
+  s += SCRIPT_shift_key(descent + frame(1.5), 'V');  // vertical speed hold: the sink rate then
   const int flare = t0 + frame(kFlare);
-  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_F1);
-  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 * k, PLAT_VK_NUMPAD0 + 2);
+  s += SCRIPT_key(flare, 'Z');  // autopilot off
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_F1);
+  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_NUMPAD0 + 2);
   s += SCRIPT_key(t0 + frame(kBrakes), 'V');
   s += std::to_string(t0 + frame(kQuit)) + " menu " + std::to_string(MNU_QUIT) + "\n";
   return s;
@@ -92,8 +122,8 @@ bool read_flight(const std::string& data_out, Flown* f)
 class LandingDisplay : public testing::Test {
 protected:
   // A first start, then the light single chosen and the data sets logged;
-  // the menu item of the approach to runway 06 at KSBD, where the default
-  // start stands.
+  // the preferences' airport set to Edwards, so that the start menus list
+  // its runways; the menu item of the approach to runway 05R.
   void SetUp() override
   {
     if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
@@ -104,24 +134,25 @@ protected:
     // The start stands 10 m inside the runway's end, where the region's
     // airport list is made.
     RunwayPlace centre;
-    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", 0.0f, 0.0f, &centre));
-    const int lcl = FLIGHT_local_airport(in_, "KSBD", KSBD_LAT, KSBD_LON);
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, 0.0f, 0.0f, &centre));
+    const int lcl = FLIGHT_local_airport(in_, kAirport, APT_LAT, APT_LON);
     ASSERT_GE(lcl, 0);
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
+    rwy_true_ = std::atan2(centre.dir_x, -centre.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
   void fly(const std::string& script, int limit_s)
   {
     run_ = in_.run(script, limit_s);
-    ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
     ASSERT_TRUE(read_flight(run_.data_out, &f_)) << run_.data_out.substr(0, 600);
-    ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", f_.lat_sou, f_.lon_wes, &rwy_));
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, f_.lat_sou, f_.lon_wes, &rwy_));
     // The approach start: the first row well above the airport.
     while (a0_ < f_.tr.size() && f_.tr.msl[a0_] < rwy_.apt_ft + 500.0) ++a0_;
     ASSERT_LT(a0_, f_.tr.size()) << "no approach start";
     if (std::getenv("ZN_TRACK")) print_track();
+    ASSERT_EQ(run_.exit_status, 0) << run_.std_err;
   }
   void offset(size_t i, double* along, double* across) const
   {
@@ -139,6 +170,7 @@ protected:
   }
   FlightInstall in_;
   int menu_code_ = 0;
+  double rwy_true_ = 0.0;
   FlightRun run_;
   Flown f_;
   RunwayPlace rwy_;
@@ -158,10 +190,10 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
   EXPECT_NEAR(along, -0.5 * rwy_.len + 10.0 - 5556.0, 30.0);
   EXPECT_NEAR(across, 0.0, 10.0);
   // The start is raised along the region's vertical, which leans away from
-  // the local one with the distance from the region's centre (some 0.2
-  // degrees at KSBD): 7 km from the runway's centre that puts it up to a few
-  // tens of metres off the three-degree line.
-  EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 120.0);
+  // the local one with the distance from the region's centre (some 0.2 to
+  // 0.4 degrees here): 8 km from the long runway's centre that puts it up to
+  // 50 m off the three-degree line.
+  EXPECT_NEAR(f_.tr.msl[a0_] - rwy_.apt_ft, 291.0 / FT, 200.0);
   EXPECT_LT(FLIGHT_heading_diff(f_.tr.hdg[a0_], std::atan2(rwy_.dir_x, -rwy_.dir_z) / DEG), 2.0);
   EXPECT_GT(f_.tr.gs[a0_], 45.0);
   EXPECT_LT(f_.tr.gs[a0_], 75.0);
@@ -172,21 +204,24 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // (a crash puts the aircraft back at the runway's start with its brakes set
 // and may say why on the program's error stream).
 //
-// Kept disabled, and its inputs above only a first cut, for two reasons the
-// flights showed. The generated terrain under the approach to runway 06
-// rises from 1610 ft 6.5 km out to a ridge of 1850 ft 1.7 km before the
-// runway's end and falls to the airport's 1160 ft within the last 1.2 km,
-// so the three-degree path from the approach start (about 380 ft above the
-// ground there) meets the ridge; the runway 24 approach start lies inside
-// terrain of 3300 ft. And with the yoke centred the single rolls left at
-// about 1 degree a second at half power (one 5% press of right aileron
-// rolls it right at 1.3 degrees a second), the wing leveller lets the
-// heading wander 60 degrees in a minute and the heading hold does not hold
-// the bug, so an open-loop script cannot keep it on the centre line for the
-// two and a half minutes of the approach.
+// Kept disabled while its inputs are tuned; what the flights at Edwards
+// showed (40 ms frames, seed 1). Vertically the autopilot flies the approach:
+// altitude hold keeps the start's height within 20 ft, and vertical speed
+// hold pressed after two presses forward holds the sink rate it grabs, but
+// that rate came out between 100 and 430 ft/min from one script to another
+// (it is the rate of the frame the key is pressed in), which puts the
+// touchdown anywhere from 1.7 km short of the runway to beyond it.
+// Laterally heading hold does not hold the target: with the target wound to
+// the runway's 046 magnetic (46 presses of K up from north, where the start
+// leaves it, or 314 of k down: the same flight) the single turns left from
+// the runway's 058 true within 12 s and then holds 335 to 343 true for five
+// minutes, some 80 degrees left of the target; with the target at north it
+// holds about 012 true. The wings-level and heading laws, not the script,
+// are what keep it off the centre line.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
-  fly(landing_script(menu_code_), 240);
+  fly(landing_script(menu_code_, rwy_true_), 480);
+  if (HasFatalFailure()) return;
   const FlightTrack& tr = f_.tr;
   for (const char* crash : {"at time of impact", "You busted"}) {
     EXPECT_EQ(run_.std_err.find(crash), std::string::npos) << run_.std_err;
@@ -212,7 +247,7 @@ TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
   offset(td, &td_along, &td_across);
   double end_along, end_across;
   offset(tr.size() - 1, &end_along, &end_across);
-  std::printf("touchdown %.0f m along runway 06 from its end, %.1f m off its centre line, %.0f ft/min, at %.1f s; "
+  std::printf("touchdown %.0f m along the runway from its end, %.1f m off its centre line, %.0f ft/min, at %.1f s; "
               "stopped %.0f m on, %.1f m off the centre line, at %.1f s\n",
               td_along + 0.5 * rwy_.len, td_across, sink, tr.t[td] - tr.t[a0_], end_along - td_along, end_across,
               tr.t.back() - tr.t[a0_]);
