@@ -1,7 +1,7 @@
 // Landing the light single by the key table's keys, read back from
 // "Data.out": the approach start (3 nm out on runway 05R at Edwards, flaps
 // half, at the reference speed), the autopilot's keys for the approach
-// (heading hold, autothrottle, altitude hold, then
+// (heading target and hold, autothrottle, altitude hold, then
 // vertical speed hold once the nose is lowered), the autopilot off, the
 // throttle closed (F1) and the yoke back (keypad 2) for the flare, then the
 // maximum brakes (v) to a stop. The script's clock line makes every frame
@@ -18,6 +18,7 @@
 #include "HL_TYPES.h"
 #include "MENUS.h"
 #include "flight_install.h"
+#include "integ_wrl_local.h"
 #include "plat_events.h"
 
 namespace {
@@ -60,21 +61,29 @@ std::string approach_menu(int menu_code, int t0)
          "\n";
 }
 
-// Heading hold (H) in the first frame of the approach, while the single
-// still points down the runway as the start aligns it: with no heading
-// selector on the light single's panel the mode is meant to take the
-// heading shown when it is engaged, so the target is not wound (K, k).
-// Engaged after the wings leveller's first seconds it held a heading that
-// had already drifted left; engaged first it still turns (see below).
-std::string heading_hold(int f) { return SCRIPT_shift_key(f, 'H'); }
+// The heading target wound (K up, k down) from north, where the approach
+// start leaves it, to the runway's magnetic heading, then heading hold (H)
+// on it, with no wings leveller first: the mode steers to the target, and
+// with the wings leveller engaged first the single drifted left of the
+// runway before heading hold took over.
+std::string heading_hold(int f, double rwy_true)
+{
+  const int bug_to = static_cast<int>(std::lround(rwy_true + WRL_mag_var_at(APT_LAT, APT_LON)));
+  int turns = bug_to % 360;
+  if (turns > 180) turns -= 360;
+  if (turns < -180) turns += 360;
+  std::string s;
+  for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
+  return s + SCRIPT_shift_key(f, 'H');
+}
 
-std::string landing_script(int menu_code)
+std::string landing_script(int menu_code, double rwy_true)
 {
   const int t0 = frame(kStart);
   std::string s = approach_menu(menu_code, t0);
   // The carburettor heat on for the low-power descent, the speed held by
   // the autothrottle and the height by altitude hold until the descent.
-  s += heading_hold(t0 + 1);
+  s += heading_hold(t0 + 1, rwy_true);
   s += SCRIPT_shift_key(t0 + 3, 'C');
   s += SCRIPT_shift_key(t0 + 5, 'A');
   s += SCRIPT_shift_key(t0 + 7, 'Z');
@@ -132,6 +141,7 @@ protected:
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
+    rwy_true_ = std::atan2(centre.dir_x, -centre.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
   void fly(const std::string& script, int limit_s)
@@ -161,6 +171,7 @@ protected:
   }
   FlightInstall in_;
   int menu_code_ = 0;
+  double rwy_true_ = 0.0;
   FlightRun run_;
   Flown f_;
   RunwayPlace rwy_;
@@ -195,23 +206,21 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // and may say why on the program's error stream).
 //
 // Kept disabled while its inputs are tuned; what the flights at Edwards
-// showed (40 ms frames, seed 1). Laterally: heading hold engaged in the
-// first frame after the start (no wings leveller, no target winding), while
-// the single still points down the runway (058 true, 045 magnetic), does
-// not keep that heading: within 9 s it turns left and then holds 000 to
-// 002 magnetic (012 to 015 true) to the ground, engaged 1, 5, 12 or 25
-// frames after the start alike. That is the target's north, where the
-// start leaves it, not the heading shown at the press, so whatever makes
-// the mode take the dial rather than the indicated heading keeps the
-// single some 45 degrees off the centre line. Vertically: two to six
-// presses forward 2 s after the start, vertical speed hold 1.5 s later, hold 480 to 640 ft/min
-// down and put the single on the desert about 117 s after the start, some
-// 2 km short; the start itself sinks 200 to 480 ft/min for its first
-// seconds before altitude hold settles, so the rate grabbed depends on the
-// frame the key falls in.
+// showed (40 ms frames, seed 1). Laterally: heading hold engaged first
+// holds the target, not the heading shown at the press: with the target
+// left at north it turns left within 9 s and holds 000 to 002 magnetic
+// to the ground; with the target wound to 045 first (no wings leveller) it
+// stays within 6 degrees of the runway's 058 true and 10 m of the centre
+// line over the first 20 s. The whole approach with the wound target is
+// still to be flown. Vertically: two to six presses forward 2 s after the
+// start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
+// on the desert some 2 km short about 117 s after the start; with the
+// descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
+// The start sinks 200 to 480 ft/min for its first seconds before altitude
+// hold settles, so the rate grabbed depends on the frame the key falls in.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
-  fly(landing_script(menu_code_), 480);
+  fly(landing_script(menu_code_, rwy_true_), 480);
   if (HasFatalFailure()) return;
   const FlightTrack& tr = f_.tr;
   for (const char* crash : {"at time of impact", "You busted"}) {
