@@ -211,8 +211,11 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // left at north it turns left within 9 s and holds 000 to 002 magnetic
 // to the ground; with the target wound to 045 first (no wings leveller) it
 // stays within 6 degrees of the runway's 058 true and 10 m of the centre
-// line over the first 20 s. The whole approach with the wound target is
-// still to be flown. Vertically: two to six presses forward 2 s after the
+// line over the first 20 s. Yet the winding as written here (the target
+// from the runway's true heading and the variation) turned the single left
+// through 034 at 6.6 s to 330 true by 14 s, 670 m left of the centre line
+// by 28 s: whether it winds to another number than 045, or the heading
+// hold's entry depends on the frame H falls in, is still to be found. Vertically: two to six presses forward 2 s after the
 // start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
 // on the desert some 2 km short about 117 s after the start; with the
 // descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
