@@ -141,7 +141,13 @@ protected:
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
-    rwy_true_ = std::atan2(centre.dir_x, -centre.dir_z) / DEG;
+    // Its true heading from the runway placed in its own region: the
+    // directions of the one placed at the origin above are turned by the
+    // meridians' convergence (340 true there, 059 here).
+    RunwayPlace here;
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, static_cast<float>(std::floor(APT_LAT)),
+                              static_cast<float>(std::floor(APT_LON)), &here));
+    rwy_true_ = std::atan2(here.dir_x, -here.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
   void fly(const std::string& script, int limit_s)
@@ -211,11 +217,11 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // left at north it turns left within 9 s and holds 000 to 002 magnetic
 // to the ground; with the target wound to 045 first (no wings leveller) it
 // stays within 6 degrees of the runway's 058 true and 10 m of the centre
-// line over the first 20 s. Yet the winding as written here (the target
-// from the runway's true heading and the variation) turned the single left
-// through 034 at 6.6 s to 330 true by 14 s, 670 m left of the centre line
-// by 28 s: whether it winds to another number than 045, or the heading
-// hold's entry depends on the frame H falls in, is still to be found. Vertically: two to six presses forward 2 s after the
+// line over the first 20 s. The winding from the runway placed at the
+// origin (340 true, so 33 presses down to 327 magnetic) turned it left to
+// 330 true by 14 s, 670 m off the centre line by 28 s; taken from the
+// runway in its own region (059 true, 046 magnetic) the whole approach is
+// still to be flown. Vertically: two to six presses forward 2 s after the
 // start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
 // on the desert some 2 km short about 117 s after the start; with the
 // descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
