@@ -220,8 +220,9 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // line over the first 20 s. The winding from the runway placed at the
 // origin (340 true, so 33 presses down to 327 magnetic) turned it left to
 // 330 true by 14 s, 670 m off the centre line by 28 s; taken from the
-// runway in its own region (059 true, 046 magnetic) the whole approach is
-// still to be flown. Vertically: two to six presses forward 2 s after the
+// runway in its own region (059 true, 046 magnetic) it keeps 046 to 060
+// true and 22 m of the centre line over the first 23 s; the whole approach
+// is still to be flown, as vertical speed hold then grabbed level flight. Vertically: two to six presses forward 2 s after the
 // start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
 // on the desert some 2 km short about 117 s after the start; with the
 // descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
