@@ -1,7 +1,7 @@
 // Landing the light single by the key table's keys, read back from
 // "Data.out": the approach start (3 nm out on runway 05R at Edwards, flaps
 // half, at the reference speed), the autopilot's keys for the approach
-// (wings level, heading target and hold, autothrottle, altitude hold, then
+// (heading target and hold, autothrottle, altitude hold, then
 // vertical speed hold once the nose is lowered), the autopilot off, the
 // throttle closed (F1) and the yoke back (keypad 2) for the flare, then the
 // maximum brakes (v) to a stop. The script's clock line makes every frame
@@ -61,17 +61,18 @@ std::string approach_menu(int menu_code, int t0)
          "\n";
 }
 
-// The wings held level (W) at once, the heading target wound (K up, k down)
-// from north, where the approach start leaves it, to the runway's magnetic
-// heading, then heading hold (H) on it.
+// The heading target wound (K up, k down) from north, where the approach
+// start leaves it, to the runway's magnetic heading, then heading hold (H)
+// on it, with no wings leveller first: the mode steers to the target, and
+// with the wings leveller engaged first the single drifted left of the
+// runway before heading hold took over.
 std::string heading_hold(int f, double rwy_true)
 {
   const int bug_to = static_cast<int>(std::lround(rwy_true + WRL_mag_var_at(APT_LAT, APT_LON)));
   int turns = bug_to % 360;
   if (turns > 180) turns -= 360;
   if (turns < -180) turns += 360;
-  std::string s = SCRIPT_shift_key(f, 'W');
-  f += 2;
+  std::string s;
   for (int k = 0; k < std::abs(turns); ++k, f += 2) s += turns > 0 ? SCRIPT_shift_key(f, 'K') : SCRIPT_key(f, 'K');
   return s + SCRIPT_shift_key(f, 'H');
 }
@@ -140,7 +141,13 @@ protected:
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
-    rwy_true_ = std::atan2(centre.dir_x, -centre.dir_z) / DEG;
+    // Its true heading from the runway placed in its own region: the
+    // directions of the one placed at the origin above are turned by the
+    // meridians' convergence (340 true there, 059 here).
+    RunwayPlace here;
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, static_cast<float>(std::floor(APT_LAT)),
+                              static_cast<float>(std::floor(APT_LON)), &here));
+    rwy_true_ = std::atan2(here.dir_x, -here.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
   void fly(const std::string& script, int limit_s)
@@ -205,19 +212,22 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // and may say why on the program's error stream).
 //
 // Kept disabled while its inputs are tuned; what the flights at Edwards
-// showed (40 ms frames, seed 1). Vertically the autopilot flies the approach:
-// altitude hold keeps the start's height within 20 ft, and vertical speed
-// hold pressed after two presses forward holds the sink rate it grabs, but
-// that rate came out between 100 and 430 ft/min from one script to another
-// (it is the rate of the frame the key is pressed in), which puts the
-// touchdown anywhere from 1.7 km short of the runway to beyond it.
-// Laterally heading hold does not hold the target: with the target wound to
-// the runway's 046 magnetic (46 presses of K up from north, where the start
-// leaves it, or 314 of k down: the same flight) the single turns left from
-// the runway's 058 true within 12 s and then holds 335 to 343 true for five
-// minutes, some 80 degrees left of the target; with the target at north it
-// holds about 012 true. The wings-level and heading laws, not the script,
-// are what keep it off the centre line.
+// showed (40 ms frames, seed 1). Laterally: heading hold engaged first
+// holds the target, not the heading shown at the press: with the target
+// left at north it turns left within 9 s and holds 000 to 002 magnetic
+// to the ground; with the target wound to 045 first (no wings leveller) it
+// stays within 6 degrees of the runway's 058 true and 10 m of the centre
+// line over the first 20 s. The winding from the runway placed at the
+// origin (340 true, so 33 presses down to 327 magnetic) turned it left to
+// 330 true by 14 s, 670 m off the centre line by 28 s; taken from the
+// runway in its own region (059 true, 046 magnetic) it keeps 046 to 060
+// true and 22 m of the centre line over the first 23 s; the whole approach
+// is still to be flown, as vertical speed hold then grabbed level flight. Vertically: two to six presses forward 2 s after the
+// start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
+// on the desert some 2 km short about 117 s after the start; with the
+// descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
+// The start sinks 200 to 480 ft/min for its first seconds before altitude
+// hold settles, so the rate grabbed depends on the frame the key falls in.
 TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);
