@@ -125,12 +125,11 @@ protected:
     f.m_fixed = veh[0].m_max - veh[0].m_empty - f.m_fuel[0];
   }
 
-  // The aerodynamic forces of straight flight at v (m/s) and angle of
-  // attack alpha (deg), level, elevator at ratio elev, after the lagging
-  // terms have settled over a few build-ups.
-  void forces_at(float v, float alpha, float elev, float* lift, float* drag)
+  // Engines idle, pitch control at elev, and the lagging terms (downwash,
+  // the centroids' dynamic pressure) carried over a few build-ups from the
+  // same state until they settle.
+  void settle_lags(float elev)
   {
-    start(v, alpha, 300.0f);
     flt[0].FC_ptch = elev;
     hold_thrust(0.0f);
     update_def_angles(0);
@@ -143,6 +142,14 @@ protected:
       std::memcpy(flt[0].Q_centroid_loc, lag.Q_centroid_loc, sizeof lag.Q_centroid_loc);
       set_vel_flight(0);
     }
+  }
+  // The aerodynamic forces of straight flight at v (m/s) and angle of
+  // attack alpha (deg), level, elevator at ratio elev, after the lagging
+  // terms have settled over a few build-ups.
+  void forces_at(float v, float alpha, float elev, float* lift, float* drag)
+  {
+    start(v, alpha, 300.0f);
+    settle_lags(elev);
     lift_drag(lift, drag);
   }
 
@@ -1183,18 +1190,7 @@ protected:
     con.lcl_sig = con.lcl_r_met / 1.225f;
     start(v, pub.alpha_deg, 60000.0f);
     flt[0].v_ind_kts = std::sqrt(2.0f * pub.q_pa / 1.225f) * con.msctokts;
-    flt[0].FC_ptch = elev;
-    hold_thrust(0.0f);
-    update_def_angles(0);
-    const flt_struct kept = flt[0];
-    for (int k = 0; k < 6; ++k) {
-      const flt_struct lag = flt[0];
-      flt[0] = kept;
-      std::memcpy(flt[0].downwash_deg, lag.downwash_deg, sizeof lag.downwash_deg);
-      std::memcpy(flt[0].Q_centroid_MULT, lag.Q_centroid_MULT, sizeof lag.Q_centroid_MULT);
-      std::memcpy(flt[0].Q_centroid_loc, lag.Q_centroid_loc, sizeof lag.Q_centroid_loc);
-      set_vel_flight(0);
-    }
+    settle_lags(elev);
     float lift, drag;
     lift_drag(&lift, &drag);
     EXPECT_GT(drag, 0.0f);
