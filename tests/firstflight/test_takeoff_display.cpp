@@ -2,7 +2,8 @@
 // flaps where the type uses them, full throttle, the brakes released, the
 // yoke pulled back at the frame the roll reaches the rotation speed and eased
 // forward once the nose is up, so that the aircraft climbs near the speed that
-// elevator setting trims it to; gear up in the climb. The script's clock makes
+// elevator setting trims it to (the light single: near the speed its
+// autopilot's airspeed hold then holds); gear up in the climb. The script's clock makes
 // each frame 20 ms of simulated time, so the frames in the table are the
 // times a pilot would press the keys, the same in every run.
 #include <gtest/gtest.h>
@@ -31,13 +32,15 @@ constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;  // 5% rudder to the right
 constexpr int kCentre = PLAT_VK_NUMPAD0 + 5;  // aileron and rudder centred
 constexpr int kFlapsDown = PLAT_VK_OEM_6;     // ']': the flaps one detent further down
 // The autopilot's: 'K' turns the heading bug a degree left, shift+'K' a
-// degree right; shift+'H' engages heading hold.
-constexpr int kHeadingBug = 'K', kHeadingHold = 'H';
+// degree right; shift+'H' engages heading hold, shift+'S' airspeed hold (the
+// pitch flies the speed of the moment it is pressed).
+constexpr int kHeadingBug = 'K', kHeadingHold = 'H', kSpeedHold = 'S';
 
 // A key pressed a number of times, one press every other frame, from a frame
 // on. The script's clock steps 20 ms a frame: frame N is N / 50 seconds.
 struct key_input {
   int frame, vk, presses;
+  bool shift = false;  // with the shift key held
 };
 
 struct takeoff_case {
@@ -99,7 +102,8 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, kThrottleUp);
   s += SCRIPT_key(90, kBrakes);
   for (const key_input& i : c.inputs)
-    for (int k = 0; k < i.presses; ++k) s += SCRIPT_key(i.frame + 2 * k, i.vk);
+    for (int k = 0; k < i.presses; ++k)
+      s += i.shift ? SCRIPT_shift_key(i.frame + 2 * k, i.vk) : SCRIPT_key(i.frame + 2 * k, i.vk);
   if (c.heading_hold_frame > 0) {
     // The bug set on the runway's magnetic heading during the roll (the
     // variation there is east, negative), a press every other frame; heading
@@ -169,9 +173,12 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   ASSERT_LT(nose_up, tr.size()) << "the nose never came up";
   EXPECT_LT(tr.t[nose_up] - tr.t[rot], 5.0) << "the nose came up slowly";
   if (high == 0 || tr.t[high] - t0 > c.climb_s || std::getenv("ZN_TRACK")) {
-    for (size_t i = 0; i < tr.size(); i += 50)
-      std::printf("%6.1f s  gs %5.1f kt  agl %6.0f ft  msl %6.0f ft  vvi %6.0f ft/min  hdg %5.1f\n", tr.t[i] - t0,
-                  tr.gs[i], tr.agl[i], tr.msl[i], tr.vvi[i], tr.hdg[i]);
+    const char* every = std::getenv("ZN_TRACK");
+    const size_t step = every && std::atoi(every) > 0 ? static_cast<size_t>(std::atoi(every)) : 50;
+    for (size_t i = 0; i < tr.size(); i += step)
+      std::printf("%6.1f s  gs %5.1f kt  %5.1f KIAS  pitch %5.1f  agl %6.0f ft  msl %6.0f ft  vvi %6.0f ft/min  "
+                  "hdg %5.1f\n",
+                  tr.t[i] - t0, tr.gs[i], ias[i], pitch[i], tr.agl[i], tr.msl[i], tr.vvi[i], tr.hdg[i]);
   }
   ASSERT_GT(high, 0u) << "not 1000 ft above the airport by " << tr.t.back() - t0 << " s; highest "
                       << *std::max_element(tr.agl.begin(), tr.agl.end()) << " ft above the ground";
@@ -212,22 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
 // runway's heading within a degree (without it the propeller's swirl and the
 // crosswind from the left turn it 18 degrees off by 85 kt); half the yoke's
 // travel back for 0.8 s at 55 KIAS (the type's normal take-off) and it is
-// 30 ft up at 59 KIAS four seconds later. Left alone in the climb its bank
-// diverges within 20 to 30 s, and aileron keys without feedback cannot hold
-// it, so the pilot does what a pilot of the type does: the heading bug set on
-// the runway's heading during the roll, heading hold engaged once the wheels
-// are off (17 s), 15% right rudder against the propeller's yaw at full power,
-// and one key step forward at 20 s, which takes a few seconds off the climb
-// to 1000 ft. It then climbs at 49 to 66 KIAS through a slow phugoid, the
-// heading within 9 degrees of the runway's. The time allowed is the type's: 730 ft/min at its best-rate
-// speed, 1000 ft some 100 s after the start.
-// Kept disabled: the margins are thin (3 s and under a degree), and the
-// smoother ground of the reshaped approaches took them: 1000 ft at 98.6 s,
-// the heading 10.3 degrees off just after lift-off. The heading hold swings
-// about 8 degrees either side of its target (its bank gain and its roll
-// integrator's limit are too small to cancel the propeller's steady yaw)
-// and the climb runs through a phugoid of 8 to 23 degrees of pitch.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlightSingle, TakeoffDisplay,
+// 20 ft up at 57 KIAS three seconds later. Left alone in the climb its bank
+// diverges within 20 to 30 s, and with the yoke keys alone it climbs through
+// a phugoid of 8 to 23 degrees of pitch at 49 to 66 KIAS in the bumpy air of
+// this weather, so the pilot does what a pilot of the type does: the heading
+// bug set on the runway's heading during the roll, heading hold engaged once
+// the wheels are off (17 s), 15% right rudder against the propeller's yaw at
+// full power; the yoke two steps forward at 20 s to gather speed in a
+// shallow climb, and airspeed hold engaged at 30.6 s as the speed passes
+// 70 KIAS. The single's autopilot carries its own tuning in its aircraft
+// file (a short speed look-ahead and a stiffer bank law, see the content
+// generator's table): with the standard one the held speed runs away to
+// 90 KIAS in these gusts and the heading swings 8 degrees off.
+// From about 45 s it climbs steadily at 72 to 77 KIAS, the type's
+// best-rate speed (74), at some 850 ft/min, pitch 9 to 11 degrees; 1000 ft
+// above the airport at 95.5 s, the heading within 5.1 degrees of the
+// runway's (the same in the sanitizer and the optimised builds). The time
+// allowed is the type's: 730 ft/min at its best-rate speed, 1000 ft some 100 s
+// after the start (the 90 s of the airliner would need 850 ft/min from the
+// moment the wheels leave, with no time to gather speed).
+INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
                                                       {{100, kRudderRight, 6},
@@ -235,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_FirstFlightSingle, TakeoffDisplay,
                                                        {800, kPush, 10},
                                                        {870, kCentre, 1},
                                                        {880, kRudderRight, 3},
-                                                       {1000, kPush, 1}},
+                                                       {1000, kPush, 2},
+                                                       {1530, kSpeedHold, 1, true}},
                                                       55.0,
                                                       760,
                                                       false,

@@ -31,7 +31,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3.afl", "NACA 2412 Re9.afl",
      1680.0f, 2550.0f, 318.0f, 1, 0, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
      40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}},
-     nullptr, nullptr, -3.5f},
+     nullptr, nullptr, -3.5f, 0.0f, 2.0f, 30.0f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "

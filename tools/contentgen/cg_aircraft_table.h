@@ -47,6 +47,19 @@ struct cg_aircraft_struct {
   // take-off to the fraction of its travel (-1 full nose-down, 1 full
   // nose-up) that this field holds, the aircraft file's take-off trim.
   float takeoff_trim = 0.0f;
+  // The autopilot's own tuning, where the type needs one (0: the loader's
+  // standard tuning, made for transports, whose speed and heading change
+  // slowly). The aircraft file then holds the whole tuning with the custom
+  // flag set, as the aircraft editor saves it.
+  // Seconds of the speed trend the pitch-for-speed law adds to the speed
+  // error. The standard 20 s suits a jet; a light single's indicated speed
+  // swings a few knots a second in bumpy air, and twenty seconds of that
+  // make every gust a full pitch command: the held speed runs away.
+  float ap_speed_lead_s = 0.0f;
+  // Bank error, degrees, that gives full aileron. The standard 60 lets a
+  // light single's heading hold swing some 8 degrees either side of its
+  // target against the propeller's yaw and the gusts; 30 halves the swing.
+  float ap_bank_full_deg = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
