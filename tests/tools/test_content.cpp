@@ -315,6 +315,65 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   EXPECT_LT(v.m_empty, v.m_max);
 }
 
+// A type with its own autopilot tuning keeps it through the loader (the
+// custom flag set), with the figures it does not set at the loader's
+// standard values: read back beside a type that flies the standard tuning.
+TEST(ContentAircraftAutopilot, OwnTuningSurvivesTheLoaderAndKeepsTheRestStandard)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  std::string err;
+  ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
+  const auto load_back = [](const cg_aircraft_struct& a, int p) {
+    CG_build_aircraft(a, p);
+    fs::create_directories(fs::path(native_path(veh[p].path)).parent_path());
+    AlertCapture alerts;
+    if (IO_acf(1, p, 1) != 1) return false;
+    zero_record(veh[p]);
+    std::snprintf(veh[p].path, sizeof veh[p].path, "%s", (acf_path + a.rel_path).c_str());
+    return IO_acf(0, p, 1) == 1 && alerts.alerts().empty();
+  };
+  const cg_aircraft_struct* own = nullptr;
+  const cg_aircraft_struct* standard = nullptr;
+  for (int k = 0; k < cg_aircraft_count; ++k) {
+    const cg_aircraft_struct& a = cg_aircraft[k];
+    const bool has_own = a.ap_speed_lead_s != 0.0f || a.ap_bank_full_deg != 0.0f;
+    if (has_own && !own) own = &a;
+    // A helicopter's standard pitch ratio is its own.
+    if (!has_own && !standard && a.kind != CG_HELICOPTER) standard = &a;
+  }
+  ASSERT_NE(own, nullptr) << "no type with its own autopilot tuning";
+  ASSERT_NE(standard, nullptr);
+  ASSERT_TRUE(load_back(*own, 2));
+  ASSERT_TRUE(load_back(*standard, 3));
+  const veh_struct &o = veh[2], &s = veh[3];
+  SCOPED_TRACE(std::string(own->rel_path) + " against " + standard->rel_path);
+  EXPECT_EQ(o.custom_autopilot, 1);
+  EXPECT_EQ(s.custom_autopilot, 0);
+  EXPECT_FLOAT_EQ(o.ott_asi_sec_into_future, own->ap_speed_lead_s != 0.0f ? own->ap_speed_lead_s
+                                                                            : s.ott_asi_sec_into_future);
+  EXPECT_FLOAT_EQ(o.ott_phi_deg_off_for_full_def, own->ap_bank_full_deg != 0.0f ? own->ap_bank_full_deg
+                                                                                 : s.ott_phi_deg_off_for_full_def);
+  const struct {
+    const char* name;
+    float veh_struct::*f;
+  } kRest[] = {{"asi_ratio", &veh_struct::ott_asi_ratio},
+               {"asi_kts_off_for_full_def", &veh_struct::ott_asi_kts_off_for_full_def},
+               {"phi_ratio", &veh_struct::ott_phi_ratio},
+               {"phi_sec_into_future", &veh_struct::ott_phi_sec_into_future},
+               {"phi_sec_to_tune", &veh_struct::ott_phi_sec_to_tune},
+               {"def_sec_into_future", &veh_struct::ott_def_sec_into_future},
+               {"def_dot_off_for_full_def", &veh_struct::ott_def_dot_off_for_full_def},
+               {"def_sec_to_tune", &veh_struct::ott_def_sec_to_tune},
+               {"the_ratio", &veh_struct::ott_the_ratio},
+               {"the_sec_into_future", &veh_struct::ott_the_sec_into_future},
+               {"the_deg_off_for_full_def", &veh_struct::ott_the_deg_off_for_full_def},
+               {"the_sec_to_tune", &veh_struct::ott_the_sec_to_tune},
+               {"the_deg_per_kt", &veh_struct::ott_the_deg_per_kt},
+               {"vvi_sec_into_future", &veh_struct::ott_vvi_sec_into_future}};
+  for (const auto& r : kRest) EXPECT_FLOAT_EQ(o.*r.f, s.*r.f) << r.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ContentAircraft, ::testing::Range(0, cg_aircraft_count),
                          [](const ::testing::TestParamInfo<int>& info) {
                            std::string name = cg_aircraft[info.param].rel_path;
