@@ -229,8 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
 // shallow climb, and airspeed hold engaged at 30.6 s as the speed passes
 // 70 KIAS. The single's autopilot carries its own tuning in its aircraft
 // file (a short speed look-ahead and a stiffer bank law, see the content
-// generator's table): with the standard one the held speed runs away to
-// 90 KIAS in these gusts and the heading swings 8 degrees off.
+// generator's table): with the standard one the held speed runs away past
+// 90 KIAS in these gusts and the heading swings up to 8 degrees off. The
+// press of airspeed hold anywhere from 28.6 to 31.6 s gives 1000 ft by 95 to
+// 98 s.
 // From about 45 s it climbs steadily at 72 to 77 KIAS, the type's
 // best-rate speed (74), at some 850 ft/min, pitch 9 to 11 degrees; 1000 ft
 // above the airport at 95.5 s, the heading within 5.1 degrees of the
