@@ -55,6 +55,8 @@ void ACF_refusals_clear(int p);
 // standard autopilot tuning and, for slot 0, what the panel implies. Calling
 // it twice gives the same record as calling it once. Raises nothing.
 void ACF_autoset(int p);
+// The autopilot tuning a file without its own (custom flag clear) flies with.
+void ACF_standard_autopilot(veh_struct& v);
 
 // 1 when a name read from a data file is a plain file name: no folder
 // separator (':', '/' or '\') and not "." or "..", so it cannot lead out of

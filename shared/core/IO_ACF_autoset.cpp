@@ -260,24 +260,7 @@ void set_defaults(int p)
     if (*r == 0.0f) *r = 1.0f;
   }
 
-  if (v.custom_autopilot == 0) {
-    v.ott_asi_ratio = 0.04f;
-    v.ott_asi_sec_into_future = 20.0f;
-    v.ott_asi_kts_off_for_full_def = 10.0f;
-    v.ott_phi_ratio = 1.0f;
-    v.ott_phi_sec_into_future = 1.0f;
-    v.ott_phi_deg_off_for_full_def = 60.0f;
-    v.ott_phi_sec_to_tune = 20.0f;
-    v.ott_def_sec_into_future = 60.0f;
-    v.ott_def_dot_off_for_full_def = 4.0f;
-    v.ott_def_sec_to_tune = 20.0f;
-    v.ott_the_ratio = v.has_collective ? 0.25f : 1.0f;
-    v.ott_the_sec_into_future = 5.0f;
-    v.ott_the_deg_off_for_full_def = 30.0f;
-    v.ott_the_sec_to_tune = 10.0f;
-    v.ott_the_deg_per_kt = 0.5f;
-    v.ott_vvi_sec_into_future = 5.0f;
-  }
+  if (v.custom_autopilot == 0) ACF_standard_autopilot(v);
 
   const struct { float* f; float dflt; } engine_times[] = {
       {&v.fuel_intro_time_prop, 5.0f}, {&v.fuel_intro_time_jet, 10.0f}, {&v.throt_time_prop, 1.0f},
@@ -347,6 +330,28 @@ void set_shapes_and_limits(int p)
 }
 
 }  // namespace
+
+// The autopilot's standard tuning, made for transports, whose speed and
+// heading change slowly; a file with the custom flag keeps its own.
+void ACF_standard_autopilot(veh_struct& v)
+{
+  v.ott_asi_ratio = 0.04f;
+  v.ott_asi_sec_into_future = 20.0f;
+  v.ott_asi_kts_off_for_full_def = 10.0f;
+  v.ott_phi_ratio = 1.0f;
+  v.ott_phi_sec_into_future = 1.0f;
+  v.ott_phi_deg_off_for_full_def = 60.0f;
+  v.ott_phi_sec_to_tune = 20.0f;
+  v.ott_def_sec_into_future = 60.0f;
+  v.ott_def_dot_off_for_full_def = 4.0f;
+  v.ott_def_sec_to_tune = 20.0f;
+  v.ott_the_ratio = v.has_collective ? 0.25f : 1.0f;
+  v.ott_the_sec_into_future = 5.0f;
+  v.ott_the_deg_off_for_full_def = 30.0f;
+  v.ott_the_sec_to_tune = 10.0f;
+  v.ott_the_deg_per_kt = 0.5f;
+  v.ott_vvi_sec_into_future = 5.0f;
+}
 
 void ACF_autoset(int p)
 {

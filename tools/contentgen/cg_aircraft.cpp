@@ -640,32 +640,19 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.cockpit_M = -1;
 }
 
-// The paint sheets: the main colour over the upper two thirds, a belly grey,
-// and a stripe of the second colour along the middle, with faint panel lines.
 // The loader's standard autopilot tuning with the type's own figures in place
 // of the standard ones, under the custom flag that makes the loader keep it.
 void autopilot(const cg_aircraft_struct& a, veh_struct& v)
 {
   if (a.ap_speed_lead_s == 0.0f && a.ap_bank_full_deg == 0.0f) return;
+  ACF_standard_autopilot(v);
   v.custom_autopilot = 1;
-  v.ott_asi_ratio = 0.04f;
-  v.ott_asi_sec_into_future = a.ap_speed_lead_s != 0.0f ? a.ap_speed_lead_s : 20.0f;
-  v.ott_asi_kts_off_for_full_def = 10.0f;
-  v.ott_phi_ratio = 1.0f;
-  v.ott_phi_sec_into_future = 1.0f;
-  v.ott_phi_deg_off_for_full_def = a.ap_bank_full_deg != 0.0f ? a.ap_bank_full_deg : 60.0f;
-  v.ott_phi_sec_to_tune = 20.0f;
-  v.ott_def_sec_into_future = 60.0f;
-  v.ott_def_dot_off_for_full_def = 4.0f;
-  v.ott_def_sec_to_tune = 20.0f;
-  v.ott_the_ratio = a.kind == CG_HELICOPTER ? 0.25f : 1.0f;
-  v.ott_the_sec_into_future = 5.0f;
-  v.ott_the_deg_off_for_full_def = 30.0f;
-  v.ott_the_sec_to_tune = 10.0f;
-  v.ott_the_deg_per_kt = 0.5f;
-  v.ott_vvi_sec_into_future = 5.0f;
+  if (a.ap_speed_lead_s != 0.0f) v.ott_asi_sec_into_future = a.ap_speed_lead_s;
+  if (a.ap_bank_full_deg != 0.0f) v.ott_phi_deg_off_for_full_def = a.ap_bank_full_deg;
 }
 
+// The paint sheets: the main colour over the upper two thirds, a belly grey,
+// and a stripe of the second colour along the middle, with faint panel lines.
 art_image_struct paint_sheet(const cg_aircraft_struct& a, int w, int h)
 {
   art_image_struct img = ART_image(w, h, 3);
