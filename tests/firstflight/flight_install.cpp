@@ -270,6 +270,12 @@ void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* alon
   *across = -dx * r.dir_z + dz * r.dir_x;
 }
 
+void FLIGHT_region_corner(double lat, double lon, float* lat_sou, float* lon_wes)
+{
+  *lat_sou = std::round(static_cast<float>(lat) - lat_secs_os[0]);
+  *lon_wes = std::round(static_cast<float>(lon) - lon_secs_os[0]);
+}
+
 int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon)
 {
   if (!read_airports(in)) return -1;
@@ -277,8 +283,7 @@ int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, dou
   // The region the simulator loads around the point; without a view of the
   // ground no runway pavement is built, only the lists.
   env.planet = 0;
-  env.lat_sou = std::round(static_cast<float>(lat) - lat_secs_os[0]);
-  env.lon_wes = std::round(static_cast<float>(lon) - lon_secs_os[0]);
+  FLIGHT_region_corner(lat, lon, &env.lat_sou, &env.lon_wes);
   // The first load builds the lists before the aircraft is placed: its
   // position is still none of the region's.
   flt[0].dob_lat = 0.0;

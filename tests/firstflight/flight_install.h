@@ -101,6 +101,8 @@ void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* alon
 // menus' items); -1 when the list leaves it out. Reads the install's airport
 // file.
 int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon);
+// The south and west edges of the region the simulator loads round a point.
+void FLIGHT_region_corner(double lat, double lon, float* lat_sou, float* lon_wes);
 // A key pressed with Shift held round it (a capital letter of the key table).
 std::string SCRIPT_shift_key(int frame, int vk);
 

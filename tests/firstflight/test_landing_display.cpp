@@ -1,10 +1,9 @@
 // Landing the light single by the key table's keys, read back from
 // "Data.out": the approach start (3 nm out on runway 05R at Edwards, flaps
 // half, at the reference speed), the autopilot's keys for the approach
-// (heading target and hold, autothrottle, altitude hold, then
-// vertical speed hold once the nose is lowered), the autopilot off, the
-// throttle closed (F1) and the yoke back (keypad 2) for the flare, then the
-// maximum brakes (v) to a stop. The script's clock line makes every frame
+// (heading target and hold, airspeed hold) with the throttle brought back
+// (F1), the airspeed hold off, the throttle closed and the yoke back (keypad
+// 2) for the flare, then the maximum brakes (v) to a stop. The script's clock line makes every frame
 // 40 ms of simulated time (the flight model's frame well inside its 80 ms
 // bound), so the frames below are simulated seconds on any machine.
 #include <gtest/gtest.h>
@@ -33,16 +32,25 @@ constexpr double APT_LAT = 34.905, APT_LON = -117.884;
 constexpr int FRAME_MS = 40;
 constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 0.5); }
 
-// The pilot's inputs, in simulated seconds: the approach start chosen from
-// the menu, then the rest after it.
+// The pilot's inputs, in simulated seconds after the approach start is
+// chosen from the menu (kStart).
 constexpr double kStart = 0.8;
-constexpr double kDescent = 6.0;      // the nose lowered (keypad 8), then vertical speed hold
-constexpr int kApproachPush = 2;
-constexpr double kFlare = 300.0;      // autopilot off, throttle closed and the yoke back
-constexpr int kFlarePull = 4;         // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 305.0;     // the maximum brakes
-constexpr double kQuit = 350.0;
+constexpr int kSpeedHold = 7;        // frames after the start: airspeed hold grabs the speed then
+constexpr double kCarbHeat = 4.5;
+constexpr double kPowerBack = 10.0;  // the throttle from 75% to 35%: the descent
+constexpr int kPowerPresses = 8;
+constexpr double kFlare = 226.0;     // speed hold off, throttle closed, the yoke back
+constexpr int kFlarePull = 2;        // keypad 2 presses, 5% of the travel each
+constexpr double kBrakes = 236.0;    // the maximum brakes
+constexpr double kQuit = 260.0;
 
+// The general preferences of the landing: the light single at Edwards, its
+// data logged, and the air calm. A gust's sink rate in the last seconds
+// would decide the touchdown as much as the script: in the seed's turbulence
+// the descent's vertical speed swung between 100 and 770 ft/min and the speed
+// hold's pitch between 0 and 9 degrees, and flares a second or two apart
+// touched down at 170 to 1310 ft/min. The layers' steady winds stay as the
+// seed draws them.
 void set_up_flight()
 {
   FLIGHT_log_sets();
@@ -53,6 +61,10 @@ void set_up_flight()
   const std::string path = app_path + kAircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
+  for (int l = 0; l < 3; ++l) {
+    atm.set_turb_inc[l] = 0.0f;
+    atm.set_shear_spd_kts[l] = 0.0f;
+  }
 }
 
 std::string approach_menu(int menu_code, int t0)
@@ -77,23 +89,27 @@ std::string heading_hold(int f, double rwy_true)
   return s + SCRIPT_shift_key(f, 'H');
 }
 
+// The approach flown on the autopilot's speed hold: the elevator keeps the
+// speed grabbed at the press, so with the throttle fixed the aircraft settles
+// on a steady descent (35% gives some 310 ft/min at 54 KIAS with half flaps),
+// needing no vertical speed to be caught at the right frame. The heading hold
+// keeps it on the centre line. For the flare the speed hold goes off (the
+// heading hold stays on until the wheels touch, which ends every mode), the
+// throttle closes and the yoke comes back a little; the brakes follow after
+// touchdown.
 std::string landing_script(int menu_code, double rwy_true)
 {
   const int t0 = frame(kStart);
   std::string s = approach_menu(menu_code, t0);
-  // The carburettor heat on for the low-power descent, the speed held by
-  // the autothrottle and the height by altitude hold until the descent.
   s += heading_hold(t0 + 1, rwy_true);
-  s += SCRIPT_shift_key(t0 + 3, 'C');
-  s += SCRIPT_shift_key(t0 + 5, 'A');
-  s += SCRIPT_shift_key(t0 + 7, 'Z');
-  const int descent = t0 + frame(kDescent);
-  for (int k = 0; k < kApproachPush; ++k) s += SCRIPT_key(descent + 2 * k, PLAT_VK_NUMPAD0 + 8);
-  s += SCRIPT_shift_key(descent + frame(1.5), 'V');  // vertical speed hold: the sink rate then
+  s += SCRIPT_shift_key(t0 + kSpeedHold, 'S');
+  s += SCRIPT_shift_key(t0 + frame(kCarbHeat), 'C');  // carburettor heat for the low-power descent
+  const int power = t0 + frame(kPowerBack);
+  for (int k = 0; k < kPowerPresses; ++k) s += SCRIPT_key(power + 2 * k, PLAT_VK_F1);
   const int flare = t0 + frame(kFlare);
-  s += SCRIPT_key(flare, 'Z');  // autopilot off
-  for (int k = 0; k < 20; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_F1);
-  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_NUMPAD0 + 2);
+  s += SCRIPT_shift_key(flare, 'S');
+  for (int k = 0; k < 12; ++k) s += SCRIPT_key(flare + 2 + 2 * k, PLAT_VK_F1);
+  for (int k = 0; k < kFlarePull; ++k) s += SCRIPT_key(flare + 3 + 2 * k, PLAT_VK_NUMPAD0 + 2);
   s += SCRIPT_key(t0 + frame(kBrakes), 'V');
   s += std::to_string(t0 + frame(kQuit)) + " menu " + std::to_string(MNU_QUIT) + "\n";
   return s;
@@ -102,7 +118,7 @@ std::string landing_script(int menu_code, double rwy_true)
 // The flight read back: the track, the local position and the region.
 struct Flown {
   FlightTrack tr;
-  std::vector<double> x, z;
+  std::vector<double> x, z, brake;
   float lat_sou = 0, lon_wes = 0;
 };
 
@@ -110,10 +126,12 @@ bool read_flight(const std::string& data_out, Flown* f)
 {
   const DataTable t = DATA_parse(data_out);
   const int cx = t.col("____x"), cz = t.col("____z"), clat = t.col("lat_o"), clon = t.col("lon_o");
-  if (!FLIGHT_track(t, &f->tr) || cx < 0 || cz < 0 || clat < 0 || clon < 0 || t.rows.empty()) return false;
+  const int cb = t.col("wbrak");
+  if (!FLIGHT_track(t, &f->tr) || cx < 0 || cz < 0 || clat < 0 || clon < 0 || cb < 0 || t.rows.empty()) return false;
   for (const std::vector<double>& r : t.rows) {
     f->x.push_back(r[cx]);
     f->z.push_back(r[cz]);
+    f->brake.push_back(r[cb]);
   }
   f->lat_sou = static_cast<float>(t.rows[0][clat]);
   f->lon_wes = static_cast<float>(t.rows[0][clon]);
@@ -129,7 +147,13 @@ protected:
   {
     if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
     in_.forget_preferences();
-    const FlightRun first = in_.run(SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+    // The first start writes the preferences the landing starts from: with
+    // its clock and seed, the frame period it measured and the weather it
+    // drew are the same every run (without, the landing's first seconds ran
+    // at frame periods from the machine's speed and the winds from its
+    // uptime, and no two runs flew alike).
+    const FlightRun first =
+        in_.run("0 clock " + std::to_string(FRAME_MS) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
     ASSERT_EQ(first.exit_status, 0) << first.std_err;
     in_.edit_preferences(set_up_flight);
     // The start stands 10 m inside the runway's end, where the region's
@@ -141,12 +165,15 @@ protected:
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).
     menu_code_ = vfr1 + 300 * lcl + 2 * centre.index;
-    // Its true heading from the runway placed in its own region: the
-    // directions of the one placed at the origin above are turned by the
-    // meridians' convergence (340 true there, 059 here).
+    // Its heading in the local axes of the region the simulator flies in,
+    // whose north the simulator's headings (and so the heading target) are
+    // taken from: the directions of the one placed at the origin above are
+    // turned by the meridians' convergence (340 there, 058.2 in the flight's
+    // region, 059 in the region whose corner is the airport's whole degrees).
     RunwayPlace here;
-    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, static_cast<float>(std::floor(APT_LAT)),
-                              static_cast<float>(std::floor(APT_LON)), &here));
+    float lat_sou, lon_wes;
+    FLIGHT_region_corner(APT_LAT, APT_LON, &lat_sou, &lon_wes);
+    ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, lat_sou, lon_wes, &here));
     rwy_true_ = std::atan2(here.dir_x, -here.dir_z) / DEG;
   }
   // Runs the script and reads the flight; the runway placed in its region.
@@ -211,24 +238,16 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // (a crash puts the aircraft back at the runway's start with its brakes set
 // and may say why on the program's error stream).
 //
-// Kept disabled while its inputs are tuned; what the flights at Edwards
-// showed (40 ms frames, seed 1). Laterally: heading hold engaged first
-// holds the target, not the heading shown at the press: with the target
-// left at north it turns left within 9 s and holds 000 to 002 magnetic
-// to the ground; with the target wound to 045 first (no wings leveller) it
-// stays within 6 degrees of the runway's 058 true and 10 m of the centre
-// line over the first 20 s. The winding from the runway placed at the
-// origin (340 true, so 33 presses down to 327 magnetic) turned it left to
-// 330 true by 14 s, 670 m off the centre line by 28 s; taken from the
-// runway in its own region (059 true, 046 magnetic) it keeps 046 to 060
-// true and 22 m of the centre line over the first 23 s; the whole approach
-// is still to be flown, as vertical speed hold then grabbed level flight. Vertically: two to six presses forward 2 s after the
-// start and vertical speed hold 1.5 s later hold 480 to 640 ft/min down,
-// on the desert some 2 km short about 117 s after the start; with the
-// descent at 6 s, after the winding, the rate grabbed was under 160 ft/min.
-// The start sinks 200 to 480 ft/min for its first seconds before altitude
-// hold settles, so the rate grabbed depends on the frame the key falls in.
-TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
+// What the flight shows (40 ms frames, seed 1; "Data.out" the same byte for
+// byte in the sanitizer and the optimised builds): the speed hold grabs 55
+// KIAS and, the throttle at 35% from 10 s, keeps 54 to 55 KIAS and 290 to
+// 350 ft/min down from 20 s to the flare; the heading hold keeps 056 to 059
+// true and the track within 18 m of the centre line. The flare at 226 s,
+// some 8 ft up, touches down at 229.6 s, 850 m past the runway's end and 8 m
+// right of its centre line, at 190 ft/min; the brakes at 236 s stop it at
+// 244 s, 1080 m from the end, 8 m right of the centre line. Flares 1.5 s
+// earlier and 1 s later touched down at 300 and 70 ft/min.
+TEST_F(LandingDisplay, LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);
   if (HasFatalFailure()) return;
@@ -248,6 +267,7 @@ TEST_F(LandingDisplay, DISABLED_LightSingleLandsOnTheRunwayAndBrakesToAStop)
   // of it, its sink rate the steepest of the half second before.
   const double rest_agl = tr.agl.back();
   EXPECT_LT(tr.gs.back(), 0.5) << "still rolling";
+  EXPECT_GT(f_.brake.back(), 0.9) << "stopped without the brakes";
   size_t td = a0_;
   while (td < tr.size() && tr.agl[td] > rest_agl + 1.0) ++td;
   ASSERT_LT(td, tr.size()) << "no touchdown";
