@@ -39,9 +39,9 @@ constexpr int kSpeedHold = 7;        // frames after the start: airspeed hold gr
 constexpr double kCarbHeat = 4.5;
 constexpr double kPowerBack = 10.0;  // the throttle from 75% to 35%: the descent
 constexpr int kPowerPresses = 8;
-constexpr double kFlare = 226.0;     // speed hold off, throttle closed, the yoke back
+constexpr double kFlare = 222.5;     // speed hold off, throttle closed, the yoke back
 constexpr int kFlarePull = 2;        // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 236.0;    // the maximum brakes
+constexpr double kBrakes = 233.0;    // the maximum brakes
 constexpr double kQuit = 260.0;
 
 // The general preferences of the landing: the light single at Edwards, its
@@ -49,8 +49,10 @@ constexpr double kQuit = 260.0;
 // would decide the touchdown as much as the script: in the seed's turbulence
 // the descent's vertical speed swung between 100 and 770 ft/min and the speed
 // hold's pitch between 0 and 9 degrees, and flares a second or two apart
-// touched down at 170 to 1310 ft/min. The layers' steady winds stay as the
-// seed draws them.
+// touched down at 170 to 1310 ft/min. The steady winds are calm too: the
+// heading hold keeps the heading, not the track, and the seed's light
+// crosswind drifted the approach 85 m to the side of the centre line over
+// its 8 km.
 void set_up_flight()
 {
   FLIGHT_log_sets();
@@ -64,6 +66,7 @@ void set_up_flight()
   for (int l = 0; l < 3; ++l) {
     atm.set_turb_inc[l] = 0.0f;
     atm.set_shear_spd_kts[l] = 0.0f;
+    atm.set_wind_spd_kts[l] = 0.0f;
   }
 }
 
@@ -240,13 +243,13 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 //
 // What the flight shows (40 ms frames, seed 1; "Data.out" the same byte for
 // byte in the sanitizer and the optimised builds): the speed hold grabs 55
-// KIAS and, the throttle at 35% from 10 s, keeps 54 to 55 KIAS and 290 to
-// 350 ft/min down from 20 s to the flare; the heading hold keeps 056 to 059
-// true and the track within 18 m of the centre line. The flare at 226 s,
-// some 8 ft up, touches down at 229.6 s, 850 m past the runway's end and 8 m
-// right of its centre line, at 190 ft/min; the brakes at 236 s stop it at
-// 244 s, 1080 m from the end, 8 m right of the centre line. Flares 1.5 s
-// earlier and 1 s later touched down at 300 and 70 ft/min.
+// KIAS and, the throttle at 35% from 10 s, keeps 55 to 57 KIAS and 305 to
+// 325 ft/min down from 20 s to the flare; the heading hold keeps 057.9 true
+// and the track within 12 m of the centre line. The flare at 222.5 s, some
+// 10 ft up, touches down at 225.9 s, 950 m past the runway's end and 12 m
+// left of its centre line, at 220 ft/min; the brakes at 233 s stop it at
+// 241 s, 1200 m from the end. Flares at 221 s and 224 s touched down at 390
+// and 200 ft/min.
 TEST_F(LandingDisplay, LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);

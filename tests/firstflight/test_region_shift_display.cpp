@@ -85,7 +85,8 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   in.forget_preferences();
-  const FlightRun first = in.run(SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  const FlightRun first =
+      in.run("0 clock " + std::to_string(CLOCK_MS) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(set_up_flight);
 
@@ -96,7 +97,7 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   if (turns > 180) turns -= 360;
   if (turns < -180) turns += 360;
 
-  std::string s = "1 clock " + std::to_string(CLOCK_MS) + "\n";
+  std::string s = "0 seed 1\n1 clock " + std::to_string(CLOCK_MS) + "\n";
   s += std::to_string(START_FRAME) + " menu 4501\n";  // Special: air refuelling
   s += SCRIPT_key(START_FRAME + 5, PLAT_VK_RETURN);   // the start's message read
   int f = AUTOPILOT_FRAME;

@@ -91,7 +91,7 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   // sets written to "Data.out" and the aircraft. The weather it draws, winds
   // included, is kept in them: it comes from the fixed seed too.
   in.forget_preferences();
-  const FlightRun first = in.run("0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  const FlightRun first = in.run("0 clock 20\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   g_case = &c;
   in.edit_preferences(set_up_flight);
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 98 s.
 // From about 45 s it climbs steadily at 72 to 77 KIAS, the type's
 // best-rate speed (74), at some 850 ft/min, pitch 9 to 11 degrees; 1000 ft
-// above the airport at 95.5 s, the heading within 5.1 degrees of the
+// above the airport at 96.5 s, the heading within 6.9 degrees of the
 // runway's (the same in the sanitizer and the optimised builds). The time
 // allowed is the type's: 730 ft/min at its best-rate speed, 1000 ft some 100 s
 // after the start (the 90 s of the airliner would need 850 ft/min from the
