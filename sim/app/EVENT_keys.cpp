@@ -17,6 +17,7 @@
 #include "SCN_VECTORS.h"
 #include "SIM_MAIN_records.h"
 #include "hl_string.h"
+#include "p_trims.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ void dashbool_stand_in(int manual_type, int)
   if (manual_type == DASH_GEAR) flt[0].gear_handle = flt[0].gear_handle ? 0 : 1;
 }
 void no_int(int) {}
-void no_int2(int, int) {}
 void no_freq(int*, int, int) {}
 int all_planes(int most, int) { return most; }
 // The camera's pan and zoom are not built yet.
@@ -232,7 +232,7 @@ void autopilot_block(char c)
 
 event_services EVENT_default_services()
 {
-  return {dashbool_stand_in, no_int,          no_int2,        no_freq,        no_freq,    no_freq,
+  return {dashbool_stand_in, no_int,          update_trims,        no_freq,        no_freq,    no_freq,
           no_freq,           no_int,          no_int,         pan_zoom_stand_in, start_fire, has_multiplayer,
           NET_send,          all_planes,      MOV_toggle,     OGL_screenshot};
 }

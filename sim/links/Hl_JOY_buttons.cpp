@@ -8,6 +8,7 @@
 #include "HL_TYPES.h"
 #include "Hl_JOY.h"
 #include "Hl_MNW.h"
+#include "p_trims.h"
 
 namespace {
 
@@ -148,6 +149,9 @@ void JOY_press_always(int use)
   if (use == 2)
     for (int e = 0; e < n; ++e) run_starter(e);
   if (use >= 3 && use <= 10) run_starter(use - 3);
+  for (int code : {TRIM_ELEV_UP, TRIM_ELEV_DN, TRIM_ROTR_UP, TRIM_ROTR_DN, TRIM_RUDD_DN, TRIM_RUDD_UP, TRIM_AILN_DN,
+                   TRIM_AILN_UP})
+    if (use == code) update_trims(code, 1);
   if (use == 35) mnw.YK_hdng = lim(mnw.YK_hdng - 0.3f * dt(), -1.0f, 1.0f);
   if (use == 37) mnw.YK_hdng = lim(mnw.YK_hdng + 0.3f * dt(), -1.0f, 1.0f);
   if ((use == 41 || use == 42) && special_view()) app_hooks.handlekey(KEY_KIND_SPECIAL, use == 41 ? 0x7B00 : 0x7C00);

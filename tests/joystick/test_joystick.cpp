@@ -199,6 +199,22 @@ TEST_F(Joystick, HeldAndReleasedFunctions)
     JOY_get();
   }
   EXPECT_LE(stg.start_time[0], mnw.totl_time);
+  // A trim button moves its trim on every frame it is held: nose-up
+  // elevator trim at 0.05 a second times the aircraft's rate, rudder trim
+  // the other way for its own button.
+  veh[0].elev_trim_speedrat = 2.0f;
+  veh[0].rudd_trim_speedrat = 1.0f;
+  flt[0].elev_trim = flt[0].rudd_trim = 0.0f;
+  for (const int use : {24, 29}) {
+    mnw.joy_BUTN_use[n] = use;
+    stick.button(b, true);
+    for (int f = 0; f < 4; ++f) JOY_get();
+    stick.button(b, false);
+    JOY_get();
+  }
+  ASSERT_GT(mnw.prd_FM, 0.0f);
+  EXPECT_NEAR(flt[0].elev_trim, 4 * 0.05f * mnw.prd_FM * 2.0f, 1e-6f);
+  EXPECT_NEAR(flt[0].rudd_trim, -4 * 0.05f * mnw.prd_FM, 1e-6f);
   // A look to the side while held, back ahead on release.
   mnw.joy_BUTN_use[n] = 39;
   stick.button(b, true);

@@ -1,0 +1,18 @@
+// Trim wheels: how the trim keys and the joystick's trim buttons move the
+// elevator, rudder, aileron and rotor trims.
+#pragma once
+
+// Trim action codes, as the key handler and the joystick's buttons pass them.
+constexpr int TRIM_ELEV_UP = 24, TRIM_ELEV_DN = 26, TRIM_ROTR_UP = 27, TRIM_ROTR_DN = 28;
+constexpr int TRIM_RUDD_DN = 29, TRIM_RUDD_UP = 31, TRIM_AILN_DN = 32, TRIM_AILN_UP = 34;
+
+// With a trim action code: one step of that trim one way, ins_type set to
+// the axis's wheel, the wheel turned; nothing drawn. continuous_press: the
+// key or button is held, and the step is a frame's worth of holding instead
+// of one click. Any other code is the panel's own call for its wheel
+// instruments, which have nothing to draw until the panel pass exists.
+void update_trims(int joy_button, int continuous_press);
+
+// The frame, 0 to 9, the wheel of an axis shows: 0 elevator, 1 rotor,
+// 2 rudder, 3 aileron.
+int TRIM_wheel_frame(int wheel);
