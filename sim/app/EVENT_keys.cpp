@@ -232,7 +232,7 @@ void autopilot_block(char c)
 
 event_services EVENT_default_services()
 {
-  return {dashbool_stand_in, no_int,          update_trims,        no_freq,        no_freq,    no_freq,
+  return {dashbool_stand_in, no_int,          update_trims,   no_freq,        no_freq,    no_freq,
           no_freq,           no_int,          no_int,         pan_zoom_stand_in, start_fire, has_multiplayer,
           NET_send,          all_planes,      MOV_toggle,     OGL_screenshot};
 }

@@ -93,6 +93,12 @@ void FlightInstall::forget_preferences()
     if (e.path().extension() == ".prf") fs::remove(e.path());
 }
 
+FlightRun FlightInstall::first_start(int clock_ms)
+{
+  forget_preferences();
+  return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+}
+
 FlightRun FlightInstall::run(const std::string& script, int limit_s)
 {
   dir_.write("script.txt", script);

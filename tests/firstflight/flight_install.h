@@ -36,6 +36,11 @@ public:
   void forget_preferences();
   // Runs the simulator with the script; the run is cut off after limit_s.
   FlightRun run(const std::string& script, int limit_s = 240);
+  // A first start with no preferences: the language chosen, then quit. Its
+  // clock steps clock_ms a frame and its random numbers start from seed 1,
+  // so the preferences it leaves (the frame period it measured, the weather
+  // it drew) are the same in every run.
+  FlightRun first_start(int clock_ms);
   // The general preferences changed as a user's settings would be: read
   // in this process, edited, written back.
   void edit_preferences(void (*edit)());

@@ -149,14 +149,11 @@ protected:
   void SetUp() override
   {
     if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
-    in_.forget_preferences();
-    // The first start writes the preferences the landing starts from: with
-    // its clock and seed, the frame period it measured and the weather it
-    // drew are the same every run (without, the landing's first seconds ran
-    // at frame periods from the machine's speed and the winds from its
-    // uptime, and no two runs flew alike).
-    const FlightRun first =
-        in_.run("0 clock " + std::to_string(FRAME_MS) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+    // The first start writes the preferences the landing starts from (on
+    // the machine's own clock the landing's first seconds ran at frame
+    // periods from the machine's speed and winds from its uptime, and no two
+    // runs flew alike).
+    const FlightRun first = in_.first_start(FRAME_MS);
     ASSERT_EQ(first.exit_status, 0) << first.std_err;
     in_.edit_preferences(set_up_flight);
     // The start stands 10 m inside the runway's end, where the region's

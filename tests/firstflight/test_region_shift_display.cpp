@@ -84,9 +84,7 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  in.forget_preferences();
-  const FlightRun first =
-      in.run("0 clock " + std::to_string(CLOCK_MS) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  const FlightRun first = in.first_start(CLOCK_MS);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(set_up_flight);
 

@@ -90,8 +90,7 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   // A first start leaves the preferences the user then changes: the data
   // sets written to "Data.out" and the aircraft. The weather it draws, winds
   // included, is kept in them: it comes from the fixed seed too.
-  in.forget_preferences();
-  const FlightRun first = in.run("0 clock 20\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  const FlightRun first = in.first_start(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   g_case = &c;
   in.edit_preferences(set_up_flight);

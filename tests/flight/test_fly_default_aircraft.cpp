@@ -49,6 +49,31 @@ const cg_aircraft_struct& table_entry(const char* file)
   throw std::runtime_error(std::string("no aircraft ") + file);
 }
 
+// True airspeed (knots) and height over a run of frames flown level, each
+// frame stepped by `step`: the mean and range of the one, the range of the
+// other.
+struct level_run {
+  double v_kt = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
+};
+template <class Step>
+level_run fly_level(int frames, Step step)
+{
+  const flt_struct& f = flt[0];
+  level_run r;
+  double v_sum = 0;
+  for (int k = 0; k < frames; ++k) {
+    step();
+    const double tas = f.AV_msc / KT;
+    v_sum += tas;
+    r.v_lo = std::min(r.v_lo, tas);
+    r.v_hi = std::max(r.v_hi, tas);
+    r.y_lo = std::min(r.y_lo, f.dob_y);
+    r.y_hi = std::max(r.y_hi, f.dob_y);
+  }
+  r.v_kt = v_sum / frames;
+  return r;
+}
+
 // Published figures of a type and where they come from.
 struct published_stall {
   const char* file;
@@ -716,22 +741,15 @@ void FlyDefaultRunwayTest::expect_maximum_level_speed(const published_speed& pub
     ap_governors(0);
     frame();
   }
-  double v_sum = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
-  for (int k = 0; k < 20 * n; ++k) {
+  const level_run run = fly_level(20 * n, [&] {
     hold_height();
     ap_governors(0);
     frame();
-    const double tas = f.AV_msc / KT;
-    v_sum += tas;
-    v_lo = std::min(v_lo, tas);
-    v_hi = std::max(v_hi, tas);
-    y_lo = std::min(y_lo, f.dob_y);
-    y_hi = std::max(y_hi, f.dob_y);
-  }
-  const double v_kt = v_sum / (20 * n);
-  EXPECT_LT(v_hi - v_lo, 3.0) << "settled";
-  EXPECT_NEAR(y_lo, kAlt, 15.0) << "level";
-  EXPECT_NEAR(y_hi, kAlt, 15.0) << "level";
+  });
+  const double v_kt = run.v_kt;
+  EXPECT_LT(run.v_hi - run.v_lo, 3.0) << "settled";
+  EXPECT_NEAR(run.y_lo, kAlt, 15.0) << "level";
+  EXPECT_NEAR(run.y_hi, kAlt, 15.0) << "level";
   for (int e = 0; e < veh[0].num_engines; ++e)
     EXPECT_NEAR(f.ENGN_tacrad[e], veh[0].RSC_redline_ENGN, 0.05f * veh[0].RSC_redline_ENGN) << "engine " << e;
   EXPECT_NEAR(v_kt, pub.v_kt, 0.15 * pub.v_kt) << pub.file;
@@ -1220,20 +1238,11 @@ void FlyDefaultAloftTest::expect_level_speed_aloft(const published_speed_aloft& 
   float level_pitch = 1.0f;
   const int n = static_cast<int>(std::lround(1 / mnw.prd_FM));
   for (int k = 0; k < 360 * n; ++k) step_level(alt, &level_pitch);
-  double v_sum = 0, v_lo = 1e9, v_hi = 0, y_lo = 1e9, y_hi = -1e9;
-  for (int k = 0; k < 30 * n; ++k) {
-    step_level(alt, &level_pitch);
-    const double tas = f.AV_msc / KT;
-    v_sum += tas;
-    v_lo = std::min(v_lo, tas);
-    v_hi = std::max(v_hi, tas);
-    y_lo = std::min(y_lo, f.dob_y);
-    y_hi = std::max(y_hi, f.dob_y);
-  }
-  const double v_kt = v_sum / (30 * n);
-  EXPECT_LT(v_hi - v_lo, 4.0) << "settled";
-  EXPECT_NEAR(y_lo, alt, 20.0) << "level";
-  EXPECT_NEAR(y_hi, alt, 20.0) << "level";
+  const level_run run = fly_level(30 * n, [&] { step_level(alt, &level_pitch); });
+  const double v_kt = run.v_kt;
+  EXPECT_LT(run.v_hi - run.v_lo, 4.0) << "settled";
+  EXPECT_NEAR(run.y_lo, alt, 20.0) << "level";
+  EXPECT_NEAR(run.y_hi, alt, 20.0) << "level";
   for (int e = 0; e < veh[0].num_engines; ++e) {
     if (veh[0].engn_type[e] == 4 || veh[0].engn_type[e] == 5)
       EXPECT_GT(f.ENGN_N1_[e], 95.0f) << "engine " << e << " at full thrust";
