@@ -27,6 +27,13 @@ void SIM_connect_world_hooks()
   OBJ_set_puff_maker(object_puff);
 }
 
-// Stand-ins until the console link and the plug-in loader exist.
+// Stand-in until the console link exists.
 void init_hardware_out() {}
-int ZNPEventHook(int, float, float, long, long) { return 1; }
+
+int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2) = nullptr;
+
+int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)
+{
+  if (!ZNP_event_manager) return 1;
+  return ZNP_event_manager(inEventType, inElapsedTime, inFuture0, inFuture1, inFuture2);
+}
