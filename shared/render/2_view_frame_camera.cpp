@@ -7,6 +7,11 @@
 #include "Hl_MNW.h"
 #include "2_math_frame_above.h"
 
+// Defined by the simulator's flight module: one aircraft's state packed into
+// a snapshot and rebuilt from two (interpolated at part_2).
+void snap_save(snap_struct* snap, int p);
+void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float part_2);
+
 namespace {
 
 constexpr float PI = 3.14159265f;
@@ -17,6 +22,22 @@ constexpr float D2R = PI / 180.0f;
 float circle_dist = 0.0f;
 float freeview_psi_rad = 0.0f;
 float freeview_the_rad = 0.0f;
+
+// The live flight while a replay runs: stored when replay is switched on and
+// put back when it is switched off, so the flight goes on from where it was.
+snap_struct live_flight{};
+constexpr int REPLAY_OFF = 0, REPLAY_STOPPED = 5;
+
+void replay_toggle()
+{
+  if (mnw.replay_mode == REPLAY_OFF) {
+    mnw.replay_mode = REPLAY_STOPPED;
+    snap_save(&live_flight, 0);
+    return;
+  }
+  mnw.replay_mode = REPLAY_OFF;
+  snap_recall(live_flight, live_flight, 0.5f);
+}
 
 float wrapf(float v, float lo, float hi)
 {
@@ -91,6 +112,7 @@ void view_action(int a)
   case 1531: flt[0].smoking = !flt[0].smoking; break;
   case 1532: ren.sunglasses_on = !ren.sunglasses_on; break;
   case 1533: ren.night_vision_on = !ren.night_vision_on; break;
+  case 1534: replay_toggle(); break;
   case 1535: ren.show_path = (ren.show_path + 1) % 8; break;
   default: break;
   }
