@@ -20,11 +20,10 @@
 #include "SCN_CARS.h"
 #include "plat_rand.h"
 
-// Defined by the simulator's sound, controller and replay modules.
+// Defined by the simulator's sound and controller modules.
 void SOUND_maintain();
 void JOY_get();
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
-void snap_save(snap_struct* snap, int p);
 // Defined by the network link: the motion platform's record, every frame.
 void motion_platform();
 
@@ -203,17 +202,6 @@ void step_clouds()
   if (ren.cld_buc_dz != 0.0f) ren.shad_dtpm = -k / (ren.cld_buc_dz * 8.0f);
 }
 
-void step_record()
-{
-  if (!mnw.puff5) return;
-  bool master = false;
-  for (int p = 14; p <= 17; ++p) master = master || net.use_ip[p];
-  if (mnw.replay_mode != 0 || mnw.paused || !(master || !mnw.top_win)) return;
-  pat.cntr_record = (pat.cntr_record + 1) % SNAP_MAX;
-  snap_save(&pat.snap[pat.cntr_record], 0);
-  pat.snap[(pat.cntr_record + 1) % SNAP_MAX].chr_dat[0] = 0;
-}
-
 }  // namespace
 
 void ENV_limits()
@@ -265,7 +253,6 @@ void WORLD_math_all_cases()
   step_air();
   SHIP_motion_step();
   SCN_CARS_step();
-  step_record();
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();
   OBJ_balloons_step();

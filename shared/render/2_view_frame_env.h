@@ -2,7 +2,8 @@
 // model whether flying, paused or in a utility window: clock and date, sound
 // and controllers, the downloaded weather reports, weather drift, the wind at
 // the aircraft with gusts and microbursts, the weather limits, the local air,
-// the waves and the flight-path recorder. Main thread.
+// the waves and the data outputs. Main thread. (The flight path is recorded by
+// the world step in flight.)
 #pragma once
 #include <ctime>
 #include <string>

@@ -26,24 +26,6 @@ void set_sitmov_defaults(int item)
   this_sitmov_file = this_sitmov_path = replay ? "Untitled.smo" : "Untitled.sit";
 }
 
-// The snapshot a freshly read file restores: its earliest. A situation holds
-// one snapshot (entry 0); the rest of the ring is still the present flight's
-// recording, so only the file's own is looked at.
-int earliest_snap(bool situation)
-{
-  float lowest_time = 9.9e9f;
-  int lowest_n = 0;
-  const int n_max = situation ? 1 : SNAP_MAX;
-  for (int n = 0; n < n_max; ++n) {
-    const snap_struct& s = pat.snap[n];
-    if (s.chr_dat[0] != 0 && s.lcl_tot_time[1] < lowest_time) {
-      lowest_time = s.lcl_tot_time[1];
-      lowest_n = n;
-    }
-  }
-  return lowest_n;
-}
-
 }  // namespace
 
 std::string MENUS_stored_acf_path(const std::string& full)
@@ -91,8 +73,10 @@ void MENUS_open_sitmov(int item)
   C_to_C(full.c_str(), veh[0].path);
   menu_svc.load_plane(0);
 
-  const snap_struct& s = pat.snap[earliest_snap(situation)];
-  menu_svc.snap_recall(s, s, 0.5f);
+  // The file's earliest snapshot. A situation holds one (entry 0); the rest
+  // of the ring is still the present flight's recording, so only the file's
+  // own is looked at.
+  menu_svc.recall_earliest(situation ? 1 : SNAP_MAX);
   menu_svc.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
   // A snapshot below the ground of the loaded scenery is lifted onto it.
   const float gnd_y = menu_svc.ground_under_user();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FLTUTIL_replay.h"
 #include "HL_ALERT.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -264,5 +265,9 @@ void WORLD_math_in_flight()
   // wakes, fires, cloud shading, refuelling) step here, before the crash
   // test, once their modules exist.
   world_motion_hooks();
+  // The flight path for replays and situations, five times a second while the
+  // flight itself runs (this step runs only then: not paused, no window open,
+  // no replay).
+  if (mnw.puff5) replay_record_path();
   WRL_crash();  // always last: a reset replaces the whole flight
 }

@@ -9,6 +9,7 @@
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "FLTUTIL_replay.h"
 #include "FLTUTIL_snap.h"
 #include "IO_PRF.h"
 #include "MENUS.h"
@@ -90,7 +91,7 @@ TEST_F(MenuFiles, SaveChangeAircraftOpenRestoresAircraftAndPosition)
   EXPECT_DOUBLE_EQ(flt[0].dob_lat, 34.1);
   EXPECT_DOUBLE_EQ(flt[0].dob_lon, -117.2);
   EXPECT_DOUBLE_EQ(flt[0].dob_y, 600.0);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"load_plane 0", "snap_recall", "shift"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"load_plane 0", "recall_earliest 1", "shift"}));
   EXPECT_EQ(ren.view_menu_TYPE, 1500);
   EXPECT_EQ(ren.view_menu_ACTION, -1);  // a situation starts no replay
 }
@@ -98,7 +99,7 @@ TEST_F(MenuFiles, SaveChangeAircraftOpenRestoresAircraftAndPosition)
 // The same round trip with the flight model's own snapshots.
 TEST_F(MenuFiles, RoundTripWithRecordedSnapshots)
 {
-  menu_svc.snap_recall = snap_recall;
+  menu_svc.recall_earliest = replay_recall_earliest;
   const std::string liner = app_path + "Aircraft/Heavy/Liner.acf";
   std::strcpy(veh[0].path, liner.c_str());
   flt[0].dob_lat = 34.1;
