@@ -1,6 +1,7 @@
 // Services of the scenery-data layer that the runway set-up calls: the local
-// frame of the loaded region and the clockwise edge test. Declared here (the
-// lower layer) and defined there.
+// frame of the loaded region and the clockwise edge test; and the terrain
+// drawing's landing-light pool. Declared here (the lower layer) and defined
+// there.
 #pragma once
 
 void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon, double ele);
@@ -13,3 +14,8 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, in
 
 // The sea surface of the flight side at (x, z) over still water at height y.
 float wave_h(float x, float y, float z);
+
+// The landing lights' pool on the ground: switched on (light 1 at the pool,
+// the water colour under it) before lit pavement is drawn, off after.
+void turn_lite_on();
+void turn_lite_off();
