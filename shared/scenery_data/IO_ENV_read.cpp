@@ -16,6 +16,7 @@
 #include "IO_ENV_local.h"
 #include "IO_ENV_tile.h"
 #include "IO_UTILS.h"
+#include "SCN_AIRPORTS.h"
 
 std::string cus_tex_path[CUS_TEX_MAX];
 char tex_use_is_other_quadrant[REGN_IDIM][REGN_JDIM];
@@ -203,7 +204,6 @@ static void level_runways(const ENV_read_ctx& t)
   const int p = env.planet == 1;
   const float lat_lo = t.lat_file - (t.lat_os > 0 ? 0.05f : 0.0f), lat_hi = t.lat_file + 1.0f;
   const float lon_lo = t.lon_file - (t.lon_os > 0 ? 0.05f : 0.0f), lon_hi = t.lon_file + 1.0f;
-  const double m_per_deg = 60.0 * con.nmtomtrs * (con.planet_rad / 6378145.0);
   for (apt_lcl = 0; apt_lcl <= apt_lcl_max && apt_lcl < LCL_APT_MAX; ++apt_lcl) {
     apt_wrl = apt_lcl_to_wrl[apt_lcl];
     if (apt_wrl < 0 || apt_wrl >= static_cast<int>(vec_apt.size())) continue;
@@ -222,13 +222,13 @@ static void level_runways(const ENV_read_ctx& t)
                             "HELIPAD SO GIVE EXACT HEIGHT!", 105, 1);
         continue;
       }
-      // The runway's two ends, half its length each way along its heading.
-      const double half = r.len * 0.5, psi = r.psi_true * con.degtorad;
-      const double dlat = half * std::cos(psi) / m_per_deg;
-      const double dlon = half * std::sin(psi) / (m_per_deg * std::max(1e-6, std::cos(static_cast<double>(r.lat) * con.degtorad)));
+      // The ends of the pavement, blast pads included: the middles of the
+      // near and the far pair of its corners.
+      float c_lat[4], c_lon[4], c_ele[4];
+      SCN_AIRPORTS_corners(apt_wrl, rwy_wrl, c_lat, c_lon, c_ele, 0);
       double x1, y1, z1, x2, y2, z2;
-      xdob_xyz_with_latlonel(&x1, &y1, &z1, r.lat - dlat, r.lon - dlon, apt.h);
-      xdob_xyz_with_latlonel(&x2, &y2, &z2, r.lat + dlat, r.lon + dlon, apt.h);
+      xdob_xyz_with_latlonel(&x1, &y1, &z1, 0.5 * (c_lat[0] + c_lat[1]), 0.5 * (c_lon[0] + c_lon[1]), apt.h);
+      xdob_xyz_with_latlonel(&x2, &y2, &z2, 0.5 * (c_lat[2] + c_lat[3]), 0.5 * (c_lon[2] + c_lon[3]), apt.h);
       const float dx = away_from_zero(static_cast<float>(x2 - x1));
       const float dz = away_from_zero(static_cast<float>(z2 - z1));
       const int dij = std::max(1, static_cast<int>(r.len / 400.0f));

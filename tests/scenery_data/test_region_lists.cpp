@@ -245,6 +245,45 @@ TEST_F(RegionLists, HangarsBesideTheRunwayAndTheTower)
   }
 }
 
+// A hangar place on the pavement of a runway of the airport, blast pads and
+// a 5 m margin included, is dropped; a taxiway does not count.
+TEST_F(RegionLists, HangarPlacesOnARunwaysPavementAreDropped)
+{
+  struct Case {
+    const char* what;
+    const char* crossing;  // nullptr: none
+    int hangars;
+  } cases[] = {
+      {"no other pavement", nullptr, 4},
+      {"the blast pad of a crossing runway", "09", 3},
+      {"a taxiway", "x09", 4},
+  };
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    vec_apt.clear();
+    vec_rwy_geo.clear();
+    ren.ground_is_vis = 1;  // the pavement is built
+    vec_apt_struct& a = add_airport("KHGR", "Hangar field", 34.0f, -117.0f);
+    a.rwy[0] = runway(34.0f, -117.0f, "36", 2000.0f, 0.0f, 10.0f);  // hangars 80 m east, 655 to 520 m south
+    a.def_bld = 1;
+    if (c.crossing) {
+      // East-west, its west end 100 m east of the hangars' line, its 500 ft
+      // pad reaching back over it at the second hangar (610 m south).
+      double x, y, z, lat, lon, ele;
+      xdob_xyz_with_latlonel(&x, &y, &z, 34.0, -117.0, 300.0);
+      xdob_latlonel_with_xyz(&lat, &lon, &ele, x + 80.0 + 100.0 + 500.0, y, z + 610.0);
+      vec_rwy_struct r = runway(static_cast<float>(lat), static_cast<float>(lon), c.crossing, 1000.0f, 90.0f, 30.0f);
+      r.blast = 500.0f;
+      a.rwy.push_back(r);
+    }
+    MP_make_airports_and_menus(1);
+    MP_finish_planet(1);
+    int hangars = 0;
+    for (const auto& o : obs_lis) hangars += o.basic_path == "hangar";
+    EXPECT_EQ(hangars, c.hangars) << c.what;
+  }
+}
+
 TEST_F(RegionLists, ForestFireOnTheSteepestDryCellThatWinsItsDraw)
 {
   struct Case {

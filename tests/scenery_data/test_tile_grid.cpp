@@ -271,6 +271,39 @@ TEST_F(TileGrid, RunwayCellsAreLevelledAndMarked)
   EXPECT_TRUE(obs_lis.empty());
 }
 
+// The levelling reaches over the blast pads: a 1000 ft pad takes the
+// pavement 305 m past the runway's end, into the next column of cells
+// (618 m wide here) that the runway alone leaves as it was.
+TEST_F(TileGrid, BlastPadsAreLevelledWithTheirRunway)
+{
+  struct Case {
+    float blast;  // first (west) end's pad in the whole feet, the last end's in the fraction
+    bool west, east;
+  } cases[] = {{0.0f, false, false}, {1000.0f, true, false}, {0.1f, false, true}, {1000.1f, true, true}};
+  const int west_cell = 150 + 72, east_cell = 150 + 77;
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    vec_apt.clear();
+    apt_lcl_max = -1;
+    std::memset(is_apt, 0, sizeof is_apt);
+    write_default(ramp_tile());
+    add_airport(1, 640.0f, 33.5f, -116.5f);
+    vec_apt[0].rwy[0].blast = c.blast;
+    read_tile();
+    EXPECT_EQ(is_apt[west_cell][100] != 0, c.west) << c.blast;
+    EXPECT_EQ(is_apt[east_cell][100] != 0, c.east) << c.blast;
+    // The next cells out are beyond the pads.
+    EXPECT_FALSE(is_apt[west_cell - 1][100]) << c.blast;
+    EXPECT_FALSE(is_apt[east_cell + 1][100]) << c.blast;
+    if (c.west) {
+      double lat, lon, ele;
+      const float* P = planexyz[west_cell][100];
+      xdob_latlonel_with_xyz(&lat, &lon, &ele, P[0], P[1], P[2]);
+      EXPECT_NEAR(ele, 640.0, 0.05);
+    }
+  }
+}
+
 TEST_F(TileGrid, RaisedHeliportQueuesABuildingInstead)
 {
   ENV_tile t = ramp_tile();
