@@ -29,6 +29,8 @@ void motion_platform();
 
 namespace {
 
+constexpr int SND_WINDSHEAR = 51;  // the alert sound "wshr.wav"
+
 env_wall_clock wall_clock = nullptr;
 
 std::tm system_wall_clock()
@@ -141,6 +143,9 @@ void step_wind()
       st.burst_stop_time = st.burst_strt_time + 10.0f + 10.0f * rnd_r();
       st.burst_speed = (30.0f + 60.0f * rnd_r()) * con.ktstomsc;
       st.burst_vertv = (-2000.0f - 6000.0f * rnd_r()) * 0.3048f / 60.0f;
+      // The wind-shear alert, on an aircraft with a warning system when the
+      // ground-proximity call-outs are on.
+      if ((veh[0].warn1_EQ || veh[0].warn2_EQ) && stg.warn_bb) SOUND_play_buffer(SND_WINDSHEAR, 1.0f, 1.0f);
     }
   } else {
     const float span = st.burst_stop_time - st.burst_strt_time;
