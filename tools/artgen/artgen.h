@@ -2,6 +2,7 @@
 // programs read from their install folder is made here, the same bytes on
 // every run. Functions return 1 on success and 0 with a message in *err.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ art_image_struct ART_terrain_texture(const std::string& texture);
 int ART_menu_file(const std::string& program, const std::string& language,
                   const std::vector<std::string>& korean_cells, std::string* out, std::string* err);
 std::string ART_text_file(const std::string& program);
+// The simulator's data-set names and column labels, by text number.
+void ART_data_set_texts(std::map<int, std::string>* texts);
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
