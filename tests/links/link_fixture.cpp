@@ -204,6 +204,13 @@ void LinkWorldTest::SetUp()
   ASSERT_EQ(load_plane(0), 1);
   stg.numacf = 1;
   init_flt_0(START_AIRPORT, START_RUNWAY);
+  // The cloud field's extent as the window's start sets it, so the clouds
+  // drift and wrap as they do in a windowed run.
+  ren.cld_buc_dx = ren.cld_buc_dz = max_vis_ter_mtrs[0] * 2.0f / 8.0f;
+  ren.cld_buc_dh = 40000.0f * con.fttomtrs;
+  ren.all_bucs_dx = ren.cld_buc_dx * 8.0f;
+  ren.all_bucs_dz = ren.cld_buc_dz * 8.0f;
+  ren.all_bucs_dh = ren.cld_buc_dh;
   mnw.top_win = mnw.paused = mnw.replay_mode = 0;
   mnw.prd_FM = 1.0f / 30.0f;
   sim_steps = SIM_default_steps();

@@ -111,6 +111,8 @@ struct Row {
   void (*check)(Messages&);   // what the message from the peer must have done
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.label; }
+
 class Messages : public LinkWorldTest, public ::testing::WithParamInterface<Row> {
 protected:
   void SetUp() override
