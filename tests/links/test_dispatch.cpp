@@ -83,6 +83,11 @@ TEST_F(Dispatch, SettingsMessage)
       {9, NAN, [] { EXPECT_EQ(stg.drawcars, 1); }},
       {9, 0.0f, [] { EXPECT_EQ(stg.drawcars, 0); }},
       {24, 1.0f, [] {}},
+      {0, 2.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {0, 99.0f, [] { EXPECT_EQ(mnw.tex_res, 2) << "no such texture resolution: it would reach the preferences"; }},
+      {0, -1.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {21, 180.0f, [] { EXPECT_EQ(ren.FOV, 45.7f) << "no projection has a field of view of 180 degrees"; }},
+      {21, 0.0f, [] { EXPECT_EQ(ren.FOV, 45.7f); }},
   };
   stg.drawcars = 1;
   for (const Case& c : cases) {

@@ -199,6 +199,12 @@ int child_run(const std::string& datagram, const std::function<void(const std::s
     std::fprintf(stderr, "the user's aircraft holds a value that is not a number\n");
     return 5;
   }
+  for (int f : nav.Nfreq) {
+    if (f < 0) {
+      std::fprintf(stderr, "a radio is tuned below zero\n");
+      return 6;
+    }
+  }
   return 0;
 }
 
@@ -234,33 +240,35 @@ TEST_F(PeerWorld, HostileValuesFromAPeerInUseNeitherHangNorEndNorStopTheFlight)
   }
 }
 
-// The values that were kept are kept inside their tables and ranges.
+// What each datagram leaves is inside its table and range.
 TEST_F(PeerWorld, HostileValuesAreBoundedWhereReceived)
 {
   AlertCapture alerts;
   for (const Hostile& h : kHostile) {
+    SCOPED_TRACE(h.what);
     const std::string rec = h.rec();
     send(h.label, h.index, rec);
-  }
-  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
-  for (int p = 0; p < stg.numacf; ++p) {
-    SCOPED_TRACE(p);
-    EXPECT_GE(flt[p].psi, 0.0f);
-    EXPECT_LT(flt[p].psi, 360.0f);
-    EXPECT_GE(flt[p].phi, -180.0f);
-    EXPECT_LT(flt[p].phi, 180.0f);
-    EXPECT_NE(flt[p].update_type, 0) << "only the user's aircraft runs the full physics";
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+    for (int p = 0; p < stg.numacf; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_GE(flt[p].psi, 0.0f);
+      EXPECT_LT(flt[p].psi, 360.0f);
+      EXPECT_GE(flt[p].phi, -180.0f);
+      EXPECT_LT(flt[p].phi, 180.0f);
+      EXPECT_NE(flt[p].update_type, 0) << "only the user's aircraft runs the full physics";
+    }
+    EXPECT_LE(std::fabs(ren.cld_buc00_origin_x), ren.all_bucs_dx * 0.5f);
+    EXPECT_LE(std::fabs(ren.cld_buc00_origin_z), ren.all_bucs_dz * 0.5f);
+    for (float m : flt[0].m_fuel) EXPECT_GE(m, 0.0f);
+    EXPECT_LE(flt[0].m_fixed, veh[0].m_max);
+    const obj7_struct& o = arr_obj7[0];
+    EXPECT_GE(o.psi, 0.0f);
+    EXPECT_LT(o.psi, 360.0f);
+    EXPECT_LE(o.smoke_size, 100.0f);
+    EXPECT_NE(flt[0].psi, 77.0f) << "the snapshot with the wild radios is refused whole";
+    EXPECT_GE(nav.Nfreq[0], 0);
   }
   EXPECT_EQ(stg.numacf, 4);
-  EXPECT_LE(std::fabs(ren.cld_buc00_origin_x), std::fmax(ren.all_bucs_dx * 0.5f, env.hi_x));
-  EXPECT_GE(flt[0].m_fuel[0], 0.0f);
-  EXPECT_LE(flt[0].m_fixed, veh[0].m_max);
-  const obj7_struct& o = arr_obj7[0];
-  EXPECT_GE(o.psi, 0.0f);
-  EXPECT_LT(o.psi, 360.0f);
-  EXPECT_LE(o.smoke_size, 100.0f);
-  EXPECT_NE(flt[0].psi, 77.0f) << "the snapshot with the wild radios was refused whole";
-  EXPECT_GE(nav.Nfreq[0], 0);
 }
 
 // ---------------------------------------------------------------- a stranger
@@ -271,15 +279,21 @@ TEST_F(PeerWorld, AStrangersFloodGrowsTheLogByAtMostTheCapInPrintableLines)
   net.use_ip[9] = 0;
   const std::string old_log = error_out();
   const int before = lines_in(old_log);
-  // Four bytes, some of them control characters and a line end.
+  // Labels of control characters and line ends, with a record...
   const std::string junk("\x01\n\x7f\xff", 4);
-  int sent = 0;
+  const int base = net_dropped;
+  for (int k = 0; k < 10; ++k) stranger.send(junk + std::string("\x09\r\n\x00\x1b", 5), port);
+  int sent = 10;
+  listen_until([&] { return net_dropped >= base + sent; });
+  EXPECT_NE(error_out().find("\\x01\\x0a\\x7f\\xff"), std::string::npos) << "the label as printable text";
+  // ... then 1,000 datagrams of four bytes.
   for (int batch = 0; batch < 20; ++batch) {
     for (int k = 0; k < 50; ++k) stranger.send(k % 2 ? junk : std::string("ABCD"), port);
     sent += 50;
-    const int target = sent;
+    const int target = base + sent;
     listen_until([&] { return net_dropped >= target; });
   }
+  EXPECT_EQ(net_dropped - base, 1010) << "every one was taken from the socket and refused";
   const std::string log = error_out();
   const int grown = lines_in(log) - before;
   EXPECT_GT(grown, 0);
