@@ -2,8 +2,8 @@
 // it is read or logged: its sender (a peer slot in use, except for the
 // discovery messages and data input), what that sender may ask for, its
 // length for its label, and the values that index or count anything. A
-// refused datagram is counted and dropped, with a line in "Error.out" while
-// the run's lines about the link last.
+// refused datagram is counted and dropped, with a line in "Error.out" within
+// the cap on lines about the link.
 #include "HL_NET_listen.h"
 
 #include <cmath>
@@ -71,8 +71,8 @@ std::string printable(const char* bytes, size_t n)
   return out;
 }
 
-// 1 when one more line about the link may be written: within the run's cap,
-// or beyond it while tracing and only for a peer in use. A stranger can never
+// 1 when one more line about the link may be written: within the cap, or
+// beyond it while tracing and only for a peer in use. A stranger can never
 // write more than the cap, whatever it sends.
 int may_log(peer_kind kind)
 {
@@ -426,7 +426,8 @@ void decode(int b)
       // Nothing from a stranger is worth more than one line.
       char from[IP_STR_DIM] = {};
       ip_int_to_str(d.from, from);
-      xer << "Network: a datagram of " << size << " bytes from " << from << " was dropped: the sender is not a peer in use.\n";
+      xer << "Network: a datagram of " << size << " bytes from " << from
+          << " was dropped: the sender is not a peer in use.\n";
       return;
     }
     xer << "\nWarning! Bad UDP data! Remember, the length must be the size of your data structure or message, plus "
@@ -459,8 +460,9 @@ void decode(int b)
   if (mnw.track_net) {
     char from[IP_STR_DIM] = {};
     ip_int_to_str(d.from, from);
-    xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << printable(d.label, 4) << ". The length is " << size
-        << ", and char-4 is " << d.ip_send << ", ip_from_str=" << from << ", going into buffer=" << b
+    xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << printable(d.label, 4)
+        << ". The length is " << size << ", and char-4 is " << d.ip_send << ", ip_from_str=" << from
+        << ", going into buffer=" << b
         << ". (ip int=" << d.from << ", our ip int=" << net.our_ip_int << ")\n";
   }
   dispatch(d);

@@ -99,9 +99,9 @@ bool in_range(float v, float lo, float hi)
   return std::isfinite(v) && std::trunc(v) >= lo && std::trunc(v) <= hi;
 }
 
-// The aircraft file a peer last named for each slot, so that a file that is
-// not there is reported once and not looked for again at every resend.
-std::string asked_name[ACF_SLOTS];
+// Per slot, the aircraft a peer named that was not there, so that the
+// frame step's resends of the same name are reported once and load nothing.
+std::string missing_name[ACF_SLOTS];
 
 // Alerts while a peer's aircraft loads go to "Error.out": nobody at this
 // machine asked for that aircraft, and a message box would stop the flight.
@@ -130,21 +130,25 @@ int handle_VEHN(int seltype_from, int ip_add_from_int)
   size_t cut = path.find_last_of("\\:/");
   if (cut == 0) cut = std::string::npos;  // a separator in the first place is not looked for
   const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  if (name == veh[p_us].name || (name == asked_name[p_us] && plane_is_loaded(p_us))) return 1;
+  if (name == veh[p_us].name) return 1;
   const std::string full = app_path + path;
   if (!str_fits(name) || !str_fits(full) || name.size() >= sizeof veh[p_us].name ||
       full.size() >= sizeof veh[p_us].path)
     return 0;
-  asked_name[p_us] = name;
-  const alerts_to_log quiet;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(native_path(full), ec)) {
+  const bool there = std::filesystem::is_regular_file(native_path(full), ec);
+  // Still not there: the default aircraft flies in its place already.
+  if (!there && name == missing_name[p_us] && plane_is_loaded(p_us)) return 1;
+  const alerts_to_log quiet;
+  if (there) {
+    missing_name[p_us].clear();
     std::memcpy(veh[p_us].name, name.c_str(), name.size() + 1);
     std::memcpy(veh[p_us].path, full.c_str(), full.size() + 1);
   } else {
-    // An empty path loads the default aircraft without a message of its own.
+    missing_name[p_us] = name;
     NET_log_line("a peer named the aircraft \"" + path + "\", which is not there: aircraft " + std::to_string(p_us) +
                  " is the default aircraft instead.");
+    // An empty path loads the default aircraft without a message of its own.
     std::memset(veh[p_us].name, 0, sizeof veh[p_us].name);
     std::memset(veh[p_us].path, 0, sizeof veh[p_us].path);
   }

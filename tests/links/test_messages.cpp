@@ -53,7 +53,8 @@ std::string tone_wav()
   auto le32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
   auto le16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
   const std::string fmt = le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16);
-  const std::string body = "WAVE" + std::string("fmt ") + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) + data;
+  const std::string body =
+      "WAVE" + std::string("fmt ") + le32(16) + fmt + "data" + le32(static_cast<uint32_t>(data.size())) + data;
   return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
@@ -211,7 +212,7 @@ const Row kRows[] = {
        i.use_ip = 1;
        return rec_of(i);
      },
-     [](Messages&) {}, 
+     [](Messages&) {},
      [](Messages&) {
        EXPECT_STREQ(net.their_ip_str[30], "127.0.0.5");
        EXPECT_STREQ(net.their_port_str[30], "4321");
@@ -319,7 +320,9 @@ const Row kRows[] = {
        std::strcpy(o.path, "Objects:beacon.obj");
        return rec_of(o);
      },
-     [](Messages& t) { t.dir.write("Objects/beacon.obj", "A\r\n700\r\n\r\nnone\r\nlight\r\n0 0 0 10 10 10\r\nend\r\n"); },
+     [](Messages& t) {
+       t.dir.write("Objects/beacon.obj", "A\r\n700\r\n\r\nnone\r\nlight\r\n0 0 0 10 10 10\r\nend\r\n");
+     },
      [](Messages&) {
        const int M = arr_obj7[7].model_index;
        ASSERT_GE(M, 0);

@@ -168,7 +168,8 @@ const Hostile kHostile[] = {
        o.smoke_size = 1e30f;
        return rec_of(o);
      }},
-    {"a map placement whose fields are not numbers", "PMAP", 9, [] { return std::string("abcdefghijklmnopqrstuvwxyz0000"); }},
+    {"a map placement whose fields are not numbers", "PMAP", 9,
+     [] { return std::string("abcdefghijklmnopqrstuvwxyz0000"); }},
     {"a map placement at latitude 500", "PMAP", 9, [] { return std::string("500000099999990000001000000000"); }},
 };
 
@@ -417,6 +418,11 @@ TEST_F(PeerWorld, AMissingAircraftGivesOneLineAndTheDefaultAircraftNoBox)
   EXPECT_EQ(plane_is_loaded(0), 1);
   EXPECT_EQ(std::string(veh[0].path), app_path + stg.def_pln_path) << "the default aircraft";
   EXPECT_EQ(mnw.top_win, 0);
+  // Once the file is there, the next resend loads it.
+  put_aircraft("Aircraft:Peers:Nowhere.acf");
+  send("VEHN", 9, rec_of(v));
+  EXPECT_STREQ(veh[0].name, "Nowhere.acf");
+  EXPECT_EQ(plane_is_loaded(0), 1);
   // A damaged file: its load's own messages go to the log too.
   dir.write("Aircraft/Peers/Broken.acf", "I\n700 version\nnot an aircraft");
   std::strcpy(v.path, "Aircraft:Peers:Broken.acf");
