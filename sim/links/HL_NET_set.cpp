@@ -195,9 +195,10 @@ void handle_STAT(int seltype_from)
     // Loads within what the aircraft holds: a tank's share of the fuel
     // capacity, the maximum take-off mass, the jettisonable load.
     const veh_struct& v = veh[0];
-    for (int t = 0; t < 3; ++t) flt[0].m_fuel[t] = std::clamp(s.m_payloads[t], 0.0f, v.m_fuel_tot * v.tank_rat[t]);
-    flt[0].m_fixed = std::clamp(s.m_payloads[3], 0.0f, v.m_max);
-    flt[0].m_jettison = std::clamp(s.m_payloads[4], 0.0f, v.m_jettison);
+    const auto up_to = [](float m, float most) { return std::clamp(m, 0.0f, std::max(most, 0.0f)); };
+    for (int t = 0; t < 3; ++t) flt[0].m_fuel[t] = up_to(s.m_payloads[t], v.m_fuel_tot * v.tank_rat[t]);
+    flt[0].m_fixed = up_to(s.m_payloads[3], v.m_max);
+    flt[0].m_jettison = up_to(s.m_payloads[4], v.m_jettison);
   }
   if (weather) {
     ren.cld_buc00_origin_x = cloud_origin(s.cld_buc00_origin_x, ren.all_bucs_dx, env.lo_x, env.hi_x);
