@@ -17,6 +17,7 @@
 namespace {
 
 ALERT_sink g_alert_sink = nullptr;
+int g_messages_to_log = 0;
 // What the frame hands over (HL_ALERT_window.cpp); null until it starts.
 alert_frame_struct g_frame = {nullptr, nullptr};
 
@@ -42,6 +43,22 @@ void log_fatal(const std::string lines[ALERT_LINES], const char* file, int line)
   std::abort();
 }
 
+// A message as one line: its non-empty lines joined by " / ".
+void log_message(const std::string lines[ALERT_LINES], const char* file, int line)
+{
+  std::ostream& log = xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr;
+  log << "Message (" << file << ", line " << line << "):";
+  const char* sep = " ";
+  for (int i = 0; i < ALERT_LINES; ++i) {
+    if (lines[i].empty()) continue;
+    log << sep;
+    sep = " / ";
+    for (char c : lines[i]) log << (c == '\n' || c == '\r' ? ' ' : c);
+  }
+  log << '\n';
+  log.flush();
+}
+
 // The program's window is gone (the user closed it and the shutdown runs):
 // nothing could show or dismiss an alert window, so the text goes to the
 // terminal and the caller goes on.
@@ -56,6 +73,13 @@ void alert_to_terminal(const std::string lines[ALERT_LINES])
 }  // namespace
 
 void ALERT_set_sink(ALERT_sink sink) { g_alert_sink = sink; }
+
+int ALERT_messages_to_log(int on)
+{
+  const int was = g_messages_to_log;
+  g_messages_to_log = on;
+  return was;
+}
 
 void ALERT_set_frame(const alert_frame_struct& frame) { g_frame = frame; }
 
@@ -118,6 +142,10 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
   const int nested = mnw.top_win == WIN_ALERT;
   if (nested && type != ALERT_FATAL) return;
 
+  if (g_messages_to_log && type != ALERT_FATAL && type != ALERT_ABOUT && type != ALERT_LANGUAGE) {
+    log_message(lines, file, line);
+    return;
+  }
   if (type == ALERT_ABOUT) ALERT_about_lines(lines);
   // Logged before anything is shown, so the reason survives a killed process.
   if (type == ALERT_FATAL) log_fatal(lines, file, line);

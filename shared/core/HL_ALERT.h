@@ -56,6 +56,12 @@ struct ALERT_record {
   int line;
 };
 
+// While on, a message (any kind but fatal, about and the language chooser) is
+// written to "Error.out" as one line instead of being shown, and the caller
+// goes on: for work a peer asked for, which no one at this machine is there
+// to answer. A fatal alert is unchanged. Returns the previous setting.
+int ALERT_messages_to_log(int on);
+
 // Tests (and unattended tools) route alerts to a sink instead of the screen.
 // A fatal alert is logged, handed to the sink and then thrown as XException, so
 // the code that raised it never continues.

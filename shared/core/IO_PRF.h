@@ -62,3 +62,11 @@ int handle_prefs(int prf, int opr, std::string stl_path);
 extern int prf_net_data_input;      // 1: data sets received from outside programs are applied
 extern int prf_net_remote_control;  // 1: peers may type keys, run menu commands and quit the program
 
+// Peer slots the automatic peer search filled: in use for the rest of the run,
+// but written to the preferences as they stood before the search, until the
+// user keeps them. PRF_peer_found is called before the search changes slot;
+// PRF_peer_keep when the user keeps it (the data window, when he switches or
+// edits that slot).
+void PRF_peer_found(int slot);
+void PRF_peer_keep(int slot);
+int PRF_peer_is_found(int slot);

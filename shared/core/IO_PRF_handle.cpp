@@ -21,6 +21,46 @@ int prf_net_remote_control = 0;
 
 namespace {
 
+// A slot as it stood before the peer search took it.
+struct found_peer {
+  int found;
+  int use_ip;
+  char ip[IP_STR_DIM];
+  char port[PORT_STR_DIM];
+};
+found_peer g_found[PEER_SLOTS] = {};
+
+void swap_found_slot(int i)
+{
+  found_peer& f = g_found[i];
+  std::swap(f.use_ip, net.use_ip[i]);
+  char t[IP_STR_DIM];
+  std::memcpy(t, f.ip, sizeof t);
+  std::memcpy(f.ip, net.their_ip_str[i], sizeof t);
+  std::memcpy(net.their_ip_str[i], t, sizeof t);
+  char q[PORT_STR_DIM];
+  std::memcpy(q, f.port, sizeof q);
+  std::memcpy(f.port, net.their_port_str[i], sizeof q);
+  std::memcpy(net.their_port_str[i], q, sizeof q);
+}
+
+// While writing, the found slots hold what they held before the search.
+struct found_slots_as_before {
+  explicit found_slots_as_before(int opr) : on(opr == IO_WRITE)
+  {
+    for (int i = 0; on && i < PEER_SLOTS; ++i)
+      if (g_found[i].found) swap_found_slot(i);
+  }
+  ~found_slots_as_before()
+  {
+    for (int i = 0; on && i < PEER_SLOTS; ++i)
+      if (g_found[i].found) swap_found_slot(i);
+  }
+  found_slots_as_before(const found_slots_as_before&) = delete;
+  found_slots_as_before& operator=(const found_slots_as_before&) = delete;
+  bool on;
+};
+
 static_assert(PRF_SNAP_BYTES == offsetof(snap_struct, chr_dat) + SNAP_CHR_DIM);
 
 void ints(int apply, int* a, int n, int opr)
@@ -102,6 +142,7 @@ void user_setup_io(int apply, int opr)
   flts(apply, mnw.damp_rat, 3, opr);
   int_io(apply, &net.ser_com, opr);
   flt_io(apply, &net.data_rate, opr);
+  const found_slots_as_before before_search(opr);
   ints(apply, net.use_ip, PEER_SLOTS, opr);
   for (char* ip : net.their_ip_str) str_io(apply, ip, opr, IP_STR_DIM);
   for (char* port : net.their_port_str) str_io(apply, port, opr, PORT_STR_DIM);
@@ -404,3 +445,20 @@ int handle_prefs(int prf, int opr, std::string stl_path)
   if (prf == PRF_GEN || prf == PRF_SIT || prf == PRF_SMO) return binary_prefs(prf, opr, stl_path);
   return 0;
 }
+
+void PRF_peer_found(int slot)
+{
+  if (slot < 0 || slot >= PEER_SLOTS || g_found[slot].found) return;
+  found_peer& f = g_found[slot];
+  f.found = 1;
+  f.use_ip = net.use_ip[slot];
+  std::memcpy(f.ip, net.their_ip_str[slot], sizeof f.ip);
+  std::memcpy(f.port, net.their_port_str[slot], sizeof f.port);
+}
+
+void PRF_peer_keep(int slot)
+{
+  if (slot >= 0 && slot < PEER_SLOTS) g_found[slot].found = 0;
+}
+
+int PRF_peer_is_found(int slot) { return slot >= 0 && slot < PEER_SLOTS ? g_found[slot].found : 0; }

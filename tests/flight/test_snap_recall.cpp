@@ -238,6 +238,9 @@ TEST_F(SnapRecall, BadRecordsAreRefused)
       {"roll NaN", [](snap_struct& s) { s.pln_vel_angs[8] = NAN; }},
       {"mass NaN", [](snap_struct& s) { s.hi_defs[2] = NAN; }},
       {"time infinite", [](snap_struct& s) { s.lcl_tot_time[1] = INFINITY; }},
+      // The recall blends the radio pairs through a float: 2^31 - 1 would come back out of an int's range.
+      {"radio 2^31 - 1", [](snap_struct& s) { s.radio_frqs[0] = 2147483647; }},
+      {"radio below zero", [](snap_struct& s) { s.radio_frqs[1] = -11030; }},
   };
   EXPECT_EQ(snap_record_sane(good, nullptr), 1);
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
+#include "IO_PRF.h"
 #include "link_fixture.h"
 #include "plat_socket.h"
 
@@ -28,6 +29,8 @@ protected:
   {
     LinkTest::SetUp();
     use_slot(9, peer.port());  // the loopback address is a peer (an external monitor)
+    // ... that may place the aircraft and change the settings.
+    prf_net_remote_control = 1;
   }
   void send(const char* label, int index, const std::string& rec) { receive(wire(label, index, rec.data(), static_cast<int>(rec.size()))); }
   template <class T>
@@ -80,6 +83,11 @@ TEST_F(Dispatch, SettingsMessage)
       {9, NAN, [] { EXPECT_EQ(stg.drawcars, 1); }},
       {9, 0.0f, [] { EXPECT_EQ(stg.drawcars, 0); }},
       {24, 1.0f, [] {}},
+      {0, 2.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {0, 99.0f, [] { EXPECT_EQ(mnw.tex_res, 2) << "no such texture resolution: it would reach the preferences"; }},
+      {0, -1.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {21, 180.0f, [] { EXPECT_EQ(ren.FOV, 45.7f) << "no projection has a field of view of 180 degrees"; }},
+      {21, 0.0f, [] { EXPECT_EQ(ren.FOV, 45.7f); }},
   };
   stg.drawcars = 1;
   for (const Case& c : cases) {
@@ -100,6 +108,8 @@ TEST_F(Dispatch, StatusFromAPlayerTakesWeatherFromAMonitorEverything)
   s.fail_chr_dat[0] = 0x01;
   s.fail_chr_dat[21] = 0x04;  // above 3: failures 168 and 169 both
   s.m_payloads[0] = 77.0f;
+  veh[0].m_fuel_tot = 400.0f;  // a tank's share of it is as much as it takes
+  veh[0].tank_rat[0] = 0.5f;
   use_slot(3, peer.port());
   mnw.paused = 0;
   stg.numacf = 1;
