@@ -13,3 +13,7 @@ void handle_OBJN();
 void handle_OBJL();
 // Advances the external objects by one render and draws them.
 void plot_OBJ7();
+// The external objects' hard roofs for the scene query (handed to
+// OBJ_set_outside_roofs): each drawn object offers its hard quads to the
+// user's aircraft at px, py, pz.
+void NET_obj7_roofs(double px, double py, double pz);
