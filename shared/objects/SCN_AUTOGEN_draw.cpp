@@ -3,8 +3,9 @@
 // night lights, trees, forests, parked and moving cars), and the vehicles and
 // people along the edges of airport areas. Every placement comes from the
 // cell's indices and the entry's index through the random-ratio table, so it
-// is the same on every frame and nothing is stored per cell. The road cars
-// are moved by the world step; here they are only collected.
+// is the same on every frame and nothing is stored per cell; the scene
+// query places the objects round the aircraft the same way for their roofs.
+// The road cars are moved by the world step; here they are only collected.
 #include <algorithm>
 #include <cmath>
 
