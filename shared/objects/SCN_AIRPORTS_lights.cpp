@@ -166,7 +166,7 @@ void plot_airport_lights(int apt_wrl)
       if (!SCN_AIRPORTS_light_look(lits[i], i, end_we_see, hdg, on, ren.view_xyz, mnw.totl_time, mnw.puff2 != 0,
                                    &look))
         continue;
-      glColor4f(look.rgb[0], look.rgb[1], look.rgb[2], look.bright);
+      OGL_setcolorRGBA(look.rgb[0], look.rgb[1], look.rgb[2], look.bright, 1);
       if (ren.tex_lites) {
         sprite(look);
         continue;

@@ -127,7 +127,7 @@ void beacon(int apt_wrl, bool lights_on)
   SCN_AIRPORTS_beacon_light(apt.bcn_typ, apt_wrl + mnw.totl_time, mnw.puff2 != 0, rgb, &I);
   OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
   glPointSize(4.0f);
-  glColor4f(rgb[0], rgb[1], rgb[2], (0.35f + 0.65f * randrat[0]) * I);
+  OGL_setcolorRGBA(rgb[0], rgb[1], rgb[2], flt_seedrand(0.35f, 1.0f, 0) * I, 1);
   glBegin(GL_POINTS);
   glVertex3f(x0, y0 + 23.0f, z0);
   glEnd();

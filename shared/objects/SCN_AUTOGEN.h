@@ -65,6 +65,12 @@ float hs_h(int i, int j, float x, float z);
 // frame's vehicle list (no drawing; plot_cus_spec calls it).
 void AG_collect_vehicles();
 
+// The scene query's part for the automatic scenery (OBJ_roof_test calls it):
+// the objects the drawing places in the aircraft's cell and its neighbours,
+// at the density setting's step, offer their hard roofs to the aircraft at
+// px, py, pz, whether or not the view shows them.
+void AG_roof_test(double px, double py, double pz);
+
 // Moves every road car of the automatic scenery on by dt seconds (all
 // textures, all points). Called once per frame by SCN_CARS_step.
 void AG_move_road_cars(float dt);

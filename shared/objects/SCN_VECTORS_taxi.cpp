@@ -21,7 +21,7 @@ void plot_vectors2()
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   OGL_poly_offset(3);
   OGL_bind(SLOT_TAXILINE, 0);
-  glColor4f(1.0f, 1.0f, 1.0f, 0.4f * ren.current_alpha);
+  OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.4f, 0);
   glNormal3f(0.0f, 1.0f, 0.0f);
 
   // A square 8 km across round the viewer, as two ground queries give it.

@@ -145,7 +145,9 @@ void place_boats()
 void REGION_place_fire(int typeshift, int* fire_avail, int fire_on[10], float firexyz[10][3])
 {
   const int p = env.planet == 1;
-  const int imax = std::min(regn_imax[p], REGN_IDIM - 2), jmax = std::min(regn_jmax[p], REGN_JDIM - 2);
+  // The last grid point is regn_imax, regn_jmax; the search stops 20 points
+  // short of it, so a cell's far corners (i + 1, j + 1) stay on the grid.
+  const int imax = std::min(regn_imax[p], REGN_IDIM - 1), jmax = std::min(regn_jmax[p], REGN_JDIM - 1);
   *fire_avail = 0;
   if (typeshift != 1) {
     const float* a = planexyz[20][20];

@@ -1,6 +1,7 @@
 #include "SIM_MAIN_hooks.h"
 
 #include "FLTUTIL_ground.h"
+#include "HL_NET_veh.h"
 #include "IO_OBJ_store.h"
 #include "PUFF_list.h"
 #include "SCN_OBJ.h"
@@ -25,6 +26,7 @@ void SIM_connect_world_hooks()
 {
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
+  OBJ_set_outside_roofs(NET_obj7_roofs);
 }
 
 // Stand-in until the console link exists.

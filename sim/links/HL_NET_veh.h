@@ -21,3 +21,7 @@ void plot_OBJ7();
 // The object drawing's placed-model call; tests record the calls instead.
 using NET_obj_drawer = void (*)(int M, float x, float y, float z, float psi, float the, float phi, int nite);
 extern NET_obj_drawer NET_draw_object;
+// The external objects' hard roofs for the scene query (handed to
+// OBJ_set_outside_roofs): each drawn object offers its hard quads to the
+// user's aircraft at px, py, pz.
+void NET_obj7_roofs(double px, double py, double pz);

@@ -11,6 +11,9 @@
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
 #include "IO_PRF.h"
+#include "INITNAV_obs_lis.h"
+#include "SIM_MAIN_hooks.h"
+#include "SURF_query.h"
 #include "link_fixture.h"
 #include "plat_socket.h"
 
@@ -252,6 +255,56 @@ TEST_F(Dispatch, ObjectsGlideToTheirNewPlace)
   EXPECT_NEAR(arr_obj7[4].vx, dx / 0.01f + 0.5f * dx, 1e-2);
   o.index = 200;
   send_rec("OBJL", 9, o);  // no such object slot: nothing, and no write past the table
+}
+
+// An outside object with a deck, loaded and placed by its two messages: the
+// scene query the flight model runs stands the user's aircraft on the deck,
+// through the roofs the start-up connects and the region load registers.
+TEST_F(Dispatch, AnOutsideObjectsDeckHoldsTheAircraft)
+{
+  con.planet_rad = 6378145.0f;
+  env.lat_sou = 33.5;
+  env.lon_wes = -117.5;
+  for (obj7_struct& k : arr_obj7) k = obj7_struct{};
+  SIM_connect_world_hooks();
+  SURF_clear_tests();
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
+  // A 20 m square deck 8 m above the object's origin; a first object takes
+  // model 0, which the object table reads as none.
+  dir.write("Objects/post.obj", "A\r\n700\r\n\r\nnone\r\ntri\r\n0 0 0 0 0\r\n1 0 0 0 0\r\n0 1 0 0 0\r\nend\r\n");
+  dir.write("Objects/deck.obj", "A\r\n700\r\n\r\nnone\r\nquad_hard\r\n-10 8 -10 0 0\r\n10 8 -10 1 0\r\n"
+                                "10 8 10 1 1\r\n-10 8 10 0 1\r\nend\r\n");
+  objN_struct n{};
+  n.index = 1;
+  std::strcpy(n.path, "Objects:post.obj");
+  send_rec("OBJN", 9, n);
+  n.index = 4;
+  std::strcpy(n.path, "Objects:deck.obj");
+  send_rec("OBJN", 9, n);
+  ASSERT_GT(arr_obj7[4].model_index, 0);
+  objL_struct o{};
+  o.index = 4;
+  o.lat_lon_ele[0] = 34.0;
+  o.lat_lon_ele[1] = -117.0;
+  o.lat_lon_ele[2] = 40.0;
+  send_rec("OBJL", 9, o);
+  const obj7_struct& at = arr_obj7[4];
+  ASSERT_EQ(at.inited, 1);
+  struct Case {
+    float dx, dz;
+    bool over;
+  } cases[] = {{0, 0, true}, {9.5f, -9.5f, true}, {10.5f, 0, false}, {0, 30, false}};
+  for (const Case& c : cases) {
+    env.obj_y_top = -1;
+    SURF_scene_query(at.x + c.dx, at.y + 20.0f, at.z + c.dz);
+    EXPECT_EQ(env.over_obs, c.over ? 1 : 0) << c.dx << " " << c.dz;
+    if (c.over) {
+      EXPECT_FLOAT_EQ(env.obj_y_top, at.y + 8.0f);
+      EXPECT_EQ(env.surf_tex, 156);
+    }
+  }
+  SURF_clear_tests();
+  for (obj7_struct& k : arr_obj7) k = obj7_struct{};
 }
 
 }  // namespace

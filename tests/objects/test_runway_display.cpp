@@ -95,6 +95,10 @@ protected:
     for (int& t : o_tex) t = -1;
   }
   std::string out_path(const std::string& name) const { return name; }
+  // The lights of a runway seen on a night approach (the window opened and
+  // the runway built at the first call).
+  shot_image night_approach_lights();
+  int approach_apt_ = -1, approach_rwy_ = -1;
 
   bool open_ = false;
   std::vector<GLuint> made_;
@@ -186,14 +190,20 @@ TEST_F(RunwayDisplay, StripsSeenFromAboveReadFromBothEnds)
   EXPECT_LT(picture_difference(img, kept), 2.0);
 }
 
-TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
+// 3 nm out on the extended centre line of a lit runway, 3 degrees up, looking
+// east at night: the picture of its lights.
+shot_image RunwayDisplay::night_approach_lights()
 {
-  const int a = add_airport(0.0f);
-  rwy_spec s;
-  s.code = 158158;
-  const int r = add_runway(a, s);
-  build(a);
-  ASSERT_TRUE(open(W, 512));
+  if (!open_) {
+    approach_apt_ = add_airport(0.0f);
+    rwy_spec s;
+    s.code = 158158;
+    approach_rwy_ = add_runway(approach_apt_, s);
+    build(approach_apt_);
+    if (!open(W, 512)) return {};
+  }
+  const int a = approach_apt_, r = approach_rwy_;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (int k = 0; k < PALETTE_DIM; ++k) col_rgb[k][0] = col_rgb[k][1] = col_rgb[k][2] = 1.0f;
   col_rgb[57][2] = 0.0f;                       // caution yellow
   col_rgb[56][0] = col_rgb[56][2] = 0.0f;      // green
@@ -203,7 +213,6 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
   mnw.puff2 = 1;
   mnw.totl_time = 0.0f;
 
-  // 3 nm out on the extended centre line, 3 degrees up, looking east.
   const vec_rwy_pol_struct& p0 = geo(a, r).vec_rwy_pol.front();
   const float ex = (p0.xyz[0][0] + p0.xyz[1][0]) / 2 - 5556.0f;
   const float ez = (p0.xyz[0][2] + p0.xyz[1][2]) / 2;
@@ -228,7 +237,13 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
   glTranslatef(-ex, -ey, -ez);
   plot_airport_lights(a);
   glFinish();
-  const shot_image img = SHOT_grab(W, 512);
+  return SHOT_grab(W, 512);
+}
+
+TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
+{
+  const shot_image img = night_approach_lights();
+  ASSERT_EQ(img.w, W);
   SHOT_write_png("runway_night_approach.png", img);
 
   // Lit pixels: the rows stand on both sides of the centre column and the
@@ -429,6 +444,46 @@ TEST_F(RunwayDisplay, ParkedAircraftStandOnLargeApronsAndAreGivenBack)
     zero_record(veh[p]);
     zero_record(flt[p]);
   }
+// The lights take their colour through the scene's colour rule: under night
+// vision every light is green, and the scene's alpha dims them all.
+TEST_F(RunwayDisplay, NightVisionAndSceneAlphaReachTheLights)
+{
+  struct Case {
+    int night_vision;
+    float alpha;
+  } cases[] = {{0, 1.0f}, {1, 1.0f}, {0, 0.5f}};
+  long light_full = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "night vision " << c.night_vision << " alpha " << c.alpha);
+    ren.night_vision_on = c.night_vision;
+    ren.current_alpha = c.alpha;
+    const shot_image img = night_approach_lights();
+    ASSERT_EQ(img.w, W);
+    int lit = 0, not_green = 0;
+    long light = 0;  // the sum of every pixel's channels
+    for (int y = 0; y < 512; ++y)
+      for (int x = 0; x < W; ++x) {
+        const uint8_t* p = img.px(x, y);
+        light += p[0] + p[1] + p[2];
+        if (p[0] + p[1] + p[2] < 60) continue;
+        ++lit;
+        not_green += p[0] > 10 || p[2] > 10;
+      }
+    EXPECT_GT(lit, 100);
+    if (c.night_vision) {
+      EXPECT_EQ(not_green, 0);
+    } else {
+      EXPECT_GT(not_green, lit / 2);
+    }
+    if (c.alpha == 1.0f && !c.night_vision) light_full = light;
+    // Half the alpha over a black sky: about half the light (a little more
+    // where lights overlap).
+    if (c.alpha < 1.0f) {
+      EXPECT_LT(light, 0.7 * light_full);
+    }
+  }
+  ren.night_vision_on = 0;
+  ren.current_alpha = 1.0f;
 }
 
 // The default world's airport from the install folder, drawn with the

@@ -328,3 +328,59 @@ TEST_F(RegionLists, ForestFireOnTheSteepestDryCellThatWinsItsDraw)
 }
 
 }  // namespace
+
+namespace {
+
+// A seed whose first draw of the standard generator wins a fire's draw
+// (below a tenth), so one steep cell is sure to take the fire.
+unsigned winning_seed()
+{
+  for (unsigned s = 1; s < 100000; ++s) {
+    crt_srand(s);
+    if (static_cast<float>(crt_rand()) / 32767.0f < 0.1f) return s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The search runs to 20 points short of the grid's last column and row, both
+// included; a burning fire exactly on the inner box's far corner is inside.
+TEST_F(RegionLists, ForestFireSearchReachesTheLastColumnAndRow)
+{
+  const unsigned seed = winning_seed();
+  ASSERT_NE(seed, 0u);
+  struct Case {
+    int i, j;
+    bool fire;
+  } cases[] = {{430, 200, true}, {200, 380, true}, {430, 380, true}, {440, 200, false}, {200, 390, false}};
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    for (int i = 0; i <= 450; ++i)
+      for (int j = 0; j <= 400; ++j) {
+        landuse[i][j] = 4;
+        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
+        planenrml[i][j][1] = 1.0f;
+      }
+    planenrml[c.i][c.j][0] = 0.5f;  // the one steep cell
+    int avail = 0, on[10] = {};
+    float xyz[10][3] = {};
+    for (auto& p : xyz) p[0] = -9e6f;
+    crt_srand(seed);
+    REGION_place_fire(1, &avail, on, xyz);
+    EXPECT_EQ(avail, c.fire ? 1 : 0) << c.i << " " << c.j;
+    if (c.fire) {
+      EXPECT_EQ(xyz[0][0], planexyz[c.i][c.j][0]) << c.i << " " << c.j;
+      EXPECT_EQ(xyz[9][2], planexyz[c.i][c.j][2]) << c.i << " " << c.j;
+    }
+  }
+  // A shift keeps a fire burning on the far corner of the inner box.
+  int avail = 0, on[10] = {};
+  float xyz[10][3];
+  for (auto& p : xyz) p[0] = planexyz[430][380][0], p[1] = 0.0f, p[2] = planexyz[430][380][2];
+  crt_srand(seed);
+  REGION_place_fire(3, &avail, on, xyz);
+  EXPECT_EQ(avail, 1);
+  EXPECT_EQ(xyz[0][0], planexyz[430][380][0]);
+  EXPECT_EQ(xyz[0][2], planexyz[430][380][2]);
+}

@@ -34,6 +34,8 @@ art_image_struct ART_atlas_preview(const art_image_struct& atlas, int scale);
 int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std::string* err);
 // Frames, controls, cursors, icons and swatches into the atlas.
 void ART_draw_widgets(art_image_struct& atlas);
+// The map's chart symbols into the atlas.
+void ART_draw_map_symbols(art_image_struct& atlas);
 
 // The Korean glyph sheet and the characters of its cells (UTF-8, "" where a
 // cell is empty), so menu files can be written in glyph numbers.
