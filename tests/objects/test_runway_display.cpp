@@ -444,6 +444,8 @@ TEST_F(RunwayDisplay, ParkedAircraftStandOnLargeApronsAndAreGivenBack)
     zero_record(veh[p]);
     zero_record(flt[p]);
   }
+}
+
 // The lights take their colour through the scene's colour rule: under night
 // vision every light is green, and the scene's alpha dims them all.
 TEST_F(RunwayDisplay, NightVisionAndSceneAlphaReachTheLights)
