@@ -104,7 +104,7 @@ FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::
   dir_.write("script.txt", script);
   const std::string folder = dir_.path().string();
   const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
-                          "/script.txt' " + env + " timeout " + std::to_string(limit_s) +
+                          "/script.txt' " + env + " timeout " + std::to_string(TEST_run_bound_s(limit_s)) +
                           " ./Zephon > out.txt 2> err.txt";
   const auto t0 = std::chrono::steady_clock::now();
   const int status = std::system(cmd.c_str());

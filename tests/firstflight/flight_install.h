@@ -34,7 +34,8 @@ public:
   bool make();
   // A first start: no preference file at all, so the language chooser opens.
   void forget_preferences();
-  // Runs the simulator with the script; the run is cut off after limit_s.
+  // Runs the simulator with the script; a run that takes well past limit_s
+  // (the seconds it takes on a quiet machine) is cut off as hung.
   // env: more environment settings for the program ("NAME='value' ...").
   FlightRun run(const std::string& script, int limit_s = 240, const std::string& env = "");
   // A first start with no preferences: the language chosen, then quit. Its
