@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "HL_ALERT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
 #include "INITNAV_rows.h"
@@ -25,16 +26,6 @@ template <class T>
 T limited(T v, T lo, T hi)
 {
   return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// Headings into 0..360 by whole turns; 0 and 360 stay. Far-off values go by
-// fmod first, so a damaged row cannot keep the loop going.
-float wrap_heading(float psi)
-{
-  if (std::fabs(psi) > 3600.0f) psi = std::fmod(psi, 360.0f);
-  while (psi < 0.0f) psi += 360.0f;
-  while (psi > 360.0f) psi -= 360.0f;
-  return psi;
 }
 
 bool is_header_code(int code) { return code == 1 || code == 16 || code == 17 || code == 20; }
@@ -215,7 +206,7 @@ struct apt_reader {
       TXT_row_refuse(path, r, "ramp start with a missing or malformed field");
       return;
     }
-    s.psi = wrap_heading(s.psi);
+    s.psi = fltwrap(s.psi, 0.0f, 360.0f);
     s.sta_name = TXT_row_rest(&r);
     vec_apt[cur].sta.push_back(std::move(s));
   }

@@ -6,9 +6,9 @@
 #include "CompGeomDefs3.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_interp.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
-#include "INITNAV_shift.h"
 #include "hl_defs.h"
 #include "integ_wrl_local.h"
 
