@@ -46,17 +46,9 @@ int earliest_snap(bool situation)
 
 }  // namespace
 
-std::string MENUS_stored_acf_path(const std::string& full)
-{
-  if (!app_path.empty() && full.compare(0, app_path.size(), app_path) == 0) return full.substr(app_path.size());
-  return full;  // outside the program folder: stored whole
-}
+std::string MENUS_stored_acf_path(const std::string& full) { return PRF_stored_path(full); }
 
-std::string MENUS_full_acf_path(const std::string& stored)
-{
-  if (!stored.empty() && stored[0] == '/') return stored;
-  return app_path + stored;
-}
+std::string MENUS_full_acf_path(const std::string& stored) { return PRF_full_path(stored); }
 
 void MENUS_open_aircraft()
 {
