@@ -62,20 +62,31 @@ TEST(ProgramsDisplay, MalformedEventScriptIsReported)
 }
 
 // Without a display, or with a video system that cannot start, the program
-// ends at once with its alert on the terminal; the stored resolution was not
-// at fault and stays as the user left it.
-TEST(ProgramsDisplay, NoDisplayEndsWithItsAlertAndKeepsTheResolution)
+// says on the terminal that it could open no display and how to get one, and
+// exits with status 1: no abort (a crash's status 134) and no core. The
+// stored resolution was not at fault and stays as the user left it. Every
+// program shares the path.
+TEST(ProgramsDisplay, NoDisplayEndsWithItsMessageAndKeepsTheResolution)
 {
-  for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY", "SDL_VIDEODRIVER=no_such_driver"}) {
-    SCOPED_TRACE(env);
+  const struct {
+    const char* program;
+    const char* env;
+  } cases[] = {{"Zephon", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+               {"Zephon", "SDL_VIDEODRIVER=no_such_driver"},
+               {"Craftwright", "env -u DISPLAY -u WAYLAND_DISPLAY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.env);
+    const char* env = c.env;
     Install in;
-    ASSERT_TRUE(in.make("Zephon", true));
+    ASSERT_TRUE(in.make(c.program, true));
     const std::string prf = "I\n760 version\n1280 1024 32 1 3 1 0.02 0.02\n";
     in.write("Resources/Preferences/Orvane 7 Resolution.prf", prf);
     const RunResult r = in.run("30 menu 308\n", env);
-    EXPECT_NE(r.exit_status, 0);
-    EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
-    EXPECT_NE(r.std_err.find("I could not set up the graphics for Zephon!"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.exit_status, 1) << r.std_err;
+    EXPECT_NE(r.std_err.find("I could not open a display!"), std::string::npos) << r.std_err;
+    EXPECT_NE(r.std_err.find("xvfb-run"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.std_err.find("RAM"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.std_err.find("Aborted"), std::string::npos) << r.std_err;
     EXPECT_NE(r.error_log.find("file: Hl_MNW, line: "), std::string::npos) << r.error_log;
     EXPECT_EQ(in.read("Resources/Preferences/Orvane 7 Resolution.prf"), prf);
     EXPECT_FALSE(in.has("Resources/Preferences/Orvane 7 Zephon.prf"));
