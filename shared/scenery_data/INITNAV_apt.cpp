@@ -16,6 +16,11 @@
 
 namespace {
 
+// The largest runway a row may give, feet: well past the longest and widest
+// paved runways.
+constexpr float RWY_LEN_MAX_FT = 50000.0f;
+constexpr float RWY_WIDTH_MAX_FT = 20000.0f;
+
 struct surface_slot {
   int code, slot;
 };
@@ -109,6 +114,12 @@ struct apt_reader {
     }
     if (!ok) {
       TXT_row_refuse(path, r, "runway with a missing or malformed field");
+      return;
+    }
+    // Lights, markings and pavement are laid along the length and across the
+    // width, so each is bounded above by what any runway could be.
+    if (!(w.len <= RWY_LEN_MAX_FT) || !(w.width <= RWY_WIDTH_MAX_FT)) {
+      TXT_row_refuse(path, r, "runway longer or wider than any runway can be");
       return;
     }
     std::memcpy(w.num_str, id.data(), id.size());

@@ -22,6 +22,8 @@ constexpr float k_swi[ENV_LINE_KINDS] = {18.0f, 4.0f, 3.0f, 0.0f, 0.2f, 50.0f};
 constexpr float k_end = -999.0f;
 // Sorts a run's end after every other record of its cell.
 constexpr float k_end_sort = 999998029824.0f;
+// The tallest built object a tile may place, feet: above the tallest masts.
+constexpr float OBJ_HEIGHT_MAX_FT = 3000.0f;
 
 // The previous points of the current chain and the last tower placed.
 struct line_memory {
@@ -284,6 +286,14 @@ void ENV_read_objects(ENV_read_ctx* t)
     std::string name;
     if (type == 8) name = name_field(t);
     if (!(lat >= t->lat_file && lat <= t->lat_file + 1.0f && lon >= t->lon_file && lon <= t->lon_file + 1.0f)) {
+      ++t->bad_records;
+      continue;
+    }
+    // A built object's height (feet) sets how many parts its builder makes,
+    // so one past any real structure is refused; a custom object's value is
+    // its heading.
+    const bool built = type == 2 || type == 3 || type == 5 || type == 6;
+    if (!std::isfinite(value) || (built && !(value >= 0.0f && value <= OBJ_HEIGHT_MAX_FT))) {
       ++t->bad_records;
       continue;
     }
