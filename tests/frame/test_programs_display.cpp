@@ -2,8 +2,10 @@
 // copy of its executable in a fresh install folder, driven by an event script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_install.h"
 #include "screen_shots.h"
@@ -102,6 +104,54 @@ shot_image keep_screenshot(const Install& in, const char* bmp, const char* png)
     EXPECT_TRUE(SHOT_write_png(png, img));
   }
   return img;
+}
+
+// File > Open Text File on a 9 KB text, through the program's menus: the
+// open dialog starts in the folder the start-up last read (the radio
+// chatter sounds) with its middle entry picked, so the text is named to sort
+// there and Return opens it. The text window shows it down to its last line,
+// where it says the rest was cut, and the program goes on to its Quit (the
+// drawing's glyph limit used to end it with status 134).
+TEST(ProgramsDisplay, OpenTextFileLongerThanTheWindowShowsItCutAndGoesOn)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  const std::string folder = "Resources/sounds/radio chatter/";
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(in.folder()) / folder))
+    if (e.path().filename().string()[0] != '.') names.push_back(e.path().filename().string());
+  ASSERT_FALSE(names.empty());
+  std::sort(names.begin(), names.end());
+  const size_t middle = (names.size() + 1) / 2;  // of the listing with the text added
+  const std::string name = names[middle - 1] + " notes.txt";
+  names.push_back(name);
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names[middle], name);
+  std::string text;
+  for (int k = 0; text.size() < 9 * 1024; ++k) text += "Line " + std::to_string(k) + " of the notes, long enough to read.\n";
+  in.write(folder + name, text);
+
+  const ProgramMenus menus;
+  const std::string script = "0 clock 20\n0 seed 1\n20 move 5 5\n100 move " + menus.title("File") +
+                             "\n101 ldown\n102 lup\n110 move " + menus.item("File", 1809) +
+                             "\n111 ldown\n112 lup\n150 keydown 0x0D\n151 keyup 0x0D\n200 menu 1805\n240 menu 308\n";
+  const RunResult r = in.run(script);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  const shot_image shot = keep_screenshot(in, "screenshot_0.bmp", "text_window_cut.png");
+  ASSERT_EQ(shot.w, 1024);
+  // Text fills the window's box to its last lines (baselines 10 apart from
+  // 733 down to 443, the note among the last).
+  auto text_pixels = [&](int y1, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = 15; x < 1000; ++x) {
+        const uint8_t* p = shot.px(x, y);
+        n += p[0] + p[1] + p[2] > 3 * 180;
+      }
+    return n;
+  };
+  EXPECT_GT(text_pixels(440, 470), 100) << "the window's last lines";
+  EXPECT_GT(text_pixels(700, 740), 100) << "its first lines";
 }
 
 TEST(ProgramsDisplay, ZephonStartsToItsMenusOpensAWindowAndQuits)
