@@ -273,7 +273,11 @@ void grab_tex_specs(const std::string& spec_path, int t)
     // A record with a value that is no plain number in range is left out
     // whole, before it can link a road chain.
     bool line_read = false;  // an "obj" line's name has taken the rest of it
+    // A "ret" left out does not close its chain: the chain goes on from where
+    // it started, or is cut as never closed.
+    const int chain_before = chain_start;
     auto drop_bad = [&] {
+      chain_start = chain_before;
       refuse(spec_path, "a \"" + w + "\" line with a value that is not a plain decimal in range (nan, inf, hexadecimal, "
                         "too large, or a tree picture that does not exist) is left out");
       r.bad = false;
@@ -350,6 +354,7 @@ void grab_tex_specs(const std::string& spec_path, int t)
       __MACIBM_alert(0, "File-scanning error!", spec_path, "A number could not be read; reading stops.", "",
                      ALERT_MESSAGE, "1_autogen", __LINE__);
       list.pop_back();
+      chain_start = chain_before;
       break;
     }
     if (r.bad) {
@@ -358,6 +363,7 @@ void grab_tex_specs(const std::string& spec_path, int t)
     }
     if (!keep) {
       list.pop_back();
+      chain_start = chain_before;
       continue;
     }
     if (cls == AG_ROAD) AG_reset_road_car(t, index);

@@ -139,6 +139,10 @@ TEST_F(AutogenSpec, RecordsWithoutAValidTargetAreRefusedWithALine)
        "not a plain decimal"},
       {"nan inside a road chain", "roa 0.1 0.1 0 1\nret nan 0.2 0 1\nroa 0.3 0.3 0 1\nret 0.2 0.2 0 1\n", AG_ROAD,
        3, "not a plain decimal"},
+      // Reading stops at a number it cannot read; the "ret" it stopped in
+      // closes nothing, so the chain it would have closed is cut.
+      {"unreadable number in a closing ret", "roa 0.1 0.1 0 1\nret 0.5 0.9 0 1\nroa 0.2 0.2 0 1\nret 0.2 0.e\n",
+       AG_ROAD, 2, "never closed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
