@@ -29,17 +29,22 @@ void log_fatal(const std::string lines[ALERT_LINES], const char* file, int line)
   log.flush();
 }
 
-// The end of a fatal alert: the shutdown without the preferences, then the
-// runtime's abort.
-[[noreturn]] void end_program()
+// The shutdown without the preferences, once: a fatal alert raised by the
+// shutdown itself goes straight to the end.
+void shut_down_once()
 {
-  // A fatal alert raised by the shutdown itself goes straight to the end.
   static int ending = 0;
   if (!ending) {
     ending = 1;
     g_done = 1;
     if (g_frame.shutdown) g_frame.shutdown(0);
   }
+}
+
+// The end of a fatal alert: the shutdown, then the runtime's abort.
+[[noreturn]] void end_program()
+{
+  shut_down_once();
   std::abort();
 }
 
@@ -168,6 +173,28 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
     PLAT_message_box("Orvane Message", text);
   }
   if (type == ALERT_FATAL) end_program();
+}
+
+void ALERT_exit_failure(std::string C_string1, std::string C_string2, std::string C_string3, std::string C_string4,
+                        const char* file, int line)
+{
+  std::string lines[ALERT_LINES] = {std::move(C_string1), std::move(C_string2), std::move(C_string3),
+                                    std::move(C_string4)};
+  log_fatal(lines, file, line);
+  if (g_alert_sink) {
+    g_alert_sink(ALERT_record{0, {lines[0], lines[1], lines[2], lines[3]}, ALERT_FATAL, file, line});
+    throw XException(lines[0], lines[1], lines[2], lines[3], file, line, ALERT_FATAL);
+  }
+  char text[ALERT_BOX_TEXT_DIM];
+  ALERT_box_text(lines, text);
+  if (g_OGL_inited && PLAT_window()) {
+    // A window is up: the lines are shown there, as a message.
+    __MACIBM_alert(0, lines[0], lines[1], lines[2], lines[3], ALERT_MESSAGE, file, line);
+  } else {
+    PLAT_message_box("Orvane Message", text);
+  }
+  shut_down_once();
+  std::exit(EXIT_FAILURE);
 }
 
 void ALERT_raise_again(const XException& e)

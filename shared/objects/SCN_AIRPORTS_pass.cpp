@@ -6,6 +6,7 @@
 
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
+#include "HL_MATH_FUN.h"
 #include "OGL_STATE.h"
 #include "SCN_AIRPORTS_lights.h"
 #include "SCN_AIRPORTS_pave.h"
@@ -25,12 +26,7 @@ int vis_apt1 = 0;  // first local airport of this frame's visibility window
 float snow_dx_apt = 0.0f, snow_dz_apt = 0.0f;
 float snow_dx = 0.0f, snow_dz = 0.0f, sinwindpsi = 0.0f, coswindpsi = 1.0f;
 
-float wrap_drift(float v)
-{
-  while (v > 9999.0f) v -= 19998.0f;
-  while (v < -9999.0f) v += 19998.0f;
-  return v;
-}
+float wrap_drift(float v) { return fltwrap(v, -9999.0f, 9999.0f); }
 
 // Buoy profile: section k runs from height by[k], radius br[k] to by[k+1], br[k+1].
 constexpr float by[4] = {-2.0f, 1.0f, 1.5f, 2.0f};

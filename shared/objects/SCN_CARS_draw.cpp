@@ -5,6 +5,7 @@
 // and fire engines.
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_CARS.h"
@@ -240,9 +241,7 @@ int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars
       put(-0.8f, 3, -3, FIRE_RED, 1, f.flash2 ? 3.0f : 1.0f), put(0.8f, 3, 4.5f, FIRE_RED, 1, f.flash1 ? 3.0f : 1.0f);
   }
   if (c.type == 8) put(f.flash0 ? -0.8f : 0.8f, 2, 1, BLUE, 1, f.flash1 ? 3.0f : 1.0f);
-  float rel = c.xyzpsidissqr[3] - camera_psi;
-  while (rel < -180.0f) rel += 360.0f;
-  while (rel > 180.0f) rel -= 360.0f;
+  const float rel = fltwrap(c.xyzpsidissqr[3] - camera_psi, -180.0f, 180.0f);
   if (std::fabs(rel) > 90.0f) {
     // Facing the camera: head lights; the police car and the fire engine
     // alternate theirs.

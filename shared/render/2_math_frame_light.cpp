@@ -8,6 +8,7 @@
 #include "2_math_frame_above.h"
 #include "2_plot_frame_seams.h"
 #include "HL_BITMAP.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "plat_rand.h"
 
@@ -19,12 +20,7 @@ constexpr int FAIL_COCKPIT_LITES_1 = 43, FAIL_COCKPIT_LITES_2 = 44;
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(crt_rand()) / 32767.0f; }
-float wrap180(float v)
-{
-  while (v < -180.0f) v += 360.0f;
-  while (v > 180.0f) v -= 360.0f;
-  return v;
-}
+float wrap180(float v) { return fltwrap(v, -180.0f, 180.0f); }
 
 // Whether the lit panel picture was in use at the previous render.
 int o_lit_cus_panel = -1;

@@ -2,6 +2,7 @@
 
 #include "2_plot_frame_seams.h"
 #include "2_view_frame.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_BITMAP.h"
 #include "Hl_MNW.h"
@@ -39,12 +40,11 @@ void replay_toggle()
   snap_recall(live_flight, live_flight, 0.5f);
 }
 
+// v in lo..hi with hi itself taken as lo.
 float wrapf(float v, float lo, float hi)
 {
-  const float span = hi - lo;
-  while (v < lo) v += span;
-  while (v >= hi) v -= span;
-  return v;
+  const float r = fltwrap(v, lo, hi);
+  return r == hi ? lo : r;
 }
 
 bool is_view(int v)

@@ -59,12 +59,11 @@ void ease(float* x, float k, float v)
   const float f = k * mnw.prd_FM;
   *x = (1.0f - f) * *x + f * v;
 }
+// x in lo..hi with hi itself taken as lo.
 float wrap(float x, float lo, float hi)
 {
-  const float span = hi - lo;
-  while (x < lo) x += span;
-  while (x >= hi) x -= span;
-  return x;
+  const float r = fltwrap(x, lo, hi);
+  return r == hi ? lo : r;
 }
 
 void step_clock()

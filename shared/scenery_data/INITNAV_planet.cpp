@@ -29,12 +29,14 @@ lat_lon_box region_box()
   return {env.lat_sou, env.lat_sou + lat_secs[p], env.lon_wes, env.lon_wes + lon_secs[p]};
 }
 
-// The longitude on the turn of the globe that starts at the region's west edge.
+// The longitude on the turn of the globe that starts at the region's west
+// edge; one that is not a number stays so, and no range test takes it in.
 float region_lon(float lon, float lo_lon)
 {
-  while (lon < lo_lon) lon += 360.0f;
-  while (lon >= lo_lon + 360.0f) lon -= 360.0f;
-  return lon;
+  if (!std::isfinite(lon)) return NAN;
+  const float hi = lo_lon + 360.0f;
+  const float r = fltwrap(lon, lo_lon, hi);
+  return r == hi ? lo_lon : r;
 }
 
 void airport_objects(const lat_lon_box& box)

@@ -17,6 +17,7 @@
 #include "IO_ENV_tile.h"
 #include "IO_UTILS.h"
 #include "SCN_AIRPORTS.h"
+#include "SCN_VECTORS.h"
 
 std::string cus_tex_path[CUS_TEX_MAX];
 char tex_use_is_other_quadrant[REGN_IDIM][REGN_JDIM];
@@ -189,12 +190,12 @@ static void landuse_variants(const ENV_read_ctx& t)
 // A difference moved out of (-1, 1), so it can divide.
 static float away_from_zero(float v) { return fallout(v, -1.0f, 1.0f); }
 
-// lon brought within 180 degrees of ref.
+// lon brought within 180 degrees of ref; one that is not a number stays so,
+// and no range test takes it in.
 static float near_lon(float lon, float ref)
 {
-  while (lon < ref - 180.0f) lon += 360.0f;
-  while (lon > ref + 180.0f) lon -= 360.0f;
-  return lon;
+  if (!std::isfinite(lon)) return NAN;
+  return fltwrap(lon, ref - 180.0f, ref + 180.0f);
 }
 
 // Levels the terrain under the runways of the region's airports that lie in
@@ -283,8 +284,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
     return;
   }
   lat_file = std::clamp(lat_file, -90, 90);
-  while (lon_file < -179) lon_file += 360;
-  while (lon_file > 180) lon_file -= 360;
+  lon_file = intwrap(lon_file, -179, 180);
 
   stl.custom_scene_path.clear();
   if (!ren.ground_is_vis && !force_read) return;

@@ -9,10 +9,10 @@
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_ground.h"
 #include "HL_DATAOUT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_SOUND.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
-#include "INITNAV_shift.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
-#include "INITNAV_shift.h"
 #include "SCN_VECTORS_quat.h"
 #include "autopilot_traffic.h"
 #include "integ_acf.h"

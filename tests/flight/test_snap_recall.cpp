@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "FLTUTIL_snap.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
 #include "IO_PRF_snap.h"
@@ -267,7 +268,7 @@ TEST_F(SnapRecall, BadRecordsAreRefused)
     snap_recall(good, far, t);
     EXPECT_EQ(std::memcmp(&before, &flt[0], sizeof before), 0);
   }
-  EXPECT_NEAR(snap_wrap(1e30f, 0.0f, 360.0f), std::fmod(1e30f, 360.0f), 1e-3f) << "and the wrap ends";
+  EXPECT_NEAR(fltwrap(1e30f, 0.0f, 360.0f), std::fmod(1e30f, 360.0f), 1e-3f) << "and the wrap ends";
 
   snap_struct empty = good;
   empty.chr_dat[0] = 0;

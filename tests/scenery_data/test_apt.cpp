@@ -251,6 +251,34 @@ TEST_F(AirportFile, DamagedRowsAreSkippedWithinTheirOwnLine)
   }
 }
 
+// Lights, markings and pavement are laid along a runway's length and across
+// its width: a row past any real runway is refused with its line, and the
+// rows after it are read.
+TEST_F(AirportFile, RunwaysLongerOrWiderThanAnyAreRefused)
+{
+  struct Case {
+    const char* len;
+    const char* width;
+    bool kept;
+  } cases[] = {{"12000", "150", true},  {"50000", "20000", true}, {"1000000000", "150", false},
+               {"60000", "150", false}, {"12000", "1000000", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.len << " by " << c.width);
+    const std::string rows = std::string(" 1 0 0 0 KAAA First\n") + "10 1.0 2.0 04 40 " + c.len + " 0 0 " + c.width +
+                             " 0 1 0 0 0.25 1\n" + "10 1.0 2.0 22 40 3000 0 0 100 0 1 0 0 0.25 1\n";
+    put("apt.dat", apt_file("715", rows));
+    std::remove((dir_.folder() + "Error.out").c_str());
+    xer.close();
+    xer.clear();
+    xer.open(dir_.folder() + "Error.out", false);
+    ASSERT_EQ(IO_apt(0, ""), 1);
+    ASSERT_EQ(vec_apt.size(), 1u);
+    ASSERT_EQ(vec_apt[0].rwy.size(), c.kept ? 2u : 1u);
+    EXPECT_STREQ(vec_apt[0].rwy.back().num_str, "22");
+    EXPECT_EQ(error_lines().size(), c.kept ? 0u : 1u);
+  }
+}
+
 TEST_F(AirportFile, RowsAtTheHeadOfACustomFileDoNotJoinThePreviousAirport)
 {
   put("apt.dat", apt715_three());
