@@ -1,11 +1,13 @@
 #include "plat_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -54,6 +56,50 @@ int PLAT_resolve_nocase(std::string& native_path)
     out = found;
   }
   native_path = out.string();
+  return 1;
+}
+
+int PLAT_read_file(const std::string& native_path, std::string* out, std::string* why, long long max_bytes)
+{
+  out->clear();
+  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    *why = std::strerror(errno);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    *why = std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *why = S_ISDIR(st.st_mode) ? "a folder stands in its place" : "it is not a plain file";
+    ::close(fd);
+    return -1;
+  }
+  if (st.st_size > max_bytes) {
+    *why = "it holds " + std::to_string(st.st_size) + " bytes, more than " + std::to_string(max_bytes);
+    ::close(fd);
+    return -1;
+  }
+  out->resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  int err = 0;
+  while (got < out->size()) {
+    const ssize_t n = ::read(fd, out->data() + got, out->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got != out->size()) {
+    *why = err ? std::strerror(err) : "it grew shorter while it was read";
+    out->clear();
+    return -1;
+  }
   return 1;
 }
 

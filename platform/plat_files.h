@@ -12,6 +12,12 @@ std::string PLAT_program_path();
 // path existed already, else leaves it unchanged and returns 0.
 int PLAT_resolve_nocase(std::string& native_path);
 
+// Reads a whole file into *out without ever throwing. 1 when read; 0 when
+// nothing is at the path; -1 when something is there that cannot be read
+// whole (a folder, a device, no permission, an error of the disk, more than
+// max_bytes), with the reason in *why.
+int PLAT_read_file(const std::string& native_path, std::string* out, std::string* why, long long max_bytes);
+
 // Creates the folder and its parents; returns 1 when it exists afterwards.
 int PLAT_make_dirs(const std::string& native_path);
 
