@@ -209,3 +209,40 @@ void PLAT_replace_abandon(std::FILE* f, PLAT_replacement* r)
   if (!r->temp.empty()) ::unlink(r->temp.c_str());
   r->temp.clear();
 }
+
+namespace {
+
+// The process id of a replacement's temporary name, 0 when the name is not one.
+long temp_owner(const std::string& name)
+{
+  if (name.size() < 2 || name[0] != '.') return 0;
+  const size_t tag = name.rfind(".tmp-");
+  if (tag == std::string::npos || tag == 0) return 0;
+  const std::string rest = name.substr(tag + 5);
+  const size_t dash = rest.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+  if (rest.find_first_not_of("0123456789-") != std::string::npos) return 0;
+  if (rest.find('-', dash + 1) != std::string::npos) return 0;
+  if (dash > 9) return 0;
+  return std::stol(rest.substr(0, dash));
+}
+
+bool process_runs(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int PLAT_remove_orphan_temps(const std::string& native_folder, int depth)
+{
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(native_folder, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it.depth() >= depth) it.disable_recursion_pending();
+    std::error_code type_ec;
+    if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+    const long pid = temp_owner(it->path().filename().string());
+    if (pid <= 0 || process_runs(pid)) continue;
+    if (fs::remove(it->path(), type_ec)) ++removed;
+  }
+  return removed;
+}

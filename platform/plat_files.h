@@ -43,3 +43,10 @@ std::FILE* PLAT_replace_begin(const std::string& native_path, PLAT_replacement* 
 int PLAT_replace_commit(std::FILE* f, PLAT_replacement* r);
 // Closes f and removes the temporary file; the old file is left as it was.
 void PLAT_replace_abandon(std::FILE* f, PLAT_replacement* r);
+
+// Removes the temporary files of replacements (".<name>.tmp-<pid>-<n>") that a
+// program killed between writing and renaming them left behind, in the folder
+// and its subfolders down to depth levels (links are not followed). A file
+// whose process still runs is left alone: it may be in the middle of a save.
+// Returns how many were removed.
+int PLAT_remove_orphan_temps(const std::string& native_folder, int depth);
