@@ -164,9 +164,7 @@ void MACIBM_init()
   load_event_script();
   check_atlas_reachable();
   OGL_init_caps();
-  OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
-  // The decoded atlas is still in the scratch buffer.
-  MACIBM_palette_from_atlas(scratch_array);
+  MACIBM_read_atlas(BMP_LOAD_TEXTURE);
 
   // The start-up screen is the open window until the first frame.
   MACIBM_startwind(WIN_STARTUP, "initial init");
