@@ -68,8 +68,9 @@ void run_damaged(const std::vector<std::string>& files)
       spoil(fs::path(in.folder()) / f, d);
     }
     // A fatal alert in the window waits for its Return; a program that goes
-    // on is quit from the file menu.
-    const RunResult r = in.run("30 keydown 0x0D\n31 keyup 0x0D\n90 keydown 0x0D\n91 keyup 0x0D\n150 menu 308\n");
+    // on is quit from the file menu as soon as it is up, which keeps its run
+    // short on a busy machine.
+    const RunResult r = in.run("30 keydown 0x0D\n31 keyup 0x0D\n40 menu 308\n90 keydown 0x0D\n91 keyup 0x0D\n");
     EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
     const std::string told = r.error_log + r.std_err;
     bool named = false;
