@@ -337,15 +337,11 @@ void grab_tex_specs(const std::string& spec_path, int t)
         e.nex_road = index + 1;
         break;
       case KEY_RET:
-        // A chain closes on its first point. A "ret" that opens the list
-        // has no chain before it to close.
+        // A "ret" that opens the list has no chain before it to close.
         if (index == 0) {
           refuse(spec_path, "a \"ret\" line as the first road point is left out");
           keep = false;
-          break;
         }
-        e.nex_road = chain_start;
-        chain_start = index + 1;
         break;
       default: break;
     }
@@ -365,6 +361,12 @@ void grab_tex_specs(const std::string& spec_path, int t)
       list.pop_back();
       chain_start = chain_before;
       continue;
+    }
+    // A chain closes on its first point; only a point that was kept closes
+    // one, so a chain never leads to a point that was left out.
+    if (key == KEY_RET) {
+      e.nex_road = chain_start;
+      chain_start = index + 1;
     }
     if (cls == AG_ROAD) AG_reset_road_car(t, index);
     if (key != AG_OBJ) r.skip_line();

@@ -270,6 +270,7 @@ struct apt_reader {
       }
     }
     close_airport();
+    TXT_log_if_cut(path, rows);
   }
 };
 

@@ -97,7 +97,10 @@ int read_nav()
   int c_use = 0, c_max = 0, version = 0;
   if (MAP_check_file(FT_NAV, MAP_file, MAP_add, &c_use, &c_max, "740")) version = 740;
   else if (MAP_check_file(FT_NAV, MAP_file, MAP_add, &c_use, &c_max, "600")) version = 600;
-  if (version == 0) return 0;
+  if (version == 0) {
+    TXT_log_unread(path, "no navigation aids are known");
+    return 0;
+  }
 
   TXT_rows rows(MAP_add, c_use, c_max);
   TXT_row r;
@@ -112,6 +115,7 @@ int read_nav()
     nav_wrl = static_cast<int>(vec_nav.size()) - 1;
     nav_hash.emplace(vec_nav[nav_wrl].frq, nav_wrl);
   }
+  TXT_log_if_cut(path, rows);
   return 1;
 }
 

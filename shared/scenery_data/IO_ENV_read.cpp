@@ -85,14 +85,23 @@ static int open_tile(XMappedFile* file, ENV_read_ctx* t)
 
   const std::string native = native_path((env.planet == 1 ? mar_path : ear_path) + rel);
   const unsigned char* add = file->retry(native.c_str());
-  if (!add) return 0;
-  for (const char* v : {"650", "631", "61"}) {
-    if (MAP_check_file(FT_ENV, *file, add, &t->c_use, &t->c_max, v)) {
-      t->add = add;
-      t->version = std::atoi(v);
-      t->path = native;
-      return 1;
+  if (add) {
+    for (const char* v : {"650", "631", "61"}) {
+      if (MAP_check_file(FT_ENV, *file, add, &t->c_use, &t->c_max, v)) {
+        t->add = add;
+        t->version = std::atoi(v);
+        t->path = native;
+        return 1;
+      }
     }
+  }
+  // No tile is the open sea; a tile that is there and cannot be read is told.
+  std::error_code exists_ec;
+  if (!native.empty() && std::filesystem::exists(native, exists_ec)) {
+    xer << "Scenery tile " << native
+        << (add ? " is not a tile of version 650, 631 or 61" : " cannot be read (a folder, empty or unreadable)")
+        << ": its area stays water at sea level.\n";
+    xer.flush();
   }
   return 0;
 }

@@ -90,6 +90,19 @@ TEST_F(AutogenSpec, RoadRecordsCloseTheirChains)
   }
 }
 
+// A "ret" whose numbers cannot be read stops the reading without closing a
+// chain: the points before it are left out like any chain never closed, and
+// no point leads past the end of the list.
+TEST_F(AutogenSpec, AChainIsClosedOnlyByARoadPointThatWasKept)
+{
+  read("roa 0.1 0.1 0 1\nret 0.9 0.9 0 1\nroa 0.8 0.8 0 1\nret 0.2 0.\x01" "8 0 1\n");
+  const std::vector<ag_obj_struct>& r = list(AG_ROAD);
+  ASSERT_EQ(r.size(), 2u);  // the first chain; the second was never closed
+  EXPECT_EQ(r[0].nex_road, 1);
+  EXPECT_EQ(r[1].nex_road, 0);
+  EXPECT_NE(error_text().find("never closed"), std::string::npos) << error_text();
+}
+
 TEST_F(AutogenSpec, AnObjectGroupPicksAmongConsecutiveModels)
 {
   read("obj 0.5 0.5 0 1 0 house\nran barn\nran sub:tower\ncar 0.5 0.5 0 1 0\n"

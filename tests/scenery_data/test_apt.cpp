@@ -242,8 +242,10 @@ TEST_F(AirportFile, DamagedRowsAreSkippedWithinTheirOwnLine)
     EXPECT_STREQ(vec_apt[1].rwy[1].num_str, "36");
     EXPECT_EQ(vec_apt[1].int_tower, 0);
     const std::vector<std::string> log = error_lines();
-    ASSERT_EQ(log.size(), std::size(want_rows));
-    for (size_t k = 0; k < log.size(); ++k) {
+    // The bad rows, then the file's end without its end line.
+    ASSERT_EQ(log.size(), std::size(want_rows) + 1);
+    EXPECT_NE(log.back().find("ends without its end line"), std::string::npos) << log.back();
+    for (size_t k = 0; k < std::size(want_rows); ++k) {
       EXPECT_EQ(log[k].rfind(dir_.folder() + "Resources/Earth nav data/apt.dat row " + std::to_string(want_rows[k]) + ": ", 0), 0u)
           << log[k];
     }
@@ -284,7 +286,7 @@ TEST_F(AirportFile, RowsAtTheHeadOfACustomFileDoNotJoinThePreviousAirport)
   put("apt.dat", apt715_three());
   ASSERT_EQ(IO_apt(0, ""), 1);
   const std::string custom =
-      dir_.write("custom/apt.dat", apt_file("715", "10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n54 12000 TWR\n"));
+      dir_.write("custom/apt.dat", apt_file("715", "10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n54 12000 TWR\n99\n"));
   ASSERT_EQ(IO_apt(2, custom), 1);
   EXPECT_EQ(vec_apt.size(), 3u);
   EXPECT_EQ(vec_apt[2].rwy.size(), 1u);
@@ -297,7 +299,7 @@ TEST_F(AirportFile, AirportsWithoutRunwaysAreLeftOutTheLastIncluded)
   put("apt.dat", apt_file("715",
                           " 1 0 0 0 NONE1 Nothing\n54 12000 TWR\n"
                           " 1 0 0 0 KOK Fine\n10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n"
-                          " 1 0 0 0 NONE2 Nothing either\n15 1 2 3 Gate\n"));
+                          " 1 0 0 0 NONE2 Nothing either\n15 1 2 3 Gate\n99\n"));
   ASSERT_EQ(IO_apt(0, ""), 1);
   ASSERT_EQ(vec_apt.size(), 1u);
   EXPECT_STREQ(vec_apt[0].apt_id, "KOK");

@@ -1,6 +1,8 @@
 // The tile writer and the tile reader's terrain grid, land use, runway
 // levelling, custom packages and refusal of damaged tiles.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 
 #include "test_region_fixture.h"
@@ -147,6 +149,46 @@ TEST_F(TileGrid, ShortTileIsRefusedAndStaysWater)
     EXPECT_NE(error_text().find(f), std::string::npos) << cut;
     EXPECT_TRUE(alerts_.alerts().empty());
   }
+}
+
+// A tile that is there and cannot be read is told once, naming it; its area
+// stays sea, as where no tile is (which is the open sea and says nothing).
+TEST_F(TileGrid, ATileThatCannotBeReadIsTold)
+{
+  static float sea[REGN_IDIM][REGN_JDIM][3];
+  std::memcpy(sea, planexyz, sizeof sea);
+  const std::string f = tile_file(ear_path, kLat, kLon);
+  struct Case {
+    const char* what;
+    const char* says;  // "" for no line
+  } cases[] = {
+      {"missing", ""},
+      {"a folder", "cannot be read"},
+      {"empty", "cannot be read"},
+      {"another version", "not a tile of version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(f);
+    const std::string what = c.what;
+    if (what == "a folder") std::filesystem::create_directories(f);
+    if (what == "empty") write_bytes(f, "");
+    if (what == "another version") write_bytes(f, bytes_of(ramp_tile(), 650).replace(1, 4, "\x01\x02\x03\x04"));
+    place_region(33, -118);
+    const std::string before = error_text();
+    read_tile();
+    EXPECT_EQ(std::memcmp(sea, planexyz, sizeof sea), 0);
+    const std::string told = error_text().substr(before.size());
+    if (!*c.says) {
+      EXPECT_EQ(told, "");
+      continue;
+    }
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find(f), std::string::npos) << told;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+  }
+  std::filesystem::remove_all(f);
+  EXPECT_TRUE(alerts_.alerts().empty());
 }
 
 TEST_F(TileGrid, GroundNotDrawnReadsNothingUnlessForced)
