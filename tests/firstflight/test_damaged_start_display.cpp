@@ -60,7 +60,7 @@ TEST(DamagedStartDisplay, FullPowerIntoTheGroundShowsTheCrashsReason)
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   RunwayPlace rwy;
   ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "06", 0.0f, 0.0f, &rwy));
-  const int lcl = FLIGHT_local_airport(in, "KSBD", KSBD_LAT, KSBD_LON);
+  const int lcl = FLIGHT_local_airport(in, "KSBD", "KSBD");
   ASSERT_GE(lcl, 0);
   const int approach = vfr1 + 300 * lcl + 2 * rwy.index;
   std::string s = "0 clock 40\n0 seed 1\n20 menu " + std::to_string(approach) + "\n";
