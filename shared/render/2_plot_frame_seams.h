@@ -26,6 +26,9 @@ void APPLICATION_fill_screen();
 void OGL_windshield_effects(int inside, float hail, float ice);
 void APPLICATION_update_panel();
 void WORLD_scene_2d_overlay();
+// The overlay's tints of red-out, black-out and hypoxia eased once a frame by
+// the frame period; the overlay only draws them.
+void WORLD_overlay_step();
 
 // Drawn by the panel, air-traffic and plug-in modules, called by the overlay:
 // one head-up display element of a panel slot, the radio menu (1: act on the
@@ -36,6 +39,9 @@ void plot_atc_options(int is_clicked);
 void part_rep(int report, float* y);
 
 // The sky objects (stars and meteors, sun and moon discs, aurora).
+// WORLD_sky_step moves the meteor and the aurora's sheets once a frame by the
+// frame period, however many times the frame renders; the plots only draw.
+void WORLD_sky_step();
 void WORLD_plot_stars();
 void WORLD_plot_sun_moon();
 void WORLD_plot_aurora();
