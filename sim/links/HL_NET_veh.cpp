@@ -19,6 +19,8 @@
 #include "Hl_MNW_windows.h"
 #include "INITNAV_coords.h"
 #include "IO_OBJ.h"
+#include "PUFF_list.h"
+#include "SCN_OBJ.h"
 #include "SCN_VECTORS_quat.h"
 #include "hl_string.h"
 
@@ -49,8 +51,13 @@ void place_aircraft(int p, const double lle[3], const float ptp[3])
   f.update_type = 2;
 }
 
-// Until the object drawing exists, nothing is drawn and no puff is spawned.
-void net_plot_object(const obj7_struct&) {}
+// An object's position lines for the trace, as the placement message's are.
+void trace_position(const obj7_struct& o)
+{
+  xer.precision(0);
+  xer << "     x=" << o.x << " m\n     y=" << o.y << " m\n     z=" << o.z << " m\n";
+  xer.precision(6);
+}
 
 float wrap180(float a)
 {
@@ -220,27 +227,47 @@ void handle_OBJL()
   }
 }
 
+void step_OBJ7()
+{
+  if (mnw.paused) return;
+  const float prd = mnw.prd_FM;
+  for (obj7_struct& o : arr_obj7) {
+    // An object with a model but no placement yet has no attitude to move.
+    if (o.model_index <= 0 || !o.inited) continue;
+    o.x += o.vx * prd;
+    o.y += o.vy * prd;
+    o.z += o.vz * prd;
+    float dq[4];
+    init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
+    mul_quat(o.q, dq, o.q);
+    quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
+    if (o.on_ground == 1) {
+      // The user's aircraft's contact plane in env stays the user's.
+      float vx = 0, vy = 0, vz = 0;
+      int gi = 0, gj = 0;
+      o.y = FLTUTIL_ground_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
+    }
+    // Ten puffs a second of the sender's smoke, and the model's own smoke
+    // sources with the level of detail the user's aircraft is at.
+    if (o.smoke_size > 0.0f && mnw.puff10) spawn_puff(o.x, o.y, o.z, 0.0f, 0.0f, 0.0f, o.smoke_size, 14, 1.0f);
+    const float dx = o.x - static_cast<float>(flt[0].dob_x), dy = o.y - static_cast<float>(flt[0].dob_y),
+                dz = o.z - static_cast<float>(flt[0].dob_z);
+    OBJ_model_smoke(o.model_index, o.x, o.y, o.z, o.psi, dx * dx + dy * dy + dz * dz);
+  }
+}
+
 void plot_OBJ7()
 {
   scn_step("aircraft");
-  for (obj7_struct& o : arr_obj7) {
-    // An object with a model but no placement yet has no attitude to draw.
+  const int lit = ren.lite_rat_on > 0.0f ? 1 : 0;
+  for (int k = 0; k < NET_OBJ_SLOTS; ++k) {
+    const obj7_struct& o = arr_obj7[k];
     if (o.model_index <= 0 || !o.inited) continue;
-    if (!mnw.paused) {
-      const float prd = mnw.prd_FM;
-      o.x += o.vx * prd;
-      o.y += o.vy * prd;
-      o.z += o.vz * prd;
-      float dq[4];
-      init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
-      mul_quat(o.q, dq, o.q);
-      quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
+    if (o.model_index >= static_cast<int>(vec_mod.size())) continue;  // the models were cleared since
+    plot_build_obj(o.model_index, 0, o.x, o.y, o.z, o.psi, o.the, o.phi, lit, 1, 1);
+    if (mnw.track_net) {
+      xer << "PLOT object #" << k << " which is Zephon index " << o.model_index << " at location:\n";
+      trace_position(o);
     }
-    if (o.on_ground == 1) {
-      float vx = 0, vy = 0, vz = 0;
-      int gi = 0, gj = 0;
-      o.y = find_local_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
-    }
-    net_plot_object(o);
   }
 }
