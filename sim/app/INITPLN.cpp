@@ -2,6 +2,7 @@
 // default aircraft, the opening of the engineering report, and the stages
 // that derive the flight model's data, in their fixed order.
 #include "INITPLN.h"
+#include "INITPLN_sounds.h"
 
 #include <cmath>
 #include <cstring>
@@ -107,6 +108,18 @@ float flt_abs(float f) { return f < 0.0f ? -f : f; }
 
 int plane_is_loaded(int p) { return p >= 0 && p < ACF_SLOTS ? g_loaded[p] : 0; }
 
+namespace {
+
+// The user's aircraft's last stages: its panel views, and its sounds once
+// the sound layer is up (a start without it has nothing to fill).
+void finish_users_aircraft()
+{
+  geo_panel_views();
+  if (mnw.sound_avail) load_plane_sounds(0);
+}
+
+}  // namespace
+
 int load_plane(int p)
 {
   if (p < 0 || p >= ACF_SLOTS) return 0;
@@ -119,7 +132,7 @@ int load_plane(int p)
   const std::string asked = field(veh[p].path);
   if (read_and_derive(p)) {
     g_loaded[p] = 1;
-    if (p == 0) geo_panel_views();
+    if (p == 0) finish_users_aircraft();
     return 1;
   }
 
@@ -143,7 +156,7 @@ int load_plane(int p)
     return 0;
   }
   g_loaded[p] = 1;
-  if (p == 0) geo_panel_views();
+  if (p == 0) finish_users_aircraft();
   // An empty path asks for the default aircraft itself.
   if (!asked.empty()) {
     __MACIBM_alert(0, "I could not load the aircraft you asked for:", asked,
