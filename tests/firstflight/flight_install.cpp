@@ -99,11 +99,11 @@ FlightRun FlightInstall::first_start(int clock_ms)
   return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
 }
 
-FlightRun FlightInstall::run(const std::string& script, int limit_s)
+FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)
 {
   dir_.write("script.txt", script);
   const std::string folder = dir_.path().string();
-  const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
+  const std::string cmd = "cd '" + folder + "' && " + env + "ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
                           "/script.txt' timeout " + std::to_string(limit_s) + " ./Zephon > out.txt 2> err.txt";
   const auto t0 = std::chrono::steady_clock::now();
   const int status = std::system(cmd.c_str());

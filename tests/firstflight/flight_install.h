@@ -35,7 +35,8 @@ public:
   // A first start: no preference file at all, so the language chooser opens.
   void forget_preferences();
   // Runs the simulator with the script; the run is cut off after limit_s.
-  FlightRun run(const std::string& script, int limit_s = 240);
+  // env: more "NAME=value " settings for the program's environment.
+  FlightRun run(const std::string& script, int limit_s = 240, const std::string& env = "");
   // A first start with no preferences: the language chosen, then quit. Its
   // clock steps clock_ms a frame and its random numbers start from seed 1,
   // so the preferences it leaves (the frame period it measured, the weather
