@@ -25,9 +25,12 @@ constexpr int kPush = PLAT_VK_NUMPAD0 + 8;
 constexpr int kFlapsDown = PLAT_VK_OEM_6;
 constexpr int kGear = 'G';
 constexpr int kChaseView = 1518, kCirclingView = 1519;
-// Frames of 20 ms: the brakes come off at frame 90, the flight ends 60 s on.
-constexpr int kBrakesFrame = 90, kQuitFrame = kBrakesFrame + 3000;
-constexpr int kHalfWay = kBrakesFrame + 1500;
+// Frames of 80 ms, the longest the flight model takes (the test flies four
+// copies at once, one of them drawing every frame three times): the brakes
+// come off at frame 50, the flight ends 60 s on.
+constexpr int kClockMs = 80;
+constexpr int kBrakesFrame = 50, kQuitFrame = kBrakesFrame + 750;
+constexpr int kHalfWay = kBrakesFrame + 375;
 
 int g_renders = 0;
 
@@ -36,18 +39,25 @@ void log_sets()
   FLIGHT_log_sets();
   mnw.Bdisk[15] = 1;  // angular rates
   ren.elum_renders = g_renders;
+  // The frame-rate protection aims at 8 frames a second: at the script's
+  // 12.5 it neither thins the visibility nor stops the flight with its
+  // slow-frame warning.
+  mnw.prd_max = 0.125f;
 }
 
+// The airliner's take-off of the take-off test at this clock: flaps 10,
+// full throttle, the brakes off, the yoke pulled 32 s later (160 KIAS),
+// eased, the gear up.
 std::string takeoff_script(bool outside)
 {
-  std::string s = "0 clock 20\n0 seed 1\n";
-  if (outside) s += "20 menu " + std::to_string(kChaseView) + "\n";
-  for (int k = 0; k < 3; ++k) s += SCRIPT_key(20 + 2 * k, kFlapsDown);
-  for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, kThrottleUp);
+  std::string s = "0 clock " + std::to_string(kClockMs) + "\n0 seed 1\n";
+  if (outside) s += "4 menu " + std::to_string(kChaseView) + "\n";
+  for (int k = 0; k < 3; ++k) s += SCRIPT_key(5 + 2 * k, kFlapsDown);
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(8 + 2 * k, kThrottleUp);
   s += SCRIPT_key(kBrakesFrame, kBrakes);
-  for (int k = 0; k < 8; ++k) s += SCRIPT_key(1695 + 2 * k, kPull);
-  for (int k = 0; k < 13; ++k) s += SCRIPT_key(1830 + 2 * k, kPush);
-  s += SCRIPT_key(2150, kGear);
+  for (int k = 0; k < 8; ++k) s += SCRIPT_key(kBrakesFrame + 401 + 2 * k, kPull);
+  for (int k = 0; k < 13; ++k) s += SCRIPT_key(kBrakesFrame + 435 + 2 * k, kPush);
+  s += SCRIPT_key(kBrakesFrame + 515, kGear);
   if (outside) s += std::to_string(kHalfWay) + " menu " + std::to_string(kCirclingView) + "\n";
   s += std::to_string(kQuitFrame) + " menu 308\n";
   return s;
@@ -72,7 +82,7 @@ TEST(ViewsDisplay, DataOutIsTheSameInEveryViewWithAndWithoutDrawing)
   FlightInstall in[N];
   for (int k = 0; k < N; ++k) {
     if (!in[k].make()) GTEST_SKIP() << "no simulator in the build";
-    const FlightRun first = in[k].first_start(20);
+    const FlightRun first = in[k].first_start(kClockMs);
     ASSERT_EQ(first.exit_status, 0) << first.std_err;
     g_renders = runs[k].renders;
     in[k].edit_preferences(log_sets);
@@ -81,7 +91,7 @@ TEST(ViewsDisplay, DataOutIsTheSameInEveryViewWithAndWithoutDrawing)
   std::vector<std::future<FlightRun>> flights;
   for (int k = 0; k < N; ++k)
     flights.push_back(std::async(std::launch::async, [&, k] {
-      return in[k].run(takeoff_script(runs[k].outside), 600, runs[k].env);
+      return in[k].run(takeoff_script(runs[k].outside), 800, runs[k].env);
     }));
   std::vector<FlightRun> r;
   for (auto& f : flights) r.push_back(f.get());
@@ -90,7 +100,7 @@ TEST(ViewsDisplay, DataOutIsTheSameInEveryViewWithAndWithoutDrawing)
   const DataTable table = DATA_parse(r[0].data_out);
   FlightTrack tr;
   ASSERT_TRUE(FLIGHT_track(table, &tr)) << r[0].data_out.substr(0, 600);
-  ASSERT_GT(table.col("Q,rad/s"), -1) << "no angular rates logged";
+  ASSERT_GT(table.col("____Q,deg/s"), -1) << "no angular rates logged";
   // The flight did fly: it left the runway and climbed.
   double top = 0;
   for (double agl : tr.agl) top = std::max(top, agl);

@@ -374,6 +374,7 @@ const std::map<int, const char*> kZephonTexts = {
     {412, "Mach, load factors|_Mach ratio Gnorm _load Gaxil _load Gside _load"},
     {413, "alpha, beta, path|alpha __deg _beta __deg hpath __deg vpath __deg                                     _slip __deg"},
     {422, "gear, brakes|_gear _0/1_ wbrak _part lbrak _add_ rbrak _add_"},
+    {425, "angular rates|____Q deg/s ____P deg/s ____R deg/s"},
     {426, "pitch, roll, headings|pitch __deg _roll __deg hding _true hding __mag mavar __deg hdbug __mag"},
     {427, "lat, lon, altitude|__lat __deg __lon __deg __alt ftmsl __alt ftagl             __alt _ind_ lat_o rigin lon_o rigin"},
     {428, "local position|____x ____m ____y ____m ____z ____m                                     _dist ___ft _dist ___nm"},
