@@ -27,10 +27,12 @@ constexpr int kGear = 'G';
 constexpr int kChaseView = 1518, kCirclingView = 1519;
 // Frames of 80 ms, the longest the flight model takes (the test flies four
 // copies at once, one of them drawing every frame three times): the brakes
-// come off at frame 50, the flight ends 60 s on.
+// come off at frame 50, the flight ends 68 s on. The frame period eases up
+// from 20 ms to the script's clock over the first frames, so the log covers
+// some 64 simulated seconds.
 constexpr int kClockMs = 80;
-constexpr int kBrakesFrame = 50, kQuitFrame = kBrakesFrame + 750;
-constexpr int kHalfWay = kBrakesFrame + 375;
+constexpr int kBrakesFrame = 50, kQuitFrame = kBrakesFrame + 850;
+constexpr int kHalfWay = kBrakesFrame + 425;
 
 int g_renders = 0;
 
