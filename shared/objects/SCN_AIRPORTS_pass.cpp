@@ -45,7 +45,7 @@ void buoys(const std::vector<vec_rwy_pol_struct>& pol)
     const float x = a[0] + (b[0] - a[0]) * f, z = a[2] + (b[2] - a[2]) * f;
     float vx, vy, vz;
     int ci = 0, cj = 0;
-    const float y = wave_h(x, find_local_y(x, z, &vx, &vy, &vz, &ci, &cj, 0), z);
+    const float y = wave_h(x, FLTUTIL_ground_y(x, z, &vx, &vy, &vz, &ci, &cj, 0), z);
     glPushMatrix();
     glTranslatef(x, y, z);
     for (int k = 0; k < 3; ++k) {

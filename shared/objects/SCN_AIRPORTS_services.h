@@ -11,6 +11,9 @@ char inside_cw_reg(float x1, float z1, float x2, float z2, float x, float z, flo
 // The ground query of the flight side: height under (x, z) and the region cell
 // (*i, *j), a hint on entry, clamped to the grid on return.
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
+// The same height, leaving the plane of the user's aircraft in env alone: for
+// everything that is not the user's own contact.
+float FLTUTIL_ground_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
 
 // The sea surface of the flight side at (x, z) over still water at height y.
 float wave_h(float x, float y, float z);

@@ -291,6 +291,20 @@ void AG_collect_vehicles()
   });
 }
 
+void AG_each_object(int i1, int i2, int j1, int j2, AG_object_visit visit, void* ctx)
+{
+  const int step = AG_step(ren.aglevel);
+  if (step <= 0) return;
+  const window w{std::max(i1, 0), std::min(i2, REGN_IDIM - 2), std::max(j1, 0), std::min(j2, REGN_JDIM - 2)};
+  each_placed(AG_OBJ, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
+    // The same model the drawing picks for this entry.
+    const int pick = static_cast<int>((e.index2 - e.index1 + 1) * randrat[(i * j + k) % RANDRAT_DIM]);
+    const int M = std::min(e.index1 + pick, e.index2);
+    if (M < 0 || M >= static_cast<int>(vec_mod.size())) return;
+    visit(M, x, hs_h(i, j, x, z), z, e.psi, ctx);
+  });
+}
+
 float hs_h(int i, int j, float x, float z)
 {
   i = std::clamp(i, 0, REGN_IDIM - 2);

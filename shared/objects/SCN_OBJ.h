@@ -35,6 +35,16 @@ using OBJ_puff_maker = void (*)(float x, float y, float z, float vx, float vy, f
                                 int kind);
 void OBJ_set_puff_maker(OBJ_puff_maker f);
 void poly_puff(int M, int L, int C, float x, float y, float z, float psi);
+// Every smoke source of model M placed at x, y, z, heading psi, at the level
+// of detail of squared distance dis_sqr from the user's aircraft: one puff
+// each in the frames of the half-second pulse (mnw.puff05), so a source
+// smokes once every two seconds. Called by the world step, never by drawing:
+// how often the scene is drawn leaves the puffs alone.
+void OBJ_model_smoke(int M, float x, float y, float z, float psi, float dis_sqr);
+// The smoke of the region's placed objects and automatic scenery within
+// 20 km of the user's aircraft, their levels of detail chosen by the distance
+// from it: once a frame in the world step.
+void OBJ_smoke_step();
 
 // ---------------------------------------------------------------- instances and hard roofs
 // Places an instance of model M in the terrain cell under x, z at the ground.
@@ -87,8 +97,8 @@ bool OBJ_store_drawn_here(int p, int w);
 void OBJ_body_to_world(int p, const float body[3], float out[3]);
 
 // Hot-air balloons: shown in fair, warm daylight with good visibility; the
-// world step places them around the aircraft and lets them drift once per
-// frame.
+// world step places them around the aircraft, lets them drift once per frame
+// and keeps them 100 m above the ground under them; the drawing only draws.
 bool OBJ_balloons_wanted();
 void OBJ_balloons_step();
 

@@ -316,9 +316,6 @@ void plot_build_obj(int M, int L, float x, float y, float z, float psi, float th
       ren.size_prv = -999.0f;
       ren.size_mult = 0.02f / (ren.zoom_act != 0.0f ? ren.zoom_act : 1.0f);
       break;
-    case cmd_smoke_black: case cmd_smoke_white:
-      if (mnw.puff05) poly_puff(M, lod, C, x, y, z, psi);
-      break;
     case cmd_quad_movie:
       if (!nite) {
         OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_TEST, OGL_DEPTH_ON, OGL_WRITE_ON);

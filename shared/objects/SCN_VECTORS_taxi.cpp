@@ -28,8 +28,8 @@ void plot_vectors2()
   const float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
   float dvx, dvy, dvz;
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-  find_local_y(vx - 4000.0f, vz + 4000.0f, &dvx, &dvy, &dvz, &i1, &j1, 0);
-  find_local_y(vx + 4000.0f, vz - 4000.0f, &dvx, &dvy, &dvz, &i2, &j2, 0);
+  FLTUTIL_ground_y(vx - 4000.0f, vz + 4000.0f, &dvx, &dvy, &dvz, &i1, &j1, 0);
+  FLTUTIL_ground_y(vx + 4000.0f, vz - 4000.0f, &dvx, &dvy, &dvz, &i2, &j2, 0);
   // The walk stays on the grid whatever the query hands back.
   auto clamp_cell = [](int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; };
   i1 = clamp_cell(i1, REGN_IDIM - 1);

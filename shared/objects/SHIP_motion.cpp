@@ -43,7 +43,7 @@ void steam(int s, float dt)
 void rock(int s)
 {
   float vx, vy, vz;
-  env.boat_y[s] = find_local_y(env.boat_x[s], env.boat_z[s], &vx, &vy, &vz, &s_i[s], &s_j[s], 0);
+  env.boat_y[s] = FLTUTIL_ground_y(env.boat_x[s], env.boat_z[s], &vx, &vy, &vz, &s_i[s], &s_j[s], 0);
   const float t = mnw.totl_time, w = atm.wave_height, f = ROCK_FREQ[s];
   const float A = PITCH_AMP[s] * w, B = ROLL_AMP[s] * w;
   // Pitch and roll swing in phase.

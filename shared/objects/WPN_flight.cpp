@@ -142,7 +142,7 @@ bool impacted(wpn_struct& w, float now)
     return true;
   }
   float vx, vy, vz;
-  const float ground = find_local_y(w.x, w.z, &vx, &vy, &vz, &w.i, &w.j, 0);
+  const float ground = FLTUTIL_ground_y(w.x, w.z, &vx, &vy, &vz, &w.i, &w.j, 0);
   if (w.y < ground) {
     w.action_mode = 2;
     w.y = ground;
@@ -366,7 +366,7 @@ void fly_projectiles()
     b.vz += az * dt;
     b.z += b.vz * dt;
     float gvx, gvy, gvz;
-    if (b.y < find_local_y(b.x, b.z, &gvx, &gvy, &gvz, &b.i, &b.j, 0)) {
+    if (b.y < FLTUTIL_ground_y(b.x, b.z, &gvx, &gvy, &gvz, &b.i, &b.j, 0)) {
       b.type = 0;
       continue;
     }

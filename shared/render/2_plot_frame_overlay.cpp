@@ -223,14 +223,6 @@ void night_vision_noise()
 // Red-out tints red, glare white, black-out and hypoxia black.
 void effect_tint()
 {
-  if (!stg.draw_g_load || mnw.first_miss_cycle) {
-    g_redout = g_blackout = o2_blackout = 0.0f;
-  } else {
-    g_redout = ease(g_redout, clamp01(-2.5f - flt[0].g_nrml), 1.0f);
-    g_blackout = ease(g_blackout, clamp01((flt[0].g_nrml - 7.0f) / 3.0f), 1.0f);
-    if (veh[0].has_press_controls)
-      o2_blackout = ease(o2_blackout, clamp01((stg.cabin_alt_act_ft - 12500.0f) * 0.0004f), 0.1f);
-  }
   const float sunglare = 0.75f * ren.glare_rat;
   const float u = clamp01(g_redout + g_blackout + o2_blackout + sunglare);
   if (u <= 0.01f) return;
@@ -276,6 +268,16 @@ void WORLD_fit_text_display(std::string* text, int is_cut)
     }
   }
   *text = TEXT_DISP_CUT;
+void WORLD_overlay_step()
+{
+  if (!stg.draw_g_load || mnw.first_miss_cycle) {
+    g_redout = g_blackout = o2_blackout = 0.0f;
+    return;
+  }
+  g_redout = ease(g_redout, clamp01(-2.5f - flt[0].g_nrml), 1.0f);
+  g_blackout = ease(g_blackout, clamp01((flt[0].g_nrml - 7.0f) / 3.0f), 1.0f);
+  if (veh[0].has_press_controls)
+    o2_blackout = ease(o2_blackout, clamp01((stg.cabin_alt_act_ft - 12500.0f) * 0.0004f), 0.1f);
 }
 
 void WORLD_scene_2d_overlay()

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "1_terrain.h"
+#include "2_math_frame.h"
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
 #include "3_init.h"
@@ -253,7 +254,9 @@ void WORLD_math_all_cases()
   ENV_cloud_limits();
   ENV_limits();
   step_clouds();
+  cloud_field_step();
   cloud_shading_step();
+  WORLD_lightning_step();
   step_air();
   SHIP_motion_step();
   SCN_CARS_step();

@@ -89,7 +89,7 @@ void init_flt_p_other_ai(int p)
   const float z = clampf(static_cast<float>(u.dob_z - u.cos_psi * d * 0.5f - d * lookup_cos[b]), 0.9f * env.lo_z,
                          0.9f * env.hi_z);
   float vx, vy, vz;
-  double y = find_local_y(x, z, &vx, &vy, &vz, &f.i, &f.j, 0);
+  double y = FLTUTIL_ground_y(x, z, &vx, &vy, &vz, &f.i, &f.j, 0);
   int mode = 1;
   if (p % 3 == 2) {
     mode = 0;

@@ -2,6 +2,7 @@
 // default aircraft, the opening of the engineering report, and the stages
 // that derive the flight model's data, in their fixed order.
 #include "INITPLN.h"
+#include "INITPLN_sounds.h"
 
 #include <cmath>
 #include <cstring>

@@ -11,6 +11,7 @@
 
 #include "HL_BTN.h"
 #include "HL_NET_listen.h"
+#include "HL_NET_veh.h"
 #include "HL_GRAPH.h"
 #include "HL_MATH_FUN.h"
 #include "HL_MOVIE.h"
@@ -22,6 +23,7 @@
 #include "INITNAV_region.h"
 #include "INITPLN.h"
 #include "SCN_FIRES.h"
+#include "SCN_OBJ.h"
 #include "SCN_WAKES.h"
 #include "SCN_WASH.h"
 #include "FLTUTIL_replay.h"
@@ -125,6 +127,10 @@ void APPLICATION_update()
     WASH_move();  // after the flight step's spawns, before the drawing
     WAKE_step();
     FIRE_step();
+    // The outside objects move and smoke, and the scenery's objects smoke,
+    // once a frame: the drawing only draws them.
+    step_OBJ7();
+    OBJ_smoke_step();
   }
 
   s.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);

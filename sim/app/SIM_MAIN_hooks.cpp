@@ -11,7 +11,7 @@ namespace {
 float object_ground(float x, float z, int* i, int* j)
 {
   float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-  return find_local_y(x, z, &vx, &vy, &vz, i, j, 1);
+  return FLTUTIL_ground_y(x, z, &vx, &vy, &vz, i, j, 1);
 }
 
 // Object smoke comes at full opacity.

@@ -200,7 +200,7 @@ void update_with_AI(int p)
   const float x = static_cast<float>(f.dob_x), z = static_cast<float>(f.dob_z);
   if (ret_xz_inreg(x, z)) {
     float gvx = 0, gvy = 0, gvz = 0;
-    ymin = find_local_y(x, z, &gvx, &gvy, &gvz, &f.i, &f.j, 0);
+    ymin = FLTUTIL_ground_y(x, z, &gvx, &gvy, &gvz, &f.i, &f.j, 0);
   }
   const veh_struct& v = veh[p];
   if (f.ai_app_mode == AI_TOW) {

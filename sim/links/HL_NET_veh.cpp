@@ -87,6 +87,14 @@ void draw_object(int M, float x, float y, float z, float psi, float the, float p
   plot_build_obj(M, 0, x, y, z, psi, the, phi, nite, 1, 1);
 }
 
+// An object's position lines for the trace, as the placement message's are.
+void trace_position(const obj7_struct& o)
+{
+  xer.precision(0);
+  xer << "     x=" << o.x << " m\n     y=" << o.y << " m\n     z=" << o.z << " m\n";
+  xer.precision(6);
+}
+
 float wrap180(float a)
 {
   if (a > 180.0f) a -= 360.0f;
@@ -289,35 +297,48 @@ void handle_OBJL()
   }
 }
 
+void step_OBJ7()
+{
+  if (mnw.paused) return;
+  const float prd = mnw.prd_FM;
+  for (obj7_struct& o : arr_obj7) {
+    // An object with a model but no placement yet has no attitude to move.
+    if (o.model_index <= 0 || !o.inited) continue;
+    o.x += o.vx * prd;
+    o.y += o.vy * prd;
+    o.z += o.vz * prd;
+    float dq[4];
+    init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
+    mul_quat(o.q, dq, o.q);
+    quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
+    if (o.on_ground == 1) {
+      // The user's aircraft's contact plane in env stays the user's.
+      float vx = 0, vy = 0, vz = 0;
+      int gi = 0, gj = 0;
+      o.y = FLTUTIL_ground_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
+    }
+    // Ten puffs a second of the sender's smoke, and the model's own smoke
+    // sources with the level of detail the user's aircraft is at.
+    if (o.smoke_size > 0.0f && mnw.puff10) spawn_puff(o.x, o.y, o.z, 0.0f, 0.0f, 0.0f, o.smoke_size, SMOKE_COLOUR, 1.0f);
+    const float dx = o.x - static_cast<float>(flt[0].dob_x), dy = o.y - static_cast<float>(flt[0].dob_y),
+                dz = o.z - static_cast<float>(flt[0].dob_z);
+    OBJ_model_smoke(o.model_index, o.x, o.y, o.z, o.psi, dx * dx + dy * dy + dz * dz);
+  }
+}
+
 void plot_OBJ7()
 {
   scn_step("aircraft");
   const int lit = ren.lite_rat_on > 0.0f ? 1 : 0;
-  const int models = static_cast<int>(vec_mod.size());
-  for (int n = 0; n < NET_OBJ_SLOTS; ++n) {
-    obj7_struct& o = arr_obj7[n];
+  for (int k = 0; k < NET_OBJ_SLOTS; ++k) {
+    const obj7_struct& o = arr_obj7[k];
     // An object with a model but no placement yet has no attitude to draw.
-    if (o.model_index < 0 || o.model_index >= models || !o.inited) continue;
-    if (!mnw.paused) {
-      const float prd = mnw.prd_FM;
-      o.x += o.vx * prd;
-      o.y += o.vy * prd;
-      o.z += o.vz * prd;
-      float dq[4];
-      init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
-      mul_quat(o.q, dq, o.q);
-      quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
-    }
-    if (o.on_ground == 1) {
-      float vx = 0, vy = 0, vz = 0;
-      int gi = 0, gj = 0;
-      o.y = find_local_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
-    }
+    if (o.model_index <= 0 || !o.inited) continue;
+    if (o.model_index >= static_cast<int>(vec_mod.size())) continue;  // the models were cleared since
     NET_draw_object(o.model_index, o.x, o.y, o.z, o.psi, o.the, o.phi, lit);
-    if (o.smoke_size > 0.0f && mnw.puff10) spawn_puff(o.x, o.y, o.z, 0, 0, 0, o.smoke_size, SMOKE_COLOUR, 1);
     if (mnw.track_net) {
-      xer << "PLOT object #" << n << " which is Zephon index " << o.model_index << " at location:\n";
-      xer << "     x=" << o.x << " m\n     y=" << o.y << " m\n     z=" << o.z << " m\n";
+      xer << "PLOT object #" << k << " which is Zephon index " << o.model_index << " at location:\n";
+      trace_position(o);
     }
   }
 }

@@ -13,7 +13,11 @@ void handle_VEHA();
 void handle_SNAP(int seltype_from, int ip_add_from_int);
 void handle_OBJN();
 void handle_OBJL();
-// Advances the external objects by one render and draws them.
+// Moves the outside objects by one frame (position and attitude by their
+// rates, those on the ground onto it) and spawns their smoke: once a frame in
+// the world step, whether or not the scene is drawn.
+void step_OBJ7();
+// Draws the outside objects where the world step left them.
 void plot_OBJ7();
 
 // How plot_OBJ7 draws one object: model M placed at x, y, z (local metres)

@@ -8,10 +8,12 @@
 #include "HL_NET_listen.h"
 #include "HL_NET_records.h"
 #include "HL_NET_send.h"
+#include "HL_NET_veh.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
 #include "IO_PRF.h"
 #include "INITNAV_obs_lis.h"
+#include "PUFF_list.h"
 #include "SIM_MAIN_hooks.h"
 #include "SURF_query.h"
 #include "link_fixture.h"
@@ -305,6 +307,60 @@ TEST_F(Dispatch, AnOutsideObjectsDeckHoldsTheAircraft)
   }
   SURF_clear_tests();
   for (obj7_struct& k : arr_obj7) k = obj7_struct{};
+}
+
+// The world step moves an outside object by its rates once a frame, the
+// drawing not at all, and trails the sender's smoke ten puffs a second
+// (one in each frame of the ten-per-second pulse); paused, nothing moves.
+TEST_F(Dispatch, ObjectsMoveOnceAFrameAndTrailTheirSmoke)
+{
+  con.planet_rad = 6378145.0f;
+  env.lat_sou = 33.5;
+  env.lon_wes = -117.5;
+  PUFF_clear();
+  objL_struct o{};
+  o.index = 4;
+  o.lat_lon_ele[0] = 34.0;
+  o.lat_lon_ele[1] = -117.0;
+  o.lat_lon_ele[2] = 500.0;
+  o.psi_the_phi[0] = 10.0f;
+  o.smoke_size = 3.0f;
+  mnw.totl_time = 10.0f;
+  send_rec("OBJL", 9, o);
+  o.lat_lon_ele[0] = 34.0001;
+  o.psi_the_phi[0] = 20.0f;
+  mnw.totl_time = 11.0f;
+  send_rec("OBJL", 9, o);
+  arr_obj7[4].model_index = 1;  // a model (none loaded here: nothing to draw, no model smoke)
+  const obj7_struct start = arr_obj7[4];
+  ASSERT_GT(std::fabs(start.vz), 1.0f);
+  mnw.paused = 0;
+  mnw.prd_FM = 0.05f;
+  struct Frame {
+    int puff10, paused;
+    int puffs_after;
+    float moved_s;  // time the object has moved for after the frame
+  } frames[] = {{1, 0, 1, 0.05f}, {0, 0, 1, 0.10f}, {1, 0, 2, 0.15f}, {1, 1, 2, 0.15f}};
+  for (const Frame& f : frames) {
+    mnw.puff10 = f.puff10;
+    mnw.paused = f.paused;
+    step_OBJ7();
+    EXPECT_NEAR(arr_obj7[4].z, start.z + start.vz * f.moved_s, 0.02f);  // single precision 55 km out
+    EXPECT_NEAR(arr_obj7[4].x, start.x + start.vx * f.moved_s, 0.02f);
+    EXPECT_EQ(PUFF_count(), f.puffs_after);
+  }
+  EXPECT_NE(arr_obj7[4].psi, start.psi) << "the heading turns by its rate";
+  // An object with no placement yet, or no model, stays where it is.
+  arr_obj7[5] = start;
+  arr_obj7[5].model_index = 0;
+  arr_obj7[6] = start;
+  arr_obj7[6].inited = 0;
+  mnw.paused = 0;
+  step_OBJ7();
+  EXPECT_EQ(arr_obj7[5].z, start.z);
+  EXPECT_EQ(arr_obj7[6].z, start.z);
+  mnw.paused = 0;
+  PUFF_clear();
 }
 
 }  // namespace
