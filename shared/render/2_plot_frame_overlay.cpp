@@ -268,6 +268,8 @@ void WORLD_fit_text_display(std::string* text, int is_cut)
     }
   }
   *text = TEXT_DISP_CUT;
+}
+
 void WORLD_overlay_step()
 {
   if (!stg.draw_g_load || mnw.first_miss_cycle) {
