@@ -175,6 +175,9 @@ TEST_F(EnvStep, CloudFieldDriftsWithTheWindAndWrapsInsideItsExtent)
   env.mag_var = 0.0f;
   atm.cld_type[0] = atm.cld_type[1] = 3;
   atm.base_h_MSL[1] = 3000.0f, atm.tops_h_MSL[1] = 4000.0f;
+  // The first step lays the cloud field out for this weather; the drift is
+  // measured from the frames after.
+  WORLD_math_all_cases();
   ren.all_bucs_dx = ren.all_bucs_dz = 10000.0f;
   ren.cld_buc_dx = ren.cld_buc_dz = 100.0f;
   ren.shadow_final_tex = 0;

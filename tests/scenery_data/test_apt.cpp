@@ -267,7 +267,7 @@ TEST_F(AirportFile, RunwaysLongerOrWiderThanAnyAreRefused)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.len << " by " << c.width);
     const std::string rows = std::string(" 1 0 0 0 KAAA First\n") + "10 1.0 2.0 04 40 " + c.len + " 0 0 " + c.width +
-                             " 0 1 0 0 0.25 1\n" + "10 1.0 2.0 22 40 3000 0 0 100 0 1 0 0 0.25 1\n";
+                             " 0 1 0 0 0.25 1\n" + "10 1.0 2.0 22 40 3000 0 0 100 0 1 0 0 0.25 1\n99\n";
     put("apt.dat", apt_file("715", rows));
     std::remove((dir_.folder() + "Error.out").c_str());
     xer.close();
