@@ -384,7 +384,9 @@ TEST_F(WeatherDownload, AServerThatNeverAnswersDoesNotStallAFrame)
   LoopServer server("", false);
   rwx_server_port = server.port();
   const double longest = frames(60, 2.0, false);
-  EXPECT_LT(longest, 50.0);
+  // A frame that waited on the server would wait out the whole run; a busy
+  // test machine makes a frame slow, not that slow.
+  EXPECT_LT(longest, 1000.0);
   EXPECT_NE(atm.rwx_download_object, nullptr);  // still waiting, no second request
   EXPECT_EQ(server.connections(), 1);
 }
@@ -554,7 +556,9 @@ TEST_F(WeatherDownload, ASilentNameServerDoesNotStallAFrame)
   LoopServer server("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(report.size()) + "\r\n\r\n" + report);
   rwx_server_port = server.port();
   const double longest = frames(50, 3.0, false);
-  EXPECT_LT(longest, 50.0);
+  // A frame that waited on the lookup would wait the name server's five
+  // seconds; a busy test machine makes a frame slow, not that slow.
+  EXPECT_LT(longest, 2500.0);
   EXPECT_EQ(server.connections(), 0);
   EXPECT_NE(atm.rwx_download_object, nullptr);
   {

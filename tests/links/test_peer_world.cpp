@@ -354,13 +354,18 @@ TEST_F(PeerWorld, MapPlacementOfAnotherSlotStartsItAsAFlightStartDoes)
 
 TEST_F(PeerWorld, ANetworkObjectIsDrawnAndMovesOncePerFrame)
 {
+  // A first object takes model 0, which the object table reads as none.
+  dir.write("Objects/post.obj", "A\r\n700\r\n\r\nnone\r\nlight\r\n0 0 0 10 10 10\r\nend\r\n");
   dir.write("Objects/buoy.obj", "A\r\n700\r\n\r\nnone\r\nlight\r\n0 0 0 10 10 10\r\nend\r\n");
   objN_struct n{};
+  n.index = 11;
+  std::strcpy(n.path, "Objects:post.obj");
+  send("OBJN", 9, rec_of(n));
   n.index = 12;
   std::strcpy(n.path, "Objects:buoy.obj");
   send("OBJN", 9, rec_of(n));
   const int M = arr_obj7[12].model_index;
-  ASSERT_GE(M, 0);
+  ASSERT_GT(M, 0);
   objL_struct o{};
   o.index = 12;
   double lle[3];
@@ -380,7 +385,8 @@ TEST_F(PeerWorld, ANetworkObjectIsDrawnAndMovesOncePerFrame)
 
   mnw.prd_FM = 0.05f;
   ren.lite_rat_on = 0.0f;
-  plot_OBJ7();  // the render of one frame
+  step_OBJ7();  // one frame: the world step moves, the render draws
+  plot_OBJ7();
   ASSERT_EQ(g_drawn.size(), 1u);
   EXPECT_EQ(g_drawn[0].M, M);
   EXPECT_FLOAT_EQ(g_drawn[0].x, first.x + first.vx * 0.05f);
@@ -389,11 +395,16 @@ TEST_F(PeerWorld, ANetworkObjectIsDrawnAndMovesOncePerFrame)
   EXPECT_NEAR(g_drawn[0].phi, 5.0f, 0.01f);
   EXPECT_EQ(g_drawn[0].nite, 0);
   ren.lite_rat_on = 0.5f;
+  step_OBJ7();
   plot_OBJ7();
-  ASSERT_EQ(g_drawn.size(), 2u);
+  plot_OBJ7();  // a second view of the same frame moves nothing
+  ASSERT_EQ(g_drawn.size(), 3u);
+  EXPECT_EQ(g_drawn[2].x, g_drawn[1].x);
+  g_drawn.pop_back();
   EXPECT_FLOAT_EQ(g_drawn[1].x, first.x + 2.0f * first.vx * 0.05f) << "one step a frame";
   EXPECT_EQ(g_drawn[1].nite, 1) << "lit at night";
   mnw.paused = 1;
+  step_OBJ7();
   plot_OBJ7();
   ASSERT_EQ(g_drawn.size(), 3u);
   EXPECT_EQ(g_drawn[2].x, g_drawn[1].x) << "drawn, not moved, while paused";
@@ -410,10 +421,14 @@ TEST_F(PeerWorld, AMissingAircraftGivesOneLineAndTheDefaultAircraftNoBox)
   vehN_struct v{};
   v.p = 0;
   std::strcpy(v.path, "Aircraft:Peers:Nowhere.acf");
-  const int before = lines_in(error_out());
   for (int k = 0; k < 5; ++k) send("VEHN", 9, rec_of(v));  // resent every few pulses, as the frame step does
   EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
-  EXPECT_EQ(lines_in(error_out()) - before, 1);
+  // One line for the five resends (the default aircraft's own load may log
+  // its missing sound files in this bare fixture).
+  std::istringstream log(error_out());
+  int told = 0;
+  for (std::string line; std::getline(log, line);) told += line.find("Nowhere.acf") != std::string::npos;
+  EXPECT_EQ(told, 1) << error_out();
   EXPECT_NE(error_out().find("Nowhere.acf"), std::string::npos);
   EXPECT_EQ(plane_is_loaded(0), 1);
   EXPECT_EQ(std::string(veh[0].path), app_path + stg.def_pln_path) << "the default aircraft";
