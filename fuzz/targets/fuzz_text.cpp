@@ -37,7 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   g_input_path = fuzz_put("Instructions:fuzz.txt", data, size);
 
   MENUS_read_text(MNU_TEXT_DISP);
-  fuzz_require(stl.has_text_disp == 1 && stl.buff_text_disp.size() <= size, "the text display holds the file");
+  // What the window keeps is drawn whole inside its box; a long file is cut
+  // with a note, which may make the kept text longer than a short file of
+  // blank lines.
+  fuzz_require(stl.has_text_disp == 1 &&
+                   OGL_string_fit(stl.buff_text_disp, 994.0f, CHARSET_MONOSPACED, 30, TEXT_GLYPHS_MAX) ==
+                       stl.buff_text_disp.size(),
+               "the text display holds what its window shows");
   OGL_string_layout(15.0f, 735.0f, stl.buff_text_disp, 994.0f, CHARSET_MONOSPACED, &g_layout);
 
   MENUS_read_text(MNU_CHECKLIST);
