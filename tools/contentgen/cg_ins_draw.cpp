@@ -148,7 +148,7 @@ void dial_scale(cairo_t* cr, const cg_ins_art& a, double w, double h, bool numer
       last_label = ang;
       double tx, ty;
       polar(cx, cy, r * 0.62, ang, &tx, &ty);
-      font(cr, std::max(8.0, r * 0.19));
+      font(cr, std::max(8.0, r * (s.law == CG_LAW_ASI ? 0.15 : 0.19)));
       text_at(cr, tx, ty, label_of(v, s.label_div));
     }
   }
@@ -549,12 +549,17 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_COVER: {
       // Glass glint and, on cards and horizons, the fixed lubber marks.
       const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
-      if (a.look == CG_LOOK_HORIZON && li == 3) {  // bezel over the sphere
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
+      if (a.look == CG_LOOK_HORIZON && li == 3) {  // the bezel ring over the card
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.43, 0.45);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.12, 0.13);
+        cairo_set_source(cr, g);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(cr, 0, 0, w, h);
-        cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * PI);
+        cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * PI);
         cairo_fill(cr);
+        cairo_pattern_destroy(g);
         break;
       }
       if (a.look == CG_LOOK_HORIZON || a.look == CG_LOOK_CARD || a.look == CG_LOOK_SCREEN) {

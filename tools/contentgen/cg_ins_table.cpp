@@ -502,7 +502,7 @@ cg_ins_art CG_ins_art(int c)
     if (h == "update_radalt" && c == 334) a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT";
     if (h == "update_AOA" && c == 378) a.scale = linear(-30, 30, 270, 90, 10, 5), a.legend = "AOA";
     if (h == "update_AOA" && c == 437) a.look = CG_LOOK_LAMP, a.w = 40, a.h = 80, a.layer[1] = lay(CG_FR_LAMP, 3, 30, 20), a.layer[2] = {};
-    if (h == "update_totenergy") a.scale = linear(-10, 10, -90, 270, 2, 1), a.legend = "TE VARIO";
+    if (h == "update_totenergy") a.scale = linear(-5, 5, -255, 75, 1, 0.5f), a.legend = "TE VARIO";
     if (h == "update_cabin_press" && (c == 420 || c == 499)) needles(2, d);
     if (h == "update_thermo") a.layer[0] = lay(CG_FR_SYMBOLS, 4, 14, 14), a.layer[3] = numbers(3);
     if (h == "update_sqr_eng") a.layer[2] = lay(CG_FR_COVER, 1, d, d);

@@ -69,14 +69,15 @@ int main(int argc, char** argv)
       ok = ART_write_png(preview + "/instruments_" + std::to_string(first) + ".png", CG_ins_sheet(first, last), &err);
     }
   }
-  // The lettering of the instruments leaves Cairo's and fontconfig's caches
-  // behind: drop them so the tool ends with nothing allocated.
-  cairo_debug_reset_static_data();
-  FcFini();
   if (ok && want("stars")) ok = CG_write_stars(install, stars, &err);
   if (ok && want("sounds")) ok = CG_write_sounds(install, &err);
   if (ok && want("airfoils")) ok = CG_write_airfoils(install, polars, &err);
   if (ok && want("aircraft")) ok = CG_write_aircraft(install, preview, &err);
+  // The lettering of the instruments and panels leaves Cairo's and
+  // fontconfig's caches behind: drop them so the tool ends with nothing
+  // allocated.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (!ok) {
     std::fprintf(stderr, "zn_contentgen: %s\n", err.c_str());
     return 1;
