@@ -518,7 +518,9 @@ cg_ins_art CG_ins_art(int c)
     return a;
   }
   if (h == "update_num_eng") {
-    a.look = in(c, 404, 410) || any(c, {465, 534, 535, 600}) ? CG_LOOK_ELEMENT : CG_LOOK_DIGITAL;
+    // The engine read-outs among the display elements: those the loader
+    // blends no background for are drawn by their display.
+    a.look = in(c, 404, 410) || any(c, {465, 600}) ? CG_LOOK_ELEMENT : CG_LOOK_DIGITAL;
     if (a.look == CG_LOOK_DIGITAL) a.w = 100, a.h = 50;
     a.legend = engine_legend(n);
     a.layer[3] = numbers(4);

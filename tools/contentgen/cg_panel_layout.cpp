@@ -63,48 +63,50 @@ void light_single(placer& p, bool turboprop)
   p.row(16, 418, {74, 90, 94}, 0.78f);
   p.row(16, 288, {101, 109, 122}, 0.78f);
   if (turboprop) {
-    p.row(400, 418, {298, 300}, 0.72f);
-    p.row(400, 334, {295, 607}, 0.72f);
-    p.row(400, 250, {294, 349}, 0.72f);
+    p.row(410, 418, {298, 300}, 0.72f);
+    p.row(410, 334, {295, 607}, 0.72f);
+    p.row(410, 250, {294, 349}, 0.72f);
   } else {
-    p.row(400, 418, {294, 607}, 0.72f);
-    p.row(400, 334, {349, 338}, 0.72f);
-    p.row(400, 250, {340, 213}, 0.72f);
+    p.row(410, 418, {294, 607}, 0.72f);
+    p.row(410, 334, {349, 338}, 0.72f);
+    p.row(410, 250, {340, 213}, 0.72f);
   }
   // The radio stack, the GPS and the autopilot on the right.
   p.col(880, 440, {211, 223, 225, 227, 239}, 0.7f, 5);
-  p.row(574, 440, {232}, 0.7f);
-  p.row(574, 350, {245, 251, 254, 263}, 0.75f, 4);
-  p.row(574, 312, {283, 284}, 0.75f, 8);
+  p.row(584, 440, {232}, 0.6f);
+  p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
+  p.row(584, 300, {283, 284}, 0.75f, 8);
   // Switches along the bottom, the engine levers, flaps and trim.
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
   p.row(12, 82, {34, 3}, 0.75f, 6);
   if (turboprop) p.row(420, 158, {47, 49, 55}, 0.75f, 10);
   else p.row(420, 158, {47, 51, 53}, 0.75f, 10);
-  p.row(570, 158, {62, 66, 67}, 0.75f, 10);
-  p.put(106, 512, 470, 0.8f);  // the compass on the glare shield
+  p.row(585, 158, {62, 66, 67}, 0.75f, 10);
+  p.put(106, 512, 456, 0.7f);  // the compass on the glare shield
   p.put(0, 700, 20, 1.0f);
 }
 
 void twin(placer& p)
 {
+  // Flight instruments on the left, the engine gauges in pairs (left and
+  // right engine) beside them, RMI, fuel, GPS and autopilot in the middle,
+  // the radio stack on the right.
   p.row(12, 430, {74, 90, 94}, 0.76f);
   p.row(12, 302, {101, 110, 122}, 0.76f);
-  p.row(390, 430, {296, 296}, 0.62f, 4);
-  p.row(390, 358, {294, 294}, 0.62f, 4);
-  p.row(390, 286, {608, 608}, 0.62f, 4);
-  p.row(390, 214, {607, 607}, 0.62f, 4);
-  p.row(540, 430, {154}, 0.7f);  // RMI
-  p.row(540, 312, {349}, 0.7f);
+  p.row(400, 430, {296, 296}, 0.62f, 4);
+  p.row(400, 358, {294, 294}, 0.62f, 4);
+  p.row(400, 286, {608, 608}, 0.62f, 4);
+  p.row(400, 214, {607, 607}, 0.62f, 4);
+  p.row(546, 430, {154, 349}, 0.7f, 8);
+  p.row(546, 310, {232}, 0.6f);
+  p.row(546, 232, {245, 251, 254, 263}, 0.72f, 3);
   p.col(880, 450, {211, 223, 225, 227, 239}, 0.68f, 4);
-  p.row(560, 230, {232}, 0.6f);
   p.row(12, 160, {29, 30, 31, 31, 1, 387, 388, 436}, 0.72f, 3);
   p.row(12, 98, {34, 34, 3}, 0.7f, 4);
   p.row(230, 98, {20, 22}, 0.72f, 6);
-  p.row(400, 150, {47, 47, 49, 49, 51, 51}, 0.6f, 6);
-  p.row(616, 150, {62, 66, 67}, 0.65f, 8);
-  p.row(560, 174, {245, 251, 254, 263}, 0.72f, 3);
-  p.put(106, 512, 488, 0.8f);
+  p.row(400, 140, {47, 47, 49, 49, 51, 51}, 0.6f, 6);
+  p.row(652, 150, {62, 66, 67}, 0.65f, 8);
+  p.put(106, 512, 466, 0.7f);
   p.put(0, 880, 20, 1.0f);
 }
 
@@ -119,7 +121,7 @@ void helicopter(placer& p)
   p.row(12, 150, {29, 30, 31, 1, 388}, 0.8f, 4);
   p.row(12, 82, {36}, 0.8f);
   p.row(600, 300, {60, 47}, 0.75f, 16);
-  p.put(106, 512, 470, 0.8f);
+  p.put(106, 512, 456, 0.7f);
   p.put(0, 880, 20, 1.0f);
 }
 
@@ -146,11 +148,11 @@ void airliner(placer& p, int engines)
     CG_ins_extent(163, &w, &h);
     const float s = 0.72f, cx = 6 + w * s / 2, cy = 436 - h * s / 2;
     p.put(163, cx, cy, s);
-    p.put(166, cx, cy, 0.7f);
-    p.put(170, cx - 80, cy, 0.7f);
-    p.put(171, cx + 80, cy, 0.7f);
-    p.put(172, cx + 106, cy, 0.7f);
-    p.put(167, cx, cy - 62, 0.7f);
+    p.put(166, cx, cy + 20, 0.5f);
+    p.put(170, cx - 75, cy + 20, 0.5f);
+    p.put(171, cx + 60, cy + 20, 0.5f);
+    p.put(172, cx + 95, cy + 20, 0.5f);
+    p.put(167, cx, cy - 60, 0.4f);
     p.put(120, cx + w * s + 100, cy, 1.1f);  // the glass situation display
   }
   // The engine-warning display with its engine page.
@@ -182,6 +184,8 @@ void orbiter(placer& p)
   p.row(20, 250, {138, 355, 368}, 0.8f, 6);
   p.row(300, 250, {78, 90, 94}, 0.7f, 6);
   p.row(700, 250, {486, 487, 56, 62}, 0.7f, 10);
+  // The head-up display's switches and the flight gauges beside it.
+  p.row(20, 120, {2, 40, 329, 334, 86}, 0.7f, 10);
   p.put(0, 900, 20, 1.0f);
 }
 
