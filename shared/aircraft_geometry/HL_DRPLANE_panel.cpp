@@ -113,12 +113,13 @@ void place_on_picture(int v)
 
 // Each used slot's background, in slot order, from the aircraft's folder or
 // else the common artwork.
-void blend_backgrounds(const std::string& folder)
+void blend_backgrounds(const std::string& folder, bool own_art)
 {
   for (int i = 0; i < ACF_INS_SLOTS; i++) {
     const int type = veh[0].ins_type[i];
     if (type == -1 || !ins_gets_background(type)) continue;
-    if (!geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, folder + ins_path[type]))
+    if (!own_art ||
+        !geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, folder + ins_path[type]))
       geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, bmp_path + ins_path[type]);
   }
 }
@@ -130,6 +131,12 @@ void geo_panel_views()
   // One 1024 x 1024 picture of four bytes a pixel per view.
   constexpr size_t PANEL_BYTES = 1024u * 1024u * 4u;
   const std::string folder = geo_aircraft_folder();
+  // Most aircraft carry no artwork of their own: without a "cockpit" folder
+  // beside the aircraft, its instruments are looked for in the common art
+  // only, which saves a failed look-up for every background and layer.
+  std::error_code ec;
+  const std::string own = native_path(folder + "cockpit");
+  const bool own_art = !own.empty() && std::filesystem::is_directory(own, ec);
   for (int v = 0; v < COCKPIT_IMAGES; v++) {
     // The forward view falls back on the folder's panel, then on the cockpit
     // type's; neither counts as the aircraft's own.
@@ -156,7 +163,7 @@ void geo_panel_views()
     }
     place_on_picture(v);
     if (v == 0) {
-      if (!ren.view_bmp_avail[0]) blend_backgrounds(folder);
+      if (!ren.view_bmp_avail[0]) blend_backgrounds(folder, own_art);
       // The overlay beside the picture last asked for: "-1.png" in place of
       // its extension.
       std::string overlay = asked;
@@ -182,7 +189,8 @@ void geo_panel_views()
     if (type < 0 || type >= INS_TYPES) continue;
     for (int layer = 1; layer <= 4; layer++) {
       const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
-      if (!geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(folder + ins_path[type], layer)))
+      if (!own_art ||
+          !geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(folder + ins_path[type], layer)))
         geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(bmp_path + ins_path[type], layer));
     }
   }
