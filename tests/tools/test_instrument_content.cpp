@@ -2,6 +2,8 @@
 // table lists at the type codes' paths, frame counts as the handlers cut
 // them, no picture over 1024 pixels, the same bytes on every run, and each
 // default aircraft loading with its whole panel found.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -88,6 +90,9 @@ protected:
   {
     delete dir_;
     dir_ = nullptr;
+    // The lettering leaves Cairo's and fontconfig's caches behind.
+    cairo_debug_reset_static_data();
+    FcFini();
   }
   static TempDir* dir_;
   static int ok_;
@@ -176,7 +181,7 @@ TEST_F(InstrumentContent, LayersHoldTheFramesTheirHandlersCut)
 // The airspeed law of the preset dials puts the figures where the handler
 // turns the needle, and the fixed vertical-speed dials read zero at nine
 // o'clock with full scale at the break and full-scale angles.
-TEST_F(InstrumentContent, DialsArePaintedByTheHandlersLaws)
+TEST(InstrumentTable, DialsArePaintedByTheHandlersLaws)
 {
   struct law_case {
     int code;
@@ -263,7 +268,7 @@ TEST_F(InstrumentContent, EveryDefaultAircraftLoadsWithItsWholePanel)
 // The layouts: every slot inside the 1024 x 768 screen at the panel's centre
 // scroll position, on the board, and no two overlapping (the displays' parts
 // lie inside their bezels).
-TEST_F(InstrumentContent, PanelLayoutsFitTheScreenWithoutOverlaps)
+TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 {
   static veh_struct v;
   for (int k = 0; k < cg_aircraft_count; k++) {
