@@ -266,17 +266,8 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
 
   const bool scaled = scale != 1.0f;
   // Unreduced pictures start from a clear buffer: the rest of their texture
-  // or canvas reads as zero. A texture reads only its own
-  // power-of-two rectangle, so only that is cleared: a panel's thousand
-  // small layers would otherwise clear the whole buffer a thousand times.
-  if (!composed && !scaled) {
-    size_t clear = sizeof(scratch_array_raw);
-    if (reduced_type) {
-      const size_t rect = static_cast<size_t>(*full_width) * static_cast<size_t>(ren.tex_dy_tot[index]) * bytes;
-      clear = std::min(clear, static_cast<size_t>(scratch_array - scratch_array_raw) + rect);
-    }
-    std::memset(scratch_array_raw, 0, clear);
-  }
+  // or canvas reads as zero.
+  if (!composed && !scaled) std::memset(scratch_array_raw, 0, sizeof(scratch_array_raw));
   const bool direct = !composed && !scaled && ch == bytes && hh <= bmp_rows_that_fit(*full_width, bytes);
   uint8_t* base = direct ? scratch_array : BMP_scratch_temp();
   const size_t stride = direct ? static_cast<size_t>(*full_width) * bytes : static_cast<size_t>(w) * ch;
