@@ -1,4 +1,5 @@
 // Paths of the panel backgrounds of the user's aircraft.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -63,10 +64,79 @@ void panel_path(int t, int view_sel, std::string* path)
   }
 }
 
+bool ins_gets_background(int type)
+{
+  // The electronic display elements are drawn by their displays; their
+  // artwork is never blended into the panel picture.
+  static const int kNone[][2] = {{166, 184}, {196, 205}, {404, 410}, {445, 445}, {451, 452}, {465, 465},
+                                 {484, 484}, {553, 582}, {584, 584}, {586, 588}, {590, 596}, {600, 600}};
+  if (type < 0 || type >= INS_TYPES) return false;
+  for (const auto& r : kNone)
+    if (type >= r[0] && type <= r[1]) return false;
+  return true;
+}
+
+std::string geo_aircraft_folder()
+{
+  const std::string acf(veh[0].path, strnlen(veh[0].path, sizeof(veh[0].path)));
+  if (acf.empty()) return acf;
+  for (size_t i = acf.size(); i-- > 1;)
+    if (acf[i] == '\\' || acf[i] == ':' || acf[i] == '/') return acf.substr(0, i + 1);
+  return acf.substr(0, 1);
+}
+
+std::string geo_layer_name(const std::string& path, int layer)
+{
+  std::string name = path.size() > 4 ? path.substr(0, path.size() - 4) : path;
+  return name + "-" + std::to_string(layer) + ".png";
+}
+
+namespace {
+
+// Moves what the aircraft editor placed in its 768-high panel space onto the
+// picture just read, and sets how far the view's panel scrolls on this screen.
+void place_on_picture(int v)
+{
+  const float h = ren.tex_dy_vis[0];
+  const float offset = std::max(h - 768.0f, 0.0f);
+  const float scale = mnw.xy_scale > 0.0f ? mnw.xy_scale : 1.0f;
+  const float range = std::max(h - mnw.y_res_now / scale, 0.0f);
+  mnw.look_up_DN[v] = 0.0f;
+  mnw.look_up_CTR[v] = std::clamp(range - veh[0].big_panel_pix_default, 0.0f, range);
+  mnw.look_up_UP[v] = range;
+  veh[0].HUD_ctr_y[v] += offset;
+  if (v != 0) return;
+  veh[0].yawstring_y += offset;
+  for (int i = 0; i < ACF_INS_SLOTS; i++)
+    if (veh[0].ins_type[i] != -1) veh[0].ins_y[i] += offset;
+}
+
+// Each used slot's background, in slot order, from the aircraft's folder or
+// else the common artwork.
+void blend_backgrounds(const std::string& folder, bool own_art)
+{
+  for (int i = 0; i < ACF_INS_SLOTS; i++) {
+    const int type = veh[0].ins_type[i];
+    if (type == -1 || !ins_gets_background(type)) continue;
+    if (!own_art ||
+        !geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, folder + ins_path[type]))
+      geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, bmp_path + ins_path[type]);
+  }
+}
+
+}  // namespace
+
 void geo_panel_views()
 {
   // One 1024 x 1024 picture of four bytes a pixel per view.
   constexpr size_t PANEL_BYTES = 1024u * 1024u * 4u;
+  const std::string folder = geo_aircraft_folder();
+  // Most aircraft carry no artwork of their own: without a "cockpit" folder
+  // beside the aircraft, its instruments are looked for in the common art
+  // only, which saves a failed look-up for every background and layer.
+  std::error_code ec;
+  const std::string own = native_path(folder + "cockpit");
+  const bool own_art = !own.empty() && std::filesystem::is_directory(own, ec);
   for (int v = 0; v < COCKPIT_IMAGES; v++) {
     // The forward view falls back on the folder's panel, then on the cockpit
     // type's; neither counts as the aircraft's own.
@@ -79,13 +149,26 @@ void geo_panel_views()
       panel_path(2, 0, &tries[2]);
     }
     ren.view_bmp_avail[v] = 0;
-    bool drawn_into_canvas = false, loaded = false;
+    // The forward view always gets its instruments, so it always starts clear.
+    bool drawn_into_canvas = v == 0, loaded = false;
+    if (v == 0) std::memset(scratch_array, 0, PANEL_BYTES);
+    std::string asked = tries[0];
     for (size_t k = 0; k < tries.size() && !loaded; k++) {
+      asked = tries[k];
       if (!has_picture(tries[k])) continue;  // the loader would find nothing and change nothing
       if (!drawn_into_canvas) std::memset(scratch_array, 0, PANEL_BYTES);
       drawn_into_canvas = true;
       loaded = OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, tries[k]) != 0;
       if (k == 0) ren.view_bmp_avail[v] = loaded;
+    }
+    place_on_picture(v);
+    if (v == 0) {
+      if (!ren.view_bmp_avail[0]) blend_backgrounds(folder, own_art);
+      // The overlay beside the picture last asked for: "-1.png" in place of
+      // its extension.
+      std::string overlay = asked;
+      if (overlay.size() > 4) overlay = overlay.substr(0, overlay.size() - 4) + "-1.png";
+      if (has_picture(overlay)) geo_load_panel_image(BMP_LOAD_OVERLAY, TEX_INS_FIRST, BMP_FILTER_MAGENTA, overlay);
     }
     if (drawn_into_canvas) {
       std::memcpy(cockpit_array[v], scratch_array, PANEL_BYTES);
@@ -95,6 +178,20 @@ void geo_panel_views()
       // and one still blank from the last load is not cleared again.
       std::memset(cockpit_array[v], 0, PANEL_BYTES);
       g_view_blank[v] = true;
+    }
+  }
+  // The four artwork layers of every used slot, each from the aircraft's
+  // folder or else the common artwork; a layer the instrument does not draw
+  // has no file. Without a window they are only decoded.
+  const int type_load = geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP;
+  for (int i = 0; i < ACF_INS_SLOTS; i++) {
+    const int type = veh[0].ins_type[i];
+    if (type < 0 || type >= INS_TYPES) continue;
+    for (int layer = 1; layer <= 4; layer++) {
+      const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
+      if (!own_art ||
+          !geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(folder + ins_path[type], layer)))
+        geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(bmp_path + ins_path[type], layer));
     }
   }
 }

@@ -138,6 +138,12 @@ int geo_load_sheet(int slot, const std::string& path)
   return g_loader(geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP, slot, BMP_FILTER_RGB, path);
 }
 
+int geo_load_panel_image(int type, int index, int filter, const std::string& path)
+{
+  const BMP_refuse_damaged refuse;
+  return g_loader(type, index, filter, path);
+}
+
 void geo_set_image_loader(int (*loader)(int type, int index, int filter_type, const std::string& path))
 {
   g_loader = loader ? loader : OGL_texbmp;

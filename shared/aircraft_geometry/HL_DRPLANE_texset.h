@@ -22,6 +22,20 @@ bool geo_can_upload();
 // files go to which slots without a window.
 void geo_set_image_loader(int (*loader)(int type, int index, int filter_type, const std::string& path));
 
+// The panel stage's own loads (backgrounds, overlay, instrument layers)
+// through the same replaceable loader; a damaged file is refused with a
+// message and 0 returned, so the common artwork is tried next.
+int geo_load_panel_image(int type, int index, int filter, const std::string& path);
+// Whether a type code's background is blended into the forward panel picture
+// (the electronic display elements' is not).
+bool ins_gets_background(int type);
+// The user's aircraft's folder: its path up to its last separator (':', '/'
+// or a backslash, the first character never taken for one).
+std::string geo_aircraft_folder();
+// The file of artwork layer 1..4 of an instrument path: ".png" becomes
+// "-<layer>.png".
+std::string geo_layer_name(const std::string& path, int layer);
+
 // Path of a panel background of the user's aircraft: t 0 its own bitmap for
 // view selection view_sel (0 forward .. 8 lit), t 1 the panel in its folder,
 // t 2 the default of its cockpit type. An unknown t, or t 2 with an unknown
@@ -30,5 +44,9 @@ void panel_path(int t, int view_sel, std::string* path);
 // The panel picture of each of the nine views of the user's aircraft into
 // cockpit_array: its own bitmap of the view (ren.view_bmp_avail says which were
 // found), for the forward view else the panel in its folder or its cockpit
-// type's. Runs without a window.
+// type's, with the instrument backgrounds blended in (not over the
+// aircraft's own bitmap) and the overlay; shifts the slots, head-up display
+// centres and yaw string from the 768-high design space onto the picture,
+// sets the scroll positions, and loads the four layers of every used slot
+// (only decoded without a window).
 void geo_panel_views();

@@ -15,6 +15,7 @@
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
+#include "cg_panel.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
 
@@ -641,12 +642,7 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.has_refuel = a.kind == CG_JET;
   v.refuel_xyz[1] = l.rf;
   v.refuel_xyz[2] = 0.1f * a.length;
-  // A few instruments of the user's panel; the panel issues lay them out fully.
-  v.ins_type[0] = 90;   // attitude
-  v.ins_type[1] = 47;   // throttle
-  v.ins_x[1] = 100.0f;
-  v.ins_type[2] = 112;  // situation indicator
-  for (int s = 3; s < ACF_INS_SLOTS; ++s) v.ins_type[s] = -1;
+  CG_panel_layout(a, v);
   v.cockpit_M = -1;
 }
 
@@ -786,6 +782,8 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       std::string name = rel.substr(rel.rfind(':') + 1);
       name = name.substr(0, name.size() - 4);
       if (!ART_write_png(preview + "/paint_" + name + ".png", pic, err)) return 0;
+      if (!ART_write_png(preview + "/panel_" + name + ".png", CG_panel_preview(veh[kSlot], a.cockpit_type), err))
+        return 0;
     }
   }
   return 1;

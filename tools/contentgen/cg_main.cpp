@@ -5,12 +5,16 @@
 // --polars names the folder of cached XFOIL polars (computed and added there
 // when missing); --preview writes pictures of each aircraft's paint and of the
 // runway markings for people to look at; --only runs one of sounds, textures,
-// stars, airfoils, aircraft.
+// stars, airfoils, aircraft, instruments.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "HL_ALERT.h"
+#include <fontconfig/fontconfig.h>
+
 #include "cg.h"
+#include "cg_instruments.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ int main(int argc, char** argv)
   if (install.empty()) {
     std::fprintf(stderr,
                  "usage: zn_contentgen <install-folder> [--preview <folder>] [--polars <folder>] "
-                 "[--stars <catalogue>] [--only sounds|textures|stars|airfoils|aircraft]\n");
+                 "[--stars <catalogue>] [--only sounds|textures|stars|airfoils|aircraft|instruments]\n");
     return 2;
   }
   ALERT_set_sink(print_alert);
@@ -57,10 +61,23 @@ int main(int argc, char** argv)
     ok = CG_runway_preview(bitmaps, &pic, &err) && ART_write_png(preview + "/runway_preview.png", pic, &err);
   }
   if (ok && want("textures")) ok = CG_write_autogen(install, &err);
+  if (ok && want("instruments")) ok = CG_write_instruments(bitmaps, &err);
+  if (ok && want("instruments") && !preview.empty()) {
+    // Contact sheets of the instrument artwork, 160 codes a sheet.
+    for (int first = 0; ok && first < CG_INS_CODES; first += 160) {
+      const int last = std::min(first + 159, CG_INS_CODES - 1);
+      ok = ART_write_png(preview + "/instruments_" + std::to_string(first) + ".png", CG_ins_sheet(first, last), &err);
+    }
+  }
   if (ok && want("stars")) ok = CG_write_stars(install, stars, &err);
   if (ok && want("sounds")) ok = CG_write_sounds(install, &err);
   if (ok && want("airfoils")) ok = CG_write_airfoils(install, polars, &err);
   if (ok && want("aircraft")) ok = CG_write_aircraft(install, preview, &err);
+  // The lettering of the instruments and panels leaves Cairo's and
+  // fontconfig's caches behind: drop them so the tool ends with nothing
+  // allocated.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (!ok) {
     std::fprintf(stderr, "zn_contentgen: %s\n", err.c_str());
     return 1;

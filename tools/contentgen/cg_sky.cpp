@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cg_panel.h"
 #include "cg.h"
 
 namespace {
@@ -142,39 +143,13 @@ int CG_write_sky(const std::string& bitmaps, std::string* err)
 
 int CG_write_panels(const std::string& bitmaps, std::string* err)
 {
-  // Plain panels: a grey board over the lower part with round instrument
-  // holes, the windows above left clear (alpha 0).
-  struct look {
-    const char* name;
-    double board;  // fraction of the height
-    int rows, cols;
-    uint8_t rgb[3];
-  };
-  const look kPanels[] = {
-      {"Panel_General", 0.42, 2, 6, {70, 72, 76}},      {"Panel_Airliner", 0.5, 2, 8, {60, 66, 74}},
-      {"Panel_Fighter", 0.45, 2, 6, {58, 62, 60}},      {"Panel_Glider", 0.3, 1, 5, {200, 200, 195}},
-      {"Panel_Helo", 0.4, 2, 6, {50, 52, 54}},          {"Panel_Autogyro", 0.3, 1, 5, {80, 80, 80}},
-      {"Panel_General_IFR", 0.45, 2, 7, {66, 68, 72}},  {"Panel_Autogyro_Twin", 0.35, 1, 6, {78, 78, 80}},
-  };
-  for (const look& l : kPanels) {
-    art_image_struct img = ART_image(1024, 1024, 4);
-    const int top = static_cast<int>(768 * l.board);
-    for (int t = 0; t < 768; ++t)
-      for (int s = 0; s < 1024; ++s) {
-        uint8_t* p = ART_px(img, s, 256 + t);
-        if (t >= top) continue;  // window
-        bool hole = false;
-        for (int r = 0; r < l.rows && !hole; ++r)
-          for (int c = 0; c < l.cols && !hole; ++c) {
-            const double cx = (c + 0.5) * 1024.0 / l.cols, cy = top * (r + 0.5) / l.rows;
-            const double rad = std::min(1024.0 / l.cols, 1.0 * top / l.rows) * 0.4;
-            hole = std::hypot(s - cx, t - cy) < rad;
-          }
-        for (int k = 0; k < 3; ++k) p[k] = hole ? 15 : l.rgb[k];
-        p[3] = 255;
-      }
-    const std::string path = bitmaps + "/cockpit/-panels-/" + l.name + ".png";
-    if (!CG_make_parent(path, err) || !ART_write_png(path, img, err)) return 0;
+  // The default panels of the cockpit types, in the order of their type numbers.
+  static const char* const kPanels[8] = {"Panel_General", "Panel_Airliner", "Panel_Fighter",
+                                         "Panel_Glider",  "Panel_Helo",     "Panel_Autogyro",
+                                         "Panel_General_IFR", "Panel_Autogyro_Twin"};
+  for (int k = 0; k < 8; ++k) {
+    const std::string path = bitmaps + "/cockpit/-panels-/" + kPanels[k] + ".png";
+    if (!CG_make_parent(path, err) || !ART_write_png(path, CG_panel_picture(k), err)) return 0;
   }
   // The shared older panel sheets, 512 by 512 texels: plain day sheets, black
   // lit sheets, and the two compass cards (a ring of ticks, longer every 30

@@ -1,0 +1,854 @@
+// Drawing the instrument artwork of the table: bezels, black faces with white
+// ticks and numerals, needles upright about their frame centre, drums,
+// lamps, switches, knobs, levers, radio faces and the strips.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "HL_TYPES.h"
+#include "cg.h"
+#include "cg_instruments.h"
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+void font(cairo_t* cr, double size, bool bold = true)
+{
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+// Text centred on (x, y).
+void text_at(cairo_t* cr, double x, double y, const std::string& s)
+{
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
+  cairo_show_text(cr, s.c_str());
+}
+
+// Text shrunk to fit a width.
+void text_fit(cairo_t* cr, double x, double y, const std::string& s, double size, double width)
+{
+  font(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  if (e.x_advance > width && e.x_advance > 0) font(cr, size * width / e.x_advance);
+  text_at(cr, x, y, s);
+}
+
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
+  cairo_arc(cr, x + r, y + r, r, PI, 1.5 * PI);
+  cairo_close_path(cr);
+}
+
+// A metal bezel, dark grey with a lighter upper edge, around a black face.
+void round_bezel(cairo_t* cr, double w, double h)
+{
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 0.5;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.43, 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.12, 0.13);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_source_rgb(cr, 0.03, 0.03, 0.035);
+  cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * PI);
+  cairo_fill(cr);
+  // Four screws in the corners of a square mount are left out: the bezel
+  // stands on the panel board by itself.
+}
+
+void rect_bezel(cairo_t* cr, double w, double h, double face = 0.03)
+{
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.37, 0.39);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.13, 0.13, 0.14);
+  cairo_set_source(cr, g);
+  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, std::min(w, h) * 0.12);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  const double m = std::max(3.0, std::min(w, h) * 0.08);
+  cairo_set_source_rgb(cr, face, face, face + 0.005);
+  rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, m * 0.6);
+  cairo_fill(cr);
+}
+
+// Polar point: angle degrees clockwise from up.
+void polar(double cx, double cy, double r, double deg, double* x, double* y)
+{
+  *x = cx + r * std::sin(deg * PI / 180);
+  *y = cy - r * std::cos(deg * PI / 180);
+}
+
+void arc_band(cairo_t* cr, double cx, double cy, double r, double a0, double a1, double width)
+{
+  cairo_set_line_width(cr, width);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, (std::min(a0, a1) - 90) * PI / 180, (std::max(a0, a1) - 90) * PI / 180);
+  cairo_stroke(cr);
+}
+
+std::string label_of(float v, float div)
+{
+  char b[32];
+  const float q = v / div;
+  if (std::fabs(q - std::round(q)) < 1e-3f) std::snprintf(b, sizeof b, "%d", static_cast<int>(std::lround(std::fabs(q))));
+  else std::snprintf(b, sizeof b, "%.1f", std::fabs(q));
+  return b;
+}
+
+// White ticks and numerals of a scale, placed by its law.
+void dial_scale(cairo_t* cr, const cg_ins_art& a, double w, double h, bool numerals)
+{
+  const cg_scale& s = a.scale;
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 * 0.86;
+  if (s.green_hi > s.green_lo) {
+    cairo_set_source_rgb(cr, 0.1, 0.75, 0.2);
+    arc_band(cr, cx, cy, r * 0.94, CG_scale_angle(s, s.green_lo), CG_scale_angle(s, s.green_hi), r * 0.08);
+  }
+  if (s.red > 0) {
+    cairo_set_source_rgb(cr, 0.9, 0.1, 0.1);
+    double x0, y0, x1, y1;
+    const double ang = CG_scale_angle(s, s.red);
+    polar(cx, cy, r * 0.8, ang, &x0, &y0), polar(cx, cy, r, ang, &x1, &y1);
+    cairo_set_line_width(cr, std::max(2.0, r * 0.04));
+    cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+  }
+  if (!(s.minor > 0) || !(s.hi > s.lo)) return;
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  const int n = static_cast<int>(std::lround((s.hi - s.lo) / s.minor));
+  const int per_major = std::max(1, static_cast<int>(std::lround(s.major / s.minor)));
+  double last_label = -1e9;
+  for (int i = 0; i <= n; i++) {
+    const float v = s.lo + i * s.minor;
+    if (std::fabs(CG_scale_angle(s, v) - CG_scale_angle(s, s.lo)) > 359.5 && i == n && s.law == CG_LAW_LINEAR) break;
+    const bool major = i % per_major == 0;
+    const double ang = CG_scale_angle(s, v);
+    double x0, y0, x1, y1;
+    polar(cx, cy, r * (major ? 0.8 : 0.88), ang, &x0, &y0), polar(cx, cy, r, ang, &x1, &y1);
+    cairo_set_line_width(cr, major ? std::max(1.5, r * 0.035) : std::max(1.0, r * 0.018));
+    cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+    if (major && numerals) {
+      // A numeral on every major tick; on crowded dials on every other one.
+      // A numeral on every major tick with room for it: where a law
+      // crowds the ticks, the numerals skip.
+      if (ang - last_label < 24 || (i < n && CG_scale_angle(s, s.hi) - ang < 24 && s.law != CG_LAW_VVI &&
+                                    CG_scale_angle(s, s.hi) - CG_scale_angle(s, s.lo) < 359))
+        continue;
+      if (std::fabs(CG_scale_angle(s, s.hi) - CG_scale_angle(s, s.lo)) >= 359.5 && i == n) continue;
+      last_label = ang;
+      double tx, ty;
+      polar(cx, cy, r * 0.62, ang, &tx, &ty);
+      font(cr, std::max(8.0, r * (s.law == CG_LAW_ASI ? 0.15 : 0.19)));
+      text_at(cr, tx, ty, label_of(v, s.label_div));
+    }
+  }
+}
+
+// A needle standing upright in its frame, pivot at the frame centre.
+void needle(cairo_t* cr, double w, double h, double len, double width, double r, double g, double b, bool tail = true)
+{
+  const double cx = w / 2, cy = h / 2;
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_move_to(cr, cx - width / 2, cy + (tail ? len * 0.2 : 0));
+  cairo_line_to(cr, cx - width / 2, cy - len * 0.85);
+  cairo_line_to(cr, cx, cy - len);
+  cairo_line_to(cr, cx + width / 2, cy - len * 0.85);
+  cairo_line_to(cr, cx + width / 2, cy + (tail ? len * 0.2 : 0));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
+  cairo_arc(cr, cx, cy, std::max(2.0, width * 0.9), 0, 2 * PI);
+  cairo_fill(cr);
+}
+
+// Compass card: ticks every 5 degrees, N E S W and the tens of degrees.
+void compass_card(cairo_t* cr, double w, double h, double r)
+{
+  const double cx = w / 2, cy = h / 2;
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  for (int deg = 0; deg < 360; deg += 5) {
+    double x0, y0, x1, y1;
+    const bool ten = deg % 10 == 0;
+    polar(cx, cy, r * (ten ? 0.86 : 0.92), deg, &x0, &y0), polar(cx, cy, r, deg, &x1, &y1);
+    cairo_set_line_width(cr, ten ? 1.6 : 1.0);
+    cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+  }
+  font(cr, r * 0.17);
+  for (int deg = 0; deg < 360; deg += 30) {
+    static const char* const kNames[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    // Each numeral stands upright to the card's centre.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, deg * PI / 180);
+    if (deg % 90 == 0) cairo_set_source_rgb(cr, 1.0, 0.85, 0.3);
+    else cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    text_at(cr, 0, -r * 0.7, kNames[deg / 30]);
+    cairo_restore(cr);
+  }
+}
+
+void lamp(cairo_t* cr, double w, double h, bool lit, const std::string& legend, double hue)
+{
+  // hue: 0 amber, 1 red, 2 green, 3 white
+  static const double kLit[4][3] = {{1.0, 0.72, 0.1}, {1.0, 0.2, 0.15}, {0.3, 1.0, 0.35}, {0.95, 0.95, 0.9}};
+  const double* c = kLit[static_cast<int>(hue)];
+  cairo_set_source_rgb(cr, 0.08, 0.08, 0.08);
+  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+  cairo_fill(cr);
+  if (lit) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 1, w / 2, h / 2, std::max(w, h) * 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, c[0], c[1], c[2]);
+    cairo_pattern_add_color_stop_rgb(g, 1, c[0] * 0.6, c[1] * 0.6, c[2] * 0.6);
+    cairo_set_source(cr, g);
+    rounded_rect(cr, 3, 3, w - 6, h - 6, 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgb(cr, 0.1, 0.05, 0.0);
+  } else {
+    cairo_set_source_rgb(cr, c[0] * 0.22, c[1] * 0.22, c[2] * 0.22);
+    rounded_rect(cr, 3, 3, w - 6, h - 6, 2);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, c[0] * 0.55, c[1] * 0.55, c[2] * 0.55);
+  }
+  if (!legend.empty()) text_fit(cr, w / 2, h / 2, legend, h * 0.36, w - 8);
+}
+
+double lamp_hue(const cg_ins_art& a)
+{
+  const std::string& l = a.legend;
+  if (a.code == 138 || a.code == 366 || l.find("FIRE") != std::string::npos || l.find("WARN") != std::string::npos ||
+      a.code == 610)
+    return 1;
+  if (a.handler == std::string("update_otto") || a.code == 530 || a.code == 531) return 2;
+  if (a.code == 339) return 1;
+  return 0;
+}
+
+void toggle(cairo_t* cr, double w, double h, int pos, int positions)
+{
+  // The bat handle from the pivot to up (position 0 down, the last up).
+  const double cx = w / 2, cy = h / 2;
+  cairo_set_source_rgb(cr, 0.55, 0.56, 0.58);
+  cairo_arc(cr, cx, cy, w * 0.3, 0, 2 * PI);
+  cairo_fill(cr);
+  const double t = positions > 1 ? static_cast<double>(pos) / (positions - 1) : 1;
+  const double tip = cy + (0.5 - t) * h * 0.8;
+  cairo_set_source_rgb(cr, 0.85, 0.86, 0.88);
+  cairo_set_line_width(cr, w * 0.22);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, cx, cy), cairo_line_to(cr, cx, tip), cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.96);
+  cairo_arc(cr, cx, tip, w * 0.16, 0, 2 * PI);
+  cairo_fill(cr);
+}
+
+void rotary(cairo_t* cr, double w, double h, int pos, int positions)
+{
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+  cairo_fill(cr);
+  const double span = positions > 1 ? 240.0 / (positions - 1) : 0;
+  const double ang = positions > 1 ? -120 + pos * span : 0;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, ang * PI / 180);
+  cairo_set_source_rgb(cr, 0.25, 0.25, 0.26);
+  rounded_rect(cr, -r * 0.3, -r * 1.05, r * 0.6, r * 2.1, r * 0.2);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 0, -r * 0.95), cairo_line_to(cr, 0, -r * 0.4), cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void push(cairo_t* cr, double w, double h, int frame, const std::string& legend)
+{
+  const bool held = frame % 2 == 1, lit = frame >= 1;
+  cairo_set_source_rgb(cr, 0.06, 0.06, 0.06);
+  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+  cairo_fill(cr);
+  const double in = held ? 3.5 : 2;
+  cairo_set_source_rgb(cr, held ? 0.2 : 0.27, held ? 0.2 : 0.27, held ? 0.21 : 0.28);
+  rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, 2);
+  cairo_fill(cr);
+  if (lit) cairo_set_source_rgb(cr, 0.3, 1.0, 0.4);
+  else cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+  if (!legend.empty()) text_fit(cr, w / 2, h / 2, legend, h * 0.34, w - 6);
+}
+
+void knob(cairo_t* cr, double w, double h)
+{
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
+  cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+  cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
+  for (int k = 0; k < 24; k++) {  // knurl
+    double x, y;
+    polar(cx, cy, r * 0.92, k * 15, &x, &y);
+    cairo_arc(cr, x, y, r * 0.08, 0, 2 * PI);
+    cairo_fill(cr);
+  }
+  cairo_set_source_rgb(cr, 0.14, 0.14, 0.15);
+  cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * PI);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  cairo_set_line_width(cr, std::max(1.5, r * 0.1));
+  cairo_move_to(cr, cx, cy - r * 0.75), cairo_line_to(cr, cx, cy - r * 0.3), cairo_stroke(cr);
+}
+
+void lever_frame(cairo_t* cr, double w, double h, int frame, int code)
+{
+  if (frame == 0 || code == 62 || code == 63 || code == 64) {
+    // The knob: throttle black, propeller blue, mixture red, heat and cowl grey,
+    // flap handle a white aerofoil.
+    double r = 0.1, g = 0.1, b = 0.1;
+    if (code == 49 || code == 50) r = 0.15, g = 0.3, b = 0.8;
+    if (code == 51 || code == 52) r = 0.8, g = 0.12, b = 0.1;
+    if (code == 53 || code == 54 || code == 55) r = g = b = 0.5;
+    if (code >= 62 && code <= 64) {
+      if (frame != 0) {
+        cairo_set_source_rgb(cr, 0.6, 0.6, 0.62);
+        cairo_rectangle(cr, w * 0.4, 0, w * 0.2, h);
+        cairo_fill(cr);
+        return;
+      }
+      cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+      cairo_move_to(cr, 2, h * 0.6);
+      cairo_curve_to(cr, w * 0.2, h * 0.1, w * 0.8, h * 0.1, w - 2, h * 0.5);
+      cairo_curve_to(cr, w * 0.7, h * 0.8, w * 0.3, h * 0.8, 2, h * 0.6);
+      cairo_fill(cr);
+      return;
+    }
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 1, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_arc(cr, w * 0.4, h * 0.38, std::min(w, h) * 0.18, 0, 2 * PI);
+    cairo_fill(cr);
+    return;
+  }
+  // Shafts: a chromed rod across the frame.
+  cairo_pattern_t* g = cairo_pattern_create_linear(w * 0.38, 0, w * 0.62, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.35, 0.35, 0.36);
+  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.85, 0.85, 0.86);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.35, 0.35, 0.36);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, w * 0.38, 0, w * 0.24, h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// Number strip: 16 columns (0..9, point, underscore, dash, colon, blank,
+// tick), each row the same glyphs.
+void number_strip(cairo_t* cr, double w, double h, int rows)
+{
+  const double cw = w / CG_NUM_COLUMNS, rh = h / rows;
+  static const char* const kCols[CG_NUM_COLUMNS] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                                    "8", "9", ".", "_", "-", ":", "",  ""};
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  for (int r = 0; r < rows; r++) {
+    font(cr, rh * 0.8, false);
+    for (int c = 0; c < CG_NUM_COLUMNS; c++) text_at(cr, (c + 0.5) * cw, (r + 0.5) * rh, kCols[c]);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, 15.5 * cw, r * rh + rh * 0.1), cairo_line_to(cr, 15.5 * cw, r * rh + rh * 0.9);
+    cairo_stroke(cr);
+  }
+}
+
+void font_strip(cairo_t* cr, double w, double h)
+{
+  static const char* const kTail = "%()-_+=|:<.>,/`*";
+  const double cw = w / CG_FONT_COLUMNS;
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  font(cr, h * 0.78);
+  for (int c = 1; c < CG_FONT_COLUMNS; c++) {
+    char s[2] = {0, 0};
+    if (c <= 10) s[0] = static_cast<char>('0' + c - 1);
+    else if (c <= 36) s[0] = static_cast<char>('A' + c - 11);
+    else s[0] = kTail[c - 37];
+    text_at(cr, (c + 0.5) * cw, h / 2, s);
+  }
+}
+
+// A drum run: 14 equal cells from the bottom of the frame, 9, 0..9, 0, 1, 2,
+// the value f centred at (f + 1.5) / 14 of the run, so neighbours roll
+// into the window.
+void drum(cairo_t* cr, double w, double h)
+{
+  static const char* const kCells[CG_DRUM_CELLS] = {"9", "0", "1", "2", "3", "4", "5",
+                                                    "6", "7", "8", "9", "0", "1", "2"};
+  const double ch = h / CG_DRUM_CELLS;
+  cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  font(cr, std::min(ch * 0.8, w * 0.9));
+  for (int k = 0; k < CG_DRUM_CELLS; k++) text_at(cr, w / 2, h - (k + 0.5) * ch, kCells[k]);
+}
+
+// Whisky-compass strip: 412 degrees at the left edge down to -52 at the right.
+void compass_strip(cairo_t* cr, double w, double h)
+{
+  cairo_set_source_rgb(cr, 0.06, 0.06, 0.06);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  const double per = w / 464.0;
+  font(cr, h * 0.38);
+  for (int deg = 410; deg >= -50; deg -= 5) {
+    const double x = (412 - deg) * per;
+    const bool ten = deg % 10 == 0;
+    cairo_set_line_width(cr, ten ? 1.5 : 1.0);
+    cairo_move_to(cr, x, h), cairo_line_to(cr, x, h - (ten ? h * 0.35 : h * 0.2)), cairo_stroke(cr);
+    if (deg % 30 == 0) {
+      const int d = ((deg % 360) + 360) % 360;
+      static const char* const kNames[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+      text_at(cr, x, h * 0.32, kNames[d / 30]);
+    }
+  }
+}
+
+void horizon_card(cairo_t* cr, double w, double h)
+{
+  cairo_set_source_rgb(cr, 0.16, 0.45, 0.85);
+  cairo_rectangle(cr, 0, 0, w, h / 2);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.45, 0.28, 0.12);
+  cairo_rectangle(cr, 0, h / 2, w, h / 2);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 0, h / 2), cairo_line_to(cr, w, h / 2), cairo_stroke(cr);
+  // Pitch ladder every 5 degrees, 20 degrees a quarter of the card height.
+  const double per_deg = h / 4 / 20;
+  font(cr, w * 0.07);
+  for (int p = -30; p <= 30; p += 5) {
+    if (p == 0) continue;
+    const double y = h / 2 - p * per_deg, half = p % 10 ? w * 0.07 : w * 0.15;
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, w / 2 - half, y), cairo_line_to(cr, w / 2 + half, y), cairo_stroke(cr);
+    if (p % 10 == 0) {
+      text_at(cr, w / 2 - half - w * 0.06, y, std::to_string(std::abs(p)));
+      text_at(cr, w / 2 + half + w * 0.06, y, std::to_string(std::abs(p)));
+    }
+  }
+}
+
+void symbol(cairo_t* cr, double w, double h, int frame, const cg_ins_art& a)
+{
+  // Small symbols: flags, bars, markers and legends, each frame distinct.
+  static const double kCol[6][3] = {{0.95, 0.95, 0.95}, {1.0, 0.75, 0.1}, {0.3, 1.0, 0.4},
+                                    {1.0, 0.3, 0.9},    {0.3, 0.9, 1.0},  {1.0, 0.25, 0.2}};
+  const double* c = kCol[frame % 6];
+  cairo_set_source_rgb(cr, c[0], c[1], c[2]);
+  if (a.look == CG_LOOK_HORIZON) {
+    if (frame == 0 || frame == 1) {  // miniature aircraft
+      cairo_set_source_rgb(cr, 1.0, 0.8, 0.1);
+      cairo_set_line_width(cr, h * 0.12);
+      cairo_move_to(cr, w * 0.05, h / 2), cairo_line_to(cr, w * 0.35, h / 2), cairo_line_to(cr, w / 2, h * 0.7);
+      cairo_line_to(cr, w * 0.65, h / 2), cairo_line_to(cr, w * 0.95, h / 2), cairo_stroke(cr);
+      return;
+    }
+    cairo_set_line_width(cr, 2.5);
+    if (frame == 3) cairo_move_to(cr, w / 2, 0), cairo_line_to(cr, w / 2, h);
+    else cairo_move_to(cr, 0, h / 2), cairo_line_to(cr, w, h / 2);
+    cairo_stroke(cr);
+    return;
+  }
+  if (a.look == CG_LOOK_TURN) {
+    if (a.layer[1].fw > a.layer[1].fh) {  // the aircraft of the turn coordinator
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+      cairo_set_line_width(cr, h * 0.12);
+      cairo_move_to(cr, 2, h / 2), cairo_line_to(cr, w - 2, h / 2), cairo_stroke(cr);
+      cairo_arc(cr, w / 2, h / 2, h * 0.18, 0, 2 * PI), cairo_fill(cr);
+      cairo_move_to(cr, w / 2, h / 2), cairo_line_to(cr, w / 2, h * 0.1), cairo_stroke(cr);
+      return;
+    }
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+    cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.45, 0, 2 * PI), cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_arc(cr, w * 0.42, h * 0.4, std::min(w, h) * 0.12, 0, 2 * PI), cairo_fill(cr);
+    return;
+  }
+  cairo_set_line_width(cr, std::max(1.5, std::min(w, h) * 0.12));
+  switch (frame % 4) {
+    case 0: cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.3, 0, 2 * PI); cairo_stroke(cr); break;
+    case 1: cairo_rectangle(cr, w * 0.2, h * 0.2, w * 0.6, h * 0.6); cairo_fill(cr); break;
+    case 2:
+      cairo_move_to(cr, w / 2, h * 0.15), cairo_line_to(cr, w * 0.85, h * 0.85), cairo_line_to(cr, w * 0.15, h * 0.85);
+      cairo_close_path(cr), cairo_fill(cr);
+      break;
+    default: cairo_move_to(cr, w * 0.15, h / 2), cairo_line_to(cr, w * 0.85, h / 2), cairo_stroke(cr); break;
+  }
+}
+
+// The needle frames of a layer: the main needle white, others by role.
+void needle_frame(cairo_t* cr, double w, double h, int frame, const cg_ins_art& a)
+{
+  const int n = a.layer[1].frames;
+  const std::string h_ = a.handler;
+  if (h_ == "update_HSI" && (n == 10 || n >= 13)) {
+    const int f = n == 10 ? frame : frame % 12 == 7 && frame < 12 ? 7 : frame % 12;
+    if (n == 10) {
+      switch (f) {
+        case 0: case 1: needle(cr, w, h, h * 0.45, w * 0.5, 1.0, 0.85, 0.1); return;  // course pointer
+        case 2: cairo_set_source_rgb(cr, 1.0, 0.85, 0.1); cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.4); cairo_fill(cr); return;
+        case 5: cairo_set_source_rgb(cr, 1.0, 0.5, 0.1); cairo_rectangle(cr, 1, 1, w - 2, h * 0.06); cairo_fill(cr); return;
+        default: break;
+      }
+    } else {
+      switch (f) {
+        case 0: needle(cr, w, h, h * 0.45, w * 0.5, 0.9, 0.3, 0.9); return;
+        case 1: cairo_set_source_rgb(cr, 0.9, 0.3, 0.9); cairo_rectangle(cr, w * 0.35, h * 0.3, w * 0.3, h * 0.4); cairo_fill(cr); return;
+        case 5: case 6: needle(cr, w, h, h * 0.48, w * 0.25, 0.3, 0.9, 1.0); return;
+        case 7: needle(cr, w, h, h * 0.2, w * 0.3, 0.95, 0.95, 0.95, false); return;
+        case 8: cairo_set_source_rgb(cr, 0.3, 0.9, 1.0); cairo_rectangle(cr, 1, 1, w - 2, h * 0.05); cairo_fill(cr); return;
+        default: break;
+      }
+    }
+    symbol(cr, w, std::min(h, w * 1.5), f, a);
+    return;
+  }
+  if (a.look == CG_LOOK_ALTIMETER) {
+    // 0 the 100-foot needle, 1 the 1000-foot, 2 the 10,000-foot pointer, 3 the reference mark.
+    const double lens[4] = {0.45, 0.3, 0.47, 0.47};
+    const double wid[4] = {0.35, 0.6, 0.12, 0.25};
+    needle(cr, w, h, h * lens[frame % 4], w * wid[frame % 4], 0.95, 0.95, 0.95, frame == 0);
+    return;
+  }
+  if (frame == 0) needle(cr, w, h, h * 0.44, std::max(3.0, w * 0.35), 0.96, 0.96, 0.96);
+  else if (frame == 1) needle(cr, w, h, h * 0.4, std::max(3.0, w * 0.4), 1.0, 0.5, 0.1, false);
+  else needle(cr, w, h, h * 0.3, std::max(3.0, w * 0.5), 0.3, 0.9, 1.0, false);
+}
+
+void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w, double h)
+{
+  const cg_ins_layer& l = a.layer[li];
+  switch (l.kind) {
+    case CG_FR_NEEDLE: needle_frame(cr, w, h, f, a); break;
+    case CG_FR_CARD:
+      if (a.handler == std::string("update_VOR")) {
+        compass_card(cr, w, h, std::min(w, h) / 2 * 0.86);
+      } else {
+        cairo_set_source_rgb(cr, 0.03, 0.03, 0.035);
+        cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 * 0.86, 0, 2 * PI);
+        cairo_fill(cr);
+        compass_card(cr, w, h, std::min(w, h) / 2 * 0.84);
+      }
+      break;
+    case CG_FR_COVER: {
+      // Glass glint and, on cards and horizons, the fixed lubber marks.
+      const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+      if (a.look == CG_LOOK_HORIZON && li == 3) {  // the bezel ring over the card
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.43, 0.45);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.12, 0.13);
+        cairo_set_source(cr, g);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        break;
+      }
+      if (a.look == CG_LOOK_HORIZON || a.look == CG_LOOK_CARD || a.look == CG_LOOK_SCREEN) {
+        cairo_set_source_rgb(cr, 1.0, 0.6, 0.1);
+        cairo_move_to(cr, cx, cy - r * 0.86), cairo_line_to(cr, cx - r * 0.07, cy - r * 0.74);
+        cairo_line_to(cr, cx + r * 0.07, cy - r * 0.74), cairo_close_path(cr), cairo_fill(cr);
+        if (a.look == CG_LOOK_HORIZON) {
+          cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+          for (int ang : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) {
+            double x0, y0, x1, y1;
+            polar(cx, cy, r * 0.86, ang, &x0, &y0), polar(cx, cy, r * (std::abs(ang) % 30 ? 0.8 : 0.74), ang, &x1, &y1);
+            cairo_set_line_width(cr, 2), cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+          }
+        }
+      }
+      cairo_set_source_rgba(cr, 1, 1, 1, 0.07);
+      cairo_arc(cr, cx - r * 0.2, cy - r * 0.25, r * 0.55, 0, 2 * PI);
+      cairo_fill(cr);
+      if (a.look == CG_LOOK_ALTIMETER && f > 0) {  // low-altitude hatch in its other frames
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        cairo_rectangle(cr, cx - r * 0.12, cy + r * 0.3, r * 0.24, r * 0.1);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case CG_FR_POSITIONS:
+      if (a.look == CG_LOOK_LEVER) {  // gear handle: wheel knob up or down
+        const double t = l.frames > 1 ? static_cast<double>(f) / (l.frames - 1) : 0;
+        const double y = h * (0.2 + 0.6 * t);
+        cairo_set_source_rgb(cr, 0.7, 0.7, 0.72);
+        cairo_rectangle(cr, w * 0.42, std::min(y, h / 2), w * 0.16, std::fabs(h / 2 - y));
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        cairo_arc(cr, w / 2, y, w * 0.35, 0, 2 * PI), cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_arc(cr, w / 2, y, w * 0.12, 0, 2 * PI), cairo_fill(cr);
+      } else if (a.look == CG_LOOK_SWITCH && l.fw == l.fh) {
+        rotary(cr, w, h, f, l.frames);
+      } else if (a.look == CG_LOOK_RADIO) {
+        rotary(cr, w, h, f, l.frames);
+      } else {
+        toggle(cr, w, h, f, l.frames);
+      }
+      break;
+    case CG_FR_PUSH: push(cr, w, h, f, a.look == CG_LOOK_RADIO || a.look == CG_LOOK_DIAL ? "" : a.legend); break;
+    case CG_FR_LAMP: lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a)); break;
+    case CG_FR_KNOB: knob(cr, w, h); break;
+    case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
+    case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows); break;
+    case CG_FR_FONT: font_strip(cr, w, h); break;
+    case CG_FR_DRUM: drum(cr, w, h); break;
+    case CG_FR_HORIZON: horizon_card(cr, w, h); break;
+    case CG_FR_COMPASS: compass_strip(cr, w, h); break;
+    case CG_FR_WHEEL: {
+      // The trim wheel's ridges, shifted a tenth of their pitch per frame.
+      cairo_set_source_rgb(cr, 0.12, 0.12, 0.12);
+      rounded_rect(cr, w * 0.1, 0, w * 0.8, h, w * 0.3);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.45, 0.45, 0.46);
+      const double pitch = h / 12;
+      for (int k = -1; k < 13; k++) {
+        const double y = (k + f / 10.0) * pitch;
+        cairo_rectangle(cr, w * 0.14, y, w * 0.72, pitch * 0.35);
+      }
+      cairo_fill(cr);
+      break;
+    }
+    case CG_FR_SYMBOLS: symbol(cr, w, h, f, a); break;
+    case CG_FR_BAR:
+      // The tape's bar, stretched over its length: green, white at the top.
+      cairo_set_source_rgb(cr, 0.2, 0.85, 0.3);
+      cairo_rectangle(cr, 0, h * 0.1, w, h * 0.9);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+      cairo_rectangle(cr, 0, 0, w, h * 0.1);
+      cairo_fill(cr);
+      break;
+    case CG_FR_OUTLINE:
+      cairo_set_source_rgb(cr, 0.8, 0.8, 0.82);
+      cairo_set_line_width(cr, 2);
+      cairo_rectangle(cr, w * 0.3, 2, w * 0.4, h - 4);
+      cairo_stroke(cr);
+      break;
+    case CG_FR_NONE: break;
+  }
+}
+
+void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
+{
+  switch (a.look) {
+    case CG_LOOK_DIAL:
+    case CG_LOOK_ADAPTIVE:
+    case CG_LOOK_ALTIMETER:
+    case CG_LOOK_CARD:
+    case CG_LOOK_HORIZON:
+      round_bezel(cr, w, h);
+      if (a.look == CG_LOOK_DIAL || a.look == CG_LOOK_ALTIMETER) dial_scale(cr, a, w, h, true);
+      if (a.look == CG_LOOK_ADAPTIVE) {
+        // The scale is drawn at run time; the face keeps its legend only.
+      }
+      if (!a.legend.empty()) {
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        text_fit(cr, w / 2, h * (a.look == CG_LOOK_ADAPTIVE ? 0.72 : 0.66), a.legend, h * 0.075, w * 0.45);
+      }
+      if (a.look == CG_LOOK_DIAL && (a.code == 77 || a.code == 79)) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, w * 0.36, h * 0.74, w * 0.28, h * 0.1), cairo_fill(cr);
+      }
+      if (a.look == CG_LOOK_ALTIMETER) {  // baro window
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_rectangle(cr, w * 0.68, h * 0.45, w * 0.16, h * 0.1), cairo_fill(cr);
+      }
+      break;
+    case CG_LOOK_TURN:
+      if (a.w > a.h) {
+        rect_bezel(cr, w, h);
+        // The glass tube, pale, bent down in the middle where the ball rests.
+        cairo_set_source_rgb(cr, 0.82, 0.84, 0.8);
+        cairo_set_line_width(cr, h * 0.42);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, w * 0.12, h * 0.4);
+        cairo_curve_to(cr, w * 0.35, h * 0.62, w * 0.65, h * 0.62, w * 0.88, h * 0.4);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_set_line_width(cr, 1.5);
+        cairo_move_to(cr, w / 2 - 8, h * 0.2), cairo_line_to(cr, w / 2 - 8, h * 0.8), cairo_stroke(cr);
+        cairo_move_to(cr, w / 2 + 8, h * 0.2), cairo_line_to(cr, w / 2 + 8, h * 0.8), cairo_stroke(cr);
+        break;
+      }
+      round_bezel(cr, w, h);
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+      for (int s : {-1, 1}) {
+        double x0, y0, x1, y1;
+        for (double ang : {90.0, 90.0 + 20.0}) {
+          polar(w / 2, h / 2, w * 0.43, s * ang, &x0, &y0), polar(w / 2, h / 2, w * 0.36, s * ang, &x1, &y1);
+          cairo_set_line_width(cr, 3), cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+        }
+      }
+      text_fit(cr, w * 0.18, h * 0.7, "L", h * 0.09, w);
+      text_fit(cr, w * 0.82, h * 0.7, "R", h * 0.09, w);
+      text_fit(cr, w / 2, h * 0.28, a.legend, h * 0.055, w * 0.5);
+      text_fit(cr, w / 2, h * 0.86, "2 MIN", h * 0.05, w * 0.3);
+      break;
+    case CG_LOOK_COMPASS:
+      rect_bezel(cr, w, h);
+      cairo_set_source_rgb(cr, 1.0, 0.6, 0.1);
+      cairo_set_line_width(cr, 2);
+      cairo_move_to(cr, w / 2, h * 0.2), cairo_line_to(cr, w / 2, h * 0.8), cairo_stroke(cr);
+      break;
+    case CG_LOOK_TAPE: {
+      rect_bezel(cr, w, h);
+      const cg_scale& s = a.scale;
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+      if (s.minor > 0 && s.hi > s.lo) {
+        const int n = static_cast<int>(std::lround((s.hi - s.lo) / s.minor));
+        const int per = std::max(1, static_cast<int>(std::lround(s.major / s.minor)));
+        for (int i = 0; i <= n; i++) {
+          const double y = h / 2 - (s.a0 + (s.a1 - s.a0) * i / n);
+          const bool major = i % per == 0;
+          cairo_set_line_width(cr, major ? 2 : 1);
+          cairo_move_to(cr, w * 0.2, y), cairo_line_to(cr, w * (major ? 0.5 : 0.38), y), cairo_stroke(cr);
+          if (major) text_fit(cr, w * 0.72, y, label_of(s.lo + i * s.minor, s.label_div), 10, w * 0.4);
+        }
+      } else {
+        cairo_set_line_width(cr, 1);
+        for (int i = 0; i <= 10; i++) {
+          const double y = h * 0.15 + h * 0.7 * i / 10;
+          cairo_move_to(cr, w * 0.15, y), cairo_line_to(cr, w * (i % 5 ? 0.3 : 0.4), y), cairo_stroke(cr);
+        }
+      }
+      if (!a.legend.empty()) text_fit(cr, w / 2, h * 0.06 + 3, a.legend, 9, w * 0.8);
+      break;
+    }
+    case CG_LOOK_DIGITAL:
+      rect_bezel(cr, w, h);
+      cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+      cairo_rectangle(cr, w * 0.12, h * 0.42, w * 0.76, h * 0.42), cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+      text_fit(cr, w / 2, h * 0.24, a.legend, h * 0.2, w * 0.8);
+      break;
+    case CG_LOOK_SWITCH:
+    case CG_LOOK_BUTTON:
+    case CG_LOOK_KNOB:
+      // A plate with the legend above.
+      cairo_set_source_rgb(cr, 0.14, 0.14, 0.15);
+      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+      if (a.look == CG_LOOK_SWITCH && a.layer[0].fw != a.layer[0].fh) {
+        text_fit(cr, w / 2, 7, a.legend, 8, w - 4);
+        text_fit(cr, w / 2, h - 6, "OFF", 7, w - 4);
+      } else if (a.look == CG_LOOK_SWITCH) {
+        text_fit(cr, w / 2, 7, a.legend, 8, w - 4);
+        const int k = a.layer[0].frames;
+        for (int p = 0; p < k; p++) {
+          double x, y;
+          polar(w / 2, h / 2 + 3, w * 0.43, -120 + (k > 1 ? 240.0 * p / (k - 1) : 0), &x, &y);
+          text_fit(cr, x, y, std::to_string(p), 8, 12);
+        }
+      } else if (a.look == CG_LOOK_KNOB) {
+        text_fit(cr, w / 2, 6, a.legend, 8, w - 4);
+      }
+      break;
+    case CG_LOOK_LAMP:
+      cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
+      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+      cairo_fill(cr);
+      break;
+    case CG_LOOK_LEVER:
+      // The quadrant slot and its end legends.
+      cairo_set_source_rgb(cr, 0.14, 0.14, 0.15);
+      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+      cairo_rectangle(cr, w / 2 - 3, h * 0.1, 6, h * 0.8), cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      text_fit(cr, w / 2, 6, a.legend, 8, w - 4);
+      if (a.code >= 20 && a.code <= 21) {
+        text_fit(cr, w * 0.2, h * 0.2, "UP", 8, 20);
+        text_fit(cr, w * 0.2, h * 0.8, "DN", 8, 20);
+      }
+      break;
+    case CG_LOOK_RADIO: {
+      rect_bezel(cr, w, h, 0.08);
+      if (a.handler != std::string("update_markers")) {
+        // Read-out windows and concentric knobs.
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_rectangle(cr, w * 0.08, h * 0.3, w * 0.34, h * 0.36), cairo_fill(cr);
+        if (a.w >= 240) cairo_rectangle(cr, w * 0.46, h * 0.3, w * 0.34, h * 0.36), cairo_fill(cr);
+        const double r = std::min(h * 0.22, 16.0);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
+        cairo_arc(cr, w - r - 8, h / 2, r, 0, 2 * PI), cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_arc(cr, w - r - 8, h / 2, r * 0.55, 0, 2 * PI), cairo_fill(cr);
+      }
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      break;
+    }
+    case CG_LOOK_SCREEN:
+      rect_bezel(cr, w, h, 0.015);
+      break;
+    case CG_LOOK_NONE:
+    case CG_LOOK_ELEMENT:
+    case CG_LOOK_TAILNUM: break;
+  }
+}
+
+}  // namespace
+
+art_image_struct CG_ins_background(const cg_ins_art& a)
+{
+  if (a.w <= 0 || a.h <= 0) return {};
+  art_image_struct img = ART_image(a.w, a.h, 4);
+  ART_draw_cairo(img, {0, 0, a.w, a.h}, [&](cairo_t* cr, int w, int h) { draw_background(cr, a, w, h); });
+  return img;
+}
+
+art_image_struct CG_ins_layer_image(const cg_ins_art& a, int layer)
+{
+  const cg_ins_layer& l = a.layer[layer - 1];
+  if (l.kind == CG_FR_NONE || l.frames <= 0) return {};
+  art_image_struct img = ART_image(l.fw * l.frames, l.fh, 4);
+  for (int f = 0; f < l.frames; f++)
+    ART_draw_cairo(img, {f * l.fw, 0, (f + 1) * l.fw, l.fh},
+                   [&](cairo_t* cr, int w, int h) { draw_layer_frame(cr, a, layer - 1, f, w, h); });
+  return img;
+}
+
+int CG_write_instruments(const std::string& bitmaps, std::string* err)
+{
+  for (int c = 0; c < CG_INS_CODES; c++) {
+    const cg_ins_art a = CG_ins_art(c);
+    std::string rel = ins_path[c];
+    std::replace(rel.begin(), rel.end(), ':', '/');
+    const std::string base = bitmaps + "/" + rel.substr(0, rel.size() - 4);
+    const art_image_struct bg = CG_ins_background(a);
+    if (bg.w > 0 && (!CG_make_parent(base + ".png", err) || !ART_write_png(base + ".png", bg, err))) return 0;
+    for (int l = 1; l <= CG_INS_LAYERS; l++) {
+      const art_image_struct img = CG_ins_layer_image(a, l);
+      if (img.w <= 0) continue;
+      if (img.w > 1024 || img.h > 1024) {
+        *err = "instrument layer too large: " + base + "-" + std::to_string(l) + ".png";
+        return 0;
+      }
+      const std::string path = base + "-" + std::to_string(l) + ".png";
+      if (!CG_make_parent(path, err) || !ART_write_png(path, img, err)) return 0;
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,556 @@
+// The instrument table: per type code its handler, look, background size,
+// scale, and the frames of each layer, as the handlers cut and draw them.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "HL_TYPES.h"
+#include "cg_instruments.h"
+
+namespace {
+
+cg_ins_layer lay(cg_frames_kind k, int frames, int fw, int fh, int rows = 1)
+{
+  cg_ins_layer l;
+  l.kind = k, l.frames = frames, l.fw = fw, l.fh = fh, l.rows = rows;
+  return l;
+}
+// Number strip of `rows` rows of 16 cells of 10 by 14 pixels.
+cg_ins_layer numbers(int rows) { return lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * 10, 14 * rows, rows); }
+
+bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
+bool any(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+
+cg_scale linear(float lo, float hi, float a0, float a1, float major, float minor, float div = 1)
+{
+  cg_scale s;
+  s.lo = lo, s.hi = hi, s.a0 = a0, s.a1 = a1, s.major = major, s.minor = minor, s.label_div = div;
+  return s;
+}
+
+// Airspeed law rows: speeds V0..V3, exponents and gains of the three
+// segments, start angle.
+struct asi_row {
+  float v[4], e[3], k[3], a0;
+};
+const asi_row kAsiRows[4] = {
+    {{0, 40, 120, 200}, {1.2f, 1.0f, 0.85f}, {0.75f, 2.2f, 1.425f}, 0},
+    {{0, 60, 140, 300}, {2.0f, 0.95f, 0.95f}, {0.7f, 1.625f, 1.025f}, 0},
+    {{0, 60, 200, 400}, {1.2f, 1.0f, 0.86f}, {0.4333f, 1.1f, 0.75f}, 0},
+    {{0, 60, 250, 450}, {1.2f, 1.0f, 0.86f}, {0.1333f, 1.2842f, 0.45f}, -8},
+};
+// Vertical-speed rows: break value and angle, full-scale value and angle, power.
+struct vvi_row {
+  float max1, ang1, max2, ang2, pow2;
+};
+const vvi_row kVviRows[4] = {{0, 0, 2000, 160, 1}, {0, 0, 5000, 160, 1}, {1000, 70, 3000, 150, 1},
+                             {1000, 60, 6000, 170, 0.65f}};
+
+cg_scale asi(int row)
+{
+  cg_scale s;
+  s.law = CG_LAW_ASI, s.row = row, s.lo = 0, s.hi = kAsiRows[row].v[3];
+  s.major = row < 2 ? 20 : 50, s.minor = row < 2 ? 5 : 10;
+  s.green_lo = kAsiRows[row].v[1] * 1.1f, s.green_hi = kAsiRows[row].v[3] * 0.7f, s.red = kAsiRows[row].v[3] * 0.85f;
+  return s;
+}
+cg_scale vvi(int row)
+{
+  cg_scale s;
+  s.law = CG_LAW_VVI, s.row = row, s.lo = -kVviRows[row].max2, s.hi = kVviRows[row].max2;
+  s.major = kVviRows[row].max2 > 3000 ? 1000 : 500, s.minor = kVviRows[row].max2 > 3000 ? 500 : 100;
+  s.label_div = 100;
+  return s;
+}
+
+std::string upper_words(std::string n)
+{
+  // The lamp and switch legends: the code's name without its kind prefix
+  // and style mark, in capitals.
+  for (const char* p : {"but_", "ann_", "ott_ann_", "ott_", "rhe_", "han_", "roc_"})
+    if (n.rfind(p, 0) == 0) n = n.substr(std::strlen(p));
+  for (const char* sfx : {"_GA", "_BC", "_HM"})
+    if (n.size() > 3 && n.compare(n.size() - 3, 3, sfx) == 0) n.resize(n.size() - 3);
+  for (char& ch : n) ch = ch == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return n;
+}
+
+// Engine gauge legends by the code's name.
+std::string engine_legend(const std::string& n)
+{
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"RPM_prop", "PROP RPM"}, {"RPM_PROP", "PROP RPM"}, {"RPM_engine", "ENG RPM"}, {"n1", "N1 %"},
+      {"N1", "N1 %"},           {"n2", "N2 %"},           {"N2", "N2 %"},           {"mpr", "MAN PRESS"},
+      {"MPR", "MAN PRESS"},     {"MP", "MAN PRESS"},      {"mp", "MAN PRESS"},      {"epr", "EPR"},
+      {"EPR", "EPR"},           {"trq", "TORQUE"},        {"TRQ", "TORQUE"},        {"ff", "FUEL FLOW"},
+      {"FF", "FUEL FLOW"},      {"itt", "ITT"},           {"ITT", "ITT"},           {"egt", "EGT"},
+      {"EGT", "EGT"},           {"CHT_EGT", "CHT EGT"},   {"CHT", "CHT"},           {"cht", "CHT"},
+      {"oilT_oilP", "OIL T P"}, {"oilP", "OIL PRESS"},    {"oilT", "OIL TEMP"},     {"helo", "ROTOR ENG"},
+      {"gyro", "ROTOR"}};
+  for (const auto& w : kWords)
+    if (n.size() >= std::strlen(w.first) && n.compare(n.size() - std::strlen(w.first), std::string::npos, w.first) == 0)
+      return w.second;
+  return upper_words(n);
+}
+
+// Positions of the rotary and toggle switches of the dashboard handler.
+int switch_positions(int c)
+{
+  switch (c) {
+    case 5: return 6;
+    case 6: case 25: case 27: case 37: case 403: case 369: case 370: case 393: case 423: case 424: case 425:
+    case 426: case 427: case 428: return 3;
+    case 28: return 7;
+    case 398: case 438: case 439: case 394: case 395: case 429: case 430: case 431: case 432: return 4;
+    case 396: case 433: case 488: return 5;
+    case 11: case 12: case 14: return 3;
+    case 34: case 35: return 5;
+    case 21: return 3;
+    case 22: case 23: case 487: return 3;
+    default: return 2;
+  }
+}
+
+bool is_push(int c)
+{
+  return any(c, {17, 18, 36, 377, 379, 413, 414, 417, 455, 492, 493, 473, 476, 11, 14, 368, 376});
+}
+
+}  // namespace
+
+std::string CG_ins_name(int code)
+{
+  const std::string& p = ins_path[code];
+  const size_t cut = p.rfind(':');
+  return p.substr(cut + 1, p.size() - cut - 5);
+}
+
+float CG_scale_angle(const cg_scale& s, float v)
+{
+  if (s.law == CG_LAW_ASI) {
+    const asi_row& r = kAsiRows[s.row];
+    float a = r.a0;
+    for (int i = 1; i <= 3; i++) {
+      if (v < r.v[i - 1]) break;
+      float f = (v - r.v[i - 1]) / (r.v[i] - r.v[i - 1]);
+      if (i < 3) f = std::clamp(f, 0.0f, 1.0f);
+      if (f > 0) a += (r.v[i] - r.v[i - 1]) * r.k[i - 1] * std::pow(f, r.e[i - 1]);
+    }
+    return std::clamp(a, 0.0f, 360.0f);
+  }
+  if (s.law == CG_LAW_VVI) {
+    const vvi_row& r = kVviRows[s.row];
+    const float a = std::fabs(v);
+    float ang;
+    if (a < r.max1) ang = a / r.max1 * r.ang1;
+    else {
+      const float t = (a - r.max1) / (r.max2 - r.max1);
+      ang = r.ang1 + (r.ang2 - r.ang1) * (t > 0 ? std::pow(t, r.pow2) : 0.0f);
+    }
+    ang = std::clamp(v < 0 ? -ang : ang, -r.ang2, r.ang2);
+    return ang - 90.0f;  // the needle's zero lies at nine o'clock
+  }
+  if (s.hi == s.lo) return (s.a0 + s.a1) * 0.5f;
+  return s.a0 + (v - s.lo) / (s.hi - s.lo) * (s.a1 - s.a0);
+}
+
+cg_ins_art CG_ins_art(int c)
+{
+  cg_ins_art a;
+  a.code = c;
+  a.handler = cg_ins_handler[c];
+  const std::string h = a.handler, n = CG_ins_name(c);
+  a.legend = upper_words(n);
+  auto dial = [&](int d) { a.w = a.h = d; };
+  auto needles = [&](int k, int d) { a.layer[1] = lay(CG_FR_NEEDLE, k, d / 8 < 12 ? 12 : d / 8, d); };
+  auto cover = [&](int d) { a.layer[2] = lay(CG_FR_COVER, 1, d, d); };
+
+  if (h == "-") {
+    // Nothing drawn: the blank display bezels keep a bezel background, the
+    // head-up display's symbols have artwork of their own.
+    if (in(c, 157, 165)) {
+      a.look = CG_LOOK_SCREEN;
+      const int k = (c - 157) / 3;
+      a.w = 200 + 60 * k, a.h = 160 + 60 * k;
+      a.legend.clear();
+    } else if (in(c, 553, 572)) {
+      a.look = CG_LOOK_ELEMENT;
+      a.layer[0] = lay(CG_FR_SYMBOLS, 4, 32, 32);
+      a.layer[3] = numbers(5);
+    }
+    return a;
+  }
+  if (h == "TEXT_plot_string") {
+    a.look = CG_LOOK_TAILNUM;
+    a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * 9, 14);
+    return a;
+  }
+  if (h == "update_dashbool" || h == "update_rocket" || (h == "update_cabin_press" && any(c, {416, 417}))) {
+    const int k = h == "update_rocket" ? 2 : switch_positions(c);
+    if (is_push(c) || h == "update_rocket") {
+      a.look = CG_LOOK_BUTTON;
+      a.w = 56, a.h = 56;
+      a.layer[0] = lay(CG_FR_PUSH, std::max(k, 2), 40, 40);
+    } else if (k > 2 && !in(c, 20, 23) && c != 487 && !in(c, 11, 14)) {
+      a.look = CG_LOOK_SWITCH;  // rotary selector
+      a.w = 84, a.h = 84;
+      a.layer[0] = lay(CG_FR_POSITIONS, k, 64, 64);
+    } else if (in(c, 20, 21) || c == 486) {
+      a.look = CG_LOOK_LEVER;  // gear handle
+      a.w = 70, a.h = c == 21 ? 160 : 110;
+      a.layer[0] = lay(CG_FR_POSITIONS, k, 50, c == 21 ? 150 : 90);
+    } else if (any(c, {22, 23, 487, 530, 531, 457})) {
+      a.look = CG_LOOK_LAMP;
+      a.w = 80, a.h = 60;
+      a.layer[0] = lay(CG_FR_LAMP, k, 70, 50);
+    } else {
+      a.look = CG_LOOK_SWITCH;  // toggle
+      a.w = 52, a.h = 76;
+      a.layer[0] = lay(CG_FR_POSITIONS, k, 36, 56);
+    }
+    return a;
+  }
+  if (h == "update_annunciator" || (h == "update_stall") || (h == "update_flaps" && in(c, 601, 604))) {
+    a.look = c == 368 ? CG_LOOK_BUTTON : CG_LOOK_LAMP;
+    a.w = 90, a.h = 44;
+    a.layer[0] = lay(c == 368 ? CG_FR_PUSH : CG_FR_LAMP, c == 339 ? 1 : 2, 80, 36);
+    if (c == 339) a.layer[0].kind = CG_FR_LAMP;
+    return a;
+  }
+  if (h == "update_rhe") {
+    a.look = CG_LOOK_KNOB;
+    a.w = 60, a.h = 64;
+    a.layer[0] = lay(CG_FR_KNOB, 1, 36, 36);
+    return a;
+  }
+  if (h == "update_econs") {
+    a.look = CG_LOOK_LEVER;
+    int frames = 2;
+    if (c == 48) frames = 6;
+    else if (any(c, {47, 49, 51, 53})) frames = 1;
+    else if (any(c, {58, 59, 458})) frames = 3;
+    a.w = 60, a.h = 200;
+    a.layer[0] = lay(CG_FR_LEVER, frames, 40, 40);
+    return a;
+  }
+  if (h == "update_flaps") {
+    if (in(c, 62, 64)) {
+      a.look = CG_LOOK_LEVER;
+      a.w = 70, a.h = 200;
+      a.layer[0] = lay(CG_FR_LEVER, 2, 44, 30);
+    } else {
+      a.look = c == 65 ? CG_LOOK_TAPE : CG_LOOK_DIAL;  // flap indicator
+      a.w = c == 65 ? 60 : 110, a.h = c == 65 ? 140 : 110;
+      a.scale = c == 65 ? linear(0, 40, 60, -60, 10, 5) : linear(0, 40, -30, 120, 10, 5);
+      a.legend = "FLAPS";
+      a.layer[0] = lay(CG_FR_NEEDLE, 1, c == 65 ? 30 : 12, c == 65 ? 12 : 100);
+    }
+    return a;
+  }
+  if (h == "update_trims") {
+    const bool wheel = c % 2 == 0;
+    a.look = wheel ? CG_LOOK_KNOB : CG_LOOK_TAPE;
+    a.w = wheel ? 50 : 60, a.h = wheel ? 150 : 140;
+    a.scale = linear(-1, 1, -60, 60, 1, 0.25f);
+    a.layer[0] = wheel ? lay(CG_FR_WHEEL, 10, 40, 140) : lay(CG_FR_NEEDLE, 1, 30, 12);
+    return a;
+  }
+  if (h == "update_eng_asi") {
+    if (in(c, 74, 79) || c == 527) {
+      a.look = CG_LOOK_DIAL;
+      const int d = c == 527 ? 120 : 160;
+      dial(d);
+      a.scale = asi(c == 74 ? 0 : c == 75 ? 1 : c <= 77 ? 2 : 3);
+      a.legend = "KNOTS";
+      needles(3, d);
+      if (c == 77 || c == 79) a.layer[3] = numbers(4);
+      return a;
+    }
+    const bool tape = any(c, {87, 88, 308, 309, 311, 312, 313, 314, 463, 543}) || in(c, 573, 582);
+    const bool ecam = in(c, 196, 205) || in(c, 573, 582);
+    a.look = ecam || c == 584 ? CG_LOOK_ELEMENT : tape ? CG_LOOK_TAPE : CG_LOOK_ADAPTIVE;
+    a.legend = in(c, 80, 86) ? (c == 86 ? "MACH" : "KNOTS") : in(c, 440, 440) ? "VERT SPEED" : engine_legend(n);
+    if (tape) {
+      if (!ecam) a.w = 60, a.h = 160;
+      a.layer[0] = lay(CG_FR_BAR, 1, 16, 120);
+      a.layer[1] = lay(CG_FR_OUTLINE, 1, 44, 150);
+      a.layer[2] = numbers(4);
+      a.layer[3] = numbers(1);
+      return a;
+    }
+    const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : 110;
+    if (!ecam && c != 584) dial(d);
+    needles(in(c, 80, 86) || c == 440 || c == 584 ? 3 : 1, d);
+    if (c == 584) a.layer[2] = lay(CG_FR_COVER, 1, d, d);
+    a.layer[3] = numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam ? 4 : 1);
+    return a;
+  }
+  if (h == "update_VVI") {
+    if (c == 130) {
+      a.look = CG_LOOK_TAPE;
+      a.w = 60, a.h = 160;
+      a.scale = linear(-2000, 2000, -70, 70, 500, 100, 100);
+      a.layer[0] = lay(CG_FR_SYMBOLS, 1, 60, 160);
+      a.layer[1] = lay(CG_FR_NEEDLE, 2, 30, 12);
+      a.layer[2] = lay(CG_FR_COVER, 1, 60, 160);
+      return a;
+    }
+    a.look = CG_LOOK_DIAL;
+    const int d = c == 529 ? 120 : 160;
+    dial(d);
+    a.scale = vvi(any(c, {122, 124, 127}) ? 0 : any(c, {125, 128}) ? 1 : c == 123 ? 2 : 3);
+    a.legend = "VERT SPEED";
+    needles(3, d);
+    return a;
+  }
+  if (h == "update_altitude") {
+    if (in(c, 94, 99) || in(c, 525, 526)) {
+      a.look = CG_LOOK_ALTIMETER;
+      const int d = c >= 525 ? 120 : 160;
+      dial(d);
+      a.scale = linear(0, 10, 0, 360, 1, 0.2f);
+      a.legend = "ALT";
+      a.layer[0] = lay(CG_FR_DRUM, c == 94 ? 2 : 1, 20, 140);  // baro setting drums
+      needles(4, d);
+      a.layer[2] = lay(CG_FR_COVER, 4, d, d);
+      a.layer[3] = numbers(5);
+      return a;
+    }
+    a.look = c == 137 ? CG_LOOK_DIAL : CG_LOOK_TAPE;
+    a.w = c == 137 ? 160 : 60, a.h = 160;
+    a.scale = c == 137 ? linear(0, 10, 0, 360, 1, 0.2f) : linear(0, 1000, -70, 70, 100, 20, 100);
+    a.layer[0] = lay(CG_FR_DRUM, 1, 20, 140);
+    a.layer[1] = lay(CG_FR_NEEDLE, 2, 14, 140);
+    a.layer[2] = lay(CG_FR_COVER, 1, 60, 160);
+    a.layer[3] = numbers(5);
+    return a;
+  }
+  if (h == "update_art_horiz") {
+    a.look = CG_LOOK_HORIZON;
+    const int d = in(c, 523, 524) ? 120 : 160;
+    dial(d);
+    a.layer[0] = lay(CG_FR_HORIZON, 1, d, d * 2);
+    a.layer[1] = lay(CG_FR_SYMBOLS, 7, d / 2, d / 4);
+    a.layer[2] = lay(CG_FR_COVER, 1, d, d);
+    a.layer[3] = lay(CG_FR_COVER, 1, d, d);
+    return a;
+  }
+  if (h == "update_slip" || h == "update_turn" || h == "update_needle") {
+    a.look = CG_LOOK_TURN;
+    dial(h == "update_slip" ? 110 : 160);
+    if (h == "update_slip") a.w = 160, a.h = 60;
+    a.legend = h == "update_slip" ? "" : "TURN COORDINATOR";
+    a.layer[1] = lay(CG_FR_SYMBOLS, h == "update_slip" ? 1 : 2, h == "update_turn" ? 120 : 20, h == "update_turn" ? 40 : 20);
+    if (h == "update_needle") a.layer[1] = lay(CG_FR_SYMBOLS, 2, 20, 120);
+    a.layer[2] = lay(CG_FR_COVER, 1, a.w, a.h);
+    return a;
+  }
+  if (h == "update_compass") {
+    a.look = CG_LOOK_COMPASS;
+    a.w = 120, a.h = 90;
+    a.layer[0] = lay(CG_FR_COMPASS, 1, 928, 40);
+    a.layer[2] = lay(CG_FR_COVER, 1, 120, 90);
+    return a;
+  }
+  if (h == "update_DG" || h == "update_HSI" || h == "update_RMI_ADF" || h == "update_VOR") {
+    a.look = CG_LOOK_CARD;
+    const int d = 160;
+    dial(d);
+    int sn = 2, card_frames = 1;
+    if (h == "update_HSI") {
+      sn = any(c, {119, 583}) ? 13 : c == 120 ? 26 : c == 121 ? 27 : 10;
+      if (c == 120 || c == 121) card_frames = 2;
+    } else if (h == "update_VOR") sn = 6;
+    else if (h == "update_DG") sn = 1;
+    a.layer[0] = lay(CG_FR_CARD, card_frames, d, d);
+    if (in(c, 119, 121) || c == 583) {
+      // Needles and label cells on one sheet: 16 or 12 pixels a column.
+      a.look = CG_LOOK_SCREEN;
+      a.layer[1] = lay(CG_FR_NEEDLE, sn, any(c, {119, 583}) ? 16 : 12, 200);
+    } else {
+      a.layer[1] = lay(CG_FR_NEEDLE, sn, std::max(12, d * 2 / std::max(sn, 5) / 2), d);
+      if (sn == 10) a.layer[1].fw = 16;
+    }
+    a.layer[2] = lay(CG_FR_COVER, card_frames, d, d);
+    if (h == "update_HSI") a.layer[3] = numbers(in(c, 119, 121) || c == 583 ? (c == 119 ? 15 : c == 120 ? 9 : c == 121 ? 6 : 18) : 3);
+    if (h == "update_RMI_ADF" && in(c, 151, 156)) a.layer[3] = lay(CG_FR_PUSH, 4, 28, 28);
+    a.legend = h == "update_VOR" ? "VOR" : h == "update_DG" ? "" : h == "update_RMI_ADF" && in(c, 133, 150) ? "ADF" : "";
+    return a;
+  }
+  if (h == "update_NAV_COM_ADF" || h == "update_XPNDR" || h == "update_audiopanel" || h == "update_markers" ||
+      h == "update_dme_dig_disp") {
+    a.look = CG_LOOK_RADIO;
+    a.w = 300, a.h = 80;
+    if (h == "update_audiopanel") {
+      a.layer[0] = lay(CG_FR_PUSH, c == 211 ? 22 : 16, 28, 20);
+      a.layer[1] = lay(CG_FR_LAMP, 3, 20, 20);
+      a.legend = "AUDIO";
+      return a;
+    }
+    if (h == "update_markers") {
+      a.w = 100, a.h = 40;
+      a.layer[1] = lay(CG_FR_LAMP, 3, 20, 20);
+      a.legend = "";
+      return a;
+    }
+    if (h == "update_XPNDR") {
+      a.w = c == 475 ? 200 : 240, a.h = c == 475 ? 60 : 80;
+      a.layer[0] = lay(CG_FR_POSITIONS, c == 239 ? 4 : c == 240 ? 8 : c == 241 ? 5 : 4, 36, 36);
+      a.layer[1] = lay(CG_FR_LAMP, 2, 16, 16);
+      a.layer[3] = numbers(4);
+      a.legend = "XPDR";
+      return a;
+    }
+    if (h == "update_dme_dig_disp") {
+      a.w = 120, a.h = 50;
+      a.layer[3] = numbers(4);
+      a.legend = "DME";
+      return a;
+    }
+    const bool adf = in(c, 227, 230), dme = in(c, 235, 238) || c == 454;
+    int l1 = 7;
+    if (adf) l1 = 8;
+    if (c == 231) l1 = 14;
+    if (c == 474) l1 = 0;
+    if (c == 235 || c == 237) l1 = 2;
+    if (c == 454) l1 = 5;
+    if (dme) a.w = 200;
+    if (l1) a.layer[0] = lay(l1 == 14 ? CG_FR_PUSH : CG_FR_POSITIONS, l1, 28, 28);
+    if (dme) a.layer[1] = lay(CG_FR_SYMBOLS, 6, 24, 12);
+    if (c == 231 || c == 474) a.layer[1] = lay(CG_FR_LAMP, 1, 12, 12);
+    a.layer[3] = numbers(adf ? 3 : 5);
+    if (c == 231 || c == 474) a.w = 300, a.h = 140;
+    a.legend = adf ? "ADF" : dme ? "DME" : in(c, 219, 222) ? "COM" : in(c, 215, 218) ? "NAV" : "NAV COM";
+    return a;
+  }
+  if (h == "update_otto") {
+    if (in(c, 272, 281) || c == 402 || c == 444) {
+      a.look = CG_LOOK_LAMP;
+      a.w = 64, a.h = 32;
+      a.layer[0] = lay(CG_FR_LAMP, 2, 56, 26);
+      a.legend = upper_words(n);
+      return a;
+    }
+    if (in(c, 282, 293) || in(c, 494, 497)) {
+      a.look = in(c, 286, 289) ? CG_LOOK_DIGITAL : CG_LOOK_KNOB;
+      a.w = in(c, 290, 293) ? 110 : 60, a.h = 50;
+      a.layer[0] = lay(CG_FR_KNOB, 1, 30, 30);
+      a.layer[3] = numbers(5);
+      a.legend = upper_words(n.substr(n.rfind('_') + 1));
+      if (in(c, 494, 497)) a.legend = upper_words(n.substr(8, 3));
+      return a;
+    }
+    if (in(c, 592, 595)) {
+      a.look = CG_LOOK_ELEMENT;
+      a.layer[3] = numbers(5);
+      return a;
+    }
+    a.look = CG_LOOK_BUTTON;  // engage buttons
+    a.w = 56, a.h = 40;
+    a.layer[0] = lay(CG_FR_PUSH, 3, 48, 32);
+    a.legend = upper_words(n.substr(4, n.find("_eng") - 4));
+    return a;
+  }
+  if (h == "update_clock" || h == "update_timer" || h == "update_HM_chrono") {
+    a.look = CG_LOOK_DIAL;
+    dial(120);
+    a.scale = linear(0, 60, 0, 360, 5, 1, 5);
+    a.legend = "";
+    needles(3, 120);
+    if (h != "update_clock") {
+      a.layer[0] = lay(CG_FR_PUSH, c == 342 ? 8 : 4, 20, 20);
+      if (c == 345 || c == 346) a.layer[2] = lay(CG_FR_SYMBOLS, c == 345 ? 3 : 4, 30, 12);
+      a.layer[3] = numbers(2);
+    }
+    return a;
+  }
+  if (h == "update_fuel") {
+    a.legend = "FUEL";
+    if (c == 350) {
+      a.look = CG_LOOK_DIGITAL;
+      a.w = 100, a.h = 50;
+      a.layer[3] = numbers(4);
+      return a;
+    }
+    a.look = c == 347 ? CG_LOOK_TAPE : CG_LOOK_DIAL;
+    dial(110);
+    // The twin gauge's left needle runs 135 down to 45 degrees, the right one
+    // -135 up to -45: the face carries the left tank's scale.
+    a.scale = c == 349 ? linear(0, 1, -135, -45, 0.25f, 0.125f) : linear(0, 1, -120, 120, 0.25f, 0.125f);
+    a.scale.label_div = 0.25f;
+    a.layer[1] = lay(CG_FR_NEEDLE, c == 349 ? 2 : 1, 12, 110);
+    cover(110);
+    if (c == 347) {
+      a.w = 60, a.h = 140, a.scale = linear(0, 1, -55, 55, 0.25f, 0.125f);
+      a.layer[0] = lay(CG_FR_NEEDLE, 1, 30, 12), a.layer[1] = {}, a.layer[2] = {};
+    }
+    return a;
+  }
+  if (h == "update_sqr_eng" || h == "update_suction" || h == "update_Gmeter" || h == "update_radalt" ||
+      h == "update_AOA" || h == "update_thermo" || h == "update_totenergy" || h == "update_cabin_press" ||
+      h == "update_water_quan" || h == "update_engine_sync" || h == "update_baro_pressdig" ||
+      h == "plot_solid_0_10_vert") {
+    a.look = CG_LOOK_DIAL;
+    int d = h == "update_sqr_eng" ? 90 : 110;
+    dial(d);
+    a.scale = linear(0, 10, -135, 135, 1, 0.5f);
+    a.legend = upper_words(n);
+    needles(1, d);
+    cover(d);
+    if (h == "update_suction") a.scale = linear(0, 10, -180, 45, 1, 0.5f), a.legend = "SUCTION";
+    if (h == "update_Gmeter") a.scale = linear(-4, 10, -158, 80, 2, 1), a.legend = "G";
+    if (h == "update_radalt" && c == 334) a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT";
+    if (h == "update_AOA" && c == 378) a.scale = linear(-30, 30, 270, 90, 10, 5), a.legend = "AOA";
+    if (h == "update_AOA" && c == 437) a.look = CG_LOOK_LAMP, a.w = 40, a.h = 80, a.layer[1] = lay(CG_FR_LAMP, 3, 30, 20), a.layer[2] = {};
+    if (h == "update_totenergy") a.scale = linear(-5, 5, -255, 75, 1, 0.5f), a.legend = "TE VARIO";
+    if (h == "update_cabin_press" && (c == 420 || c == 499)) needles(2, d);
+    if (h == "update_thermo") a.layer[0] = lay(CG_FR_SYMBOLS, 4, 14, 14), a.layer[3] = numbers(3);
+    if (h == "update_sqr_eng") a.layer[2] = lay(CG_FR_COVER, 1, d, d);
+    if (h == "update_engine_sync") a.layer[0] = lay(CG_FR_SYMBOLS, 2, 14, 14);
+    if (any(c, {141, 336, 351, 353, 352, 330, 335, 354, 485, 134, 135}) || h == "plot_solid_0_10_vert" ||
+        h == "update_baro_pressdig") {
+      a.look = CG_LOOK_DIGITAL;
+      a.w = 100, a.h = 50;
+      a.layer[0] = lay(CG_FR_DRUM, 1, 16, 140);
+      a.layer[1] = {};
+      a.layer[3] = numbers(4);
+    }
+    return a;
+  }
+  if (h == "update_num_eng") {
+    // The engine read-outs among the display elements: those the loader
+    // blends no background for are drawn by their display.
+    a.look = in(c, 404, 410) || any(c, {465, 600}) ? CG_LOOK_ELEMENT : CG_LOOK_DIGITAL;
+    if (a.look == CG_LOOK_DIGITAL) a.w = 100, a.h = 50;
+    a.legend = engine_legend(n);
+    a.layer[3] = numbers(4);
+    return a;
+  }
+  if (h == "update_EFIS_element") {
+    a.look = CG_LOOK_ELEMENT;
+    a.layer[0] = lay(CG_FR_SYMBOLS, 4, 32, 32);
+    a.layer[1] = lay(CG_FR_SYMBOLS, 6, 24, 24);
+    a.layer[2] = lay(CG_FR_COVER, 1, 60, 160);
+    a.layer[3] = numbers(5);
+    return a;
+  }
+  // The rest are screens: GPS, FMS, maps, ECAM, orbiter and glass displays.
+  a.look = CG_LOOK_SCREEN;
+  a.w = 260, a.h = 200;
+  if (h == "update_GPS") a.w = 300, a.h = 120;
+  if (h == "update_FMS") a.w = c == 390 ? 200 : 260, a.h = c == 390 ? 240 : 300;
+  if (h == "update_ECAM_mode" || h == "update_EFIS_mode") {
+    a.look = CG_LOOK_BUTTON;
+    a.w = 56, a.h = 40;
+    a.layer[0] = lay(CG_FR_PUSH, 2, 48, 32);
+    a.legend = upper_words(n.substr(n.find('_') + 1));
+    if (c == 192) a.legend = "MAP";
+    return a;
+  }
+  if (h == "update_stormscope" || h == "update_HITS") a.w = a.h = 160;
+  a.layer[0] = lay(CG_FR_SYMBOLS, 2, 16, 16);
+  a.layer[3] = h == "update_orb_prim" ? numbers(1) : numbers(5);
+  if (c == 188) a.layer[2] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * 9, 14), a.layer[3] = {};
+  a.legend.clear();
+  return a;
+}

@@ -1,0 +1,113 @@
+// Instrument artwork: for every panel type code the background blended into
+// the panel picture ("<name>.png") and the layers its handler draws
+// ("<name>-1.png" .. "-4.png"), each layer a row of equal frames. The table
+// below says, per code, which handler draws it, how many frames each layer
+// holds, their size and what each frame shows; the drawing follows it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "art_image.h"
+
+constexpr int CG_INS_CODES = 613;
+constexpr int CG_INS_LAYERS = 4;
+constexpr int CG_NUM_COLUMNS = 16;   // number strip: 0..9 . _ - : blank tick
+constexpr int CG_FONT_COLUMNS = 53;  // font strip: blank 0..9 A..Z % ( ) - _ + = | : < . > , / ` *
+constexpr int CG_DRUM_CELLS = 14;    // drum run: 9, 0..9, 0, 1, 2
+
+// How an instrument looks; the drawing routine of each.
+enum cg_look {
+  CG_LOOK_NONE,      // no artwork of its own (the blank display bezels draw a bezel only)
+  CG_LOOK_DIAL,      // round dial: scale on the background, needles in layer 2
+  CG_LOOK_ADAPTIVE,  // round dial whose scale is drawn at run time: no numbers
+  CG_LOOK_CARD,      // turning compass card in layer 1 (DG, HSI, ADF, RMI, VOR)
+  CG_LOOK_HORIZON,   // attitude indicator
+  CG_LOOK_ALTIMETER, // three-pointer altimeter
+  CG_LOOK_TURN,      // turn coordinator, needle and slip ball
+  CG_LOOK_COMPASS,   // whisky compass: a strip seen through a window
+  CG_LOOK_TAPE,      // linear gauge: scale and pointer
+  CG_LOOK_DIGITAL,   // black window with a number read-out
+  CG_LOOK_SWITCH,    // toggle or rotary switch, one frame per position
+  CG_LOOK_BUTTON,    // push button, released and held
+  CG_LOOK_LAMP,      // annunciator lamp, unlit and lit
+  CG_LOOK_KNOB,      // rotary knob
+  CG_LOOK_LEVER,     // lever knob and shaft
+  CG_LOOK_RADIO,     // radio, transponder or audio panel face
+  CG_LOOK_SCREEN,    // dark screen with its bezel (GPS, FMS, map, ECAM, glass)
+  CG_LOOK_ELEMENT,   // element of an electronic display: no background
+  CG_LOOK_TAILNUM,   // the tail number: the font strip only
+};
+
+// What the frames of one layer show.
+enum cg_frames_kind {
+  CG_FR_NONE,       // the layer has no file
+  CG_FR_NEEDLE,     // needles and pointers, upright, pivot at the frame centre
+  CG_FR_CARD,       // a compass card turning about its centre
+  CG_FR_COVER,      // glass, cap and bezel drawn over the moving parts
+  CG_FR_POSITIONS,  // a switch or selector in each of its positions
+  CG_FR_PUSH,       // push buttons: released, held (and lit where there are more)
+  CG_FR_LAMP,       // lamps: unlit, lit
+  CG_FR_KNOB,       // a knob
+  CG_FR_LEVER,      // lever knob, then shafts
+  CG_FR_NUMBERS,    // number strip: 16 columns, one row per place
+  CG_FR_FONT,       // font strip: 53 columns, one row
+  CG_FR_DRUM,       // drum runs of 14 cells, one column per drum
+  CG_FR_HORIZON,    // horizon card: sky, ground and pitch ladder
+  CG_FR_SYMBOLS,    // small symbols (flags, bars, markers, legends)
+  CG_FR_COMPASS,    // compass strip 412 degrees at the left to -52 at the right
+  CG_FR_WHEEL,      // trim wheel turning through its frames
+  CG_FR_BAR,        // a tape's bar, stretched over its length
+  CG_FR_OUTLINE,    // the frame drawn over a tape's bar
+};
+
+struct cg_ins_layer {
+  cg_frames_kind kind = CG_FR_NONE;
+  int frames = 0;  // equal frames side by side
+  int fw = 0;      // frame width and height in pixels
+  int fh = 0;
+  int rows = 1;    // rows of a number strip
+};
+
+// A dial's scale, painted on the background by the handler's law.
+enum cg_law { CG_LAW_LINEAR, CG_LAW_ASI, CG_LAW_VVI };
+struct cg_scale {
+  cg_law law = CG_LAW_LINEAR;
+  int row = 0;               // row of the airspeed or vertical-speed law
+  float lo = 0, hi = 0;      // values at the two ends
+  float a0 = 0, a1 = 0;      // their angles, degrees clockwise from straight up
+  float major = 0, minor = 0;
+  float label_div = 1;       // numerals show value / label_div
+  float green_lo = 0, green_hi = 0;  // green arc (none when equal)
+  float red = 0;             // red line (none at 0)
+};
+
+struct cg_ins_art {
+  int code = 0;
+  const char* handler = "";
+  cg_look look = CG_LOOK_NONE;
+  int w = 0, h = 0;          // background size in pixels (0: no background)
+  cg_scale scale;
+  std::string legend;        // words on the face or lamp
+  cg_ins_layer layer[CG_INS_LAYERS];
+};
+
+extern const char* const cg_ins_handler[CG_INS_CODES];
+
+// The angle of a value on a scale, degrees clockwise from straight up.
+float CG_scale_angle(const cg_scale& s, float v);
+
+// The table entry of a code.
+cg_ins_art CG_ins_art(int code);
+// The file name of a code without folder and extension ("alt_GA").
+std::string CG_ins_name(int code);
+
+// Pictures of one code: its background (w 0 when it has none) and layers.
+art_image_struct CG_ins_background(const cg_ins_art& a);
+art_image_struct CG_ins_layer_image(const cg_ins_art& a, int layer);  // layer 1..4
+
+// Writes every code's pictures under bitmaps (the install's
+// Resources/bitmaps) at the folders of the type codes' paths.
+int CG_write_instruments(const std::string& bitmaps, std::string* err);
+// A contact sheet of codes first..last: each background with a frame of
+// each of its layers laid over it, and the code and name, for people to look at.
+art_image_struct CG_ins_sheet(int first, int last);

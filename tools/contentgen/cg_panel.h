@@ -1,0 +1,23 @@
+// The default aircraft's instrument panels: the layout of the slots in the
+// panel's 768-high design space and the default panel pictures.
+#pragma once
+#include "HL_TYPES.h"
+#include "art_image.h"
+#include "cg_aircraft_table.h"
+
+// Fills the 300 panel slots of the aircraft record for its type: used slots
+// from 0 up, the rest empty (-1).
+void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
+// The footprint of a code at size 1: its background, or for a display
+// element the largest frame it draws.
+void CG_ins_extent(int code, float* w, float* h);
+// Codes whose face is a frame that other slots lie inside (the blank display
+// bezels and the engine-warning display with its engine page).
+bool CG_ins_is_bezel(int code);
+// The top of the panel board of a cockpit type, design-space pixels.
+int CG_panel_board_top(int cockpit_type);
+// The default panel picture of a cockpit type (0..7): 1024 by 1024, the
+// design space in rows 256 up, the window above the board clear.
+art_image_struct CG_panel_picture(int cockpit_type);
+// The panel as the loader composes it, 1024 by 768, for people to look at.
+art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type);

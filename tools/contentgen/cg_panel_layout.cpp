@@ -1,0 +1,318 @@
+// The instrument panels of the default aircraft: which instruments each type
+// carries and where they stand in the panel's 768-high design space (x from
+// the left, y up from the bottom, at the slot's centre), and the default
+// panel pictures of the cockpit types they stand on.
+#include <algorithm>
+#include <cmath>
+
+#include "HL_TYPES.h"
+#include "cg.h"
+#include "cg_aircraft_table.h"
+#include "cg_instruments.h"
+#include "cg_panel.h"
+
+namespace {
+
+// Places slots left to right or top to bottom, each from its footprint.
+class placer {
+public:
+  explicit placer(veh_struct& v) : v_(v) {}
+  // A row with the items' tops at y_top, from x0 to the right, gap apart.
+  float row(float x0, float y_top, std::initializer_list<int> codes, float size, float gap = 6)
+  {
+    float x = x0, lowest = y_top;
+    for (int c : codes) {
+      float w, h;
+      CG_ins_extent(c, &w, &h);
+      put(c, x + w * size / 2, y_top - h * size / 2, size);
+      x += w * size + gap;
+      lowest = std::min(lowest, y_top - h * size);
+    }
+    return x - gap;  // right edge
+  }
+  // A column centred on x_ctr from y_top down; returns the bottom edge.
+  float col(float x_ctr, float y_top, std::initializer_list<int> codes, float size, float gap = 6)
+  {
+    float y = y_top;
+    for (int c : codes) {
+      float w, h;
+      CG_ins_extent(c, &w, &h);
+      put(c, x_ctr, y - h * size / 2, size);
+      y -= h * size + gap;
+    }
+    return y + gap;
+  }
+  void put(int code, float x, float y, float size)
+  {
+    if (n_ >= ACF_INS_SLOTS) return;
+    v_.ins_type[n_] = code;
+    v_.ins_x[n_] = std::round(x);
+    v_.ins_y[n_] = std::round(y);
+    v_.ins_size[n_] = size;
+    n_++;
+  }
+
+private:
+  veh_struct& v_;
+  int n_ = 0;
+};
+
+void light_single(placer& p, bool turboprop)
+{
+  // The six flight instruments, the engine gauges to their right.
+  p.row(16, 418, {74, 90, 94}, 0.78f);
+  p.row(16, 288, {101, 109, 122}, 0.78f);
+  if (turboprop) {
+    p.row(410, 418, {298, 300}, 0.72f);
+    p.row(410, 334, {295, 607}, 0.72f);
+    p.row(410, 250, {294, 349}, 0.72f);
+  } else {
+    p.row(410, 418, {294, 607}, 0.72f);
+    p.row(410, 334, {349, 338}, 0.72f);
+    p.row(410, 250, {340, 213}, 0.72f);
+  }
+  // The radio stack, the GPS and the autopilot on the right.
+  p.col(880, 440, {211, 223, 225, 227, 239}, 0.7f, 5);
+  p.row(584, 440, {232}, 0.6f);
+  p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
+  p.row(584, 300, {283, 284}, 0.75f, 8);
+  // Switches along the bottom, the engine levers, flaps and trim.
+  p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
+  p.row(12, 82, {34, 3}, 0.75f, 6);
+  if (turboprop) p.row(420, 158, {47, 49, 55}, 0.75f, 10);
+  else p.row(420, 158, {47, 51, 53}, 0.75f, 10);
+  p.row(585, 158, {62, 66, 67}, 0.75f, 10);
+  p.put(106, 512, 456, 0.7f);  // the compass on the glare shield
+  p.put(0, 700, 20, 1.0f);
+}
+
+void twin(placer& p)
+{
+  // Flight instruments on the left, the engine gauges in pairs (left and
+  // right engine) beside them, RMI, fuel, GPS and autopilot in the middle,
+  // the radio stack on the right.
+  p.row(12, 430, {74, 90, 94}, 0.76f);
+  p.row(12, 302, {101, 110, 122}, 0.76f);
+  p.row(400, 430, {296, 296}, 0.62f, 4);
+  p.row(400, 358, {294, 294}, 0.62f, 4);
+  p.row(400, 286, {608, 608}, 0.62f, 4);
+  p.row(400, 214, {607, 607}, 0.62f, 4);
+  p.row(546, 430, {154, 349}, 0.7f, 8);
+  p.row(546, 310, {232}, 0.6f);
+  p.row(546, 232, {245, 251, 254, 263}, 0.72f, 3);
+  p.col(880, 450, {211, 223, 225, 227, 239}, 0.68f, 4);
+  p.row(12, 160, {29, 30, 31, 31, 1, 387, 388, 436}, 0.72f, 3);
+  p.row(12, 98, {34, 34, 3}, 0.7f, 4);
+  p.row(230, 98, {20, 22}, 0.72f, 6);
+  p.row(400, 140, {47, 47, 49, 49, 51, 51}, 0.6f, 6);
+  p.row(652, 150, {62, 66, 67}, 0.65f, 8);
+  p.put(106, 512, 466, 0.7f);
+  p.put(0, 880, 20, 1.0f);
+}
+
+void helicopter(placer& p)
+{
+  p.row(12, 418, {74, 90, 94}, 0.78f);
+  p.row(12, 288, {103, 109, 122}, 0.78f);
+  p.row(400, 418, {322, 298}, 0.72f);
+  p.row(400, 334, {300, 607}, 0.72f);
+  p.row(400, 250, {348, 340}, 0.72f);
+  p.col(880, 440, {223, 227, 239}, 0.7f, 5);
+  p.row(12, 150, {29, 30, 31, 1, 388}, 0.8f, 4);
+  p.row(12, 82, {36}, 0.8f);
+  p.row(600, 300, {60, 47}, 0.75f, 16);
+  p.put(106, 512, 456, 0.7f);
+  p.put(0, 880, 20, 1.0f);
+}
+
+void glider(placer& p)
+{
+  // Airspeed, altimeter, compass and both variometers with the audio switch.
+  p.row(180, 300, {74, 337, 94, 397}, 0.8f, 14);
+  p.put(533, 690, 150, 0.9f);
+  p.put(106, 512, 340, 0.8f);
+  p.row(260, 150, {340, 56}, 0.7f, 30);
+  p.put(0, 512, 20, 1.0f);
+}
+
+void airliner(placer& p, int engines)
+{
+  // Glare shield: the autopilot panel between the master lamps.
+  p.row(6, 478, {138, 355}, 0.75f, 3);
+  p.row(150, 478, {290, 291, 292, 293}, 0.75f, 6);
+  p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
+  p.row(760, 478, {476, 455}, 0.7f, 6);
+  // The primary flight display and the map behind their bezels.
+  {
+    float w, h;
+    CG_ins_extent(163, &w, &h);
+    const float s = 0.72f, cx = 6 + w * s / 2, cy = 436 - h * s / 2;
+    p.put(163, cx, cy, s);
+    p.put(166, cx, cy + 20, 0.5f);
+    p.put(170, cx - 75, cy + 20, 0.5f);
+    p.put(171, cx + 60, cy + 20, 0.5f);
+    p.put(172, cx + 95, cy + 20, 0.5f);
+    p.put(167, cx, cy - 60, 0.4f);
+    p.put(120, cx + w * s + 100, cy, 1.1f);  // the glass situation display
+  }
+  // The engine-warning display with its engine page.
+  {
+    float w, h;
+    CG_ins_extent(193, &w, &h);
+    const float s = 0.9f, cx = 680 + w * s / 2, cy = 436 - h * s / 2;
+    p.put(193, cx, cy, s);
+    for (int e = 0; e < std::min(engines, 4); e++) {
+      const float x = cx - w * s / 2 + (e + 0.5f) * w * s / std::min(engines, 4);
+      p.put(198, x, cy + 40, 0.55f);
+      p.put(205, x, cy - 30, 0.55f);
+    }
+    // The standby instruments under it.
+    p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
+  }
+  // Radio heads, transponder, radio altimeter, the handles and the lamps.
+  p.row(6, 200, {224, 226}, 0.6f, 4);
+  p.row(6, 146, {240, 334}, 0.6f, 4);
+  p.row(6, 70, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
+  p.row(380, 200, {486, 487, 5}, 0.7f, 8);
+  p.row(560, 220, {63, 56, 48, 48}, 0.62f, 10);
+  p.put(0, 900, 20, 1.0f);
+}
+
+void orbiter(placer& p)
+{
+  p.row(20, 470, {188, 189, 190}, 1.0f, 40);
+  p.row(20, 250, {138, 355, 368}, 0.8f, 6);
+  p.row(300, 250, {78, 90, 94}, 0.7f, 6);
+  p.row(700, 250, {486, 487, 56, 62}, 0.7f, 10);
+  // The head-up display's switches and the flight gauges beside it.
+  p.row(20, 120, {2, 40, 329, 334, 86}, 0.7f, 10);
+  p.put(0, 900, 20, 1.0f);
+}
+
+}  // namespace
+
+void CG_ins_extent(int code, float* w, float* h)
+{
+  const cg_ins_art a = CG_ins_art(code);
+  *w = static_cast<float>(a.w), *h = static_cast<float>(a.h);
+  if (code == 0) {
+    *w = 80, *h = 20;  // six glyphs of the font strip
+    return;
+  }
+  if (a.w > 0) return;
+  // Display elements: the largest frame they draw.
+  for (const cg_ins_layer& l : a.layer)
+    if (l.kind != CG_FR_NONE && l.kind != CG_FR_NUMBERS && l.kind != CG_FR_FONT)
+      *w = std::max(*w, static_cast<float>(l.fw)), *h = std::max(*h, static_cast<float>(l.fh));
+  if (*w <= 0) *w = 40, *h = 20;
+}
+
+bool CG_ins_is_bezel(int code) { return (code >= 157 && code <= 165) || code == 193; }
+
+void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
+{
+  for (int s = 0; s < ACF_INS_SLOTS; ++s) v.ins_type[s] = -1, v.ins_size[s] = 1.0f, v.ins_x[s] = v.ins_y[s] = 0;
+  placer p(v);
+  switch (a.kind) {
+    case CG_PISTON:
+      if (a.engines > 1) twin(p);
+      else light_single(p, false);
+      break;
+    case CG_TURBOPROP: light_single(p, true); break;
+    case CG_HELICOPTER: helicopter(p); break;
+    case CG_GLIDER: glider(p); break;
+    case CG_ORBITER: orbiter(p); break;
+    case CG_JET: airliner(p, a.engines); break;
+  }
+}
+
+// The board's height in the design space, by cockpit type.
+int CG_panel_board_top(int cockpit_type)
+{
+  static const int kTop[8] = {450, 500, 500, 360, 450, 330, 470, 330};
+  return cockpit_type >= 0 && cockpit_type < 8 ? kTop[cockpit_type] : 450;
+}
+
+art_image_struct CG_panel_picture(int cockpit_type)
+{
+  // A matte board over the lower part of the 768-high design space (rows
+  // 256 up of the 1024-high picture), a glare shield along its top edge, the
+  // window above clear.
+  static const double kBoard[8][3] = {{0.27, 0.28, 0.30}, {0.24, 0.26, 0.29}, {0.22, 0.24, 0.23}, {0.78, 0.78, 0.76},
+                                      {0.2, 0.2, 0.21},   {0.31, 0.31, 0.31}, {0.26, 0.27, 0.29}, {0.3, 0.3, 0.31}};
+  const int k = std::clamp(cockpit_type, 0, 7);
+  const int top = CG_panel_board_top(k);
+  art_image_struct img = ART_image(1024, 1024, 4);
+  ART_draw_cairo(img, {0, 256, 1024, 1024}, [&](cairo_t* cr, int w, int h) {
+    const double y0 = h - top;  // Cairo's y runs down from the top of the design space
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, kBoard[k][0] * 1.1, kBoard[k][1] * 1.1, kBoard[k][2] * 1.1);
+    cairo_pattern_add_color_stop_rgb(g, 1, kBoard[k][0] * 0.8, kBoard[k][1] * 0.8, kBoard[k][2] * 0.8);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, y0, w, h - y0);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // The glare shield: a dark padded lip, curved up in the middle.
+    cairo_set_source_rgb(cr, 0.07, 0.07, 0.08);
+    cairo_move_to(cr, 0, y0 + 14);
+    cairo_curve_to(cr, w * 0.3, y0 - 10, w * 0.7, y0 - 10, w, y0 + 14);
+    cairo_line_to(cr, w, y0 + 30);
+    cairo_curve_to(cr, w * 0.7, y0 + 8, w * 0.3, y0 + 8, 0, y0 + 30);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Faint panel seams.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_set_line_width(cr, 1.5);
+    for (double x : {w * 0.37, w * 0.54, w * 0.83}) {
+      cairo_move_to(cr, x, y0 + 30), cairo_line_to(cr, x, h), cairo_stroke(cr);
+    }
+  });
+  return img;
+}
+
+art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type)
+{
+  // The design space as the loader composes it: the picture, the
+  // backgrounds blended at their slots, then every layer's first frame.
+  const art_image_struct pic = CG_panel_picture(cockpit_type);
+  art_image_struct out = ART_image(1024, 768, 4);
+  for (int t = 0; t < 768; t++)
+    for (int s = 0; s < 1024; s++) {
+      uint8_t* d = ART_px(out, s, t);
+      const uint8_t* q = ART_px(pic, s, 256 + t);
+      if (q[3]) std::copy_n(q, 4, d);
+      else d[0] = 120, d[1] = 165, d[2] = 215, d[3] = 255;  // sky through the window
+    }
+  auto lay_over = [&](const art_image_struct& img, int frame, int frames, float x, float y, float size) {
+    if (img.w <= 0) return;
+    const int fw = img.w / std::max(frames, 1);
+    const float w = fw * size, h = img.h * size;
+    for (int t = 0; t < static_cast<int>(h); t++)
+      for (int s = 0; s < static_cast<int>(w); s++) {
+        const int X = static_cast<int>(x - w / 2) + s, Y = static_cast<int>(y - h / 2) + t;
+        if (X < 0 || Y < 0 || X >= 1024 || Y >= 768) continue;
+        const int ss = std::min(fw - 1, static_cast<int>(s / size)), tt = std::min(img.h - 1, static_cast<int>(t / size));
+        ART_blend_px(ART_px(out, X, Y), ART_px(img, frame * fw + ss, tt));
+      }
+  };
+  for (int i = 0; i < ACF_INS_SLOTS; i++) {
+    const int c = v.ins_type[i];
+    if (c < 0 || c >= CG_INS_CODES) continue;
+    const cg_ins_art a = CG_ins_art(c);
+    lay_over(CG_ins_background(a), 0, 1, v.ins_x[i], v.ins_y[i], v.ins_size[i]);
+  }
+  for (int i = 0; i < ACF_INS_SLOTS; i++) {
+    const int c = v.ins_type[i];
+    if (c < 0 || c >= CG_INS_CODES) continue;
+    const cg_ins_art a = CG_ins_art(c);
+    for (int l = 1; l <= CG_INS_LAYERS; l++) {
+      const cg_ins_layer& L = a.layer[l - 1];
+      if (L.kind == CG_FR_NONE || L.kind == CG_FR_NUMBERS || L.kind == CG_FR_FONT || L.kind == CG_FR_DRUM ||
+          L.kind == CG_FR_COMPASS || L.kind == CG_FR_HORIZON || L.kind == CG_FR_BAR)
+        continue;
+      if (a.look == CG_LOOK_ELEMENT || a.look == CG_LOOK_SCREEN) continue;
+      lay_over(CG_ins_layer_image(a, l), 0, L.frames, v.ins_x[i], v.ins_y[i], v.ins_size[i]);
+    }
+  }
+  return out;
+}
