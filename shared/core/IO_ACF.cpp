@@ -93,6 +93,21 @@ std::string acf_bad_count(const veh_struct& v)
   if (v.flap_detents < 0 || v.flap_detents > ACF_FLAP_SETTINGS - 1) {
     return bad("flap_detents", "the number of flap detents", v.flap_detents, ACF_FLAP_SETTINGS - 1);
   }
+  // A used panel slot's code picks its instrument's handler and artwork; its
+  // scale divides the instrument's lever and knob travel.
+  for (int slot = 0; slot < ACF_INS_SLOTS; slot++) {
+    const int type = v.ins_type[slot];
+    if (type == -1) continue;
+    const std::string at = "[" + std::to_string(slot) + "]";
+    if (type < 0 || type >= INS_TYPES) {
+      return bad("ins_type" + at, "the instrument of a panel slot", type, INS_TYPES - 1);
+    }
+    const float size = v.ins_size[slot];
+    if (!(std::isfinite(size) && size >= 0.0f)) {
+      return "ins_size" + at + " (the scale of a panel slot) is " + std::to_string(size) +
+             ", but it must be a number of 0 or more.";
+    }
+  }
   return std::string();
 }
 

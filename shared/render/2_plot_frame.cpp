@@ -141,13 +141,19 @@ void WORLD_scene_all_cases()
   const scene_rand_scope scene_draws;
   plot_init_lights = 0;
   scene_per_frame();
-  for (int n = 0; n < (ren.elum_renders >= 1 ? ren.elum_renders : 1); ++n) WORLD_scene_per_dome();
+  for (int n = 0; n < (ren.elum_renders >= 1 ? ren.elum_renders : 1); ++n) {
+    WORLD_render_of_frame = n;
+    WORLD_scene_per_dome();
+  }
+  WORLD_render_of_frame = 0;
   // Menus, alerts and the cursor drawn after the scene are never darker.
   raise_to(r_manual_lighting, 0.75f);
   raise_to(g_manual_lighting, 0.75f);
   raise_to(b_manual_lighting, 0.75f);
   if (mnw.track_cpu) profile_chart("scene_frame", 0);
 }
+
+int WORLD_render_of_frame = 0;
 
 void WORLD_scene_per_dome()
 {

@@ -8,6 +8,10 @@ void WORLD_scene_all_cases();
 // One complete render: camera, everything worked out for the render, then
 // the layers in their order.
 void WORLD_scene_per_dome();
+// Which of the frame's renders is being drawn, 0 for the first. Layers that
+// act on the mouse or step their own state do so in render 0 only; later
+// renders of the same frame draw what it left.
+extern int WORLD_render_of_frame;
 
 // The sky dome textured with this render's sky picture, and the fog-coloured
 // skirt below the horizon (both about the eye, rotation only).

@@ -9,8 +9,8 @@ constexpr int TRIM_RUDD_DN = 29, TRIM_RUDD_UP = 31, TRIM_AILN_DN = 32, TRIM_AILN
 // With a trim action code: one step of that trim one way, ins_type set to
 // the axis's wheel, the wheel turned; nothing drawn. continuous_press: the
 // key or button is held, and the step is a frame's worth of holding instead
-// of one click. Any other code is the panel's own call for its wheel
-// instruments, which have nothing to draw until the panel pass exists.
+// of one click. Any other code is the panel pass's call for its wheel
+// instruments, which draw nothing yet.
 void update_trims(int joy_button, int continuous_press);
 
 // The frame, 0 to 9, the wheel of an axis shows: 0 elevator, 1 rotor,

@@ -172,6 +172,7 @@ void fx_make_aircraft(int p, const std::string& file, const std::string& foil, b
   v.ins_type[1] = 47;   // throttle
   v.ins_x[1] = 100.0f;
   v.ins_type[2] = 112;  // an HSI
+  for (int s = 0; s < 3; s++) v.ins_size[s] = 1.0f;
   for (int s = 3; s < ACF_INS_SLOTS; s++) v.ins_type[s] = -1;
   v.cockpit_M = -1;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -238,6 +239,42 @@ TEST_F(AcfFile, CountsThatDoNotFitTheTablesAreRefused)
     EXPECT_EQ(std::memcmp(&veh[2], before.get(), sizeof(veh_struct)), 0);
   }
 
+  // A used panel slot names an instrument and has a scale; an empty slot
+  // (-1) is read whatever its scale.
+  const struct {
+    int slot, type;
+    float size;
+    const char* starts;  // empty: the file is read
+  } slots[] = {
+      {5, 613, 1.0f, "ins_type[5] (the instrument of a panel slot) is 613,"},
+      {299, -2, 1.0f, "ins_type[299] (the instrument of a panel slot) is -2,"},
+      {8, 94, -1.0f, "ins_size[8] (the scale of a panel slot) is -1.000000,"},
+      {9, 0, std::numeric_limits<float>::quiet_NaN(), "ins_size[9] (the scale of a panel slot) is "},
+      {10, 612, std::numeric_limits<float>::infinity(), "ins_size[10] (the scale of a panel slot) is inf"},
+      {11, -1, 0.0f, ""},
+      {12, 612, 0.5f, ""},
+  };
+  for (const auto& c : slots) {
+    SCOPED_TRACE(c.slot);
+    alerts.clear();
+    std::string bad = bytes;
+    int size_bits;
+    std::memcpy(&size_bits, &c.size, 4);
+    bad.replace(5 + offsetof(veh_struct, ins_type) + 4 * c.slot, 4, le32(c.type));
+    bad.replace(5 + offsetof(veh_struct, ins_size) + 4 * c.slot, 4, le32(size_bits));
+    dir.write("Aircraft/Bad.acf", bad);
+    const auto before = previous(2, "Bad.acf");
+    if (!*c.starts) {
+      EXPECT_EQ(IO_acf(0, 2, 0), 1);
+      EXPECT_EQ(veh[2].ins_type[c.slot], c.type);
+      continue;
+    }
+    EXPECT_EQ(IO_acf(0, 2, 0), 0);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].lines[1].rfind(c.starts, 0), 0u) << alerts.alerts()[0].lines[1];
+    EXPECT_EQ(std::memcmp(&veh[2], before.get(), sizeof(veh_struct)), 0);
+  }
+
   // The same count in a foreign body is read in its own order first.
   std::string body = bytes.substr(5);
   body.replace(offsetof(veh_struct, is_APL), 4, le32(1));
@@ -299,7 +336,13 @@ TEST_F(AcfFile, ReadsThatFindNoAircraftLeaveTheSlotAlone)
 
 TEST_F(AcfFile, OlderVersionGoesToTheOlderReader)
 {
-  const std::string bytes = written();
+  std::string bytes = written();
+  // The older layout keeps 200 panel slots an array: its sizes start where
+  // today's slot 200 type stands. The three used slots get a scale of 1.
+  const float one = 1.0f;
+  int one_bits;
+  std::memcpy(&one_bits, &one, 4);
+  for (int s = 0; s < 3; ++s) bytes.replace(5 + offsetof(veh_struct, ins_type) + 4 * (200 + s), 4, le32(one_bits));
   dir.write("Aircraft/Old.acf", std::string("i\xBC\x02\x00\x00", 5) + bytes.substr(5));  // version 700
   aim(5, "Old.acf");
   EXPECT_EQ(IO_acf(0, 5, 0), 1);

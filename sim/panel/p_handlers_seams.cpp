@@ -1,0 +1,61 @@
+// Instrument families whose handlers come later: each is called by the
+// panel pass in its place and draws nothing yet.
+#include "p_handlers.h"
+
+void update_dashbool(int, int) {}
+void update_rhe(int, int, int) {}
+void update_econs(int) {}
+void update_flaps() {}
+void update_eng_asi(int, int) {}
+void update_num_eng(int) {}
+void update_sqr_eng(int) {}
+void update_AOA() {}
+void update_art_horiz() {}
+void update_altitude() {}
+void update_turn() {}
+void update_needle() {}
+void update_slip() {}
+void update_compass() {}
+void update_DG() {}
+void update_HSI() {}
+void update_VVI() {}
+void update_VOR(int) {}
+void update_RMI_ADF() {}
+void update_annunciator(int) {}
+void update_baro_pressdig() {}
+void update_audiopanel() {}
+void update_markers() {}
+void update_NAV_COM_ADF(int, int, int, int, int, int) {}
+void update_XPNDR(int) {}
+void update_otto() {}
+void update_Gmeter() {}
+void update_stormscope() {}
+void update_radalt() {}
+void update_totenergy() {}
+void update_suction() {}
+void update_stall() {}
+void update_clock() {}
+void update_HM_chrono() {}
+void update_timer() {}
+void update_fuel(int*) {}
+void update_thermo() {}
+void update_rocket(int, int, float) {}
+void update_cabin_press() {}
+void update_water_quan() {}
+void update_dme_dig_disp() {}
+void update_engine_sync() {}
+void plot_solid_0_10_vert_readouts() {}
+void update_EFIS_element() {}
+void update_EFIS_map() {}
+void update_orb_prim() {}
+void update_orb_horz() {}
+void update_orb_vert() {}
+void update_HITS() {}
+void update_EFIS_mode() {}
+void update_ECAM_display() {}
+void update_ECAM_mode() {}
+void update_avidyne_PFD() {}
+void update_avidyne_MFD() {}
+void update_GPS(int) {}
+void update_FMS() {}
+void OLD_ins_loop() {}

@@ -1,0 +1,316 @@
+#include "p_inline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "DO_MAPS.h"
+#include "HL_ALERT.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "OGL_STATE.h"
+#include "hl_gl.h"
+#include "p_record.h"
+
+float inv_num_NUM = 1.0f / NUM_DIM;
+float inv_num_TEXT = 1.0f / TXT_DIM;
+
+namespace {
+
+constexpr int COL_PANEL_LIT = 0, COL_SELF_LIT = 42;
+
+// Linear from (v0, a0) to (v1, a1), held between the two angles; a piece
+// whose ends share a value gives the mean angle (no division by zero).
+float scale_piece(float val, float v0, float a0, float v1, float a1)
+{
+  if (v0 == v1) return 0.5f * (a0 + a1);
+  const float a = a0 + (val - v0) * (a1 - a0) / (v1 - v0);
+  return std::clamp(a, std::min(a0, a1), std::max(a0, a1));
+}
+
+// The non-linear scale: the band from -D to D (within the scale's ends)
+// carries twice the angle per unit of the rest.
+float non_linear_angle(int c, float a0, float a1, float val)
+{
+  const veh_struct& v = veh[0];
+  const float L = v.cus_rnd_lo_val[c], H = v.cus_rnd_hi_val[c];
+  // A negative half-width is an empty band.
+  const float D = v.cus_doub_val[c] > 0.0f ? v.cus_doub_val[c] : 0.0f;
+  const float b0 = std::max(L, -D);
+  const float b1 = std::max(b0, std::min(H, D));  // an empty band when the scale lies off zero
+  const float units = (H - L) + (b1 - b0);
+  if (!(units != 0.0f)) return 0.5f * (a0 + a1);
+  const float s = (a1 - a0) / units;
+  const float Ab0 = a0 + (b0 - L) * s;
+  const float Ab1 = Ab0 + 2.0f * (b1 - b0) * s;
+  if (val < b0) return scale_piece(val, L, a0, b0, Ab0);
+  if (val < b1) return scale_piece(val, b0, Ab0, b1, Ab1);
+  return scale_piece(val, b1, Ab1, H, a1);
+}
+
+const std::string& current_path()
+{
+  static const std::string none = "(no instrument)";
+  return ins_type >= 0 && ins_type < INS_TYPES ? ins_path[ins_type] : none;
+}
+
+void panel_state()
+{
+  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+}
+
+float tex_ratio(float vis, float tot) { return tot > 0.0f ? vis / tot : 0.0f; }
+
+int cur_colour = COL_SELF_LIT;
+
+// The artwork layer a texture slot of the panel holds, 0 for another slot.
+int layer_of(int tex)
+{
+  for (int k = 1; k <= 4; ++k)
+    if (tex >= PANEL_LAYER_BASE[k] && tex < PANEL_LAYER_BASE[k] + ACF_INS_SLOTS) return k;
+  return 0;
+}
+
+// A whole pixel count for OpenGL, held to what it takes (a value that is no
+// number becomes the least).
+int gl_pixels(float v, float lo)
+{
+  const float w = PANEL_whole(v);
+  if (!(w >= lo)) return static_cast<int>(lo);
+  return static_cast<int>(std::min(w, 32767.0f));
+}  // the colour the open number batch was given
+
+}  // namespace
+
+float PANEL_whole(float v) { return v >= 0.0f ? std::trunc(v + 0.5f) : std::trunc(v - 0.5f); }
+
+float val_to_ang(int cus_sel, float lo_val_ned, float lo_ang_ned, float hi_val_ned, float hi_ang_ned, int en, float val)
+{
+  const veh_struct& v = veh[0];
+  const bool entry = cus_sel >= 0 && cus_sel < ACF_CUS_GAUGES;
+  float ang;
+  if (entry && v.cus_rnd_use[cus_sel] && v.cus_non_lin[cus_sel]) {
+    ang = non_linear_angle(cus_sel, lo_ang_ned, hi_ang_ned, val);
+  } else {
+    ang = scale_piece(val, lo_val_ned, lo_ang_ned, hi_val_ned, hi_ang_ned);
+  }
+  // The second needle of a twin gauge turns the other way.
+  if (entry && v.cus_rnd_mirror[cus_sel] && (en & 1)) ang = 360.0f - ang;
+  return ang;
+}
+
+void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated, int layer)
+{
+  if (layer < 1 || layer > 4) {
+    __MACIBM_alert(0, "Trying to do an illegal overlay!", "", "instrument path:", current_path(), ALERT_FATAL,
+                   "p_inline", __LINE__);
+    return;
+  }
+  // A layer has at least one frame and never more than its pixels' worth.
+  const float frames = num_vals >= 1.0f && num_vals <= 65536.0f ? num_vals : 1.0f;
+  const int last = static_cast<int>(frames - 1.0f);
+  const int f = std::clamp(val, 0, last);
+  const int tex = PANEL_LAYER_BASE[layer] + ins_index;
+  const float dx_vis = ren.tex_dx_vis[tex], dy_vis = ren.tex_dy_vis[tex];
+
+  float cx = x * ins_size + mnw.win_x, cy = y * ins_size + mnw.win_y;
+  float w = dx_vis / frames * ins_size, h = dy_vis * ins_size;
+  float hw = w * 0.5f, hh = h * 0.5f;
+  if (!rotated) {  // unturned artwork lands on the pixel grid
+    cx = PANEL_whole(cx), cy = PANEL_whole(cy), w = PANEL_whole(w), h = PANEL_whole(h);
+    hw = PANEL_whole(hw), hh = PANEL_whole(hh);
+  }
+  const int colour = lit ? COL_SELF_LIT : COL_PANEL_LIT;
+  PANEL_rec_add({PANEL_draw_kind::overlay, tex, layer, f, frames, 0, cx, cy, w, h, rotated ? ang : 0.0f, colour, 1.0f,
+                 lit ? 1 : 0, 0, 0});
+  if (!PANEL_rec_draws()) return;
+
+  panel_state();
+  OGL_bind(tex, 0);
+  OGL_setcolorINDEX(colour, 1.0f);
+  const float cw = tex_ratio(dx_vis / frames, ren.tex_dx_tot[tex]);
+  const float th = tex_ratio(dy_vis, ren.tex_dy_tot[tex]);
+  glPushMatrix();
+  glTranslatef(cx, cy, 0.0f);
+  if (rotated) glRotatef(-ang, 0.0f, 0.0f, 1.0f);
+  glBegin(GL_QUADS);
+  glTexCoord2f(f * cw, 0.0f), glVertex2f(-hw, -hh);
+  glTexCoord2f((f + 1) * cw, 0.0f), glVertex2f(-hw + w, -hh);
+  glTexCoord2f((f + 1) * cw, th), glVertex2f(-hw + w, -hh + h);
+  glTexCoord2f(f * cw, th), glVertex2f(-hw, -hh + h);
+  glEnd();
+  glPopMatrix();
+}
+
+void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)
+{
+  if (en < 0 || en >= TEX_SLOTS) return;
+  const float rows = num_rows > 0.0f ? num_rows : 1.0f;
+  const float gw = ren.tex_dx_vis[en] * inv_num_NUM, gh = ren.tex_dy_vis[en] / rows;
+  const float x1 = x, y1 = y - 6.0f * ins_size;
+  const float x2 = x + gw * ins_size, y2 = y1 + gh * ins_size;
+  PANEL_rec_add({PANEL_draw_kind::number_cell, en, layer_of(en), input, rows, dig_from_right, x1,
+                 y1, x2 - x1, y2 - y1, 0.0f, cur_colour, 1.0f, cur_colour == COL_SELF_LIT, 0, 0});
+  if (!PANEL_rec_draws()) return;
+  const float cw = tex_ratio(ren.tex_dx_vis[en], ren.tex_dx_tot[en]) * inv_num_NUM;
+  const float t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
+  const float t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
+  glTexCoord2f(input * cw, t1), glVertex2f(x1, y1);
+  glTexCoord2f((input + 1) * cw, t1), glVertex2f(x2, y1);
+  glTexCoord2f((input + 1) * cw, t2), glVertex2f(x2, y2);
+  glTexCoord2f(input * cw, t2), glVertex2f(x1, y2);
+}
+
+void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows)
+{
+  // Counted in 64 bits: 18 places are the most an unsigned 64-bit count holds
+  // with its lead-zero test.
+  const int P = std::clamp(places, 0, 18);
+  const int d = std::clamp(decimals, 0, 3);
+  const int tex = PANEL_LAYER_BASE[4] + ins_index;
+  const float X = PANEL_whole(x * ins_size + mnw.win_x), Y = PANEL_whole(y * ins_size + mnw.win_y);
+  const float w = ren.tex_dx_vis[tex] * inv_num_NUM * ins_size;
+
+  const bool finite = std::isfinite(v);
+  uint64_t n = 0;
+  bool above = false;  // n stands for a count beyond 10^18: no place is a leading zero
+  if (finite) {
+    double a = std::trunc(std::fabs(v) * std::pow(10.0, d));
+    if (a >= 1e18) {
+      a = std::fmod(a, 1e18);  // exact: only the last places are shown
+      above = true;
+    }
+    n = static_cast<uint64_t>(a);
+  }
+
+  cur_colour = COL_SELF_LIT;
+  if (PANEL_rec_draws()) {
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    OGL_bind(tex, 0);
+    OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
+    glBegin(GL_QUADS);
+  }
+  if (finite && v < 0.0) NUM_plot_dig_INLOOP(X - w, Y, static_cast<int>(NUM_dash), 0, tex, num_rows);
+  float cx = X;
+  uint64_t weight = 1;
+  for (int k = 1; k < P; ++k) weight *= 10;
+  for (int k = P - 1; k >= 0; --k, weight /= 10) {
+    const int place = P - 1 - k;
+    int col = static_cast<int>(NUM_lead_zero);
+    if (finite) {
+      const int digit = static_cast<int>((n / weight) % 10);
+      const bool leading = !above && digit == 0 && n / weight < 10;  // n below 10^(k+1)
+      if (!leading) col = digit;
+    }
+    NUM_plot_dig_INLOOP(cx, Y, col, rows ? rows[place] : k, tex, num_rows);
+    cx += w;
+    if (d > 0 && k == d) {
+      NUM_plot_dig_INLOOP(cx, Y, static_cast<int>(NUM_period), 0, tex, num_rows);
+      cx += w;
+    }
+  }
+  if (PANEL_rec_draws()) glEnd();
+}
+
+int TEXT_column(char c)
+{
+  if (c >= '0' && c <= '9') return 1 + (c - '0');
+  if (c >= 'A' && c <= 'Z') return 11 + (c - 'A');
+  if (c >= 'a' && c <= 'z') return 11 + (c - 'a');
+  switch (c) {
+  case '%': return 37;
+  case '(': return 38;
+  case ')': return 39;
+  case '-': return 40;
+  case '_': return 41;
+  case '+': return 42;
+  case '=': return 43;
+  case '|': return 44;
+  case ':': return 45;
+  case '<': return 46;
+  case '.': return 47;
+  case '>': return 48;
+  case ',': return 49;
+  case '/': return 50;
+  case '`': return 51;
+  case '*': return 52;
+  default: return 0;
+  }
+}
+
+void TEXT_plot_string(float x, float y, std::string_view input, float row, float num_rows)
+{
+  // The orbiter's primary display keeps its font in layer 3.
+  const int layer = ins_type == 188 ? 3 : 4;
+  const int tex = PANEL_LAYER_BASE[layer] + ins_index;
+  const float x0 = PANEL_whole(x * ins_size + mnw.win_x), y0 = PANEL_whole(y * ins_size + mnw.win_y);
+  const float rows = num_rows > 0.0f ? num_rows : 1.0f;
+  const float gw = ren.tex_dx_vis[tex] * inv_num_TEXT, gh = ren.tex_dy_vis[tex] / rows;
+  const float t1 = tex_ratio(row * gh, ren.tex_dy_tot[tex]), t2 = tex_ratio((row + 1.0f) * gh, ren.tex_dy_tot[tex]);
+  const float cw = tex_ratio(gw, ren.tex_dx_tot[tex]);
+  // The tail number is painted on the panel; every other text is self-lit.
+  const int colour = ins_type == 0 ? COL_PANEL_LIT : COL_SELF_LIT;
+  const float W = gw * ins_size, Hh = gh * ins_size;
+  const int strip_row = row >= 0.0f && row < rows ? static_cast<int>(row) : 0;
+  const bool draws = PANEL_rec_draws();
+  if (draws) {
+    panel_state();
+    OGL_bind(tex, 0);
+    OGL_setcolorINDEX(colour, 1.0f);
+    glBegin(GL_QUADS);
+  }
+  float xc = x0;
+  for (char ch : input) {
+    const int col = TEXT_column(ch);
+    PANEL_rec_add({PANEL_draw_kind::text_cell, tex, layer, col, rows, strip_row, xc, y0, W, Hh, 0.0f,
+                   colour, 1.0f, colour == COL_SELF_LIT, 0, 0});
+    if (draws) {
+      glTexCoord2f(col * cw, t1), glVertex2f(xc, y0);
+      glTexCoord2f((col + 1) * cw, t1), glVertex2f(xc + W, y0);
+      glTexCoord2f((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
+      glTexCoord2f(col * cw, t2), glVertex2f(xc, y0 + Hh);
+    }
+    xc += W;
+  }
+  if (draws) glEnd();
+}
+
+void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy)
+{
+  PANEL_rec_add({PANEL_draw_kind::rect, -1, 0, 1, 1.0f, 0, x, y, dx, dy, 0.0f, colour, alpha, 0, 0, 0});
+  if (PANEL_rec_draws()) OGL_fillrect(colour, alpha, x, y, dx, dy);
+}
+
+void PANEL_framerect(int colour, float alpha, float x, float y, float dx, float dy)
+{
+  PANEL_rec_add({PANEL_draw_kind::rect, -1, 0, 0, 1.0f, 0, x, y, dx, dy, 0.0f, colour, alpha, 0, 0, 0});
+  if (PANEL_rec_draws()) OGL_framerect(colour, alpha, x, y, dx, dy);
+}
+
+void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+                  float t2)
+{
+  PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 0, 0, 1.0f, 0, x1, y1, x2 - x1, y2 - y1, 0.0f, colour, alpha, 0, 0, 0});
+  if (!PANEL_rec_draws()) return;
+  OGL_2dquad(tex, colour, alpha, x1, y1, s1, t1, x2, y1, s2, t1, x2, y2, s2, t2, x1, y2, s1, t2, tex > 0 ? 1 : 0, 1);
+}
+
+void PANEL_scissor(int on, float x, float y, float dx, float dy)
+{
+  PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, x, y, dx, dy, 0.0f, -1, 1.0f, 0, 0, 0});
+  if (!PANEL_rec_draws()) return;
+  if (!on) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(gl_pixels(x, -32768.0f), gl_pixels(y, -32768.0f), gl_pixels(dx, 0.0f), gl_pixels(dy, 0.0f));
+}
+
+void PANEL_viewport(float x, float y, float dx, float dy)
+{
+  PANEL_rec_add({PANEL_draw_kind::viewport, -1, 0, 0, 1.0f, 0, x, y, dx, dy, 0.0f, -1, 1.0f, 0, 0, 0});
+  if (!PANEL_rec_draws()) return;
+  glViewport(gl_pixels(x, -32768.0f), gl_pixels(y, -32768.0f), gl_pixels(dx, 0.0f), gl_pixels(dy, 0.0f));
+}

@@ -1,0 +1,71 @@
+// The drawing primitives every instrument uses: needle angles from values,
+// one frame of an artwork layer, number-strip cells and read-outs, text in
+// the instrument's font strip, and the 2-D shapes, scissors and viewports of
+// the glass displays. All work on the current instrument (ins_index, ins_type,
+// ins_size and the origin mnw.win_x, mnw.win_y) and report to the recorder.
+#pragma once
+#include <string_view>
+
+// Texture slot of layer 1..4 of panel slot 0; slot i adds i.
+constexpr int PANEL_LAYER_BASE[5] = {0, 7942, 8242, 8542, 8842};
+
+// Columns of the number strip and of the font strip, and the number strip's
+// sign columns (columns 0..9 hold the digits).
+constexpr float NUM_DIM = 16.0f, TXT_DIM = 53.0f;
+constexpr float NUM_period = 10.0f, NUM_underscore = 11.0f, NUM_dash = 12.0f, NUM_colon = 13.0f;
+constexpr float NUM_lead_zero = 14.0f;  // the blank cell: a leading zero, a space, a value that is no number
+constexpr float NUM_tick = 15.0f;
+extern float inv_num_NUM, inv_num_TEXT;
+
+// Needle angle in degrees for val on the scale from (lo_val, lo_ang) to
+// (hi_val, hi_ang), clamped to the scale's ends; equal end values give the
+// mean angle. cus_sel (0..49, -1 none) names the aircraft's custom gauge
+// entry: with its non-linear switch the entry's own value ends and its
+// double-scale band apply, and its mirror turns the needle of an odd engine
+// index en the other way.
+float val_to_ang(int cus_sel, float lo_val_ned, float lo_ang_ned, float hi_val_ned, float hi_ang_ned, int en,
+                 float val);
+
+// Frame val (clamped to the layer's num_vals frames) of layer 1..4 of the
+// current instrument, centred on (x, y) in instrument pixels; turned by ang
+// degrees clockwise when rotated, else put on whole pixels. lit: self-lit
+// colour (palette 42), else panel-lit (palette 0). Another layer number is a
+// fatal alert.
+void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int lit, int rotated, int layer);
+
+// One cell of a number strip: column input (0..15), row dig_from_right of
+// num_rows, from texture slot en, its lower edge 6 scaled pixels below the
+// screen position y. Inside the caller's quad batch.
+void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows);
+
+// The number read-out from the current instrument's number strip (layer 4):
+// v with places places (integer places and decimals), decimals 0..3, cut
+// toward zero, leading zeros as blank cells, the point between the integer
+// places and the decimals, a dash one cell left for a negative value; a value
+// too large shows its last places, one that is not finite blank cells. rows:
+// the strip row of each place from the left, or null for the place's weight
+// exponent; num_rows: rows in the strip.
+void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows);
+
+// The font strip's column of a character (0, the blank cell, for one the
+// strip does not hold; lower case shares the capitals).
+int TEXT_column(char c);
+// input from (x, y), its lower left corner in instrument pixels, in row row of
+// a font strip of num_rows rows: layer 4 of the current instrument (layer 3
+// for the orbiter's primary display), panel-lit for the tail number and
+// self-lit for every other instrument.
+void TEXT_plot_string(float x, float y, std::string_view input, float row, float num_rows);
+
+// Screen shapes of the glass displays, recorded and drawn (screen pixels).
+void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy);
+void PANEL_framerect(int colour, float alpha, float x, float y, float dx, float dy);
+// An axis-aligned textured quad from (x1, y1) to (x2, y2), texture
+// rectangle (s1, t1)-(s2, t2) of slot tex, in palette colour colour.
+void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+                  float t2);
+void PANEL_scissor(int on, float x, float y, float dx, float dy);
+void PANEL_viewport(float x, float y, float dx, float dy);
+
+// A screen coordinate brought to a whole pixel, halves away from zero, as a
+// float: no conversion to int, so any value is safe.
+float PANEL_whole(float v);

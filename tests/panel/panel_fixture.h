@@ -1,0 +1,36 @@
+// A user's aircraft with an empty panel and the handlers of the panel pass
+// replaced by recorders: what each slot's handler received, in call order.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "p_dispatch.h"
+#include "test_support.h"
+
+struct PanelCall {
+  PANEL_handler handler;
+  PANEL_args args;
+  int slot, type;
+  float win_x, win_y, size;
+};
+
+class PanelTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Puts codes into slots 0, 1, 2, ... (the rest empty) and runs one pass.
+  void run(std::initializer_list<int> codes);
+  void run(const std::vector<int>& codes);
+  void set_engines(std::initializer_list<int> types);
+
+  AlertCapture alerts;
+  std::vector<PanelCall> calls;
+
+  std::array<PANEL_handler_fn, H_COUNT> real_handlers{};  // the program's own
+};
+
+extern std::vector<PanelCall>* g_panel_calls;
