@@ -103,9 +103,9 @@ std::string acf_bad_count(const veh_struct& v)
       return bad("ins_type" + at, "the instrument of a panel slot", type, INS_TYPES - 1);
     }
     const float size = v.ins_size[slot];
-    if (!(std::isfinite(size) && size >= 0.0f)) {
+    if (!(std::isfinite(size) && size > 0.0f)) {
       return "ins_size" + at + " (the scale of a panel slot) is " + std::to_string(size) +
-             ", but it must be a number of 0 or more.";
+             ", but it must be a number above 0.";
     }
   }
   return std::string();

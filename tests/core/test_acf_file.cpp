@@ -248,6 +248,7 @@ TEST_F(AcfFile, CountsThatDoNotFitTheTablesAreRefused)
   } slots[] = {
       {5, 613, 1.0f, "ins_type[5] (the instrument of a panel slot) is 613,"},
       {299, -2, 1.0f, "ins_type[299] (the instrument of a panel slot) is -2,"},
+      {7, 94, 0.0f, "ins_size[7] (the scale of a panel slot) is 0.000000,"},
       {8, 94, -1.0f, "ins_size[8] (the scale of a panel slot) is -1.000000,"},
       {9, 0, std::numeric_limits<float>::quiet_NaN(), "ins_size[9] (the scale of a panel slot) is "},
       {10, 612, std::numeric_limits<float>::infinity(), "ins_size[10] (the scale of a panel slot) is inf"},

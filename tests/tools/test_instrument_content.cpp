@@ -119,7 +119,7 @@ TEST_F(InstrumentContent, EveryCodeHasTheFilesItsTableListsAndNoPictureIsOver102
     }
     // Every code the loader blends gets a background; the display elements
     // and the codes nothing draws may go without.
-    if (ins_gets_background(c) && std::strcmp(a.handler, "-") != 0 && c != 0) EXPECT_GT(a.w, 0);
+    if (ins_gets_background(c) && std::strcmp(a.handler, "-") != 0 && c != 0) { EXPECT_GT(a.w, 0); }
     for (int l = 1; l <= CG_INS_LAYERS; l++) {
       const cg_ins_layer& L = a.layer[l - 1];
       const auto sz = png_size(art_file(root, c, l));
@@ -131,9 +131,9 @@ TEST_F(InstrumentContent, EveryCodeHasTheFilesItsTableListsAndNoPictureIsOver102
       EXPECT_EQ(sz, std::make_pair(L.frames * L.fw, L.fh)) << "layer " << l;
       EXPECT_LE(sz.first, BMP_MAX_DIM) << "layer " << l;
       EXPECT_LE(sz.second, BMP_MAX_DIM) << "layer " << l;
-      if (L.kind == CG_FR_NUMBERS) EXPECT_EQ(sz.first % CG_NUM_COLUMNS, 0);
-      if (L.kind == CG_FR_FONT) EXPECT_EQ(sz.first % CG_FONT_COLUMNS, 0);
-      if (L.kind == CG_FR_DRUM) EXPECT_EQ(L.fh % CG_DRUM_CELLS, 0);
+      if (L.kind == CG_FR_NUMBERS) { EXPECT_EQ(sz.first % CG_NUM_COLUMNS, 0); }
+      if (L.kind == CG_FR_FONT) { EXPECT_EQ(sz.first % CG_FONT_COLUMNS, 0); }
+      if (L.kind == CG_FR_DRUM) { EXPECT_EQ(L.fh % CG_DRUM_CELLS, 0); }
     }
   }
   EXPECT_GT(backgrounds, 450);
@@ -167,7 +167,7 @@ TEST_F(InstrumentContent, LayersHoldTheFramesTheirHandlersCut)
     const cg_ins_art a = CG_ins_art(k.code);
     EXPECT_EQ(a.layer[k.layer - 1].frames, k.frames);
     const auto sz = png_size(art_file(dir_->path(), k.code, k.layer));
-    if (k.width) EXPECT_EQ(sz.first, k.width);
+    if (k.width) { EXPECT_EQ(sz.first, k.width); }
     EXPECT_EQ(sz.first % k.frames, 0);
   }
   // Adaptive dials carry no numerals: their scale is drawn at run time. A
