@@ -1,11 +1,14 @@
 // Element aerodynamics per force evaluation: one wing element's force (four
 // distinct airfoil tables looked up and blended, every correction on), and the
-// full pass over the 36 lifting parts of 10 elements each.
+// full pass over the 36 lifting parts of 10 elements each; and the part test
+// over every part, which the stages ask for each element and each wash.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "FLTCALC_aero.h"
+#include "FLTCALC_local.h"
+#include "HL_DATAOUT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
@@ -113,5 +116,40 @@ void BM_AllLiftingElements360(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * (LAST_LIFT_PART - FIRST_WING_PART + 1) * ACF_ELEMS);
 }
 BENCHMARK(BM_AllLiftingElements360);
+
+// A twin with four wings: the part test over every part, one call each, and
+// the table the force stages take once per call in its place. The test runs
+// once per element per propeller in the wing stage: an out-of-line range test
+// or a slower part test shows in the first.
+void set_up_twin()
+{
+  set_up_wings();
+  veh_struct& v = veh[0];
+  v.num_engines = v.num_thrustpoints = 2;
+  v.engn_type[0] = v.engn_type[1] = 1;
+  for (int en = 0; en < ACF_PARTS; ++en) v.part_eq[en] = en >= FIRST_WING_PART && en < FIRST_WING_PART + 4;
+}
+
+void BM_PartTestEveryPart(benchmark::State& state)
+{
+  set_up_twin();
+  for (auto _ : state) {
+    int n = 0;
+    for (int en = 0; en < ACF_PARTS; ++en) n += have_this_part(0, en, PART_KIND_DISC);
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(state.iterations() * ACF_PARTS);
+}
+BENCHMARK(BM_PartTestEveryPart);
+
+void BM_PresentPartsTable(benchmark::State& state)
+{
+  set_up_twin();
+  for (auto _ : state) {
+    const part_table t = present_parts();
+    benchmark::DoNotOptimize(t.here[FIRST_WING_PART]);
+  }
+}
+BENCHMARK(BM_PresentPartsTable);
 
 }  // namespace

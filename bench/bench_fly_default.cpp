@@ -184,9 +184,25 @@ void BM_FrameDefaultAirliner(benchmark::State& state)
 }
 BENCHMARK(BM_FrameDefaultAirliner)->Unit(benchmark::kMicrosecond);
 
+// Over the loaded region, as in flight: without it every contact point of
+// the airliner's bodies walks an empty grid from one end to the other.
+void BM_FrameDefaultAirlinerOverRegion(benchmark::State& state)
+{
+  static install_folder folder;
+  load(entry("United-Air.acf"), 0);
+  in_flight(0, 130.0f);
+  level_region();
+  flt[0].i = flt[0].j = 0;
+  fly(state, 130.0f);
+  std::memset(planexyz, 0, sizeof planexyz);
+  std::memset(landuse, 0, sizeof landuse);
+}
+BENCHMARK(BM_FrameDefaultAirlinerOverRegion)->Unit(benchmark::kMicrosecond);
+
 // The frame step's aircraft loop: the user's airliner under full physics and
-// nine default aircraft flying as traffic.
-void BM_FrameTenDefaultAircraft(benchmark::State& state)
+// nine default aircraft flying as traffic; over an empty grid, and over the
+// loaded region.
+void ten_aircraft(benchmark::State& state, bool region)
 {
   static install_folder folder;
   const int slots = ACF_SLOTS < 10 ? ACF_SLOTS : 10;
@@ -194,6 +210,10 @@ void BM_FrameTenDefaultAircraft(benchmark::State& state)
   load(entry("United-Air.acf"), 0);
   for (int p = 1; p < slots; ++p) load(cg_aircraft[p % cg_aircraft_count], p);
   for (int p = slots - 1; p >= 0; --p) in_flight(p, p == 0 ? 130.0f : 70.0f);
+  if (region) {
+    level_region();
+    for (int p = 0; p < slots; ++p) flt[p].i = flt[p].j = 0;
+  }
   update_def_angles(0);
   std::vector<flt_struct> start(flt, flt + slots);
   int n = 0;
@@ -206,7 +226,16 @@ void BM_FrameTenDefaultAircraft(benchmark::State& state)
     for (int p = slots - 1; p >= 0; --p) PLANE_math_in_flight(p);
     benchmark::DoNotOptimize(flt[0].dob_y);
   }
+  if (region) {
+    std::memset(planexyz, 0, sizeof planexyz);
+    std::memset(landuse, 0, sizeof landuse);
+  }
 }
+
+void BM_FrameTenDefaultAircraft(benchmark::State& state) { ten_aircraft(state, false); }
 BENCHMARK(BM_FrameTenDefaultAircraft)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameTenDefaultAircraftOverRegion(benchmark::State& state) { ten_aircraft(state, true); }
+BENCHMARK(BM_FrameTenDefaultAircraftOverRegion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The ground query and the contact stage: a query whose cell hint is kept
-// (the common case, a point moving on), one that searches from no hint, and
-// the whole contact stage of a light aircraft standing on three wheels.
+// (the common case, a point moving on), one that searches from no hint, the
+// points of one aircraft over one triangle, and the whole contact stage of a
+// light aircraft standing on three wheels.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -60,6 +61,28 @@ void BM_FindLocalY_NoHint(benchmark::State& state)
   }
 }
 BENCHMARK(BM_FindLocalY_NoHint);
+
+// The contact points of one aircraft in one sub-step: thirty points within a
+// few metres (wheels, tips, body stations) over the same triangle, the hint
+// passed from one to the next as the contact stage does. A change that takes
+// the triangle's plane afresh for every point shows here.
+void BM_FindLocalY_OneAircraftsPoints(benchmark::State& state)
+{
+  set_up_region();
+  int i = 0, j = 0;
+  float x = 1234.0f, z = -2345.0f, vx, vy, vz;
+  for (auto _ : state) {
+    x += 0.8f;
+    if (x > 50000.0f) x = -50000.0f;
+    float sum = 0.0f;
+    for (int k = 0; k < 30; ++k)
+      sum += find_local_y(x + 0.3f * static_cast<float>(k % 10), z - 0.5f * static_cast<float>(k / 10), &vx, &vy, &vz,
+                          &i, &j, 1);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * 30);
+}
+BENCHMARK(BM_FindLocalY_OneAircraftsPoints);
 
 // Three wheels on the ground, no tips or bodies: the stage's own cost.
 void BM_ContactStage(benchmark::State& state)

@@ -32,6 +32,13 @@ static void predict_flow()
   fck.o_R = f.Rrad;
 }
 
+part_table present_parts()
+{
+  part_table t;
+  for (int en = 0; en < ACF_PARTS; ++en) t.here[en] = have_this_part(0, en, PART_KIND_DISC) != 0;
+  return t;
+}
+
 // The per-part sums the wing and gear stages add into.
 static void clear_part_sums()
 {

@@ -25,7 +25,11 @@ constexpr float RESIDUAL_BRAKE = 0.001f;       // bearing drag of a free wheel
 constexpr float BODY_SPRING_SHARE = 0.25f;
 constexpr int SND_SPLASH = 40;
 
-bool present(int en) { return have_this_part(0, en, PART_KIND_DISC) != 0; }
+// The parts present, taken as the contact stage starts: every wheel, tip and
+// hull loop asks, several times a sub-step.
+part_table parts_here;
+
+bool present(int en) { return parts_here.here[en]; }
 
 bool is_water_cell(int i, int j) { return landuse[i][j] == LANDUSE_WATER || landuse[i][j] == LANDUSE_WATER2; }
 
@@ -279,7 +283,7 @@ void steer_nosewheels()
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
   for (int en = PART_GEAR_FIRST; en < PART_GEAR_FIRST + GEAR_SLOTS; ++en) {
-    if (!present(en)) continue;
+    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
     f.tire_steer[en] = 0.0f;
     if (!v.gear_steers[en]) continue;
     if (v.nw_steerdeg1 < 0.01f) {
@@ -296,6 +300,7 @@ void steer_nosewheels()
 void add_contact_forces()
 {
   flt_struct& f = flt[0];
+  parts_here = present_parts();
   f.onground_any = 0;
   f.onground_all = 0;
   for (int en = PART_GEAR_FIRST; en < PART_GEAR_FIRST + GEAR_SLOTS; ++en) {

@@ -83,6 +83,14 @@ float catapult_stroke_s();
 int body_stations(int en);
 int body_points(int en);
 
+// Which parts of aircraft 0 are there to fly (have_this_part's disc test),
+// taken once by a stage that asks about each part many times. Failures and
+// disc vectoring move between calls of the build-up, never within a stage.
+struct part_table {
+  bool here[ACF_PARTS];
+};
+part_table present_parts();
+
 // Stages kept in their own files, in build-up order. Each adds its forces
 // through the accumulators; the driver tests the conditions that gate a whole
 // stage before calling it.

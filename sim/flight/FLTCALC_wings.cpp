@@ -94,7 +94,7 @@ void control_effects(int en, int el, float* al, float* cl, float* cd, float* cm)
 }
 
 // One element: returns its lift coefficient for the downwash it sheds.
-float wing_element(int en, int el)
+float wing_element(int en, int el, const part_table& parts)
 {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
@@ -130,7 +130,7 @@ float wing_element(int en, int el)
 
   const int n_tp = v.num_thrustpoints < ACF_ENGINES ? v.num_thrustpoints : ACF_ENGINES;
   for (int k = 0; k < n_tp; ++k) {
-    if (!have_this_part(0, k, PART_KIND_DISC)) continue;
+    if (!parts.here[k]) continue;
     if (v.prop_type[k] == PROP_TYPE_TAIL_ROTOR || v.prop_type[k] == PROP_TYPE_NO_WASH) continue;
     if (!(std::fabs(f.POINT_DVinc[k]) > WASH_MIN_MSC)) continue;
     prop_wash(en, k, x, y, z, &axilv, &normv);
@@ -184,12 +184,12 @@ void next_downwash(const float* downwash_from)
 
 }  // namespace
 
-static void set_Q_centroids()
+static void set_Q_centroids(const part_table& parts)
 {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   for (int en = 0; en < ACF_PARTS; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
+    if (!parts.here[en]) continue;
     const int blades = en < PART_WING_FIRST ? 4 : 1;
     for (int b = 0; b < blades; ++b) {
       float num = 0.0f, den = 0.0f;
@@ -211,14 +211,15 @@ void add_wing_element_forces()
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   float downwash_from[ACF_PARTS] = {};
+  const part_table parts = present_parts();
   for (int en = PART_WING_FIRST; en <= PART_LIFT_LAST; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
+    if (!parts.here[en]) continue;
     for (int el = 0; el < part_els(en); ++el) {
-      const float subcl = wing_element(en, el);
+      const float subcl = wing_element(en, el, parts);
       const float flicker = f.stalled[en] ? std::fabs(std::sin(mnw.totl_time * STALL_FLICKER_RAD_S)) : 1.0f;
       downwash_from[en] += subcl * v.spec_wash[en] / static_cast<float>(v.els[en]) * flicker;
     }
   }
   next_downwash(downwash_from);
-  set_Q_centroids();
+  set_Q_centroids(parts);
 }

@@ -2,8 +2,6 @@
 
 #include "HL_TYPES.h"
 
-int intrange(int a, int lo, int hi) { return lo <= a && a <= hi; }
-
 int en_is_prop(int p, int e)
 {
   const int t = veh[p].engn_type[e];

@@ -32,17 +32,6 @@ void inc_v(float* vx, float* vy, float* vz, float x, float y, float z)
   *vz -= y * f.Qrad + x * f.Rrad;
 }
 
-float fltlim(float v, float lo, float hi)
-{
-  if (v < lo) return lo;
-  if (v > hi) return hi;
-  return v;
-}
-
-float fltmax2(float a, float b) { return a > b ? a : b; }
-float fltmin2(float a, float b) { return a < b ? a : b; }
-float sqr(float x) { return x * x; }
-
 int wpn_can_exist(int p, int w)
 {
   // The record holds one weapon more than there are stations: the last is the

@@ -22,11 +22,16 @@ void any_to_wrl(float x, float y, float z, float* ox, float* oy, float* oz, floa
 void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
 
 // v kept within lo..hi; the lower bound is tested first, so crossed bounds
-// give lo.
-float fltlim(float v, float lo, float hi);
-float fltmax2(float a, float b);
-float fltmin2(float a, float b);
-float sqr(float x);
+// give lo. Inline: the force build-up calls these for every element.
+inline float fltlim(float v, float lo, float hi)
+{
+  if (v < lo) return lo;
+  if (v > hi) return hi;
+  return v;
+}
+inline float fltmax2(float a, float b) { return a > b ? a : b; }
+inline float fltmin2(float a, float b) { return a < b ? a : b; }
+inline float sqr(float x) { return x * x; }
 
 // 1 when station w (0..23) of aircraft p holds a weapon.
 int wpn_can_exist(int p, int w);

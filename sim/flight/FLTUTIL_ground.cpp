@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "FLTUTIL_interp.h"
 #include "HL_TYPES.h"
@@ -143,6 +144,32 @@ bool terrain_plane(const float* p1, const float* p2, const float* p3, ground_pla
   return true;
 }
 
+// The contact points of one aircraft, wheels, tips and body stations, nearly
+// always stand over one triangle, sub-step after sub-step: the plane of the
+// last triangle is kept with its corners and used again while they are the
+// same numbers (compared as stored, so an edited grid is never missed).
+struct kept_plane {
+  float corners[9];
+  bool valid = false, ok = false;
+  ground_plane pl;
+};
+thread_local kept_plane kept;
+
+bool cached_terrain_plane(const float* p1, const float* p2, const float* p3, ground_plane* pl)
+{
+  float c[9];
+  std::memcpy(c, p1, 3 * sizeof(float));
+  std::memcpy(c + 3, p2, 3 * sizeof(float));
+  std::memcpy(c + 6, p3, 3 * sizeof(float));
+  if (!kept.valid || std::memcmp(c, kept.corners, sizeof c) != 0) {
+    std::memcpy(kept.corners, c, sizeof c);
+    kept.ok = terrain_plane(p1, p2, p3, &kept.pl);
+    kept.valid = true;
+  }
+  if (kept.ok) *pl = kept.pl;
+  return kept.ok;
+}
+
 // The deck of ship k: its tilted plane, and the velocity of the deck at
 // (x, z) from the ship's way and its yaw, pitch and roll rates.
 void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz, ground_plane* pl)
@@ -183,17 +210,22 @@ float signed_sq(float v) { return v * std::fabs(v); }
 // radians), scaled by the runway's roughness, then by the surface kind.
 float ripple(float x, float z)
 {
+  // Every contact point of every sub-step comes here: each wave is taken
+  // once, as the library does not fold repeated calls.
+  const float sin_x = std::sin(x), cos_z = std::cos(z);
   const float base = 0.025f * signed_sq(std::cos(0.2f * z)) + 0.025f * signed_sq(std::sin(0.2f * x)) +
-                     0.01f * signed_sq(std::sin(x)) + 0.01f * signed_sq(std::cos(z)) +
+                     0.01f * signed_sq(sin_x) + 0.01f * signed_sq(cos_z) +
                      0.005f * signed_sq(std::sin(5.0f * x)) + 0.005f * signed_sq(std::cos(5.0f * z));
   float dy = env.roughness * base;
   const int t = env.surf_tex;
-  if (t <= 49) dy += 0.025f * (std::cos(z) + std::sin(x) + std::sin(4.0f * x) + std::cos(4.0f * z));
-  if (t == 164 || t == 170) dy += 0.01f * (std::cos(z) + std::sin(x) + std::sin(4.0f * x) + std::cos(4.0f * z));
-  if (t == 165 || t == 171)
-    dy += 0.02f * (std::cos(2.0f * z) + std::sin(2.0f * x) + std::sin(4.0f * x) + std::cos(4.0f * z));
-  if (t == 166) dy += 0.02f * (std::cos(4.0f * z) + std::sin(4.0f * x));
-  if (t == 167) dy += 0.005f * (std::cos(4.0f * z) + std::sin(4.0f * x));
+  const bool four = t <= 49 || t == 164 || t == 170 || t == 165 || t == 171 || t == 166 || t == 167;
+  const float sin_4x = four ? std::sin(4.0f * x) : 0.0f;
+  const float cos_4z = four ? std::cos(4.0f * z) : 0.0f;
+  if (t <= 49) dy += 0.025f * (cos_z + sin_x + sin_4x + cos_4z);
+  if (t == 164 || t == 170) dy += 0.01f * (cos_z + sin_x + sin_4x + cos_4z);
+  if (t == 165 || t == 171) dy += 0.02f * (std::cos(2.0f * z) + std::sin(2.0f * x) + sin_4x + cos_4z);
+  if (t == 166) dy += 0.02f * (cos_4z + sin_4x);
+  if (t == 167) dy += 0.005f * (cos_4z + sin_4x);
   return dy;
 }
 
@@ -250,7 +282,7 @@ float ground_query(float x, float z, float* vx, float* vy, float* vz, int* i, in
     const float* p1 = tri_a ? planexyz[a][b] : planexyz[a + 1][b + 1];
     const float* p2 = tri_a ? planexyz[a + 1][b] : planexyz[a][b + 1];
     const float* p3 = tri_a ? planexyz[a][b + 1] : planexyz[a + 1][b];
-    if (!terrain_plane(p1, p2, p3, pl)) return p1[1];
+    if (!cached_terrain_plane(p1, p2, p3, pl)) return p1[1];
   }
 
   // Along the plane from its stored point; no division by the normal's y.

@@ -240,6 +240,33 @@ TEST_F(FindLocalY, RippleIsSmallAndRepeatable)
   }
 }
 
+// Points over one triangle share its plane, and the grid changing under them
+// (a region shifted in, an editor's terrain edit) shows at the very next
+// query: raised, tilted, and put back.
+TEST_F(FindLocalY, GridChangedUnderAPointShowsAtOnce)
+{
+  const float x = 1234.5f, z = -987.25f;
+  int i = 0, j = 0;
+  const float y0 = query(x, z, &i, &j);
+  ASSERT_NEAR(y0, plane(x, z), 0.01f);
+  const int ci = i, cj = j;
+  // The points of one aircraft, a few metres apart, on the same plane.
+  for (int k = 1; k < 8; ++k) {
+    const float xk = x + 0.7f * k, zk = z - 0.4f * k;
+    EXPECT_NEAR(query(xk, zk, &i, &j), plane(xk, zk), 0.01f);
+  }
+  for (int di = 0; di <= 1; ++di)
+    for (int dj = 0; dj <= 1; ++dj) planexyz[ci + di][cj + dj][1] += 10.0f;
+  EXPECT_NEAR(query(x, z, &i, &j), y0 + 10.0f, 0.01f);
+  for (int di = 0; di <= 1; ++di)
+    for (int dj = 0; dj <= 1; ++dj) planexyz[ci + di][cj + dj][1] += 5.0f * dj;  // tilted north-south only
+  const float tilted = query(x, z, &i, &j);
+  EXPECT_GT(tilted, y0 + 10.0f);
+  EXPECT_LT(tilted, y0 + 15.0f);
+  fill(true);
+  EXPECT_EQ(query(x, z, &i, &j), y0);
+}
+
 // An unfilled grid (all zeros) has no triangles: the first corner's height,
 // and the plane of the previous query left alone.
 TEST_F(FindLocalY, UnfilledGridLeavesThePlaneAlone)

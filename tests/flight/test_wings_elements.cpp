@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "FLTCALC.h"
 #include "FLTCALC_aero.h"
@@ -187,6 +188,31 @@ TEST_F(WingLoop, PropellerWashOnTheElements)
   EXPECT_TRUE(std::isfinite(f.v_el[WING_R][0][0]));
   EXPECT_TRUE(std::isfinite(f.M));
   EXPECT_NEAR(f.v_el[WING_R][0][0], V, 0.02f);
+}
+
+// The stage takes the parts present afresh at each call: an engine that
+// separates between two calls takes its wash with it at the next, and comes
+// back with it when repaired.
+TEST_F(WingLoop, SeparatedEngineWashesNoMoreAtTheNextCall)
+{
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  v.num_engines = v.num_thrustpoints = 1;
+  v.engn_type[0] = 0;
+  v.prop_type[0] = 0;
+  v.semilen_SEG[0] = 1.0f;
+  f.POINT_DVinc[0] = 12.0f;
+  f.POINT_XYZ[0][0] = 0.5f + 0.6f * f.cos_act_dihed[WING_R] - 0.5f;
+  f.POINT_XYZ[0][1] = -0.2f + 0.6f * f.sin_act_dihed[WING_R];
+  f.POINT_XYZ[0][2] = -2.0f;
+  const int separation = 62;  // engine 0's failure slot
+  for (const auto& [failed, added] : {std::pair{false, 12.0f}, {true, 0.0f}, {false, 12.0f}}) {
+    SCOPED_TRACE(failed ? "separated" : "attached");
+    f.fail_stat[separation] = failed ? FLT_FAIL_FAILED : 0;
+    run();
+    EXPECT_NEAR(f.v_el[WING_R][0][0], V + added, 0.02f);
+  }
+  f.fail_stat[separation] = 0;
 }
 
 // Blown flaps take the propeller's speed times throttle, but never in
