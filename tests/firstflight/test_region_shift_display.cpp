@@ -97,7 +97,7 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
 
   std::string s = "0 seed 1\n1 clock " + std::to_string(CLOCK_MS) + "\n";
   s += std::to_string(START_FRAME) + " menu 4501\n";  // Special: air refuelling
-  s += SCRIPT_key(START_FRAME + 5, PLAT_VK_RETURN);   // the start's message read
+  // The start's message is answered at once: the run is unattended.
   int f = AUTOPILOT_FRAME;
   s += SCRIPT_shift_key(f, 'Z');      // altitude hold
   s += SCRIPT_shift_key(f + 2, 'W');  // wing leveller
