@@ -12,6 +12,13 @@ int PLAT_unattended()
   return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
+int PLAT_answer_alerts_at_once()
+{
+  if (!PLAT_unattended()) return 0;
+  const char* scripted = std::getenv("ZN_SCRIPT_ANSWERS_ALERTS");
+  return !(scripted && *scripted && *scripted != '0');
+}
+
 void PLAT_message_box(const std::string& title, const std::string& text)
 {
   if (!PLAT_unattended() &&

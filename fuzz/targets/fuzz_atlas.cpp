@@ -12,18 +12,10 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "IO_UTILS.h"
+#include "fuzz_alerts.h"
 #include "fuzz_support.h"
 
 namespace {
-
-std::string g_fatal_text;
-
-void keep_fatal(const ALERT_record& rec)
-{
-  if (rec.type != ALERT_FATAL) return;
-  g_fatal_text.clear();
-  for (const std::string& l : rec.lines) g_fatal_text += l + "\n";
-}
 
 text_layout g_layout;
 
@@ -32,14 +24,12 @@ text_layout g_layout;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   fuzz_start();
-  ALERT_set_sink(keep_fatal);
-  if (!xer.is_open()) xer.open("/dev/null", false);
+  fuzz_keep_fatal_text();
   fuzz_put("Resources:bitmaps:interface.png", data, size);
-  g_fatal_text.clear();
   try {
     MACIBM_read_atlas(BMP_LOAD_KEEP);
   } catch (const XException&) {
-    fuzz_require(g_fatal_text.find("interface.png") != std::string::npos, "an atlas that ends the program is named");
+    fuzz_require(g_fuzz_fatal_text.find("interface.png") != std::string::npos, "an atlas that ends the program is named");
     return 0;
   }
   fuzz_require(ren.tex_dx_vis[TEX_ATLAS] == ATLAS_ROW_PIXELS && ren.tex_dy_vis[TEX_ATLAS] == ATLAS_ROW_PIXELS,

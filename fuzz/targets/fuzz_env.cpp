@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "HL_TYPES.h"
+#include "HL_TYPES_bucket.h"
 #include "HL_TYPES_region.h"
 #include "INITNAV.h"
 #include "INITNAV_obs_lis.h"
@@ -22,17 +23,6 @@ constexpr int I_FROM = 150 - 2, I_TO = 300 + 2, J_FROM = 0, J_TO = 200 + 2;
 constexpr int FULL_SCAN_EVERY = 512;  // inputs between checks of every cell
 
 bool in_tile(int i, int j) { return i >= I_FROM && i <= I_TO && j >= J_FROM && j <= J_TO; }
-
-void empty_cell(buc_struct& b)
-{
-  b.vec_roads.clear();
-  b.vec_trail.clear();
-  b.vec_rails.clear();
-  b.vec_power.clear();
-  b.vec_taxis.clear();
-  b.vec_river.clear();
-  b.vec_hwy_car.clear();
-}
 
 bool cell_empty(const buc_struct& b)
 {
@@ -70,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   fuzz_put("Resources:Earth nav data:" + ENV_tile_rel_path(33, -117), data, size);
   for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) empty_cell(buc[i][j]);
+    for (int j = J_FROM; j <= J_TO; ++j) empty_bucket(buc[i][j]);
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
   for (std::string& s : cus_tex_path) s.clear();
 

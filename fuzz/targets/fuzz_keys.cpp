@@ -9,32 +9,19 @@
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "fuzz_alerts.h"
 #include "fuzz_support.h"
-
-namespace {
-
-std::string g_fatal_text;
-
-void keep_fatal(const ALERT_record& rec)
-{
-  if (rec.type != ALERT_FATAL) return;
-  g_fatal_text.clear();
-  for (const std::string& l : rec.lines) g_fatal_text += l + "\n";
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   fuzz_start();
-  ALERT_set_sink(keep_fatal);
-  if (!xer.is_open()) xer.open("/dev/null", false);
+  fuzz_keep_fatal_text();
   const std::string path = fuzz_put("Instructions:keys:Zephon.txt", data, size);
-  g_fatal_text.clear();
   try {
     EVENT_read_key_file(path);
   } catch (const XException&) {
-    fuzz_require(g_fatal_text.find(path) != std::string::npos || g_fatal_text.find(native_path(path)) != std::string::npos,
+    fuzz_require(g_fuzz_fatal_text.find(path) != std::string::npos ||
+                     g_fuzz_fatal_text.find(native_path(path)) != std::string::npos,
                  "a key file that ends the program is named in its message");
     inf[inf_use].close();
     inf[inf_use].clear();

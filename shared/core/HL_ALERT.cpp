@@ -21,9 +21,11 @@ int g_messages_to_log = 0;
 // What the frame hands over (HL_ALERT_window.cpp); null until it starts.
 alert_frame_struct g_frame = {nullptr, nullptr};
 
+std::ostream& error_log() { return xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr; }
+
 void log_fatal(const std::string lines[ALERT_LINES], const char* file, int line)
 {
-  std::ostream& log = xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr;
+  std::ostream& log = error_log();
   log << "file: " << file << ", line: " << line << '\n';
   for (int i = 0; i < ALERT_LINES; ++i) log << lines[i] << '\n';
   log.flush();
@@ -48,20 +50,39 @@ void shut_down_once()
   std::abort();
 }
 
-// A message as one line: its non-empty lines joined by " / ".
-void log_message(const std::string lines[ALERT_LINES], const char* file, int line)
+// An alert as one line: its kind, where it was raised, and its non-empty
+// lines joined by " / ".
+void write_one_line(std::ostream& out, const char* kind, const std::string lines[ALERT_LINES], const char* file,
+                    int line)
 {
-  std::ostream& log = xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr;
-  log << "Message (" << file << ", line " << line << "):";
+  out << kind << " (" << file << ", line " << line << "):";
   const char* sep = " ";
   for (int i = 0; i < ALERT_LINES; ++i) {
     if (lines[i].empty()) continue;
-    log << sep;
+    out << sep;
     sep = " / ";
-    for (char c : lines[i]) log << (c == '\n' || c == '\r' ? ' ' : c);
+    for (char c : lines[i]) out << (c == '\n' || c == '\r' ? ' ' : c);
   }
-  log << '\n';
-  log.flush();
+  out << '\n';
+  out.flush();
+}
+
+void log_message(const std::string lines[ALERT_LINES], const char* file, int line)
+{
+  write_one_line(error_log(), "Message", lines, file, line);
+}
+
+// An alert no one is there to answer: its line goes to "Error.out" and the
+// terminal, and the alert is answered with its button at once. A fatal alert
+// is in "Error.out" already, in full.
+void log_unanswered(const std::string lines[ALERT_LINES], int type, const char* file, int line)
+{
+  const char* kind = type == ALERT_FATAL      ? "Fatal alert answered unattended"
+                     : type == ALERT_LANGUAGE ? "Language chooser answered unattended"
+                     : type == ALERT_ABOUT    ? "About alert answered unattended"
+                                              : "Alert answered unattended";
+  if (type != ALERT_FATAL && xer.is_open()) write_one_line(xer, kind, lines, file, line);
+  write_one_line(std::cerr, kind, lines, file, line);
 }
 
 // The program's window is gone (the user closed it and the shutdown runs):
@@ -163,11 +184,14 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
   }
 
   if (nested) end_program();
+  // Unattended, the window (or the message box) is answered as soon as it is up.
+  const int at_once = PLAT_answer_alerts_at_once();
+  if (at_once) log_unanswered(lines, type, file, line);
   if (g_OGL_inited && !PLAT_window()) {
     alert_to_terminal(lines);
   } else if (g_OGL_inited && g_frame.window) {
     g_frame.window(close_to, lines, type);
-  } else {
+  } else if (!at_once) {
     char text[ALERT_BOX_TEXT_DIM];
     ALERT_box_text(lines, text);
     PLAT_message_box("Orvane Message", text);

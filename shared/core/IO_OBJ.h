@@ -10,3 +10,6 @@
 // textures from the object file's own folder and places no instance.
 int build_obs(float x_cent, float z_cent, float psi, float dh, std::string basic_path, int object_type,
               int build_type);
+// 1 when the object file at basic_path (raised by dh) was refused before:
+// build_obs does not read it again and says nothing more about it.
+int OBJ_refused_before(const std::string& basic_path, float dh);

@@ -10,6 +10,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_windows.h"
+#include "plat_msgbox.h"
 
 namespace {
 
@@ -52,13 +53,16 @@ int draw_alert(const std::string lines[ALERT_LINES], int type)
 }
 
 // Runs until the alert is dismissed, or until something else (a network or
-// window message) replaces the alert window during one of its frames.
+// window message) replaces the alert window during one of its frames. With
+// no one there to answer (an unattended run), it is dismissed by its button
+// as soon as it is open: the language chooser keeps the language it shows.
 void run_alert_window(int close_to, const std::string lines[ALERT_LINES], int type)
 {
   const float saved_mx = mnw.mx, saved_my = mnw.my;
+  const int at_once = PLAT_answer_alerts_at_once();
   MACIBM_startwind(WIN_ALERT, "from alert open");
   while (mnw.top_win == WIN_ALERT) {
-    if (draw_alert(lines, type)) {
+    if (at_once || draw_alert(lines, type)) {
       return_hit = 0;  // the window beneath must not see the Return that dismissed the alert
       if (type == ALERT_FATAL) return;
       MACIBM_startwind(close_to, "from alert close");

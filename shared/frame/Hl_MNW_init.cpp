@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "HL_TYPES.h"
+#include "HL_TYPES_bucket.h"
 #include "HL_TYPES_region.h"
 #include "plat_rand.h"
 
@@ -42,19 +43,8 @@ void MACIBM_zero_records()
   zero_record(net_snap);
 
   const int planet = env.planet;
-  for (int i = 0; i < regn_imax[planet] && i < REGN_IDIM; ++i) {
-    for (int j = 0; j < regn_jmax[planet] && j < REGN_JDIM; ++j) {
-      buc_struct& b = buc[i][j];
-      b.vec_roads.clear();
-      b.vec_trail.clear();
-      b.vec_rails.clear();
-      b.vec_power.clear();
-      b.vec_taxis.clear();
-      b.vec_river.clear();
-      b.vec_hwy_car.clear();
-      b.vec_ins.clear();
-    }
-  }
+  for (int i = 0; i < regn_imax[planet] && i < REGN_IDIM; ++i)
+    for (int j = 0; j < regn_jmax[planet] && j < REGN_JDIM; ++j) empty_bucket(buc[i][j]);
   vec_awy.clear();
   vec_fix.clear();
   vec_nav.clear();

@@ -213,6 +213,8 @@ void OBJ_store_reset()
   crt_typ = frs_vrt = 0;
 }
 
+int OBJ_refused_before(const std::string& basic_path, float dh) { return no_model.count(OBJ_key(basic_path, dh)) > 0; }
+
 int build_obs(float x_cent, float z_cent, float psi, float dh, std::string basic_path, int object_type,
               int build_type)
 {

@@ -144,6 +144,21 @@ void refuse(const std::string& path, const std::string& why)
   xer.flush();
 }
 
+// The model of the object an "obj" or "ran" line names (loaded once for the
+// program); -1 when there is none. A file that is missing or cannot be read is
+// told once, at the first line that names it: the land uses name their
+// objects over and over, and one alert a line would stop the start-up at
+// every one.
+int autogen_object(const std::string& name)
+{
+  const std::string obj_path = aut_path + "custom objects:" + name + ".obj";
+  const int told = OBJ_refused_before(obj_path, 0.0f);
+  const int M = build_obs(0.0f, 0.0f, 0.0f, 0.0f, obj_path, OBJECT_FROM_FILE, BUILD_AUTOGEN);
+  if (M < 0 && !told)
+    __MACIBM_alert(0, "Auto-Gen object not found!", obj_path, "", "", ALERT_MESSAGE, "1_autogen", __LINE__);
+  return M;
+}
+
 // The header: "A" or "I", then a line starting with the version. Empty
 // when the file is not there or is not of version 1 (told).
 bool read_file(const std::string& spec_path, spec_reader* r)
@@ -247,12 +262,8 @@ void grab_tex_specs(const std::string& spec_path, int t)
         refuse(spec_path, "object name \"" + name + "\" is no plain name; left out");
         continue;
       }
-      const std::string obj_path = aut_path + "custom objects:" + name + ".obj";
-      const int M = build_obs(0.0f, 0.0f, 0.0f, 0.0f, obj_path, OBJECT_FROM_FILE, BUILD_AUTOGEN);
-      if (M < 0) {
-        __MACIBM_alert(0, "Auto-Gen object not found!", obj_path, "", "", ALERT_MESSAGE, "1_autogen", __LINE__);
-        continue;
-      }
+      const int M = autogen_object(name);
+      if (M < 0) continue;
       // The drawing picks a model from index1 to index2: only a model right
       // after the range keeps the pick among this entry's own objects.
       if (M != list[last_obj].index2 + 1) {
@@ -312,10 +323,8 @@ void grab_tex_specs(const std::string& spec_path, int t)
           keep = false;
           break;
         }
-        const std::string obj_path = aut_path + "custom objects:" + name + ".obj";
-        const int M = build_obs(0.0f, 0.0f, 0.0f, 0.0f, obj_path, OBJECT_FROM_FILE, BUILD_AUTOGEN);
+        const int M = autogen_object(name);
         if (M < 0) {
-          __MACIBM_alert(0, "Auto-Gen object not found!", obj_path, "", "", ALERT_MESSAGE, "1_autogen", __LINE__);
           keep = false;
           break;
         }

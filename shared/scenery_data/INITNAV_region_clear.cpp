@@ -3,6 +3,7 @@
 
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
+#include "HL_TYPES_bucket.h"
 #include "HL_TYPES_region.h"
 #include "INITNAV_coords.h"
 #include "INITNAV_region.h"
@@ -136,18 +137,8 @@ int MP_shift_and_clear(int typeshift)
   }
 
   std::memset(is_apt, 0, sizeof is_apt);
-  for (auto& column : buc) {
-    for (buc_struct& b : column) {
-      b.vec_roads.clear();
-      b.vec_trail.clear();
-      b.vec_rails.clear();
-      b.vec_power.clear();
-      b.vec_taxis.clear();
-      b.vec_river.clear();
-      b.vec_hwy_car.clear();
-      b.vec_ins.clear();
-    }
-  }
+  for (auto& column : buc)
+    for (buc_struct& b : column) empty_bucket(b);
   const int p = env.planet == 1;
   const int imax = regn_imax[p] < REGN_IDIM ? regn_imax[p] : REGN_IDIM - 1;
   const int jmax = regn_jmax[p] < REGN_JDIM ? regn_jmax[p] : REGN_JDIM - 1;

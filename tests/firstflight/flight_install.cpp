@@ -16,6 +16,7 @@
 #include "INITNAV_coords.h"
 #include "INITNAV_region.h"
 #include "IO_PRF.h"
+#include "bounded_run.h"
 #include "screen_shots.h"
 
 namespace {
@@ -96,7 +97,7 @@ void FlightInstall::forget_preferences()
 FlightRun FlightInstall::first_start(int clock_ms)
 {
   forget_preferences();
-  return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
+  return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n20 menu 308\n", 120);
 }
 
 FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)
@@ -104,13 +105,12 @@ FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::
   dir_.write("script.txt", script);
   const std::string folder = dir_.path().string();
   const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
-                          "/script.txt' " + env + " timeout " + std::to_string(TEST_run_bound_s(limit_s)) +
-                          " ./Zephon > out.txt 2> err.txt";
+                          "/script.txt' " + env + " " + TEST_bounded(limit_s) + "./Zephon > out.txt 2> err.txt";
   const auto t0 = std::chrono::steady_clock::now();
   const int status = std::system(cmd.c_str());
   FlightRun r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.exit_status = TEST_bounded_status(status);
   r.error_log = dir_.read("Error.out");
   r.std_err = dir_.read("err.txt");
   if (fs::exists(dir_.path() / "Data.out")) r.data_out = dir_.read("Data.out");
@@ -137,11 +137,6 @@ std::string SCRIPT_key(int frame, int vk)
   char line[64];
   std::snprintf(line, sizeof line, "%d keydown 0x%X\n%d keyup 0x%X\n", frame, vk, frame + 1, vk);
   return line;
-}
-
-std::string SCRIPT_choose_english(int frame)
-{
-  return std::to_string(frame) + " keydown 0x0D\n" + std::to_string(frame + 1) + " keyup 0x0D\n";
 }
 
 bool FLIGHT_track(const DataTable& table, FlightTrack* track)

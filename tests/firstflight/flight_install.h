@@ -60,8 +60,6 @@ void FLIGHT_log_sets();
 
 // Script lines: a key pressed and let go at a frame.
 std::string SCRIPT_key(int frame, int vk);
-// The language chooser's first entry (English) accepted by Return.
-std::string SCRIPT_choose_english(int frame);
 
 // The flight's course read from the log: each row's simulated time, ground
 // speed (kt), height above the ground and above sea level (ft), true

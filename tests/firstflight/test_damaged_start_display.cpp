@@ -49,8 +49,8 @@ TEST(DamagedStartDisplay, DamagedClockAndPlanetStartFlyAndQuit)
 
 // Full power and the yoke full forward from a 3 nm approach to runway 06 at
 // KSBD: the airliner goes into the ground, and the crash says why, once the
-// program's four-second hold is over, in an alert (dismissed here by Return)
-// and a line of "Error.out"; the flight starts again and the program goes on
+// program's four-second hold is over, in an alert (answered at once, the run
+// being unattended) and a line of "Error.out"; the flight starts again and the program goes on
 // to its Quit.
 TEST(DamagedStartDisplay, FullPowerIntoTheGroundShowsTheCrashsReason)
 {
@@ -67,9 +67,6 @@ TEST(DamagedStartDisplay, FullPowerIntoTheGroundShowsTheCrashsReason)
   // Three seconds later: the throttle to the stop (F2) and the yoke pushed
   // to the stop (keypad 8), a twentieth of the travel a press each.
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(95 + 4 * k, PLAT_VK_F1 + 1) + SCRIPT_key(97 + 4 * k, PLAT_VK_NUMPAD0 + 8);
-  // Returns for the crash's alerts, whenever they come up; none does
-  // anything in flight.
-  for (int f = 600; f <= 1400; f += 40) s += SCRIPT_key(f, PLAT_VK_RETURN);
   s += "1500 menu " + std::to_string(MNU_QUIT) + "\n";
   const FlightRun r = in.run(s, 300);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;

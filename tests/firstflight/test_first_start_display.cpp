@@ -19,7 +19,8 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   in.forget_preferences();
-  // The chooser's first entry (English) is accepted; the forward view
+  // The chooser is answered at once with its first entry (English): the run
+  // is unattended. The forward view
   // without the panel, whose picture is not drawn yet, shows the runway.
   // The clock steps 20 ms a frame, and the random numbers start from a fixed
   // seed rather than from the machine's uptime, so the weather, the wind and
@@ -27,7 +28,7 @@ TEST(FirstFlightDisplay, FirstStartShowsSkyTerrainRunwayAndObjects)
   // of day is the first start's own (08:00 local); the system clock is not
   // followed unless the user asks for it.
   const std::string script =
-      "0 clock 20\n0 seed 1\n" + SCRIPT_choose_english(5) + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
+      "0 clock 20\n0 seed 1\n" + SCRIPT_key(60, 'M') + "300 menu 1805\n320 menu 308\n";
   const FlightRun r = in.run(script, 120);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_NE(r.error_log.find("english:Zephon.txt lowest free text index"), std::string::npos) << r.error_log;
@@ -96,7 +97,7 @@ TEST(FirstFlightDisplay, QuitAndStartAgainKeepsTheAircraftAndAirport)
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   in.forget_preferences();
-  FlightRun r = in.run(SCRIPT_choose_english(5) + "30 menu 308\n", 120);
+  FlightRun r = in.run("30 menu 308\n", 120);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   ASSERT_TRUE(in.has("Resources/Preferences/Orvane 7 Zephon.prf")) << "no preferences after quitting";
   in.edit_preferences(note_flight);

@@ -59,7 +59,7 @@ TEST(JoinsDisplay, TheAircraftsSoundsAreHeardAfterTheLoad)
   in.forget_preferences();
   const std::string capture = in.folder() + "capture.wav";
   const FlightRun r =
-      in.run(clock_and_seed() + SCRIPT_choose_english(5) + menu_at(250, MNU_QUIT), 120, "ZN_SOUND_CAPTURE='" + capture + "'");
+      in.run(clock_and_seed() + menu_at(250, MNU_QUIT), 120, "ZN_SOUND_CAPTURE='" + capture + "'");
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_EQ(r.error_log.find("Cannot open a certain sound file!"), std::string::npos) << r.error_log;
   const std::vector<float> s = wav_samples(capture);

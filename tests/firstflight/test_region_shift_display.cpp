@@ -107,7 +107,9 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   s += SCRIPT_shift_key(f, 'H');  // heading hold
   const int quit = START_FRAME + static_cast<int>(FLIGHT_S * 1000.0 / CLOCK_MS) + 50;
   s += std::to_string(quit) + " menu 308\n";
-  const FlightRun r = in.run(s, 600);
+  // The script answers the start's message itself: the frame that waits for
+  // it is how the start is found in the frame timings below.
+  const FlightRun r = in.run(s, 600, "ZN_SCRIPT_ANSWERS_ALERTS=1");
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
 
   const DataTable table = DATA_parse(r.data_out);

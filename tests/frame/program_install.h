@@ -11,6 +11,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_menus.h"
+#include "bounded_run.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -59,10 +60,10 @@ public:
     dir_.write("script.txt", script);
     const std::string folder = dir_.path().string();
     const std::string cmd = "cd '" + folder + "' && " + env_prefix + " ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + folder +
-                            "/script.txt' timeout " + std::to_string(TEST_run_bound_s(120)) + " ./" + program_ + " > out.txt 2> err.txt";
+                            "/script.txt' " + TEST_bounded(120) + "./" + program_ + " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
     RunResult r;
-    r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exit_status = TEST_bounded_status(status);
     r.error_log = dir_.read("Error.out");
     r.std_err = dir_.read("err.txt");
     return r;
@@ -74,13 +75,13 @@ public:
   RunResult run_signalled(const std::string& signal)
   {
     const std::string folder = dir_.path().string();
-    const std::string cmd = "cd '" + folder + "' && { ZN_UNATTENDED=1 timeout " + std::to_string(TEST_run_bound_s(120)) + " ./" + program_ +
+    const std::string cmd = "cd '" + folder + "' && { ZN_UNATTENDED=1 " + TEST_bounded(120) + "./" + program_ +
                             " > out.txt 2> err.txt & p=$!; for i in $(seq 1200); do "
                             "grep -q 'lowest free text index' Error.out 2>/dev/null && break; sleep 0.1; done; "
                             "sleep 1; kill -" + signal + " $p; wait $p; }";
     const int status = std::system(cmd.c_str());
     RunResult r;
-    r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exit_status = TEST_bounded_status(status);
     r.error_log = dir_.read("Error.out");
     r.std_err = dir_.read("err.txt");
     return r;

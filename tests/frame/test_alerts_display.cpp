@@ -1,8 +1,10 @@
 // The alert window on a real window: it runs its own frames until Return or
 // its button dismisses it, opens the window its caller names, and hands the
-// language chooser's choice back. Pictures of both are saved as PNG.
+// language chooser's choice back. Pictures of both are saved as PNG. In an
+// unattended run it is answered as soon as it is up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "HL_ALERT.h"
@@ -14,6 +16,7 @@
 #include "Hl_MNW_windows.h"
 #include "frame_fixture.h"
 #include "plat_events.h"
+#include "plat_msgbox.h"
 #include "screen_shots.h"
 
 namespace {
@@ -41,11 +44,13 @@ protected:
     stl.text[352] = "Sound";
     ALERT_use_frame();
     ALERT_set_sink(nullptr);  // these tests drive the alert window itself
+    setenv("ZN_SCRIPT_ANSWERS_ALERTS", "1", 1);
     g_OGL_inited = 1;
     app_hooks.handlekey = shoot_on_s;
   }
   void TearDown() override
   {
+    unsetenv("ZN_SCRIPT_ANSWERS_ALERTS");
     g_OGL_inited = 0;
     g_shot_name = nullptr;
     close_test_window();
@@ -109,6 +114,56 @@ TEST_F(AlertsDisplay, TheLanguageChooserSetsTheLanguage)
   __MACIBM_alert(WIN_STARTUP, "", "", "", "", ALERT_LANGUAGE, "Hl_MNW", 4);
   EXPECT_EQ(mnw.lang, 1);
   EXPECT_EQ(mnw.top_win, WIN_STARTUP);  // back to the start-up screen
+}
+
+// Unattended (the test runs have ZN_UNATTENDED set), nothing waits for a
+// user: every kind of alert is answered by its button as soon as it is up,
+// its window closes to the one its caller names, and its text is one line in
+// "Error.out". The script's Return, due long after, is still to come: the
+// alert took no input.
+TEST_F(AlertsDisplay, UnattendedAnAlertIsAnsweredAtOnceAndLeavesItsLine)
+{
+  unsetenv("ZN_SCRIPT_ANSWERS_ALERTS");
+  ASSERT_EQ(PLAT_answer_alerts_at_once(), 1) << "the test runs set ZN_UNATTENDED";
+  const std::string log_path = dir_.folder() + "Error.out";
+  xer.clear();
+  xer.open(log_path, false);
+  ASSERT_TRUE(xer.is_open());
+  const struct {
+    int open, close_to, type;
+    const char* line1;
+    const char* line4;
+    int top_after;
+    const char* logged;
+  } cases[] = {
+      {10, 0, ALERT_MESSAGE, "Too many frames were slow!", "The fourth line.", 0,
+       "Alert answered unattended (FUNCT, line 7): Too many frames were slow! / The fourth line.\r\n"},
+      {10, 10, ALERT_MESSAGE, "Stay", "", 10, "Alert answered unattended (FUNCT, line 7): Stay\r\n"},
+      {0, WIN_STARTUP, ALERT_LANGUAGE, "", "", WIN_STARTUP, "Language chooser answered unattended (FUNCT, line 7):\r\n"},
+      {10, 10, ALERT_ABOUT, "", "", 10, "About alert answered unattended (FUNCT, line 7): Zephon, the flight"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line1);
+    MACIBM_startwind(c.open, "test");
+    mnw.lang = 3;  // Italian
+    script("40 keydown 0x0D\n");
+    __MACIBM_alert(c.close_to, c.line1, "", "", c.line4, c.type, "FUNCT", 7);
+    EXPECT_EQ(mnw.top_win, c.top_after);
+    EXPECT_EQ(mnw.lang, 3);  // the chooser keeps the language it shows
+    int return_to_come = 0;
+    PLAT_msg m{};
+    for (int peek = 0; peek < 60 && !return_to_come; ++peek)
+      return_to_come = PLAT_peek_message(&m) && m.msg == PLAT_WM_KEYDOWN && m.wparam == PLAT_VK_RETURN;
+    EXPECT_TRUE(return_to_come) << "the alert waited for the script's Return";
+    xer.flush();
+    const std::string log = dir_.read("Error.out");
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    xer.close();
+    xer.clear();
+    xer.open(log_path, false);
+  }
+  xer.close();
+  xer.clear();
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ void run_damaged(const std::vector<std::string>& files)
       kept.push_back(in.read(f));
       spoil(fs::path(in.folder()) / f, d);
     }
-    // A fatal alert in the window waits for its Return; a program that goes
-    // on is quit from the file menu as soon as it is up, which keeps its run
-    // short on a busy machine.
-    const RunResult r = in.run("30 keydown 0x0D\n31 keyup 0x0D\n40 menu 308\n90 keydown 0x0D\n91 keyup 0x0D\n");
+    // An alert is answered at once (the run is unattended); a program that
+    // goes on is quit from the file menu as soon as it is up, which keeps its
+    // run short on a busy machine.
+    const RunResult r = in.run("40 menu 308\n");
     EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
     const std::string told = r.error_log + r.std_err;
     bool named = false;
@@ -101,9 +101,8 @@ TEST(ProgramsDamagedDisplay, TheAirfoils) { run_damaged(files_in("Airfoils", ".a
 // Every automatic-scenery object the default region's land use names.
 TEST(ProgramsDamagedDisplay, TheObjectFiles)
 {
-  // Open: with these files damaged the run does not end within its bound
-  // (every kind of damage), which is not yet understood.
-  GTEST_SKIP() << "a start with damaged automatic-scenery objects does not end within 120 s; open";
+  // The land uses name their objects 70 times: each damaged file is told
+  // once, in one alert, and refused with one line.
   run_damaged(files_in("Custom Scenery/AutoGen/custom objects", ".obj"));
 }
 

@@ -200,7 +200,7 @@ TEST(ProgramsDisplay, ZephonFirstStartAsksForTheLanguage)
   // alert window at (312, 274); then Accept by Return, then quit.
   const std::string script = "5 move " + ProgramMenus::point(312 + 175, 274 + 164) +
                              "\n6 ldown\n7 lup\n10 keydown 0x0D\n40 menu 308\n";
-  const RunResult r = in.run(script);
+  const RunResult r = in.run(script, "ZN_SCRIPT_ANSWERS_ALERTS=1");
   EXPECT_EQ(r.exit_status, 0) << r.std_err;
   EXPECT_NE(r.error_log.find("Resources:text:french:Zephon.txt lowest free text index="), std::string::npos)
       << r.error_log;
@@ -212,13 +212,30 @@ TEST(ProgramsDisplay, ZephonFirstStartAsksForTheLanguage)
   EXPECT_EQ(lang, 1);
 }
 
+// A machine too slow for the frame rate gets the simulator's slow-frame
+// alert (the script's 250 ms frames are slow ones). An unattended run has no
+// one to press its OK: the alert is answered at once and leaves its line,
+// and the flight goes on to the Quit that ends it.
+TEST(ProgramsDisplay, TheSlowFrameAlertOfAnUnattendedRunIsAnsweredAtOnce)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  const RunResult r = in.run("0 clock 250\n0 seed 1\n200 menu 308\n");
+  EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
+  EXPECT_EQ(r.exit_status, 0) << r.std_err;
+  const std::string line =
+      "Alert answered unattended (integ_wrl, line 928): The frame rate has stayed low for more than ten seconds.";
+  EXPECT_NE(r.error_log.find(line), std::string::npos) << r.error_log;
+  EXPECT_NE(r.std_err.find(line), std::string::npos) << r.std_err;
+}
+
 TEST(ProgramsDisplay, AFatalAlertInTheWindowIsLoggedAndEndsTheProgram)
 {
   Install in;
   ASSERT_TRUE(in.make("Zephon", true));
   in.write("Resources/text/english/Zephon.txt", "I\n1 version\n600 Message\n602 OK\n1200 too far\n-1\n");
   const std::string prefs_before = in.read("Resources/Preferences/Orvane 7 Resolution.prf");
-  const RunResult r = in.run("10 keydown 0x0D\n");  // the alert waits for its Return
+  const RunResult r = in.run("");  // unattended, the alert is answered at once
   EXPECT_NE(r.exit_status, 0);
   const std::string path = in.folder() + "Resources:text:english:Zephon.txt";
   const size_t at = r.error_log.find("file: Hl_MNW, line: ");

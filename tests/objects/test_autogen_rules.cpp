@@ -209,10 +209,16 @@ TEST_F(AutogenSpec, MissingEmptyAndDamagedFiles)
   EXPECT_TRUE(alerts_.alerts().empty());
 
   // A missing object, a number that cannot be read, another version, a
-  // texture index past the table: each told, none ends the program.
-  read("obj 0.5 0.5 0 1 0 nowhere\ntre 0.5 0.5 0 1 1\n");
+  // texture index past the table: each told, none ends the program. The
+  // missing object is told once however many lines, of this land use or
+  // another, name it again.
+  read("obj 0.5 0.5 0 1 0 nowhere\ntre 0.5 0.5 0 1 1\nobj 0.2 0.5 0 1 0 nowhere\n");
+  ASSERT_EQ(alerts_.alerts().size(), 1u);
   EXPECT_EQ(alerts_.last_first_line(), "Auto-Gen object not found!");
+  EXPECT_NE(alerts_.alerts()[0].lines[1].find("custom objects:nowhere.obj"), std::string::npos);
   EXPECT_TRUE(list(AG_OBJ).empty());
+  read("obj 0.5 0.5 0 1 0 nowhere\n", 4);
+  EXPECT_EQ(alerts_.alerts().size(), 1u);
   EXPECT_EQ(list(AG_TREE).size(), 1u);
   read("tre 0.5 0.5 0 1 1\ntre 0.5 x 0 1 1\n");
   EXPECT_EQ(alerts_.last_first_line(), "File-scanning error!");
