@@ -1,6 +1,7 @@
 // The clouds: building the field of a full layer of broken cumulus (density
 // grid, puffs, radar picture) and its full shading, one stage of the
-// shading cycle, and one whole frame of the default start under that layer
+// shading cycle, the stage under a flat layer with its shadow picture on a
+// window, and one whole frame of the default start under that layer
 // on a 1024 x 768 window with the shadow picture. Run under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_clouds
 // The frame reports frames per second and the main thread's own CPU time
@@ -115,11 +116,8 @@ void BM_CloudShadingStage(benchmark::State& state)
 }
 BENCHMARK(BM_CloudShadingStage)->Unit(benchmark::kMicrosecond);
 
-// One whole frame of the scene under the layer (argument: the cloud type), the shading stage of the
-// world step included, finished before the clock stops.
-void BM_BrokenCumulusFrame(benchmark::State& state)
+bool open_window()
 {
-  cloud_state();
   static int opened = -1;
   if (opened < 0) {
     PLAT_register_class(IBM_handlewin);
@@ -129,7 +127,49 @@ void BM_BrokenCumulusFrame(benchmark::State& state)
     opened = MACIBM_setres(1) && MACIBM_getcontext();
     if (opened) OGL_init_caps();
   }
-  if (!opened) {
+  return opened == 1;
+}
+
+// The world step's shading stage under a flat (cirrus) layer with its shadow
+// picture on a window, as the default start has it: steady frames keep the
+// picture, so a stage that copies it out again waits on the renderer each
+// frame and shows here in the real time.
+void BM_FlatLayerShadowStage(benchmark::State& state)
+{
+  cloud_state();
+  if (!open_window()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  g_OGL_inited = 1;
+  const int type = atm.cld_type[0];
+  atm.cld_type[0] = 1;
+  CLOUD_forget();
+  ren.shadow_build_tex = 203;  // the cirrus sheet
+  ren.shadow_final_tex = 423;
+  ren.shadow_alpha = 0.8f;
+  cloud_update_vars();
+  glFinish();
+  double cpu = 0;
+  for (auto _ : state) {
+    const double t0 = thread_cpu_s();
+    cloud_shading_step();
+    cpu += thread_cpu_s() - t0;
+  }
+  glFinish();
+  state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(state.iterations());
+  ren.shadow_build_tex = ren.shadow_final_tex = 0;
+  atm.cld_type[0] = type;
+  CLOUD_forget();
+}
+BENCHMARK(BM_FlatLayerShadowStage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One whole frame of the scene under the layer (argument: the cloud type), the shading stage of the
+// world step included, finished before the clock stops.
+void BM_BrokenCumulusFrame(benchmark::State& state)
+{
+  cloud_state();
+  if (!open_window()) {
     state.SkipWithError("no window");
     return;
   }

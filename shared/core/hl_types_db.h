@@ -157,6 +157,10 @@ struct vec_lod_struct {
   float dis_near_sqr;  // square metres
   float dis_far_sqr;
   std::vector<vec_act_struct> vec_act;
+  // Metres about the model's origin that hold every point the level draws,
+  // found before the list is compiled and the drawing commands let go;
+  // negative while unknown.
+  float radius = -1.0f;
 };
 
 struct vec_mod_struct {

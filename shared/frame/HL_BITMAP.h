@@ -88,6 +88,9 @@ void OGL_make_bmp(const std::string& path, int dx, int dy);
 // filters; path only labels alerts. RGBA images get the edge-colour fill
 // first (slots 180..190 and 480 excepted).
 void OGL_load_tex(const std::string& path, int index, int reduction, int filter_type, int rgb_type, uint8_t* array);
+// Counts the texture pictures OGL_load_tex has sent, so that a picture made
+// from slot textures can tell whether one of them may have changed.
+extern unsigned OGL_tex_loads;
 // Builds every smaller level from the level-0 image in array, in place, and
 // uploads each; the slot's sizes are those of level 0 again afterwards.
 void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_type, uint8_t* array);

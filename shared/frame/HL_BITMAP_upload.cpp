@@ -164,6 +164,8 @@ void BMP_filters(int index, int filter_type, float xy_scale, int* min_filter, in
   }
 }
 
+unsigned OGL_tex_loads = 0;
+
 void OGL_load_tex(const std::string& path, int index, int reduction, int filter_type, int rgb_type, uint8_t* array)
 {
   // The slot is checked before its sizes are looked up.
@@ -182,6 +184,7 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   if (gets_edge_fill(index, bytes)) BMP_edge_fill(array, w, h);
   const int level_bytes = w * h * bytes;
   ren.tex_vram[index] = reduction == 0 ? level_bytes : ren.tex_vram[index] + level_bytes;
+  ++OGL_tex_loads;
 
   OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, 0);
   OGL_bind(index, 0);

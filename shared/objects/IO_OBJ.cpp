@@ -185,10 +185,22 @@ void OBJ_finish_level(int M, int L)
   }
 }
 
+// The distance from the origin of the farthest point a level draws: its
+// vertices, light points and movie corners.
+static float points_radius(const std::vector<vec_act_struct>& acts)
+{
+  float r2 = 0.0f;
+  for (const vec_act_struct& a : acts)
+    if (a.act == cmd_tex_vrt || a.act == cmd_line_vrt || a.act == cmd_light_vrt || a.act == cmd_movie_vrt)
+      r2 = std::fmax(r2, a.dat[0] * a.dat[0] + a.dat[1] * a.dat[1] + a.dat[2] * a.dat[2]);
+  return std::sqrt(r2);
+}
+
 void OBJ_reduce_to_per_frame(int M)
 {
   for (int L = 0; L < static_cast<int>(vec_mod[M].vec_lod.size()); ++L) {
     std::vector<vec_act_struct> keep;
+    vec_mod[M].vec_lod[L].radius = points_radius(vec_mod[M].vec_lod[L].vec_act);
     for (int C = 0; C < static_cast<int>(vec_mod[M].vec_lod[L].vec_act.size()); ++C)
       if (cmd_is_ACT(M, L, C)) keep.push_back(vec_mod[M].vec_lod[L].vec_act[C]);
     vec_mod[M].vec_lod[L].vec_act = std::move(keep);

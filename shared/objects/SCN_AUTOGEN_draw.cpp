@@ -358,6 +358,9 @@ void plot_cus_spec()
     glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
   }
   glShadeModel(GL_FLAT);
+  // The model-view stays the camera's while the models are drawn: those
+  // wholly outside the view are left out before their lists are called.
+  OBJ_view_cull_on();
   const window view = view_window();
   for (int i = view.i1; i <= view.i2; ++i)
     for (int j = view.j1; j <= view.j2; ++j) {
@@ -372,6 +375,7 @@ void plot_cus_spec()
       if (M >= 0) plot_build_obj(M, 0, x, hs_h(i, j, x, z), z, e.psi, 0, 0, lites, 1, 1);
     });
   }
+  OBJ_view_cull_off();
   if (lites) {
     glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -13,6 +13,15 @@
 // check_elev), never while drawing.
 void plot_build_obj(int M, int L, float x, float y, float z, float psi, float the, float phi, int nite,
                     int DL_type, int check_elev);
+// While a view cull is on, plot_build_obj leaves out a model whose bounding
+// sphere lies wholly outside the sides of the view the current projection and
+// model-view matrices give: it would leave no pixel. On for a pass whose
+// matrices stay as they are while it draws; off again at its end.
+void OBJ_view_cull_on();
+void OBJ_view_cull_off();
+// Whether a sphere at x, y, z of radius r (metres, world frame) may show in
+// the view the cull was switched on with (always, with the cull off).
+bool OBJ_sphere_may_show(float x, float y, float z, float r);
 // The OpenGL switches for a primitive of command code new_state (0 neutral).
 void OBJ_setstate(int new_state);
 // 1 when command C of level L of model M goes into the display lists.

@@ -17,6 +17,14 @@ constexpr int PAL_WHITE = 43;
 int use_tex1 = 0, use_tex2 = 0, current_state = 0;
 int movie_corner = -1;
 
+// The four sides of the view as planes a x + b y + c z + d >= 0 inside, unit
+// normals, taken from projection x model-view.
+struct view_cull {
+  bool on = false;
+  float plane[4][4] = {};
+};
+view_cull cull;
+
 void material_defaults()
 {
   const GLfloat amb[4] = {0.2f, 0.2f, 0.2f, 1.0f}, dif[4] = {0.8f, 0.8f, 0.8f, 1.0f};
@@ -184,6 +192,43 @@ void movie_vertex(const float* d, int nite)
 
 }  // namespace
 
+void OBJ_view_cull_on()
+{
+  GLfloat mv[16], pr[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+  glGetFloatv(GL_PROJECTION_MATRIX, pr);
+  // Column-major: clip = pr * mv * world; row r of the product is m[r + 4 k].
+  float m[16];
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      float v = 0.0f;
+      for (int k = 0; k < 4; ++k) v += pr[r + 4 * k] * mv[k + 4 * c];
+      m[r + 4 * c] = v;
+    }
+  // Left, right, bottom, top: w + x, w - x, w + y, w - y. The near and far
+  // planes are left alone: the fog and the levels of detail end far sooner.
+  const int row[4] = {0, 0, 1, 1};
+  const float sign[4] = {1, -1, 1, -1};
+  for (int p = 0; p < 4; ++p) {
+    float* q = cull.plane[p];
+    for (int c = 0; c < 4; ++c) q[c] = m[3 + 4 * c] + sign[p] * m[row[p] + 4 * c];
+    const float n = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+    if (!(n > 0.0f)) return;  // a degenerate view: cull nothing
+    for (float& v : cull.plane[p]) v /= n;
+  }
+  cull.on = true;
+}
+
+void OBJ_view_cull_off() { cull.on = false; }
+
+bool OBJ_sphere_may_show(float x, float y, float z, float r)
+{
+  if (!cull.on) return true;
+  for (const auto& q : cull.plane)
+    if (q[0] * x + q[1] * y + q[2] * z + q[3] < -r) return false;
+  return true;
+}
+
 void OBJ_setstate(int new_state)
 {
   if (new_state == current_state) return;
@@ -266,7 +311,11 @@ void plot_build_obj(int M, int L, float x, float y, float z, float psi, float th
   const float dis_sqr = M == veh[0].cockpit_M ? 0.0f : dx * dx + dy * dy + dz * dz;
   const int lod = OBJ_pick_lod(M, dis_sqr);
   if (lod < 0) return;
+  // Light points and sprites reach a little past the model's own points: a
+  // metre and a hundredth of the distance (a point of two pixels far off).
   const vec_lod_struct& l = m.vec_lod[lod];
+  if (cull.on && l.radius >= 0.0f && !OBJ_sphere_may_show(x, y, z, l.radius + 1.0f + 0.01f * std::sqrt(dis_sqr)))
+    return;
 
   glPushMatrix();
   glTranslatef(x, y, z);

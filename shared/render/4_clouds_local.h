@@ -7,3 +7,6 @@
 void CLD_palette_colour(int col, float alpha, bool tint);
 // The same for a colour given directly.
 void CLD_rgba(float r, float g, float b, float alpha, bool tint);
+// The colour CLD_rgba and CLD_palette_colour would set, without setting it.
+void CLD_rgba_values(float r, float g, float b, float alpha, bool tint, float rgba[4]);
+void CLD_palette_values(int col, float alpha, bool tint, float rgba[4]);

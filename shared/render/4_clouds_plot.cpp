@@ -168,7 +168,7 @@ void cloud_walk_order(std::vector<std::pair<int, int>>* order)
   }
 }
 
-void CLD_rgba(float r, float g, float b, float alpha, bool tint)
+void CLD_rgba_values(float r, float g, float b, float alpha, bool tint, float rgba[4])
 {
   if (tint) {
     r *= r_manual_lighting;
@@ -181,7 +181,23 @@ void CLD_rgba(float r, float g, float b, float alpha, bool tint)
   }
   float a = alpha * ren.current_alpha;
   if (a > 0.99f) a = 1.0f;
-  glColor4f(r, g, b, a);
+  rgba[0] = r;
+  rgba[1] = g;
+  rgba[2] = b;
+  rgba[3] = a;
+}
+
+void CLD_rgba(float r, float g, float b, float alpha, bool tint)
+{
+  float c[4];
+  CLD_rgba_values(r, g, b, alpha, tint, c);
+  glColor4f(c[0], c[1], c[2], c[3]);
+}
+
+void CLD_palette_values(int col, float alpha, bool tint, float rgba[4])
+{
+  const int c = std::clamp(col, 0, PALETTE_DIM - 1);
+  CLD_rgba_values(col_rgb[c][0], col_rgb[c][1], col_rgb[c][2], alpha, tint, rgba);
 }
 
 void CLD_palette_colour(int col, float alpha, bool tint)

@@ -10,6 +10,7 @@
 
 #include "4_clouds.h"
 #include "4_clouds_local.h"
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
@@ -37,6 +38,33 @@ struct shadow_fbo {
 };
 shadow_fbo fbo;
 bool capturing = false;
+
+// What the flat layer's shadow picture is made of: the canvas filled with the
+// palette's white, the layer's sheet laid over it in black through its own
+// alpha, then lightened by that white at the shadow alpha. With no puffs
+// stamped into it, the same inputs give the same picture, and copying it out
+// of the canvas waits for the renderer to finish drawing it; made every
+// frame, that wait cost more than the rest of the world step. So the picture
+// is made again only when an input changed.
+struct flat_inputs {
+  int build_tex = 0, final_tex = 0;
+  unsigned tex_loads = 0;
+  float sheet[4] = {}, lighten[4] = {};  // lighten holds the fill's colour too
+  bool operator==(const flat_inputs&) const = default;
+};
+flat_inputs flat_made;
+bool flat_valid = false;
+
+flat_inputs flat_now()
+{
+  flat_inputs in;
+  in.build_tex = ren.shadow_build_tex;
+  in.final_tex = ren.shadow_final_tex;
+  in.tex_loads = OGL_tex_loads;
+  CLD_palette_values(15, 1.0f, true, in.sheet);
+  CLD_palette_values(43, 1.0f - ren.shadow_alpha, false, in.lighten);
+  return in;
+}
 
 // The framebuffer object, made on first use; false (the window's own buffer
 // then serves) when the driver offers none.
@@ -136,6 +164,7 @@ void cloud_shading_forget()
   stage = -1;
   fbo = shadow_fbo{};
   capturing = false;
+  flat_valid = false;
 }
 
 void cloud_reset_colors(int has_3_d_cld, int full_reset)
@@ -149,6 +178,14 @@ void cloud_reset_colors(int has_3_d_cld, int full_reset)
     first = last = true;
   }
   const bool shadows = ren.shadow_final_tex != 0 && g_OGL_inited;
+  if (shadows && !has_3_d_cld && shadow_is_cirrus()) {
+    const flat_inputs now = flat_now();
+    if (flat_valid && now == flat_made) return;  // the picture stands as made
+    flat_made = now;
+    flat_valid = true;
+  } else {
+    flat_valid = false;
+  }
   if (shadows) {
     shadow_cap1(first ? 1 : 0);
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HL_GRAPH.h"
+#include "SCN_OBJ.h"
 #include "Hl_MNW.h"
 #include "hl_gl.h"
 #include "obj_fixture.h"
@@ -124,6 +125,55 @@ TEST_F(ObjDisplay, RedQuadFromFiftyMetresAndBeyondItsRange)
   ren.view_xyz[2] = 550.0f;
   plot_build_obj(M, 0, 0, 0, -50, 0, 0, 0, 0, 1, 1);
   EXPECT_EQ(centre(), (std::vector<int>{0, 0, 0}));
+}
+
+// With the view cull on, a model leaves the same picture as drawn without it:
+// in view, across a side of the view, off to one side or behind (none), and
+// a model whose points lie far from its origin, the origin out of view and
+// the points in it, turned either way.
+TEST_F(ObjDisplay, ViewCullLeavesThePictureAsDrawn)
+{
+  const int M = load("red.obj", red_quad);
+  std::vector<std::string> off = red_quad;  // the square 40 to 50 m along its own x
+  off[10] = "40 -5 0 0 0", off[11] = "50 -5 0 1 0", off[12] = "50 5 0 1 1", off[13] = "40 5 0 0 1";
+  const int F = load("off.obj", off);
+  ASSERT_GE(M, 0);
+  ASSERT_GE(F, 0);
+  const auto shot = [](int model, float x, float y, float z, float psi, bool culled) {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (culled) OBJ_view_cull_on();
+    plot_build_obj(model, 0, x, y, z, psi, 0, 0, 0, 1, 1);
+    OBJ_view_cull_off();
+    glFinish();
+    std::vector<uint8_t> rgb(W * H * 3);
+    OGL_read_rgb(0, 0, W, H, rgb.data());
+    return rgb;
+  };
+  // The view is 25 m either side and 18.75 m above and below the axis 50 m out.
+  struct Case {
+    const char* what;
+    int model;
+    float x, y, z, psi;
+    bool shows;
+  } cases[] = {
+      {"ahead", M, 0, 0, -50, 0, true},
+      {"across the left side", M, -28, 0, -50, 0, true},
+      {"across the top", M, 0, 22, -50, 0, true},
+      {"off to the left", M, -40, 0, -50, 0, false},
+      {"behind", M, 0, 0, 50, 0, false},
+      {"far from its origin", F, -60, 0, -50, 0, true},
+      {"far from its origin, turned about", F, 60, 0, -50, 180, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<uint8_t> drawn = shot(c.model, c.x, c.y, c.z, c.psi, false);
+    int red = 0;
+    for (size_t k = 0; k < drawn.size(); k += 3) red += drawn[k] > 200;
+    EXPECT_EQ(red > 0, c.shows);
+    EXPECT_EQ(shot(c.model, c.x, c.y, c.z, c.psi, true), drawn);
+  }
 }
 
 TEST_F(ObjDisplay, LightsShowOnlyAtNight)

@@ -12,6 +12,7 @@
 #include "2_plot_frame.h"
 #include "3_init.h"
 #include "4_clouds.h"
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
 #include "HL_LANDUSE.h"
 #include "HL_TYPES.h"
@@ -145,6 +146,69 @@ TEST_F(CloudsDisplay, ShadowPictureOffScreen)
     g_OGL_inited = 0;
     scene_close_window();
   }
+}
+
+// A flat (cirrus) layer's shadow: its sheet laid in black through its own
+// alpha, then lightened by the shadow alpha. Steady frames keep the picture
+// made; each input that changes (the shadow alpha, the sheet picture loaded
+// again, the palette's white) gives the picture a fresh one would.
+TEST_F(CloudsDisplay, FlatLayerShadowFollowsEachOfItsInputs)
+{
+  ASSERT_TRUE(open(1024, 768));
+  puff_layer(1, 3000.0f);  // cirrus: no puffs
+  ren.shadow_build_tex = TEX_CLD_CIRRUS;
+  ren.shadow_final_tex = TEX_CLD_SHADOW_FLAT;
+  ren.shadow_alpha = 1.0f;
+  cloud_field_step();
+  cloud_update_vars();  // the shadow textures
+  // The sheet: opaque in its left half when `half`, else clear everywhere.
+  const auto load_sheet = [](bool half) {
+    std::vector<uint8_t> px(64 * 64 * 4, 255);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) px[static_cast<size_t>((y * 64 + x) * 4 + 3)] = half && x < 32 ? 255 : 0;
+    ren.tex_dx_tot[TEX_CLD_CIRRUS] = ren.tex_dy_tot[TEX_CLD_CIRRUS] = 64.0f;
+    OGL_load_tex("sheet", TEX_CLD_CIRRUS, 0, BMP_FILTER_RGB, GL_RGBA, px.data());
+  };
+  const auto dark_share = [] {
+    const std::vector<unsigned char> px = texture_rgb(TEX_CLD_SHADOW_FLAT);
+    int dark = 0;
+    for (size_t k = 0; k < px.size(); k += 3) dark += px[k] < 100;
+    return static_cast<float>(dark) / (512.0f * 512.0f);
+  };
+  const auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) cloud_shading_step();
+  };
+  load_sheet(true);
+  frames(3);
+  const std::vector<unsigned char> half = texture_rgb(TEX_CLD_SHADOW_FLAT);
+  EXPECT_NEAR(dark_share(), 0.5f, 0.02f) << "the sheet's opaque half in shadow";
+  frames(5);
+  EXPECT_EQ(texture_rgb(TEX_CLD_SHADOW_FLAT), half) << "steady frames keep the picture";
+
+  ren.shadow_alpha = 0.0f;
+  frames(1);
+  EXPECT_EQ(dark_share(), 0.0f) << "no shadow alpha: no shadow";
+  ren.shadow_alpha = 1.0f;
+  frames(1);
+  EXPECT_EQ(texture_rgb(TEX_CLD_SHADOW_FLAT), half) << "the alpha back: the same picture";
+
+  load_sheet(false);
+  frames(1);
+  EXPECT_EQ(dark_share(), 0.0f) << "a clear sheet loaded again: no shadow";
+  load_sheet(true);
+  frames(1);
+  EXPECT_EQ(texture_rgb(TEX_CLD_SHADOW_FLAT), half);
+
+  // The canvas is filled with the palette's white: black fills it with
+  // shadow before the sheet is laid on.
+  for (int c = 0; c < 3; ++c) col_rgb[43][c] = 0.0f;
+  frames(1);
+  EXPECT_GT(dark_share(), 0.98f) << "a black fill";
+  // The next test loads its own pictures into the slot.
+  for (int c = 0; c < 3; ++c) col_rgb[43][c] = 1.0f;
+  ren.tex_vram[TEX_CLD_CIRRUS] = 0;
+  ren.tex_dx_tot[TEX_CLD_CIRRUS] = ren.tex_dy_tot[TEX_CLD_CIRRUS] = 0.0f;
+  ren.shadow_build_tex = ren.shadow_final_tex = 0;
 }
 
 // One layer of puffs overhead: the upper half of an upward view has cloud
