@@ -203,20 +203,23 @@ static void vertical_law(int p)
   }
   apk.FDIR_tune = pitch_tune(apk.FDIR_tune, corr, dt, v.ott_the_sec_to_tune);
   // On engagement the integrator starts where the director asks for the
-  // pitch of the moment. Started at that pitch itself, it added to the
-  // mode's own target: pitch hold asked for twice the pitch it grabbed,
-  // vertical speed hold for the pitch plus the climb angle, easing back only
-  // as the integrator bled off.
-  if (engaging) apk.FDIR_tune = fltlim(f.the_ind[ah] - targ - corr, -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
+  // pitch of the moment plus the mode's correction. Started at that pitch
+  // itself, it added to the mode's own target: pitch hold asked for twice
+  // the pitch it grabbed, vertical speed hold for the pitch plus the climb
+  // angle, easing back only as the integrator bled off.
+  if (engaging) apk.FDIR_tune = fltlim(f.the_ind[ah] - targ, -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
   if (!net.getting_FD) nav.fd_ptch = fltlim(targ + corr + apk.FDIR_tune, -FD_PITCH_LIMIT, FD_PITCH_LIMIT);
 
   const float otto_targ = nav.fd_ptch;
   const float otto_corr = nav.fd_ptch - (apf.the_dot * v.ott_the_sec_into_future + f.the_ind[ah]);
   apk.OTTO_tune = pitch_tune(apk.OTTO_tune, otto_corr, dt, v.ott_the_sec_to_tune);
-  // Likewise the servo's integrator starts where the elevator is left as
-  // the pilot and the trim hold it (started at the trim's ratio, a number
-  // of another unit, the elevator jumped by a thirtieth of the pitch).
-  if (engaging) apk.OTTO_tune = fltlim(-(otto_targ + otto_corr), -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
+  // Likewise the servo's integrator starts where the elevator stands as the
+  // pilot and the trim left it, the servo moving it only by the director's
+  // correction (started at the trim's ratio, a number of another unit, the
+  // elevator jumped by a thirtieth of the pitch).
+  if (engaging)
+    apk.OTTO_tune =
+        fltlim(-(f.the_ind[ah] - apf.the_dot * v.ott_the_sec_into_future), -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
   if (nav.mode_fdir == AP_FDIR_SERVOS && v.ott_the_deg_off_for_full_def != 0.0f) {
     apf.AP_ptch = fltlim((otto_targ + otto_corr + apk.OTTO_tune) / v.ott_the_deg_off_for_full_def *
                              (1.0f / apf.q_rat) * v.ott_the_ratio,
