@@ -100,3 +100,45 @@ TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOff, ::testing::ValuesIn(fixed_wing_types()), type_name);
+
+// An idling piston engine keeps turning as the speed decays from the glide
+// to the stall: the pilot glides at idle, then raises the nose so the speed
+// falls about a knot a second down to the stall. The windmilling propeller
+// helps the engine less as the speed falls; an engine whose idle is too lean
+// or too slow stops on the way down (the single's ran down from 1050 rpm to
+// nothing between 68 and 53 KIAS).
+class IdleEngines : public DefaultFlightTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IdleEngines, KeepTurningFromTheGlideDownToTheStall)
+{
+  const cg_aircraft_struct& a = DF_type(GetParam());
+  load_type(a, a.m_max);
+  const float glide = a.perf.vglide_kt > 0.0f ? a.perf.vglide_kt : 1.4f * a.perf.vs_kt;
+  start_in_air(glide, 1500.0f, 0.0f);
+  throttle(0.0f);
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  speed_int_ = -100.0f;
+  fly(20.0f, [&] {
+    hold_pitch(speed_pitch(glide));
+    wings_level();
+  });
+  float slowest_rpm = 1e9f, slowest_kt = glide;
+  float target = glide;
+  fly(60.0f, [&] {
+    target = std::max(target - mnw.prd_FM, 0.8f * a.perf.vs_kt);
+    hold_pitch(speed_pitch(target));
+    wings_level();
+    slowest_kt = std::min(slowest_kt, ias());
+    for (int e = 0; e < v.num_engines; ++e) slowest_rpm = std::min(slowest_rpm, f.ENGN_tacrad[e]);
+  });
+  EXPECT_LT(slowest_kt, 1.05f * a.perf.vs_kt) << "down to the stall";
+  EXPECT_GT(slowest_rpm, 0.5f * v.RSC_idlespeed_ENGN)
+      << "slowest engine " << slowest_rpm * 60.0f / (2.0f * 3.14159265f) << " rpm against an idle of "
+      << v.RSC_idlespeed_ENGN * 60.0f / (2.0f * 3.14159265f);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAircraft, IdleEngines, ::testing::Values("Cessna 172SP.acf", "Twin Piston.acf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return DF_test_name(DF_type(info.param));
+                         });
