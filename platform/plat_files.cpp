@@ -1,11 +1,13 @@
 #include "plat_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -54,6 +56,50 @@ int PLAT_resolve_nocase(std::string& native_path)
     out = found;
   }
   native_path = out.string();
+  return 1;
+}
+
+int PLAT_read_file(const std::string& native_path, std::string* out, std::string* why, long long max_bytes)
+{
+  out->clear();
+  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    *why = std::strerror(errno);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    *why = std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *why = S_ISDIR(st.st_mode) ? "a folder stands in its place" : "it is not a plain file";
+    ::close(fd);
+    return -1;
+  }
+  if (st.st_size > max_bytes) {
+    *why = "it holds " + std::to_string(st.st_size) + " bytes, more than " + std::to_string(max_bytes);
+    ::close(fd);
+    return -1;
+  }
+  out->resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  int err = 0;
+  while (got < out->size()) {
+    const ssize_t n = ::read(fd, out->data() + got, out->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got != out->size()) {
+    *why = err ? std::strerror(err) : "it grew shorter while it was read";
+    out->clear();
+    return -1;
+  }
   return 1;
 }
 
@@ -162,4 +208,41 @@ void PLAT_replace_abandon(std::FILE* f, PLAT_replacement* r)
   if (f) std::fclose(f);
   if (!r->temp.empty()) ::unlink(r->temp.c_str());
   r->temp.clear();
+}
+
+namespace {
+
+// The process id of a replacement's temporary name, 0 when the name is not one.
+long temp_owner(const std::string& name)
+{
+  if (name.size() < 2 || name[0] != '.') return 0;
+  const size_t tag = name.rfind(".tmp-");
+  if (tag == std::string::npos || tag == 0) return 0;
+  const std::string rest = name.substr(tag + 5);
+  const size_t dash = rest.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+  if (rest.find_first_not_of("0123456789-") != std::string::npos) return 0;
+  if (rest.find('-', dash + 1) != std::string::npos) return 0;
+  if (dash > 9) return 0;
+  return std::stol(rest.substr(0, dash));
+}
+
+bool process_runs(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int PLAT_remove_orphan_temps(const std::string& native_folder, int depth)
+{
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(native_folder, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it.depth() >= depth) it.disable_recursion_pending();
+    std::error_code type_ec;
+    if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+    const long pid = temp_owner(it->path().filename().string());
+    if (pid <= 0 || process_runs(pid)) continue;
+    if (fs::remove(it->path(), type_ec)) ++removed;
+  }
+  return removed;
 }

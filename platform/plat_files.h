@@ -12,6 +12,12 @@ std::string PLAT_program_path();
 // path existed already, else leaves it unchanged and returns 0.
 int PLAT_resolve_nocase(std::string& native_path);
 
+// Reads a whole file into *out without ever throwing. 1 when read; 0 when
+// nothing is at the path; -1 when something is there that cannot be read
+// whole (a folder, a device, no permission, an error of the disk, more than
+// max_bytes), with the reason in *why.
+int PLAT_read_file(const std::string& native_path, std::string* out, std::string* why, long long max_bytes);
+
 // Creates the folder and its parents; returns 1 when it exists afterwards.
 int PLAT_make_dirs(const std::string& native_path);
 
@@ -37,3 +43,10 @@ std::FILE* PLAT_replace_begin(const std::string& native_path, PLAT_replacement* 
 int PLAT_replace_commit(std::FILE* f, PLAT_replacement* r);
 // Closes f and removes the temporary file; the old file is left as it was.
 void PLAT_replace_abandon(std::FILE* f, PLAT_replacement* r);
+
+// Removes the temporary files of replacements (".<name>.tmp-<pid>-<n>") that a
+// program killed between writing and renaming them left behind, in the folder
+// and its subfolders down to depth levels (links are not followed). A file
+// whose process still runs is left alone: it may be in the middle of a save.
+// Returns how many were removed.
+int PLAT_remove_orphan_temps(const std::string& native_folder, int depth);

@@ -14,3 +14,10 @@ int crt_rand()
 }
 
 void crt_srand(unsigned seed) { g_rand_state = seed; }
+
+unsigned crt_rand_swap(unsigned state)
+{
+  const uint32_t was = g_rand_state;
+  g_rand_state = state;
+  return was;
+}

@@ -9,3 +9,6 @@ constexpr int CRT_RAND_MAX = 32767;
 
 int  crt_rand();
 void crt_srand(unsigned seed);
+// Puts state in place of the calling thread's state and returns the state it
+// replaced: a caller keeps a sequence of its own by swapping it in and back.
+unsigned crt_rand_swap(unsigned state);

@@ -6,9 +6,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,6 +26,43 @@ std::vector<ALuint> g_sources;  // by channel
 std::vector<int> g_chan_slot;   // by channel: the slot its source holds, -1 none
 ALuint g_voice_src = 0, g_voice_buf = 0;
 std::mutex g_voice_lock;  // the voice is fed from the speech thread
+
+// The captured run: where it goes, the clock at the last frame (negative
+// before the first) and the samples so far.
+struct sound_capture {
+  std::string path;
+  double last_s = -1.0;
+  std::vector<float> samples;
+};
+sound_capture g_capture;
+
+void put_le(std::string* out, uint32_t v, int bytes)
+{
+  for (int k = 0; k < bytes; ++k) out->push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+}
+
+void write_capture()
+{
+  std::string wav = "RIFF";
+  const uint32_t data_bytes = static_cast<uint32_t>(g_capture.samples.size() * 2);
+  put_le(&wav, 36 + data_bytes, 4);
+  wav += "WAVEfmt ";
+  put_le(&wav, 16, 4);
+  put_le(&wav, 1, 2);  // PCM
+  put_le(&wav, 1, 2);  // mono
+  put_le(&wav, CAPTURE_RATE, 4);
+  put_le(&wav, CAPTURE_RATE * 2, 4);
+  put_le(&wav, 2, 2);
+  put_le(&wav, 16, 2);
+  wav += "data";
+  put_le(&wav, data_bytes, 4);
+  for (float v : g_capture.samples) {
+    const int s = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    put_le(&wav, static_cast<uint16_t>(static_cast<int16_t>(s)), 2);
+  }
+  std::ofstream(g_capture.path, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+  g_capture = sound_capture{};
+}
 
 // The audio libraries report a missing card on stderr; the program says it
 // once in its own log instead, so they are kept quiet while the device opens.
@@ -89,6 +131,13 @@ int start_context(ALCdevice* dev, const ALCint* attrs)
 int PLAT_sound_open()
 {
   if (g_ctx) return 1;
+  const char* capture = std::getenv("ZN_SOUND_CAPTURE");
+  if (capture && *capture) {
+    if (!PLAT_sound_open_loopback(CAPTURE_RATE)) return 0;
+    g_capture = sound_capture{};
+    g_capture.path = capture;
+    return 1;
+  }
   setenv("ALSOFT_LOGLEVEL", "0", 0);
   ALCdevice* dev = nullptr;
   {
@@ -122,9 +171,24 @@ void PLAT_sound_render(float* out, int frames)
 
 int PLAT_sound_is_open() { return g_ctx != nullptr; }
 
+void PLAT_sound_capture_frame(double seconds)
+{
+  if (!g_ctx || !g_render || g_capture.path.empty()) return;
+  if (g_capture.last_s < 0.0 || seconds < g_capture.last_s) g_capture.last_s = seconds;
+  const double step = std::min(seconds - g_capture.last_s, 1.0);
+  const size_t room = static_cast<size_t>(CAPTURE_MAX_S * CAPTURE_RATE) - g_capture.samples.size();
+  const size_t n = std::min(static_cast<size_t>(step * CAPTURE_RATE), room);
+  g_capture.last_s += static_cast<double>(n) / CAPTURE_RATE;
+  if (n == 0) return;
+  const size_t at = g_capture.samples.size();
+  g_capture.samples.resize(at + n);
+  g_render(g_dev, &g_capture.samples[at], static_cast<ALCsizei>(n));
+}
+
 void PLAT_sound_close()
 {
   if (!g_ctx) return;
+  if (!g_capture.path.empty()) write_capture();
   {
     std::lock_guard<std::mutex> hold(g_voice_lock);
     if (g_voice_src) alDeleteSources(1, &g_voice_src);

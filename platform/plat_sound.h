@@ -11,8 +11,20 @@ int PLAT_sound_open();
 // samples at rate per second, produced by PLAT_sound_render.
 int PLAT_sound_open_loopback(int rate);
 void PLAT_sound_render(float* out, int frames);
+// Closes the device; a run being captured (below) is written out first.
 void PLAT_sound_close();
 int PLAT_sound_is_open();
+
+// A run's sound captured instead of played, for a program under test: when
+// the environment variable ZN_SOUND_CAPTURE names a file, PLAT_sound_open
+// opens the in-memory device, PLAT_sound_capture_frame (called once a frame
+// with the program clock, seconds) renders the sound of the time since its
+// last call, and PLAT_sound_close writes what was rendered as a 16-bit mono
+// WAV file at CAPTURE_RATE samples a second: at most the first CAPTURE_MAX_S
+// seconds, and at most one second a frame.
+constexpr int CAPTURE_RATE = 22050;
+constexpr double CAPTURE_MAX_S = 120.0;
+void PLAT_sound_capture_frame(double seconds);
 
 // Replaces slot's samples: PCM, 1 or 2 channels of 8 (unsigned) or 16 bits
 // (signed little-endian). 0 when the device refuses them; the slot is then

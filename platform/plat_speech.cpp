@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -90,6 +91,11 @@ void speak_loop()
 
 int PLAT_speech_start()
 {
+  // Whatever way the process ends, the thread is stopped before the objects
+  // it waits on are destroyed; destroying a condition variable a thread still
+  // waits on would hold the exit for ever.
+  static const bool stop_at_exit = std::atexit(PLAT_speech_stop) == 0;
+  (void)stop_at_exit;
   std::unique_lock<std::mutex> hold(g_lock);
   if (g_thread.joinable()) return g_ready == 1;
   g_quit = false;

@@ -109,11 +109,17 @@ long PLAT_tcp_send(int fd, const void* buf, long len, plat_tcp_fail* fail)
 
 bool PLAT_tcp_shutdown_send(int fd) { return ::shutdown(fd, SHUT_WR) == 0; }
 
+uint32_t PLAT_tcp_dotted(const char* text)
+{
+  in_addr a{};
+  if (!text || ::inet_pton(AF_INET, text, &a) != 1) return 0;
+  return a.s_addr;
+}
+
 uint32_t PLAT_tcp_lookup(const char* name)
 {
   if (!name || !*name) return 0;
-  in_addr a{};
-  if (::inet_pton(AF_INET, name, &a) == 1) return a.s_addr;
+  if (const uint32_t dotted = PLAT_tcp_dotted(name)) return dotted;
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;

@@ -24,6 +24,9 @@ long PLAT_tcp_recv(int fd, void* buf, long len, plat_tcp_fail* fail);
 long PLAT_tcp_send(int fd, const void* buf, long len, plat_tcp_fail* fail);
 // Closes this side's sending direction; false when refused.
 bool PLAT_tcp_shutdown_send(int fd);
+// The address of a dotted text ("127.0.0.1"), 0 for anything else; asks no
+// name server.
+uint32_t PLAT_tcp_dotted(const char* text);
 // The address of a dotted text, else the first IPv4 address of a host name;
 // 0 when neither works.
 uint32_t PLAT_tcp_lookup(const char* name);

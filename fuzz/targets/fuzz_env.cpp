@@ -12,10 +12,54 @@
 #include "IO_ENV_tile.h"
 #include "fuzz_support.h"
 
+namespace {
+
+// The tile at 33, -117 fills columns 150..300 and rows 0..200 of the region's
+// grid; what it adds to the cells' lists lies in those cells and their
+// neighbours. Only they are emptied and checked after each input, not the
+// whole 450 by 400 grid: that pass was most of an input's time.
+constexpr int I_FROM = 150 - 2, I_TO = 300 + 2, J_FROM = 0, J_TO = 200 + 2;
+constexpr int FULL_SCAN_EVERY = 512;  // inputs between checks of every cell
+
+bool in_tile(int i, int j) { return i >= I_FROM && i <= I_TO && j >= J_FROM && j <= J_TO; }
+
+void empty_cell(buc_struct& b)
+{
+  b.vec_roads.clear();
+  b.vec_trail.clear();
+  b.vec_rails.clear();
+  b.vec_power.clear();
+  b.vec_taxis.clear();
+  b.vec_river.clear();
+  b.vec_hwy_car.clear();
+}
+
+bool cell_empty(const buc_struct& b)
+{
+  return b.vec_roads.empty() && b.vec_trail.empty() && b.vec_rails.empty() && b.vec_power.empty() &&
+         b.vec_taxis.empty() && b.vec_river.empty() && b.vec_hwy_car.empty();
+}
+
+void check_cell(const buc_struct& b)
+{
+  for (const auto* list : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_taxis, &b.vec_river}) {
+    for (const vec_lin_struct& r : *list) {
+      const float f = r.data[8];
+      fuzz_require(f == 0.0f || f == 1.0f || f == 2.0f || f == 3.0f || f == -999.0f, "line flags are known");
+      for (float v : r.data) fuzz_require(std::isfinite(v), "line records hold numbers");
+    }
+  }
+  for (const vec_hwy_car_struct& car : b.vec_hwy_car)
+    fuzz_require(car.r >= 0 && car.r < static_cast<int>(b.vec_roads.size()), "cars run on their cell's roads");
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   fuzz_start();
   static bool region_ready = false;
+  static long inputs = 0;
   if (!region_ready) {
     if (!xer.is_open()) xer.open("/dev/null", false);
     set_planet_specs(0);
@@ -25,17 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     region_ready = true;
   }
   fuzz_put("Resources:Earth nav data:" + ENV_tile_rel_path(33, -117), data, size);
-  for (auto& column : buc) {
-    for (buc_struct& b : column) {
-      b.vec_roads.clear();
-      b.vec_trail.clear();
-      b.vec_rails.clear();
-      b.vec_power.clear();
-      b.vec_taxis.clear();
-      b.vec_river.clear();
-      b.vec_hwy_car.clear();
-    }
-  }
+  for (int i = I_FROM; i <= I_TO; ++i)
+    for (int j = J_FROM; j <= J_TO; ++j) empty_cell(buc[i][j]);
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
   for (std::string& s : cus_tex_path) s.clear();
 
@@ -48,19 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    "grid positions are numbers");
     }
   }
-  for (int i = 0; i < 450; ++i) {
-    for (int j = 0; j < 400; ++j) {
-      const buc_struct& b = buc[i][j];
-      for (const auto* list : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_taxis, &b.vec_river}) {
-        for (const vec_lin_struct& r : *list) {
-          const float f = r.data[8];
-          fuzz_require(f == 0.0f || f == 1.0f || f == 2.0f || f == 3.0f || f == -999.0f, "line flags are known");
-          for (float v : r.data) fuzz_require(std::isfinite(v), "line records hold numbers");
-        }
-      }
-      for (const vec_hwy_car_struct& car : b.vec_hwy_car)
-        fuzz_require(car.r >= 0 && car.r < static_cast<int>(b.vec_roads.size()), "cars run on their cell's roads");
-    }
+  for (int i = I_FROM; i <= I_TO; ++i)
+    for (int j = J_FROM; j <= J_TO; ++j) check_cell(buc[i][j]);
+  if (++inputs % FULL_SCAN_EVERY == 0) {
+    for (int i = 0; i < 450; ++i)
+      for (int j = 0; j < 400; ++j)
+        if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
   }
   for (const obs_lis_struct& o : obs_lis)
     fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");

@@ -14,8 +14,8 @@
 #include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_local.h"
 #include "HL_GRAPH.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
 

@@ -1,8 +1,10 @@
-// Bodies, nacelles, gear legs with their fairings and tyres.
+// Bodies, nacelles, gear legs with their fairings and tyres. A body whose
+// end section is open is closed there by a cap.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+#include "HL_DRPLANE_crat.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_draw_local.h"
 #include "HL_DRPLANE_geo.h"
@@ -40,6 +42,53 @@ void surface_strips(int p, int q, int sdim, int rdim, bool inside) {
   }
 }
 
+// Where a body ends in an open section (a nacelle's exhaust, a tail cut off
+// short) the skin alone is a tube: seen from behind, its inner face is culled
+// and the body shows as a thin open ring. A fan over the end section closes
+// it, as the tip and root caps close a wing. Winding: the strips face out
+// with the ring taken in order from section s to s + 1, whichever way the
+// ring runs, so the last section's fan faces out in ring order and the first
+// section's in reverse.
+constexpr float OPEN_END_M = 0.001f;  // a section this small is a point
+
+void end_cap(int p, int q, int s_end, int s_in, int rdim) {
+  const acf_gl_calls &gl = acf_gl();
+  const veh_struct &v = veh[p];
+  float c_end[3] = {0, 0, 0}, c_in[3] = {0, 0, 0};
+  for (int r = 0; r < rdim; r++)
+    for (int k = 0; k < 3; k++) {
+      c_end[k] += v.a_xyz[q][s_end][r][k] / static_cast<float>(rdim);
+      c_in[k] += v.a_xyz[q][s_in][r][k] / static_cast<float>(rdim);
+    }
+  float reach = 0.0f;
+  for (int r = 0; r < rdim; r++) {
+    const float *a = v.a_xyz[q][s_end][r];
+    reach = std::max(reach, pythag(a[0] - c_end[0], a[1] - c_end[1], a[2] - c_end[2]));
+  }
+  if (!(reach > OPEN_END_M))
+    return;
+  // Lit as a face looking along the body, away from its inside.
+  float n[3] = {c_end[0] - c_in[0], c_end[1] - c_in[1], c_end[2] - c_in[2]};
+  const float len = pythag(n[0], n[1], n[2]);
+  if (len > 0.0f) {
+    for (float &k : n) k /= len;
+  } else {
+    n[0] = n[1] = 0.0f;
+    n[2] = s_end > s_in ? 1.0f : -1.0f;
+  }
+  const bool in_order = s_end > s_in;
+  gl.normal(n[0], n[1], n[2]);
+  gl.begin(GL_TRIANGLE_FAN);
+  for (int i = 0; i < rdim; i++) {
+    const int r = in_order ? i : rdim - 1 - i;
+    // One paint texel for the whole cap (the ring's first point's): the
+    // ring's coordinates would draw the skin's stripes across the end.
+    gl.texcoord(v.st[q][s_end][0][0], v.st[q][s_end][0][1]);
+    gl.vertex(v.a_xyz[q][s_end][r][0], v.a_xyz[q][s_end][r][1], v.a_xyz[q][s_end][r][2]);
+  }
+  gl.end();
+}
+
 void turn_part(int p, int q) {
   const acf_gl_calls &gl = acf_gl();
   const veh_struct &v = veh[p];
@@ -61,6 +110,10 @@ void draw_body(int p, int en, int sdim, int rdim) {
   if (en == PART_MAIN_BODY && acf_inside_view_wanted(p))
     surface_strips(p, en, sdim, rdim, true);
   surface_strips(p, en, sdim, rdim, false);
+  if (sdim >= 2) {
+    end_cap(p, en, 0, 1, rdim);
+    end_cap(p, en, sdim - 1, sdim - 2, rdim);
+  }
 }
 
 void draw_strut(int p, int en, float dx, float dy, float dz) {

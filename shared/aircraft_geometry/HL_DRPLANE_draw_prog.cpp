@@ -40,9 +40,10 @@ float acf_shadow_ground_y(int p)
   const flt_struct& f = flt[p];
   float vx = 0.0f, vy = 0.0f, vz = 0.0f;
   // The grid cell is only a hint for the search: the drawing keeps its own
-  // copy and leaves the flight record as the flight model left it.
+  // copy and leaves the flight record as the flight model left it, and the
+  // query leaves the user's contact plane in env alone.
   int i = f.i, j = f.j;
-  return find_local_y(static_cast<float>(f.dob_x), static_cast<float>(f.dob_z), &vx, &vy, &vz, &i, &j, 1);
+  return FLTUTIL_ground_y(static_cast<float>(f.dob_x), static_cast<float>(f.dob_z), &vx, &vy, &vz, &i, &j, 1);
 #else
   (void)p;
   return 0.0f;

@@ -6,8 +6,8 @@
 
 #include "HL_DRPLANE_crat.h"
 #include "HL_DRPLANE_defs.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 
 namespace {
 

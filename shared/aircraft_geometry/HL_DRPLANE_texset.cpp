@@ -125,11 +125,15 @@ int geo_load_image(int p, int slot, int filter, const std::string& path)
                    "The aircraft is drawn without it.", ALERT_MESSAGE, "HL_DRPLANE", __LINE__);
     return 0;
   }
+  // What the header does not show (a damaged PNG stream) the decoder finds:
+  // told the same way, and the aircraft drawn without the image.
+  const BMP_refuse_damaged refuse;
   return g_loader(BMP_LOAD_TEXTURE, slot, filter, path);
 }
 
 int geo_load_sheet(int slot, const std::string& path)
 {
+  const BMP_refuse_damaged refuse;
   // Without a window the sheet is only read into the canvas.
   return g_loader(geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP, slot, BMP_FILTER_RGB, path);
 }

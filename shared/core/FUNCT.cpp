@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iomanip>
 
 #include "HL_ALERT.h"
@@ -19,6 +21,39 @@ namespace {
 const char* const EMPTY_WORD = "----";
 
 constexpr int LOG_ENTRY_CODE = 2;
+constexpr int LOG_END_CODE = 99;
+
+// A logbook file that could not be read whole and could not be set aside
+// either: the file stays as it is, so the logbook of this run is not saved.
+bool logbook_write_blocked = false;
+
+// Keeps a logbook file that did not read whole: renamed to the first free
+// "<name>.damaged", "<name>.damaged-2", ... beside it, with a line in
+// "Error.out". Returns the new name, "" when it could not be renamed (the
+// logbook is then not written over).
+std::string set_logbook_aside(const std::string& native, const std::string& why)
+{
+  std::error_code ec;
+  std::string aside;
+  if (std::filesystem::is_regular_file(native, ec)) {
+    for (int n = 1; n <= 999 && aside.empty(); ++n) {
+      const std::string name = native + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+      if (std::filesystem::exists(std::filesystem::symlink_status(name, ec))) continue;
+      if (std::rename(native.c_str(), name.c_str()) == 0) aside = name;
+      else break;
+    }
+  }
+  if (aside.empty()) {
+    logbook_write_blocked = true;
+    xer << "The logbook " << native << " could not be read whole (" << why
+        << ") nor set aside; it stays as it is and this run's logbook is not saved.\n";
+  } else {
+    xer << "The logbook " << native << " could not be read whole (" << why << "); it was kept as " << aside
+        << " and a new logbook starts in its place.\n";
+  }
+  xer.flush();
+  return aside;
+}
 
 // Copies at most max_len characters of src (which need not be terminated
 // within src_dim) into dest, always terminated.
@@ -172,6 +207,11 @@ void logbook_clear()
 
 void logbook_write()
 {
+  if (logbook_write_blocked) {
+    xer << "The logbook was not saved: " << logbook_path() << " could not be read whole or set aside.\n";
+    xer.flush();
+    return;
+  }
   if (!ouf_open(logbook_path(), FT_TEXT, LOG_VERSION)) return;
   // Times carry one decimal; the shared stream's precision is given back after.
   const std::streamsize precision = ouf.precision(1);
@@ -184,7 +224,7 @@ void logbook_write()
         << std::setw(6) << field_or_placeholder(msc.log_tail[i], LOG_TAIL_DIM) << "  "
         << std::string(msc.log_acft[i], strnlen(msc.log_acft[i], LOG_ACFT_DIM)) << '\n';
   }
-  ouf << "99\n";
+  ouf << LOG_END_CODE << "\n";
   ouf.precision(precision);
   ouf_commit("I could not write the whole logbook! Is the disk full?");
 }
@@ -192,36 +232,64 @@ void logbook_write()
 void logbook_read()
 {
   const std::string path = logbook_path();
+  logbook_write_blocked = false;
+  const std::string native = native_path(path);
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(native, ec);
+  if (!exists || (std::filesystem::is_regular_file(native, ec) && std::filesystem::file_size(native, ec) == 0)) {
+    msc.log_index = -1;  // nothing to keep: a new logbook
+    return;
+  }
   if (!inf_open(path, FT_TEXT, 0, 0)) {
     close_input();
     msc.log_index = -1;
+    set_logbook_aside(native, "it is not a logbook file that can be read");
     return;
   }
   if (!inf_text_version_is(LOG_VERSION)) {
     close_input();
+    const std::string aside = set_logbook_aside(native, "its version line is not that of this program's logbook");
     __MACIBM_alert(0, "The following logbook file is the wrong version for this version of Zephon:", path,
-                   "Your logbook was kept as it was. Move or rename that file, or the next save of the logbook "
-                   "will replace it.",
+                   aside.empty() ? "It was left as it was and will not be written over."
+                                 : "It was kept as " + aside + ". A new logbook starts beside it.",
                    "", ALERT_MESSAGE, "FUNCT", __LINE__);
     return;
   }
 
+  // The logbook in memory takes what the file holds up to its end line; the
+  // file itself is written over only when it was read whole.
   msc.log_index = -1;
   int code = 0;
   int lines = 0;
-  while (int_scan_ok(&code) && code == LOG_ENTRY_CODE) {
+  bool whole = false, damaged = false;
+  while (int_scan_ok(&code)) {
+    if (code == LOG_END_CODE) {
+      whole = true;
+      break;
+    }
+    if (code != LOG_ENTRY_CODE) break;
     log_line e{};
     ++lines;
     if (!read_log_line(&e)) {
-      __MACIBM_alert(0, "Your logbook file is damaged at entry " + std::to_string(lines) + ":", path,
-                     "The entries before it were read; the rest of the file was left out.", "", ALERT_MESSAGE,
-                     "FUNCT", __LINE__);
+      damaged = true;
       break;
     }
     msc.log_index = intlim(msc.log_index + 1, 0, LOG_ENTRIES - 1);
     store_log_line(msc.log_index, e);
   }
   close_input();
+  if (!whole) {
+    const std::string why = damaged ? "entry " + std::to_string(lines) + " is damaged"
+                                    : "it does not end after entry " + std::to_string(lines) + " with its end line";
+    const std::string aside = set_logbook_aside(native, why);
+    if (damaged) {
+      __MACIBM_alert(0, "Your logbook file is damaged at entry " + std::to_string(lines) + ":", path,
+                     "The entries before it were read; the rest of the file was left out.",
+                     aside.empty() ? "The file was left as it was and will not be written over."
+                                   : "The whole file was kept as " + aside + ".",
+                     ALERT_MESSAGE, "FUNCT", __LINE__);
+    }
+  }
   if (msc.log_index >= LOG_ENTRIES - 1) alert_logbook_full("Too many logbook entries! (Zephon allows 5000).");
 }
 

@@ -15,12 +15,17 @@ constexpr int FMS_SAVE = 999;
 void logbook_entry();
 // Empties every entry (the logbook's file name stays) and opens a fresh one.
 void logbook_clear();
-// Writes entries 0..msc.log_index to the logbook file in the logbook folder.
+// Writes entries 0..msc.log_index to the logbook file in the logbook folder
+// (not at all after a read that could neither read the file whole nor set it
+// aside: that file is never written over).
 void logbook_write();
-// Replaces the logbook by the logbook file. A missing file gives an empty
-// logbook; a file of another version leaves the logbook as it was, with a
-// message; a damaged entry ends the reading there, with a message, keeping
-// the entries before it.
+// Replaces the logbook by the logbook file. A missing or empty file gives an
+// empty logbook. A file that does not read whole up to its end line (another
+// version, a damaged entry, an unknown line, no end line) is kept: renamed
+// aside to "<name>.damaged" with a line in "Error.out", so the next save
+// starts a new file instead of replacing it with what was read. Another
+// version leaves the logbook in memory as it was, with a message; a damaged
+// entry ends the reading there, with a message, keeping the entries before it.
 void logbook_read();
 // The logbook's date: YYMMDD with the years counted from 2000.
 int logbook_date(int year, int month, int day);

@@ -17,6 +17,7 @@
 namespace {
 
 ALERT_sink g_alert_sink = nullptr;
+int g_messages_to_log = 0;
 // What the frame hands over (HL_ALERT_window.cpp); null until it starts.
 alert_frame_struct g_frame = {nullptr, nullptr};
 
@@ -28,18 +29,39 @@ void log_fatal(const std::string lines[ALERT_LINES], const char* file, int line)
   log.flush();
 }
 
-// The end of a fatal alert: the shutdown without the preferences, then the
-// runtime's abort.
-[[noreturn]] void end_program()
+// The shutdown without the preferences, once: a fatal alert raised by the
+// shutdown itself goes straight to the end.
+void shut_down_once()
 {
-  // A fatal alert raised by the shutdown itself goes straight to the end.
   static int ending = 0;
   if (!ending) {
     ending = 1;
     g_done = 1;
     if (g_frame.shutdown) g_frame.shutdown(0);
   }
+}
+
+// The end of a fatal alert: the shutdown, then the runtime's abort.
+[[noreturn]] void end_program()
+{
+  shut_down_once();
   std::abort();
+}
+
+// A message as one line: its non-empty lines joined by " / ".
+void log_message(const std::string lines[ALERT_LINES], const char* file, int line)
+{
+  std::ostream& log = xer.is_open() ? static_cast<std::ostream&>(xer) : std::cerr;
+  log << "Message (" << file << ", line " << line << "):";
+  const char* sep = " ";
+  for (int i = 0; i < ALERT_LINES; ++i) {
+    if (lines[i].empty()) continue;
+    log << sep;
+    sep = " / ";
+    for (char c : lines[i]) log << (c == '\n' || c == '\r' ? ' ' : c);
+  }
+  log << '\n';
+  log.flush();
 }
 
 // The program's window is gone (the user closed it and the shutdown runs):
@@ -56,6 +78,13 @@ void alert_to_terminal(const std::string lines[ALERT_LINES])
 }  // namespace
 
 void ALERT_set_sink(ALERT_sink sink) { g_alert_sink = sink; }
+
+int ALERT_messages_to_log(int on)
+{
+  const int was = g_messages_to_log;
+  g_messages_to_log = on;
+  return was;
+}
 
 void ALERT_set_frame(const alert_frame_struct& frame) { g_frame = frame; }
 
@@ -118,6 +147,10 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
   const int nested = mnw.top_win == WIN_ALERT;
   if (nested && type != ALERT_FATAL) return;
 
+  if (g_messages_to_log && type != ALERT_FATAL && type != ALERT_ABOUT && type != ALERT_LANGUAGE) {
+    log_message(lines, file, line);
+    return;
+  }
   if (type == ALERT_ABOUT) ALERT_about_lines(lines);
   // Logged before anything is shown, so the reason survives a killed process.
   if (type == ALERT_FATAL) log_fatal(lines, file, line);
@@ -140,6 +173,28 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
     PLAT_message_box("Orvane Message", text);
   }
   if (type == ALERT_FATAL) end_program();
+}
+
+void ALERT_exit_failure(std::string C_string1, std::string C_string2, std::string C_string3, std::string C_string4,
+                        const char* file, int line)
+{
+  std::string lines[ALERT_LINES] = {std::move(C_string1), std::move(C_string2), std::move(C_string3),
+                                    std::move(C_string4)};
+  log_fatal(lines, file, line);
+  if (g_alert_sink) {
+    g_alert_sink(ALERT_record{0, {lines[0], lines[1], lines[2], lines[3]}, ALERT_FATAL, file, line});
+    throw XException(lines[0], lines[1], lines[2], lines[3], file, line, ALERT_FATAL);
+  }
+  char text[ALERT_BOX_TEXT_DIM];
+  ALERT_box_text(lines, text);
+  if (g_OGL_inited && PLAT_window()) {
+    // A window is up: the lines are shown there, as a message.
+    __MACIBM_alert(0, lines[0], lines[1], lines[2], lines[3], ALERT_MESSAGE, file, line);
+  } else {
+    PLAT_message_box("Orvane Message", text);
+  }
+  shut_down_once();
+  std::exit(EXIT_FAILURE);
 }
 
 void ALERT_raise_again(const XException& e)

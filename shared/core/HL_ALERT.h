@@ -31,6 +31,14 @@ constexpr int ALERT_BOX_TEXT_DIM = ALERT_LINES * ALERT_LINE_MAX + (ALERT_LINES -
 void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, std::string C_string3,
                     std::string C_string4, int type, const char* file, int line);
 
+// Ends a program that cannot go on for a reason outside it, such as a
+// machine with no display: the lines are logged as a fatal alert's are and
+// shown where they can be (the terminal when nothing else can show them),
+// then the shutdown runs without the preferences and the program exits with
+// status 1, without an abort. With a sink, as a fatal alert does.
+[[noreturn]] void ALERT_exit_failure(std::string C_string1, std::string C_string2, std::string C_string3,
+                                     std::string C_string4, const char* file, int line);
+
 // The alert window and the shutdown belong to the frame, which hands them to
 // the alert as it starts (MACIBM_init calls this first). Without them, as in
 // tools and tests that never start the frame, alerts use the message box and
@@ -55,6 +63,12 @@ struct ALERT_record {
   std::string file;
   int line;
 };
+
+// While on, a message (any kind but fatal, about and the language chooser) is
+// written to "Error.out" as one line instead of being shown, and the caller
+// goes on: for work a peer asked for, which no one at this machine is there
+// to answer. A fatal alert is unchanged. Returns the previous setting.
+int ALERT_messages_to_log(int on);
 
 // Tests (and unattended tools) route alerts to a sink instead of the screen.
 // A fatal alert is logged, handed to the sink and then thrown as XException, so

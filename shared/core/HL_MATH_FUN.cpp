@@ -40,6 +40,32 @@ int ret_latlon_inreg(float lat, float lon)
 
 int check_nan(float val) { return !(val > min_val && val < max_val); }
 
+double dobwrap(double x, double lo, double hi)
+{
+  const double w = hi - lo;
+  if (!(w > 0.0) || !std::isfinite(w)) return x;
+  if (!std::isfinite(x)) return lo;
+  if (lo <= x && x <= hi) return x;
+  // The distance past the end, in whole widths and what is left over. fmod
+  // is exact, and x is taken round the width before it meets the end: x - hi
+  // itself would lose the end to rounding when x is far off. A whole number
+  // of widths past lands on that end, as the loop leaves it.
+  auto past = [w](double from, double to) {
+    const double m = std::fmod(std::fmod(to, w) - std::fmod(from, w), w);
+    return m < 0.0 ? m + w : m;
+  };
+  if (x > hi) {
+    const double m = past(hi, x);
+    return m == 0.0 ? hi : lo + m;
+  }
+  const double m = past(x, lo);
+  return m == 0.0 ? lo : hi - m;
+}
+
+// In double, then rounded: hi and lo are floats, so the rounding cannot
+// carry the result past either end.
+float fltwrap(float x, float lo, float hi) { return static_cast<float>(dobwrap(x, lo, hi)); }
+
 float time_sec() { return static_cast<float>(PLAT_seconds()); }
 
 // The performance counter, in ticks of 100 ns.

@@ -18,6 +18,16 @@ int ret_latlon_inreg(float lat, float lon);
 // beyond +-1e10.
 int check_nan(float val);
 
+// x brought into lo..hi by adding or subtracting whole widths hi - lo, as a
+// loop of one width at a time would leave it (both ends kept as they are),
+// but in one step however far off x is, so a damaged time, heading or
+// position cannot hang the caller. A width of 0, or crossed bounds, return x
+// unchanged; a NaN or an infinity comes back as lo, so the result is always
+// usable. Every wrap of a time, an angle or a repeating offset goes through
+// these two.
+double dobwrap(double x, double lo, double hi);
+float fltwrap(float x, float lo, float hi);
+
 // Seconds since the program started.
 float time_sec();
 

@@ -63,6 +63,8 @@ struct pool_tables {
   std::unordered_map<int, XException> gExceptions;
   // Exceptions of other types than XException, carried the same way.
   std::unordered_map<int, std::exception_ptr> gOtherExceptions;
+  // Jobs let go by THREAD_Forget that had not ended then.
+  std::unordered_map<int, int> gForgotten;
 };
 
 // Read by any thread (the alert asks from inside jobs).
@@ -133,6 +135,12 @@ void RunOneCall(pool_tables& t, int inCallnum, THREAD_job inFunc, int inParam)
   }
   {
     std::lock_guard<std::mutex> lock(t.gLock);
+    if (t.gForgotten.erase(inCallnum)) {
+      t.gFinished.erase(inCallnum);
+      t.gResults.erase(inCallnum);
+      t.gHasException.erase(inCallnum);
+      return;
+    }
     if (has_x) {
       t.gHasException[inCallnum] = 1;
       t.gExceptions[inCallnum] = x;
@@ -219,6 +227,40 @@ int THREAD_RunAsync(THREAD_job inFunc, int inParam, int inDiskIO)
   return myNumber;
 }
 
+namespace {
+
+// Function-object jobs waiting to be taken up, by the number their trampoline
+// is given.
+std::mutex gTaskLock;
+std::unordered_map<int, std::function<int()>> gTasks;
+int gTaskKey = 0;
+
+int run_task(int key)
+{
+  std::function<int()> task;
+  {
+    std::lock_guard<std::mutex> lock(gTaskLock);
+    const auto it = gTasks.find(key);
+    if (it == gTasks.end()) return 0;
+    task = std::move(it->second);
+    gTasks.erase(it);
+  }
+  return task();
+}
+
+}  // namespace
+
+int THREAD_RunTask(std::function<int()> inTask, int inDiskIO)
+{
+  int key;
+  {
+    std::lock_guard<std::mutex> lock(gTaskLock);
+    key = gTaskKey++;
+    gTasks.emplace(key, std::move(inTask));
+  }
+  return THREAD_RunAsync(run_task, key, inDiskIO);
+}
+
 int THREAD_IsDone(int inCall, float inWaitSeconds)
 {
   // No caller passes a limit of 0 or less; such a call does not look.
@@ -278,6 +320,23 @@ void THREAD_Cleanup(int inCall)
     t.gExceptions.erase(inCall);
   }
   raise_pending(has_x, x, other);
+}
+
+void THREAD_Forget(int inCall)
+{
+  pool_tables& t = *gTables;
+  std::lock_guard<std::mutex> lock(t.gLock);
+  // Never issued, or already forgotten: nothing to let go of.
+  if (t.gFinished.find(inCall) == t.gFinished.end()) return;
+  if (flag_at(t.gFinished, inCall) == 0) {
+    t.gForgotten[inCall] = 1;
+    return;
+  }
+  t.gFinished.erase(inCall);
+  t.gResults.erase(inCall);
+  t.gHasException.erase(inCall);
+  t.gExceptions.erase(inCall);
+  t.gOtherExceptions.erase(inCall);
 }
 
 void THREAD_Cleanup()

@@ -6,6 +6,7 @@
 // travels as an XException and is raised again by THREAD_IsDone (or by
 // THREAD_Cleanup) on the collecting thread.
 #pragma once
+#include <functional>
 
 using THREAD_job = int (*)(int);
 
@@ -19,6 +20,11 @@ void THREAD_Init();
 // which still goes to the worker so the caller can compute meanwhile.
 int THREAD_RunAsync(THREAD_job inFunc, int inParam, int inDiskIO);
 
+// The same for a job that is a function object: it carries what it needs
+// (shared with its caller, so a caller that gives up and forgets the job
+// frees nothing under it).
+int THREAD_RunTask(std::function<int()> inTask, int inDiskIO);
+
 // Waits up to inWaitSeconds (seconds, positive) for the job. 1 when it has
 // ended, 0 when the time ran out first (the job keeps running). A job that
 // ended by an exception raises it here instead; its entries stay until
@@ -30,6 +36,11 @@ int THREAD_DoneValue(int inCall);
 
 // Forgets the job; raises its exception once more if it ended by one.
 void THREAD_Cleanup(int inCall);
+
+// Lets go of a job nobody will collect (its caller gave up waiting): it runs
+// to its end on its worker, and then its entries, result and any exception
+// are dropped. Any thread.
+void THREAD_Forget(int inCall);
 
 // Stops the pool at shutdown. Jobs still queued run first; each worker is
 // given 1000 ms to end, and one still busy after that is left to finish on

@@ -200,10 +200,14 @@ int read_acf(int p, int is_batch)
   C_to_C(field_text(v.name, sizeof(v.name)).c_str(), name);
   C_to_C(slot_path.c_str(), path);
 
-  // Value-initialised: the whole record starts at zero, as a read requires.
-  auto scratch = std::make_unique<veh_struct>();
-  int retval = inf_open(path, FT_ACF, ACF_VERSION, 0) ? read_acf_740(p, path, scratch.get())
-                                                      : read_acf_old(p, path, scratch.get());
+  // One scratch record for every read (main thread only, as the file layer's
+  // streams are), cleared before each: the whole record starts at zero, as a
+  // read requires. A new 3.4 MB record per read cost more in fresh pages of
+  // memory than the read itself.
+  static veh_struct* const scratch = new veh_struct();
+  zero_record(*scratch);
+  int retval = inf_open(path, FT_ACF, ACF_VERSION, 0) ? read_acf_740(p, path, scratch)
+                                                      : read_acf_old(p, path, scratch);
   if (!retval) return 0;
 
   // The name and path stored in the body are never kept.

@@ -99,8 +99,10 @@ public:
     const std::string where = row < 0 ? std::string()
                                       : "The coefficient table breaks off at row " + std::to_string(row + 1) +
                                             " of " + std::to_string(AFL_ALPHAS) + ".";
-    __MACIBM_alert(0, "File-scanning error!", where, "file:", path_, 17, "IO_AFL", __LINE__);
-    throw XException("File-scanning error!", where, "file:", path_, "IO_AFL", __LINE__);
+    const std::string native = native_path(path_);
+    const std::string& file = native.empty() ? path_ : native;
+    __MACIBM_alert(0, "File-scanning error!", where, "file:", file, 17, "IO_AFL", __LINE__);
+    throw XException("File-scanning error!", where, "file:", file, "IO_AFL", __LINE__);
   }
 
 private:

@@ -52,9 +52,21 @@ constexpr int JOY_BUTN_FUNC_MAX = 118;    // highest command of a joystick butto
 // cut short or names an aircraft slot that does not exist), and then nothing
 // was applied. A refused situation or replay raises a message alert; a
 // refused preference file is passed over in silence so the defaults stand.
-// Selector 0 always clamps the display request and copies it to the current
-// display values, whether or not the file was read.
+// A value read that serves as a time, an index or a divisor (the clocks, the
+// planet, the frame periods, the planet's constants and the like) and lies
+// outside its range, or is not a number, keeps the value from before the
+// read, with one line in "Error.out". Writing a preference file (0 or 1)
+// makes its folder again when it has gone. Selector 0 always clamps the
+// display request and copies it to the current display values, whether or
+// not the file was read.
 int handle_prefs(int prf, int opr, std::string stl_path);
+
+// An aircraft's path as the settings files keep it: from the program folder
+// when the aircraft lies inside it, whole otherwise; and back to the whole
+// path (a whole path comes back as it is, so both forms read). Empty stays
+// empty.
+std::string PRF_stored_path(const std::string& full);
+std::string PRF_full_path(const std::string& stored);
 
 // Network permissions, each off unless the user switches it on; stored in the
 // general preference file's reserved integers (the first two after the
@@ -62,3 +74,11 @@ int handle_prefs(int prf, int opr, std::string stl_path);
 extern int prf_net_data_input;      // 1: data sets received from outside programs are applied
 extern int prf_net_remote_control;  // 1: peers may type keys, run menu commands and quit the program
 
+// Peer slots the automatic peer search filled: in use for the rest of the run,
+// but written to the preferences as they stood before the search, until the
+// user keeps them. PRF_peer_found is called before the search changes slot;
+// PRF_peer_keep when the user keeps it (the data window, when he switches or
+// edits that slot).
+void PRF_peer_found(int slot);
+void PRF_peer_keep(int slot);
+int PRF_peer_is_found(int slot);

@@ -3,7 +3,12 @@
 // briefing program reads the simulator's general preference file with a
 // reader of its own, so the order below is a contract between programs.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "HL_ALERT.h"
@@ -20,6 +25,46 @@ int prf_net_data_input = 0;
 int prf_net_remote_control = 0;
 
 namespace {
+
+// A slot as it stood before the peer search took it.
+struct found_peer {
+  int found;
+  int use_ip;
+  char ip[IP_STR_DIM];
+  char port[PORT_STR_DIM];
+};
+found_peer g_found[PEER_SLOTS] = {};
+
+void swap_found_slot(int i)
+{
+  found_peer& f = g_found[i];
+  std::swap(f.use_ip, net.use_ip[i]);
+  char t[IP_STR_DIM];
+  std::memcpy(t, f.ip, sizeof t);
+  std::memcpy(f.ip, net.their_ip_str[i], sizeof t);
+  std::memcpy(net.their_ip_str[i], t, sizeof t);
+  char q[PORT_STR_DIM];
+  std::memcpy(q, f.port, sizeof q);
+  std::memcpy(f.port, net.their_port_str[i], sizeof q);
+  std::memcpy(net.their_port_str[i], q, sizeof q);
+}
+
+// While writing, the found slots hold what they held before the search.
+struct found_slots_as_before {
+  explicit found_slots_as_before(int opr) : on(opr == IO_WRITE)
+  {
+    for (int i = 0; on && i < PEER_SLOTS; ++i)
+      if (g_found[i].found) swap_found_slot(i);
+  }
+  ~found_slots_as_before()
+  {
+    for (int i = 0; on && i < PEER_SLOTS; ++i)
+      if (g_found[i].found) swap_found_slot(i);
+  }
+  found_slots_as_before(const found_slots_as_before&) = delete;
+  found_slots_as_before& operator=(const found_slots_as_before&) = delete;
+  bool on;
+};
 
 static_assert(PRF_SNAP_BYTES == offsetof(snap_struct, chr_dat) + SNAP_CHR_DIM);
 
@@ -102,6 +147,7 @@ void user_setup_io(int apply, int opr)
   flts(apply, mnw.damp_rat, 3, opr);
   int_io(apply, &net.ser_com, opr);
   flt_io(apply, &net.data_rate, opr);
+  const found_slots_as_before before_search(opr);
   ints(apply, net.use_ip, PEER_SLOTS, opr);
   for (char* ip : net.their_ip_str) str_io(apply, ip, opr, IP_STR_DIM);
   for (char* port : net.their_port_str) str_io(apply, port, opr, PORT_STR_DIM);
@@ -238,9 +284,12 @@ void equipment_io(int apply, int opr)
   int_io(apply, &net.auto_set_mp, opr);
   ints(apply, net.mp_dig, 4, opr);
   // The two network permissions take the first two of the reserved integers,
-  // so older files (zeros there) read as both off.
-  int_io(apply, &prf_net_data_input, opr);
-  int_io(apply, &prf_net_remote_control, opr);
+  // so older files (zeros there) read as both off. Only 1 is on: whatever
+  // else a file holds in that place reads as off and is written back as 0.
+  for (int* permission : {&prf_net_data_input, &prf_net_remote_control}) {
+    int_io(apply, permission, opr);
+    *permission = *permission == 1 ? 1 : 0;
+  }
   int i_dummy[PRF_RESERVED_INTS - 2] = {};
   ints(0, i_dummy, PRF_RESERVED_INTS - 2, opr);
 }
@@ -270,6 +319,100 @@ void snap_io(snap_struct& s, int opr)
   uin_io(1, &s.int_sit, opr);
   flts(1, s.boat_loc, 4, opr);
   for (char& c : s.chr_dat) chr_io(1, &c, opr);
+}
+
+// A value read from a settings file that the program uses as a time, an
+// index or a divisor: one outside lo..hi (or not a number) is not kept; the
+// value from before the read stands, with one line in "Error.out".
+struct checked_value {
+  const char* what;
+  float* f;
+  int* i;
+  double lo, hi;
+};
+
+struct checked_slot {
+  checked_value v;
+  double before;
+};
+
+double value_of(const checked_value& c) { return c.f ? static_cast<double>(*c.f) : static_cast<double>(*c.i); }
+
+std::vector<checked_slot> checks_before_read(const checked_value* list, size_t n)
+{
+  std::vector<checked_slot> out;
+  for (size_t k = 0; k < n; ++k) out.push_back({list[k], value_of(list[k])});
+  return out;
+}
+
+void check_after_read(const std::vector<checked_slot>& slots, const std::string& path)
+{
+  for (const checked_slot& s : slots) {
+    const double v = value_of(s.v);
+    if (std::isfinite(v) && v >= s.v.lo && v <= s.v.hi) continue;
+    if (s.v.f) *s.v.f = static_cast<float>(s.before);
+    else *s.v.i = static_cast<int>(s.before);
+    xer << "Settings file \"" << path << "\": " << s.v.what << ' ' << v << " is outside " << s.v.lo << " to "
+        << s.v.hi << "; " << s.before << " is used.\n";
+  }
+  xer.flush();
+}
+
+// The checked values of the general sequence (situations and replays carry
+// the flight's clock and planet constants too).
+std::vector<checked_slot> general_checks()
+{
+  const checked_value list[] = {
+      {"the zulu time (s)", &mnw.zulu_time, nullptr, 0.0, 86400.0},
+      {"the day of the year", nullptr, &mnw.locl_date_jan1, 0.0, 365.0},
+      {"the time-zone offset (h)", &mnw.sys_offset_hours, nullptr, -24.0, 24.0},
+      {"the planet", nullptr, &env.planet, 0.0, 1.0},
+      {"the aircraft count", nullptr, &stg.numacf, 1.0, ACF_SLOTS},
+      {"the movie frame rate (1/s)", &mnw.movie_framerate, nullptr, 1.0, 1000.0},
+      {"the data output rate (1/s)", &net.data_rate, nullptr, 0.01, 1000.0},
+      {"the weather report check period (min)", &atm.rwx_check_minutes, nullptr, 1.0, 10080.0},
+      {"the longest frame period (s)", &mnw.prd_max, nullptr, 0.001, 10.0},
+      {"the lower cloud layer's type", nullptr, &atm.cld_type[0], 0.0, 5.0},
+      {"the upper cloud layer's type", nullptr, &atm.cld_type[1], 0.0, 5.0},
+      {"the planet's radius (m)", &con.planet_rad, nullptr, 1.0e5, 1.0e8},
+      {"the planet's gravity parameter (m3/s2)", &con.planet_mu, nullptr, 1.0e10, 1.0e16},
+      {"the sea-level pressure (Pa)", &con.sl_P_pas, nullptr, 1.0, 1.0e7},
+      {"the sea-level temperature (C)", &con.sl_T_cel, nullptr, -273.0, 1000.0},
+      {"the sea-level air density (kg/m3)", &con.sl_r_met, nullptr, 1.0e-4, 100.0},
+#if defined(ZN_PROG_ZEPHON)
+      {"the mean time between failures (h)", &rel.real_MTBF_hours, nullptr, 1.0e-3, 1.0e9},
+#endif
+  };
+  return checks_before_read(list, std::size(list));
+}
+
+// The user's aircraft and the special aircraft of the settings.
+std::vector<std::pair<char*, int>> aircraft_path_fields()
+{
+  return {{veh[0].path, ACF_STR_DIM},        {stg.acf_path_shuttle, STR_DIM},     {stg.acf_path_tow, STR_DIM},
+          {stg.acf_path_ref_airforce, STR_DIM}, {stg.acf_path_ref_navy, STR_DIM}, {stg.acf_path_carry, STR_DIM}};
+}
+
+// Each aircraft path put through convert; returns the paths as they were.
+std::vector<std::string> aircraft_paths_to(std::string (*convert)(const std::string&))
+{
+  std::vector<std::string> was;
+  for (const auto& [field, dim] : aircraft_path_fields()) {
+    const std::string now(field, strnlen(field, static_cast<size_t>(dim)));
+    was.push_back(now);
+    const std::string to = convert(now);
+    if (to.size() < static_cast<size_t>(dim)) std::memcpy(field, to.c_str(), to.size() + 1);
+  }
+  return was;
+}
+
+void restore_aircraft_paths(const std::vector<std::string>& was)
+{
+  size_t k = 0;
+  for (const auto& [field, dim] : aircraft_path_fields()) {
+    const std::string& p = was[k++];
+    std::memcpy(field, p.c_str(), std::min(p.size() + 1, static_cast<size_t>(dim)));
+  }
 }
 
 void alert_damaged(const std::string& why, const std::string& path)
@@ -331,8 +474,14 @@ int res_prefs(int opr, const std::string& path)
       mnw.set_res_req = req[3];
       mnw.lang = req[4];
       mnw.keylist_up = req[5];
+      // The frame periods are the first frame's time step, before the loop
+      // has measured one: kept within what the measurement allows.
+      const checked_value periods[] = {{"the flight model's frame period (s)", &mnw.prd_FM, nullptr, 0.001, 0.08},
+                                       {"the interface's frame period (s)", &mnw.prd_UI, nullptr, 0.0001, 9999.9}};
+      const std::vector<checked_slot> checks = checks_before_read(periods, std::size(periods));
       mnw.prd_FM = prd[0];
       mnw.prd_UI = prd[1];
+      check_after_read(checks, path);
     }
   } else if (opr == IO_WRITE) {
     open_ok = ouf_open(path, FT_TEXT, PRF_VERSION);
@@ -365,7 +514,10 @@ int binary_prefs(int prf, int opr, const std::string& path)
   if (opr == IO_READ) {
     int open_ok = inf_open(path, FT_PRF, PRF_VERSION, 0) && body_is_whole(prf, snaps, path);
     if (open_ok) {
+      const std::vector<checked_slot> checks = general_checks();
       general_sequence_io(IO_READ, isprf);
+      check_after_read(checks, path);
+      if (isprf) aircraft_paths_to(PRF_full_path);
       // A situation's one snapshot always lands in entry 0.
       for (int n = 0; n < snaps; ++n) {
         snap_io(pat.snap[n], IO_READ);
@@ -380,7 +532,12 @@ int binary_prefs(int prf, int opr, const std::string& path)
   }
 
   if (!ouf_open(path, FT_PRF, PRF_VERSION)) return 0;
+  // The general file keeps an aircraft inside the program folder by its path
+  // from there, so a moved or copied folder still finds it.
+  std::vector<std::string> in_use;
+  if (isprf) in_use = aircraft_paths_to(PRF_stored_path);
   general_sequence_io(IO_WRITE, isprf);
+  if (isprf) restore_aircraft_paths(in_use);
   if (prf == PRF_SMO) {
     for (snap_struct& s : pat.snap) snap_io(s, IO_WRITE);
   } else if (prf == PRF_SIT) {
@@ -400,7 +557,43 @@ int binary_prefs(int prf, int opr, const std::string& path)
 int handle_prefs(int prf, int opr, std::string stl_path)
 {
   if (opr != IO_READ && opr != IO_WRITE) return 0;
+  // The program's own preference folder is made again when it has gone; a
+  // folder that cannot be made shows in the save's own alert.
+  if (opr == IO_WRITE && (prf == PRF_RES || prf == PRF_GEN)) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(native_path(stl_path)).parent_path(), ec);
+  }
   if (prf == PRF_RES) return res_prefs(opr, stl_path);
   if (prf == PRF_GEN || prf == PRF_SIT || prf == PRF_SMO) return binary_prefs(prf, opr, stl_path);
   return 0;
+}
+
+void PRF_peer_found(int slot)
+{
+  if (slot < 0 || slot >= PEER_SLOTS || g_found[slot].found) return;
+  found_peer& f = g_found[slot];
+  f.found = 1;
+  f.use_ip = net.use_ip[slot];
+  std::memcpy(f.ip, net.their_ip_str[slot], sizeof f.ip);
+  std::memcpy(f.port, net.their_port_str[slot], sizeof f.port);
+}
+
+void PRF_peer_keep(int slot)
+{
+  if (slot >= 0 && slot < PEER_SLOTS) g_found[slot].found = 0;
+}
+
+int PRF_peer_is_found(int slot) { return slot >= 0 && slot < PEER_SLOTS ? g_found[slot].found : 0; }
+
+std::string PRF_stored_path(const std::string& full)
+{
+  if (!app_path.empty() && full.size() > app_path.size() && full.compare(0, app_path.size(), app_path) == 0)
+    return full.substr(app_path.size());
+  return full;
+}
+
+std::string PRF_full_path(const std::string& stored)
+{
+  if (stored.empty() || stored[0] == '/') return stored;
+  return app_path + stored;
 }

@@ -32,6 +32,8 @@ bool sane(const snap_struct& s, std::string* why)
   for (int k = 6; k < 9; ++k)
     if (!within(s.pln_vel_angs[k], -SNAP_ANGLE_MAX, SNAP_ANGLE_MAX))
       return refuse(why, "a snapshot's attitude is out of range.");
+  for (int f : s.radio_frqs)
+    if (f < 0 || f > SNAP_RADIO_MAX) return refuse(why, "a snapshot's radio frequencies are out of range.");
   for (float v : s.lcl_tot_time)
     if (!within(v, -SNAP_VALUE_MAX, SNAP_VALUE_MAX)) return refuse(why, "a snapshot's time is out of range.");
   for (float v : s.hi_defs)

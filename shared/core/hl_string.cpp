@@ -5,8 +5,25 @@
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
+#include "plat_files.h"
 
 static std::istream& cur_in() { return inf[inf_use]; }
+
+// A program path as the file's own path on this disk, which the user can find
+// and mend: the separators after the install folder made native and the case
+// matched. Done here rather than through the file layer so the scanners stay
+// free of the per-program file code.
+static std::string shown_path(const std::string& name)
+{
+  std::string p = name;
+  size_t from = 0;
+  if (!app_path.empty() && p.compare(0, app_path.size(), app_path) == 0) from = app_path.size();
+  for (size_t i = from; i < p.size(); ++i) {
+    if (p[i] == ':' || p[i] == '\\') p[i] = '/';
+  }
+  PLAT_resolve_nocase(p);
+  return p;
+}
 
 // Reads 4 or 8 bytes in the file's byte order.
 template <typename T>
@@ -37,7 +54,7 @@ int check_scan(const std::string& name)
 {
   std::istream& in = cur_in();
   if (in.fail() || in.bad()) {
-    __MACIBM_alert(0, "File-scanning error!", "", "file:", name, 17, "hl_string", 434);
+    __MACIBM_alert(0, "File-scanning error!", "", "file:", shown_path(name), 17, "hl_string", 434);
     return 0;
   }
   return 1;

@@ -52,6 +52,17 @@ constexpr int BMP_TEMP_BYTES = 4194319;
 // that name, else the BMP file. 1 when one was loaded, 0 when neither exists
 // (nothing changed then). Only BMP_LOAD_TEXTURE uploads.
 int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_path);
+// While one lives, an image the loaders cannot read is refused with a
+// message alert naming it, and the load returns 0, instead of ending the
+// program: for the user's own pictures (an aircraft's paint), which the
+// program can do without. Main thread, nestable.
+class BMP_refuse_damaged {
+public:
+  BMP_refuse_damaged();
+  ~BMP_refuse_damaged();
+  BMP_refuse_damaged(const BMP_refuse_damaged&) = delete;
+  BMP_refuse_damaged& operator=(const BMP_refuse_damaged&) = delete;
+};
 // Decodes the PNG of that name (extension replaced by .png) into the scratch
 // buffer; 0 when missing or shorter than 8 bytes. *full_width receives the
 // row width of the result in pixels.

@@ -52,9 +52,18 @@ int check_range(int value, int lo, int hi, const char* message, const std::strin
 
 // ---------------------------------------------------------------- shared helpers
 
+namespace {
+int g_refusing = 0;  // BMP_refuse_damaged objects alive
+}  // namespace
+
+BMP_refuse_damaged::BMP_refuse_damaged() { ++g_refusing; }
+BMP_refuse_damaged::~BMP_refuse_damaged() { --g_refusing; }
+
+bool bmp_refusing() { return g_refusing > 0; }
+
 void bmp_fatal(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4, int line)
 {
-  __MACIBM_alert(0, l1, l2, l3, l4, ALERT_FATAL, "HL_BITMAP", line);
+  __MACIBM_alert(0, l1, l2, l3, l4, bmp_refusing() ? ALERT_MESSAGE : ALERT_FATAL, "HL_BITMAP", line);
 }
 
 uint8_t* BMP_scratch_temp() { return scratch_array_temp_raw; }

@@ -17,9 +17,11 @@ int bmp_rows_that_fit(int full_width, int bytes);
 // fit the scratch buffer whole: the upload reads tex_dx_tot x tex_dy_tot.
 int bmp_texture_fits(const std::string& path, int index, int bytes);
 
-// One fatal alert of this module.
+// One fatal alert of this module; a message while a BMP_refuse_damaged lives.
 void bmp_fatal(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4,
                int line);
+// Whether damaged images are refused rather than fatal just now.
+bool bmp_refusing();
 
 // A real scale applied to an image side, truncated toward zero; values that
 // are not finite, or absurdly large, become 0 so the size checks refuse them.

@@ -206,11 +206,12 @@ void copy_image(const uint8_t* src, int w, int h, int ch, int dx, int dy, float 
 }
 
 // libpng gave up: its message first, as the decoder's own error handler
-// would have shown it, then where it happened.
+// would have shown it, with the file it was reading, then where it happened.
 int png_failed(const std::string& path)
 {
-  bmp_fatal("PNG error!", png_error_text, "", "", __LINE__);
-  bmp_fatal("PING-FILE ERROR!", "setjmp(png_ptr->jmpbuf", path, "", __LINE__);
+  bmp_fatal("PNG error!", png_error_text, "file:", path, __LINE__);
+  // A refused image is told once.
+  if (!bmp_refusing()) bmp_fatal("PING-FILE ERROR!", "setjmp(png_ptr->jmpbuf", path, "", __LINE__);
   return 0;
 }
 
@@ -241,7 +242,7 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
   png_error_text[0] = 0;
 
   png_header_struct h{};
-  if (!png_read_header(dec.png, dec.info, &h)) return png_failed(path);
+  if (!png_read_header(dec.png, dec.info, &h)) return png_failed(name);
   const int w = h.width > BMP_MAX_DIM ? BMP_MAX_DIM + 1 : static_cast<int>(h.width);
   const int hh = h.height > BMP_MAX_DIM ? BMP_MAX_DIM + 1 : static_cast<int>(h.height);
   if (!check_dx(w, path) || !check_dy(hh, path)) return 0;
@@ -251,7 +252,7 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
   const int want = composed ? 4 : bytes == 1 ? 3 : bytes;
   int ch = 0;
   size_t rowbytes = 0;
-  if (!png_set_transforms(dec.png, dec.info, &h, want, &ch, &rowbytes)) return png_failed(path);
+  if (!png_set_transforms(dec.png, dec.info, &h, want, &ch, &rowbytes)) return png_failed(name);
   if (ch < 1 || ch > 4 || rowbytes != static_cast<size_t>(w) * ch || (composed && ch != 4)) {
     bmp_fatal("PNG error!", "The decoded rows do not have the size asked for.", path, "", __LINE__);
     return 0;
@@ -271,7 +272,7 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
   uint8_t* base = direct ? scratch_array : BMP_scratch_temp();
   const size_t stride = direct ? static_cast<size_t>(*full_width) * bytes : static_cast<size_t>(w) * ch;
   for (int r = 0; r < hh; ++r) png_rows[r] = base + static_cast<size_t>(hh - 1 - r) * stride;
-  if (!png_read_rows(dec.png)) return png_failed(path);
+  if (!png_read_rows(dec.png)) return png_failed(name);
 
   const float iscale = 1.0f / scale;
   if (composed) compose_layer(base, w, hh, dx, dy, iscale, os_x, os_y, bytes);

@@ -2,7 +2,9 @@
 // word wrap, and numbers in fixed mono-spaced fields.
 #include "HL_GRAPH_text.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -154,26 +156,41 @@ int OGL_char_quad(float x, float y, const charset_geom_struct& g, int n, int cha
 
 // ---------------------------------------------------------------- layout
 
-void OGL_string_layout(float x, float y, const std::string& input, float dx, int charset, text_layout* out)
+namespace {
+
+// Lays input out from (x, y) as OGL_string draws it, into out unless out is
+// null. Stops before the byte whose glyph would be glyph max_glyphs + 1, and
+// after the byte that ends line max_lines; returns the bytes laid out.
+size_t lay_out(float x, float y, const std::string& input, float dx, int charset, int max_lines, int max_glyphs,
+               text_layout* out)
 {
-  out->count = 0;
+  if (out) out->count = 0;
   charset_geom_struct g;
-  if (!OGL_charset_geom(charset, &g)) return;
+  if (!OGL_charset_geom(charset, &g)) return 0;
   const bool korean = charset == CHARSET_KOREAN;
   const float pitch = static_cast<float>(g.pitch);
   float x1, y1;
   pen_start(x, y, &x1, &y1);
   const float line_start = x1;
   const bool wrap = dx < TEXT_NO_WRAP;
+  int lines = 1, glyphs = 0;
 
   for (size_t p = 0; p < input.size(); ++p) {
+    const size_t first = p;
     const unsigned char c = byte_at(input, p);
     if (!is_control_skipped(c)) {
-      add_glyph(out, x1, y1, g, korean ? korean_code(input, p) : c, charset);
+      const int n = korean ? korean_code(input, p) : c;
+      ogl_quad q;
+      if (OGL_char_quad(x1, y1, g, n, charset, &q)) {
+        if (glyphs >= max_glyphs) return first;
+        ++glyphs;
+      }
+      if (out) add_glyph(out, x1, y1, g, n, charset);
       x1 += pitch > 0.0f ? pitch : chr_dx(static_cast<char>(c));
     }
     if (korean) ++p;
     if (!wrap) continue;
+    bool new_line = false;
     // A line breaks after a word's end when the next word, counted at 6
     // units a byte, would pass the wrap width.
     const unsigned char end = byte_at(input, p);
@@ -183,13 +200,30 @@ void OGL_string_layout(float x, float y, const std::string& input, float dx, int
       if (line_start + dx < x1 + WRAP_GUESS_DX * n) {
         x1 = line_start;
         y1 -= TEXT_LINE_DY;
+        new_line = true;
       }
     }
     if (end == '\n') {
       x1 = line_start;
       y1 -= TEXT_LINE_DY;
+      new_line = true;
     }
+    if (new_line && ++lines > max_lines) return std::min(p + 1, input.size());
   }
+  return input.size();
+}
+
+}  // namespace
+
+void OGL_string_layout(float x, float y, const std::string& input, float dx, int charset, text_layout* out)
+{
+  lay_out(x, y, input, dx, charset, INT_MAX, INT_MAX, out);
+}
+
+size_t OGL_string_fit(const std::string& input, float dx, int charset, int max_lines, int max_glyphs)
+{
+  if (max_lines < 1 || max_glyphs < 0) return 0;
+  return lay_out(0.0f, 0.0f, input, dx, charset, max_lines, std::min(max_glyphs, TEXT_GLYPHS_MAX), nullptr);
 }
 
 void OGL_number_layout(float x, float y, float input, int dig, int dec, int charset, text_layout* out)

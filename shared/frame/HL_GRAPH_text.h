@@ -59,6 +59,11 @@ float str_dx(const std::string& s);
 // ---------------------------------------------------------------- layout (no display)
 // The quads OGL_string would draw; x, y window-relative, quads absolute.
 void OGL_string_layout(float x, float y, const std::string& input, float dx, int charset, text_layout* out);
+// How many bytes from the start of input OGL_string lays out at wrap width dx
+// within max_lines lines and max_glyphs glyphs (at most TEXT_GLYPHS_MAX): the
+// text cut there is drawn whole inside a box of that many lines. A line
+// counts as used once a byte has moved the pen onto it.
+size_t OGL_string_fit(const std::string& input, float dx, int charset, int max_lines, int max_glyphs);
 // The quads OGL_number would draw; charset must be mono-spaced (101, 102).
 void OGL_number_layout(float x, float y, float input, int dig, int dec, int charset, text_layout* out);
 // The quad of glyph n at the absolute point (x, y); 0 when n has no cell.

@@ -120,6 +120,18 @@ void start_sound_speech_joysticks()
 }
 #endif
 
+// A program killed in the middle of a save leaves its unfinished copy beside
+// the file it was replacing (the file itself is whole); those copies go at
+// the next start.
+void remove_orphan_saves()
+{
+  constexpr int INSTALL_DEPTH = 8;
+  const int removed = PLAT_remove_orphan_temps(native_path(app_path), INSTALL_DEPTH);
+  if (removed == 0) return;
+  xer << "Removed " << removed << " unfinished save file(s) left by a run that ended in the middle of a save.\n";
+  xer.flush();
+}
+
 }  // namespace
 
 void MACIBM_init()
@@ -136,6 +148,7 @@ void MACIBM_init()
   open_logs();
   inf_use = 0;
   MACIBM_set_paths(PLAT_program_path());
+  remove_orphan_saves();
   // From here an alert raised in a worker job travels to the main thread.
   THREAD_Init();
 
@@ -151,9 +164,7 @@ void MACIBM_init()
   load_event_script();
   check_atlas_reachable();
   OGL_init_caps();
-  OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
-  // The decoded atlas is still in the scratch buffer.
-  MACIBM_palette_from_atlas(scratch_array);
+  MACIBM_read_atlas(BMP_LOAD_TEXTURE);
 
   // The start-up screen is the open window until the first frame.
   MACIBM_startwind(WIN_STARTUP, "initial init");

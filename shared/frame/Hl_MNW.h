@@ -75,9 +75,10 @@ void MACIBM_design_frame();
 int MACIBM_setres(int init_call);
 // Makes and shows the window and makes its OpenGL context current; 0 on failure.
 int MACIBM_getcontext();
-// The start-up failure path: the stored resolution is reset (the file is
-// written as a 5-byte header; not when there was no display at all) and the
-// fatal alert ends the program.
+// The start-up failure path. With no display at all: a message that says so,
+// the settings kept, and an exit with status 1. Otherwise the stored
+// resolution is reset (the file is written as a 5-byte header) and the fatal
+// alert ends the program.
 void MACIBM_display_failed();
 
 // ---------------------------------------------------------------- the frame

@@ -68,10 +68,17 @@ int MACIBM_getcontext()
 
 void MACIBM_display_failed()
 {
-  // Next start runs with the defaults: the reader refuses this 5-byte file.
   // Without any display the stored resolution is not at fault, and the
-  // user's settings are kept for the next start on a display.
-  if (!PLAT_no_display() && ouf_open(res_path, FT_PRF, -999)) ouf.close();
+  // user's settings are kept for the next start on a display. Nothing in the
+  // program went wrong either: it says so and ends with a failure status.
+  if (PLAT_no_display())
+    ALERT_exit_failure("I could not open a display! The program needs a graphical session: an X11 or Wayland "
+                       "display with OpenGL.",
+                       "Start it from a desktop session, or on a machine without a screen under a virtual display: "
+                       "xvfb-run -a -s \"-screen 0 1280x1024x24\" followed by the program.",
+                       "Your settings are unchanged.", "", "Hl_MNW", __LINE__);
+  // Next start runs with the defaults: the reader refuses this 5-byte file.
+  if (ouf_open(res_path, FT_PRF, -999)) ouf.close();
   __MACIBM_alert(0,
                  "I could not set up the graphics for Zephon! I hope your monitor is at 1024x768 or higher! It must be!",
                  "You do not meet the system requirements or you do not have OpenGL drivers or you entered a bad "

@@ -30,3 +30,9 @@ void MACIBM_set_defaults();
 // row 155.
 constexpr int ATLAS_ROW_PIXELS = 512;
 void MACIBM_palette_from_atlas(const uint8_t* atlas);
+// Loads the widget atlas "interface.png" into its slot (load_type as
+// OGL_texbmp takes it; the program uploads it) and takes the palette's atlas
+// entries from it. Its glyph and widget cells lie at fixed texels of a 512 by
+// 512 sheet, so a file that cannot be decoded, or is of another size, ends
+// the program with a fatal alert naming the file.
+void MACIBM_read_atlas(int load_type);

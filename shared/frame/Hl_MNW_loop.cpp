@@ -13,6 +13,7 @@
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "plat_clock.h"
+#include "plat_sound.h"
 #include "plat_events.h"
 #include "plat_window.h"
 
@@ -276,6 +277,8 @@ void MACIBM_event_proc()
 
   draw_cursor();
   OGL_sbuf();
+  // A run whose sound is captured renders this frame's share of it.
+  PLAT_sound_capture_frame(mnw.real_time);
   // The picture just shown goes into the movie while a take runs.
   if (mnw.movie_in_prog) MOV_addframe();
   profile_mark("end", 1);

@@ -29,6 +29,17 @@ constexpr int NO_MENU = -1;
 // Where the next top-level title starts; kept for the whole program.
 float title_x = FIRST_TITLE_X;
 
+// Menus below this index may hold entries written since the last clear; the
+// rest are clear. A language switch clears the menus: 456,000 items, most
+// never used. The pop-up list is written by the widgets and always cleared.
+// Only this file's functions write menus below the pop-up list.
+int menus_written = MENU_MAX;
+
+void mark_written(int m)
+{
+  if (m + 1 > menus_written) menus_written = m + 1;
+}
+
 int menu_ok(int m) { return m >= 0 && m < MENU_MAX; }
 
 int holds(float x1, float y1, float x2, float y2, float x, float y) { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
@@ -147,7 +158,12 @@ void choose_item(int m, int i)
 
 void MACIBM_clear_menus()
 {
+  // A clear menu has no parent; one above the mark that has one was not
+  // cleared here (the records were zeroed since): everything is cleared.
+  for (int m = menus_written; m < MENU_MAX; ++m)
+    if (mnw.menu_prnt[m] != NO_MENU) menus_written = MENU_MAX;
   for (int m = 0; m < MENU_MAX; ++m) {
+    if (m >= menus_written && m != MENU_POPUP) continue;
     mnw.menu_prnt[m] = NO_MENU;
     mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = NO_RECT;
     stl.menu_name[m].clear();
@@ -158,6 +174,7 @@ void MACIBM_clear_menus()
       stl.item_name[m][i].clear();
     }
   }
+  menus_written = 0;
 }
 
 void MACIBM_create_menu(int m, int i, std::string stl_string)
@@ -166,6 +183,7 @@ void MACIBM_create_menu(int m, int i, std::string stl_string)
   const int anchor = i == 0 ? -1 : i;
   const int p = anchor / MENU_CODE_STRIDE, k = anchor % MENU_CODE_STRIDE;
   if (anchor > 0 && !menu_ok(p)) return refuse("Menu anchor out of range in create_menu!", stl_string, __LINE__);
+  mark_written(m);
 
   if (stl_string.size() >= static_cast<size_t>(MENU_TEXT_MAX)) stl_string.resize(MENU_TEXT_MAX);
   stl.menu_name[m] = stl_string;
@@ -193,6 +211,7 @@ void MACIBM_append_menu(int m, int i, int code, std::string stl_string, int is_n
   if (stl_string.size() >= static_cast<size_t>(MENU_TEXT_MAX))
     return refuse("Menu name too long in append_menu!", stl_string, __LINE__);
 
+  mark_written(m);
   stl.item_name[m][i] = stl_string;
   mnw.item_code[m][i] = code;
   mnw.is_korean[m][i] = mnw.lang == LANG_KOREAN && !is_name;

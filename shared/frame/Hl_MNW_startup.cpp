@@ -68,9 +68,11 @@ void MACIBM_finishup(int is_normal_exit)
 {
   THREAD_Cleanup();  // first, so no job runs while the rest closes
   MOV_close();
-  // After a fatal alert the preferences stay as they were.
-  if (is_normal_exit) {
-    handle_prefs(PRF_RES, IO_WRITE, res_path);
+  // After a fatal alert the preferences stay as they were. A save that
+  // fails is told once: the second file lies in the same folder as the
+  // first and would fail the same way, so it is tried only after the first
+  // was written, and the program ends after the one alert.
+  if (is_normal_exit && handle_prefs(PRF_RES, IO_WRITE, res_path)) {
 #if !defined(ZN_PROG_RADEDEZ)
     // The briefing program only reads the simulator's file, never writes it.
     handle_prefs(PRF_GEN, IO_WRITE, gen_path);

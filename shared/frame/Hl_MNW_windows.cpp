@@ -97,10 +97,7 @@ void start_recorded_replay()
   mnw.totl_time = 0.0f;
   mnw.locl_time = pat.start_time_of_day;
   const float zone_h = std::round(static_cast<float>(flt[0].dob_lon) / 15.0f);
-  float zulu = mnw.sys_offset_hours * 3600.0f + mnw.locl_time - zone_h * 3600.0f;
-  while (zulu < 0.0f) zulu += DAY_S;
-  while (zulu > DAY_S) zulu -= DAY_S;
-  mnw.zulu_time = zulu;
+  mnw.zulu_time = fltwrap(mnw.sys_offset_hours * 3600.0f + mnw.locl_time - zone_h * 3600.0f, 0.0f, DAY_S);
   if (mnw.replay_mode == 0) app_hooks.handlemenu(CMD_REPLAY);
   else mnw.replay_mode = REPLAY_STOPPED;
   mnw.paused = 0;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "HL_ALERT.h"
@@ -14,6 +13,7 @@
 #include "IO_OBJ_store.h"
 #include "IO_UTILS.h"
 #include "SCN_OBJ.h"
+#include "plat_files.h"
 
 namespace {
 
@@ -49,12 +49,15 @@ bool stays_in_program_folder(const std::string& basic_path)
   return true;
 }
 
-bool read_whole(const std::string& path, std::string* text)
+// Object files are small; one past this is not an object file.
+constexpr long long OBJ_FILE_MAX_BYTES = 64ll << 20;
+
+// 1 read, 0 no file there, -1 a file that cannot be read (why says so).
+int read_whole(const std::string& path, std::string* text, std::string* why)
 {
-  std::ifstream f(native_path(path), std::ios::binary);
-  if (!f) return false;
-  text->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  const std::string native = native_path(path);
+  if (native.empty()) return 0;
+  return PLAT_read_file(native, text, why, OBJ_FILE_MAX_BYTES);
 }
 
 uint32_t be32(const unsigned char* b) { return (uint32_t(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3]; }
@@ -154,6 +157,16 @@ void refuse(const std::string& key, const std::string& why)
   xer << "Object " << key << " refused: " << why << "." << std::endl;
 }
 
+// A model refused while it was being made: told, and its slot given back.
+int drop_new_model(const std::string& key, const std::string& why)
+{
+  refuse(key, why);
+  vec_mod.pop_back();  // nothing names it yet, so the index is free again
+  OBJ_cmd_reset_memory();
+  no_model.insert(key);
+  return -1;
+}
+
 }  // namespace
 
 void OBJ_finish_level(int M, int L)
@@ -234,7 +247,11 @@ int build_obs(float x_cent, float z_cent, float psi, float dh, std::string basic
   int version = 0;
   if (!exists && from_file) {
     if (no_model.count(key)) return -1;
-    if (!read_whole(key, &text) || (version = OBJ_file_version(text)) == 0) {
+    std::string why;
+    const int read = read_whole(key, &text, &why);
+    if (read < 0) refuse(key, "the file cannot be read: " + why);
+    if (read > 0 && (version = OBJ_file_version(text)) == 0) refuse(key, "no object file of version 2 or 700");
+    if (read <= 0 || version == 0) {
       no_model.insert(key);
       return -1;
     }
@@ -271,11 +288,11 @@ int build_obs(float x_cent, float z_cent, float psi, float dh, std::string basic
     }
     for (int L = 0; L < static_cast<int>(vec_mod[M].vec_lod.size()); ++L) OBJ_finish_level(M, L);
   } catch (const OBJ_refusal& r) {
-    refuse(key, r.why);
-    vec_mod.pop_back();  // nothing names it yet, so the index is free again
-    OBJ_cmd_reset_memory();
-    no_model.insert(key);
-    return -1;
+    return drop_new_model(key, r.why);
+  } catch (const std::exception& e) {
+    // Whatever the file layer or the memory throws while one model is made
+    // is that model's error, not the program's.
+    return drop_new_model(key, e.what());
   }
   // Without a window (headless runs load the region all the same) there is
   // nothing to compile into; the model keeps list names 0 and never draws.

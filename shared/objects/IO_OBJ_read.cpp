@@ -180,7 +180,9 @@ void read_v2_record(Scanner& in, int M, int L, int* C, int code, int count)
       st_rgb[k][1] = corners[k][1];
     }
   }
-  if (code != cmd_quad_strip) in.skip_line();
+  // Whatever follows a record's code and colours or corners on its line (a
+  // comment) is passed over, a quad strip's code line as every other.
+  in.skip_line();
   if (code == cmd_light || code == cmd_line) {
     for (int k = 0; k < count; ++k) {
       build_cmd(M, L, C, code == cmd_light ? cmd_light_vrt : cmd_line_vrt);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
 
@@ -30,9 +31,7 @@ void set_rgb(apt_light_look* out, float r, float g, float b)
 
 int SCN_AIRPORTS_end_we_see(float view_psi_deg, float psi_true_deg)
 {
-  float d = view_psi_deg - psi_true_deg;
-  while (d < -180.0f) d += 360.0f;
-  while (d > 180.0f) d -= 360.0f;
+  const float d = fltwrap(view_psi_deg - psi_true_deg, -180.0f, 180.0f);
   return std::fabs(d) >= 90.0f ? 1 : 0;
 }
 
@@ -166,7 +165,7 @@ void plot_airport_lights(int apt_wrl)
       if (!SCN_AIRPORTS_light_look(lits[i], i, end_we_see, hdg, on, ren.view_xyz, mnw.totl_time, mnw.puff2 != 0,
                                    &look))
         continue;
-      glColor4f(look.rgb[0], look.rgb[1], look.rgb[2], look.bright);
+      OGL_setcolorRGBA(look.rgb[0], look.rgb[1], look.rgb[2], look.bright, 1);
       if (ren.tex_lites) {
         sprite(look);
         continue;

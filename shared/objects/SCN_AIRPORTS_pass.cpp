@@ -6,10 +6,12 @@
 
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
+#include "HL_MATH_FUN.h"
 #include "OGL_STATE.h"
 #include "SCN_AIRPORTS_lights.h"
 #include "SCN_AIRPORTS_pave.h"
 #include "SCN_AIRPORTS_services.h"
+#include "SCN_OBJ_handon.h"
 #include "SCN_VECTORS.h"
 #include "hl_gl.h"
 
@@ -24,12 +26,7 @@ int vis_apt1 = 0;  // first local airport of this frame's visibility window
 float snow_dx_apt = 0.0f, snow_dz_apt = 0.0f;
 float snow_dx = 0.0f, snow_dz = 0.0f, sinwindpsi = 0.0f, coswindpsi = 1.0f;
 
-float wrap_drift(float v)
-{
-  while (v > 9999.0f) v -= 19998.0f;
-  while (v < -9999.0f) v += 19998.0f;
-  return v;
-}
+float wrap_drift(float v) { return fltwrap(v, -9999.0f, 9999.0f); }
 
 // Buoy profile: section k runs from height by[k], radius br[k] to by[k+1], br[k+1].
 constexpr float by[4] = {-2.0f, 1.0f, 1.5f, 2.0f};
@@ -48,7 +45,7 @@ void buoys(const std::vector<vec_rwy_pol_struct>& pol)
     const float x = a[0] + (b[0] - a[0]) * f, z = a[2] + (b[2] - a[2]) * f;
     float vx, vy, vz;
     int ci = 0, cj = 0;
-    const float y = wave_h(x, find_local_y(x, z, &vx, &vy, &vz, &ci, &cj, 0), z);
+    const float y = wave_h(x, FLTUTIL_ground_y(x, z, &vx, &vy, &vz, &ci, &cj, 0), z);
     glPushMatrix();
     glTranslatef(x, y, z);
     for (int k = 0; k < 3; ++k) {
@@ -126,7 +123,7 @@ void beacon(int apt_wrl, bool lights_on)
   SCN_AIRPORTS_beacon_light(apt.bcn_typ, apt_wrl + mnw.totl_time, mnw.puff2 != 0, rgb, &I);
   OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
   glPointSize(4.0f);
-  glColor4f(rgb[0], rgb[1], rgb[2], (0.35f + 0.65f * randrat[0]) * I);
+  OGL_setcolorRGBA(rgb[0], rgb[1], rgb[2], flt_seedrand(0.35f, 1.0f, 0) * I, 1);
   glBegin(GL_POINTS);
   glVertex3f(x0, y0 + 23.0f, z0);
   glEnd();
@@ -165,6 +162,87 @@ void windsocks(int apt_wrl)
     glEnd();
     glEnable(GL_CULL_FACE);
     glPopMatrix();
+  }
+}
+
+// Aircraft p drawn standing on a large apron: in the middle of its four
+// corners, level, gear down, flaps up, turned by ten degrees for each index of
+// the pavement. The slot's state is only borrowed: everything changed is put
+// back, and its moving parts are brought up to date with the frame time held
+// at zero, so that drawing it steps none of its actuators.
+void park_aircraft(int p, int rw, const std::vector<vec_rwy_pol_struct>& pol)
+{
+  flt_struct& f = flt[p];
+  veh_struct& v = veh[p];
+  constexpr int GEAR_FIRST = 67, GEAR_LAST = 72;  // the landing-gear parts
+  const double x = f.dob_x, y = f.dob_y, z = f.dob_z;
+  const float the = f.the, psi = f.psi, phi = f.phi, cos_phi = f.cos_phi, cos_the = f.cos_the;
+  const float flap_rat = f.flap_rat;
+  float deploy[GEAR_LAST - GEAR_FIRST + 1];
+  for (int g = GEAR_FIRST; g <= GEAR_LAST; ++g) deploy[g - GEAR_FIRST] = v.gear_deploy[g];
+  const float prd = mnw.prd_FM;
+
+  const float* c[4] = {pol.front().xyz[0], pol.front().xyz[1], pol.back().xyz[0], pol.back().xyz[1]};
+  f.dob_x = (c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4.0f;
+  f.dob_y = (c[0][1] + c[1][1] + c[2][1] + c[3][1]) / 4.0f + v.h_eqlbm;
+  f.dob_z = (c[0][2] + c[1][2] + c[2][2] + c[3][2]) / 4.0f;
+  f.the = v.the_eqlbm;
+  f.psi = static_cast<float>((rw * 10) % 360);
+  f.phi = 0.0f;
+  f.cos_phi = f.cos_the = 1.0f;
+  for (int g = GEAR_FIRST; g <= GEAR_LAST; ++g) v.gear_deploy[g] = 1.0f;
+  f.flap_rat = 0.0f;
+  mnw.prd_FM = 0.0f;
+  OGL_poly_offset(0);
+  update_def_angles(p);
+  plot_plane_3D(p, 1);
+  OGL_poly_offset(2);
+
+  f.dob_x = x, f.dob_y = y, f.dob_z = z;
+  f.the = the, f.psi = psi, f.phi = phi, f.cos_phi = cos_phi, f.cos_the = cos_the;
+  f.flap_rat = flap_rat;
+  for (int g = GEAR_FIRST; g <= GEAR_LAST; ++g) v.gear_deploy[g] = deploy[g - GEAR_FIRST];
+  update_def_angles(p);
+  mnw.prd_FM = prd;
+}
+
+// One airport's buoys, pavement, snow and signs, and for the nearest
+// airport the aircraft parked on its large aprons.
+void plot_airport_pavement(int a, bool nearest)
+{
+  const vec_apt_struct& apt = vec_apt[a];
+  const auto pavement = [&](const vec_rwy_struct& r) -> const std::vector<vec_rwy_pol_struct>* {
+    if (r.geo_ind < 0 || r.geo_ind >= static_cast<int>(vec_rwy_geo.size())) return nullptr;
+    return &vec_rwy_geo[r.geo_ind].vec_rwy_pol;
+  };
+  for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
+    const vec_rwy_struct& r = apt.rwy[rw];
+    const std::vector<vec_rwy_pol_struct>* pol = pavement(r);
+    if (r.surf_tex == 177 && pol && !pol->empty()) buoys(*pol);
+  }
+  // A raised landing area stands on its building: nothing of it lies on the ground.
+  if (apt.apt_type == 20) return;
+  for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
+    const vec_rwy_struct& r = apt.rwy[rw];
+    const std::vector<vec_rwy_pol_struct>* pol = pavement(r);
+    if (r.surf_tex != 177 && pol && !pol->empty()) plot_runway_static(a, rw, r.geo_ind, 1);
+  }
+  // Snow, the signs beside the nearest airport's hard runways that have
+  // them, and its parked aircraft.
+  int parked = 0;
+  for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
+    const vec_rwy_struct& r = apt.rwy[rw];
+    const std::vector<vec_rwy_pol_struct>* pol = pavement(r);
+    if (r.surf_tex == 177 || !pol || pol->empty()) continue;
+    snow_over(r, *pol);
+    if (nearest && r.dis_left && !((*pol)[0].tex >= 164 && (*pol)[0].tex <= 171)) plot_runway_signs(a, rw);
+    if (!stg.draw_apt_acf || !nearest || r.num_str[0] != 'x' || parked >= 15 || !(r.len > 100.0f) ||
+        !(r.width > 100.0f))
+      continue;
+    ++parked;
+    const int p = rw % 10;
+    // A slot in use that holds an aircraft.
+    if (p < stg.numacf - 1 && veh[p].name[0]) park_aircraft(p, rw, *pol);
   }
 }
 
@@ -282,60 +360,45 @@ void plot_airports()
     apt_inrange[lcl] = in;
   }
 
-  // The taxiway texture grid hangs on the nearest airport's first runway.
+  // Plug-ins may draw the airports themselves; they hear of the end of the
+  // pass either way.
   const int near = msc.loc_apt_wrl;
-  if (!vec_rwy_geo.empty() && near >= 0 && near < static_cast<int>(vec_apt.size()) && vec_apt[near].inreg &&
-      !vec_apt[near].rwy.empty()) {
-    const int g = vec_apt[near].rwy[0].geo_ind;
-    if (g >= 0 && g < static_cast<int>(vec_rwy_geo.size()) && !vec_rwy_geo[g].vec_rwy_pol.empty()) {
-      taxi_dx = vec_rwy_geo[g].vec_rwy_pol[0].xyz[0][0];
-      taxi_dz = vec_rwy_geo[g].vec_rwy_pol[0].xyz[0][2];
-      snow_dx = snow_dx_apt + taxi_dx;
-      snow_dz = snow_dz_apt + taxi_dz;
-      const float wind = (atm.set_wind_dir_mag[0] - env.mag_var) * con.degtorad;
-      sinwindpsi = std::sin(wind);
-      coswindpsi = std::cos(wind);
+  if (ZNPDoDrawingHook(4)) {
+    // The taxiway texture grid hangs on the nearest airport's first runway.
+    if (!vec_rwy_geo.empty() && near >= 0 && near < static_cast<int>(vec_apt.size()) && vec_apt[near].inreg &&
+        !vec_apt[near].rwy.empty()) {
+      const int g = vec_apt[near].rwy[0].geo_ind;
+      if (g >= 0 && g < static_cast<int>(vec_rwy_geo.size()) && !vec_rwy_geo[g].vec_rwy_pol.empty()) {
+        taxi_dx = vec_rwy_geo[g].vec_rwy_pol[0].xyz[0][0];
+        taxi_dz = vec_rwy_geo[g].vec_rwy_pol[0].xyz[0][2];
+        snow_dx = snow_dx_apt + taxi_dx;
+        snow_dz = snow_dz_apt + taxi_dz;
+        const float wind = (atm.set_wind_dir_mag[0] - env.mag_var) * con.degtorad;
+        sinwindpsi = std::sin(wind);
+        coswindpsi = std::cos(wind);
+      }
     }
-  }
+    // The landing lights' pool falls on the pavement as on the terrain.
+    if (ren.plot_lan_litemap) turn_lite_on();
+    OGL_poly_offset(2);
+    for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
+      if (!listed(lcl)) continue;
+      const int a = apt_lcl_to_wrl[lcl];
+      if (!apt_inrange[lcl] && a != near) continue;
+      plot_airport_pavement(a, a == near);
+    }
+    OGL_poly_offset(0);
+    if (ren.plot_lan_litemap) turn_lite_off();
 
-  OGL_poly_offset(2);
-  for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
-    if (!listed(lcl)) continue;
-    const int a = apt_lcl_to_wrl[lcl];
-    if (!listed(lcl) || (!apt_inrange[lcl] && a != near)) continue;
-    const vec_apt_struct& apt = vec_apt[a];
-    for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
-      const vec_rwy_struct& r = apt.rwy[rw];
-      if (r.surf_tex != 177 || r.geo_ind < 0 || r.geo_ind >= static_cast<int>(vec_rwy_geo.size())) continue;
-      if (!vec_rwy_geo[r.geo_ind].vec_rwy_pol.empty()) buoys(vec_rwy_geo[r.geo_ind].vec_rwy_pol);
-    }
-    if (apt.apt_type == 20) continue;
-    for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
-      const vec_rwy_struct& r = apt.rwy[rw];
-      if (r.surf_tex == 177 || r.geo_ind < 0 || r.geo_ind >= static_cast<int>(vec_rwy_geo.size())) continue;
-      if (vec_rwy_geo[r.geo_ind].vec_rwy_pol.empty()) continue;
-      plot_runway_static(a, rw, r.geo_ind, 1);
-    }
-    // Snow, then the signs beside the nearest airport's hard runways that have them.
-    for (int rw = static_cast<int>(apt.rwy.size()) - 1; rw >= 0; --rw) {
-      const vec_rwy_struct& r = apt.rwy[rw];
-      if (r.surf_tex == 177 || r.geo_ind < 0 || r.geo_ind >= static_cast<int>(vec_rwy_geo.size())) continue;
-      const std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo[r.geo_ind].vec_rwy_pol;
-      if (pol.empty()) continue;
-      snow_over(r, pol);
-      if (a != near || !r.dis_left || (pol[0].tex >= 164 && pol[0].tex <= 171)) continue;
-      plot_runway_signs(a, rw);
+    const bool on = SCN_AIRPORTS_lights_on();
+    for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
+      if (!listed(lcl)) continue;
+      const int a = apt_lcl_to_wrl[lcl];
+      if (vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
+      beacon(a, on);
+      windsocks(a);
+      plot_airport_lights(a);
     }
   }
-  OGL_poly_offset(0);
-
-  const bool on = SCN_AIRPORTS_lights_on();
-  for (int lcl = 0; lcl <= apt_lcl_max; ++lcl) {
-    if (!listed(lcl)) continue;
-    const int a = apt_lcl_to_wrl[lcl];
-    if (!listed(lcl) || vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
-    beacon(a, on);
-    windsocks(a);
-    plot_airport_lights(a);
-  }
+  ZNPDoDrawingHook(5);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "SCN_AIRPORTS.h"
 #include "SCN_AIRPORTS_services.h"
@@ -117,9 +118,7 @@ void SCN_AIRPORTS_nearest_sweep(double, double, double)
   msc.ai_rwy_wrl_use = 0;
   msc.ai_apt_wrl_use = apt_wrl_closest;
   if (!apt.rwy.empty()) {
-    float d = atm.set_wind_dir_mag[0] - apt.rwy[0].psi_true;
-    while (d < -180.0f) d += 360.0f;
-    while (d > 180.0f) d -= 360.0f;
+    const float d = fltwrap(atm.set_wind_dir_mag[0] - apt.rwy[0].psi_true, -180.0f, 180.0f);
     msc.ai_directn_use = std::fabs(d) < 90.0f ? 1 : -1;
   }
 }

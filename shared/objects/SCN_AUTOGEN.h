@@ -57,6 +57,12 @@ int AG_name_is_plain(const std::string& name);
 // count as 5; 0 (draw nothing) for 0 and below.
 int AG_step(int aglevel);
 
+// Every automatic-scenery object placed in the cells i1..i2, j1..j2 at the
+// scenery density setting, with the model, place and heading its drawing
+// uses: visit(M, x, y, z, psi, ctx) for each.
+using AG_object_visit = void (*)(int M, float x, float y, float z, float psi, void* ctx);
+void AG_each_object(int i1, int i2, int j1, int j2, AG_object_visit visit, void* ctx);
+
 // The ground height at (x, z) on the terrain surface of cell (i, j).
 float hs_h(int i, int j, float x, float z);
 
@@ -64,6 +70,12 @@ float hs_h(int i, int j, float x, float z);
 // viewer and the vehicles along the open sides of airport areas to the
 // frame's vehicle list (no drawing; plot_cus_spec calls it).
 void AG_collect_vehicles();
+
+// The scene query's part for the automatic scenery (OBJ_roof_test calls it):
+// the objects the drawing places in the aircraft's cell and its neighbours,
+// at the density setting's step, offer their hard roofs to the aircraft at
+// px, py, pz, whether or not the view shows them.
+void AG_roof_test(double px, double py, double pz);
 
 // Moves every road car of the automatic scenery on by dt seconds (all
 // textures, all points). Called once per frame by SCN_CARS_step.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_AUTOGEN.h"
@@ -14,12 +15,7 @@ constexpr float CAR_SPEED = 15.0f;  // m/s
 constexpr float CELL_M = 500.0f;    // a cell counted as 500 m
 constexpr float TURN_RATE = 45.0f;  // degrees a second
 
-float wrap180(float a)
-{
-  while (a < -180.0f) a += 360.0f;
-  while (a > 180.0f) a -= 360.0f;
-  return a;
-}
+float wrap180(float a) { return fltwrap(a, -180.0f, 180.0f); }
 
 float heading(const ag_obj_struct& from, const ag_obj_struct& to)
 {
@@ -57,9 +53,8 @@ void AG_move_road_cars(float dt)
       const float len01 = std::sqrt(dx * dx + dz * dz);
       const float psi01 = std::atan2(dx, dz) * con.radtodeg;
       const float turn = std::clamp(wrap180(psi01 - car.psi), -TURN_RATE * dt, TURN_RATE * dt);
-      car.psi += turn;
-      while (car.psi < 0.0f) car.psi += 360.0f;
-      while (car.psi >= 360.0f) car.psi -= 360.0f;
+      car.psi = fltwrap(car.psi + turn, 0.0f, 360.0f);
+      if (car.psi == 360.0f) car.psi = 0.0f;
 
       car.act_blink = 1;
       if (car.act_ratio > 0.85f) {

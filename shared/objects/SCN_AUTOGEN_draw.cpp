@@ -3,8 +3,9 @@
 // night lights, trees, forests, parked and moving cars), and the vehicles and
 // people along the edges of airport areas. Every placement comes from the
 // cell's indices and the entry's index through the random-ratio table, so it
-// is the same on every frame and nothing is stored per cell. The road cars
-// are moved by the world step; here they are only collected.
+// is the same on every frame and nothing is stored per cell; the scene
+// query places the objects round the aircraft the same way for their roofs.
+// The road cars are moved by the world step; here they are only collected.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
+#include "IO_OBJ_store.h"
 #include "OGL_STATE.h"
 #include "SCN_AIRPORTS_services.h"
 #include "SCN_AUTOGEN.h"
@@ -52,13 +54,16 @@ window clamp_window(int reach)
 }
 
 // The land-use texture whose lists apply to cell (i, j), -1 when none do.
-int cell_tex(int i, int j)
+int ground_cell_tex(int i, int j)
 {
-  if (!ter_inrange[i][j] || is_apt[i][j] || PLOT_planetex[i][j] >= BLEND_CELL) return -1;
+  if (is_apt[i][j] || PLOT_planetex[i][j] >= BLEND_CELL) return -1;
   if (landuse[i][j] >= LAND_CODES) return -1;
   const int t = ren.tex_of_use[landuse[i][j]];
   return t >= 0 && t < AG_TEXES ? t : -1;
 }
+
+// The same for a cell the view shows this frame.
+int cell_tex(int i, int j) { return ter_inrange[i][j] ? ground_cell_tex(i, j) : -1; }
 
 bool use_lites()
 {
@@ -81,12 +86,14 @@ bool place(const ag_obj_struct& e, int i, int j, int k, float* x, float* z)
   return true;
 }
 
+// Every entry of class cls placed in the cells of w, at the density step:
+// f(entry, i, j, k, x, z). Only the cells the view shows unless all_cells.
 template <typename F>
-void each_placed(int cls, const window& w, int step, F&& f)
+void each_placed(int cls, const window& w, int step, F&& f, bool all_cells = false)
 {
   for (int i = w.i1; i <= w.i2; ++i)
     for (int j = w.j1; j <= w.j2; ++j) {
-      const int t = cell_tex(i, j);
+      const int t = all_cells ? ground_cell_tex(i, j) : cell_tex(i, j);
       if (t < 0) continue;
       const std::vector<ag_obj_struct>& list = ag[t][cls].obj;
       for (int k = 0; k < static_cast<int>(list.size()); k += step) {
@@ -94,6 +101,14 @@ void each_placed(int cls, const window& w, int step, F&& f)
         if (place(list[static_cast<size_t>(k)], i, j, k, &x, &z)) f(list[static_cast<size_t>(k)], i, j, k, x, z);
       }
     }
+}
+
+// The model an object entry k of cell (i, j) shows, -1 for none.
+int entry_model(const ag_obj_struct& e, int i, int j, int k)
+{
+  const int pick = static_cast<int>((e.index2 - e.index1 + 1) * randrat[(i * j + k) % RANDRAT_DIM]);
+  const int M = std::min(e.index1 + pick, e.index2);
+  return M >= 0 && M < static_cast<int>(vec_mod.size()) ? M : -1;
 }
 
 float dis_sqr(float x, float z)
@@ -276,6 +291,20 @@ void AG_collect_vehicles()
   });
 }
 
+void AG_each_object(int i1, int i2, int j1, int j2, AG_object_visit visit, void* ctx)
+{
+  const int step = AG_step(ren.aglevel);
+  if (step <= 0) return;
+  const window w{std::max(i1, 0), std::min(i2, REGN_IDIM - 2), std::max(j1, 0), std::min(j2, REGN_JDIM - 2)};
+  each_placed(AG_OBJ, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
+    // The same model the drawing picks for this entry.
+    const int pick = static_cast<int>((e.index2 - e.index1 + 1) * randrat[(i * j + k) % RANDRAT_DIM]);
+    const int M = std::min(e.index1 + pick, e.index2);
+    if (M < 0 || M >= static_cast<int>(vec_mod.size())) return;
+    visit(M, x, hs_h(i, j, x, z), z, e.psi, ctx);
+  });
+}
+
 float hs_h(int i, int j, float x, float z)
 {
   i = std::clamp(i, 0, REGN_IDIM - 2);
@@ -296,6 +325,26 @@ float hs_h(int i, int j, float x, float z)
   if (den_x == 0.0f || den_z == 0.0f) return P0[1];
   return P0[1] + (x - P0[0]) * (d2[1] * d1[2] - d1[1] * d2[2]) / den_x +
          (z - P0[2]) * (d2[1] * d1[0] - d1[1] * d2[0]) / den_z;
+}
+
+void AG_roof_test(double px, double py, double pz)
+{
+  const int step = AG_step(ren.aglevel);
+  if (step <= 0) return;
+  int ci = 0, cj = 0;
+  OBJ_ground_y(static_cast<float>(px), static_cast<float>(pz), &ci, &cj);
+  // The aircraft's cell and its neighbours: an object placed near a cell's
+  // edge may reach over it. Placement as the drawing's, whether or not the
+  // view shows the cell.
+  const window w{std::max(ci - 1, 0), std::min(ci + 1, REGN_IDIM - 2), std::max(cj - 1, 0),
+                 std::min(cj + 1, REGN_JDIM - 2)};
+  each_placed(
+      AG_OBJ, w, step,
+      [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
+        const int M = entry_model(e, i, j, k);
+        if (M >= 0) OBJ_offer_roofs(M, x, hs_h(i, j, x, z), z, 1, px, py, pz);
+      },
+      true);
 }
 
 void plot_cus_spec()
@@ -319,10 +368,8 @@ void plot_cus_spec()
   const window w = clamp_window(ren.agdist);
   if (step > 0) {
     each_placed(AG_OBJ, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
-      const int pick = static_cast<int>((e.index2 - e.index1 + 1) * randrat[(i * j + k) % RANDRAT_DIM]);
-      const int M = std::min(e.index1 + pick, e.index2);
-      if (M < 0 || M >= static_cast<int>(vec_mod.size())) return;
-      plot_build_obj(M, 0, x, hs_h(i, j, x, z), z, e.psi, 0, 0, lites, 1, 1);
+      const int M = entry_model(e, i, j, k);
+      if (M >= 0) plot_build_obj(M, 0, x, hs_h(i, j, x, z), z, e.psi, 0, 0, lites, 1, 1);
     });
   }
   if (lites) {

@@ -1,12 +1,15 @@
 // The automatic-scenery rule files: a text header ("A" or "I", then
 // version 1) and records, each a keyword and its numbers, read into the lists
 // of one land-use texture. The reader is strict about what would make the
-// drawing index outside its tables (object ranges, road chains) and lenient
-// about values out of range, which it reports and keeps.
+// drawing index outside its tables (object ranges, road chains, tree
+// pictures) or that is no plain number (nan, inf, hexadecimal), and lenient
+// about ratios out of range, which it reports and keeps.
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
@@ -28,11 +31,35 @@ const char* const RANGE_LINE3 =
     "If you do not do this, then objects will be off the edge of the polygon they are supposed to be within, thus "
     "confusing you when they are at the wrong elevation!";
 
+// A number written as plain decimals: a sign, digits with at most one
+// point, and an exponent; not "nan", "inf" or a hexadecimal number.
+bool plain_decimal(std::string_view s)
+{
+  size_t i = 0, digits = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t exp_start = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == exp_start) return false;
+  }
+  return i == s.size();
+}
+
 // The file's text after its header, read word by word and number by number.
+// failed: no number could be read at all, and what follows is out of step;
+// bad: a number was read but is no plain finite decimal (or no integer where
+// one is asked for), so its record is left out and reading goes on.
 struct spec_reader {
   std::string text;
   size_t at = 0;
   bool failed = false;
+  bool bad = false;
 
   bool at_end() const { return at >= text.size(); }
   static bool word_sep(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
@@ -58,9 +85,23 @@ struct spec_reader {
       return 0.0f;
     }
     at += static_cast<size_t>(end - start);
+    if (!plain_decimal(std::string_view(start, static_cast<size_t>(end - start))) || !std::isfinite(v)) {
+      bad = true;
+      return 0.0f;
+    }
     return v;
   }
-  int integer() { return static_cast<int>(number()); }
+  // A whole number within lo..hi; anything else is bad.
+  int integer(int lo, int hi)
+  {
+    const float v = number();
+    if (bad || failed) return 0;
+    if (!(v >= static_cast<float>(lo) && v <= static_cast<float>(hi)) || v != std::trunc(v)) {
+      bad = true;
+      return 0;
+    }
+    return static_cast<int>(v);
+  }
   // The rest of the line, leading blanks and tabs skipped, line end dropped.
   std::string rest_of_line()
   {
@@ -229,6 +270,25 @@ void grab_tex_specs(const std::string& spec_path, int t)
     e.rat_z = r.number();
     e.ran_xz = r.number();
     e.chance = r.number();
+    // A record with a value that is no plain number in range is left out
+    // whole, before it can link a road chain.
+    bool line_read = false;  // an "obj" line's name has taken the rest of it
+    // A "ret" left out does not close its chain: the chain goes on from where
+    // it started, or is cut as never closed.
+    const int chain_before = chain_start;
+    auto drop_bad = [&] {
+      chain_start = chain_before;
+      refuse(spec_path, "a \"" + w + "\" line with a value that is not a plain decimal in range (nan, inf, hexadecimal, "
+                        "too large, or a tree picture that does not exist) is left out");
+      r.bad = false;
+      list.pop_back();
+      last_obj = -1;
+      if (!line_read) r.skip_line();
+    };
+    if (r.bad && !r.failed) {
+      drop_bad();
+      continue;
+    }
     check_ratio(e.rat_x, "Out of range x/z ratio in custom texture spec file!", spec_path);
     check_ratio(e.rat_z, "Out of range x/z ratio in custom texture spec file!", spec_path);
     check_ratio(e.ran_xz, "Out of range ran disp  in custom texture spec file!", spec_path);
@@ -245,7 +305,8 @@ void grab_tex_specs(const std::string& spec_path, int t)
       case AG_OBJ: {
         e.psi = r.number();
         const std::string name = r.rest_of_line();
-        if (r.failed) break;
+        line_read = true;
+        if (r.failed || r.bad) break;
         if (!AG_name_is_plain(name)) {
           refuse(spec_path, "object name \"" + name + "\" is no plain name; left out");
           keep = false;
@@ -262,8 +323,9 @@ void grab_tex_specs(const std::string& spec_path, int t)
         last_obj = index;
         break;
       }
-      case AG_TREE:
-      case AG_FOREST: e.tre_type = r.integer(); break;
+      // A picture of the 8 by 8 tree atlas, or of the 2 by 2 forest layers.
+      case AG_TREE: e.tre_type = r.integer(0, 63); break;
+      case AG_FOREST: e.tre_type = r.integer(0, 3); break;
       case AG_LITE:
         e.y = r.number();
         e.r = r.number() * 0.1f;
@@ -275,15 +337,11 @@ void grab_tex_specs(const std::string& spec_path, int t)
         e.nex_road = index + 1;
         break;
       case KEY_RET:
-        // A chain closes on its first point. A "ret" that opens the list
-        // has no chain before it to close.
+        // A "ret" that opens the list has no chain before it to close.
         if (index == 0) {
           refuse(spec_path, "a \"ret\" line as the first road point is left out");
           keep = false;
-          break;
         }
-        e.nex_road = chain_start;
-        chain_start = index + 1;
         break;
       default: break;
     }
@@ -292,11 +350,23 @@ void grab_tex_specs(const std::string& spec_path, int t)
       __MACIBM_alert(0, "File-scanning error!", spec_path, "A number could not be read; reading stops.", "",
                      ALERT_MESSAGE, "1_autogen", __LINE__);
       list.pop_back();
+      chain_start = chain_before;
       break;
+    }
+    if (r.bad) {
+      drop_bad();
+      continue;
     }
     if (!keep) {
       list.pop_back();
+      chain_start = chain_before;
       continue;
+    }
+    // A chain closes on its first point; only a point that was kept closes
+    // one, so a chain never leads to a point that was left out.
+    if (key == KEY_RET) {
+      e.nex_road = chain_start;
+      chain_start = index + 1;
     }
     if (cls == AG_ROAD) AG_reset_road_car(t, index);
     if (key != AG_OBJ) r.skip_line();

@@ -55,6 +55,12 @@ void init_a_car_geo(int car_type);
 struct cars_flash {
   int flash0, flash1, flash2, flash3, blinkon;
 };
+// The lights' flashing toggles flipped by the frame's rate pulses, once a
+// frame before the scene's renders (while the cars show lit: the ground in
+// sight, at night), so that a frame drawn several times flashes as one drawn
+// once; and the toggles as they stand.
+void CARS_flash_step();
+cars_flash CARS_flash_now();
 constexpr int CARS_LIGHTS_MAX = 5;
 struct cars_light {
   float xyz[3], rgb[3], alpha, size;

@@ -5,6 +5,7 @@
 // and fire engines.
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_CARS.h"
@@ -58,7 +59,7 @@ constexpr float ONE_NM_SQR = 3429904.0f;  // 1852 m squared
 constexpr int SLOT_LITE = 225;            // the light atlas
 constexpr float LITE_ST[4][2] = {{0, 0}, {0, 0.5f}, {0.25f, 0.5f}, {0.25f, 0}};
 
-// Light toggles, flipped by the frame's rate pulses on frames that draw lights.
+// Light toggles, flipped by the frame's rate pulses (CARS_flash_step).
 int flash0 = 0, flash1 = 0, flash2 = 1, flash3 = 0, blinkon = 0;
 
 void gl_emit(int what, const float* v)
@@ -140,6 +141,18 @@ void CARS_shape(int car_type, CARS_emit emit)
 
 void init_a_car_geo(int car_type) { CARS_shape(car_type, gl_emit); }
 
+cars_flash CARS_flash_now() { return {flash0, flash1, flash2, flash3, blinkon}; }
+
+void CARS_flash_step()
+{
+  // The lights flash while the cars are drawn lit: the ground in sight, night.
+  if (!ren.ground_is_vis || ren.lite_rat_on <= 0.3f) return;
+  if (mnw.puff5) flash0 = !flash0;
+  if (mnw.puff20) flash1 = !flash1, flash2 = !flash2;
+  if (mnw.puff10) flash3 = !flash3;
+  if (mnw.puff2) blinkon = !blinkon;
+}
+
 void plot_cars()
 {
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
@@ -156,11 +169,7 @@ void plot_cars()
     glPopMatrix();
   }
   if (ren.lite_rat_on <= 0.3f) return;
-  if (mnw.puff5) flash0 = !flash0;
-  if (mnw.puff20) flash1 = !flash1, flash2 = !flash2;
-  if (mnw.puff10) flash3 = !flash3;
-  if (mnw.puff2) blinkon = !blinkon;
-  const cars_flash fl{flash0, flash1, flash2, flash3, blinkon};
+  const cars_flash fl = CARS_flash_now();
   cars_light lights[CARS_LIGHTS_MAX];
   ren.tex_lites = stg.drawtexlites;
   if (ren.tex_lites) {
@@ -240,9 +249,7 @@ int CARS_lights(const vec_any_car_struct& c, int i, float camera_psi, const cars
       put(-0.8f, 3, -3, FIRE_RED, 1, f.flash2 ? 3.0f : 1.0f), put(0.8f, 3, 4.5f, FIRE_RED, 1, f.flash1 ? 3.0f : 1.0f);
   }
   if (c.type == 8) put(f.flash0 ? -0.8f : 0.8f, 2, 1, BLUE, 1, f.flash1 ? 3.0f : 1.0f);
-  float rel = c.xyzpsidissqr[3] - camera_psi;
-  while (rel < -180.0f) rel += 360.0f;
-  while (rel > 180.0f) rel -= 360.0f;
+  const float rel = fltwrap(c.xyzpsidissqr[3] - camera_psi, -180.0f, 180.0f);
   if (std::fabs(rel) > 90.0f) {
     // Facing the camera: head lights; the police car and the fire engine
     // alternate theirs.

@@ -51,7 +51,7 @@ void FIRE_step()
   }
   for (int f = 0; f < FIRE_SLOTS; ++f) {
     float vx, vy, vz;
-    xyz[f][1] = find_local_y(xyz[f][0], xyz[f][2], &vx, &vy, &vz, &fire_i, &fire_j, 0);
+    xyz[f][1] = FLTUTIL_ground_y(xyz[f][0], xyz[f][2], &vx, &vy, &vz, &fire_i, &fire_j, 0);
   }
   if (!mnw.puff10) return;
   // Only a burning fire smokes: once every fire is out, the smoke stops.

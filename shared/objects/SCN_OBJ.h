@@ -8,8 +8,9 @@
 // Compile (DL_type 0) level L of model M into its day (nite 0) or night
 // list, or draw (DL_type 1) the model at x, y, z turned by psi, the, phi,
 // choosing its level of detail by the distance from ren.view_xyz.
-// check_elev is kept for the callers; hard roofs are answered by the scene
-// query, not while drawing.
+// check_elev nonzero marks a model whose hard quads hold the user's aircraft;
+// they are tested by the scene query (OBJ_offer_roofs with the same
+// check_elev), never while drawing.
 void plot_build_obj(int M, int L, float x, float y, float z, float psi, float the, float phi, int nite,
                     int DL_type, int check_elev);
 // The OpenGL switches for a primitive of command code new_state (0 neutral).
@@ -34,19 +35,42 @@ using OBJ_puff_maker = void (*)(float x, float y, float z, float vx, float vy, f
                                 int kind);
 void OBJ_set_puff_maker(OBJ_puff_maker f);
 void poly_puff(int M, int L, int C, float x, float y, float z, float psi);
+// Every smoke source of model M placed at x, y, z, heading psi, at the level
+// of detail of squared distance dis_sqr from the user's aircraft: one puff
+// each in the frames of the half-second pulse (mnw.puff05), so a source
+// smokes once every two seconds. Called by the world step, never by drawing:
+// how often the scene is drawn leaves the puffs alone.
+void OBJ_model_smoke(int M, float x, float y, float z, float psi, float dis_sqr);
+// The smoke of the region's placed objects and automatic scenery within
+// 20 km of the user's aircraft, their levels of detail chosen by the distance
+// from it: once a frame in the world step.
+void OBJ_smoke_step();
 
 // ---------------------------------------------------------------- instances and hard roofs
 // Places an instance of model M in the terrain cell under x, z at the ground.
 void OBJ_place_instance(int M, float x, float z, float psi);
 // Forgets the placed instances and their roofs (the region is being cleared).
 void OBJ_roof_reset();
-// The scene query's roof test (registered with SURF_register): over the hard
-// quad of an instance whose level of detail is in range, env.over_obs 1,
-// env.obj_y_top the roof's height, env.surf_tex 156.
+// The scene query's roof test (registered with SURF_register): over a hard
+// quad of an object whose level of detail is in range, env.over_obs 1,
+// env.obj_y_top the roof's height, env.surf_tex 156. The objects, in the
+// order the scene draws them: the region's placed instances, the automatic
+// scenery (AG_roof_test), the outside objects and the other aircraft's
+// cockpit objects.
 void OBJ_roof_test(double x, double y, double z);
+// The hard quads of model M placed at x, y, z, tested against the user's
+// aircraft at px, py, pz: nothing unless check_elev (as the model is drawn
+// with); the level of detail is chosen by the aircraft's distance.
+void OBJ_offer_roofs(int M, float x, float y, float z, int check_elev, double px, double py, double pz);
 // The hard quad starting at command C of level L of model M, placed at x, y,
-// z: the aircraft at px, pz (local metres) over it sets the env fields.
-void poly_hard(int M, int L, int C, float x, float y, float z);
+// z: the aircraft at px, pz (local metres) over it sets the env fields. The
+// corners are compared as stored: the model's heading is not applied.
+void poly_hard(int M, int L, int C, float x, float y, float z, double px, double pz);
+// Objects another module places and draws (the network's outside objects):
+// the roof test calls f with the aircraft's position, and f offers each
+// object's roofs through OBJ_offer_roofs. nullptr for none.
+using OBJ_roof_source = void (*)(double px, double py, double pz);
+void OBJ_set_outside_roofs(OBJ_roof_source f);
 
 // ---------------------------------------------------------------- scene passes
 // Every scenery-object instance of the loaded region, drawn with its level of
@@ -73,8 +97,8 @@ bool OBJ_store_drawn_here(int p, int w);
 void OBJ_body_to_world(int p, const float body[3], float out[3]);
 
 // Hot-air balloons: shown in fair, warm daylight with good visibility; the
-// world step places them around the aircraft and lets them drift once per
-// frame.
+// world step places them around the aircraft, lets them drift once per frame
+// and keeps them 100 m above the ground under them; the drawing only draws.
 bool OBJ_balloons_wanted();
 void OBJ_balloons_step();
 

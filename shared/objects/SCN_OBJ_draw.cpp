@@ -65,17 +65,18 @@ void record(const vec_act_struct& a)
     break;
   case cmd_normal: glNormal3fv(d); break;
   case cmd_line_vrt: {
-    float r = d[3] * r_manual_lighting, g = d[4] * g_manual_lighting, b = d[5] * b_manual_lighting;
-    if (ren.night_vision_on) {
-      g = std::fmin(std::fmax(r + g + b, 0.0f), 1.0f);
-      r = b = 0.0f;
-    }
-    glColor4f(r, g, b, 0.5f * ren.current_alpha);
+    // Lines are lit by the scene: the manual-lighting tint, night vision and
+    // the scene's alpha, as the colour is when the list is compiled.
+    OGL_setcolorRGBA(d[3], d[4], d[5], 0.5f, 0);
     glVertex3fv(d);
     break;
   }
   case cmd_tex_vrt: {
-    const int units = ren.num_tex_units;
+    // The units the night state switched on get the same coordinate: the
+    // lit texture is laid out like the day one. num_texes counts the units in
+    // use (at most what the driver offers), never the driver's own count,
+    // which runs to 8 and more on some drivers.
+    const int units = num_texes;
     if (use_tex2 && units >= 2 && units <= 4 && glMultiTexCoord2fARB) {
       for (int u = 0; u < units; ++u) glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB + u, d[3], d[4]);
     } else if (!use_tex2 || units == 1) {
@@ -124,24 +125,15 @@ void primitive_states()
   }
 }
 
-// Deterministic share in lo..hi for a seed: lights keep their brightness and
-// switch on together model by model.
-float seeded_ratio(float lo, float hi, int seed)
-{
-  uint32_t h = static_cast<uint32_t>(seed) * 2654435761u;
-  h ^= h >> 16;
-  h *= 2246822519u;
-  h ^= h >> 13;
-  return lo + (hi - lo) * static_cast<float>(h & 0xFFFFu) / 65535.0f;
-}
-
 void draw_light(int M, int C, const float* d, float mx, float mz)
 {
   float rgb[3];
   if (!OBJ_light_colour(d, mx, mz, mnw.totl_time, rgb)) return;
-  if (M >= 0 && seeded_ratio(0.0f, 1.0f, M) > ren.lite_rat_on) return;
-  const float a = seeded_ratio(0.35f, 1.0f, M + C);
-  glColor4f(rgb[0], rgb[1], rgb[2], a);
+  // The seeded share is fixed per model and per light: a model's lights
+  // switch on together, each keeps its brightness.
+  if (M >= 0 && flt_seedrand(0.0f, 1.0f, M) > ren.lite_rat_on) return;
+  const float a = flt_seedrand(0.35f, 1.0f, M + C);
+  OGL_setcolorRGBA(rgb[0], rgb[1], rgb[2], a, 1);
   if (ren.tex_lites == 0) {
     if (ren.size_prv != 2.0f) {
       ren.size_prv = 2.0f;
@@ -164,11 +156,13 @@ void draw_light(int M, int C, const float* d, float mx, float mz)
   }
   glRotatef(-ren.final_psi, 0, 1, 0);
   glRotatef(-ren.final_the, -1, 0, 0);
+  // The light cell of the sprite sheet, as every other light uses it.
+  const float corner[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
   glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex3f(-h, -h, 0);
-  glTexCoord2f(0, 1); glVertex3f(-h, h, 0);
-  glTexCoord2f(1, 1); glVertex3f(h, h, 0);
-  glTexCoord2f(1, 0); glVertex3f(h, -h, 0);
+  for (int k = 0; k < 4; ++k) {
+    glTexCoord2f(reg_st[k][0], reg_st[k][1]);
+    glVertex3f(corner[k][0], corner[k][1], 0);
+  }
   glEnd();
   glPopMatrix();
 }
@@ -245,7 +239,10 @@ void OBJ_state_all_off()
 void plot_build_obj(int M, int L, float x, float y, float z, float psi, float the, float phi, int nite,
                     int DL_type, int check_elev)
 {
-  (void)check_elev;  // hard roofs are answered by the scene query
+  // The hard roofs of a model drawn with check_elev are tested by the scene
+  // query before the flight model (OBJ_offer_roofs), not here: drawing sets
+  // nothing the flight model reads.
+  (void)check_elev;
   vec_mod_struct& m = vec_mod[M];
   if (DL_type == 0) {
     texture_use(m, nite);
@@ -318,9 +315,6 @@ void plot_build_obj(int M, int L, float x, float y, float z, float psi, float th
       }
       ren.size_prv = -999.0f;
       ren.size_mult = 0.02f / (ren.zoom_act != 0.0f ? ren.zoom_act : 1.0f);
-      break;
-    case cmd_smoke_black: case cmd_smoke_white:
-      if (mnw.puff05) poly_puff(M, lod, C, x, y, z, psi);
       break;
     case cmd_quad_movie:
       if (!nite) {

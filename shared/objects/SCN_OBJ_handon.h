@@ -22,6 +22,8 @@ void HUD_HOOPS_plot();   // guidance hoops toward the runway
 int ZNPDoDrawingHook(int phase);
 
 // The aircraft drawing: aircraft p in render type ren_type, and the store at
-// station w of aircraft p.
+// station w of aircraft p; the moving parts of aircraft p brought up to date
+// with its controls (travel at the frame time mnw.prd_FM).
 void plot_plane_3D(int p, int ren_type);
 void plot_weapon(int p, int w);
+void update_def_angles(int p);

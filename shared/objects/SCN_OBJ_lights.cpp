@@ -71,3 +71,13 @@ void poly_puff(int M, int L, int C, float x, float y, float z, float psi)
   puff_maker(x + xo * std::cos(h) - zo * std::sin(h), y + yo, z + zo * std::cos(h) + xo * std::sin(h), 0.0f,
              speed, 0.0f, size, colour, 1);
 }
+
+void OBJ_model_smoke(int M, float x, float y, float z, float psi, float dis_sqr)
+{
+  if (!mnw.puff05 || M < 0 || M >= static_cast<int>(vec_mod.size())) return;
+  const int L = OBJ_pick_lod(M, dis_sqr);
+  if (L < 0) return;
+  const std::vector<vec_act_struct>& acts = vec_mod[M].vec_lod[L].vec_act;
+  for (int C = 0; C < static_cast<int>(acts.size()); ++C)
+    if (acts[C].act == cmd_smoke_black || acts[C].act == cmd_smoke_white) poly_puff(M, L, C, x, y, z, psi);
+}

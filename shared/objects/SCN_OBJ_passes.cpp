@@ -48,10 +48,6 @@ void plot_balloons()
   for (int i = 0; i < BALLOONS; ++i) {
     // Not placed by the world step yet (the weather turned fair this frame).
     if (scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) continue;
-    float vx, vy, vz;
-    scn.balloon_y[i] = find_local_y(scn.balloon_x[i], scn.balloon_z[i], &vx, &vy, &vz, &scn.balloon_i[i],
-                                    &scn.balloon_j[i], 0) +
-                       BALLOON_HEIGHT;
     OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
     OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 0);
     OGL_bind(SLOT_BALLOON_1 + i, 0);
@@ -106,6 +102,10 @@ void OBJ_balloons_step()
     }
     scn.balloon_x[i] += atm.wind_X_msc * mnw.prd_FM;
     scn.balloon_z[i] += atm.wind_Z_msc * mnw.prd_FM;
+    float vx, vy, vz;
+    scn.balloon_y[i] = FLTUTIL_ground_y(scn.balloon_x[i], scn.balloon_z[i], &vx, &vy, &vz, &scn.balloon_i[i],
+                                        &scn.balloon_j[i], 0) +
+                       BALLOON_HEIGHT;
   }
 }
 

@@ -18,5 +18,7 @@ float tot_volt_avail();
 void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle);
 // Ground height under (x, z); *i, *j the grid cell, a hint in and the cell out.
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
+// The same height, leaving the plane of the user's aircraft in env alone.
+float FLTUTIL_ground_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
 // Local frame of the loaded region from latitude, longitude and elevation.
 void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon, double ele);

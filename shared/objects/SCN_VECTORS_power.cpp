@@ -131,8 +131,8 @@ void PWR_plot()
   const float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
   float dvx, dvy, dvz;
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-  find_local_y(vx - max_twr, vz + max_twr, &dvx, &dvy, &dvz, &i1, &j1, 0);
-  find_local_y(vx + max_twr, vz - max_twr, &dvx, &dvy, &dvz, &i2, &j2, 0);
+  FLTUTIL_ground_y(vx - max_twr, vz + max_twr, &dvx, &dvy, &dvz, &i1, &j1, 0);
+  FLTUTIL_ground_y(vx + max_twr, vz - max_twr, &dvx, &dvy, &dvz, &i2, &j2, 0);
   i1 = std::max({i1, ren.i1_plot, 0});
   j1 = std::max({j1, ren.j1_plot, 0});
   i2 = std::min({i2, ren.i2_plot, REGN_IDIM - 1});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 void init_quaternion(float psi_deg, float the_deg, float phi_deg, float q[4])
@@ -33,15 +34,6 @@ void mul_quat(const float a[4], const float b[4], float out[4])
   out[3] = z;
 }
 
-// Adds or subtracts whole turns until the angle lies in lo..hi; both ends are
-// kept as they are.
-static float wrap_deg(float a, float lo, float hi)
-{
-  while (a < lo) a += 360.0f;
-  while (a > hi) a -= 360.0f;
-  return a;
-}
-
 void quat_to_euler(float q[4], float* psi, float* the, float* phi)
 {
   const float len2 = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
@@ -63,7 +55,7 @@ void quat_to_euler(float q[4], float* psi, float* the, float* phi)
 
   if (s < -1.0f) s = -1.0f;
   if (s > 1.0f) s = 1.0f;
-  *psi = wrap_deg(std::atan2(y_psi, h_psi) * con.radtodeg, 0.0f, 360.0f);
-  *the = wrap_deg(-std::asin(s) * con.radtodeg, -180.0f, 180.0f);
-  *phi = wrap_deg(std::atan2(y_phi, h_phi) * con.radtodeg, -180.0f, 180.0f);
+  *psi = fltwrap(std::atan2(y_psi, h_psi) * con.radtodeg, 0.0f, 360.0f);
+  *the = fltwrap(-std::asin(s) * con.radtodeg, -180.0f, 180.0f);
+  *phi = fltwrap(std::atan2(y_phi, h_phi) * con.radtodeg, -180.0f, 180.0f);
 }

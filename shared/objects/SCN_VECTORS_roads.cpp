@@ -38,6 +38,19 @@ const std::vector<vec_lin_struct>& kind_list(const buc_struct& b, int kind)
   return kind == 0 ? b.vec_roads : kind == 1 ? b.vec_trail : b.vec_rails;
 }
 
+// A driver without the multitexture entry points leaves them null and one
+// texture unit: the rivers and roads are then drawn with that one unit, their
+// coordinates given the plain way.
+bool multitexture() { return glMultiTexCoord2fARB && glActiveTextureARB && ren.num_tex_units >= 2; }
+
+void tex_coord(int unit, float s, float t)
+{
+  if (glMultiTexCoord2fARB)
+    glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB + unit, s, t);
+  else if (unit == 0)
+    glTexCoord2f(s, t);
+}
+
 void shadow_st(float x, float y, float z, float st[2])
 {
   st[0] = ((x - ren.shad_x1) + (ren.shad_yc - y) * ren.lgt_dx_by_dy) * ren.shad_dspm;
@@ -56,11 +69,14 @@ void rivers(bool has_shadow)
   OGL_setstate(OGL_FOG_ON, 2 + has_shadow, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
   OGL_setcolorRGBA(ren.wat_rgb[0], ren.wat_rgb[1], ren.wat_rgb[2], 1.0f, 1);
   OGL_poly_offset(2);
-  glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+  const bool bank = multitexture();
+  if (bank) {
+    glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+  }
   OGL_bind(water_tex(), 0);
-  OGL_bind(SLOT_RIVERBANK, 1);
+  if (bank) OGL_bind(SLOT_RIVERBANK, 1);
   if (has_shadow) OGL_bind(ren.shadow_final_tex, 2);
   bool open = false;
   const cells c = plotted();
@@ -74,11 +90,11 @@ void rivers(bool has_shadow)
           const float* p = v.data + (side == 0 ? 3 : 0);
           float st[2];
           water_st(p[0], p[2], st);
-          glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, st[0], st[1]);
-          glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB + 1, v.data[7], side == 0 ? 0.0f : 1.0f);
+          tex_coord(0, st[0], st[1]);
+          if (bank) tex_coord(1, v.data[7], side == 0 ? 0.0f : 1.0f);
           if (has_shadow) {
             shadow_st(p[0], p[1], p[2], st);
-            glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB + 2, st[0], st[1]);
+            tex_coord(2, st[0], st[1]);
           }
           glVertex3f(p[0], p[1], p[2]);
         }
@@ -101,9 +117,9 @@ struct road_pen {
   void close()
   {
     if (prim == GL_QUAD_STRIP && last) {
-      glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 1.0f, reps);
+      tex_coord(0, 1.0f, reps);
       glVertex3fv(last->data + 3);
-      glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 0.0f, reps);
+      tex_coord(0, 0.0f, reps);
       glVertex3fv(last->data);
     }
     if (prim >= 0) glEnd();
@@ -118,11 +134,11 @@ struct road_pen {
   }
   void point(const float* p, float s)
   {
-    glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, s, reps);
+    tex_coord(0, s, reps);
     if (has_shadow) {
       float st[2];
       shadow_st(p[0], p[1], p[2], st);
-      glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB + 1, st[0], st[1]);
+      tex_coord(1, st[0], st[1]);
     }
     glVertex3fv(p);
   }
@@ -135,10 +151,10 @@ void bridge(const vec_lin_struct& a, const vec_lin_struct& b, float t1, float t2
   const float* lb = b.data;
   const float* ra = a.data + 3;
   const float* rb = b.data + 3;
-  glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 0.25f, t1), glVertex3fv(la);
-  glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 0.25f, t2), glVertex3fv(lb);
-  glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 0.75f, t2), glVertex3fv(rb);
-  glMultiTexCoord2fARB(ZN_GL_TEXTURE0_ARB, 0.75f, t1), glVertex3fv(ra);
+  tex_coord(0, 0.25f, t1), glVertex3fv(la);
+  tex_coord(0, 0.25f, t2), glVertex3fv(lb);
+  tex_coord(0, 0.75f, t2), glVertex3fv(rb);
+  tex_coord(0, 0.75f, t1), glVertex3fv(ra);
   const float la_lo[3] = {la[0], la[1] - WALL, la[2]}, lb_lo[3] = {lb[0], lb[1] - WALL, lb[2]};
   const float ra_lo[3] = {ra[0], ra[1] - WALL, ra[2]}, rb_lo[3] = {rb[0], rb[1] - WALL, rb[2]};
   OGL_3dquad_st(la_lo, lb_lo, lb, la, 0.0f, t1, 0.25f, t2);
@@ -252,7 +268,8 @@ void SCN_VECTORS_collect_cars()
 
 void plot_vectors1()
 {
-  const bool has_shadow = ren.shadow_final_tex > 0;
+  // The shadow takes a texture unit of its own.
+  const bool has_shadow = ren.shadow_final_tex > 0 && multitexture();
   if (stg.drawvectors && ZNPDoDrawingHook(6)) {
     rivers(has_shadow);
     roads(has_shadow);

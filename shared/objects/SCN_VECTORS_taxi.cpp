@@ -21,15 +21,15 @@ void plot_vectors2()
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   OGL_poly_offset(3);
   OGL_bind(SLOT_TAXILINE, 0);
-  glColor4f(1.0f, 1.0f, 1.0f, 0.4f * ren.current_alpha);
+  OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 0.4f, 0);
   glNormal3f(0.0f, 1.0f, 0.0f);
 
   // A square 8 km across round the viewer, as two ground queries give it.
   const float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
   float dvx, dvy, dvz;
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-  find_local_y(vx - 4000.0f, vz + 4000.0f, &dvx, &dvy, &dvz, &i1, &j1, 0);
-  find_local_y(vx + 4000.0f, vz - 4000.0f, &dvx, &dvy, &dvz, &i2, &j2, 0);
+  FLTUTIL_ground_y(vx - 4000.0f, vz + 4000.0f, &dvx, &dvy, &dvz, &i1, &j1, 0);
+  FLTUTIL_ground_y(vx + 4000.0f, vz - 4000.0f, &dvx, &dvy, &dvz, &i2, &j2, 0);
   // The walk stays on the grid whatever the query hands back.
   auto clamp_cell = [](int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; };
   i1 = clamp_cell(i1, REGN_IDIM - 1);

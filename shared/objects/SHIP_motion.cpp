@@ -30,15 +30,6 @@ bool is_water(int i, int j) { return landuse[i][j] == 14 || landuse[i][j] == 15;
 // A cell is wet when any of its four corners is water.
 bool wet(int a, int b) { return is_water(a, b) || is_water(a, b + 1) || is_water(a + 1, b) || is_water(a + 1, b + 1); }
 
-float wrap360(float psi)
-{
-  if (!std::isfinite(psi)) return 0.0f;
-  if (std::fabs(psi) > 3600.0f) psi = std::fmod(psi, 360.0f);
-  while (psi < 0.0f) psi += 360.0f;
-  while (psi > 360.0f) psi -= 360.0f;
-  return psi;
-}
-
 void steam(int s, float dt)
 {
   const float v = SHIP_SPEED[s];
@@ -46,13 +37,13 @@ void steam(int s, float dt)
   env.boat_x[s] += v * std::sin(psi) * dt;
   env.boat_z[s] -= v * std::cos(psi) * dt;
   env.boat_vpsi[s] = SHIP_turn_rate(s_i[s], s_j[s], env.boat_psi[s], v);
-  env.boat_psi[s] = wrap360(env.boat_psi[s] + env.boat_vpsi[s] * dt);
+  env.boat_psi[s] = fltwrap(env.boat_psi[s] + env.boat_vpsi[s] * dt, 0.0f, 360.0f);
 }
 
 void rock(int s)
 {
   float vx, vy, vz;
-  env.boat_y[s] = find_local_y(env.boat_x[s], env.boat_z[s], &vx, &vy, &vz, &s_i[s], &s_j[s], 0);
+  env.boat_y[s] = FLTUTIL_ground_y(env.boat_x[s], env.boat_z[s], &vx, &vy, &vz, &s_i[s], &s_j[s], 0);
   const float t = mnw.totl_time, w = atm.wave_height, f = ROCK_FREQ[s];
   const float A = PITCH_AMP[s] * w, B = ROLL_AMP[s] * w;
   // Pitch and roll swing in phase.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "SCN_AIRPORTS_services.h"
 #include "SCN_VECTORS_quat.h"
@@ -22,12 +23,7 @@ float next_fire_time = 0.0f;
 
 constexpr int GUN_BEAM_A = 1, GUN_BEAM_B = 2, GUN_BULLETS = 3, ROCKET_POD = 4;
 
-float wrap180(float a)
-{
-  while (a > 180.0f) a -= 360.0f;
-  while (a < -180.0f) a += 360.0f;
-  return a;
-}
+float wrap180(float a) { return fltwrap(a, -180.0f, 180.0f); }
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -146,7 +142,7 @@ bool impacted(wpn_struct& w, float now)
     return true;
   }
   float vx, vy, vz;
-  const float ground = find_local_y(w.x, w.z, &vx, &vy, &vz, &w.i, &w.j, 0);
+  const float ground = FLTUTIL_ground_y(w.x, w.z, &vx, &vy, &vz, &w.i, &w.j, 0);
   if (w.y < ground) {
     w.action_mode = 2;
     w.y = ground;
@@ -370,7 +366,7 @@ void fly_projectiles()
     b.vz += az * dt;
     b.z += b.vz * dt;
     float gvx, gvy, gvz;
-    if (b.y < find_local_y(b.x, b.z, &gvx, &gvy, &gvz, &b.i, &b.j, 0)) {
+    if (b.y < FLTUTIL_ground_y(b.x, b.z, &gvx, &gvy, &gvz, &b.i, &b.j, 0)) {
       b.type = 0;
       continue;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "2_plot_frame_seams.h"
@@ -346,16 +347,11 @@ void set_water_land_color_state(int is_water, int is_clear, int tex, int fog, in
 
 void TER_water_step()
 {
-  water_phase += mnw.prd_FM * 0.5f;
-  while (water_phase > 1.0f) water_phase -= 1.0f;
-  while (water_phase < 0.0f) water_phase += 1.0f;
+  water_phase = fltwrap(water_phase + mnw.prd_FM * 0.5f, 0.0f, 1.0f);
   const double w = atm.wave_dir * M_PI / 180.0;
   water_drift_x += static_cast<float>(atm.wave_speed * std::sin(w) * mnw.prd_FM);
   water_drift_z -= static_cast<float>(atm.wave_speed * std::cos(w) * mnw.prd_FM);
-  for (float* u : {&water_drift_x, &water_drift_z}) {
-    while (*u > 1000.0f) *u -= 2000.0f;
-    while (*u < -1000.0f) *u += 2000.0f;
-  }
+  for (float* u : {&water_drift_x, &water_drift_z}) *u = fltwrap(*u, -1000.0f, 1000.0f);
 }
 
 int water_tex()

@@ -72,10 +72,13 @@ void WORLD_sky_colors();
 // and clouds. Fog and sky get it scaled by the opacity of the air.
 void inc_colors(float r, float g, float b, int is_nite_vis);
 
-// The light effects of the render: lightning strikes and the flash of
-// lightning and strobe; the cockpit light and the dimming of the scene light
-// in thin air and glare; the landing-light pool, sun reflection and cloud
-// shadows; the sun's glare.
+// Lightning, once a frame in the world step: in a thunderstorm a strike may
+// start each second somewhere within 40 nm of the user's aircraft (its bolts
+// in atm.strike_xyz, the thunder played), and atm.strike_alpha fades it out.
+void WORLD_lightning_step();
+// The light effects of the render: the flash of lightning and strobe; the
+// cockpit light and the dimming of the scene light in thin air and glare;
+// the landing-light pool, sun reflection and cloud shadows; the sun's glare.
 void WORLD_lightning_per_render();
 void WORLD_cockpit_light_per_render();
 void WORLD_light_pool_per_render();

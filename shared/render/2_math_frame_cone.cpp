@@ -103,9 +103,9 @@ void WORLD_terrain_window()
   inside_region(lat, lon, ele, &bx, &bz);
 
   float vx, vy, vz;
-  ren.local_y_vp = find_local_y(ex, ez, &vx, &vy, &vz, &ren.ic_plot, &ren.jc_plot, 1);
-  find_local_y(ax, az, &vx, &vy, &vz, &ren.i1_plot, &ren.j1_plot, 0);
-  find_local_y(bx, bz, &vx, &vy, &vz, &ren.i2_plot, &ren.j2_plot, 0);
+  ren.local_y_vp = FLTUTIL_ground_y(ex, ez, &vx, &vy, &vz, &ren.ic_plot, &ren.jc_plot, 1);
+  FLTUTIL_ground_y(ax, az, &vx, &vy, &vz, &ren.i1_plot, &ren.j1_plot, 0);
+  FLTUTIL_ground_y(bx, bz, &vx, &vy, &vz, &ren.i2_plot, &ren.j2_plot, 0);
   const bool orbiting = ren.view_type_act == 1519 || ren.view_type_act == 1520 || ren.view_type_act == 1539;
   if (orbiting && ren.circ_dist > con.planet_rad) ren.local_y_vp = -ren.circ_dist;
 

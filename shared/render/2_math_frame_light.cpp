@@ -1,5 +1,5 @@
 // The light effects each render decides and other passes draw: lightning
-// strikes with their flash and thunder, the strobe's flash, the cockpit
+// strikes (started with their thunder by the world step), the strobe's flash, the cockpit
 // light, the dimming of the scene light, the landing-light pool, the sun's
 // reflection on water, cloud shadows and the sun's glare.
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "2_math_frame_above.h"
 #include "2_plot_frame_seams.h"
 #include "HL_BITMAP.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "plat_rand.h"
 
@@ -19,12 +20,7 @@ constexpr int FAIL_COCKPIT_LITES_1 = 43, FAIL_COCKPIT_LITES_2 = 44;
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(crt_rand()) / 32767.0f; }
-float wrap180(float v)
-{
-  while (v < -180.0f) v += 360.0f;
-  while (v > 180.0f) v -= 360.0f;
-  return v;
-}
+float wrap180(float v) { return fltwrap(v, -180.0f, 180.0f); }
 
 // Whether the lit panel picture was in use at the previous render.
 int o_lit_cus_panel = -1;
@@ -46,12 +42,14 @@ float cloud_density(float x, float h, float z)
   return parcel_rho[xc][hc < 0 ? 0 : hc > 63 ? 63 : hc][zc];
 }
 
+// A strike somewhere within 40 nm of the user's aircraft (the eye is the
+// drawing's: a strike placed from it would depend on the view).
 void start_strike()
 {
   atm.strike_distance = uniform(0.01f, 40.0f);
   const float b = uniform(0.0f, 6.2831853f);
-  const float x = ren.view_xyz[0] + atm.strike_distance * std::sin(b) * con.nmtomtrs;
-  const float z = ren.view_xyz[2] - atm.strike_distance * std::cos(b) * con.nmtomtrs;
+  const float x = static_cast<float>(flt[0].dob_x) + atm.strike_distance * std::sin(b) * con.nmtomtrs;
+  const float z = static_cast<float>(flt[0].dob_z) - atm.strike_distance * std::cos(b) * con.nmtomtrs;
   const int p = atm.prim_layer == 1 ? 1 : 0;
   const float h = atm.base_h_MSL[p] + ren.act_puf_rad;
   if (cloud_density(x, h, z) <= 0.2f) return;  // clear air: no strike this time
@@ -66,8 +64,8 @@ void start_strike()
     xdob_latlonel_with_xyz(&lat, &lon, &ele, start[0], start[1], start[2]);
     xdob_xyz_with_latlonel(&cx, &cy, &cz, lat, lon, start[1]);
     float vx, vy, vz;
-    int i = ren.ic_plot, j = ren.jc_plot;
-    const float ground = find_local_y(start[0], start[2], &vx, &vy, &vz, &i, &j, 0);
+    int i = flt[0].i, j = flt[0].j;
+    const float ground = FLTUTIL_ground_y(start[0], start[2], &vx, &vy, &vz, &i, &j, 0);
     const float step = (static_cast<float>(cy) - ground) / 200.0f;
     float pt[3] = {start[0], start[1], start[2]};
     for (int n = 1; n < STRIKE_POINTS; ++n) {
@@ -84,14 +82,18 @@ void start_strike()
 
 }  // namespace
 
-void WORLD_lightning_per_render()
+void WORLD_lightning_step()
 {
-  scn_step("lightning");
   if (mnw.puff1 && atm.tstm_set > 0.0f && con.sl_T_cel > 0.0f && mnw.totl_time > atm.strike_stop_time)
     start_strike();
   atm.strike_alpha = mnw.totl_time < atm.strike_stop_time
                          ? scn_interp(mnw.totl_time, atm.strike_stop_time - 0.2f, 1.0f, atm.strike_stop_time, 0.0f)
                          : 0.0f;
+}
+
+void WORLD_lightning_per_render()
+{
+  scn_step("lightning");
   rnd.rat_lightning = atm.strike_alpha > 0.0f
                           ? scn_interp(atm.strike_distance, 40.0f, 0.0f, 0.0f, atm.strike_alpha * rnd.view_sig_planet_rat)
                           : 0.0f;
@@ -133,7 +135,6 @@ void WORLD_light_pool_per_render()
   const bool lit_possible = e < -2.0f, sun_possible = e >= -2.0f && e <= 5.0f, sha_possible = e > 5.0f;
   const auto& f = flt[0];
   const auto& v = veh[0];
-  flt[0].lite_map = (f.lan_lite || f.tax_lite) && tot_volt_avail() >= 0.1f;
   const float manual = r_manual_lighting + g_manual_lighting + b_manual_lighting;
 
   if (lit_possible && f.lite_map && manual < 0.65f) {
@@ -159,7 +160,7 @@ void WORLD_light_pool_per_render()
     const float lo = std::fmin(pitch - w, -1.0f), mid = std::fmin(pitch, -1.0f);
     float vx, vy, vz;
     int i = ren.ic_plot, j = ren.jc_plot;
-    const float dy = ren.light_xyz[1] - find_local_y(ren.light_xyz[0], ren.light_xyz[2], &vx, &vy, &vz, &i, &j, 0);
+    const float dy = ren.light_xyz[1] - FLTUTIL_ground_y(ren.light_xyz[0], ren.light_xyz[2], &vx, &vy, &vz, &i, &j, 0);
     const float d_lo = std::tan((lo + 90.0f) * D2R) * dy, d_mid = std::tan((mid + 90.0f) * D2R) * dy;
     const float W = std::sqrt(dy * dy + d_mid * d_mid) * std::tan(w * D2R);
     const float L = W / std::cos((mid + 90.0f) * D2R);

@@ -2,18 +2,14 @@
 
 #include "2_math_frame.h"
 #include "3_init_colours.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 namespace {
 
 float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
-float wrap180(float v)
-{
-  while (v < -180.0f) v += 360.0f;
-  while (v > 180.0f) v -= 360.0f;
-  return v;
-}
+float wrap180(float v) { return fltwrap(v, -180.0f, 180.0f); }
 
 // Weights of the five weather sets (clean, misty, foggy, high, overcast) for
 // the eye's height, air and the cloud layers; they sum to 1.

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "2_math_frame.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 scn_render_struct rnd;
@@ -19,20 +20,19 @@ namespace {
 constexpr double PI = 3.14159265358979;
 constexpr double D2R = PI / 180.0;
 
+// v in lo..hi with hi itself taken as lo.
 double wrap(double v, double lo, double hi)
 {
-  const double span = hi - lo;
-  while (v < lo) v += span;
-  while (v >= hi) v -= span;
-  return v;
+  const double r = dobwrap(v, lo, hi);
+  return r == hi ? lo : r;
 }
 
+// A day count as a whole day of a 360-day year, 0..359: the part after the
+// point dropped toward zero first, as an integer conversion drops it.
 int wrap_day(double d)
 {
-  int i = static_cast<int>(d);
-  while (i < 0) i += 360;
-  while (i > 359) i -= 360;
-  return i;
+  const double day = dobwrap(std::trunc(d), 0.0, 360.0);
+  return day >= 360.0 ? 0 : static_cast<int>(day);
 }
 
 // Direction toward a body from its declination, hour angle and the observer's

@@ -8,7 +8,9 @@
 #include "HL_GRAPH.h"
 #include "HL_MATH_FUN.h"
 #include "OGL_STATE.h"
+#include "SCN_CARS.h"
 #include "hl_gl.h"
+#include "plat_rand.h"
 
 namespace {
 
@@ -68,16 +70,6 @@ void scene_fog()
   if (dis_fog_avail) glFogi(ZN_GL_FOG_DISTANCE_MODE_NV, ZN_GL_EYE_RADIAL_NV);
 }
 
-// What the user's aircraft stands on is found again by the ground query of
-// this frame; the drawing passes start from nothing.
-void reset_surface()
-{
-  env.roughness = 0.0f;
-  env.rwy_wrl_over = -999;
-  if (!net.getting_terrain) env.surf_tex = 49;
-  env.over_carr = env.over_frig = env.over_obs = 0;
-}
-
 void panel_layers()
 {
   const int v = ren.view_type_act;
@@ -109,6 +101,32 @@ void panel_layers()
   ren.current_alpha = 1.0f;
 }
 
+// What the drawing draws at random (rain streaks, engine flicker, meteors,
+// the aurora, the noise of night vision, the cloud pictures) comes from the
+// scene's own sequence of the program's generator: the simulation's draws are
+// the same however often, and whether, the scene is drawn.
+unsigned scene_rand_state = 1;
+
+class scene_rand_scope {
+public:
+  scene_rand_scope() : sim_state_(crt_rand_swap(scene_rand_state)) {}
+  ~scene_rand_scope() { scene_rand_state = crt_rand_swap(sim_state_); }
+  scene_rand_scope(const scene_rand_scope&) = delete;
+  scene_rand_scope& operator=(const scene_rand_scope&) = delete;
+
+private:
+  unsigned sim_state_;
+};
+
+// What moves in the picture alone moves once a frame by the frame period,
+// however many renders the frame draws.
+void scene_per_frame()
+{
+  WORLD_sky_step();
+  CARS_flash_step();
+  WORLD_overlay_step();
+}
+
 // With the processor profile on, the time since the last mark goes to the
 // profile under this pass's name.
 void mark(const char* pass)
@@ -120,7 +138,9 @@ void mark(const char* pass)
 
 void WORLD_scene_all_cases()
 {
+  const scene_rand_scope scene_draws;
   plot_init_lights = 0;
+  scene_per_frame();
   for (int n = 0; n < (ren.elum_renders >= 1 ? ren.elum_renders : 1); ++n) WORLD_scene_per_dome();
   // Menus, alerts and the cursor drawn after the scene are never darker.
   raise_to(r_manual_lighting, 0.75f);
@@ -166,7 +186,6 @@ void WORLD_scene_per_dome()
   glDepthFunc(GL_LEQUAL);
   scene_light();
   scene_fog();
-  reset_surface();
   if (rnd.planet_geo_is_vis) {
     scn_step("planet");
     OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);

@@ -3,6 +3,8 @@
 // tint of red-out, black-out, hypoxia and glare.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "2_plot_frame.h"
 #include "2_plot_frame_seams.h"
@@ -158,11 +160,41 @@ bool lower_band()
   return false;
 }
 
+// The text window over the upper part of the screen: lines 10 apart from the
+// first baseline down to the box's bottom.
+constexpr float TEXT_DISP_X1 = 10.0f, TEXT_DISP_X2 = 1014.0f, TEXT_DISP_Y1 = 430.0f, TEXT_DISP_Y2 = 750.0f;
+constexpr float TEXT_DISP_X = 15.0f, TEXT_DISP_Y = 735.0f, TEXT_DISP_WRAP = 994.0f;
+constexpr int TEXT_DISP_COLOUR = 40;
+constexpr int TEXT_DISP_LINES = 30;
+const std::string TEXT_DISP_CUT = "(The rest of the file was cut: the text window holds only what is shown above.)";
+constexpr float TEXT_DISP_PITCH = 6.0f;  // the mono-spaced charset's advance
+
+// The wrap breaks lines only between words, so a word wider than the window
+// is broken into pieces of a line each; other text stays as it is.
+std::string break_long_words(const std::string& text)
+{
+  const size_t per_line = static_cast<size_t>(TEXT_DISP_WRAP / TEXT_DISP_PITCH);
+  std::string out;
+  out.reserve(text.size() + text.size() / per_line);
+  size_t run = 0;
+  for (char c : text) {
+    const bool word_end = c == ' ' || c == '-' || c == '/' || c == ':' || c == '\n';
+    if (!word_end && run == per_line) {
+      out += '\n';
+      run = 0;
+    }
+    out += c;
+    run = word_end ? 0 : run + 1;
+  }
+  return out;
+}
+
 // The loaded text over the upper part of the screen.
 void text_display()
 {
-  OGL_grayrect(10.0f, mnw.y_off + 430.0f, 1014.0f, mnw.y_off + 750.0f, 0.5f);
-  OGL_string(40, 15.0f, mnw.y_off + 735.0f, stl.buff_text_disp, 994.0f, 101);
+  OGL_grayrect(TEXT_DISP_X1, mnw.y_off + TEXT_DISP_Y1, TEXT_DISP_X2, mnw.y_off + TEXT_DISP_Y2, 0.5f);
+  OGL_string(TEXT_DISP_COLOUR, TEXT_DISP_X, mnw.y_off + TEXT_DISP_Y, stl.buff_text_disp, TEXT_DISP_WRAP,
+             CHARSET_MONOSPACED);
 }
 
 // The data sets chosen for the cockpit, each on its own line.
@@ -191,14 +223,6 @@ void night_vision_noise()
 // Red-out tints red, glare white, black-out and hypoxia black.
 void effect_tint()
 {
-  if (!stg.draw_g_load || mnw.first_miss_cycle) {
-    g_redout = g_blackout = o2_blackout = 0.0f;
-  } else {
-    g_redout = ease(g_redout, clamp01(-2.5f - flt[0].g_nrml), 1.0f);
-    g_blackout = ease(g_blackout, clamp01((flt[0].g_nrml - 7.0f) / 3.0f), 1.0f);
-    if (veh[0].has_press_controls)
-      o2_blackout = ease(o2_blackout, clamp01((stg.cabin_alt_act_ft - 12500.0f) * 0.0004f), 0.1f);
-  }
   const float sunglare = 0.75f * ren.glare_rat;
   const float u = clamp01(g_redout + g_blackout + o2_blackout + sunglare);
   if (u <= 0.01f) return;
@@ -221,6 +245,42 @@ void effect_tint()
 }
 
 }  // namespace
+
+void WORLD_fit_text_display(std::string* text, int is_cut)
+{
+  auto fits = [](const std::string& t, int lines, int glyphs) {
+    return OGL_string_fit(t, TEXT_DISP_WRAP, CHARSET_MONOSPACED, lines, glyphs) == t.size();
+  };
+  *text = break_long_words(*text);
+  if (!is_cut && fits(*text, TEXT_DISP_LINES, TEXT_GLYPHS_MAX)) return;
+  // The note goes on a line of its own after the last whole line kept; a
+  // line that a wrap ended takes one more, so fewer lines are tried until
+  // text and note fit together.
+  const int note_glyphs = static_cast<int>(TEXT_DISP_CUT.size()) + 1;
+  for (int lines = TEXT_DISP_LINES - 1; lines >= 1; --lines) {
+    std::string cut =
+        text->substr(0, OGL_string_fit(*text, TEXT_DISP_WRAP, CHARSET_MONOSPACED, lines, TEXT_GLYPHS_MAX - note_glyphs));
+    if (!cut.empty() && cut.back() != '\n') cut += '\n';
+    cut += TEXT_DISP_CUT;
+    if (fits(cut, TEXT_DISP_LINES, TEXT_GLYPHS_MAX)) {
+      *text = std::move(cut);
+      return;
+    }
+  }
+  *text = TEXT_DISP_CUT;
+}
+
+void WORLD_overlay_step()
+{
+  if (!stg.draw_g_load || mnw.first_miss_cycle) {
+    g_redout = g_blackout = o2_blackout = 0.0f;
+    return;
+  }
+  g_redout = ease(g_redout, clamp01(-2.5f - flt[0].g_nrml), 1.0f);
+  g_blackout = ease(g_blackout, clamp01((flt[0].g_nrml - 7.0f) / 3.0f), 1.0f);
+  if (veh[0].has_press_controls)
+    o2_blackout = ease(o2_blackout, clamp01((stg.cabin_alt_act_ft - 12500.0f) * 0.0004f), 0.1f);
+}
 
 void WORLD_scene_2d_overlay()
 {

@@ -120,7 +120,7 @@ float met_sx = 0.0f, met_sy = 0.0f, met_dx = 0.0f, met_dy = 0.0f, burn_time = 0.
 
 float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(crt_rand()) / 32767.0f; }
 
-void meteors()
+void meteor_step()
 {
   float interval = 300.0f;
   switch (atm.meteorite_code) {
@@ -143,6 +143,11 @@ void meteors()
   met_sx += met_dx;
   met_sy += met_dy;
   burn_time += mnw.prd_FM;
+}
+
+void plot_meteor()
+{
+  if (burn_time >= 2.0f) return;
   OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, static_cast<int>(std::fabs(burn_time - 1.0f)));
   glBegin(GL_LINES);
   glVertex2f(met_sx, met_sy);
@@ -181,23 +186,39 @@ void step_sheet(aurora_sheet& a, float D)
   a.al = clamp01(a.al + p * a.val);
 }
 
+bool aurora_shows() { return atm.plot_aurora && any_below(ren.lgt_amb, rnd.brat_ab); }
+
+void ready_sheets(float D)
+{
+  if (sheets_ready) return;
+  const float al0[4] = {1, 0, 1, 0};
+  for (int i = 0; i < 4; ++i) sheets[i] = {D, 0.5f * D, 0.5f, al0[i], 0, 0, 0, 0, 0, 0, 0, 0};
+  sheets_ready = true;
+}
+
 }  // namespace
+
+void WORLD_sky_step()
+{
+  // Whether they show is the last render's answer: the stars' visibility and
+  // brightness are worked out as each render draws them.
+  if (!ren.stars_are_vis) return;
+  if (any_below(ren.lgt_amb, rnd.brat_star)) meteor_step();
+  if (!aurora_shows()) return;
+  ready_sheets(dis_to_sun);
+  for (aurora_sheet& a : sheets) step_sheet(a, dis_to_sun);
+}
 
 void WORLD_plot_aurora()
 {
   scn_step("aurora");
-  if (!atm.plot_aurora || !any_below(ren.lgt_amb, rnd.brat_ab)) return;
+  if (!aurora_shows()) return;
   const float D = dis_to_sun;
-  if (!sheets_ready) {
-    const float al0[4] = {1, 0, 1, 0};
-    for (int i = 0; i < 4; ++i) sheets[i] = {D, 0.5f * D, 0.5f, al0[i], 0, 0, 0, 0, 0, 0, 0, 0};
-    sheets_ready = true;
-  }
+  ready_sheets(D);
   glPushMatrix();
   glTranslatef(0.0f, 0.4f * D, -0.7f * D);
   for (int i = 0; i < 4; ++i) {
-    aurora_sheet& a = sheets[i];
-    step_sheet(a, D);
+    const aurora_sheet& a = sheets[i];
     const float fade = scn_interp(a.cx, 0.8f, 1.0f, 1.0f, 0.0f) * scn_interp(a.cx, 0.2f, 1.0f, 0.0f, 0.0f) *
                        scn_interp(a.dy / (0.5f * D), 1.5f, 1.0f, 2.0f, 0.0f) *
                        scn_interp(a.dx != 0.0f ? a.dy / a.dx : 0.0f, 1.5f, 1.0f, 3.0f, 0.0f) *
@@ -239,7 +260,7 @@ void WORLD_plot_stars()
   }
   glPointSize(1.0f);
   glPopMatrix();
-  meteors();
+  plot_meteor();
 }
 
 void WORLD_plot_sun_moon()

@@ -2,10 +2,16 @@
 
 #include "2_plot_frame_seams.h"
 #include "2_view_frame.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_BITMAP.h"
 #include "Hl_MNW.h"
 #include "2_math_frame_above.h"
+
+// Defined by the simulator's flight module: one aircraft's state packed into
+// a snapshot and rebuilt from two (interpolated at part_2).
+void snap_save(snap_struct* snap, int p);
+void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float part_2);
 
 namespace {
 
@@ -18,12 +24,27 @@ float circle_dist = 0.0f;
 float freeview_psi_rad = 0.0f;
 float freeview_the_rad = 0.0f;
 
+// The live flight while a replay runs: stored when replay is switched on and
+// put back when it is switched off, so the flight goes on from where it was.
+snap_struct live_flight{};
+constexpr int REPLAY_OFF = 0, REPLAY_STOPPED = 5;
+
+void replay_toggle()
+{
+  if (mnw.replay_mode == REPLAY_OFF) {
+    mnw.replay_mode = REPLAY_STOPPED;
+    snap_save(&live_flight, 0);
+    return;
+  }
+  mnw.replay_mode = REPLAY_OFF;
+  snap_recall(live_flight, live_flight, 0.5f);
+}
+
+// v in lo..hi with hi itself taken as lo.
 float wrapf(float v, float lo, float hi)
 {
-  const float span = hi - lo;
-  while (v < lo) v += span;
-  while (v >= hi) v -= span;
-  return v;
+  const float r = fltwrap(v, lo, hi);
+  return r == hi ? lo : r;
 }
 
 bool is_view(int v)
@@ -91,6 +112,7 @@ void view_action(int a)
   case 1531: flt[0].smoking = !flt[0].smoking; break;
   case 1532: ren.sunglasses_on = !ren.sunglasses_on; break;
   case 1533: ren.night_vision_on = !ren.night_vision_on; break;
+  case 1534: replay_toggle(); break;
   case 1535: ren.show_path = (ren.show_path + 1) % 8; break;
   default: break;
   }

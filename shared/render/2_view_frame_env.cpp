@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "1_terrain.h"
+#include "2_math_frame.h"
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
 #include "3_init.h"
@@ -20,15 +21,16 @@
 #include "SCN_CARS.h"
 #include "plat_rand.h"
 
-// Defined by the simulator's sound, controller and replay modules.
+// Defined by the simulator's sound and controller modules.
 void SOUND_maintain();
 void JOY_get();
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
-void snap_save(snap_struct* snap, int p);
 // Defined by the network link: the motion platform's record, every frame.
 void motion_platform();
 
 namespace {
+
+constexpr int SND_WINDSHEAR = 51;  // the alert sound "wshr.wav"
 
 env_wall_clock wall_clock = nullptr;
 
@@ -58,12 +60,11 @@ void ease(float* x, float k, float v)
   const float f = k * mnw.prd_FM;
   *x = (1.0f - f) * *x + f * v;
 }
+// x in lo..hi with hi itself taken as lo.
 float wrap(float x, float lo, float hi)
 {
-  const float span = hi - lo;
-  while (x < lo) x += span;
-  while (x >= hi) x -= span;
-  return x;
+  const float r = fltwrap(x, lo, hi);
+  return r == hi ? lo : r;
 }
 
 void step_clock()
@@ -142,6 +143,9 @@ void step_wind()
       st.burst_stop_time = st.burst_strt_time + 10.0f + 10.0f * rnd_r();
       st.burst_speed = (30.0f + 60.0f * rnd_r()) * con.ktstomsc;
       st.burst_vertv = (-2000.0f - 6000.0f * rnd_r()) * 0.3048f / 60.0f;
+      // The wind-shear alert, on an aircraft with a warning system when the
+      // ground-proximity call-outs are on.
+      if ((veh[0].warn1_EQ || veh[0].warn2_EQ) && stg.warn_bb) SOUND_play_buffer(SND_WINDSHEAR, 1.0f, 1.0f);
     }
   } else {
     const float span = st.burst_stop_time - st.burst_strt_time;
@@ -203,17 +207,6 @@ void step_clouds()
   if (ren.cld_buc_dz != 0.0f) ren.shad_dtpm = -k / (ren.cld_buc_dz * 8.0f);
 }
 
-void step_record()
-{
-  if (!mnw.puff5) return;
-  bool master = false;
-  for (int p = 14; p <= 17; ++p) master = master || net.use_ip[p];
-  if (mnw.replay_mode != 0 || mnw.paused || !(master || !mnw.top_win)) return;
-  pat.cntr_record = (pat.cntr_record + 1) % SNAP_MAX;
-  snap_save(&pat.snap[pat.cntr_record], 0);
-  pat.snap[(pat.cntr_record + 1) % SNAP_MAX].chr_dat[0] = 0;
-}
-
 }  // namespace
 
 void ENV_limits()
@@ -261,11 +254,12 @@ void WORLD_math_all_cases()
   ENV_cloud_limits();
   ENV_limits();
   step_clouds();
+  cloud_field_step();
   cloud_shading_step();
+  WORLD_lightning_step();
   step_air();
   SHIP_motion_step();
   SCN_CARS_step();
-  step_record();
   if (net.use_ip[19]) motion_platform();
   DATAOUT_frame();
   OBJ_balloons_step();

@@ -2,7 +2,8 @@
 // model whether flying, paused or in a utility window: clock and date, sound
 // and controllers, the downloaded weather reports, weather drift, the wind at
 // the aircraft with gusts and microbursts, the weather limits, the local air,
-// the waves and the flight-path recorder. Main thread.
+// the waves and the data outputs. Main thread. (The flight path is recorded by
+// the world step in flight.)
 #pragma once
 #include <ctime>
 #include <string>
@@ -27,11 +28,16 @@ extern std::string rwx_server_path;
 void ENV_reset();
 
 // The weather download, defined with the HTTP client (sim/links): starts a
-// GET of path from host:port into the file dest (null when the connection
-// cannot even be started); pumps it without blocking (0 running, 1 finished
-// with the file written, -1 failed, *msg then says why, *percent 0..100);
-// ends it.
+// GET of path from host:port for the file dest (null without a host); pumps
+// it without blocking (0 running, 1 finished with the file replaced, -1 or -2
+// failed with the file as it was, *msg then says why, *percent 0..100); ends
+// it. Only a whole body that came with 200 replaces the file, and only once
+// it is whole on the disk.
 class HTTPClient;
+// A download that makes no progress for this long, or runs this long in all,
+// is given up (seconds of mnw.real_time).
+extern float rwx_silent_limit_s;
+extern float rwx_total_limit_s;
 HTTPClient* RWX_download_start(const std::string& host, int port, const std::string& path, const std::string& dest);
 int RWX_download_pump(HTTPClient* client, float* percent, std::string* msg);
 void RWX_download_end(HTTPClient* client);

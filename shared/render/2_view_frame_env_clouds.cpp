@@ -6,6 +6,7 @@
 
 #include "2_math_frame_atmo.h"
 #include "2_view_frame_env_local.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 namespace {
@@ -23,8 +24,9 @@ void ease(float* x, float k, float v)
 int wrap_cell(float rel, float extent)
 {
   if (extent == 0.0f) return 127;
-  const int c = static_cast<int>(rel * 255.0f / extent);
-  return ((c % 256) + 256) % 256;
+  // Wrapped before the conversion to int, which a far-off offset would overflow.
+  const float c = fltwrap(std::trunc(rel * 255.0f / extent), 0.0f, 256.0f);
+  return c >= 256.0f ? 0 : static_cast<int>(c);
 }
 
 int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "2_view_frame.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 namespace {
@@ -62,9 +63,8 @@ void orbit(int z, bool plan)
   if (z == PZ_FINE_RIGHT) dpsi = -sdel;
   if (dthe != 0.0f) ren.circ_the_rad = std::fmin(std::fmax(ren.circ_the_rad + dthe * dt, -lim), lim);
   if (dpsi != 0.0f) {
-    ren.circ_psi_rad += dpsi * dt;
-    while (ren.circ_psi_rad < 0.0f) ren.circ_psi_rad += 2.0f * PI;
-    while (ren.circ_psi_rad >= 2.0f * PI) ren.circ_psi_rad -= 2.0f * PI;
+    ren.circ_psi_rad = fltwrap(ren.circ_psi_rad + dpsi * dt, 0.0f, 2.0f * PI);
+    if (ren.circ_psi_rad == 2.0f * PI) ren.circ_psi_rad = 0.0f;
   }
   if (plan) {
     if (z == PZ_ZOOM_IN) ren.plan_zoom *= 1.05f;

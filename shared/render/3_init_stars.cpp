@@ -49,9 +49,16 @@ bool end_marker(const unsigned char* p, const unsigned char* end)
 
 struct star_lists {
   bool open = false;
+  bool made[REN_STAR_BANDS] = {};
+  // A band gets one list per catalogue. A catalogue out of magnitude order
+  // crosses a threshold again: its stars then stay in the list being
+  // compiled, rather than a new list taking the band's name and leaving the
+  // first one unreachable and never freed.
   void start(int band)
   {
+    if (made[band]) return;
     stop();
+    made[band] = true;
     ren.DL_stars[band] = static_cast<int>(INIT_gl.gen_lists(1));
     INIT_gl.new_list(static_cast<unsigned>(ren.DL_stars[band]), GL_COMPILE);
     open = true;
@@ -88,7 +95,11 @@ void STARS_compile(const unsigned char* text, size_t size, size_t cursor)
       if (prev < BAND_LIMITS[b] && mag >= BAND_LIMITS[b]) lists.start(b + 1);
     const float alpha = ra * 360.0f / 24.0f * con.degtorad;
     const float delta = dec * con.degtorad;
-    if (alpha > con.pim2) {
+    if (!std::isfinite(alpha) && alpha > 0.0f) {
+      lists.stop();  // endless hours: a closing record all the same
+    } else if (!std::isfinite(alpha) || !std::isfinite(delta)) {
+      // Digits past what a float holds: no place in the sky, so no star.
+    } else if (alpha > con.pim2) {
       lists.stop();  // a closing record: 24 hours or more
     } else if (lists.open) {
       const float cd = std::cos(delta);

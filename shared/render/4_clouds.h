@@ -36,10 +36,16 @@ constexpr int TEX_CLD_SHADOW_WORK = 421, TEX_CLD_SHADOW_FINAL = 422, TEX_CLD_SHA
 constexpr int TEX_WXR_RADAR = 477;
 constexpr int TEX_CLD_CIRRUS = 203, TEX_CLD_STRATUS = 204, TEX_CLD_OVERCAST = 205, TEX_CLD_PUFF = 206;
 
-// The upkeep, once per rendered view before any cloud drawing: notices
-// changed settings, rebuilds the field and restarts the shading in full when
-// they changed. The ordinary shading stage runs in the world step instead
-// (cloud_shading_step), once a frame however many views are drawn.
+// The field's upkeep, once a frame in the world step: notices changed
+// weather and cloud settings and then rebuilds the field (the density grid
+// the precipitation and lightning read, and the puffs, placed by the
+// program's random numbers) and restarts its shading in full.
+void cloud_field_step();
+// The drawing's upkeep, once per rendered view before any cloud drawing:
+// the cloud pictures, and the shading restarted in full when the sky's
+// colours or the shadow picture changed. The ordinary shading stage runs in
+// the world step (cloud_shading_step), once a frame however many views are
+// drawn.
 void cloud_update_vars();
 void cloud_init_once();
 void cloud_reset_geo();

@@ -208,9 +208,8 @@ void cloud_sort_puff(int stage, int bi, int bj)
               [&p](uint32_t a, uint32_t c) { return p[a].dis_sqr_view > p[c].dis_sqr_view; });
 }
 
-void cloud_update_vars()
+void cloud_field_step()
 {
-  scn_step("cloud_update_vars");
   const bool has_2dc = atm.cld_type[0] == 1 || atm.cld_type[0] == 2 || atm.cld_type[1] == 1 || atm.cld_type[1] == 2;
   const bool has_3dc = is_3d(atm.cld_type[0]) || is_3d(atm.cld_type[1]);
   const int seed = static_cast<unsigned char>(atm.weather_seed);
@@ -221,12 +220,7 @@ void cloud_update_vars()
   for (int l = 0; l < 2; ++l)
     new_geo = new_geo || static_cast<float>(atm.cld_type[l]) != cache.cld_typ[l] ||
               std::fabs(atm.base_h_MSL[l] - cache.cld_bas[l]) > 100.0f;
-  bool new_col = false;
-  for (int c = 0; c < 3; ++c)
-    new_col = new_col || std::fabs(ren.cld_drk[c] - cache.cld_drk[c]) > 0.1f ||
-              std::fabs(ren.cld_lgt[c] - cache.cld_lgt[c]) > 0.1f;
   const bool must_init = cache.inited != 1;
-  const bool must_reset = (has_2dc || has_3dc) && (new_geo || new_col || ren.shadow_build_tex != cache.sha_tex);
   cache.inited = 1;
   if (new_geo) {
     cache.sel_cld_num_rat = ren.sel_cld_num_rat;
@@ -239,23 +233,40 @@ void cloud_update_vars()
     cache.tstm_set = atm.tstm_set;
     cache.seed = seed;
   }
+  cache.has_2dc = has_2dc;
+  cache.has_3dc = has_3dc;
+  if (must_init) cloud_init_once();
+  if (!new_geo) return;
+  cloud_reset_geo();
+  // New puffs start their shading afresh.
+  if (has_2dc || has_3dc) cloud_reset_colors(has_3dc, 1);
+}
+
+void cloud_update_vars()
+{
+  scn_step("cloud_update_vars");
+  // The field itself is the world step's (cloud_field_step); a view drawn
+  // before any world step finds none yet and has it made once.
+  if (cache.inited != 1) cloud_field_step();
+  bool new_col = false;
+  for (int c = 0; c < 3; ++c)
+    new_col = new_col || std::fabs(ren.cld_drk[c] - cache.cld_drk[c]) > 0.1f ||
+              std::fabs(ren.cld_lgt[c] - cache.cld_lgt[c]) > 0.1f;
+  const bool must_reset =
+      (cache.has_2dc || cache.has_3dc) && (new_col || ren.shadow_build_tex != cache.sha_tex);
   if (new_col)
     for (int c = 0; c < 3; ++c) {
       cache.cld_drk[c] = ren.cld_drk[c];
       cache.cld_lgt[c] = ren.cld_lgt[c];
     }
   cache.sha_tex = ren.shadow_build_tex;
-  cache.has_2dc = has_2dc;
-  cache.has_3dc = has_3dc;
-  if (must_init) cloud_init_once();
   make_shadow_textures();  // a context that came after the first call
   if (g_OGL_inited && mnw.tex_res != textures_res) {
     // Loaded with the world textures: first, and after each change of resolution.
     CLOUD_load_textures();
     textures_res = mnw.tex_res;
   }
-  if (new_geo) cloud_reset_geo();
-  if (must_reset) cloud_reset_colors(has_3dc, 1);
+  if (must_reset) cloud_reset_colors(cache.has_3dc, 1);
   // The ordinary stage of the shading cycle runs in the world step.
 }
 

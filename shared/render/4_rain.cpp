@@ -8,6 +8,7 @@
 #include "2_math_frame_above.h"
 #include "2_plot_frame_seams.h"
 #include "HL_GRAPH.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
@@ -43,12 +44,7 @@ bool loaded(int slot) { return ren.tex_vram[slot] > 0; }
 
 float U(float a, float b) { return a + (b - a) * static_cast<float>(crt_rand()) / 32767.0f; }
 
-float wrap10(float v)
-{
-  while (v > 10.0f) v -= 20.0f;
-  while (v < -10.0f) v += 20.0f;
-  return v;
-}
+float wrap10(float v) { return fltwrap(v, -10.0f, 10.0f); }
 
 }  // namespace
 

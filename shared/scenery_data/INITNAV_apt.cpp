@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "HL_ALERT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
 #include "INITNAV_rows.h"
@@ -14,6 +15,11 @@
 #include "IO_UTILS.h"
 
 namespace {
+
+// The largest runway a row may give, feet: well past the longest and widest
+// paved runways.
+constexpr float RWY_LEN_MAX_FT = 50000.0f;
+constexpr float RWY_WIDTH_MAX_FT = 20000.0f;
 
 struct surface_slot {
   int code, slot;
@@ -25,16 +31,6 @@ template <class T>
 T limited(T v, T lo, T hi)
 {
   return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// Headings into 0..360 by whole turns; 0 and 360 stay. Far-off values go by
-// fmod first, so a damaged row cannot keep the loop going.
-float wrap_heading(float psi)
-{
-  if (std::fabs(psi) > 3600.0f) psi = std::fmod(psi, 360.0f);
-  while (psi < 0.0f) psi += 360.0f;
-  while (psi > 360.0f) psi -= 360.0f;
-  return psi;
 }
 
 bool is_header_code(int code) { return code == 1 || code == 16 || code == 17 || code == 20; }
@@ -118,6 +114,12 @@ struct apt_reader {
     }
     if (!ok) {
       TXT_row_refuse(path, r, "runway with a missing or malformed field");
+      return;
+    }
+    // Lights, markings and pavement are laid along the length and across the
+    // width, so each is bounded above by what any runway could be.
+    if (!(w.len <= RWY_LEN_MAX_FT) || !(w.width <= RWY_WIDTH_MAX_FT)) {
+      TXT_row_refuse(path, r, "runway longer or wider than any runway can be");
       return;
     }
     std::memcpy(w.num_str, id.data(), id.size());
@@ -215,7 +217,7 @@ struct apt_reader {
       TXT_row_refuse(path, r, "ramp start with a missing or malformed field");
       return;
     }
-    s.psi = wrap_heading(s.psi);
+    s.psi = fltwrap(s.psi, 0.0f, 360.0f);
     s.sta_name = TXT_row_rest(&r);
     vec_apt[cur].sta.push_back(std::move(s));
   }
@@ -268,6 +270,7 @@ struct apt_reader {
       }
     }
     close_airport();
+    TXT_log_if_cut(path, rows);
   }
 };
 

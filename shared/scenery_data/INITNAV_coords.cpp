@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 // The angle constants the scenery files were built with: pi to 15 digits, not
@@ -54,10 +55,7 @@ void xdob_latlonel_with_xyz(double* lat, double* lon, double* ele, double x, dou
   *ele = r - R;
   *lat = asin_by_atan(P3 / r) * k_radtodeg;
 
-  double lon_deg = origin_lon_deg() + asin_by_atan(P2 / (r * std::cos(*lat * k_degtorad))) * k_radtodeg;
-  while (lon_deg < -180.0) lon_deg += 360.0;
-  while (lon_deg > 180.0) lon_deg -= 360.0;
-  *lon = lon_deg;
+  *lon = dobwrap(origin_lon_deg() + asin_by_atan(P2 / (r * std::cos(*lat * k_degtorad))) * k_radtodeg, -180.0, 180.0);
 }
 
 void xyz_with_latlonel(float* x, float* y, float* z, double lat, double lon, double ele)

@@ -31,7 +31,10 @@ int IO_fix(int IO_type)
   const unsigned char* MAP_add = nullptr;
   XMappedFile MAP_file(path.c_str(), &MAP_add);
   int c_use = 0, c_max = 0;
-  if (!MAP_check_file(FT_TEXT, MAP_file, MAP_add, &c_use, &c_max, "600")) return 0;
+  if (!MAP_check_file(FT_TEXT, MAP_file, MAP_add, &c_use, &c_max, "600")) {
+    TXT_log_unread(path, "no fixes are known");
+    return 0;
+  }
 
   TXT_rows rows(MAP_add, c_use, c_max);
   TXT_row r;
@@ -46,6 +49,7 @@ int IO_fix(int IO_type)
     std::memcpy(f.fix_name, name.data(), std::min(name.size(), static_cast<size_t>(DB_FIX_DIM - 1)));
     vec_fix.push_back(f);
   }
+  TXT_log_if_cut(path, rows);
   return 1;
 }
 
@@ -58,7 +62,10 @@ int IO_awy(int IO_type)
   const unsigned char* MAP_add = nullptr;
   XMappedFile MAP_file(path.c_str(), &MAP_add);
   int c_use = 0, c_max = 0;
-  if (!MAP_check_file(FT_TEXT, MAP_file, MAP_add, &c_use, &c_max, "640")) return 0;
+  if (!MAP_check_file(FT_TEXT, MAP_file, MAP_add, &c_use, &c_max, "640")) {
+    TXT_log_unread(path, "no airways are known");
+    return 0;
+  }
 
   TXT_rows rows(MAP_add, c_use, c_max);
   TXT_row r;
@@ -77,5 +84,6 @@ int IO_awy(int IO_type)
     a.awy_name = TXT_row_rest(&r);
     vec_awy.push_back(std::move(a));
   }
+  TXT_log_if_cut(path, rows);
   return 1;
 }

@@ -112,9 +112,13 @@ void get_basic_specs_with_apt_ID()
   if (msc.loc_apt_wrl < 0 || msc.loc_apt_wrl >= static_cast<int>(vec_apt.size())) return;
   const vec_apt_struct& a = vec_apt[msc.loc_apt_wrl];
   if (a.rwy.empty()) return;
+  // The aircraft moves to the airport before its region is loaded: the
+  // region's airport list keeps the airports nearest to it.
+  flt[0].dob_lat = a.rwy[0].lat;
+  flt[0].dob_lon = a.rwy[0].lon;
   const int p = env.planet == 1 ? 1 : 0;
-  env.lat_sou = round_deg(static_cast<float>(a.rwy[0].lat) - lat_secs_os[p]);
-  env.lon_wes = round_deg(static_cast<float>(a.rwy[0].lon) - lon_secs_os[p]);
+  env.lat_sou = round_deg(static_cast<float>(flt[0].dob_lat) - lat_secs_os[p]);
+  env.lon_wes = round_deg(static_cast<float>(flt[0].dob_lon) - lon_secs_os[p]);
 }
 
 void NAV_build_planet_globe()

@@ -10,8 +10,9 @@
 void read_planet_nav();
 
 // The start airport msc.apt_id_str (its first four characters; the last
-// match in vec_apt wins) into msc.loc_apt_wrl, and the region's south-west
-// corner around its first runway. Nothing changes when no airport matches.
+// match in vec_apt wins) into msc.loc_apt_wrl; the user's aircraft's
+// latitude and longitude to its first runway and the region's south-west
+// corner around it. Without a match the airport in msc.loc_apt_wrl is used.
 void get_basic_specs_with_apt_ID();
 
 // The steps of read_planet_nav that work on the lists alone.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iomanip>
 
+#include "HL_MATH_FUN.h"
 #include "INITNAV_rows.h"
 #include "IO_MAP.h"
 #include "IO_UTILS.h"
@@ -27,13 +28,6 @@ std::string planet_nav_path()
   return std::string();
 }
 
-float wrap_heading(float psi)
-{
-  if (std::fabs(psi) > 3600.0f) psi = std::fmod(psi, 360.0f);
-  while (psi < 0.0f) psi += 360.0f;
-  while (psi > 360.0f) psi -= 360.0f;
-  return psi;
-}
 
 void add_ship_aids()
 {
@@ -83,7 +77,7 @@ bool read_row(TXT_row& r, int version, vec_nav_struct* n, const char** why)
 #else
   n->sqr_range_deg = range;
 #endif
-  if (n->type != 6) n->psi_true = wrap_heading(n->psi_true);
+  if (n->type != 6) n->psi_true = fltwrap(n->psi_true, 0.0f, 360.0f);
 #if defined(ZN_PROG_ZEPHON)
   if (n->type >= 7 && n->type <= 9) n->frq = 0;
   n->h = n->h * con.fttomtrs;
@@ -103,7 +97,10 @@ int read_nav()
   int c_use = 0, c_max = 0, version = 0;
   if (MAP_check_file(FT_NAV, MAP_file, MAP_add, &c_use, &c_max, "740")) version = 740;
   else if (MAP_check_file(FT_NAV, MAP_file, MAP_add, &c_use, &c_max, "600")) version = 600;
-  if (version == 0) return 0;
+  if (version == 0) {
+    TXT_log_unread(path, "no navigation aids are known");
+    return 0;
+  }
 
   TXT_rows rows(MAP_add, c_use, c_max);
   TXT_row r;
@@ -118,6 +115,7 @@ int read_nav()
     nav_wrl = static_cast<int>(vec_nav.size()) - 1;
     nav_hash.emplace(vec_nav[nav_wrl].frq, nav_wrl);
   }
+  TXT_log_if_cut(path, rows);
   return 1;
 }
 
@@ -167,7 +165,7 @@ void NAV_move_ship_aids(int ship, float lat, float lon, float h, float psi_deg)
   if (env.planet != 0 || static_cast<int>(vec_nav.size()) < NAV_SHIP_AIDS) return;
   if (vec_nav[first].nav_name != (ship == 0 ? "USS Enterprise" : "USS Tessary")) return;
   float loc = ship == 0 ? psi_deg - 8.0f : psi_deg;
-  if (std::isfinite(loc)) loc = wrap_heading(loc);
+  if (std::isfinite(loc)) loc = fltwrap(loc, 0.0f, 360.0f);
   for (int i = first; i < first + 3; ++i) {
     vec_nav_struct& n = vec_nav[i];
     n.inreg = 1;

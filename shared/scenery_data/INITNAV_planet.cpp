@@ -13,6 +13,7 @@
 #include "INITNAV_obs_lis.h"
 #include "INITNAV_region.h"
 #include "OGL_STATE.h"
+#include "SCN_AIRPORTS.h"
 #include "hl_gl.h"
 #include "plat_rand.h"
 
@@ -28,28 +29,14 @@ lat_lon_box region_box()
   return {env.lat_sou, env.lat_sou + lat_secs[p], env.lon_wes, env.lon_wes + lon_secs[p]};
 }
 
-// The longitude on the turn of the globe that starts at the region's west edge.
+// The longitude on the turn of the globe that starts at the region's west
+// edge; one that is not a number stays so, and no range test takes it in.
 float region_lon(float lon, float lo_lon)
 {
-  while (lon < lo_lon) lon += 360.0f;
-  while (lon >= lo_lon + 360.0f) lon -= 360.0f;
-  return lon;
-}
-
-// 1 when the local point lies on a runway (not a taxiway) of the airport.
-bool on_runway(const vec_apt_struct& apt, float x, float z)
-{
-  for (const vec_rwy_struct& r : apt.rwy) {
-    if (r.num_str[0] == 'x') continue;
-    double rx, ry, rz;
-    xdob_xyz_with_latlonel(&rx, &ry, &rz, r.lat, r.lon, apt.h);
-    const float psi = r.psi_true * con.degtorad;
-    const float ax = std::sin(psi), az = -std::cos(psi);  // along the runway
-    const float dx = x - static_cast<float>(rx), dz = z - static_cast<float>(rz);
-    const float along = dx * ax + dz * az, across = dx * az - dz * ax;
-    if (std::fabs(along) <= r.len * 0.5f && std::fabs(across) <= r.width * 0.5f) return true;
-  }
-  return false;
+  if (!std::isfinite(lon)) return NAN;
+  const float hi = lo_lon + 360.0f;
+  const float r = fltwrap(lon, lo_lon, hi);
+  return r == hi ? lo_lon : r;
 }
 
 void airport_objects(const lat_lon_box& box)
@@ -74,7 +61,7 @@ void airport_objects(const lat_lon_box& box)
         xdob_latlonel_with_xyz(&lat, &lon, &ele, x, dy0, z);
         const float rl = region_lon(static_cast<float>(lon), box.lo_lon);
         if (lat >= box.lo_lat + 0.01f && lat <= box.hi_lat - 0.01f && rl >= box.lo_lon + 0.01f &&
-            rl <= box.hi_lon - 0.01f && !on_runway(apt, x, z))
+            rl <= box.hi_lon - 0.01f && !in_runway(apt_wrl, -1, 0, x, z))
           MPSP_manage_obs_lis(x, z, 0.0f, 0.0f, "hangar", 94, 1);
       }
     }
@@ -160,7 +147,9 @@ void place_boats()
 void REGION_place_fire(int typeshift, int* fire_avail, int fire_on[10], float firexyz[10][3])
 {
   const int p = env.planet == 1;
-  const int imax = std::min(regn_imax[p], REGN_IDIM - 2), jmax = std::min(regn_jmax[p], REGN_JDIM - 2);
+  // The last grid point is regn_imax, regn_jmax; the search stops 20 points
+  // short of it, so a cell's far corners (i + 1, j + 1) stay on the grid.
+  const int imax = std::min(regn_imax[p], REGN_IDIM - 1), jmax = std::min(regn_jmax[p], REGN_JDIM - 1);
   *fire_avail = 0;
   if (typeshift != 1) {
     const float* a = planexyz[20][20];

@@ -7,6 +7,7 @@
 #include "3_init.h"
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
+#include "HL_MATH_FUN.h"
 #include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -20,12 +21,7 @@ namespace {
 // To the nearest whole number, halves away from zero.
 float round_away(float v) { return static_cast<float>(static_cast<int>(v >= 0.0f ? v + 0.5f : v - 0.5f)); }
 
-float wrap180(float v)
-{
-  while (v < -180.0f) v += 360.0f;
-  while (v > 180.0f) v -= 360.0f;
-  return v;
-}
+float wrap180(float v) { return fltwrap(v, -180.0f, 180.0f); }
 
 void fatal(const char* text) { __MACIBM_alert(0, text, "", "", "", ALERT_FATAL, "INITNAV", __LINE__); }
 

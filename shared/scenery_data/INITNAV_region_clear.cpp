@@ -1,6 +1,7 @@
 // Carrying the world over to a new region origin, and the reset of the grids.
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "INITNAV_coords.h"

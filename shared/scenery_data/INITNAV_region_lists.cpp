@@ -1,6 +1,7 @@
 // The region's airport, navaid and fix lists, runway geometry records, the
 // airport and navaid menus and the radio-busy factor.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -20,9 +21,10 @@ struct region_box {
   // starts at the west edge, so a region past 180 degrees finds -179.x.
   bool holds(float lat, float lon) const
   {
-    if (!(lat >= lo_lat && lat <= hi_lat) || !(lon == lon)) return false;
-    if (lon < lo_lon) lon += 360.0f * static_cast<float>(static_cast<int>((lo_lon - lon) / 360.0f) + 1);
-    if (lon >= lo_lon + 360.0f) lon -= 360.0f;
+    if (!(lat >= lo_lat && lat <= hi_lat) || !std::isfinite(lon)) return false;
+    const float turn_end = lo_lon + 360.0f;
+    lon = fltwrap(lon, lo_lon, turn_end);
+    if (lon == turn_end) lon = lo_lon;
     return lon <= hi_lon;
   }
 };

@@ -1,6 +1,10 @@
 #include "INITNAV_rows.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 
 #include "HL_TYPES.h"
@@ -59,9 +63,11 @@ bool TXT_rows::next(TXT_row* row)
     if (first == end) continue;
     if (end - start == 2 && b_[start] == '9' && b_[start + 1] == '9') {
       c_ = c_max_;
+      met_end_ = true;
       return false;
     }
     *row = TXT_row{b_, start, end, line};
+    ++rows_;
     return true;
   }
 }
@@ -145,4 +151,31 @@ void TXT_log_line(const std::string& text)
   std::lock_guard<std::mutex> hold(log_lock());
   xer << text << '\n';
   xer.flush();
+}
+
+void TXT_log_unread(const std::string& native_path, const std::string& without)
+{
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(native_path, ec);
+  std::string why;
+  if (!std::filesystem::exists(st)) {
+    why = "is missing";
+  } else if (std::filesystem::is_directory(st)) {
+    why = "is a folder, not a file";
+  } else if (std::filesystem::is_regular_file(st) && std::filesystem::file_size(native_path, ec) == 0 && !ec) {
+    why = "is empty";
+  } else if (std::FILE* f = std::fopen(native_path.c_str(), "rb")) {
+    std::fclose(f);
+    why = "is not a file of a version this program reads";
+  } else {
+    why = std::string("cannot be read (") + std::strerror(errno) + ")";
+  }
+  TXT_log_line(native_path + " " + why + ": " + without + ".");
+}
+
+void TXT_log_if_cut(const std::string& native_path, const TXT_rows& rows)
+{
+  if (rows.met_end_marker()) return;
+  TXT_log_line(native_path + " ends without its end line \"99\" after " + std::to_string(rows.rows()) +
+               " rows: it may be cut short, and what followed is missing.");
 }

@@ -25,12 +25,19 @@ public:
   TXT_rows(const unsigned char* MAP_add, int c_use, int c_max);
   // The next non-empty line; false at the end marker or the end of the bytes.
   bool next(TXT_row* row);
+  // Once next() gave false: whether the rows ended at the end marker. A file
+  // whose bytes run out before it was cut short (a half-written copy).
+  bool met_end_marker() const { return met_end_; }
+  // Rows handed out so far.
+  int rows() const { return rows_; }
 
 private:
   const unsigned char* b_;
   int c_;
   int c_max_;
   int line_;
+  bool met_end_ = false;
+  int rows_ = 0;
 };
 
 // Field readers. Each skips blanks first (only ' ' separates fields) and
@@ -53,3 +60,9 @@ std::string_view TXT_row_rest(TXT_row* r);
 void TXT_row_refuse(const std::string& file, const TXT_row& r, const std::string& why);
 // A line in "Error.out" that belongs to no single row.
 void TXT_log_line(const std::string& text);
+// One line in "Error.out" for a data file that gave nothing: why (missing, a
+// folder in its place, empty, unreadable, or not of a version this program
+// reads), and what the program goes without. Safe from worker jobs.
+void TXT_log_unread(const std::string& native_path, const std::string& without);
+// One line in "Error.out" when the rows ended without the end marker.
+void TXT_log_if_cut(const std::string& native_path, const TXT_rows& rows);

@@ -22,6 +22,8 @@ constexpr float k_swi[ENV_LINE_KINDS] = {18.0f, 4.0f, 3.0f, 0.0f, 0.2f, 50.0f};
 constexpr float k_end = -999.0f;
 // Sorts a run's end after every other record of its cell.
 constexpr float k_end_sort = 999998029824.0f;
+// The tallest built object a tile may place, feet: above the tallest masts.
+constexpr float OBJ_HEIGHT_MAX_FT = 3000.0f;
 
 // The previous points of the current chain and the last tower placed.
 struct line_memory {
@@ -54,12 +56,7 @@ std::string name_field(ENV_read_ctx* t)
   return std::string(p, strnlen(p, ENV_NAME_BYTES));
 }
 
-float wrap360(float a)
-{
-  while (a < 0.0f) a += 360.0f;
-  while (a > 360.0f) a -= 360.0f;
-  return a;
-}
+float wrap360(float a) { return fltwrap(a, 0.0f, 360.0f); }
 
 // Appends a point to cell (i, j), on the ground, 15 m up over water for the
 // kinds that bridge it.
@@ -193,10 +190,7 @@ void record_geometry(std::vector<vec_lin_struct>& list, int r, int rmax, int typ
   float psim1 = wrap360(con.radtodeg * std::atan2(P[0] - M[0], M[2] - P[2]));
   if (rm1 == r) psim1 = psip1;
   if (rp1 == r) psip1 = psim1;
-  float del = psip1 - psim1;
-  while (del < -180.0f) del += 360.0f;
-  while (del > 180.0f) del -= 360.0f;
-  del = std::clamp(del, -135.0f, 135.0f);
+  const float del = std::clamp(fltwrap(psip1 - psim1, -180.0f, 180.0f), -135.0f, 135.0f);
   const float psi_ave = wrap360(psim1 + del * 0.5f);
   const float exp_fac = std::cos(del * 0.5f * con.degtorad);
   const float dx_e = swi * std::cos(psi_ave * con.degtorad) / exp_fac;
@@ -295,6 +289,14 @@ void ENV_read_objects(ENV_read_ctx* t)
       ++t->bad_records;
       continue;
     }
+    // A built object's height (feet) sets how many parts its builder makes,
+    // so one past any real structure is refused; a custom object's value is
+    // its heading.
+    const bool built = type == 2 || type == 3 || type == 5 || type == 6;
+    if (!std::isfinite(value) || (built && !(value >= 0.0f && value <= OBJ_HEIGHT_MAX_FT))) {
+      ++t->bad_records;
+      continue;
+    }
     double x, y, z;
     xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, 0.0);
     const float fx = static_cast<float>(x), fz = static_cast<float>(z);
@@ -355,9 +357,7 @@ void ENV_read_lines(ENV_read_ctx* t)
         if (ends_chain) have_prev = false;
         continue;
       }
-      float dlon = lon - env.lon_wes;
-      while (dlon < -180.0f) dlon += 360.0f;
-      while (dlon > 180.0f) dlon -= 360.0f;
+      const float dlon = fltwrap(lon - env.lon_wes, -180.0f, 180.0f);
       const int i_e = static_cast<int>(std::clamp(dlon * regn_imax[p] / lon_secs[p], 0.0f, float(regn_imax[p])));
       const int j_e = static_cast<int>(
           std::clamp((lat - env.lat_sou) * regn_jmax[p] / lat_secs[p], 0.0f, float(regn_jmax[p])));

@@ -16,6 +16,8 @@
 #include "IO_ENV_local.h"
 #include "IO_ENV_tile.h"
 #include "IO_UTILS.h"
+#include "SCN_AIRPORTS.h"
+#include "SCN_VECTORS.h"
 
 std::string cus_tex_path[CUS_TEX_MAX];
 char tex_use_is_other_quadrant[REGN_IDIM][REGN_JDIM];
@@ -83,14 +85,23 @@ static int open_tile(XMappedFile* file, ENV_read_ctx* t)
 
   const std::string native = native_path((env.planet == 1 ? mar_path : ear_path) + rel);
   const unsigned char* add = file->retry(native.c_str());
-  if (!add) return 0;
-  for (const char* v : {"650", "631", "61"}) {
-    if (MAP_check_file(FT_ENV, *file, add, &t->c_use, &t->c_max, v)) {
-      t->add = add;
-      t->version = std::atoi(v);
-      t->path = native;
-      return 1;
+  if (add) {
+    for (const char* v : {"650", "631", "61"}) {
+      if (MAP_check_file(FT_ENV, *file, add, &t->c_use, &t->c_max, v)) {
+        t->add = add;
+        t->version = std::atoi(v);
+        t->path = native;
+        return 1;
+      }
     }
+  }
+  // No tile is the open sea; a tile that is there and cannot be read is told.
+  std::error_code exists_ec;
+  if (!native.empty() && std::filesystem::exists(native, exists_ec)) {
+    xer << "Scenery tile " << native
+        << (add ? " is not a tile of version 650, 631 or 61" : " cannot be read (a folder, empty or unreadable)")
+        << ": its area stays water at sea level.\n";
+    xer.flush();
   }
   return 0;
 }
@@ -188,12 +199,12 @@ static void landuse_variants(const ENV_read_ctx& t)
 // A difference moved out of (-1, 1), so it can divide.
 static float away_from_zero(float v) { return fallout(v, -1.0f, 1.0f); }
 
-// lon brought within 180 degrees of ref.
+// lon brought within 180 degrees of ref; one that is not a number stays so,
+// and no range test takes it in.
 static float near_lon(float lon, float ref)
 {
-  while (lon < ref - 180.0f) lon += 360.0f;
-  while (lon > ref + 180.0f) lon -= 360.0f;
-  return lon;
+  if (!std::isfinite(lon)) return NAN;
+  return fltwrap(lon, ref - 180.0f, ref + 180.0f);
 }
 
 // Levels the terrain under the runways of the region's airports that lie in
@@ -203,7 +214,6 @@ static void level_runways(const ENV_read_ctx& t)
   const int p = env.planet == 1;
   const float lat_lo = t.lat_file - (t.lat_os > 0 ? 0.05f : 0.0f), lat_hi = t.lat_file + 1.0f;
   const float lon_lo = t.lon_file - (t.lon_os > 0 ? 0.05f : 0.0f), lon_hi = t.lon_file + 1.0f;
-  const double m_per_deg = 60.0 * con.nmtomtrs * (con.planet_rad / 6378145.0);
   for (apt_lcl = 0; apt_lcl <= apt_lcl_max && apt_lcl < LCL_APT_MAX; ++apt_lcl) {
     apt_wrl = apt_lcl_to_wrl[apt_lcl];
     if (apt_wrl < 0 || apt_wrl >= static_cast<int>(vec_apt.size())) continue;
@@ -222,13 +232,13 @@ static void level_runways(const ENV_read_ctx& t)
                             "HELIPAD SO GIVE EXACT HEIGHT!", 105, 1);
         continue;
       }
-      // The runway's two ends, half its length each way along its heading.
-      const double half = r.len * 0.5, psi = r.psi_true * con.degtorad;
-      const double dlat = half * std::cos(psi) / m_per_deg;
-      const double dlon = half * std::sin(psi) / (m_per_deg * std::max(1e-6, std::cos(static_cast<double>(r.lat) * con.degtorad)));
+      // The ends of the pavement, blast pads included: the middles of the
+      // near and the far pair of its corners.
+      float c_lat[4], c_lon[4], c_ele[4];
+      SCN_AIRPORTS_corners(apt_wrl, rwy_wrl, c_lat, c_lon, c_ele, 0);
       double x1, y1, z1, x2, y2, z2;
-      xdob_xyz_with_latlonel(&x1, &y1, &z1, r.lat - dlat, r.lon - dlon, apt.h);
-      xdob_xyz_with_latlonel(&x2, &y2, &z2, r.lat + dlat, r.lon + dlon, apt.h);
+      xdob_xyz_with_latlonel(&x1, &y1, &z1, 0.5 * (c_lat[0] + c_lat[1]), 0.5 * (c_lon[0] + c_lon[1]), apt.h);
+      xdob_xyz_with_latlonel(&x2, &y2, &z2, 0.5 * (c_lat[2] + c_lat[3]), 0.5 * (c_lon[2] + c_lon[3]), apt.h);
       const float dx = away_from_zero(static_cast<float>(x2 - x1));
       const float dz = away_from_zero(static_cast<float>(z2 - z1));
       const int dij = std::max(1, static_cast<int>(r.len / 400.0f));
@@ -283,8 +293,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
     return;
   }
   lat_file = std::clamp(lat_file, -90, 90);
-  while (lon_file < -179) lon_file += 360;
-  while (lon_file > 180) lon_file -= 360;
+  lon_file = intwrap(lon_file, -179, 180);
 
   stl.custom_scene_path.clear();
   if (!ren.ground_is_vis && !force_read) return;

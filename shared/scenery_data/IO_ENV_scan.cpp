@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "INITNAV_coords.h"
@@ -120,9 +121,7 @@ float ENV_ground_y(float x, float z, int* i, int* j)
   // regular, so a few steps put it in the cell whose corners surround it.
   double lat, lon, ele;
   xdob_latlonel_with_xyz(&lat, &lon, &ele, x, 0.0, z);
-  double dlon = lon - env.lon_wes;
-  while (dlon < -180.0) dlon += 360.0;
-  while (dlon > 180.0) dlon -= 360.0;
+  const double dlon = dobwrap(lon - env.lon_wes, -180.0, 180.0);
   const int p = env.planet == 1;
   int ci = static_cast<int>(std::floor(dlon * file_imax[p]));
   int cj = static_cast<int>(std::floor((lat - env.lat_sou) * file_jmax[p]));

@@ -61,7 +61,10 @@ extern event_services evt_svc;
 event_services EVENT_default_services();
 
 // Fills mnw.key from the key-assignment file at path (normally key_path +
-// "Zephon.txt"). A missing file leaves every slot 0, which matches nothing.
+// "Zephon.txt"). A file that cannot be opened (missing, a folder, no key
+// file) leaves every slot 0, which matches nothing, with a line in
+// "Error.out"; one the scanners cannot read ends the program with the fatal
+// "File-scanning error!" naming it.
 void EVENT_read_key_file(const std::string& path);
 
 // The groups of the hook that sit before the key table (EVENT_fixed.cpp).

@@ -16,7 +16,12 @@ constexpr int KEY_FILE_VERSION = 2;
 
 void EVENT_read_key_file(const std::string& path)
 {
-  if (inf_open(path, FT_TEXT, KEY_FILE_VERSION, 1)) {
+  if (!inf_open(path, FT_TEXT, KEY_FILE_VERSION, 1)) {
+    // The keys are the commands' only way in from the keyboard: say why none works.
+    xer << "The key file " << native_path(path)
+        << " cannot be read (it is missing, a folder, or not a key file): no key is assigned.\n";
+    xer.flush();
+  } else {
     std::istream& in = inf[inf_use];
     for (int slot = 0; slot < KEY_SLOTS; ++slot) {
       char c = 0;

@@ -5,15 +5,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "2_view_frame.h"
 #include "EVENT.h"
 #include "FLTUTIL_axes.h"
 #include "HL_GRAPH.h"
+#include "HL_MATH_FUN.h"
 #include "HL_MOVIE.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "Hl_JOY.h"
 #include "Hl_MNW.h"
-#include "INITNAV_shift.h"
 #include "SCN_VECTORS.h"
 #include "SIM_MAIN_records.h"
 #include "hl_string.h"
@@ -31,8 +32,6 @@ void dashbool_stand_in(int manual_type, int)
 void no_int(int) {}
 void no_freq(int*, int, int) {}
 int all_planes(int most, int) { return most; }
-// The camera's pan and zoom are not built yet.
-void pan_zoom_stand_in(int) {}
 
 // The key matches the slot; a slot holding 0 is unassigned and matches nothing,
 // so a device sending character 0 fires no command.
@@ -233,7 +232,7 @@ void autopilot_block(char c)
 event_services EVENT_default_services()
 {
   return {dashbool_stand_in, no_int,          update_trims,   no_freq,        no_freq,    no_freq,
-          no_freq,           no_int,          no_int,         pan_zoom_stand_in, start_fire, has_multiplayer,
+          no_freq,           no_int,          no_int,         handle_pan_zoom,   start_fire, has_multiplayer,
           NET_send,          all_planes,      MOV_toggle,     OGL_screenshot};
 }
 

@@ -32,10 +32,6 @@ void init_flt_0(int type_start1, int type_start2);
 // cruise, 3 tow). The grid cell is kept inside the region grid.
 void init_flt_p(int p, float the, float psi, float phi, float x, float y, float z, float v_msc, int mode);
 
-// x brought into [lo, hi] by whole multiples of hi - lo (lo and hi themselves
-// come back unchanged).
-double dobwrap(double x, double lo, double hi);
-
 // Heading-pitch-roll quaternion (scalar first) from degrees.
 void INITFLT_quaternion(float the, float psi, float phi, float q[4]);
 

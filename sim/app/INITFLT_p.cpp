@@ -1,6 +1,6 @@
 // One aircraft slot placed and started flying (traffic, tow plane, refuelers,
-// aircraft placed from the map or the network), and the small rounding and
-// wrapping helpers the flight starts share.
+// aircraft placed from the map or the network), and the attitude helpers the
+// flight starts share.
 #include <cmath>
 #include <cstring>
 
@@ -26,18 +26,6 @@ int grid_index(float v, float from, float to, int n)
 }
 
 }  // namespace
-
-
-double dobwrap(double x, double lo, double hi)
-{
-  const double r = hi - lo;
-  if (r == 0.0 || !std::isfinite(x)) return x;
-  // Far-away values come in by whole multiples at once, then the steps.
-  if (x < lo - 4 * std::fabs(r) || x > hi + 4 * std::fabs(r)) x -= std::floor((x - lo) / r) * r;
-  while (x < lo) x += r;
-  while (x > hi) x -= r;
-  return x;
-}
 
 void INITFLT_quaternion(float the, float psi, float phi, float q[4])
 {

@@ -108,11 +108,7 @@ void airport_start(int type_start2)
     const vec_rwy_struct& r = apt.rwy[msc.lcl_rwy_ram];
     xdob_xyz_with_latlonel(&f.dob_x, &f.dob_y, &f.dob_z, r.lat, r.lon, apt.h + h_eq);
     float psi = r.psi_true;
-    if (msc.backwards) {
-      psi += 180.0f;
-      while (psi < 0.0f) psi += 360.0f;
-      while (psi > 360.0f) psi -= 360.0f;
-    }
+    if (msc.backwards) psi = fltwrap(psi + 180.0f, 0.0f, 360.0f);
     f.psi = psi + z_north_os(r.lat, r.lon);
     const double s = std::sin(deg(f.psi)), c = std::cos(deg(f.psi));
     const bool heliport = apt.apt_type == 17 || apt.apt_type == 20;

@@ -195,12 +195,8 @@ void INITFLT_reentry_start(int* t1, int* t2)
     Z = along * cosd(r.psi_true);
     psi = r.psi_true;
   }
-  double lat = r.lat - Z * con.mtrstonm / 60.0;
-  while (lat < -90.0) lat += 180.0;
-  while (lat > 90.0) lat -= 180.0;
-  double lon = r.lon + X * con.mtrstonm / (60.0 * cosd(r.lat));
-  while (lon < -180.0) lon += 360.0;
-  while (lon > 180.0) lon -= 360.0;
+  const double lat = dobwrap(r.lat - Z * con.mtrstonm / 60.0, -90.0, 90.0);
+  const double lon = dobwrap(r.lon + X * con.mtrstonm / (60.0 * cosd(r.lat)), -180.0, 180.0);
   message(st->lines[0], st->lines[1], st->lines[2], st->lines[3]);
   check_for_shift(lat, lon);
   xdob_xyz_with_latlonel(&f.dob_x, &f.dob_y, &f.dob_z, lat, lon, st->alt_ft * con.fttomtrs);

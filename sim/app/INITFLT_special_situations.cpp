@@ -36,12 +36,7 @@ void fall_back(int* t1, int* t2)
   *t2 = START_RUNWAY;
 }
 
-float wrap360(float a)
-{
-  while (a < 0.0f) a += 360.0f;
-  while (a > 360.0f) a -= 360.0f;
-  return a;
-}
+float wrap360(float a) { return fltwrap(a, 0.0f, 360.0f); }
 
 bool is_water(int i, int j) { return landuse[i][j] == 14 || landuse[i][j] == 15; }
 bool wet(int i, int j) { return is_water(i, j) || is_water(i, j + 1) || is_water(i + 1, j + 1) || is_water(i + 1, j); }

@@ -8,6 +8,7 @@
 #include "2_math_frame_atmo.h"
 #include "FLTUTIL_ground.h"
 #include "HL_ALERT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITFLT.h"
 #include "INITPLN.h"
@@ -88,7 +89,7 @@ void init_flt_p_other_ai(int p)
   const float z = clampf(static_cast<float>(u.dob_z - u.cos_psi * d * 0.5f - d * lookup_cos[b]), 0.9f * env.lo_z,
                          0.9f * env.hi_z);
   float vx, vy, vz;
-  double y = find_local_y(x, z, &vx, &vy, &vz, &f.i, &f.j, 0);
+  double y = FLTUTIL_ground_y(x, z, &vx, &vy, &vz, &f.i, &f.j, 0);
   int mode = 1;
   if (p % 3 == 2) {
     mode = 0;
@@ -103,8 +104,6 @@ void init_flt_p_other_ai(int p)
   if (std::fabs(y - u.dob_y) < 2000.0) y = u.dob_y - 500.0 + 1000.0 * random_fraction();
   float sigma = find_standard_rho(0, static_cast<float>(y)) / 1.225f;
   if (sigma < 0.1f) sigma = 0.1f;
-  float psi = b + 180.0f + (-10.0f + 20.0f * random_fraction());
-  while (psi < 0.0f) psi += 360.0f;
-  while (psi > 360.0f) psi -= 360.0f;
+  const float psi = fltwrap(b + 180.0f + (-10.0f + 20.0f * random_fraction()), 0.0f, 360.0f);
   init_flt_p(p, 0.0f, psi, 0.0f, x, static_cast<float>(y), z, veh[p].V_ref_ms * 1.5f / std::sqrt(sigma), mode);
 }

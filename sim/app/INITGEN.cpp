@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "EVENT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV.h"
 #include "SIM_MAIN_records.h"
@@ -56,8 +57,7 @@ void set_clock_and_joystick()
   mnw.locl_date_jan1 = 90;
   mnw.locl_time = 28800.0f;  // 08:00 local
   mnw.zulu_time = mnw.locl_time + 28800.0f;
-  while (mnw.zulu_time < 0.0f) mnw.zulu_time += 86400.0f;
-  while (mnw.zulu_time > 86400.0f) mnw.zulu_time -= 86400.0f;
+  mnw.zulu_time = fltwrap(mnw.zulu_time, 0.0f, 86400.0f);
   mnw.joy_AXIS_use[0] = 2;  // roll
   mnw.joy_AXIS_use[1] = 1;  // pitch
   mnw.joy_AXIS_use[3] = 4;  // throttle, reversed

@@ -2,6 +2,7 @@
 // default aircraft, the opening of the engineering report, and the stages
 // that derive the flight model's data, in their fixed order.
 #include "INITPLN.h"
+#include "INITPLN_sounds.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,8 +14,10 @@
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "INITPLN_local.h"
+#include "INITPLN_sounds.h"
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
+#include "SIM_MAIN_hooks.h"
 #include "hl_string.h"
 
 namespace {
@@ -91,6 +94,16 @@ int read_and_derive(int p)
   return 1;
 }
 
+// The stages after the 3-D geometry: the user's aircraft's panel views and
+// sounds, then the plug-ins hear of the load (every slot).
+void end_of_load(int p)
+{
+  g_loaded[p] = 1;
+  if (p == 0) geo_panel_views();
+  load_plane_sounds(p);
+  ZNPEventHook(ZNP_EVENT_PLANE_LOADED, mnw.real_time, 0.0f, p, 0);
+}
+
 }  // namespace
 
 std::string partname(int en) { return en >= 0 && en < ACF_PARTS ? stl.text[820 + en] : std::string(); }
@@ -118,8 +131,7 @@ int load_plane(int p)
   soft_refusals soft;
   const std::string asked = field(veh[p].path);
   if (read_and_derive(p)) {
-    g_loaded[p] = 1;
-    if (p == 0) geo_panel_views();
+    end_of_load(p);
     return 1;
   }
 
@@ -142,8 +154,7 @@ int load_plane(int p)
                    ALERT_FATAL, "INITPLN", __LINE__);
     return 0;
   }
-  g_loaded[p] = 1;
-  if (p == 0) geo_panel_views();
+  end_of_load(p);
   // An empty path asks for the default aircraft itself.
   if (!asked.empty()) {
     __MACIBM_alert(0, "I could not load the aircraft you asked for:", asked,

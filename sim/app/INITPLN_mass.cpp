@@ -6,6 +6,7 @@
 // half of every flying surface).
 #include <cmath>
 
+#include "2_math_frame_atmo.h"
 #include "FLTUTIL_axes.h"
 #include "HL_TYPES.h"
 #include "INITPLN.h"
@@ -13,17 +14,6 @@
 #include "INITPLN_local.h"
 
 namespace {
-
-// Standard-atmosphere density of the Earth, kg/m^3, at geometric height h
-// metres: the troposphere's lapse, then the isothermal layer above 11 km.
-float standard_rho(float h)
-{
-  if (h < 11000.0f) {
-    const float t = 1.0f - 2.25577e-5f * (h > -2000.0f ? h : -2000.0f);
-    return 1.225f * std::pow(t, 4.25588f);
-  }
-  return 0.36391f * std::exp(-(h - 11000.0f) / 6341.62f);
-}
 
 float engine_mass(const veh_struct& v, int type)
 {
@@ -70,8 +60,10 @@ void report_final(const veh_struct& v)
 void INITPLN_boost(int p)
 {
   veh_struct& v = veh[p];
-  v.max_boost_pas_prop = (1.0f - standard_rho(v.crit_alt_prop) / 1.225f) * 101325.0f;
-  v.max_boost_pas_jet = (1.0f - standard_rho(v.crit_alt_jet) / 1.225f) * 101325.0f;
+  // The pressure the engine must add to hold sea-level density up to its
+  // critical altitude, from the program's one standard atmosphere.
+  v.max_boost_pas_prop = (1.0f - find_standard_rho(0, v.crit_alt_prop) / 1.225f) * 101325.0f;
+  v.max_boost_pas_jet = (1.0f - find_standard_rho(0, v.crit_alt_jet) / 1.225f) * 101325.0f;
 }
 
 void INITPLN_masses(int p)

@@ -3,6 +3,7 @@
 #include "HL_DATAOUT.h"
 #include "HL_SOUND.h"
 #include "HL_TYPES.h"
+#include "SIM_MAIN_records.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ constexpr fixed_sound kFixed[] = {
 void load_plane_sounds(int p)
 {
   if (p != 0) return;
+  // A force equal to the maximum weight is drawn twice as long as the
+  // aircraft is big. The check refuses an aircraft without mass, so the
+  // guard only keeps a damaged record from giving an infinite scale.
+  const float max_weight = con.g * veh[0].m_max;
+  scn.vis_scale = max_weight > 0.0f ? 2.0f * veh[0].size_tot / max_weight : 0.0f;
   // A reload does not clear a slot's playing mark, so everything stops first.
   SOUND_start_stop(0);
   for (int e = 0; e < ENGN_MAX; ++e) {

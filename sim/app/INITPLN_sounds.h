@@ -1,7 +1,8 @@
 // The sounds of the user's aircraft, loaded at the end of loading it.
 #pragma once
 
-// For slot 0: stops every sound, loads the engine, propeller and starter
+// For slot 0: sets the force-vector display's scale (scn.vis_scale, metres
+// of vector per newton), stops every sound, loads the engine, propeller and starter
 // sounds chosen by each engine's and propeller's type into slots 0..23, the
 // fixed engine, alert, contact, systems and weather sounds into their slots
 // (24..70 and the click, 221), and starts the looping sounds again. Other

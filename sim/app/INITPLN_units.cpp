@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "FLTUTIL.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 #include "INITPLN_local.h"
 
 namespace {

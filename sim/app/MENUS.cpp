@@ -6,7 +6,7 @@
 
 #include "EVENT.h"
 #include "FLTUTIL_ground.h"
-#include "FLTUTIL_snap.h"
+#include "FLTUTIL_replay.h"
 #include "FUNCT.h"
 #include "HL_ALERT.h"
 #include "HL_NET_send.h"
@@ -115,7 +115,7 @@ void toggles(int item)
 
 menus_services MENUS_default_services()
 {
-  return {dialog_opensave, handle_prefs,     load_plane,       init_flt_0,     snap_recall,
+  return {dialog_opensave, handle_prefs,     load_plane,       init_flt_0,     replay_recall_earliest,
           check_for_shift, ground_under_user, set_planet_specs, read_planet_nav, startwind,
           logbook_write,   has_multiplayer,   NET_send};
 }

@@ -5,8 +5,6 @@
 #pragma once
 #include <string>
 
-struct snap_struct;
-
 // Item codes with more than one user.
 enum {
   MNU_ABOUT = 0, MNU_OPEN_ACF = 300, MNU_SAVE_SIT = 302, MNU_OPEN_SIT = 303, MNU_SAVE_SMO = 305,
@@ -27,8 +25,9 @@ struct menus_services {
   int (*handle_prefs)(int prf, int opr, std::string path);
   int (*load_plane)(int p);
   void (*init_flt_0)(int type_start1, int type_start2);
-  // Rebuilds the user's flight from a snapshot.
-  void (*snap_recall)(const snap_struct& a, const snap_struct& b, float rat);
+  // Rebuilds the user's flight from the earliest filled entry among the
+  // first `entries` of the recorded path; 0 when none is filled.
+  int (*recall_earliest)(int entries);
   void (*check_for_shift)(double lat, double lon);
   // Height of the surface under the user's aircraft, its grid cell into flt[0].i, j.
   float (*ground_under_user)();

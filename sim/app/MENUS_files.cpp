@@ -4,6 +4,7 @@
 #include <cstring>
 #include <istream>
 
+#include "2_plot_frame_seams.h"
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int START_ORDINARY = 608, START_RAMP = 600, START_RUNWAY = 601;
 constexpr int INSTRUCTOR_MASTER_SLOT = 17;
+constexpr size_t TEXT_READ_MAX = 64 * 1024;  // bytes of a text file read for the text window
 
 void set_sitmov_defaults(int item)
 {
@@ -26,37 +28,11 @@ void set_sitmov_defaults(int item)
   this_sitmov_file = this_sitmov_path = replay ? "Untitled.smo" : "Untitled.sit";
 }
 
-// The snapshot a freshly read file restores: its earliest. A situation holds
-// one snapshot (entry 0); the rest of the ring is still the present flight's
-// recording, so only the file's own is looked at.
-int earliest_snap(bool situation)
-{
-  float lowest_time = 9.9e9f;
-  int lowest_n = 0;
-  const int n_max = situation ? 1 : SNAP_MAX;
-  for (int n = 0; n < n_max; ++n) {
-    const snap_struct& s = pat.snap[n];
-    if (s.chr_dat[0] != 0 && s.lcl_tot_time[1] < lowest_time) {
-      lowest_time = s.lcl_tot_time[1];
-      lowest_n = n;
-    }
-  }
-  return lowest_n;
-}
-
 }  // namespace
 
-std::string MENUS_stored_acf_path(const std::string& full)
-{
-  if (!app_path.empty() && full.compare(0, app_path.size(), app_path) == 0) return full.substr(app_path.size());
-  return full;  // outside the program folder: stored whole
-}
+std::string MENUS_stored_acf_path(const std::string& full) { return PRF_stored_path(full); }
 
-std::string MENUS_full_acf_path(const std::string& stored)
-{
-  if (!stored.empty() && stored[0] == '/') return stored;
-  return app_path + stored;
-}
+std::string MENUS_full_acf_path(const std::string& stored) { return PRF_full_path(stored); }
 
 void MENUS_open_aircraft()
 {
@@ -91,8 +67,10 @@ void MENUS_open_sitmov(int item)
   C_to_C(full.c_str(), veh[0].path);
   menu_svc.load_plane(0);
 
-  const snap_struct& s = pat.snap[earliest_snap(situation)];
-  menu_svc.snap_recall(s, s, 0.5f);
+  // The file's earliest snapshot. A situation holds one (entry 0); the rest
+  // of the ring is still the present flight's recording, so only the file's
+  // own is looked at.
+  menu_svc.recall_earliest(situation ? 1 : SNAP_MAX);
   menu_svc.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
   // A snapshot below the ground of the loaded scenery is lifted onto it.
   const float gnd_y = menu_svc.ground_under_user();
@@ -129,10 +107,18 @@ void MENUS_read_text(int item)
   inf[inf_use].open(native_path(path), false);
   inf_is_bin[inf_use] = 0;
   int n = 0;
+  bool cut = false;
   while (in.good()) {
     if (item == MNU_TEXT_DISP) {
+      // The window shows a few thousand characters at most: reading stops
+      // well past that, so a huge file (or an endless one) is not read whole.
       char c;
-      if (in.get(c)) stl.buff_text_disp += c;
+      if (!in.get(c)) break;
+      if (stl.buff_text_disp.size() >= TEXT_READ_MAX) {
+        cut = true;
+        break;
+      }
+      stl.buff_text_disp += c;
     } else {
       str_scan(C_s, STR_DIM, 0);
       stl_s = C_s;
@@ -146,6 +132,7 @@ void MENUS_read_text(int item)
   inf[inf_use].close();
   inf[inf_use].clear();
   if (item == MNU_TEXT_DISP) {
+    WORLD_fit_text_display(&stl.buff_text_disp, cut);
     stl.has_checklist = 0;
     stl.show_text_disp = 1;
     stl.has_text_disp = 1;

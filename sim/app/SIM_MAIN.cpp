@@ -71,6 +71,15 @@ void init_sim()
 {
   zero_flight_records();
   MACIBM_init();
+  // With ZN_NO_SCENE set the frame never draws the 3-D scene: the world and
+  // the flights run as they do without any drawing (the menus and windows
+  // still show). A scripted flight gives the same "Data.out" either way.
+  if (std::getenv("ZN_NO_SCENE")) sim_steps.world_scene_all_cases = [] {};
+  SIM_start_up();
+}
+
+void SIM_start_up()
+{
   SIM_connect_world_hooks();
   announce("Will init gen.");
   init_gen();

@@ -4,6 +4,11 @@
 // The simulator's own start-up: its records cleared, the frame started, then
 // its own steps.
 void init_sim();
+// The simulator's own steps of the start-up, after the frame's: the world's
+// hooks, defaults and preferences, the world textures, the user's aircraft,
+// the navigation data, the first flight and the traffic, the vessels, the
+// radios and the first window.
+void SIM_start_up();
 
 // Its closing steps: an external radio stack's active frequencies, then the
 // window open on the first frame (the instructor's map for an instructor

@@ -11,6 +11,7 @@
 
 #include "HL_BTN.h"
 #include "HL_NET_listen.h"
+#include "HL_NET_veh.h"
 #include "HL_GRAPH.h"
 #include "HL_MATH_FUN.h"
 #include "HL_MOVIE.h"
@@ -22,8 +23,10 @@
 #include "INITNAV_region.h"
 #include "INITPLN.h"
 #include "SCN_FIRES.h"
+#include "SCN_OBJ.h"
 #include "SCN_WAKES.h"
 #include "SCN_WASH.h"
+#include "FLTUTIL_replay.h"
 #include "SIM_MAIN_fail.h"
 #include "integ_acf.h"
 #include "integ_wrl.h"
@@ -32,6 +35,14 @@
 namespace {
 
 constexpr int WIN_PANEL_INSET = 15;  // the inset panel frame type of a utility window
+constexpr int PEER_MASTER_FIRST = 14, PEER_MASTER_LAST = 17;  // peer slots of master machines
+
+bool master_machine_in_use()
+{
+  for (int k = PEER_MASTER_FIRST; k <= PEER_MASTER_LAST; ++k)
+    if (net.use_ip[k]) return true;
+  return false;
+}
 
 // Steps whose subsystems are not built yet do nothing: no failures are armed.
 // The network link: datagrams that came in are applied, the frame's own
@@ -116,6 +127,10 @@ void APPLICATION_update()
     WASH_move();  // after the flight step's spawns, before the drawing
     WAKE_step();
     FIRE_step();
+    // The outside objects move and smoke, and the scenery's objects smoke,
+    // once a frame: the drawing only draws them.
+    step_OBJ7();
+    OBJ_smoke_step();
   }
 
   s.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
@@ -141,6 +156,10 @@ void APPLICATION_update()
   for (int p = 0; p < s.planes_to_handle(stg.numacf, 0); p++) {
     if (flt[p].update_type == 2) s.update_with_net(p);
   }
+  // A copy that a master machine drives goes on recording its flight path
+  // behind the window (in flight the world step records it).
+  if (mnw.puff5 && master_machine_in_use() && mnw.paused == 0 && mnw.replay_mode == 0 && plane_is_loaded(0))
+    replay_record_path();
   s.plot_background();
   s.manage_window(mnw.top_win);
 }

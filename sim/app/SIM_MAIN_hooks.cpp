@@ -1,6 +1,7 @@
 #include "SIM_MAIN_hooks.h"
 
 #include "FLTUTIL_ground.h"
+#include "HL_NET_veh.h"
 #include "IO_OBJ_store.h"
 #include "PUFF_list.h"
 #include "SCN_OBJ.h"
@@ -10,7 +11,7 @@ namespace {
 float object_ground(float x, float z, int* i, int* j)
 {
   float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-  return find_local_y(x, z, &vx, &vy, &vz, i, j, 1);
+  return FLTUTIL_ground_y(x, z, &vx, &vy, &vz, i, j, 1);
 }
 
 // Object smoke comes at full opacity.
@@ -25,8 +26,16 @@ void SIM_connect_world_hooks()
 {
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
+  OBJ_set_outside_roofs(NET_obj7_roofs);
 }
 
-// Stand-ins until the console link and the plug-in loader exist.
+// Stand-in until the console link exists.
 void init_hardware_out() {}
-int ZNPEventHook(int, float, float, long, long) { return 1; }
+
+int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2) = nullptr;
+
+int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)
+{
+  if (!ZNP_event_manager) return 1;
+  return ZNP_event_manager(inEventType, inElapsedTime, inFuture0, inFuture1, inFuture2);
+}

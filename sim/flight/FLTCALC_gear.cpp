@@ -10,9 +10,9 @@
 #include "FLTCALC_local.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_ground.h"
+#include "HL_MATH_FUN.h"
 #include "HL_SOUND.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 
 gear_kept_struct gck;
 void (*FLT_spawn_puff)(float x, float y, float z, float vx, float vy, float vz, float size, int colour,

@@ -9,10 +9,10 @@
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_ground.h"
 #include "HL_DATAOUT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_SOUND.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
-#include "INITNAV_shift.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ void water_dump_banner(int en)
 {
   cyc << "\n";
   cyc_rule();
-  cyc_banner_open(stl.text[en].c_str());
+  cyc_banner_open(stl.text[820 + en].c_str());  // the part's name
   cyc << " WATER-CONTACT";
   cyc_banner_fill(" WATER-CONTACT", 11);
   cyc_rule();

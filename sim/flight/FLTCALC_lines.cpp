@@ -9,7 +9,7 @@
 #include "FLTCALC.h"
 #include "FLTCALC_local.h"
 #include "FLTUTIL_axes.h"
-#include "INITNAV_shift.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "plat_rand.h"
 

@@ -10,8 +10,8 @@
 #include "FLTCALC_local.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_ground.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 
 namespace {
 

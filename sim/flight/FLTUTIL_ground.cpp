@@ -118,9 +118,15 @@ bool search_around(int* i, int* j, float x, float z)
   return true;
 }
 
-// Plane of a grid triangle into env; false for a triangle of less than half a
-// square metre (an unfilled grid), whose first corner's height is all there is.
-bool terrain_plane(const float* p1, const float* p2, const float* p3)
+// A surface plane: a point on it and its upward normal (unit length but for
+// the terrain's small-slope form).
+struct ground_plane {
+  float ctr[3], nrm[3];
+};
+
+// Plane of a grid triangle; false for a triangle of less than half a square
+// metre (an unfilled grid), whose first corner's height is all there is.
+bool terrain_plane(const float* p1, const float* p2, const float* p3, ground_plane* pl)
 {
   const float dx12 = p2[0] - p1[0], dz12 = p2[2] - p1[2];
   const float dx13 = p3[0] - p1[0], dz13 = p3[2] - p1[2];
@@ -130,16 +136,16 @@ bool terrain_plane(const float* p1, const float* p2, const float* p3)
   const float a = ((p3[1] - p1[1]) * dz12 - (p2[1] - p1[1]) * dz13) / d1;  // dy/dx
   const float b = ((p3[1] - p1[1]) * dx12 - (p2[1] - p1[1]) * dx13) / d2;  // dy/dz
   const float n2 = 1.0f - a * a - b * b;
-  for (int k = 0; k < 3; ++k) env.terrain_ctr[k] = p1[k];
-  env.terrain_nrm[0] = -a;
-  env.terrain_nrm[1] = n2 >= 0.0f ? std::sqrt(n2) : -std::sqrt(-n2);
-  env.terrain_nrm[2] = -b;
+  for (int k = 0; k < 3; ++k) pl->ctr[k] = p1[k];
+  pl->nrm[0] = -a;
+  pl->nrm[1] = n2 >= 0.0f ? std::sqrt(n2) : -std::sqrt(-n2);
+  pl->nrm[2] = -b;
   return true;
 }
 
 // The deck of ship k: its tilted plane, and the velocity of the deck at
 // (x, z) from the ship's way and its yaw, pitch and roll rates.
-void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz)
+void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz, ground_plane* pl)
 {
   const float h = DECKS[k].height_m;
   const float V = DECKS[k].speed_msc;
@@ -149,15 +155,15 @@ void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz)
   const float nx = std::sin(phi) * std::cos(psi) - std::sin(the) * std::sin(psi);
   const float ny = std::cos(phi) * std::cos(the);
   const float nz = std::sin(phi) * std::sin(psi) + std::sin(the) * std::cos(psi);
-  env.terrain_nrm[0] = nx;
-  env.terrain_nrm[1] = ny;
-  env.terrain_nrm[2] = nz;
-  env.terrain_ctr[0] = env.boat_x[k] + h * nx;
-  env.terrain_ctr[1] = env.boat_y[k] + h * ny;
-  env.terrain_ctr[2] = env.boat_z[k] + h * nz;
+  pl->nrm[0] = nx;
+  pl->nrm[1] = ny;
+  pl->nrm[2] = nz;
+  pl->ctr[0] = env.boat_x[k] + h * nx;
+  pl->ctr[1] = env.boat_y[k] + h * ny;
+  pl->ctr[2] = env.boat_z[k] + h * nz;
 
-  const float dX = x - env.terrain_ctr[0];
-  const float dZ = z - env.terrain_ctr[2];
+  const float dX = x - pl->ctr[0];
+  const float dZ = z - pl->ctr[2];
   const float dst = std::sqrt(dX * dX + dZ * dZ);
   const float ang = std::atan2(dX, -dZ);  // bearing from the deck centre
   const float ang_lcl = ang - psi;
@@ -199,7 +205,13 @@ void FLTUTIL_limit_cell(int* i, int* j)
   *j = std::clamp(*j, 0, j_max_bucket());
 }
 
-float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck)
+namespace {
+
+// The query itself: the plane used goes into *pl, which starts as the plane
+// env holds (an outside terrain plane is used as it stands, and a degenerate
+// grid triangle leaves the plane alone).
+float ground_query(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck,
+                   ground_plane* pl)
 {
   if (*i == 0 && *j == 0) {
     // Through a float: a NaN or huge bound is limited before the conversion.
@@ -225,27 +237,51 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, in
   if (fullcheck && net.getting_terrain) {
     // The outside plane stays as data input left it.
   } else if (fullcheck && env.over_obs) {
-    env.terrain_ctr[0] = x;
-    env.terrain_ctr[1] = env.obj_y_top;
-    env.terrain_ctr[2] = z;
-    env.terrain_nrm[0] = 0.0f;
-    env.terrain_nrm[1] = 1.0f;
-    env.terrain_nrm[2] = 0.0f;
+    pl->ctr[0] = x;
+    pl->ctr[1] = env.obj_y_top;
+    pl->ctr[2] = z;
+    pl->nrm[0] = 0.0f;
+    pl->nrm[1] = 1.0f;
+    pl->nrm[2] = 0.0f;
   } else if (decks) {
-    deck_plane(env.over_carr ? 0 : 1, x, z, vx, vy, vz);
+    deck_plane(env.over_carr ? 0 : 1, x, z, vx, vy, vz, pl);
   } else {
     const int a = *i, b = *j;
     const float* p1 = tri_a ? planexyz[a][b] : planexyz[a + 1][b + 1];
     const float* p2 = tri_a ? planexyz[a + 1][b] : planexyz[a][b + 1];
     const float* p3 = tri_a ? planexyz[a][b + 1] : planexyz[a + 1][b];
-    if (!terrain_plane(p1, p2, p3)) return p1[1];
+    if (!terrain_plane(p1, p2, p3, pl)) return p1[1];
   }
 
   // Along the plane from its stored point; no division by the normal's y.
-  float y = env.terrain_ctr[1] - (x - env.terrain_ctr[0]) * env.terrain_nrm[0] -
-            (z - env.terrain_ctr[2]) * env.terrain_nrm[2];
+  float y = pl->ctr[1] - (x - pl->ctr[0]) * pl->nrm[0] - (z - pl->ctr[2]) * pl->nrm[2];
   if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) y += ripple(x, z);
   return y;
+}
+
+ground_plane env_plane()
+{
+  ground_plane pl;
+  std::copy(env.terrain_ctr, env.terrain_ctr + 3, pl.ctr);
+  std::copy(env.terrain_nrm, env.terrain_nrm + 3, pl.nrm);
+  return pl;
+}
+
+}  // namespace
+
+float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck)
+{
+  ground_plane pl = env_plane();
+  const float y = ground_query(x, z, vx, vy, vz, i, j, fullcheck, &pl);
+  std::copy(pl.ctr, pl.ctr + 3, env.terrain_ctr);
+  std::copy(pl.nrm, pl.nrm + 3, env.terrain_nrm);
+  return y;
+}
+
+float FLTUTIL_ground_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck)
+{
+  ground_plane pl = env_plane();
+  return ground_query(x, z, vx, vy, vz, i, j, fullcheck, &pl);
 }
 
 int FLTUTIL_wave_dir(int deg) { return std::clamp(deg, 0, 360); }

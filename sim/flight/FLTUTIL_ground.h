@@ -11,6 +11,13 @@
 // env.terrain_nrm (untouched for a degenerate grid triangle).
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
 
+// The same height by the same rules, for everything that is not the user's
+// aircraft's own contact (drawing, shadows, other aircraft, objects, puffs):
+// writes only *vx, *vy, *vz, *i and *j. env.terrain_ctr and env.terrain_nrm
+// stay the plane of the user's aircraft, which its contact stages and the
+// terrain data set read.
+float FLTUTIL_ground_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
+
 // Limits a cell hint to the cells of the current planet's grid, so that the
 // cell and its +1 neighbours index the grids safely.
 void FLTUTIL_limit_cell(int* i, int* j);

@@ -93,13 +93,19 @@ void replay_record_path()
   pat.snap[(n + 1) % SNAP_MAX].chr_dat[0] = 0;
 }
 
-int replay_recall_earliest()
+int replay_earliest(int entries)
 {
   int best = -1;
-  for (int k = 0; k < SNAP_MAX; ++k) {
+  for (int k = 0; k < std::clamp(entries, 0, SNAP_MAX); ++k) {
     if (!valid(pat.snap[k])) continue;
     if (best < 0 || pat.snap[k].lcl_tot_time[1] < pat.snap[best].lcl_tot_time[1]) best = k;
   }
+  return best;
+}
+
+int replay_recall_earliest(int entries)
+{
+  const int best = replay_earliest(entries);
   if (best < 0) return 0;
   snap_recall(pat.snap[best], pat.snap[best], 0.5f);
   return 1;

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "hl_defs.h"
+
 // Sound slots that hold the flight-data recorder's warnings: warning k plays
 // slot 121 + k, and only slots up to 220 exist.
 constexpr int REPLAY_WARN_SLOT0 = 121;
@@ -20,10 +22,16 @@ void update_with_replay();
 // off and the simulation runs.
 void replay_record_path();
 
-// After a situation or replay file is read: recalls the filled entry of the
-// path with the smallest total time (the same record twice, ratio 0.5).
-// Returns 0 when the path holds no filled entry.
-int replay_recall_earliest();
+// The filled entry with the smallest total time among the first `entries`
+// entries of the path (the first of equal times); -1 when none is filled.
+int replay_earliest(int entries = SNAP_MAX);
+
+// After a situation or replay file is read: recalls that entry (the same
+// record twice, ratio 0.5). A replay file fills the whole path; a situation
+// only entry 0, the rest being the present flight's own recording, so the
+// situation's recall looks at entry 0 alone. Returns 0 when no entry looked
+// at is filled.
+int replay_recall_earliest(int entries = SNAP_MAX);
 
 // Where replay sends the recorder's warnings and texts; the sound slots and
 // the speech voice unless a test records them instead.

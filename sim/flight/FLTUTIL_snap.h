@@ -33,7 +33,3 @@ void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float par
 float reco_data(const snap_struct& snap1, const snap_struct& snap2, float rat2, int en, int both_signs);
 // Byte en as an angle 0..360 interpolated the short way round.
 float reco_data_360(const snap_struct& snap1, const snap_struct& snap2, float rat2, int en);
-
-// x brought into [lo, hi] by whole turns: add 360 while below lo, then
-// subtract 360 while above hi; both ends stay as they are.
-float snap_wrap(float x, float lo, float hi);

@@ -9,6 +9,7 @@
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_snap.h"
 #include "HL_DRPLANE_defs.h"
+#include "HL_MATH_FUN.h"
 #include "INITNAV_coords.h"
 #include "INITNAV_region.h"
 #include "IO_PRF_snap.h"
@@ -51,7 +52,7 @@ snap_struct interpolated(const snap_struct& a, const snap_struct& b, float t)
   return w;
 }
 
-float angle_between(float a, float b, float t) { return a + t * snap_wrap(b - a, -180.0f, 180.0f); }
+float angle_between(float a, float b, float t) { return a + t * fltwrap(b - a, -180.0f, 180.0f); }
 
 // Returns true when the slot jumped to the target.
 bool steer_net(flt_struct& f, const targets& g, int is_ios)
@@ -60,9 +61,9 @@ bool steer_net(flt_struct& f, const targets& g, int is_ios)
   const float x_error = static_cast<float>(g.x - f.dob_x);
   const float y_error = static_cast<float>(g.y - f.dob_y);
   const float z_error = static_cast<float>(g.z - f.dob_z);
-  const float the_error = snap_wrap(g.the - f.the, -180.0f, 180.0f);
-  const float psi_error = snap_wrap(g.psi - f.psi, -180.0f, 180.0f);
-  const float phi_error = snap_wrap(g.phi - f.phi, -180.0f, 180.0f);
+  const float the_error = fltwrap(g.the - f.the, -180.0f, 180.0f);
+  const float psi_error = fltwrap(g.psi - f.psi, -180.0f, 180.0f);
+  const float phi_error = fltwrap(g.phi - f.phi, -180.0f, 180.0f);
   if (!is_ios) mnw.locl_time += CLOCK_GAIN * locl_error;
   f.vx = g.vx + NET_GAIN * x_error;
   f.vy = g.vy + NET_GAIN * y_error;
@@ -182,7 +183,7 @@ void user_bytes(const decoder& d)
   // The heading bug is interpolated the short way round, from each record's own value.
   const float psi1 = 360.0f * reco_data(d.a, d.b, 0.0f, 56, 0);
   const float psi2 = 360.0f * reco_data(d.a, d.b, 1.0f, 56, 0);
-  nav.hdg_hold_mag = snap_wrap(psi1 + d.t * snap_wrap(psi2 - psi1, -180.0f, 180.0f), 0.0f, 360.0f);
+  nav.hdg_hold_mag = fltwrap(psi1 + d.t * fltwrap(psi2 - psi1, -180.0f, 180.0f), 0.0f, 360.0f);
   nav.vvi_hold_fpm = 2500.0f * d.s(57);
   nav.baro_setting_HG = 30.0f + d.s(58);
   con.lcl_T_cel = 100.0f * d.s(59);
@@ -239,17 +240,6 @@ void slot_bytes(const decoder& d, flt_struct& f, veh_struct& v, int is_ios)
 
 }  // namespace
 
-float snap_wrap(float x, float lo, float hi)
-{
-  if (!std::isfinite(x)) return x;
-  // Whole turns off first, so a huge value cannot stall the loops below
-  // (adding 360 to 1e30 changes nothing).
-  if (std::fabs(x) > 36000.0f) x = std::fmod(x, 360.0f);
-  while (x < lo) x += 360.0f;
-  while (x > hi) x -= 360.0f;
-  return x;
-}
-
 float reco_data(const snap_struct& snap1, const snap_struct& snap2, float rat2, int en, int both_signs)
 {
   float r1 = static_cast<float>(static_cast<unsigned char>(snap1.chr_dat[en]) / 255.0f);
@@ -263,10 +253,10 @@ float reco_data(const snap_struct& snap1, const snap_struct& snap2, float rat2, 
 
 float reco_data_360(const snap_struct& snap1, const snap_struct& snap2, float rat2, int en)
 {
-  const float a1 = snap_wrap(360.0f * static_cast<unsigned char>(snap1.chr_dat[en]) / 255.0f, -180.0f, 180.0f);
-  const float a2 = snap_wrap(360.0f * static_cast<unsigned char>(snap2.chr_dat[en]) / 255.0f, -180.0f, 180.0f);
-  const float d = snap_wrap(a2 - a1, -180.0f, 180.0f);
-  return snap_wrap(a1 + d * rat2, 0.0f, 360.0f);
+  const float a1 = fltwrap(360.0f * static_cast<unsigned char>(snap1.chr_dat[en]) / 255.0f, -180.0f, 180.0f);
+  const float a2 = fltwrap(360.0f * static_cast<unsigned char>(snap2.chr_dat[en]) / 255.0f, -180.0f, 180.0f);
+  const float d = fltwrap(a2 - a1, -180.0f, 180.0f);
+  return fltwrap(a1 + d * rat2, 0.0f, 360.0f);
 }
 
 void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float part_2)
@@ -281,9 +271,9 @@ void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float par
 
   const snap_struct w = interpolated(snap_1, snap_2, part_2);
   targets g{};
-  g.the = snap_wrap(angle_between(snap_1.pln_vel_angs[6], snap_2.pln_vel_angs[6], part_2), -180.0f, 180.0f);
-  g.psi = snap_wrap(angle_between(snap_1.pln_vel_angs[7], snap_2.pln_vel_angs[7], part_2), 0.0f, 360.0f);
-  g.phi = snap_wrap(angle_between(snap_1.pln_vel_angs[8], snap_2.pln_vel_angs[8], part_2), -180.0f, 180.0f);
+  g.the = fltwrap(angle_between(snap_1.pln_vel_angs[6], snap_2.pln_vel_angs[6], part_2), -180.0f, 180.0f);
+  g.psi = fltwrap(angle_between(snap_1.pln_vel_angs[7], snap_2.pln_vel_angs[7], part_2), 0.0f, 360.0f);
+  g.phi = fltwrap(angle_between(snap_1.pln_vel_angs[8], snap_2.pln_vel_angs[8], part_2), -180.0f, 180.0f);
   // A wild extrapolation of sane records can still leave the limits.
   snap_struct aim = w;
   aim.pln_vel_angs[6] = g.the;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "FLTUTIL_axes.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "plat_rand.h"
 
@@ -18,13 +19,10 @@ constexpr float DRIFT_HALF = 1000.0f;    // m, the drift wraps within +-this
 constexpr float TARGET_HALF = 25.0f;     // m, the random wander of the field
 constexpr float TURB_AMPLITUDE = 10.0f;  // m/s per unit of turbulence strength
 
-// Kept within -1000..1000 by whole turns of 2000 m; exactly 1000 stays.
-float wrap_drift(float d)
-{
-  while (d < -DRIFT_HALF) d += 2.0f * DRIFT_HALF;
-  while (d > DRIFT_HALF) d -= 2.0f * DRIFT_HALF;
-  return d;
-}
+// Kept within -1000..1000 by whole turns of 2000 m; exactly 1000 stays. The
+// wind comes from the weather, a situation file or a peer: however far off,
+// one step brings the drift back.
+float wrap_drift(float d) { return fltwrap(d, -DRIFT_HALF, DRIFT_HALF); }
 
 float rand_target() { return static_cast<float>(crt_rand()) * 2.0f * TARGET_HALF / CRT_RAND_MAX - TARGET_HALF; }
 

@@ -4,31 +4,24 @@
 // rocket's from the air's density between its sea-level and vacuum figures.
 #include <cmath>
 
+#include "2_math_frame_atmo.h"
 #include "FLTCALC.h"
 #include "FLTUTIL_axes.h"
 #include "HL_TYPES.h"
 #include "PROPEL.h"
 #include "PROPEL_local.h"
 
-constexpr float RHO_SL = 1.225f;  // kg/m^3
 constexpr float RHO_MIN = 0.001f;
-
-// Earth's standard-atmosphere density at geometric height h metres:
-// troposphere lapse, then the isothermal layer above 11 km.
-static float earth_standard_rho(float h)
-{
-  if (h < 11000.0f) {
-    const float t = 1.0f - 2.25577e-5f * (h > -2000.0f ? h : -2000.0f);
-    return RHO_SL * std::pow(t, 4.25588f);
-  }
-  return 0.36391f * std::exp(-(h - 11000.0f) / 6341.62f);
-}
 
 float get_rocket_thrust(int en)
 {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
-  const float rho_opt = earth_standard_rho(v.rock_h_opt);
+  const float rho_opt = find_standard_rho(0, v.rock_h_opt);
+  // Sea level from the same atmosphere (its table gives 1.22502 kg/m^3 there,
+  // not 1.225): an optimum at sea level then takes the mean below instead of
+  // a line through two densities a hair apart.
+  const float rho_sl = find_standard_rho(0, 0.0f);
   const float rho = con.lcl_r_met;
   float thrust = 0.0f;
   if (rho <= rho_opt) {
@@ -37,8 +30,8 @@ float get_rocket_thrust(int en)
                              : 0.5f * (v.rock_max_vac + v.rock_max_opt);
   } else {
     // From the optimum down to sea level, the line carried on beyond it.
-    thrust = rho_opt != RHO_SL
-                 ? v.rock_max_opt + (v.rock_max_sl - v.rock_max_opt) * (rho - rho_opt) / (RHO_SL - rho_opt)
+    thrust = rho_opt != rho_sl
+                 ? v.rock_max_opt + (v.rock_max_sl - v.rock_max_opt) * (rho - rho_opt) / (rho_sl - rho_opt)
                  : 0.5f * (v.rock_max_sl + v.rock_max_opt);
   }
   return thrust * f.CONT_thro_use[en] * static_cast<float>(f.ENGN_burning_fuel[en] ? 1 : 0);

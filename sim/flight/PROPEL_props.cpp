@@ -199,7 +199,10 @@ void do_a_prop(int en)
 
   const float nb4 = v.num_blades[en] * 0.25f;  // blades at each of the four positions
   const float w = f.POINT_tac_rad[en];
-  const int t2 = static_cast<int>(std::lround(2.0f * mnw.totl_time));  // a new random pick every half second
+  // A new random pick every half second; a clock that a fast-backward replay
+  // ran below zero still picks inside the table.
+  const long half_seconds = std::lround(2.0f * mnw.totl_time);
+  const int t2 = static_cast<int>((half_seconds % RANDRAT_DIM + RANDRAT_DIM) % RANDRAT_DIM);
   const int els = v.els[en] < ACF_RINGS ? v.els[en] : ACF_RINGS;
   for (int el = 0; el < els; ++el) {
     float ringthrust = 0.0f;

@@ -62,14 +62,9 @@ void spawn_puff(float x, float y, float z, float vx, float vy, float vz, float s
   const float vrat = U(1.0f - delv, 1.0f + delv);
   float gvx = 0, gvy = 0, gvz = 0;
   int gi = 0, gj = 0;
-  // The ground query leaves its plane in env; a puff left by the contact
-  // stage must not change what the next contact reads there.
-  float ctr[3], nrm[3];
-  std::copy(env.terrain_ctr, env.terrain_ctr + 3, ctr);
-  std::copy(env.terrain_nrm, env.terrain_nrm + 3, nrm);
-  const float miny = find_local_y(x, z, &gvx, &gvy, &gvz, &gi, &gj, 1);
-  std::copy(ctr, ctr + 3, env.terrain_ctr);
-  std::copy(nrm, nrm + 3, env.terrain_nrm);
+  // A puff left by the contact stage must not change the plane the next
+  // contact reads in env.
+  const float miny = FLTUTIL_ground_y(x, z, &gvx, &gvy, &gvz, &gi, &gj, 1);
   vec_puf_struct p = zero_puf;
   p.in_play = 1;
   p.s_x = x;

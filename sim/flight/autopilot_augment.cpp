@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "FLTUTIL_axes.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 #include "SIM_MAIN_records.h"
 #include "autopilot.h"
 #include "autopilot_local.h"

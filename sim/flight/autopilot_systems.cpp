@@ -46,8 +46,8 @@ static void differential_braking(int p)
 {
   flt_struct& f = flt[p];
   const veh_struct& v = veh[p];
-  int gear = v.steer_gear < PART_GEAR_FIRST_AP ? PART_GEAR_FIRST_AP + v.steer_gear : v.steer_gear;
-  if (gear < 0 || gear >= ACF_PARTS) gear = PART_GEAR_FIRST_AP;
+  // steer_gear is the part number of the steering gear, as the loader sets it.
+  const int gear = v.steer_gear >= 0 && v.steer_gear < ACF_PARTS ? v.steer_gear : PART_GEAR_FIRST_AP;
   if (v.nw_steerdeg1 < 0.01f && !mnw.eq_ped_wibrk && f.tire_omega[gear] < v.nw_cutoff_omega) {
     const float input = mnw.eq_ped_nobrk ? mnw.YK_hdng : mnw.YK_roll;
     f.l_brake_add = fltlim(-input, 0.0f, 1.0f);

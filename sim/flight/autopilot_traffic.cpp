@@ -24,7 +24,7 @@ constexpr float TOW_SPEED_MS = 35.0f;
 constexpr float SHORT_RUNWAY_M = 2000.0f;
 
 float clampf(float x, float lo, float hi) { return x < lo ? lo : x > hi ? hi : x; }
-float wrap180(float a) { return snap_wrap(a, -180.0f, 180.0f); }
+float wrap180(float a) { return fltwrap(a, -180.0f, 180.0f); }
 float deg(float rad) { return rad * con.radtodeg; }
 float rad(float d) { return d * con.degtorad; }
 
@@ -55,7 +55,7 @@ void tow_plane(flt_struct& f, float ymin, float h_eqlbm, float dt)
     float target = std::fmod(std::trunc(mnw.totl_time / 60.0f), 3.0f) < 2.0f ? 15.0f : 0.0f;
     if (!stg.tow_inprog) target = -45.0f;
     f.phi = (1.0f - 0.2f * dt) * f.phi + 0.2f * dt * target;
-    f.psi = snap_wrap(f.psi + dt * con.g * std::sin(rad(f.phi)) * 360.0f / (2.0f * con.pi * V), 0.0f, 360.0f);
+    f.psi = fltwrap(f.psi + dt * con.g * std::sin(rad(f.phi)) * 360.0f / (2.0f * con.pi * V), 0.0f, 360.0f);
   }
 }
 
@@ -200,7 +200,7 @@ void update_with_AI(int p)
   const float x = static_cast<float>(f.dob_x), z = static_cast<float>(f.dob_z);
   if (ret_xz_inreg(x, z)) {
     float gvx = 0, gvy = 0, gvz = 0;
-    ymin = find_local_y(x, z, &gvx, &gvy, &gvz, &f.i, &f.j, 0);
+    ymin = FLTUTIL_ground_y(x, z, &gvx, &gvy, &gvz, &f.i, &f.j, 0);
   }
   const veh_struct& v = veh[p];
   if (f.ai_app_mode == AI_TOW) {
@@ -225,7 +225,7 @@ void update_with_AI(int p)
     f.Q = (1.0f - 5.0f * dt) * f.Q + 5.0f * dt * Q_des;
     f.phi += dt * f.P;
     f.the += dt * f.Q;
-    f.psi = snap_wrap(f.psi + dt * psi_dot, 0.0f, 360.0f);
+    f.psi = fltwrap(f.psi + dt * psi_dot, 0.0f, 360.0f);
     const float V = f.V_msc;
     const float gam = rad(f.the - f.alpha);
     f.vx = V * std::sin(rad(f.psi)) * std::cos(gam);

@@ -13,6 +13,7 @@
 #include "FLTUTIL_ground.h"
 #include "FLTUTIL_wind.h"
 #include "HL_ALERT.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_shift.h"
 #include "SCN_VECTORS_quat.h"

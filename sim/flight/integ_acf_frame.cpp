@@ -13,7 +13,6 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
-#include "INITNAV_shift.h"
 #include "SCN_VECTORS_quat.h"
 #include "autopilot_traffic.h"
 #include "integ_acf.h"
@@ -94,6 +93,9 @@ static void lights(flt_struct& f, int p)
   // Nearest whole fifteenth, halves away from zero.
   f.str_inflash = f.str_lite && powered && std::lround(mnw.totl_time * 15.0f + p) % 15 == 0;
   f.bea_alpha = f.bea_lite && powered ? pulse(p * 1.5f) : 0.0f;
+  // The user's landing or taxi lights lighting the ground (the drawing's
+  // light pool and rain read it).
+  if (p == 0) f.lite_map = (f.lan_lite || f.tax_lite) && tot_volt_avail() >= 0.1f;
 }
 
 // Above 15 rad/s the drawn disc turns at a steady half turn a second, so it

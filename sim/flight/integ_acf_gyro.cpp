@@ -6,8 +6,8 @@
 
 #include "2_math_frame_axis.h"
 #include "FLTUTIL_axes.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "INITNAV_shift.h"
 #include "SCN_VECTORS_quat.h"
 #include "autopilot.h"
 #include "integ_acf.h"

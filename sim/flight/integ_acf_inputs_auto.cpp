@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "FLTUTIL_axes.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
-#include "INITNAV_shift.h"
 #include "autopilot.h"
 #include "integ_acf_inputs_local.h"
 #include "plat_rand.h"

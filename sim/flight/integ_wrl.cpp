@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FLTUTIL_replay.h"
 #include "HL_ALERT.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -32,12 +33,7 @@ float time_vew_change = 0;
 int slowcounter = 0;
 int warned = 0;
 
-float wrap_day(float t, float len)
-{
-  while (t < 0) t += len;
-  while (t > len) t -= len;
-  return t;
-}
+float wrap_day(float t, float len) { return fltwrap(t, 0.0f, len); }
 
 float lerp_or_mean(float x1, float y1, float x2, float y2, float x)
 {
@@ -56,12 +52,6 @@ bool master_peer_in_use(int last)
 
 }  // namespace
 
-float wrl_wrap(float a, float lo, float hi)
-{
-  while (a < lo) a += 360.0f;
-  while (a > hi) a -= 360.0f;
-  return a;
-}
 
 int wrl_round(float x) { return static_cast<int>(std::lround(x)); }
 
@@ -159,7 +149,7 @@ void WRL_auto_views()
 
 void WRL_launches()
 {
-  const float d = wrl_wrap(flt[0].psi - flt[0].h_path, -180.0f, 180.0f);
+  const float d = fltwrap(flt[0].psi - flt[0].h_path, -180.0f, 180.0f);
   if (stg.wired && (flt[0].V_msc < 2.0f || std::fabs(d) > 60.0f)) stg.wired = 0;
   const bool released = flt[0].parkbrake < 0.01f;
   if (stg.cat_waiting && released) {
@@ -264,5 +254,9 @@ void WORLD_math_in_flight()
   // wakes, fires, cloud shading, refuelling) step here, before the crash
   // test, once their modules exist.
   world_motion_hooks();
+  // The flight path for replays and situations, five times a second while the
+  // flight itself runs (this step runs only then: not paused, no window open,
+  // no replay).
+  if (mnw.puff5) replay_record_path();
   WRL_crash();  // always last: a reset replaces the whole flight
 }

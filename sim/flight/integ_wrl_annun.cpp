@@ -2,6 +2,8 @@
 // damage they do, and the crash test that ends the world step.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "HL_ALERT.h"
@@ -37,12 +39,19 @@ bool water_cell(int i, int j)
   return landuse[i][j] == LANDUSE_SEA || landuse[i][j] == LANDUSE_LAKE;
 }
 
-void crash_messages()
+// Every cause of the crash that applies, one alert each; with none of them,
+// what the crash test itself found. Each first line also goes to "Error.out",
+// so the reason stays on record after the flight has restarted.
+void crash_messages(bool by_sink_rate)
 {
   const auto& f = flt[0];
   const std::string bust = "(To avoid this occurrence again, you can fly more carefully or select the 'Warnings' item in the 'Settings' menu).";
-  auto say = [](const char* a, const std::string& b, const char* c, const char* d, int line) {
+  int told = 0;
+  auto say = [&told](const std::string& a, const std::string& b, const std::string& c, const std::string& d, int line) {
+    xer << "Crash at " << mnw.totl_time << " s: " << a << '\n';
+    xer.flush();
     __MACIBM_alert(0, a, b, c, d, ALERT_MESSAGE, "integ_wrl", line);
+    ++told;
   };
   if (f.frame_ice > 0 || f.prop_ice > 0 || f.window_ice > 0 || f.inlet_ice > 0)
     say("The aircraft was carrying ice at time of impact.", "You have to keep out of the clouds between 0 and 32 deg F.",
@@ -60,6 +69,18 @@ void crash_messages()
   if (f.over_g) say("You busted the airframe G-limit.", bust, "", "", 979);
   if (f.over_vne) say("You busted the redline speed.", bust, "", "", 980);
   if (f.over_vfe) say("You extended the flaps above Vfe_kts.", bust, "", "", 981);
+  if (told) return;
+  if (by_sink_rate) {
+    const int fpm = static_cast<int>(std::lround(-f.vy * con.mtrstoft * 60.0f));
+    const int limit_fpm = static_cast<int>(std::lround(-vy_crash * con.mtrstoft * 60.0f));
+    say("You hit the ground too hard: the aircraft was coming down at " + std::to_string(fpm) + " feet per minute.",
+        "A touchdown faster than " + std::to_string(limit_fpm) + " feet per minute down is a crash.",
+        "Flare before touching down, so the sink rate is small when the wheels meet the ground.", "", __LINE__);
+  } else {
+    say("You flew into the ground: the aircraft's centre of gravity went below the surface.",
+        "The aircraft touched something other than its wheels, floats or skids.",
+        "Keep the landing gear under the aircraft and the wings level when you touch down.", "", __LINE__);
+  }
 }
 
 }  // namespace
@@ -174,6 +195,7 @@ void WRL_crash()
   const auto& f = flt[0];
   if (!(mnw.miss_time > 5.0f && f.update_type == 0 && f.onground_any)) return;
   bool crashed = f.vy < vy_crash;
+  const bool by_sink_rate = crashed;
   if (!crashed) {
     const int i = f.i, j = f.j;
     const bool water = water_cell(i, j) || water_cell(i, j + 1) || water_cell(i + 1, j + 1) || water_cell(i + 1, j);
@@ -190,7 +212,7 @@ void WRL_crash()
   wrl_sound.start_stop(0);
   wrl_sound.play(SND_IMPACT, 1.0f, 1.0f);
   wrl_crash_hold(CRASH_HOLD_S);
-  crash_messages();
+  crash_messages(by_sink_rate);
   wrl_new_flight(608, 601);
   wrl_sound.start_stop(1);
 }

@@ -6,9 +6,9 @@
 #include "CompGeomDefs3.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_interp.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
-#include "INITNAV_shift.h"
 #include "hl_defs.h"
 #include "integ_wrl_local.h"
 
@@ -61,9 +61,8 @@ Point3 local_double(double lat_deg, double lon_deg, double ele)
   const double phi0 = (env.lat_sou + lat_secs_os[pl]) * d2r;
   const double lam0 = (env.lon_wes + lon_secs_os[pl]) * d2r;
   const double phi = lat_deg * d2r;
-  double dl = lon_deg * d2r - lam0;
-  while (dl > con.pi) dl -= 2 * con.pi;
-  while (dl < -con.pi) dl += 2 * con.pi;
+  // A target's longitude comes from a flight plan the user typed or loaded.
+  const double dl = dobwrap(lon_deg * d2r - lam0, -con.pi, con.pi);
   const double A = r * std::cos(phi) * std::cos(dl) - R * std::cos(phi0);
   const double B = R * std::sin(phi0) - r * std::sin(phi);
   return {r * std::cos(phi) * std::sin(dl), A * std::cos(phi0) - B * std::sin(phi0), A * std::sin(phi0) + B * std::cos(phi0)};

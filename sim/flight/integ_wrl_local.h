@@ -18,8 +18,6 @@ constexpr int WFAIL_ANTI_ICE = 42, WFAIL_HYDRAULIC = 45;
 constexpr int WFAIL_ENGINE = 54, WFAIL_ENGINE_SEP = 62, WFAIL_OIL_PUMP = 102, WFAIL_GENERATOR = 118;
 constexpr int WFAIL_WING_L[4] = {134, 136, 138, 140};
 
-// Brings an angle into lo..hi by whole turns, both ends kept.
-float wrl_wrap(float a, float lo, float hi);
 // Nearest whole number, halves away from zero.
 int wrl_round(float x);
 

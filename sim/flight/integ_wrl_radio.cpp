@@ -79,7 +79,7 @@ void glide_slope_warning(int w, float e, float ve)
   const auto& f = flt[0];
   if (!(nav.nav_type[w] == NAV_ILS && nav.HSIsel == w && (veh[0].warn1_EQ || veh[0].warn2_EQ) && stg.warn_bb)) return;
   const int g = std::clamp(nav.otto_dg_vac_ele, 0, 1);
-  const float hd = std::fabs(wrl_wrap(f.psi_ind_mag[g] - nav.act_crs_mag[w], -180.0f, 180.0f));
+  const float hd = std::fabs(fltwrap(f.psi_ind_mag[g] - nav.act_crs_mag[w], -180.0f, 180.0f));
   const float loc_nm = std::hypot(nav.X_nav[w] - f.dob_x, nav.Z_nav[w] - f.dob_z) * con.mtrstonm;
   if (std::fabs(e) < 2.5f && std::fabs(ve) < 2.5f && hd < 10.0f && f.vvi_ind_fpm < -100.0f && loc_nm < 10.0f)
     in_the_pipe = 1;
@@ -96,7 +96,7 @@ void deviations(int w)
   const int t = nav.nav_type[w];
   if (avionics_powered() && (t == NAV_VOR || t == NAV_ILS || t == NAV_LOC)) {
     const double dx = nav.X_nav[w] - f.dob_x, dz = nav.Z_nav[w] - f.dob_z;
-    e = wrl_wrap(static_cast<float>(std::atan2(dx, -dz)) / RAD + env.mag_var - nav.sel_crs_mag[w], -180.0f, 180.0f);
+    e = fltwrap(static_cast<float>(std::atan2(dx, -dz)) / RAD + env.mag_var - nav.sel_crs_mag[w], -180.0f, 180.0f);
     if (e >= -90.0f && e <= 90.0f) {
       if (t == NAV_ILS) {
         const double gh = std::hypot(nav.X_gls[w] - f.dob_x, nav.Z_gls[w] - f.dob_z);
@@ -105,7 +105,7 @@ void deviations(int w)
       nav.ntf[w] = 1;
     } else {
       nav.ntf[w] = t == NAV_VOR ? 2 : 1;
-      e = -wrl_wrap(e + 180.0f, -180.0f, 180.0f);
+      e = -fltwrap(e + 180.0f, -180.0f, 180.0f);
     }
     if (t == NAV_VOR) {
       h = std::clamp(e / 5.0f * 2.5f, -2.5f, 2.5f);
@@ -252,7 +252,7 @@ void handle_nav(int w)
       if (n.type == NAV_VOR) {
         nav.sel_crs_mag[w] = nav.OBS_mag[w] + c + env.mag_var;
       } else {
-        accept = !got_any_course[w] || std::fabs(wrl_wrap(f.psi - c, -180.0f, 180.0f)) < 90.0f;
+        accept = !got_any_course[w] || std::fabs(fltwrap(f.psi - c, -180.0f, 180.0f)) < 90.0f;
         if (accept) {
           got_any_course[w] = 1;
           nav.sel_crs_mag[w] = c + env.mag_var;
@@ -271,7 +271,7 @@ void handle_nav(int w)
       const int k = wrl_round(n.psi_true);
       const float course = static_cast<float>(k - 1000 * (k / 1000));
       const float angle = static_cast<float>(k / 1000) * 0.01f;
-      const float b = wrl_wrap(static_cast<float>(std::atan2(px - f.dob_x, f.dob_z - pz)) / RAD - course, -180.0f, 180.0f);
+      const float b = fltwrap(static_cast<float>(std::atan2(px - f.dob_x, f.dob_z - pz)) / RAD - course, -180.0f, 180.0f);
       if (b >= -90.0f && b <= 90.0f && nearer(&sqr_minrange_slo[w], n)) {
         nav.nav_type[w] = NAV_ILS;
         nav.X_gls[w] = px;
@@ -317,13 +317,13 @@ void WRL_bearings()
   for (int i = 0; i <= 4; ++i) {
     if (!nav.ntf[i] || from_net(i)) continue;
     const double dx = nav.X_nav[i] - f.dob_x, dz = f.dob_z - nav.Z_nav[i];
-    nav.act_crs_mag[i] = wrl_wrap(static_cast<float>(std::atan2(dx, dz)) / RAD + env.mag_var, 0.0f, 360.0f);
-    nav.rel_crs[i] = wrl_wrap(nav.act_crs_mag[i] - f.psi - env.mag_var, -180.0f, 180.0f);
+    nav.act_crs_mag[i] = fltwrap(static_cast<float>(std::atan2(dx, dz)) / RAD + env.mag_var, 0.0f, 360.0f);
+    nav.rel_crs[i] = fltwrap(nav.act_crs_mag[i] - f.psi - env.mag_var, -180.0f, 180.0f);
   }
   if (net.getting_nav_ADF) return;
   for (int i = 2; i <= 3; ++i) {
     const float r = nav.rel_crs[i] * RAD;
-    nav.rel_crs[i] = wrl_wrap(std::atan2(f.cos_phi * std::sin(r), f.cos_the * std::cos(r)) / RAD, -180.0f, 180.0f);
+    nav.rel_crs[i] = fltwrap(std::atan2(f.cos_phi * std::sin(r), f.cos_the * std::cos(r)) / RAD, -180.0f, 180.0f);
   }
 }
 

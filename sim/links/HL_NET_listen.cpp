@@ -1,11 +1,14 @@
 // The decoder of received datagrams. Every datagram is checked before any of
-// it is read: its sender (a peer slot in use, except for the discovery
-// messages and data input), its length for its label, and the values that
-// index or count anything. A refused datagram is counted and dropped.
+// it is read or logged: its sender (a peer slot in use, except for the
+// discovery messages and data input), what that sender may ask for, its
+// length for its label, and the values that index or count anything. A
+// refused datagram is counted and dropped, with a line in "Error.out" within
+// the cap on lines about the link.
 #include "HL_NET_listen.h"
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <iomanip>
 
 #include "HL_DATAOUT.h"
@@ -16,8 +19,9 @@
 #include "HL_NET_text.h"
 #include "HL_NET_veh.h"
 #include "HL_TYPES.h"
-#include "INITNAV_region.h"
+#include "INITFLT.h"
 #include "INITPLN.h"
+#include "IO_PRF_snap.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_services.h"
@@ -32,9 +36,11 @@ namespace {
 
 constexpr int WIN_ALERT = 996;
 constexpr int MENU_QUIT_CODE = 308;
-constexpr int DROP_LINES_MAX = 200;  // lines about refused datagrams written to "Error.out" per run
-int drop_lines = 0;
+int log_lines = 0;
 int menu_relayed = 0;
+
+// Who sent a datagram, by the peer slots in use that hold its address.
+enum peer_kind { NOT_A_PEER, FOUND_PEER, TYPED_PEER };
 
 // The datagram being decoded.
 struct rcv {
@@ -43,24 +49,58 @@ struct rcv {
   int len;      // record length
   char* rec;    // record, NUL after it
   int from;     // sender address, network byte order
+  peer_kind kind;
 };
+
+// A label as it may be written to a text file: bytes outside printable
+// ASCII as "\xNN".
+std::string printable(const char* bytes, size_t n)
+{
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (size_t k = 0; k < n; ++k) {
+    const unsigned char c = static_cast<unsigned char>(bytes[k]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+// 1 when one more line about the link may be written: within the cap, or
+// beyond it while tracing and only for a peer in use. A stranger can never
+// write more than the cap, whatever it sends.
+int may_log(peer_kind kind)
+{
+  if (log_lines < NET_LOG_LINES_MAX) {
+    ++log_lines;
+    return 1;
+  }
+  return mnw.track_net && kind != NOT_A_PEER;
+}
 
 void drop(const rcv& d, const char* why)
 {
   ++net_dropped;
-  if (drop_lines >= DROP_LINES_MAX && !mnw.track_net) return;
-  ++drop_lines;
+  if (!may_log(d.kind)) return;
   char from[IP_STR_DIM] = {};
   ip_int_to_str(d.from, from);
-  xer << "Network: a \"" << d.label << "\" message from " << from << " was dropped: " << why << ".\n";
+  xer << "Network: a \"" << printable(d.label, 4) << "\" message from " << from << " was dropped: " << why << ".\n";
 }
 
-// 1 when the sender's address is that of a peer slot in use and resolved.
-int sender_is_peer(int from)
+peer_kind sender_kind(int from)
 {
-  for (int i = 0; i < NET_PEER_SLOTS; ++i)
-    if (net.use_ip[i] && net.got_ip[i] && static_cast<int>(their_address[i]) == from) return 1;
-  return 0;
+  peer_kind kind = NOT_A_PEER;
+  for (int i = 0; i < NET_PEER_SLOTS; ++i) {
+    if (!net.use_ip[i] || !net.got_ip[i] || static_cast<int>(their_address[i]) != from) continue;
+    if (!PRF_peer_is_found(i)) return TYPED_PEER;
+    kind = FOUND_PEER;
+  }
+  return kind;
 }
 
 bool is(const rcv& d, const char* l) { return std::memcmp(d.label, l, 4) == 0; }
@@ -83,6 +123,7 @@ void on_ping(const rcv& d)
   if (!net.auto_set_mp || d.from == net.our_ip_int) return;
   char text[IP_STR_DIM] = {};
   ip_int_to_str(d.from, text);
+  PRF_peer_found(22);
   copy_text(net.their_ip_str[22], IP_STR_DIM, text);
   net.use_ip[22] = 1;
   update_ip_with_str(22);
@@ -99,6 +140,8 @@ void on_echo(const rcv& d)
   int slot = 8;
   for (int i = 8; i >= 0; --i)
     if (!net.use_ip[i]) slot = i;
+  // Kept for this run; saved only when the user keeps it.
+  PRF_peer_found(slot);
   net.use_ip[slot] = 1;
   copy_text(net.their_ip_str[slot], IP_STR_DIM, text);
   update_ip_with_str(slot);
@@ -182,22 +225,8 @@ void on_lsit(const rcv& d)
   APPLICATION_handlemenu(1500);
 }
 
-// Until the flight starts place other aircraft, a placed traffic aircraft
-// takes the position, heading and speed directly.
-void net_init_flt_p(int p, float psi, double x, double y, double z, float v)
-{
-  flt[p].dob_x = x;
-  flt[p].dob_y = y;
-  flt[p].dob_z = z;
-  flt[p].psi = psi;
-  flt[p].the = flt[p].phi = 0.0f;
-  const float r = psi * 0.017453292519943278f;
-  flt[p].vx = v * std::sin(r);
-  flt[p].vz = -v * std::cos(r);
-  flt[p].vy = 0.0f;
-  flt[p].update_type = 1;
-}
-
+// The placement an instructor's map click sends: six decimal fields at fixed
+// places, longitude and latitude as (degrees + 500) times 10000.
 void on_pmap(const rcv& d)
 {
   const std::string t(d.rec);
@@ -209,24 +238,31 @@ void on_pmap(const rcv& d)
   const int spd = net_text_to_int(t.substr(23, 5));
   const int p = net_text_to_int(t.substr(28, 2));
   if (p < 0 || p > 9) return;
-  stg.cus_lon = static_cast<float>(lon) / 10000.0f - 500.0f;
-  stg.cus_lat = static_cast<float>(lat) / 10000.0f - 500.0f;
-  stg.cus_psi = static_cast<float>(psi);
+  const float cus_lon = static_cast<float>(lon) / 10000.0f - 500.0f;
+  const float cus_lat = static_cast<float>(lat) / 10000.0f - 500.0f;
+  // A field that is not a number reads -1, which puts the aircraft off the
+  // earth: the region shift would end the program on it.
+  if (lat < 0 || lon < 0 || cus_lat < -90.0f || cus_lat > 90.0f || cus_lon < -180.0f || cus_lon > 180.0f ||
+      alt < 0 || alt > SNAP_ELE_MAX)
+    return drop(d, "the placement is not on the earth");
+  stg.cus_lon = cus_lon;
+  stg.cus_lat = cus_lat;
+  stg.cus_psi = static_cast<float>(psi < 0 ? 0 : psi % 360);
   stg.cus_alt = static_cast<float>(alt);
-  stg.cus_v = static_cast<float>(spd);
+  stg.cus_v = static_cast<float>(spd < 0 ? 0 : (spd > SNAP_SPEED_MAX ? SNAP_SPEED_MAX : spd));
   if (p == 0) {
-    init_flt_0(1200, 0);
+    init_flt_0(START_GIVEN, 0);
     MACIBM_startwind(0, "from net str_map_placement");
   } else {
     double x = 0, y = 0, z = 0;
     xdob_xyz_with_latlonel(&x, &y, &z, stg.cus_lat, stg.cus_lon, stg.cus_alt);
-    net_init_flt_p(p, stg.cus_psi, x, y, z, stg.cus_v);
+    init_flt_p(p, 0.0f, stg.cus_psi, 0.0f, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+               stg.cus_v, 0);
   }
 }
 
 void on_quit(const rcv& d)
 {
-  if (!prf_net_remote_control) return drop(d, "remote control is not allowed");
   // Passed on to every peer in use, except back to the one it came from.
   for (int i = 0; i < NET_PEER_SLOTS; ++i)
     if (static_cast<int>(their_address[i]) != d.from) NET_send("QUIT", nullptr, 0, i);
@@ -235,7 +271,6 @@ void on_quit(const rcv& d)
 
 void on_menu(const rcv& d)
 {
-  if (!prf_net_remote_control) return drop(d, "remote control is not allowed");
   const int code = net_text_to_int(d.rec);
   if (!menu_code_allowed(code)) return drop(d, "that menu command may not be run by a peer");
   menu_relayed = 1;
@@ -245,7 +280,6 @@ void on_menu(const rcv& d)
 
 void on_mous(const rcv& d)
 {
-  if (!prf_net_remote_control) return drop(d, "remote control is not allowed");
   mnw.mx = static_cast<float>(net_text_to_int(std::string(d.rec, 4)));
   mnw.my = static_cast<float>(net_text_to_int(std::string(d.rec + 4, 4)));
   MACIBM_handleclick(0);
@@ -273,20 +307,47 @@ bool length_ok(const rcv& d)
   return true;  // fixed records are checked by util_load_struct
 }
 
+bool is_any(const rcv& d, std::initializer_list<const char*> labels)
+{
+  for (const char* l : labels)
+    if (is(d, l)) return true;
+  return false;
+}
+
+// What a multiplayer peer sends: a test, its own aircraft (under a
+// multiplayer slot's index byte, which maps it to one of the traffic slots,
+// never to the user's aircraft), the shared weather and time, text messages.
+bool multiplayer_message(const rcv& d)
+{
+  if (is_any(d, {"TEST", "MESS"})) return true;
+  return is_any(d, {"VEHN", "SNAP", "STAT"}) && d.ip_send <= 8;
+}
+
+// Messages that move the user's aircraft, change the settings or the peer
+// table, or run keys, clicks and menu commands.
+bool needs_remote_control(const rcv& d)
+{
+  return is_any(d, {"PAPT", "PMAP", "VEH1", "VEHA", "LSIT", "GSET", "ISET", "MENU", "CHAR", "MOUS", "QUIT"});
+}
+
+// Why the datagram may not be applied; null when it may.
+const char* refusal(const rcv& d)
+{
+  if (is_any(d, {"PING", "ECHO"})) return nullptr;  // the peer search answers whoever asks
+  if (is(d, "DATA")) return prf_net_data_input ? nullptr : "data input is not allowed";
+  if (d.kind == NOT_A_PEER) return "the sender is not a peer in use";
+  if (d.kind == FOUND_PEER && !multiplayer_message(d))
+    return "a peer found by the peer search may only send what a multiplayer peer sends";
+  if (needs_remote_control(d) && !prf_net_remote_control) return "remote control is not allowed";
+  if (!length_ok(d)) return "its length does not fit its label";
+  return nullptr;
+}
+
 void dispatch(rcv& d)
 {
-  const bool discovery = is(d, "PING") || is(d, "ECHO");
-  const bool data_in = is(d, "DATA");
-  if (data_in && !prf_net_data_input) return drop(d, "data input is not allowed");
-  if (!discovery && !data_in && !sender_is_peer(d.from)) return drop(d, "the sender is not a peer in use");
-  if (!length_ok(d)) return drop(d, "its length does not fit its label");
-  if (d.ip_send < NET_PEER_SLOTS) {
-    net.con_ip_int[d.ip_send] = d.from;
-    net.con_time[d.ip_send] = mnw.real_time;
-  }
   if (is(d, "PING")) return on_ping(d);
   if (is(d, "ECHO")) return on_echo(d);
-  if (data_in) return on_data(d);
+  if (is(d, "DATA")) return on_data(d);
   if (is(d, "DSEL") || is(d, "USEL") || is(d, "DCOC") || is(d, "UCOC")) return on_selection(d);
   if (is(d, "FAIL")) return on_fail(d, FLT_FAIL_FAILED);
   if (is(d, "RECO")) return on_fail(d, 0);
@@ -337,7 +398,6 @@ void dispatch(rcv& d)
   if (is(d, "PMAP")) return on_pmap(d);
   if (is(d, "MENU")) return on_menu(d);
   if (is(d, "CHAR")) {
-    if (!prf_net_remote_control) return drop(d, "remote control is not allowed");
     int c = 0;
     std::memcpy(&c, d.rec, 4);
     APPLICATION_handlekey(0, c & 0xff);
@@ -357,18 +417,35 @@ void decode(int b)
   d.label[4] = 0;
   d.from = data_ip[b];
   d.len = size - 5;
+  d.kind = sender_kind(d.from);
   if (size < 5) {
+    ++net_dropped;
+    if (!may_log(d.kind)) return;
+    const std::string label = printable(data_read[b], static_cast<size_t>(size < 4 ? size : 4));
+    if (d.kind == NOT_A_PEER) {
+      // Nothing from a stranger is worth more than one line.
+      char from[IP_STR_DIM] = {};
+      ip_int_to_str(d.from, from);
+      xer << "Network: a datagram of " << size << " bytes from " << from
+          << " was dropped: the sender is not a peer in use.\n";
+      return;
+    }
     xer << "\nWarning! Bad UDP data! Remember, the length must be the size of your data structure or message, plus "
            "5 for packaging\n";
     xer << "This length is " << d.len << " (in bytes, NOT including the 4-byte label and 1-byte index.\n";
-    xer << "label    [0->3]=" << std::string(data_read[b], static_cast<size_t>(size < 4 ? size : 4))
-        << " (4-digit label to be used by Zephon)\n";
+    xer << "label    [0->3]=" << label << " (4-digit label to be used by Zephon)\n";
     xer << "index    [4   ]=" << (size > 4 ? static_cast<unsigned char>(data_read[b][4]) : 0)
         << " (may be a 1-byte value 0 to 255, indicating the type of net connector that sent the data)\n\n";
-    ++net_dropped;
     return;
   }
   d.ip_send = static_cast<unsigned char>(data_read[b][4]);
+  // Machines searching for peers ask a whole address range: with the search
+  // off here their questions are not worth a line.
+  if (is_any(d, {"PING", "ECHO"}) && !net.auto_set_mp) {
+    ++net_dropped;
+    return;
+  }
+  if (const char* why = refusal(d)) return drop(d, why);
   // The record moves to the start of the buffer with a NUL after it and zeros
   // up to the next whole word, so text records end there and a record of odd
   // length converts no stale bytes.
@@ -376,11 +453,16 @@ void decode(int b)
   std::memset(data_read[b] + d.len, 0, 5);
   d.rec = data_read[b];
   rev_bytes(d.rec, d.len, d.label);
+  if (d.ip_send < NET_PEER_SLOTS) {
+    net.con_ip_int[d.ip_send] = d.from;
+    net.con_time[d.ip_send] = mnw.real_time;
+  }
   if (mnw.track_net) {
     char from[IP_STR_DIM] = {};
     ip_int_to_str(d.from, from);
-    xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << d.label << ". The length is " << size
-        << ", and char-4 is " << d.ip_send << ", ip_from_str=" << from << ", going into buffer=" << b
+    xer << "\nRECEIVE: time=" << mnw.real_time << ". Recieving label " << printable(d.label, 4)
+        << ". The length is " << size << ", and char-4 is " << d.ip_send << ", ip_from_str=" << from
+        << ", going into buffer=" << b
         << ". (ip int=" << d.from << ", our ip int=" << net.our_ip_int << ")\n";
   }
   dispatch(d);
@@ -395,8 +477,8 @@ int util_load_struct(const std::string& label, int len_int, int str_int, void* d
     return 1;
   }
   ++net_dropped;
-  if (drop_lines < DROP_LINES_MAX || mnw.track_net) {
-    ++drop_lines;
+  // Only peers in use get this far.
+  if (may_log(TYPED_PEER)) {
     xer << "I could not apply the " << label << " message! I recieved " << len_int
         << " bytes is the length I received after the packaging. bytes but needed " << str_int
         << " bytes is the size of the structure that I have to fill. bytes!\n";
@@ -429,6 +511,13 @@ void NET_listen()
     mnw.bps_rcv = 0;
   }
 }
+
+void NET_log_line(const std::string& line)
+{
+  if (may_log(TYPED_PEER)) xer << "Network: " << printable(line.data(), line.size()) << "\n";
+}
+
+void NET_log_restart() { log_lines = 0; }
 
 int NET_menu_is_relayed() { return menu_relayed; }
 

@@ -50,7 +50,7 @@ struct objL_struct {
 // One external object, moved smoothly between placements.
 struct obj7_struct {
   int inited;       // 1 once placed
-  int model_index;  // object model; 0 or less: nothing drawn
+  int model_index;  // object model in the object store; -1: none, nothing drawn
   float last_rec_time;  // totl_time of the last placement
   float vx, vy, vz;     // m/s, local
   float x, y, z;        // m, local

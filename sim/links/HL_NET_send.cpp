@@ -7,10 +7,12 @@
 
 #include "HL_ALERT.h"
 #include "HL_NET_bytes.h"
+#include "HL_NET_listen.h"
 #include "HL_NET_records.h"
 #include "HL_NET_text.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "INITFLT.h"
 #include "plat_socket.h"
 
 char data_read[NET_RING][NET_BUF_BYTES];
@@ -53,11 +55,16 @@ void NET_re_init()
 {
   if (!g_NET_inited) {
     g_NET_inited = 1;
+    NET_log_restart();
     net_gset = {};
     net_iset = {};
     net_objN = {};
     net_objL = {};
-    for (obj7_struct& o : arr_obj7) o = {};
+    // The object store counts its models from 0: -1 marks a slot with none.
+    for (obj7_struct& o : arr_obj7) {
+      o = {};
+      o.model_index = -1;
+    }
     int ok = 0;
     const uint32_t ours = PLAT_host_addr(&ok);
     if (!ok) fatal("Could not get our host!", "", "", __LINE__);
@@ -171,7 +178,20 @@ int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them)
     p_us = p_them;
   }
   if (p_us < 0 || p_us >= ACF_SLOTS) return -1;
-  if (stg.numacf < p_us + 1) stg.numacf = p_us + 1;
+  if (stg.numacf < p_us + 1) {
+    // Slots the peer brings into use are started as a flight start starts
+    // the traffic slots: placed, flown by the traffic pilot until the peer's
+    // data drives them. Left as they were, a slot could ask for the full
+    // physics, which only the user's aircraft runs. The start clears the
+    // record, so the peer's address is given back after it.
+    const int ip = flt[p_us].ip_from_int;
+    const float heard = flt[p_us].last_time_rcvd;
+    const int first = stg.numacf > 1 ? stg.numacf : 1;
+    stg.numacf = p_us + 1;
+    for (int q = first; q <= p_us; ++q) init_flt_p_other_ai(q);
+    flt[p_us].ip_from_int = ip;
+    flt[p_us].last_time_rcvd = heard;
+  }
   if (stg.numacf > ACF_SLOTS) stg.numacf = ACF_SLOTS;
   if (seltype_from <= 13 || seltype_from == 18) flt[p_us].update_type = 2;
   else if (seltype_from == 17) flt[p_us].update_type = p_us == 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_NET_records.h"
 #include "HL_NET_text.h"
+#include "HL_SOUND.h"
 #include "HL_TYPES.h"
 #include "INITNAV_region.h"
 #include "Hl_MNW_services.h"
@@ -16,13 +17,25 @@ std::string sound_string[100];
 
 namespace {
 
-constexpr int NET_SOUND_SLOT_0 = 121;
-constexpr int NET_FAILURES = 170;  // failures shared by "STAT"  // network sound k plays in sound slot 121 + k
+constexpr int NET_SOUND_SLOT_0 = 121;  // network sound k plays in sound slot 121 + k
+constexpr int NET_FAILURES = 170;      // failures shared by "STAT"
+constexpr int TEX_RES_MAX = 4;         // texture resolution steps 0 (lowest) .. 4 (full)
+constexpr float FOV_MAX = 179.0f;      // degrees: the projection needs the tangent of half of it
+constexpr float CLOUD_HEIGHT_MAX = 1.0e5f;  // m: above every layer the weather allows
 
-// Until the sound subsystem's buffers exist, a network sound is neither loaded
-// nor played.
-void net_sound_fill_buffer(int, const std::string&) {}
-void net_sound_play_buffer(int, float, float) {}
+// The cloud grid's origin from a peer: reduced once into the grid's own
+// period around 0 when the grid is built (the cloud step keeps it there), else
+// held inside the region.
+float cloud_origin(float v, float period, float lo, float hi)
+{
+  const float P = std::fabs(period);
+  if (P > 0.0f) {
+    float r = std::fmod(v + P * 0.5f, P);
+    if (r < 0.0f) r += P;
+    return r - P * 0.5f;
+  }
+  return std::clamp(v, std::min(lo, hi), std::max(lo, hi));
+}
 
 float ratio(unsigned char b, float range) { return range * static_cast<float>(b) / 255.0f; }
 float centred(unsigned char b, float centre, float span) { return (ratio(b, 1.0f) * 2.0f - 1.0f) * span + centre; }
@@ -45,6 +58,11 @@ void handle_GSET()
   if (k == 5) {
     // The aircraft count indexes the aircraft slots everywhere.
     if (iv >= 1 && iv <= ACF_SLOTS) stg.numacf = iv;
+  } else if (k == 0) {
+    // Saved with the preferences and used as a shift by the texture loader.
+    if (iv >= 0 && iv <= TEX_RES_MAX) mnw.tex_res = iv;
+  } else if (k == 21) {
+    if (v > 0.0f && v <= FOV_MAX) ren.FOV = v;
   } else if (k >= 0 && k <= 16) {
     *ints[k] = iv;
   } else if (k >= 17 && k <= 21) {
@@ -100,12 +118,12 @@ void handle_SOUN()
     if (sound_string[i].empty()) {
       k = i;
       sound_string[k] = path;
-      net_sound_fill_buffer(NET_SOUND_SLOT_0 + k, path);
+      SOUND_fill_buffer(NET_SOUND_SLOT_0 + k, "", path);
       if (mnw.track_net) xer << "OK we will load this sound: " << path << " into index: " << k << "\n";
     }
   if (k < 0) return;
   if (mnw.track_net) xer << "OK playing net sound #" << k << "\n\n";
-  net_sound_play_buffer(NET_SOUND_SLOT_0 + k, 1.0f, 1.0f);
+  SOUND_play_buffer(NET_SOUND_SLOT_0 + k, 1.0f, 1.0f);
 }
 
 void handle_STAT(int seltype_from)
@@ -168,18 +186,22 @@ void handle_STAT(int seltype_from)
   }
   if (weather) {
     for (int l = 0; l < 2; ++l) {
-      atm.tops_h_MSL[l] = s.tops_h_MSL[l];
-      atm.base_h_MSL[l] = s.base_h_MSL[l];
+      atm.tops_h_MSL[l] = std::clamp(s.tops_h_MSL[l], 0.0f, CLOUD_HEIGHT_MAX);
+      atm.base_h_MSL[l] = std::clamp(s.base_h_MSL[l], 0.0f, CLOUD_HEIGHT_MAX);
     }
-    for (int l = 0; l < 3; ++l) atm.set_wind_alt_mtrs[l] = s.wind_h_MSL[l];
+    for (int l = 0; l < 3; ++l) atm.set_wind_alt_mtrs[l] = std::clamp(s.wind_h_MSL[l], 0.0f, CLOUD_HEIGHT_MAX);
   }
   if (take_all) {
-    for (int t = 0; t < 3; ++t) flt[0].m_fuel[t] = s.m_payloads[t];
-    flt[0].m_fixed = s.m_payloads[3];
-    flt[0].m_jettison = s.m_payloads[4];
+    // Loads within what the aircraft holds: a tank's share of the fuel
+    // capacity, the maximum take-off mass, the jettisonable load.
+    const veh_struct& v = veh[0];
+    const auto up_to = [](float m, float most) { return std::clamp(m, 0.0f, std::max(most, 0.0f)); };
+    for (int t = 0; t < 3; ++t) flt[0].m_fuel[t] = up_to(s.m_payloads[t], v.m_fuel_tot * v.tank_rat[t]);
+    flt[0].m_fixed = up_to(s.m_payloads[3], v.m_max);
+    flt[0].m_jettison = up_to(s.m_payloads[4], v.m_jettison);
   }
   if (weather) {
-    ren.cld_buc00_origin_x = s.cld_buc00_origin_x;
-    ren.cld_buc00_origin_z = s.cld_buc00_origin_z;
+    ren.cld_buc00_origin_x = cloud_origin(s.cld_buc00_origin_x, ren.all_bucs_dx, env.lo_x, env.hi_x);
+    ren.cld_buc00_origin_z = cloud_origin(s.cld_buc00_origin_z, ren.all_bucs_dz, env.lo_z, env.hi_z);
   }
 }

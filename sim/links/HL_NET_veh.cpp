@@ -2,10 +2,15 @@
 
 #include "2_plot_frame_seams.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "HL_ALERT.h"
+#include "HL_NET_listen.h"
 #include "HL_NET_records.h"
 #include "HL_NET_send.h"
 #include "HL_NET_text.h"
@@ -19,15 +24,42 @@
 #include "Hl_MNW_windows.h"
 #include "INITNAV_coords.h"
 #include "IO_OBJ.h"
+#include "IO_UTILS.h"
+#include "PUFF_list.h"
+#include "SCN_OBJ.h"
 #include "SCN_VECTORS_quat.h"
 #include "hl_string.h"
 
 namespace {
 
 constexpr float DEG_TO_RAD = 0.017453292519943278f;
+constexpr float NET_SMOKE_MAX = 100.0f;  // m: the largest smoke puff an object may trail
+constexpr int SMOKE_COLOUR = 14;
 
 bool finite3(const double v[3]) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
-bool finite3(const float v[3]) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
+
+// An angle from a peer, reduced once into lo .. lo + 360: whatever a peer
+// sends, every later wrap of it ends at once.
+float reduced(float a, float lo)
+{
+  float r = std::fmod(a - lo, 360.0f);
+  if (r < 0.0f) r += 360.0f;
+  return r + lo;
+}
+
+// A position and attitude from a peer, taken only when they can be flown: on
+// the earth, between the lowest shore and the snapshots' ceiling, every value
+// a number. The heading comes back in 0..360, pitch and roll in -180..180.
+bool placement_ok(const double lle[3], const float in[3], float out[3])
+{
+  if (!finite3(lle) || !std::isfinite(in[0]) || !std::isfinite(in[1]) || !std::isfinite(in[2])) return false;
+  if (lle[0] < -90.0 || lle[0] > 90.0 || lle[1] < -180.0 || lle[1] > 180.0) return false;
+  if (lle[2] < SNAP_ELE_MIN || lle[2] > SNAP_ELE_MAX) return false;
+  out[0] = reduced(in[0], 0.0f);
+  out[1] = reduced(in[1], -180.0f);
+  out[2] = reduced(in[2], -180.0f);
+  return true;
+}
 
 void local_of(const double lle[3], double* x, double* y, double* z)
 {
@@ -35,9 +67,10 @@ void local_of(const double lle[3], double* x, double* y, double* z)
 }
 
 // Places aircraft p at a position and attitude, at rest, driven by the network.
-void place_aircraft(int p, const double lle[3], const float ptp[3])
+void place_aircraft(int p, const double lle[3], const float ptp_in[3])
 {
-  if (!finite3(lle) || !finite3(ptp)) return;  // a NaN would spread through the flight model
+  float ptp[3];
+  if (!placement_ok(lle, ptp_in, ptp)) return;
   flt_struct& f = flt[p];
   local_of(lle, &f.dob_x, &f.dob_y, &f.dob_z);
   f.psi = ptp[0];
@@ -49,8 +82,18 @@ void place_aircraft(int p, const double lle[3], const float ptp[3])
   f.update_type = 2;
 }
 
-// Until the object drawing exists, nothing is drawn and no puff is spawned.
-void net_plot_object(const obj7_struct&) {}
+void draw_object(int M, float x, float y, float z, float psi, float the, float phi, int nite)
+{
+  plot_build_obj(M, 0, x, y, z, psi, the, phi, nite, 1, 1);
+}
+
+// An object's position lines for the trace, as the placement message's are.
+void trace_position(const obj7_struct& o)
+{
+  xer.precision(0);
+  xer << "     x=" << o.x << " m\n     y=" << o.y << " m\n     z=" << o.z << " m\n";
+  xer.precision(6);
+}
 
 float wrap180(float a)
 {
@@ -64,7 +107,23 @@ bool in_range(float v, float lo, float hi)
   return std::isfinite(v) && std::trunc(v) >= lo && std::trunc(v) <= hi;
 }
 
+// Per slot, the aircraft a peer named that was not there, so that the
+// frame step's resends of the same name are reported once and load nothing.
+std::string missing_name[ACF_SLOTS];
+
+// Alerts while a peer's aircraft loads go to "Error.out": nobody at this
+// machine asked for that aircraft, and a message box would stop the flight.
+struct alerts_to_log {
+  alerts_to_log() : was(ALERT_messages_to_log(1)) {}
+  ~alerts_to_log() { ALERT_messages_to_log(was); }
+  alerts_to_log(const alerts_to_log&) = delete;
+  alerts_to_log& operator=(const alerts_to_log&) = delete;
+  int was;
+};
+
 }  // namespace
+
+NET_obj_drawer NET_draw_object = draw_object;
 
 int handle_VEHN(int seltype_from, int ip_add_from_int)
 {
@@ -84,8 +143,23 @@ int handle_VEHN(int seltype_from, int ip_add_from_int)
   if (!str_fits(name) || !str_fits(full) || name.size() >= sizeof veh[p_us].name ||
       full.size() >= sizeof veh[p_us].path)
     return 0;
-  std::memcpy(veh[p_us].name, name.c_str(), name.size() + 1);
-  std::memcpy(veh[p_us].path, full.c_str(), full.size() + 1);
+  std::error_code ec;
+  const bool there = std::filesystem::is_regular_file(native_path(full), ec);
+  // Still not there: the default aircraft flies in its place already.
+  if (!there && name == missing_name[p_us] && plane_is_loaded(p_us)) return 1;
+  const alerts_to_log quiet;
+  if (there) {
+    missing_name[p_us].clear();
+    std::memcpy(veh[p_us].name, name.c_str(), name.size() + 1);
+    std::memcpy(veh[p_us].path, full.c_str(), full.size() + 1);
+  } else {
+    missing_name[p_us] = name;
+    NET_log_line("a peer named the aircraft \"" + path + "\", which is not there: aircraft " + std::to_string(p_us) +
+                 " is the default aircraft instead.");
+    // An empty path loads the default aircraft without a message of its own.
+    std::memset(veh[p_us].name, 0, sizeof veh[p_us].name);
+    std::memset(veh[p_us].path, 0, sizeof veh[p_us].path);
+  }
   load_plane(p_us);
   if (p_us == 0) {
     init_flt_0(608, 601);
@@ -112,8 +186,9 @@ void handle_VEHA()
     place_aircraft(i, lle, ptp);
   }
   const double view[3] = {net_vehA.lat_view, net_vehA.lon_view, net_vehA.ele_view};
-  const float ang[3] = {net_vehA.psi_view, net_vehA.the_view, net_vehA.phi_view};
-  if (view[0] == 0.0 || view[1] == 0.0 || !finite3(view) || !finite3(ang)) return;
+  const float ang_in[3] = {net_vehA.psi_view, net_vehA.the_view, net_vehA.phi_view};
+  float ang[3];
+  if (view[0] == 0.0 || view[1] == 0.0 || !placement_ok(view, ang_in, ang)) return;
   double x = 0, y = 0, z = 0;
   local_of(view, &x, &y, &z);
   net.getting_camera = 1;
@@ -174,7 +249,9 @@ void handle_OBJL()
     return;
   }
   const double lle[3] = {net_objL.lat_lon_ele[0], net_objL.lat_lon_ele[1], net_objL.lat_lon_ele[2]};
-  if (!finite3(lle) || !finite3(net_objL.psi_the_phi) || !std::isfinite(net_objL.smoke_size)) return;
+  const float ptp_in[3] = {net_objL.psi_the_phi[0], net_objL.psi_the_phi[1], net_objL.psi_the_phi[2]};
+  float ptp[3];
+  if (!placement_ok(lle, ptp_in, ptp) || !std::isfinite(net_objL.smoke_size)) return;
   obj7_struct& o = arr_obj7[i];
   const float sin_phi = std::sin(o.phi * DEG_TO_RAD);
   const float cos_phi = std::cos(o.phi * DEG_TO_RAD);
@@ -184,7 +261,7 @@ void handle_OBJL()
   double dx = 0, dy = 0, dz = 0;
   local_of(lle, &dx, &dy, &dz);
   const float x = static_cast<float>(dx), y = static_cast<float>(dy), z = static_cast<float>(dz);
-  const float psi = net_objL.psi_the_phi[0], the = net_objL.psi_the_phi[1], phi = net_objL.psi_the_phi[2];
+  const float psi = ptp[0], the = ptp[1], phi = ptp[2];
   const float x_error = x - o.x, y_error = y - o.y, z_error = z - o.z;
   const float psi_error = wrap180(psi - o.psi), the_error = wrap180(the - o.the), phi_error = wrap180(phi - o.phi);
   o.vx = x_error / dt + 0.5f * x_error;
@@ -209,7 +286,7 @@ void handle_OBJL()
     o.q[3] = std::cos(hf) * std::cos(ht) * std::sin(hp) - std::sin(hf) * std::sin(ht) * std::cos(hp);
   }
   o.on_ground = net_objL.on_ground;
-  o.smoke_size = net_objL.smoke_size;
+  o.smoke_size = std::clamp(net_objL.smoke_size, 0.0f, NET_SMOKE_MAX);
   if (mnw.track_net) {
     xer << "OK we will now set the object location of object #" << i << "\n";
     xer.precision(4);
@@ -220,27 +297,48 @@ void handle_OBJL()
   }
 }
 
+void step_OBJ7()
+{
+  if (mnw.paused) return;
+  const float prd = mnw.prd_FM;
+  for (obj7_struct& o : arr_obj7) {
+    // An object with a model but no placement yet has no attitude to move.
+    if (o.model_index <= 0 || !o.inited) continue;
+    o.x += o.vx * prd;
+    o.y += o.vy * prd;
+    o.z += o.vz * prd;
+    float dq[4];
+    init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
+    mul_quat(o.q, dq, o.q);
+    quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
+    if (o.on_ground == 1) {
+      // The user's aircraft's contact plane in env stays the user's.
+      float vx = 0, vy = 0, vz = 0;
+      int gi = 0, gj = 0;
+      o.y = FLTUTIL_ground_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
+    }
+    // Ten puffs a second of the sender's smoke, and the model's own smoke
+    // sources with the level of detail the user's aircraft is at.
+    if (o.smoke_size > 0.0f && mnw.puff10) spawn_puff(o.x, o.y, o.z, 0.0f, 0.0f, 0.0f, o.smoke_size, SMOKE_COLOUR, 1.0f);
+    const float dx = o.x - static_cast<float>(flt[0].dob_x), dy = o.y - static_cast<float>(flt[0].dob_y),
+                dz = o.z - static_cast<float>(flt[0].dob_z);
+    OBJ_model_smoke(o.model_index, o.x, o.y, o.z, o.psi, dx * dx + dy * dy + dz * dz);
+  }
+}
+
 void plot_OBJ7()
 {
   scn_step("aircraft");
-  for (obj7_struct& o : arr_obj7) {
+  const int lit = ren.lite_rat_on > 0.0f ? 1 : 0;
+  for (int k = 0; k < NET_OBJ_SLOTS; ++k) {
+    const obj7_struct& o = arr_obj7[k];
     // An object with a model but no placement yet has no attitude to draw.
     if (o.model_index <= 0 || !o.inited) continue;
-    if (!mnw.paused) {
-      const float prd = mnw.prd_FM;
-      o.x += o.vx * prd;
-      o.y += o.vy * prd;
-      o.z += o.vz * prd;
-      float dq[4];
-      init_quaternion(o.R * prd, o.Q * prd, o.P * prd, dq);
-      mul_quat(o.q, dq, o.q);
-      quat_to_euler(o.q, &o.psi, &o.the, &o.phi);
+    if (o.model_index >= static_cast<int>(vec_mod.size())) continue;  // the models were cleared since
+    NET_draw_object(o.model_index, o.x, o.y, o.z, o.psi, o.the, o.phi, lit);
+    if (mnw.track_net) {
+      xer << "PLOT object #" << k << " which is Zephon index " << o.model_index << " at location:\n";
+      trace_position(o);
     }
-    if (o.on_ground == 1) {
-      float vx = 0, vy = 0, vz = 0;
-      int gi = 0, gj = 0;
-      o.y = find_local_y(o.x, o.z, &vx, &vy, &vz, &gi, &gj, 1);
-    }
-    net_plot_object(o);
   }
 }

@@ -80,8 +80,10 @@ int SOUND_init()
 
 void SOUND_close()
 {
+  // The voice's thread is stopped whatever the flags say: one left waiting
+  // would hold the process at its exit.
+  PLAT_speech_stop();
   if (!mnw.sound_avail) return;
-  if (mnw.voice_avail) PLAT_speech_stop();
   PLAT_sound_close();
   for (int s = 0; s < SND_SLOTS; ++s) snd.buffer_inited[s] = snd.buffer_playing[s] = 0;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "HL_TYPES.h"
+#include "PROPEL.h"
 #include "plat_joy.h"
 
 namespace {
@@ -17,6 +18,10 @@ constexpr int HAT_BUTTONS = 8;          // a hat switch gives eight buttons, clo
 constexpr float UNCALIBRATED = 9.9e9f;
 constexpr int WIN_JOYSTICK = 14;
 constexpr int PEER_MASTER_FIRST = 14, PEER_MASTER_LAST = 17;  // master-machine peer slots
+// The collective's engine-speed buttons: 29 faster, 30 slower, 31 with
+// either the stop or full speed.
+constexpr int COLL_UP = 29, COLL_DOWN = 30, COLL_SHIFT = 31;
+constexpr float COLL_STEP = 0.1f;
 
 int g_JOY_inited = 0;
 int o_fire_key_down = 0;
@@ -24,6 +29,21 @@ float o_cntr_y_now = 0.0f;
 int o_cntr_known = 0;
 
 float lim(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+
+// Engine 0's throttle from the collective's head. The three buttons are
+// cleared afterwards, so a held one counts as a new press next frame: the
+// throttle steps on every frame it is held.
+void collective_buttons()
+{
+  int* now = mnw.n_button_pressed;
+  const int* before = mnw.o_button_pressed;
+  const float& ref = flt[0].CONT_thro_ref[0];
+  if (now[COLL_DOWN] && !before[COLL_DOWN]) set_thro(0, ref - COLL_STEP);
+  if (now[COLL_UP] && !before[COLL_UP]) set_thro(0, ref + COLL_STEP);
+  if (now[COLL_SHIFT] && now[COLL_DOWN]) set_thro(0, 0.0f);
+  if (now[COLL_SHIFT] && now[COLL_UP]) set_thro(0, veh[0].throt_max_FWD);
+  now[COLL_UP] = now[COLL_DOWN] = now[COLL_SHIFT] = 0;
+}
 
 // Screen-yoke centre in design units: the head-up display's centre of the
 // panel view shown, else the middle of the screen.
@@ -161,6 +181,8 @@ void JOY_get()
     for (int b = 0; b < JOY_BUTTONS; ++b)
       if (!now[b]) JOY_release_always(mnw.joy_BUTN_use[b]);
   }
+
+  if (veh[0].has_collective && mnw.eq_FLcollec) collective_buttons();
 }
 
 float JOY_curve(float x, int axis)

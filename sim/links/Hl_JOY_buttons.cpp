@@ -1,13 +1,18 @@
 // Button functions: what a joystick button does when it goes down, comes up,
-// is held or is left up. The functions that work a panel switch, a trim or
-// a throttle through the panel and engine controls are not yet carried out
-// here (those controls are built elsewhere); they do nothing.
+// is held or is left up. Engine levers move through the engine controls'
+// setters, trims through the trim handler and panel switches through the
+// panel's switch handler, so a button acts as the lever, wheel or switch
+// would. The manoeuvring-rocket functions (90 to 95) wait for the rocket
+// buttons' handler and do nothing yet.
 #include <algorithm>
 #include <cmath>
 
+#include "EVENT.h"
 #include "HL_TYPES.h"
 #include "Hl_JOY.h"
 #include "Hl_MNW.h"
+#include "PROPEL.h"
+#include "SIM_MAIN_records.h"
 #include "p_trims.h"
 
 namespace {
@@ -25,6 +30,39 @@ float dt() { return mnw.prd_FM; }
 float lim(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
 
 void run_starter(int e) { stg.start_time[e] = mnw.totl_time + 2.0f * dt(); }
+
+int engines() { return std::clamp(veh[0].num_engines, 0, ENGN_MAX); }
+
+// Panel switches a button works as a click would (instrument types).
+constexpr int SW_YAW_DAMPER = 7, SW_FADEC = 9, SW_HOOK = 10, SW_JETTISON = 11, SW_FUEL_DUMP = 12, SW_CHUTE = 13,
+              SW_JATO = 14, SW_PRE_ROTATE = 15, SW_ART_STAB = 389, SW_IDLE = 411, SW_WATER_SCOOP = 459,
+              SW_DROP_TANK = 473;
+
+void switch_all_engines(int type)
+{
+  for (int e = 0; e < engines(); ++e) evt_svc.update_dashbool(type, e);
+}
+
+// Engine 1's lever moves at a quarter of its travel a second; the others
+// follow it, so a multi-engine aircraft's levers come together.
+void step_levers(int use)
+{
+  const float sign = use % 2 ? 1.0f : -1.0f;  // 13, 15, 17 forward; 14, 16, 18 back
+  const float step = sign * 0.25f * dt();
+  flt_struct& f = flt[0];
+  if (use == 13 || use == 14) {
+    set_thro(0, f.CONT_thro_ref[0] + step);
+    for (int e = 1; e < engines(); ++e) set_thro(e, f.CONT_thro_ref[0]);
+  }
+  if (use == 15 || use == 16) {
+    set_prop(0, f.CONT_prop_rsc[0] + step * (veh[0].RSC_redline_PROP - veh[0].RSC_mingreen_PROP));
+    for (int e = 1; e < engines(); ++e) set_prop(e, f.CONT_prop_rsc[0]);
+  }
+  if (use == 17 || use == 18) {
+    set_mixt(0, f.CONT_mixt[0] + step);
+    for (int e = 1; e < engines(); ++e) set_mixt(e, f.CONT_mixt[0]);
+  }
+}
 
 float flap_old = 0.0f;
 int flap_old_set = 0;
@@ -71,14 +109,19 @@ void rotor_blade_pitch()
 
 void JOY_press_one(int use)
 {
-  const int n = std::clamp(veh[0].num_engines, 0, ENGN_MAX);
+  const int n = engines();
   if (use == 1)
     for (int e = 0; e < n; ++e) flt[0].CONT_ignition[e] = std::min(flt[0].CONT_ignition[e] + 1, 3);
+  if (use == 11) switch_all_engines(SW_IDLE);
+  if (use == 12)
+    for (int e = 0; e < n; ++e) set_thro(e, veh[0].throt_max_FWD);
   if (use == 19 || use == 20)
     for (int e = 0; e < n; ++e) flt[0].CONT_heat[e] = use == 19 ? 1.0f : 0.0f;
   if (use == 21)
     for (int e = 0; e < n; ++e) flt[0].CONT_heat[e] = flt[0].CONT_heat[e] <= 0.5f ? 1.0f : 0.0f;
   if (use == 22) key_slot(1);
+  if (use == 23)
+    for (int e = 0; e < n; ++e) set_mixt(e, 0.0f);
   if (use == 25) {
     const float lo = -veh[0].min_trim_elev, hi = veh[0].max_trim_elev;
     flt[0].elev_trim =
@@ -114,7 +157,10 @@ void JOY_press_one(int use)
     flt[0].lan_lite = !flt[0].lan_lite;
     flt[0].tax_lite = flt[0].lan_lite;
   }
+  static const int kStores[] = {SW_WATER_SCOOP, SW_JETTISON, SW_FUEL_DUMP, SW_DROP_TANK};
+  if (use >= 96 && use <= 99) evt_svc.update_dashbool(kStores[use - 96], 0);
   if (use == 100) mnw.fire_key_is_down = 1;
+  if (use == 101) evt_svc.update_dashbool(SW_JATO, 0);
   if (use == 102) mnw.timer_running = !mnw.timer_running;
   if (use == 103) mnw.timr_time = 0.0f;
   if (use == 104 || use == 105) {
@@ -123,12 +169,23 @@ void JOY_press_one(int use)
     else
       nav.mode_ecam = ((nav.mode_ecam + (use == 104 ? 1 : -1)) % 5 + 5) % 5;
   }
+  if (use == 106) switch_all_engines(SW_FADEC);
+  if (use == 107) evt_svc.update_dashbool(SW_YAW_DAMPER, 0);
+  if (use == 108) evt_svc.update_dashbool(SW_ART_STAB, 0);
   if (use == 109) menu(1531);
+  if (use == 110) evt_svc.update_dashbool(SW_HOOK, 0);
+  if (use == 111) evt_svc.update_dashbool(SW_CHUTE, 0);
+  if (use == 112) {
+    // The switch starts or stops the pre-rotation; the level follows it.
+    evt_svc.update_dashbool(SW_PRE_ROTATE, 0);
+    stg.pre_rotate_level = stg.pre_rotating;
+  }
   if (use == 113) {
     stg.pre_rotate_level = stg.pre_rotating = 0;
     flt[0].parkbrake = 0.0f;
   }
   if (use == 115) key_slot(0);
+  if (use == 116) rel.fail_key_hit = 1;  // the failures set to fire on the key fire at the next check
   if (use == 117) app_hooks.handlekey(KEY_USE_LIST, 13);
   if (use == 118) app_hooks.handlekey(KEY_KIND_CONTROL, 96);
 }
@@ -145,10 +202,10 @@ void JOY_release_one(int use)
 
 void JOY_press_always(int use)
 {
-  const int n = std::clamp(veh[0].num_engines, 0, ENGN_MAX);
   if (use == 2)
-    for (int e = 0; e < n; ++e) run_starter(e);
+    for (int e = 0; e < engines(); ++e) run_starter(e);
   if (use >= 3 && use <= 10) run_starter(use - 3);
+  if (use >= 13 && use <= 18) step_levers(use);
   for (int code : {TRIM_ELEV_UP, TRIM_ELEV_DN, TRIM_ROTR_UP, TRIM_ROTR_DN, TRIM_RUDD_DN, TRIM_RUDD_UP, TRIM_AILN_DN,
                    TRIM_AILN_UP})
     if (use == code) update_trims(code, 1);

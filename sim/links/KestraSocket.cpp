@@ -92,4 +92,6 @@ void KestraSocket::Release()
 
 unsigned long KestraSocket::LookupAddress(const char* inAddress) { return PLAT_tcp_lookup(inAddress); }
 
+unsigned long KestraSocket::DottedAddress(const char* inAddress) { return PLAT_tcp_dotted(inAddress); }
+
 int KestraSocket::LocalPort() const { return PLAT_tcp_port(mWinSocket); }

@@ -44,6 +44,9 @@ public:
   void Release();
   // Dotted text or host name to an address in network byte order; 0 when neither.
   static unsigned long LookupAddress(const char* inAddress);
+  // Dotted text to an address in network byte order; 0 for a host name (no
+  // name server is asked).
+  static unsigned long DottedAddress(const char* inAddress);
   // The local port the socket is bound to.
   int LocalPort() const;
 

@@ -69,7 +69,7 @@ void MAP_icon_quad(int slot, int color, float x, float y, float s1, float s2, fl
   const float c = std::cos(psi * static_cast<float>(DEG)), s = std::sin(psi * static_cast<float>(DEG));
   OGL_2dquad(slot, color, 1, x - dx * c - dy * s, y - dy * c + dx * s, s1 * scale, t1 * scale, x - dx * c + dy * s,
              y + dy * c + dx * s, s1 * scale, t2 * scale, x + dx * c + dy * s, y + dy * c - dx * s, s2 * scale,
-             t2 * scale, x + dx * c - dy * s, y - dy * c - dx * s, s2 * scale, t1 * scale, 1, 1);
+             t2 * scale, x + dx * c - dy * s, y - dy * c - dx * s, s2 * scale, t1 * scale, 1, OGL_AL_BLEND);
 }
 
 void MAP_range_rings(float x, float y)

@@ -2,8 +2,10 @@
 // pieces are drawn, how many, in which paint group and with which units.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "HL_DRPLANE.h"
 #include "HL_DRPLANE_draw.h"
@@ -279,3 +281,78 @@ TEST_F(DrawCalls, TheFuselageShowsItsInsideWhereTheViewAsksForIt)
 }
 
 }  // namespace
+
+namespace {
+
+struct fan_points {
+  std::vector<std::array<float, 3>> v;
+};
+
+// The fans and the first strip of a recorded part, vertices in order.
+void primitives(GlRecorder& rec, std::vector<fan_points>* fans, std::vector<std::array<float, 3>>* first_strip)
+{
+  int mode = -1;
+  for (const gl_call& c : rec.calls()) {
+    if (c.name == "begin") {
+      mode = static_cast<int>(c.args[0]);
+      if (mode == GL_TRIANGLE_FAN) fans->push_back({});
+    } else if (c.name == "end") {
+      if (mode == GL_TRIANGLE_STRIP && first_strip->size() < 3) first_strip->clear();
+      mode = -1;
+    } else if (c.name == "vertex") {
+      const std::array<float, 3> p = {c.args[0], c.args[1], c.args[2]};
+      if (mode == GL_TRIANGLE_FAN) fans->back().v.push_back(p);
+      if (mode == GL_TRIANGLE_STRIP && first_strip->size() < 3) first_strip->push_back(p);
+    }
+  }
+}
+
+std::array<float, 3> cross(const std::array<float, 3>& a, const std::array<float, 3>& b, const std::array<float, 3>& c)
+{
+  const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  return {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+}
+
+}  // namespace
+
+// A body left open at its ends (a tube) is closed there by a fan over each
+// end section, wound like the skin so that it faces out: the first section's
+// fan looks forward (-z), the last one's aft (+z). A body whose ends close
+// to a point gets none (the fuselage test above counts only strips).
+TEST_F(DrawCalls, OpenBodyEndsAreCappedFacingOutward)
+{
+  veh_struct& v = veh[0];
+  const int en = 45;
+  v.part_eq[en] = 1;
+  for (int s = 0; s < 12; s++)
+    for (int r = 0; r < ACF_BODY_POINTS; r++) {
+      const int k = r < 9 ? r : 17 - r;
+      const float a = static_cast<float>(k) / 8.0f * 3.14159265f;
+      v.body_X[en][s][r] = (r < 9 ? 1.0f : -1.0f) * 0.8f * std::sin(a);
+      v.body_Y[en][s][r] = 0.8f * std::cos(a);
+      v.body_Z[en][s][r] = -3.0f + 0.5f * s;
+    }
+  load_plane_geo(1, 0, 0, 0);
+  GlRecorder rec;
+  plot_plane_part(0, en);
+  expect_balanced(rec);
+  std::vector<fan_points> fans;
+  std::vector<std::array<float, 3>> strip;
+  primitives(rec, &fans, &strip);
+  ASSERT_EQ(fans.size(), 2u);
+  ASSERT_EQ(strip.size(), 3u);
+  // The skin's facing: its first triangle's winding normal against the way
+  // out from the axis at that triangle.
+  const std::array<float, 3> n_skin = cross(strip[0], strip[1], strip[2]);
+  const float skin = n_skin[0] * strip[0][0] + n_skin[1] * strip[0][1];
+  ASSERT_NE(skin, 0.0f);
+  for (size_t f = 0; f < 2; f++) {
+    ASSERT_EQ(fans[f].v.size(), static_cast<size_t>(ACF_BODY_POINTS));
+    // The fan's winding normal (summed over its triangles) along the body.
+    float nz = 0.0f;
+    for (size_t i = 1; i + 1 < fans[f].v.size(); i++) nz += cross(fans[f].v[0], fans[f].v[i], fans[f].v[i + 1])[2];
+    const float out = f == 0 ? -1.0f : 1.0f;  // the first fan drawn closes section 0
+    EXPECT_GT(nz * out * skin, 0.0f) << "fan " << f;
+    EXPECT_FLOAT_EQ(fans[f].v[0][2], f == 0 ? -3.0f : 2.5f);
+  }
+}

@@ -236,4 +236,38 @@ TEST_F(AcfGoldenDisplay, EveryDefaultAircraftKeepsItsPublishedOutline)
   }
 }
 
+// The default airliner from behind and a little above, as the chase view
+// shows it: each nacelle's end reads as closed (the middle of its last
+// section shows the nacelle, not the sky through it), kept as a picture.
+TEST_F(AcfGoldenDisplay, DefaultAircraftFromBehindShowsClosedNacelles)
+{
+  const veh_struct& v = veh[0];
+  ASSERT_EQ(v.num_engines, 4);
+  const shot_image img = draw(8.0f, 0.0f, 1.6f * v.size_tot);
+  GLdouble mv[16], pr[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  const uint8_t sky[3] = {140, 178, 229};
+  for (int e = 0; e < v.num_engines; e++) {
+    const int en = 53 + e, last = 11;
+    ASSERT_TRUE(v.part_eq[en]) << en;
+    // The middle of the last section, level aircraft at the origin.
+    double p[4] = {v.Xarm[en], v.Yarm[en], v.Zarm[en], 1.0};
+    for (int r = 0; r < ACF_BODY_POINTS; r++)
+      for (int k = 0; k < 3; k++) p[k] += v.a_xyz[en][last][r][k] / ACF_BODY_POINTS;
+    double eye[4] = {0, 0, 0, 0}, clip[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; i++)
+      for (int k = 0; k < 4; k++) eye[i] += mv[k * 4 + i] * p[k];
+    for (int i = 0; i < 4; i++)
+      for (int k = 0; k < 4; k++) clip[i] += pr[k * 4 + i] * eye[k];
+    const int x = static_cast<int>((clip[0] / clip[3] * 0.5 + 0.5) * W);
+    const int y = static_cast<int>((clip[1] / clip[3] * 0.5 + 0.5) * H);
+    ASSERT_TRUE(x > 0 && x < W && y > 0 && y < H) << en << " at " << x << "," << y << " w " << clip[3];
+    const uint8_t* c = img.px(x, y);
+    EXPECT_GT(std::abs(c[0] - sky[0]) + std::abs(c[1] - sky[1]) + std::abs(c[2] - sky[2]), 30)
+        << "nacelle " << en << " open at " << x << "," << y;
+  }
+  compare(img, "default_aircraft_chase");
+}
+
 }  // namespace

@@ -7,14 +7,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "HL_ALERT.h"
+#include "HL_BITMAP.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
 #include "geo_fixture.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -224,3 +228,45 @@ TEST_F(GeoTest, PanelViewsTakeTheAircraftsOwnBitmapsWhereThereAreAny)
 }
 
 }  // namespace
+
+namespace {
+
+// The real loader without the upload (there is no window).
+int decode_only(int type, int index, int filter_type, const std::string& path)
+{
+  return OGL_texbmp(type == BMP_LOAD_TEXTURE ? BMP_LOAD_KEEP : type, index, filter_type, path);
+}
+
+}  // namespace
+
+// A paint sheet whose header is sound and whose pixel stream is damaged: the
+// header check cannot see it, the decoder does. The aircraft is drawn without
+// the sheet, with a message naming it, and the program goes on.
+TEST_F(TextureSet, APaintSheetThatFailsToDecodeIsRefusedNotFatal)
+{
+  geo_set_image_loader(decode_only);
+  const std::string base = app_path + "Jet";
+  aircraft(1, (base + ".acf").c_str());
+  shot_image sheet;
+  sheet.w = 64, sheet.h = 32;
+  sheet.rgb.resize(static_cast<size_t>(sheet.w) * sheet.h * 3);
+  for (size_t k = 0; k < sheet.rgb.size(); ++k) sheet.rgb[k] = static_cast<uint8_t>(k * 31 % 251);
+  const std::string png = native_path(base + "_paint.png");
+  ASSERT_TRUE(SHOT_write_png(png, sheet));
+  std::string bytes;
+  {
+    std::ifstream in(png, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const size_t idat = bytes.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  bytes[idat + 10] = static_cast<char>(bytes[idat + 10] ^ 0x5a);  // inside the pixel stream
+  std::ofstream(png, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_EQ(geo_image_problem(base + "_paint.bmp"), "");
+  AlertCapture alerts;
+  geo_texture_set(1);
+  ASSERT_FALSE(alerts.alerts().empty());
+  for (const ALERT_record& a : alerts.alerts()) EXPECT_NE(a.type, ALERT_FATAL) << a.lines[0];
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "PNG error!");
+  EXPECT_NE(alerts.alerts()[0].lines[3].find("Jet_paint.png"), std::string::npos);
+}

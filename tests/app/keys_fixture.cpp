@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "EVENT.h"
+#include "FLTUTIL_replay.h"
 #include "HL_TYPES.h"
 #include "MENUS.h"
 #include "SIM_MAIN_records.h"
@@ -47,11 +48,17 @@ menus_services recording_menu_services()
     return 1;
   };
   s.init_flt_0 = [](int a, int b) { rec("init_flt_0" + args(a) + args(b)); };
-  s.snap_recall = [](const snap_struct& a, const snap_struct&, float) {
+  // The recorder's own choice of the earliest entry; the recall only puts
+  // the aircraft at the snapshot's place.
+  s.recall_earliest = [](int entries) {
+    rec("recall_earliest" + args(entries));
+    const int n = replay_earliest(entries);
+    if (n < 0) return 0;
+    const snap_struct& a = pat.snap[n];
     flt[0].dob_lat = a.lat_lon_ele[0];
     flt[0].dob_lon = a.lat_lon_ele[1];
     flt[0].dob_y = a.lat_lon_ele[2];
-    rec("snap_recall");
+    return 1;
   };
   s.check_for_shift = [](double, double) { rec("shift"); };
   s.ground_under_user = [] { return 0.0f; };

@@ -112,6 +112,36 @@ TEST_F(FrameStep, WhatRunsInEachState)
   }
 }
 
+// Behind a utility window the world step stands still, and with it the
+// flight-path recorder; a copy that a master machine drives records on.
+TEST_F(FrameStep, BehindAWindowOnlyACopyDrivenByAMasterRecordsItsPath)
+{
+  const struct {
+    const char* what;
+    int master_slot, paused, replay, puff5;
+    int records;
+  } cases[] = {
+      {"no master machine", -1, 0, 0, 1, 0},
+      {"a master machine in slot 14", 14, 0, 0, 1, 1},
+      {"a master machine in slot 17", 17, 0, 0, 1, 1},
+      {"between the pulses", 15, 0, 0, 0, 0},
+      {"paused", 16, 1, 0, 1, 0},
+      {"replaying", 14, 0, 5, 1, 0},
+  };
+  for (const auto& c : cases) {
+    for (int k = 14; k <= 17; ++k) net.use_ip[k] = k == c.master_slot;
+    mnw.top_win = 6;
+    mnw.paused = c.paused;
+    mnw.replay_mode = c.replay;
+    mnw.puff5 = c.puff5;
+    pat.cntr_record = 20;
+    frame();
+    EXPECT_EQ(pat.cntr_record, 20 + c.records) << c.what;
+  }
+  for (int k = 14; k <= 17; ++k) net.use_ip[k] = 0;
+  mnw.top_win = mnw.paused = mnw.replay_mode = mnw.puff5 = 0;
+}
+
 TEST_F(FrameStep, EmptyTrafficSlotsAreFilledButNeverTheUsers)
 {
   veh[2].name[0] = 0;

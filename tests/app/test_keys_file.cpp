@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -46,10 +47,22 @@ TEST_F(KeyFile, EveryLineEndGivesTheSameTable)
 
 TEST_F(KeyFile, MissingFileLeavesEverySlotUnassignedAndMatchingNothing)
 {
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
   std::memset(mnw.key, 0, sizeof mnw.key);
   EVENT_read_key_file(dir.folder() + "no such file.txt");
   EXPECT_TRUE(std::all_of(mnw.key, mnw.key + KEY_SLOTS, [](char c) { return c == 0; }));
   EXPECT_TRUE(alerts.alerts().empty());
+  // Said in one line, as is a folder standing where the file should be.
+  std::filesystem::create_directories(dir.path() / "a folder.txt");
+  EVENT_read_key_file(dir.folder() + "a folder.txt");
+  xer.flush();
+  const std::string told = dir.read("Error.out");
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
+  EXPECT_NE(told.find(dir.folder() + "no such file.txt"), std::string::npos) << told;
+  EXPECT_NE(told.find(dir.folder() + "a folder.txt"), std::string::npos) << told;
+  xer.close();
   // A device sending character 0 fires none of the unassigned commands.
   flt[0].parkbrake = 0.0f;
   mnw.zulu_time = 1000.0f;

@@ -3,13 +3,16 @@
 // snapshot a situation or replay restores; the text display and checklist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "FLTUTIL_replay.h"
+#include "FLTUTIL_snap.h"
+#include "HL_GRAPH_text.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
-#include "FLTUTIL_snap.h"
 #include "IO_PRF.h"
 #include "MENUS.h"
 #include "SIM_MAIN_records.h"
@@ -90,7 +93,7 @@ TEST_F(MenuFiles, SaveChangeAircraftOpenRestoresAircraftAndPosition)
   EXPECT_DOUBLE_EQ(flt[0].dob_lat, 34.1);
   EXPECT_DOUBLE_EQ(flt[0].dob_lon, -117.2);
   EXPECT_DOUBLE_EQ(flt[0].dob_y, 600.0);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"load_plane 0", "snap_recall", "shift"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"load_plane 0", "recall_earliest 1", "shift"}));
   EXPECT_EQ(ren.view_menu_TYPE, 1500);
   EXPECT_EQ(ren.view_menu_ACTION, -1);  // a situation starts no replay
 }
@@ -98,7 +101,7 @@ TEST_F(MenuFiles, SaveChangeAircraftOpenRestoresAircraftAndPosition)
 // The same round trip with the flight model's own snapshots.
 TEST_F(MenuFiles, RoundTripWithRecordedSnapshots)
 {
-  menu_svc.snap_recall = snap_recall;
+  menu_svc.recall_earliest = replay_recall_earliest;
   const std::string liner = app_path + "Aircraft/Heavy/Liner.acf";
   std::strcpy(veh[0].path, liner.c_str());
   flt[0].dob_lat = 34.1;
@@ -236,6 +239,64 @@ TEST_F(MenuFiles, TextDisplayAndChecklist)
   APPLICATION_handlemenu(MNU_TEXT_DISP);  // cancelled: both emptied, flags kept
   EXPECT_TRUE(stl.buff_checklist[0].empty());
   EXPECT_EQ(stl.show_checklist, 1);
+}
+
+// A text longer than the window shows what the window holds, from its start,
+// and a last line that says the rest was cut; the window draws it whole (the
+// drawing's glyph limit is never reached), whatever the file's size.
+TEST_F(MenuFiles, TextLongerThanTheWindowIsCutWithANote)
+{
+  std::string nine_kb;
+  for (int k = 0; nine_kb.size() < 9 * 1024; ++k) nine_kb += "Error line " + std::to_string(k) + ": something went on\n";
+  const std::string one_line(9 * 1024, 'x');
+  const std::string huge(300 * 1024, 'y');
+  std::string thirty;
+  for (int k = 0; k < 30; ++k) thirty += "row " + std::to_string(k) + "\n";
+  struct Case {
+    const char* what;
+    const std::string* text;
+    bool cut;
+  } cases[] = {{"9 KB of lines", &nine_kb, true},   {"one 9 KB word", &one_line, true},
+               {"300 KB", &huge, true},             {"thirty short rows", &thirty, false}};
+  alerts.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pick("t.txt", dir.write("t.txt", *c.text));
+    APPLICATION_handlemenu(MNU_TEXT_DISP);
+    const std::string& shown = stl.buff_text_disp;
+    EXPECT_EQ(stl.has_text_disp, 1);
+    const size_t note = shown.find("The rest of the file was cut");
+    if (!c.cut) {
+      EXPECT_EQ(shown, *c.text);
+      continue;
+    }
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_EQ(shown.find('\n', note), std::string::npos) << "the note is the last line";
+    const size_t kept = shown.rfind('\n', note);
+    ASSERT_NE(kept, std::string::npos);
+    // The start of the file: as it stands, but for a word wider than the
+    // window, which is broken across lines.
+    auto no_breaks = [](std::string s) {
+      s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
+      return s;
+    };
+    const std::string start = no_breaks(shown.substr(0, kept));
+    EXPECT_EQ(no_breaks(*c.text).compare(0, start.size(), start), 0);
+    // As much as the window holds: its 30 lines, the note on the last (one
+    // line less when a wrap ended the last line kept), or as many glyphs as
+    // one text may draw.
+    const auto lines_kept = std::count(shown.begin(), shown.end(), '\n');
+    const bool glyphs_full =
+        OGL_string_fit(shown, 994, CHARSET_MONOSPACED, 30, TEXT_GLYPHS_MAX - 200) < shown.size();
+    EXPECT_TRUE(lines_kept >= 28 || glyphs_full) << lines_kept << " lines";
+    EXPECT_LE(lines_kept, 29);
+    size_t line_start = 0;
+    for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', line_start = at + 1))
+      EXPECT_LE(at - line_start, 165u) << "every line inside the window's width";
+    // The window's box holds 30 lines at its wrap width in the mono-spaced charset.
+    EXPECT_EQ(OGL_string_fit(shown, 994, CHARSET_MONOSPACED, 30, TEXT_GLYPHS_MAX), shown.size());
+  }
+  EXPECT_TRUE(alerts.alerts().empty());
 }
 
 }  // namespace

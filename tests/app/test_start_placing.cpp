@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITFLT.h"
 #include "start_fixture.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "2_math_frame_atmo.h"
 #include "INITPLN.h"
 #include "IO_UTILS.h"
 #include "IO_WPN.h"
@@ -90,6 +91,27 @@ TEST_F(LoadedFigures, EngineFiguresComeOutInSI)
   EXPECT_NEAR(v.engn_mass[0], 2500.0f * 0.5f * con.lbstokgs, 0.05f);
   EXPECT_GT(v.max_boost_pas_prop, 20000.0f);  // 8000 ft: about a quarter of the sea-level air is gone
   EXPECT_LT(v.max_boost_pas_prop, 30000.0f);
+}
+
+// The boost each kind of engine needs to hold sea-level density up to its
+// critical altitude, from the program's one standard atmosphere.
+TEST_F(LoadedFigures, BoostLimitsFollowTheStandardAtmosphere)
+{
+  struct Case {
+    float prop_ft, jet_ft;
+  } cases[] = {{8000, 30000}, {15000, 4000}, {22000, 41000}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(load(0, "Engines.acf",
+                   [&](veh_struct& v) {
+                     v.crit_alt_prop = c.prop_ft;
+                     v.crit_alt_jet = c.jet_ft;
+                   }),
+              1);
+    const veh_struct& v = veh[0];
+    const auto boost = [](float ft) { return (1.0f - find_standard_rho(0, ft * con.fttomtrs) / 1.225f) * 101325.0f; };
+    EXPECT_NEAR(v.max_boost_pas_prop, boost(c.prop_ft), 1.0f) << c.prop_ft << " ft";
+    EXPECT_NEAR(v.max_boost_pas_jet, boost(c.jet_ft), 1.0f) << c.jet_ft << " ft";
+  }
 }
 
 TEST_F(LoadedFigures, HalfTheFuelIsSpreadOverTheTanksWithinTheirShares)

@@ -404,7 +404,8 @@ TEST_F(Airfoils, AnUnreadableOrTruncatedTableIsAnError)
     ASSERT_EQ(alerts.alerts().size(), 1u);
     EXPECT_EQ(alerts.alerts()[0].lines[0], "File-scanning error!");
     EXPECT_EQ(alerts.alerts()[0].lines[1], c.line2);
-    EXPECT_EQ(alerts.alerts()[0].lines[3], afl_path + "broken.afl");
+    // The file as it lies on the disk, for the user to find.
+    EXPECT_EQ(alerts.alerts()[0].lines[3], dir.folder() + "Airfoils/broken.afl");
   }
 }
 

@@ -2,9 +2,12 @@
 // what a damaged or foreign logbook file does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "FUNCT.h"
 #include "HL_TYPES.h"
@@ -74,8 +77,20 @@ protected:
     msc.loc_apt_wrl = 0;
     std::strcpy(veh[0].name, "Cessna 172SP.acf");
     std::strcpy(veh[0].tailnum, "N172SP");
+    xer.close();
+    xer.clear();
+    xer.open(dir.folder() + "Error.out", false);
   }
-  void TearDown() override { vec_apt.clear(); }
+  void TearDown() override
+  {
+    vec_apt.clear();
+    xer.close();
+  }
+  std::string errors()
+  {
+    xer.flush();
+    return dir.read("Error.out");
+  }
   std::string file() const { return dir.read("Output/logbooks/Zephon Pilot.txt"); }
   void put(const std::string& text) const { dir.write("Output/logbooks/Zephon Pilot.txt", text); }
 
@@ -302,3 +317,85 @@ TEST_F(Logbook, ClearOpensOneFreshEntry)
 }
 
 }  // namespace
+
+// A logbook that does not read whole is never written over by what was read
+// of it: it is kept under its name with ".damaged", told in one line of
+// "Error.out", and the save at the end of the run starts a new file in its
+// place with the entries that were read.
+TEST_F(Logbook, ALogbookThatDoesNotReadWholeIsKeptAsItIs)
+{
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 10; ++i) lines.push_back(log_line(("N" + std::to_string(i)).c_str(), "Baron"));
+  // Entry k (from 1) with the character at column `at` replaced.
+  const auto spoiled = [&](int k, size_t at, char c) {
+    std::string text = kHeader;
+    for (int i = 1; i <= 10; ++i) {
+      std::string l = lines[static_cast<size_t>(i - 1)];
+      if (i == k) l[at] = c;
+      text += l;
+    }
+    return text + "99\r\n";
+  };
+  std::string five = kHeader;
+  for (int i = 0; i < 5; ++i) five += lines[static_cast<size_t>(i)];
+  const std::string whole = spoiled(0, 0, ' ');  // no entry spoiled
+  struct Case {
+    const char* what;
+    std::string text;
+    int entries_read;  // -2: the logbook in memory stays as it was
+  };
+  const Case cases[] = {
+      {"a letter for entry 3's landings", spoiled(3, 27, 'x'), 2},
+      {"a letter inside entry 3's date", spoiled(3, 4, 'x'), 2},
+      {"entry 7 starts with no code", spoiled(7, 0, '#'), 6},
+      {"a comma in entry 10's flight time", spoiled(10, 32, ','), 9},
+      {"the end line missing", five, 5},
+      {"a version line that is no number", "I\r\nx version\r\n" + lines[0] + "99\r\n", -2},
+      {"another version", "I\r\n2 version\r\n" + lines[0] + "99\r\n", -2},
+  };
+  const std::filesystem::path folder = dir.path() / "Output" / "logbooks";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder / "Zephon Pilot.txt.damaged");
+    put(c.text);
+    msc.log_index = 0;
+    set_entry(0, kGoldenEntries[0]);
+    const std::string log_before = errors();
+    logbook_read();
+    if (c.entries_read == -2) {
+      EXPECT_EQ(msc.log_index, 0);
+      EXPECT_STREQ(msc.log_tail[0], "N172SP");
+    } else {
+      EXPECT_EQ(msc.log_index, c.entries_read - 1);
+      if (c.entries_read > 0) {
+        EXPECT_EQ(msc.log_tail[c.entries_read - 1], "N" + std::to_string(c.entries_read));
+      }
+    }
+    logbook_write();  // as the end of the run saves it
+    EXPECT_EQ(dir.read("Output/logbooks/Zephon Pilot.txt.damaged"), c.text);
+    EXPECT_NE(file(), c.text);
+    const std::string told = errors().substr(log_before.size());
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("Zephon Pilot.txt.damaged"), std::string::npos) << told;
+  }
+
+  // A file read whole is saved over with all it held, and nothing is set aside.
+  std::filesystem::remove(folder / "Zephon Pilot.txt.damaged");
+  put(whole);
+  logbook_read();
+  EXPECT_EQ(msc.log_index, 9);
+  logbook_write();
+  msc.log_index = -1;
+  logbook_read();
+  EXPECT_EQ(msc.log_index, 9);
+  EXPECT_STREQ(msc.log_tail[9], "N10");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Zephon Pilot.txt.damaged"));
+
+  // A second damaged file does not take the first one's place.
+  put(five);
+  logbook_read();
+  put(spoiled(3, 27, 'x'));
+  logbook_read();
+  EXPECT_EQ(dir.read("Output/logbooks/Zephon Pilot.txt.damaged"), five);
+  EXPECT_EQ(dir.read("Output/logbooks/Zephon Pilot.txt.damaged-2"), spoiled(3, 27, 'x'));
+}

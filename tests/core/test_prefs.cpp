@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -224,12 +225,50 @@ std::vector<Field> general_fields()
   };
 }
 
+// The values the reader checks as times, indexes or divisors, with their
+// ranges: a pattern keeps them inside, or the reader would put them back.
+struct Checked {
+  const void* addr;
+  double lo, hi;
+};
+const Checked kChecked[] = {
+    {&mnw.zulu_time, 0, 86400},      {&mnw.locl_date_jan1, 0, 365},   {&mnw.sys_offset_hours, -24, 24},
+    {&env.planet, 0, 1},             {&stg.numacf, 1, ACF_SLOTS},     {&mnw.movie_framerate, 1, 1000},
+    {&net.data_rate, 0.01, 1000},    {&atm.rwx_check_minutes, 1, 10080}, {&mnw.prd_max, 0.001, 10},
+    {&atm.cld_type, 0, 5},           {&con.planet_rad, 1e5, 1e8},     {&con.planet_mu, 1e10, 1e16},
+    {&con.sl_P_pas, 1, 1e7},         {&con.sl_T_cel, -273, 1000},     {&con.sl_r_met, 1e-4, 100},
+    {&rel.real_MTBF_hours, 1e-3, 1e9},
+};
+
 // A value pattern of its own for every field, from a seed. The joystick
-// functions and the wave direction stay within their clamps; every text field holds a terminator
-// inside each of its character slots (slots are 5 bytes or more).
+// functions, the wave direction and the checked values stay within their
+// clamps and ranges (taken round them, so each seed still gives its own
+// value); every text field holds a terminator inside each of its character
+// slots (slots are 5 bytes or more).
 void fill_pattern(const Field& f, void* dest, int seed)
 {
   const int n4 = f.bytes / 4;
+  // The aircraft paths: inside the program folder, as the program makes them
+  // (the file keeps them from there, and a read gives them back whole).
+  for (const void* path : {static_cast<const void*>(veh[0].path), static_cast<const void*>(stg.acf_path_shuttle),
+                           static_cast<const void*>(stg.acf_path_tow), static_cast<const void*>(stg.acf_path_ref_airforce),
+                           static_cast<const void*>(stg.acf_path_ref_navy), static_cast<const void*>(stg.acf_path_carry)}) {
+    if (f.addr != path) continue;
+    for (int k = 0; k < f.bytes; ++k) static_cast<char*>(dest)[k] = static_cast<char>('A' + (seed + k) % 26);
+    const std::string full = app_path + "Aircraft:" + std::to_string(seed) + ".acf";
+    std::memcpy(dest, full.c_str(), full.size() + 1);
+    return;
+  }
+  for (const Checked& c : kChecked) {
+    if (f.addr != c.addr) continue;
+    for (int k = 0; k < n4; ++k) {
+      if (f.form == I32)
+        static_cast<int*>(dest)[k] = static_cast<int>(c.lo) + (seed + k) % (static_cast<int>(c.hi - c.lo) + 1);
+      else
+        static_cast<float*>(dest)[k] = static_cast<float>(c.lo + std::fmod(seed + k + 0.25, c.hi - c.lo));
+    }
+    return;
+  }
   if (f.addr == &mnw.joy_AXIS_use || f.addr == &mnw.joy_BUTN_use) {
     const int span = f.addr == &mnw.joy_AXIS_use ? JOY_AXIS_FUNC_MAX + 1 : JOY_BUTN_FUNC_MAX + 1;
     for (int k = 0; k < n4; ++k) static_cast<int*>(dest)[k] = (seed + k) % span;
@@ -485,7 +524,11 @@ TEST_F(Prefs, EveryFieldLiesAtItsOffset)
   ASSERT_EQ(b.size(), 9942u);
   for (const Field& f : fields) {
     SCOPED_TRACE(f.name);
-    if (f.addr) {
+    const std::string held(static_cast<const char*>(f.addr ? f.addr : ""));
+    if (f.form == RAW && held.rfind(app_path + "Aircraft:", 0) == 0) {
+      // An aircraft inside the program folder is stored by its path from there.
+      EXPECT_EQ(std::string(b.data() + f.offset), held.substr(app_path.size()));
+    } else if (f.addr) {
       EXPECT_EQ(std::memcmp(b.data() + f.offset, f.addr, f.bytes), 0);
     } else {
       EXPECT_EQ(b.substr(f.offset, f.bytes), std::string(f.bytes, '\0'));
@@ -594,6 +637,180 @@ TEST_F(Prefs, RefusedFilesChangeNothing)
       EXPECT_EQ(alerts.last_first_line(), "This movie or situation file is damaged: it ends before its data does.");
     }
   }
+}
+
+// Times and the planet read from a damaged file: a value that is not a
+// number or lies outside its range keeps the value from before the read, and
+// "Error.out" gets one line naming it. The rest of the file is read.
+TEST_F(Prefs, DamagedClockAndPlanetKeepTheirValuesWithALineEach)
+{
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
+  // Every checked value as the program holds it before its first read.
+  mnw.movie_framerate = 20.0f;
+  net.data_rate = 20.0f;
+  atm.rwx_check_minutes = 30.0f;
+  mnw.prd_max = 0.08f;
+  rel.real_MTBF_hours = 1000.0f;
+  con.planet_rad = 6378145.0f;
+  con.planet_mu = 3.986e14f;
+  con.sl_P_pas = 101325.0f;
+  con.sl_T_cel = 15.0f;
+  con.sl_r_met = 1.225f;
+  const float zulu_before = 3600.0f, zone_before = -8.0f;
+  mnw.zulu_time = zulu_before;
+  mnw.sys_offset_hours = zone_before;
+  env.planet = 0;
+  stg.numacf = 3;
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+  const std::string good = bytes_of(gen_path);
+  struct Case {
+    int offset;
+    float f;
+    int i;
+    bool is_int;
+    const char* what;
+  } cases[] = {
+      {1062, INFINITY, 0, false, "zulu time"},          {1062, -INFINITY, 0, false, "zulu time"},
+      {1062, NAN, 0, false, "zulu time"},               {1062, 1e12f, 0, false, "zulu time"},
+      {1074, INFINITY, 0, false, "time-zone offset"},   {1074, -INFINITY, 0, false, "time-zone offset"},
+      {1074, NAN, 0, false, "time-zone offset"},        {1074, 1e12f, 0, false, "time-zone offset"},
+      {9534, 0, 7, true, "planet"},                     {9534, 0, -1, true, "planet"},
+  };
+  size_t lines = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " " << (c.is_int ? c.i : c.f));
+    std::string b = good;
+    if (c.is_int) std::memcpy(&b[c.offset], &c.i, 4);
+    else std::memcpy(&b[c.offset], &c.f, 4);
+    put(gen_path, b);
+    mnw.zulu_time = zulu_before;
+    mnw.sys_offset_hours = zone_before;
+    env.planet = 0;
+    stg.numacf = 1;
+    ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+    EXPECT_EQ(mnw.zulu_time, zulu_before);
+    EXPECT_EQ(mnw.sys_offset_hours, zone_before);
+    EXPECT_EQ(env.planet, 0);
+    EXPECT_EQ(stg.numacf, 3) << "the rest of the file is read";
+    xer.flush();
+    const std::string log = dir.read("Error.out");
+    const size_t now = static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
+    EXPECT_EQ(now, lines + 1) << log;
+    lines = now;
+    EXPECT_NE(log.rfind(c.what), std::string::npos) << log;
+  }
+  // A good file writes no line.
+  put(gen_path, good);
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+  xer.flush();
+  const std::string log = dir.read("Error.out");
+  EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), '\n')), lines);
+  EXPECT_EQ(mnw.zulu_time, zulu_before);
+  xer.close();
+}
+
+// The resolution file's frame periods are the first frame's time step.
+TEST_F(Prefs, ResolutionFramePeriodsOutOfRangeKeepTheDefaults)
+{
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
+  struct Case {
+    const char* periods;
+    float fm, ui;  // what the read leaves, from 0.02 and 0.03 before it
+  } cases[] = {{"1e12 0.05", 0.02f, 0.05f}, {"0.05 -5", 0.05f, 0.03f}, {"0 0.05", 0.02f, 0.05f},
+               {"-1 1e9", 0.02f, 0.03f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.periods);
+    put(res_path, std::string("I\n760 version\n1024 768 32 1 0 1 ") + c.periods + "\n");
+    mnw.prd_FM = 0.02f;
+    mnw.prd_UI = 0.03f;
+    ASSERT_EQ(handle_prefs(PRF_RES, IO_READ, res_path), 1);
+    EXPECT_EQ(mnw.prd_FM, c.fm);
+    EXPECT_EQ(mnw.prd_UI, c.ui);
+  }
+  put(res_path, "I\n760 version\n1024 768 32 1 0 1 0.05 0.04\n");
+  ASSERT_EQ(handle_prefs(PRF_RES, IO_READ, res_path), 1);
+  EXPECT_EQ(mnw.prd_FM, 0.05f);
+  EXPECT_EQ(mnw.prd_UI, 0.04f);
+  xer.flush();
+  const std::string log = dir.read("Error.out");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5) << log;
+  xer.close();
+}
+
+// The two network permissions: only 1 is on; anything else a file holds
+// there is off and goes back into the file as 0.
+TEST_F(Prefs, NetworkPermissionsAreOnOnlyForOne)
+{
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+  const std::string good = bytes_of(gen_path);
+  constexpr int DATA_INPUT_AT = 9562, REMOTE_AT = 9566;
+  struct Case {
+    int stored, on;
+  } cases[] = {{1, 1}, {0, 0}, {777, 0}, {-1, 0}, {2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::string b = good;
+    std::memcpy(&b[DATA_INPUT_AT], &c.stored, 4);
+    std::memcpy(&b[REMOTE_AT], &c.stored, 4);
+    put(gen_path, b);
+    prf_net_data_input = prf_net_remote_control = 5;
+    ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+    EXPECT_EQ(prf_net_data_input, c.on);
+    EXPECT_EQ(prf_net_remote_control, c.on);
+    ASSERT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+    int written[2];
+    std::memcpy(written, bytes_of(gen_path).data() + DATA_INPUT_AT, 8);
+    EXPECT_EQ(written[0], c.on);
+    EXPECT_EQ(written[1], c.on);
+  }
+}
+
+// An aircraft inside the program folder is kept by its path from there, so
+// a moved or copied folder still finds it; one outside is kept whole. Both
+// forms read.
+TEST_F(Prefs, AircraftPathsInsideTheProgramFolderAreKeptRelative)
+{
+  const std::string inside = "Aircraft:Heavy Metal:Liner:Liner.acf", outside = "/elsewhere/planes/Tow.acf";
+  std::strcpy(veh[0].path, (app_path + inside).c_str());
+  std::strcpy(stg.acf_path_tow, outside.c_str());
+  std::strcpy(stg.acf_path_carry, (app_path + "Aircraft:Carrier.acf").c_str());
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+  EXPECT_EQ(std::string(veh[0].path), app_path + inside) << "the flight keeps its whole path";
+  const std::string b = bytes_of(gen_path);
+  EXPECT_EQ(std::string(b.data() + 505), inside);
+  EXPECT_EQ(b.find(app_path), std::string::npos) << "no whole path inside the program folder is stored";
+
+  // The folder moved: the same file names the aircraft in its new place.
+  const std::string old_app = app_path;
+  app_path = "/moved/install/";
+  veh[0].path[0] = stg.acf_path_tow[0] = stg.acf_path_carry[0] = 0;
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+  EXPECT_EQ(std::string(veh[0].path), "/moved/install/" + inside);
+  EXPECT_EQ(std::string(stg.acf_path_tow), outside);
+  EXPECT_EQ(std::string(stg.acf_path_carry), "/moved/install/Aircraft:Carrier.acf");
+
+  // A file of an earlier run holds the whole path: it reads as it stands.
+  std::string older = b;
+  const std::string whole = old_app + inside;
+  std::memcpy(&older[505], whole.c_str(), whole.size() + 1);
+  put(gen_path, older);
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+  EXPECT_EQ(std::string(veh[0].path), whole);
+  app_path = old_app;
+}
+
+// A preference folder that has gone is made again when the files are saved.
+TEST_F(Prefs, MissingPreferenceFolderIsMadeAgainOnSave)
+{
+  std::filesystem::remove_all(dir.path() / "Resources" / "Preferences");
+  EXPECT_EQ(handle_prefs(PRF_RES, IO_WRITE, res_path), 1);
+  EXPECT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+  EXPECT_EQ(bytes_of(gen_path).size(), 9942u);
+  EXPECT_FALSE(bytes_of(res_path).empty());
 }
 
 TEST_F(Prefs, LongerFilesAreRead)

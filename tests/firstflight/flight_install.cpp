@@ -99,12 +99,13 @@ FlightRun FlightInstall::first_start(int clock_ms)
   return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n" + SCRIPT_choose_english(5) + "20 menu 308\n", 120);
 }
 
-FlightRun FlightInstall::run(const std::string& script, int limit_s)
+FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)
 {
   dir_.write("script.txt", script);
   const std::string folder = dir_.path().string();
   const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
-                          "/script.txt' timeout " + std::to_string(limit_s) + " ./Zephon > out.txt 2> err.txt";
+                          "/script.txt' " + env + " timeout " + std::to_string(TEST_run_bound_s(limit_s)) +
+                          " ./Zephon > out.txt 2> err.txt";
   const auto t0 = std::chrono::steady_clock::now();
   const int status = std::system(cmd.c_str());
   FlightRun r;
@@ -282,18 +283,18 @@ void FLIGHT_region_corner(double lat, double lon, float* lat_sou, float* lon_wes
   *lon_wes = std::round(static_cast<float>(lon) - lon_secs_os[0]);
 }
 
-int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon)
+int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, const std::string& start_id)
 {
   if (!read_airports(in)) return -1;
-  const int want = airport_index(apt_id);
-  // The region the simulator loads around the point; without a view of the
-  // ground no runway pavement is built, only the lists.
+  const int want = airport_index(apt_id), start = airport_index(start_id);
+  if (want < 0 || start < 0 || vec_apt[start].rwy.empty()) return -1;
+  // The start airport's lookup puts the aircraft at its first runway and
+  // loads the region round it: the lists keep the airports nearest to it.
+  // Without a view of the ground no runway pavement is built, only the lists.
   env.planet = 0;
-  FLIGHT_region_corner(lat, lon, &env.lat_sou, &env.lon_wes);
-  // The first load builds the lists before the aircraft is placed: its
-  // position is still none of the region's.
-  flt[0].dob_lat = 0.0;
-  flt[0].dob_lon = 0.0;
+  flt[0].dob_lat = vec_apt[start].rwy[0].lat;
+  flt[0].dob_lon = vec_apt[start].rwy[0].lon;
+  FLIGHT_region_corner(flt[0].dob_lat, flt[0].dob_lon, &env.lat_sou, &env.lon_wes);
   ren.ground_is_vis = 0;
   MP_make_airports_and_menus(1);
   for (int n = 0; n <= apt_lcl_max; ++n)

@@ -34,8 +34,10 @@ public:
   bool make();
   // A first start: no preference file at all, so the language chooser opens.
   void forget_preferences();
-  // Runs the simulator with the script; the run is cut off after limit_s.
-  FlightRun run(const std::string& script, int limit_s = 240);
+  // Runs the simulator with the script; a run that takes well past limit_s
+  // (the seconds it takes on a quiet machine) is cut off as hung.
+  // env: more environment settings for the program ("NAME='value' ...").
+  FlightRun run(const std::string& script, int limit_s = 240, const std::string& env = "");
   // A first start with no preferences: the language chosen, then quit. Its
   // clock steps clock_ms a frame and its random numbers start from seed 1,
   // so the preferences it leaves (the frame period it measured, the weather
@@ -101,11 +103,11 @@ bool FLIGHT_runway(const FlightInstall& in, const std::string& apt_id, const std
 // A local point's distance along the runway from its centre (positive the
 // way its number faces) and across it (positive to the right), m.
 void FLIGHT_runway_offset(const RunwayPlace& r, double x, double z, double* along, double* across);
-// The airport's entry in the region's local airport list with the aircraft
-// at lat, lon, built by the simulator's own rule (the list numbers the start
-// menus' items); -1 when the list leaves it out. Reads the install's airport
-// file.
-int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, double lat, double lon);
+// The airport's entry in the region's local airport list of a flight that
+// started at airport start_id, built by the simulator's own rule (the list
+// numbers the start menus' items); -1 when the list leaves it out. Reads the
+// install's airport file.
+int FLIGHT_local_airport(const FlightInstall& in, const std::string& apt_id, const std::string& start_id);
 // The south and west edges of the region the simulator loads round a point.
 void FLIGHT_region_corner(double lat, double lon, float* lat_sou, float* lon_wes);
 // A key pressed with Shift held round it (a capital letter of the key table).

@@ -160,7 +160,7 @@ protected:
     // airport list is made.
     RunwayPlace centre;
     ASSERT_TRUE(FLIGHT_runway(in_, kAirport, kRunway, 0.0f, 0.0f, &centre));
-    const int lcl = FLIGHT_local_airport(in_, kAirport, APT_LAT, APT_LON);
+    const int lcl = FLIGHT_local_airport(in_, kAirport, kAirport);
     ASSERT_GE(lcl, 0);
     // The approach band's item: airport menu x 300, then two entries a
     // runway (its number's end first).

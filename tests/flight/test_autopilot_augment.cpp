@@ -272,6 +272,29 @@ TEST_F(GroundSystems, DifferentialBrakingSteersAnAircraftWithoutNoseWheelSteerin
   EXPECT_EQ(f.parkbrake, 0.0f);
 }
 
+// The braking steers while the steering leg's own wheel turns slower than
+// the cut-off: steer_gear names that leg by its part number, as the loader
+// and the ground step read it, whichever part it is.
+TEST_F(GroundSystems, DifferentialBrakingWatchesTheSteeringLegsWheel)
+{
+  flt_struct& f = flt[0];
+  veh[0].nw_cutoff_omega = 10.0f;
+  mnw.YK_roll = 0.6f;
+  struct Case {
+    int steer_gear;
+    bool leg_slow;  // the steering leg's wheel below the cut-off, every other one above
+    bool brakes;
+  } cases[] = {{68, true, true}, {68, false, false}, {71, true, true}, {2, true, true}, {2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "steer_gear " << c.steer_gear << (c.leg_slow ? " slow" : " fast"));
+    veh[0].steer_gear = c.steer_gear;
+    for (int part = 0; part < ACF_PARTS; ++part) f.tire_omega[part] = (part == c.steer_gear) == c.leg_slow ? 2 : 50;
+    f.r_brake_add = f.l_brake_add = 0;
+    update_autopilot(0);
+    EXPECT_FLOAT_EQ(f.r_brake_add, c.brakes ? 0.6f : 0.0f);
+  }
+}
+
 TEST_F(GroundSystems, SlatsFollowTheFlapsAndComeOutNearTheStall)
 {
   veh_struct& v = veh[0];

@@ -6,6 +6,7 @@
 #include "2_math_frame_axis.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_interp.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_shift.h"
 #include "SCN_VECTORS_quat.h"
@@ -168,9 +169,27 @@ TEST_F(AxesTest, ScalarHelpers)
   } wc[] = {{370, 0, 360, 10}, {725, 0, 360, 5}, {360, 0, 360, 360}, {-180, -180, 180, -180},
             {-10, 0, 360, 350}, {7, 5, 5, 7}};
   for (const Wrap& c : wc) EXPECT_FLOAT_EQ(fltwrap(c.x, c.lo, c.hi), c.want) << c.x;
-  // A value no loop could bring in comes back at once.
-  EXPECT_TRUE(std::isinf(fltwrap(INFINITY, 0, 360)));
-  EXPECT_TRUE(std::isfinite(fltwrap(1e30f, 0, 360)));
+  // Values no loop of one width at a time could bring in come back at once,
+  // inside the range: a far-off finite value lands where a loop would have
+  // put it (fmod keeps the remainder exact), a NaN or an infinity on lo.
+  struct Far {
+    float x, lo, hi, want;
+  } fc[] = {{1e30f, 0, 360, 120},  // the float nearest 1e30 leaves 120 over whole turns
+            {-1e30f, 0, 360, 240},
+            {8.64e10f, 0, 86400, 86400},  // a million days exactly: the upper end, as a loop leaves it
+            {3e38f, -180, 180, 152},
+            {-3e38f, -180, 180, -152},
+            {INFINITY, 0, 360, 0},
+            {-INFINITY, -180, 180, -180},
+            {NAN, 0, 86400, 0}};
+  for (const Far& c : fc) {
+    const float got = fltwrap(c.x, c.lo, c.hi);
+    EXPECT_GE(got, c.lo) << c.x;
+    EXPECT_LE(got, c.hi) << c.x;
+    EXPECT_FLOAT_EQ(got, c.want) << c.x;
+  }
+  // Crossed bounds leave x alone.
+  EXPECT_EQ(fltwrap(400, 360, 0), 400);
 }
 
 TEST_F(AxesTest, WeaponStationsAndGenerators)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "2_math_frame_atmo.h"
 #include "FLTCALC.h"
 #include "HL_TYPES.h"
 #include "PROPEL.h"
@@ -324,23 +325,34 @@ TEST_F(JetTest, RocketThrustRunsWithDensityBetweenItsThreeFigures)
   v.rock_max_sl = 200000;
   v.rock_max_opt = 240000;
   v.rock_max_vac = 260000;
+  // The densities come from the program's one standard atmosphere, sea
+  // level's too.
+  const float rho_sl = find_standard_rho(0, 0.0f);
   v.rock_h_opt = 0;  // the optimum at sea level first
   f.CONT_thro_use[0] = 0.5f;
   f.ENGN_burning_fuel[0] = 1;
-  con.lcl_r_met = 1.225f;
+  con.lcl_r_met = rho_sl;
   EXPECT_NEAR(get_rocket_thrust(0), 0.5f * 240000, 1);
   con.lcl_r_met = 1.3f;
   EXPECT_NEAR(get_rocket_thrust(0), 0.5f * 0.5f * (200000 + 240000), 1);  // optimum at sea level: the mean
-  con.lcl_r_met = 0.6125f;
+  con.lcl_r_met = 0.5f * rho_sl;
   EXPECT_NEAR(get_rocket_thrust(0), 0.5f * 250000, 1);
-  v.rock_h_opt = 11000;  // 0.36391 kg/m^3
-  struct Case {
-    float rho, want;
-  } cases[] = {{0, 260000}, {0.36391f, 240000}, {1.225f, 200000}, {0.794455f, 220000},
-                  {1.5f, 240000 - 40000 * (1.5f - 0.36391f) / (1.225f - 0.36391f)}};
-  for (const Case& c : cases) {
-    con.lcl_r_met = c.rho;
-    EXPECT_NEAR(get_rocket_thrust(0), 0.5f * c.want, 0.0005f * c.want) << c.rho;
+  // At the optimum's density exactly the optimum's thrust, whatever the height.
+  for (float h : {11000.0f, 3000.0f, 6500.0f, 9000.0f}) {
+    v.rock_h_opt = h;
+    const float rho_opt = find_standard_rho(0, h);
+    struct Case {
+      float rho, want;
+    } cases[] = {{0, 260000},
+                 {rho_opt, 240000},
+                 {rho_sl, 200000},
+                 {0.5f * (rho_opt + rho_sl), 220000},
+                 {0.5f * rho_opt, 250000},
+                 {1.5f, 240000 - 40000 * (1.5f - rho_opt) / (rho_sl - rho_opt)}};
+    for (const Case& c : cases) {
+      con.lcl_r_met = c.rho;
+      EXPECT_NEAR(get_rocket_thrust(0), 0.5f * c.want, 1.0f) << h << " m, " << c.rho << " kg/m3";
+    }
   }
   f.ENGN_burning_fuel[0] = 0;
   EXPECT_EQ(get_rocket_thrust(0), 0);

@@ -161,6 +161,27 @@ TEST_F(FrameTest, StrobesFlashOneFifteenthOfASecondPerSlot)
   EXPECT_EQ(flt[1].bea_alpha, 0.0f);
 }
 
+// The user's landing or taxi light lights the ground when it is on and the
+// bus has power: set by the frame step, once a frame, drawn or not.
+TEST_F(FrameTest, TheLightPoolFlagFollowsTheSwitchesAndThePower)
+{
+  stg.battery = 1;
+  flt[0].update_type = 2;  // moved by the network: the frame step without the flight model
+  struct Case {
+    int lan, tax;
+    float volts;
+    int want;
+  } cases[] = {{1, 0, 24, 1}, {0, 1, 24, 1}, {0, 0, 24, 0}, {1, 1, 0.05f, 0}};
+  for (const Case& c : cases) {
+    flt[0].lan_lite = c.lan;
+    flt[0].tax_lite = c.tax;
+    flt[0].ENGN_bat_volt[0] = c.volts;
+    flt[0].lite_map = 1 - c.want;
+    PLANE_math_in_flight(0);
+    EXPECT_EQ(flt[0].lite_map, c.want) << c.lan << c.tax << " " << c.volts;
+  }
+}
+
 TEST_F(FrameTest, DiscsSpinSteadilyAboveFifteenRadiansASecond)
 {
   veh[1].engn_type[0] = 0;

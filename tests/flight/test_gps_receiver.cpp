@@ -93,4 +93,26 @@ TEST_F(GpsTest, DistanceBlendsFlatAndGreatCircle)
   EXPECT_EQ(nav.dme_dist_nm[4], -1.0f);
 }
 
+// A flight plan's longitude whole turns off is the same place; one far off
+// (a damaged plan) still gives a course and a needle, however far.
+TEST_F(GpsTest, TargetLongitudeWholeTurnsOffIsTheSamePlace)
+{
+  target(0.5f, 0.3f);
+  WRL_gps();  // the leg from here
+  flt[0].dob_x = 0.2 * con.nmtomtrs;
+  WRL_gps();
+  const float dots = nav.hdef_dots[4];
+  ASSERT_GT(std::fabs(dots), 0.1f);
+  for (const float lon : {360.3f, -719.7f, 1080.3f}) {
+    target(0.5f, lon);
+    WRL_gps();
+    EXPECT_NEAR(nav.hdef_dots[4], dots, 0.02f) << lon;
+  }
+  for (const float lon : {1.0e30f, -3.0e38f}) {
+    target(0.5f, lon);
+    WRL_gps();
+    EXPECT_TRUE(std::isfinite(nav.hdef_dots[4])) << lon;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "HL_TYPES.h"
@@ -111,6 +112,38 @@ TEST_F(PropFlowTest, SettlingWithPowerInTheRotorsOwnDownwash)
     EXPECT_NEAR(dirty, base * (2 * c.ratio + 1), 2e-3f) << c.descent << " " << c.across;
     EXPECT_NEAR(share, 2 * c.ratio, 2e-3f) << c.descent << " " << c.across;
   }
+}
+
+// The random part of the settling rotor's flow picks a new entry of the
+// random table every half second of the clock. A fast backward replay runs
+// the clock below zero: the pick goes round the table, so half a second
+// before zero takes the table's last entry, as the half second before 5000 s
+// does, and the rotor's thrust is the same at both.
+TEST_F(PropFlowTest, SettlingFlowsRandomPickGoesRoundTheTableBeforeTheClocksStart)
+{
+  veh[0].cyclic_def_elev = 5;
+  for (int k = 0; k < RANDRAT_DIM; ++k) randrat[k] = static_cast<float>(k % 7) / 7.0f;
+  disc_shape d;
+  d.kind = 7;
+  d.radius = 4;
+  make_disc(0, d);
+  flt[0].vert_disc_cant_cyclic[0] = 90;
+  flt[0].POINT_tac_rad[0] = 30;
+  flt[0].POINT_pitch_deg_use[0] = 8;
+  air(0, 9, 0, 10);  // settling: the flow's random share at its largest
+  for (float& r : flt[0].RING_DVinc[0]) r = 10;  // each ring's own wash, which the random share scales
+  // Each pick from the same state: the rotor head carries its flapping on.
+  const auto start = std::make_unique<flt_struct>(flt[0]);
+  auto thrust_at = [&](float clock_s) {
+    flt[0] = *start;
+    mnw.totl_time = clock_s;
+    do_a_prop(0);
+    return flt[0].POINT_thrust[0];
+  };
+  const float before_zero = thrust_at(-0.6f), at_the_end = thrust_at(0.5f * (RANDRAT_DIM - 1) - 0.1f);
+  EXPECT_TRUE(std::isfinite(before_zero));
+  EXPECT_FLOAT_EQ(before_zero, at_the_end);
+  EXPECT_NE(before_zero, thrust_at(1.0f)) << "another pick, another thrust";
 }
 
 }  // namespace

@@ -267,3 +267,45 @@ TEST_F(Puffs, BoundedListOldestGivesWay)
   spawn_puff(NAN, 0, 0, 0, 0, 0, 1.0f, 19, 0.5f);
   for (const vec_puf_struct& p : vec_puf) EXPECT_FALSE(std::isnan(p.s_x));
 }
+
+// The contrail starts 0.2 s of wash behind the outlet along every axis: a
+// turned, climbing, banked aircraft with a canted nozzle off its centre line.
+// The exhaust of the same engine in warm air starts at the outlet itself.
+TEST_F(Puffs, ContrailLeadFollowsTheWashInEveryAxis)
+{
+  veh_struct& v = veh[1];
+  v.Xarm[0] = 2.0f;
+  v.Yarm[0] = -0.5f;
+  v.Zarm[0] = 4.0f;
+  v.exhaust_os_xyz[0] = 0.3f;
+  v.exhaust_os_xyz[1] = 0.2f;
+  v.exhaust_os_xyz[2] = 1.5f;
+  flt[1].side_disc_cant_cyclic[0] = 5.0f;
+  flt[1].vert_disc_cant_cyclic[0] = -8.0f;
+  const double x0 = 40.0, z0 = -60.0;
+  struct {
+    float t_k;
+    float lead_s;
+  } cases[] = {{250.0f, 0.0f}, {220.0f, 0.2f}};
+  float outlet[3] = {0, 0, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t_k);
+    PUFF_clear();
+    const float h = height_of_kelvin(c.t_k);
+    place_slot(1, x0, h, z0, 130.0f, 12.0f, -25.0f);
+    plane_puffs(1);
+    const auto p = spawned();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].s_color, c.lead_s > 0.0f ? 21 : 19);
+    const float vel[3] = {p[0].s_vx, p[0].s_vy, p[0].s_vz};
+    EXPECT_NEAR(std::sqrt(vel[0] * vel[0] + vel[1] * vel[1] + vel[2] * vel[2]), 100.0f, 1e-3f);
+    for (float w : vel) EXPECT_GT(std::fabs(w), 5.0f) << "the wash has a share on every axis";
+    const float off[3] = {static_cast<float>(p[0].s_x - x0), p[0].s_y - h, static_cast<float>(p[0].s_z - z0)};
+    if (c.lead_s == 0.0f) {
+      for (int a = 0; a < 3; ++a) outlet[a] = off[a];
+      EXPECT_GT(std::fabs(outlet[0]) + std::fabs(outlet[1]) + std::fabs(outlet[2]), 1.0f);
+      continue;
+    }
+    for (int a = 0; a < 3; ++a) EXPECT_NEAR(off[a], outlet[a] + c.lead_s * vel[a], 2e-3f) << "axis " << a;
+  }
+}

@@ -253,4 +253,50 @@ TEST_F(FindLocalY, UnfilledGridLeavesThePlaneAlone)
   EXPECT_EQ(env.terrain_nrm[1], 0.25f);
 }
 
+// The query that writes nothing shared gives what the user's query gives,
+// height, surface velocity and cell, on every kind of surface, and leaves
+// the user's contact plane in env as it was: the drawing, the other
+// aircraft, the objects and the puffs ask it.
+TEST_F(FindLocalY, QuietQueryAnswersAlikeAndLeavesTheUsersPlane)
+{
+  put_ship(0, {1000.0f, -3.0f, 2000.0f, 1.0f, 70.0f, -2.0f, 0.5f, 3.0f, 1.0f});
+  struct Case {
+    const char* name;
+    int full, over_obs, over_carr, outside_plane;
+    float x, z;
+  } cases[] = {
+      {"bare terrain", 0, 0, 0, 0, 1234.5f, -987.25f},
+      {"terrain with the ripple", 1, 0, 0, 0, -3000.5f, 2500.75f},
+      {"a roof", 1, 1, 0, 0, 500.0f, 600.0f},
+      {"the carrier's deck", 1, 0, 1, 0, 1030.0f, 1990.0f},
+      {"an outside terrain plane", 1, 0, 0, 1, 40.0f, -60.0f},
+  };
+  const float user_ctr[3] = {11.0f, 22.0f, 33.0f}, user_nrm[3] = {0.1f, 0.98f, -0.2f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.surf_tex = 49;
+    env.over_obs = c.over_obs, env.over_carr = c.over_carr, env.obj_y_top = 37.25f;
+    net.getting_terrain = c.outside_plane;
+    std::memcpy(env.terrain_ctr, user_ctr, sizeof user_ctr);
+    std::memcpy(env.terrain_nrm, user_nrm, sizeof user_nrm);
+    float qv[3], v[3];
+    int qi = 0, qj = 0, i = 0, j = 0;
+    const float quiet = FLTUTIL_ground_y(c.x, c.z, &qv[0], &qv[1], &qv[2], &qi, &qj, c.full);
+    EXPECT_EQ(std::memcmp(env.terrain_ctr, user_ctr, sizeof user_ctr), 0) << "the user's plane point moved";
+    EXPECT_EQ(std::memcmp(env.terrain_nrm, user_nrm, sizeof user_nrm), 0) << "the user's plane normal moved";
+    const float full = find_local_y(c.x, c.z, &v[0], &v[1], &v[2], &i, &j, c.full);
+    EXPECT_EQ(quiet, full);
+    EXPECT_EQ(std::memcmp(qv, v, sizeof v), 0);
+    EXPECT_EQ(qi, i);
+    EXPECT_EQ(qj, j);
+  }
+  // And the user's query does move it, so the check above has teeth.
+  net.getting_terrain = 0;
+  env.over_obs = env.over_carr = 0;
+  std::memcpy(env.terrain_ctr, user_ctr, sizeof user_ctr);
+  int i = 0, j = 0;
+  query(1234.5f, -987.25f, &i, &j);
+  EXPECT_NE(std::memcmp(env.terrain_ctr, user_ctr, sizeof user_ctr), 0);
+}
+
 }  // namespace

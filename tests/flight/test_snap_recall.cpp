@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "FLTUTIL_snap.h"
+#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
 #include "IO_PRF_snap.h"
@@ -238,6 +239,9 @@ TEST_F(SnapRecall, BadRecordsAreRefused)
       {"roll NaN", [](snap_struct& s) { s.pln_vel_angs[8] = NAN; }},
       {"mass NaN", [](snap_struct& s) { s.hi_defs[2] = NAN; }},
       {"time infinite", [](snap_struct& s) { s.lcl_tot_time[1] = INFINITY; }},
+      // The recall blends the radio pairs through a float: 2^31 - 1 would come back out of an int's range.
+      {"radio 2^31 - 1", [](snap_struct& s) { s.radio_frqs[0] = 2147483647; }},
+      {"radio below zero", [](snap_struct& s) { s.radio_frqs[1] = -11030; }},
   };
   EXPECT_EQ(snap_record_sane(good, nullptr), 1);
   for (const Case& c : cases) {
@@ -264,7 +268,7 @@ TEST_F(SnapRecall, BadRecordsAreRefused)
     snap_recall(good, far, t);
     EXPECT_EQ(std::memcmp(&before, &flt[0], sizeof before), 0);
   }
-  EXPECT_NEAR(snap_wrap(1e30f, 0.0f, 360.0f), std::fmod(1e30f, 360.0f), 1e-3f) << "and the wrap ends";
+  EXPECT_NEAR(fltwrap(1e30f, 0.0f, 360.0f), std::fmod(1e30f, 360.0f), 1e-3f) << "and the wrap ends";
 
   snap_struct empty = good;
   empty.chr_dat[0] = 0;

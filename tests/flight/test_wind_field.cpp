@@ -65,6 +65,21 @@ TEST_F(WindTest, DriftWrapsWithinAThousandMetres)
     EXPECT_NEAR(wfs.totl_os_x, c.want, 1e-3f);
   }
   EXPECT_FLOAT_EQ(wfs.totl_os_t, TEST_PRD_FM);
+  // A damaged drift or wind, far beyond any whole number of turns a step
+  // could take: the drift comes back inside at once.
+  struct Far {
+    float start, wind;
+  } far[] = {{3e38f, 0}, {-1e30f, 5}, {0, INFINITY}, {0, -3e38f / TEST_PRD_FM}, {NAN, 0}};
+  for (const Far& c : far) {
+    SCOPED_TRACE(testing::Message() << c.start << " " << c.wind);
+    wfs = {};
+    wfs.wind_os_x = c.start;
+    atm.wind_X_msc = c.wind;
+    atm.wind_Z_msc = 0;
+    advance();
+    EXPECT_GE(wfs.wind_os_x, -1000.0f);
+    EXPECT_LE(wfs.wind_os_x, 1000.0f);
+  }
 }
 
 // The wind blowing at a slope rises: all of it on the ground, half of it

@@ -260,6 +260,46 @@ TEST_F(WorldCrashTest, SinkRateLimitIsFifteenMetresASecond)
   EXPECT_EQ(a[2].lines[0], "You busted the airframe G-limit.");
 }
 
+// A crash with none of the listed causes still says what happened: how fast
+// the aircraft came down, or that it went into the ground; one alert, then
+// the new flight.
+TEST_F(WorldCrashTest, ACrashWithoutAListedCauseTellsWhatTheCrashTestFound)
+{
+  struct Case {
+    const char* what;
+    float vy, terrain_y;
+    const char* first_words;
+    const char* number;
+  } cases[] = {
+      {"too fast down", -20.0f, 99.0f, "You hit the ground too hard", "3937 feet per minute"},
+      {"centre of gravity buried", -2.0f, 101.0f, "You flew into the ground", nullptr},
+  };
+  stg.reset_on_crash = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    alerts.clear();
+    new_flights = 0;
+    flt[0].vy = c.vy;
+    flt[0].terrain_y_cg = c.terrain_y;
+    WRL_crash();
+    EXPECT_EQ(new_flights, 1);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_EQ(alerts.alerts()[0].type, ALERT_MESSAGE);
+    const std::string& line = alerts.alerts()[0].lines[0];
+    EXPECT_EQ(line.rfind(c.first_words, 0), 0u) << line;
+    if (c.number) {
+      EXPECT_NE(line.find(c.number), std::string::npos) << line;
+    }
+  }
+  // A listed cause speaks for itself: no second, general alert.
+  alerts.clear();
+  flt[0].vy = -20.0f;
+  flt[0].over_vne = 1;
+  WRL_crash();
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].lines[0], "You busted the redline speed.");
+}
+
 TEST_F(WorldCrashTest, WithoutResetOnlyTheDampingApplies)
 {
   stg.reset_on_crash = 0;

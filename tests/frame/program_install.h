@@ -59,7 +59,7 @@ public:
     dir_.write("script.txt", script);
     const std::string folder = dir_.path().string();
     const std::string cmd = "cd '" + folder + "' && " + env_prefix + " ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + folder +
-                            "/script.txt' timeout 120 ./" + program_ + " > out.txt 2> err.txt";
+                            "/script.txt' timeout " + std::to_string(TEST_run_bound_s(120)) + " ./" + program_ + " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
     RunResult r;
     r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -74,7 +74,7 @@ public:
   RunResult run_signalled(const std::string& signal)
   {
     const std::string folder = dir_.path().string();
-    const std::string cmd = "cd '" + folder + "' && { ZN_UNATTENDED=1 timeout 120 ./" + program_ +
+    const std::string cmd = "cd '" + folder + "' && { ZN_UNATTENDED=1 timeout " + std::to_string(TEST_run_bound_s(120)) + " ./" + program_ +
                             " > out.txt 2> err.txt & p=$!; for i in $(seq 1200); do "
                             "grep -q 'lowest free text index' Error.out 2>/dev/null && break; sleep 0.1; done; "
                             "sleep 1; kill -" + signal + " $p; wait $p; }";

@@ -190,6 +190,8 @@ TEST_F(BitmapFiles, DamagedPngFilesEndWithTheirAlert)
   EXPECT_THROW(keep("cut.png"), XException);
   EXPECT_EQ(alerts_.alerts().front().lines[0], "PNG error!");
   EXPECT_EQ(alerts_.alerts().front().lines[1], "PNG Read Error, overran end of buffer!");
+  // The first alert already names the file: it is the one the user sees.
+  EXPECT_NE(alerts_.alerts().front().lines[3].find("cut.png"), std::string::npos) << alerts_.alerts().front().lines[3];
 }
 
 TEST_F(BitmapFiles, PngCutInsideItsPixelsIsReportedNotRead)

@@ -112,7 +112,8 @@ TEST_F(LandUse, ProblemsEndTheProgramWithTheirAlerts)
     EXPECT_EQ(read_and_check(), b.first_line);
     EXPECT_EQ(alerts_.alerts().back().type, 17);
   }
-  EXPECT_EQ(alerts_.alerts().back().lines[3], table_path());
+  // The scanning error names the table as it lies on the disk.
+  EXPECT_EQ(alerts_.alerts().back().lines[3], dir_.folder() + "Resources/bitmaps/terrain/land_use.txt");
 
   table({{"sea", 15, "water"}}, 80, "X\n3 version\n");
   EXPECT_EQ(read_and_check(), "Could not open the land_use file!");

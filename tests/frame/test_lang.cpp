@@ -166,6 +166,8 @@ TEST_F(Lang, BrokenLanguageFilesEndTheProgram)
     EXPECT_EQ(a.lines[0], b.first_line);
     EXPECT_EQ(a.type, 17);
   }
+  // The scanning error names the text file as it lies on the disk.
+  EXPECT_EQ(alerts_.alerts().back().lines[3], dir_.folder() + "Resources/text/english/Zephon.txt");
   // The one with the index of 1200: two empty lines, then the path.
   std::filesystem::remove_all(dir_.path() / "Resources");
   menu_file("x\n0 File\n\n");

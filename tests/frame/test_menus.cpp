@@ -8,6 +8,7 @@
 
 #include "HL_GRAPH_text.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
@@ -316,6 +317,29 @@ TEST_F(Menus, ShortcutTextsSplitAtTheirLastBracket)
     MACIBM_menu_item_parts(0, 0, &l, &r);
     EXPECT_EQ(l, c.left) << c.text;
     EXPECT_EQ(r, c.right) << c.text;
+  }
+}
+
+// A clear empties every menu written since the last one, however high its
+// slot, and every slot after the records were zeroed.
+TEST_F(Menus, AClearEmptiesEveryMenuWritten)
+{
+  menu(1200, "High", {"far item"});
+  menu(3, "Low", {"near item"});
+  MACIBM_clear_menus();
+  for (int m : {3, 1200}) {
+    EXPECT_EQ(stl.menu_name[m], "") << m;
+    EXPECT_EQ(stl.item_name[m][0], "") << m;
+    EXPECT_EQ(mnw.item_code[m][0], 0) << m;
+    EXPECT_EQ(mnw.menu_prnt[m], -1) << m;
+  }
+  menu(4, "Again", {"item"});
+  MACIBM_zero_records();  // every slot zeroed: no parent -1 anywhere
+  MACIBM_clear_menus();
+  for (int m : {4, 700, MENU_POPUP - 1}) {
+    EXPECT_EQ(mnw.menu_prnt[m], -1) << m;
+    EXPECT_FLOAT_EQ(mnw.menux1[m], -9999.0f) << m;
+    EXPECT_FLOAT_EQ(mnw.itemx2[m][5], -9999.0f) << m;
   }
 }
 

@@ -137,6 +137,40 @@ TEST(ProgramEndsDisplay, AFailedSaveAfterTheWindowClosedGoesToTheTerminal)
   }
 }
 
+// The preference folder deleted while the program ran (or before it
+// started): Quit makes it again and saves both files. Where it cannot be
+// made (a file stands in its place), the failed save is told in one alert
+// and the program ends after its OK.
+TEST(ProgramEndsDisplay, QuitWithThePreferenceFolderGone)
+{
+  const std::string prefs = "Resources/Preferences";
+  // The language chooser of a first start takes the first Return.
+  const std::string choose = "5 keydown 0x0D\n6 keyup 0x0D\n";
+  {
+    SCOPED_TRACE("folder deleted");
+    Install in;
+    ASSERT_TRUE(in.make("Zephon", true));
+    fs::remove_all(fs::path(in.folder()) / prefs);
+    const RunResult r = in.run(choose + "30 menu 308\n");
+    EXPECT_EQ(r.exit_status, 0) << r.std_err;
+    EXPECT_NE(in.read(kRes).find("760 version"), std::string::npos);
+    EXPECT_TRUE(in.has("Resources/Preferences/Orvane 7 Zephon.prf"));
+  }
+  {
+    SCOPED_TRACE("folder cannot be made");
+    Install in;
+    ASSERT_TRUE(in.make("Zephon", true));
+    fs::remove_all(fs::path(in.folder()) / prefs);
+    in.write(prefs, "a file where the folder should be");
+    // One Return for the language, one for the save's alert; a second alert
+    // would wait for an OK that never comes, until the run's time limit.
+    const RunResult r = in.run(choose + "30 menu 308\n60 keydown 0x0D\n61 keyup 0x0D\n");
+    EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
+    EXPECT_EQ(r.exit_status, 0) << r.std_err;
+    EXPECT_EQ(in.read(prefs), "a file where the folder should be");
+  }
+}
+
 // Without a sound card the program runs on the silent device: one line in
 // the log, nothing from the sound library on the terminal.
 TEST(ProgramEndsDisplay, NoSoundCardRunsSilentWithOneLogLine)

@@ -2,8 +2,10 @@
 // copy of its executable in a fresh install folder, driven by an event script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "program_install.h"
 #include "screen_shots.h"
@@ -62,20 +64,31 @@ TEST(ProgramsDisplay, MalformedEventScriptIsReported)
 }
 
 // Without a display, or with a video system that cannot start, the program
-// ends at once with its alert on the terminal; the stored resolution was not
-// at fault and stays as the user left it.
-TEST(ProgramsDisplay, NoDisplayEndsWithItsAlertAndKeepsTheResolution)
+// says on the terminal that it could open no display and how to get one, and
+// exits with status 1: no abort (a crash's status 134) and no core. The
+// stored resolution was not at fault and stays as the user left it. Every
+// program shares the path.
+TEST(ProgramsDisplay, NoDisplayEndsWithItsMessageAndKeepsTheResolution)
 {
-  for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY", "SDL_VIDEODRIVER=no_such_driver"}) {
-    SCOPED_TRACE(env);
+  const struct {
+    const char* program;
+    const char* env;
+  } cases[] = {{"Zephon", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+               {"Zephon", "SDL_VIDEODRIVER=no_such_driver"},
+               {"Craftwright", "env -u DISPLAY -u WAYLAND_DISPLAY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.env);
+    const char* env = c.env;
     Install in;
-    ASSERT_TRUE(in.make("Zephon", true));
+    ASSERT_TRUE(in.make(c.program, true));
     const std::string prf = "I\n760 version\n1280 1024 32 1 3 1 0.02 0.02\n";
     in.write("Resources/Preferences/Orvane 7 Resolution.prf", prf);
     const RunResult r = in.run("30 menu 308\n", env);
-    EXPECT_NE(r.exit_status, 0);
-    EXPECT_NE(r.exit_status, 124) << "still running when the time ran out";
-    EXPECT_NE(r.std_err.find("I could not set up the graphics for Zephon!"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.exit_status, 1) << r.std_err;
+    EXPECT_NE(r.std_err.find("I could not open a display!"), std::string::npos) << r.std_err;
+    EXPECT_NE(r.std_err.find("xvfb-run"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.std_err.find("RAM"), std::string::npos) << r.std_err;
+    EXPECT_EQ(r.std_err.find("Aborted"), std::string::npos) << r.std_err;
     EXPECT_NE(r.error_log.find("file: Hl_MNW, line: "), std::string::npos) << r.error_log;
     EXPECT_EQ(in.read("Resources/Preferences/Orvane 7 Resolution.prf"), prf);
     EXPECT_FALSE(in.has("Resources/Preferences/Orvane 7 Zephon.prf"));
@@ -91,6 +104,54 @@ shot_image keep_screenshot(const Install& in, const char* bmp, const char* png)
     EXPECT_TRUE(SHOT_write_png(png, img));
   }
   return img;
+}
+
+// File > Open Text File on a 9 KB text, through the program's menus: the
+// open dialog starts in the folder the start-up last read (the radio
+// chatter sounds) with its middle entry picked, so the text is named to sort
+// there and Return opens it. The text window shows it down to its last line,
+// where it says the rest was cut, and the program goes on to its Quit (the
+// drawing's glyph limit used to end it with status 134).
+TEST(ProgramsDisplay, OpenTextFileLongerThanTheWindowShowsItCutAndGoesOn)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  const std::string folder = "Resources/sounds/radio chatter/";
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(in.folder()) / folder))
+    if (e.path().filename().string()[0] != '.') names.push_back(e.path().filename().string());
+  ASSERT_FALSE(names.empty());
+  std::sort(names.begin(), names.end());
+  const size_t middle = (names.size() + 1) / 2;  // of the listing with the text added
+  const std::string name = names[middle - 1] + " notes.txt";
+  names.push_back(name);
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names[middle], name);
+  std::string text;
+  for (int k = 0; text.size() < 9 * 1024; ++k) text += "Line " + std::to_string(k) + " of the notes, long enough to read.\n";
+  in.write(folder + name, text);
+
+  const ProgramMenus menus;
+  const std::string script = "0 clock 20\n0 seed 1\n20 move 5 5\n100 move " + menus.title("File") +
+                             "\n101 ldown\n102 lup\n110 move " + menus.item("File", 1809) +
+                             "\n111 ldown\n112 lup\n150 keydown 0x0D\n151 keyup 0x0D\n200 menu 1805\n240 menu 308\n";
+  const RunResult r = in.run(script);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  const shot_image shot = keep_screenshot(in, "screenshot_0.bmp", "text_window_cut.png");
+  ASSERT_EQ(shot.w, 1024);
+  // Text fills the window's box to its last lines (baselines 10 apart from
+  // 733 down to 443, the note among the last).
+  auto text_pixels = [&](int y1, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = 15; x < 1000; ++x) {
+        const uint8_t* p = shot.px(x, y);
+        n += p[0] + p[1] + p[2] > 3 * 180;
+      }
+    return n;
+  };
+  EXPECT_GT(text_pixels(440, 470), 100) << "the window's last lines";
+  EXPECT_GT(text_pixels(700, 740), 100) << "its first lines";
 }
 
 TEST(ProgramsDisplay, ZephonStartsToItsMenusOpensAWindowAndQuits)

@@ -62,8 +62,10 @@ TEST_F(Shutdown, ANormalExitWritesBothPreferenceFilesAFatalOneNeither)
   EXPECT_EQ(lang, 4);
 }
 
-// When the resolution file cannot be written its message comes before the
-// main preference file exists: the resolution file is written first.
+// The resolution file is written first; when it cannot be written its
+// message is the one alert of the save, and the main preference file in the
+// same folder is not tried after it (it would fail the same way, with a
+// second alert).
 bool g_main_prefs_existed = true;
 std::string g_main_prefs;
 void note_main_prefs(const ALERT_record&) { g_main_prefs_existed = fs::exists(g_main_prefs); }
@@ -76,7 +78,7 @@ TEST_F(Shutdown, TheResolutionFileIsWrittenFirst)
   MACIBM_finishup(1);
   ALERT_set_sink(nullptr);
   EXPECT_FALSE(g_main_prefs_existed);
-  EXPECT_TRUE(fs::exists(g_main_prefs));  // and the shutdown went on
+  EXPECT_FALSE(fs::exists(g_main_prefs));
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // fixed and atlas-sampled colours, and the colour the palette sends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "DO_MAPS.h"
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
+#include "IO_UTILS.h"
 #include "Hl_MNW_init.h"
 #include "frame_fixture.h"
 #include "plat_rand.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -88,6 +93,37 @@ TEST_F(Tables, PaletteSampledFromTheAtlas)
   EXPECT_FLOAT_EQ(col_rgb[40][2], 30 / 255.0f);
   EXPECT_FLOAT_EQ(col_rgb[41][1], 102 / 255.0f);
   EXPECT_FLOAT_EQ(col_rgb[35][0], 7 / 255.0f);
+}
+
+// The atlas as start-up reads it: the install's own gives the palette its
+// colours; one of another size, or one that is no image, ends the program
+// with a message naming the file.
+TEST_F(Tables, TheAtlasIsTakenOnlyAtItsOwnSize)
+{
+  AlertCapture alerts;
+  const std::string atlas = dir_.folder() + "Resources/bitmaps/interface.png";
+  std::filesystem::create_directories(dir_.path() / "Resources/bitmaps");
+  std::filesystem::copy_file(std::filesystem::path(ZN_TEST_INSTALL_DIR) / "Resources/bitmaps/interface.png", atlas);
+  MACIBM_read_atlas(BMP_LOAD_KEEP);
+  EXPECT_TRUE(alerts.alerts().empty());
+  const float from_file = col_rgb[34][0];
+
+  shot_image wrong;
+  wrong.w = 300, wrong.h = 512;
+  wrong.rgb.assign(static_cast<size_t>(wrong.w) * wrong.h * 3, 200);
+  ASSERT_TRUE(SHOT_write_png(atlas, wrong));
+  EXPECT_THROW(MACIBM_read_atlas(BMP_LOAD_KEEP), XException);
+  ASSERT_EQ(alerts.alerts().size(), 1u);
+  EXPECT_EQ(alerts.alerts()[0].type, ALERT_FATAL);
+  EXPECT_NE(alerts.alerts()[0].lines[1].find("300 by 512"), std::string::npos) << alerts.alerts()[0].lines[1];
+  EXPECT_NE(alerts.alerts()[0].lines[3].find("interface.png"), std::string::npos);
+  EXPECT_FLOAT_EQ(col_rgb[34][0], from_file);  // the palette was left as it was
+
+  std::ofstream(atlas, std::ios::binary | std::ios::trunc) << "\x89PNG\r\n\x1a\n not an image";
+  EXPECT_THROW(MACIBM_read_atlas(BMP_LOAD_KEEP), XException);
+  ASSERT_EQ(alerts.alerts().size(), 2u);
+  const ALERT_record& damaged = alerts.alerts()[1];
+  EXPECT_NE((damaged.lines[1] + damaged.lines[2] + damaged.lines[3]).find("interface.png"), std::string::npos);
 }
 
 TEST_F(Tables, PaletteColourAsSent)

@@ -2,6 +2,7 @@
 // wrap, and numbers in their fixed fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -236,6 +237,62 @@ TEST_F(TextLayout, ValuesBeyondEveryFieldStillLayOut)
   // Quotients past 32 bits show 0: the field stays zero-padded however wide.
   OGL_number_layout(0, 2, 3e9f, 12, 0, CHARSET_MONOSPACED, out_.get());
   EXPECT_EQ(text(), ",,,003000000000");
+}
+
+// A text cut to what fits a box of some lines and glyphs: the cut text lays
+// out within both, and one byte more would pass one of them.
+TEST_F(TextLayout, FitCutsTextToTheLinesAndGlyphsOfABox)
+{
+  auto lines_of = [this](const std::string& s, float dx) {
+    OGL_string_layout(0, 2, s, dx, CHARSET_MONOSPACED, out_.get());
+    float top = 0, bottom = 0;
+    for (int k = 0; k < out_->count; ++k) {
+      top = k == 0 ? out_->glyph[k].q.y1 : std::max(top, out_->glyph[k].q.y1);
+      bottom = k == 0 ? out_->glyph[k].q.y1 : std::min(bottom, out_->glyph[k].q.y1);
+    }
+    return out_->count == 0 ? 0 : static_cast<int>(std::lround((top - bottom) / TEXT_LINE_DY)) + 1;
+  };
+  std::string words, short_lines, crlf;
+  for (int k = 0; words.size() < 9000; ++k) words += "word" + std::to_string(k % 97) + (k % 13 == 12 ? "\n" : " ");
+  for (int k = 0; k < 100; ++k) short_lines += "line" + std::to_string(k) + "\n";
+  for (int k = 0; k < 3000; ++k) crlf += "ab\r\n";
+  struct Case {
+    const char* what;
+    const std::string* text;
+    float dx;
+    int lines, glyphs;
+  } cases[] = {
+      {"9 KB of words", &words, 994, 30, TEXT_GLYPHS_MAX},
+      {"short lines", &short_lines, 994, 30, TEXT_GLYPHS_MAX},
+      {"few glyphs", &words, 994, 30, 100},
+      {"narrow box", &words, 60, 12, TEXT_GLYPHS_MAX},
+      {"one long line", &words, TEXT_NO_WRAP, 5, TEXT_GLYPHS_MAX},
+      {"line ends of two bytes", &crlf, 994, 30, TEXT_GLYPHS_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t n = OGL_string_fit(*c.text, c.dx, CHARSET_MONOSPACED, c.lines, c.glyphs);
+    ASSERT_LT(n, c.text->size());
+    ASSERT_GT(n, 0u);
+    const std::string cut = c.text->substr(0, n);
+    EXPECT_LE(lines_of(cut, c.dx), c.lines);
+    const int glyphs = out_->count;
+    EXPECT_LE(glyphs, c.glyphs);
+    if (glyphs == c.glyphs) continue;  // full by its glyphs
+    // Full by its lines: the first glyph after the cut, laid out with the
+    // word it begins (a line breaks on the length of the next word), falls
+    // on the line past the box.
+    OGL_string_layout(0, 2, c.text->substr(0, n + 40), c.dx, CHARSET_MONOSPACED, out_.get());
+    ASSERT_GT(out_->count, glyphs);
+    const float first_line = out_->glyph[0].q.y1, next = out_->glyph[glyphs].q.y1;
+    EXPECT_EQ(std::lround((first_line - next) / TEXT_LINE_DY) + 1, c.lines + 1) << "n = " << n;
+  }
+  EXPECT_EQ(OGL_string_fit("fits whole", 994, CHARSET_MONOSPACED, 1, TEXT_GLYPHS_MAX), 10u);
+  EXPECT_EQ(OGL_string_fit("", 994, CHARSET_MONOSPACED, 1, TEXT_GLYPHS_MAX), 0u);
+  EXPECT_EQ(OGL_string_fit("no room", 994, CHARSET_MONOSPACED, 0, TEXT_GLYPHS_MAX), 0u);
+  // Far more than the layout's limit fits nowhere past the limit.
+  EXPECT_EQ(OGL_string_fit(std::string(20000, 'a'), TEXT_NO_WRAP, CHARSET_MONOSPACED, 1, 1 << 20),
+            static_cast<size_t>(TEXT_GLYPHS_MAX));
 }
 
 TEST_F(TextLayout, TextBeyondTheGlyphLimitIsRefused)

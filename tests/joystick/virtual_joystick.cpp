@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-VirtualJoystick::VirtualJoystick()
+VirtualJoystick::VirtualJoystick(int axes, int buttons, int hats)
 {
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
-  index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 1);
+  index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, hats);
   if (index_ >= 0) joy_ = SDL_JoystickOpen(index_);
 }
 

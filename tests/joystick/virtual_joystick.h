@@ -1,12 +1,14 @@
-// A controller the tests attach to SDL and move by hand: two axes, one hat
-// switch and 32 buttons. Attach before JOY_init, which sees only the
-// controllers there at start-up.
+// A controller the tests attach to SDL and move by hand: by default two
+// axes, one hat switch and 32 buttons. Attach before JOY_init, which sees
+// only the controllers there at start-up, in the order they were attached;
+// detach in the reverse order (declare them in attaching order).
 #pragma once
 #include <SDL.h>
 
 class VirtualJoystick {
  public:
-  VirtualJoystick();
+  VirtualJoystick() : VirtualJoystick(2, 32, 1) {}
+  VirtualJoystick(int axes, int buttons, int hats);
   ~VirtualJoystick();
   VirtualJoystick(const VirtualJoystick&) = delete;
   VirtualJoystick& operator=(const VirtualJoystick&) = delete;

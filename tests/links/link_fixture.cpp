@@ -11,7 +11,16 @@
 #include "HL_NET_listen.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
+#include "HL_TYPES_region.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "INITFLT.h"
+#include "INITNAV.h"
+#include "INITNAV_coords.h"
+#include "INITPLN.h"
+#include "IO_PRF.h"
 #include "IO_UTILS.h"
+#include "SIM_MAIN_frame.h"
 #include "acf_fixtures.h"
 #include "plat_socket.h"
 
@@ -83,6 +92,8 @@ void LinkTest::SetUp()
 
 void LinkTest::TearDown()
 {
+  for (int i = 0; i < NET_PEER_SLOTS; ++i) PRF_peer_keep(i);
+  prf_net_remote_control = prf_net_data_input = 0;
   NET_close();
   g_NET_inited = 0;
   xer.close();
@@ -139,4 +150,105 @@ bool listen_for_a_while(bool (*pred)(void*), void* arg)
     usleep(5000);
   }
   return false;
+}
+
+void LinkWorldTest::SetUp()
+{
+  LinkTest::SetUp();
+  MACIBM_set_units();
+  set_planet_specs(0);
+  env.planet = 0;
+  env.lat_sou = 34.0f;
+  env.lon_wes = -118.0f;
+  env.lo_x = -45000.0f, env.hi_x = 45000.0f, env.lo_z = -40000.0f, env.hi_z = 40000.0f;
+  for (int i = 0; i < REGN_IDIM; i++) {
+    for (int j = 0; j < REGN_JDIM; j++) {
+      planexyz[i][j][0] = env.lo_x + 200.0f * i;
+      planexyz[i][j][1] = APT_H;
+      planexyz[i][j][2] = env.hi_z - 200.0f * j;
+      landuse[i][j] = 3;
+    }
+  }
+  vec_apt_struct apt{};
+  apt.apt_type = 1;
+  std::strcpy(apt.apt_id, "KTST");
+  apt.h = APT_H;
+  vec_rwy_struct r{};
+  double la, lo;
+  latlon_at(1000.0, -2000.0, &la, &lo);
+  r.lat = static_cast<float>(la), r.lon = static_cast<float>(lo);
+  std::strcpy(r.num_str, "07");
+  r.psi_true = 70.0f;
+  r.len = 2400.0f;
+  r.surf_tex = 1;
+  apt.rwy.push_back(r);
+  latlon_at(-3000.0, 500.0, &la, &lo);
+  r.lat = static_cast<float>(la), r.lon = static_cast<float>(lo);
+  std::strcpy(r.num_str, "16");
+  r.psi_true = 160.0f;
+  r.len = 1200.0f;
+  apt.rwy.push_back(r);
+  vec_sta_struct st{};
+  latlon_at(1500.0, -1500.0, &la, &lo);
+  st.lat = static_cast<float>(la), st.lon = static_cast<float>(lo);
+  st.psi = 215.5f;
+  st.sta_name = "Ramp 1";
+  apt.sta.push_back(st);
+  vec_apt.assign(1, apt);
+  msc.loc_apt_wrl = 0;
+  msc.lcl_rwy_ram = 0;
+  msc.backwards = 0;
+
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  std::strcpy(veh[0].path, (app_path + stg.def_pln_path).c_str());
+  ASSERT_EQ(load_plane(0), 1);
+  stg.numacf = 1;
+  init_flt_0(START_AIRPORT, START_RUNWAY);
+  // The cloud field's extent as the window's start sets it, so the clouds
+  // drift and wrap as they do in a windowed run.
+  ren.cld_buc_dx = ren.cld_buc_dz = max_vis_ter_mtrs[0] * 2.0f / 8.0f;
+  ren.cld_buc_dh = 40000.0f * con.fttomtrs;
+  ren.all_bucs_dx = ren.cld_buc_dx * 8.0f;
+  ren.all_bucs_dz = ren.cld_buc_dz * 8.0f;
+  ren.all_bucs_dh = ren.cld_buc_dh;
+  mnw.top_win = mnw.paused = mnw.replay_mode = 0;
+  mnw.prd_FM = 1.0f / 30.0f;
+  sim_steps = SIM_default_steps();
+  // No window: nothing to draw, and the flat region stays as it was made.
+  sim_steps.world_scene_all_cases = [] {};
+  sim_steps.plot_background = [] {};
+  sim_steps.manage_window = [](int) {};
+  sim_steps.load_region = [](int) {};
+  SIM_frame_restart();
+}
+
+void LinkWorldTest::TearDown()
+{
+  sim_steps = SIM_default_steps();
+  SIM_frame_restart();
+  vec_apt.clear();
+  std::memset(planexyz, 0, sizeof planexyz);
+  std::memset(landuse, 0, sizeof landuse);
+  for (int p = 0; p < ACF_SLOTS; p++) {
+    zero_record(veh[p]);
+    zero_record(flt[p]);
+  }
+  LinkTest::TearDown();
+}
+
+void LinkWorldTest::frame()
+{
+  APPLICATION_update();
+  mnw.first_miss_cycle = 0;
+}
+
+void LinkWorldTest::xyz_at(double lat, double lon, double ele, double* x, double* y, double* z)
+{
+  xdob_xyz_with_latlonel(x, y, z, lat, lon, ele);
+}
+
+void LinkWorldTest::latlon_at(double x, double z, double* lat, double* lon)
+{
+  double el;
+  xdob_latlonel_with_xyz(lat, lon, &el, x, 0.0, z);
 }

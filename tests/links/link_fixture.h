@@ -59,6 +59,23 @@ protected:
   int port = 0;  // the link's own port
 };
 
+// A link with a world to act on: the default aircraft started on the runway
+// of one airport at the centre of a flat region (two runways, one ramp start),
+// the frame's own step run without a window.
+class LinkWorldTest : public LinkTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // One frame as the program runs it with no window open: the datagrams
+  // waiting on the socket, the world, the aircraft, the region check.
+  void frame();
+  // Local point of a latitude, longitude and elevation in the region.
+  static void xyz_at(double lat, double lon, double ele, double* x, double* y, double* z);
+  static void latlon_at(double x, double z, double* lat, double* lon);
+
+  static constexpr float APT_H = 300.0f;  // m, the airport's elevation and the ground's
+};
+
 // A copy of the default aircraft at the program-relative path rel, for the
 // aircraft messages to load.
 void put_aircraft(const std::string& rel);

@@ -1,8 +1,10 @@
 // The wire order of the link's records: big-endian numbers, texts as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "HL_NET_bytes.h"
 #include "HL_NET_records.h"
@@ -101,6 +103,54 @@ TEST(ByteOrder, RecordsWithTextFields)
   EXPECT_EQ(ws.substr(32, 4), std::string("\x06\x05\x04\x03", 4));
   EXPECT_EQ(ws.substr(36, 4), std::string("\x0a\x09\x08\x07", 4));
   EXPECT_EQ(ws.substr(52, 4), be(3000.0f));
+}
+
+// Every fixed record against its wire layout field by field: numbers of 4
+// and 8 bytes each reversed as a whole, characters (with the padding that
+// shares a word with them) as they are. The record is filled with a distinct
+// byte everywhere, so a field converted at the wrong size, or a region of the
+// wrong length, shows.
+TEST(ByteOrder, EveryFixedRecordFieldByField)
+{
+  struct field {
+    int size;  // 4 or 8 for a number, anything else: that many bytes left as they are
+    int at, count;
+  };
+  struct layout {
+    const char* label;
+    int len;
+    std::vector<field> numbers;  // bytes not covered stay as they are
+  };
+  const layout layouts[] = {
+      {"GSET", 8, {{4, 0, 2}}},
+      {"ISET", 32, {{4, 0, 1}, {4, 28, 1}}},
+      {"PAPT", 20, {{4, 8, 3}}},
+      {"SOUN", 500, {}},
+      {"VEHN", 156, {{4, 0, 1}}},
+      {"VEH1", 40, {{4, 0, 1}, {8, 4, 3}, {4, 28, 3}}},
+      {"VEHA", 400, {{4, 0, 1}, {8, 4, 33}, {4, 268, 33}}},
+      {"OBJN", 504, {{4, 0, 1}}},
+      {"OBJL", 48, {{4, 0, 1}, {8, 4, 3}, {4, 28, 5}}},
+      // The word holding status bytes 28-29 and failure bytes 0-1 overlaps the
+      // status bytes and stays; the other failure bytes go as reversed words.
+      {"STAT", 108, {{4, 32, 5}, {4, 52, 14}}},
+      {"SNAP", 260, {{4, 0, 2}, {8, 8, 3}, {4, 32, 9}, {4, 68, 10}, {4, 108, 2}, {4, 116, 1}, {4, 120, 4}}},
+  };
+  static_assert(sizeof(gset_struct) == 8 && sizeof(papt_struct) == 20 && sizeof(vehN_struct) == 156 &&
+                sizeof(veh1_struct) == 40 && sizeof(vehA_struct) == 400 && sizeof(stat_struct) == 108 &&
+                sizeof(snap_struct) == 260);
+  for (const layout& l : layouts) {
+    SCOPED_TRACE(l.label);
+    std::string rec(static_cast<size_t>(l.len), '\0');
+    for (int i = 0; i < l.len; ++i) rec[static_cast<size_t>(i)] = static_cast<char>((i * 37 + 11) & 0xff);
+    std::string want = rec;
+    for (const field& f : l.numbers)
+      for (int k = 0; k < f.count; ++k) {
+        const auto from = want.begin() + f.at + k * f.size;
+        std::reverse(from, from + f.size);
+      }
+    EXPECT_EQ(conv(rec.data(), l.len, l.label), want);
+  }
 }
 
 TEST(ByteOrder, TextLabelsUnchangedUnknownLabelsWordSwapped)

@@ -8,8 +8,14 @@
 #include "HL_NET_listen.h"
 #include "HL_NET_records.h"
 #include "HL_NET_send.h"
+#include "HL_NET_veh.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
+#include "IO_PRF.h"
+#include "INITNAV_obs_lis.h"
+#include "PUFF_list.h"
+#include "SIM_MAIN_hooks.h"
+#include "SURF_query.h"
 #include "link_fixture.h"
 #include "plat_socket.h"
 
@@ -28,6 +34,8 @@ protected:
   {
     LinkTest::SetUp();
     use_slot(9, peer.port());  // the loopback address is a peer (an external monitor)
+    // ... that may place the aircraft and change the settings.
+    prf_net_remote_control = 1;
   }
   void send(const char* label, int index, const std::string& rec) { receive(wire(label, index, rec.data(), static_cast<int>(rec.size()))); }
   template <class T>
@@ -80,6 +88,11 @@ TEST_F(Dispatch, SettingsMessage)
       {9, NAN, [] { EXPECT_EQ(stg.drawcars, 1); }},
       {9, 0.0f, [] { EXPECT_EQ(stg.drawcars, 0); }},
       {24, 1.0f, [] {}},
+      {0, 2.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {0, 99.0f, [] { EXPECT_EQ(mnw.tex_res, 2) << "no such texture resolution: it would reach the preferences"; }},
+      {0, -1.0f, [] { EXPECT_EQ(mnw.tex_res, 2); }},
+      {21, 180.0f, [] { EXPECT_EQ(ren.FOV, 45.7f) << "no projection has a field of view of 180 degrees"; }},
+      {21, 0.0f, [] { EXPECT_EQ(ren.FOV, 45.7f); }},
   };
   stg.drawcars = 1;
   for (const Case& c : cases) {
@@ -100,6 +113,8 @@ TEST_F(Dispatch, StatusFromAPlayerTakesWeatherFromAMonitorEverything)
   s.fail_chr_dat[0] = 0x01;
   s.fail_chr_dat[21] = 0x04;  // above 3: failures 168 and 169 both
   s.m_payloads[0] = 77.0f;
+  veh[0].m_fuel_tot = 400.0f;  // a tank's share of it is as much as it takes
+  veh[0].tank_rat[0] = 0.5f;
   use_slot(3, peer.port());
   mnw.paused = 0;
   stg.numacf = 1;
@@ -242,6 +257,110 @@ TEST_F(Dispatch, ObjectsGlideToTheirNewPlace)
   EXPECT_NEAR(arr_obj7[4].vx, dx / 0.01f + 0.5f * dx, 1e-2);
   o.index = 200;
   send_rec("OBJL", 9, o);  // no such object slot: nothing, and no write past the table
+}
+
+// An outside object with a deck, loaded and placed by its two messages: the
+// scene query the flight model runs stands the user's aircraft on the deck,
+// through the roofs the start-up connects and the region load registers.
+TEST_F(Dispatch, AnOutsideObjectsDeckHoldsTheAircraft)
+{
+  con.planet_rad = 6378145.0f;
+  env.lat_sou = 33.5;
+  env.lon_wes = -117.5;
+  for (obj7_struct& k : arr_obj7) k = obj7_struct{};
+  SIM_connect_world_hooks();
+  SURF_clear_tests();
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
+  // A 20 m square deck 8 m above the object's origin; a first object takes
+  // model 0, which the object table reads as none.
+  dir.write("Objects/post.obj", "A\r\n700\r\n\r\nnone\r\ntri\r\n0 0 0 0 0\r\n1 0 0 0 0\r\n0 1 0 0 0\r\nend\r\n");
+  dir.write("Objects/deck.obj", "A\r\n700\r\n\r\nnone\r\nquad_hard\r\n-10 8 -10 0 0\r\n10 8 -10 1 0\r\n"
+                                "10 8 10 1 1\r\n-10 8 10 0 1\r\nend\r\n");
+  objN_struct n{};
+  n.index = 1;
+  std::strcpy(n.path, "Objects:post.obj");
+  send_rec("OBJN", 9, n);
+  n.index = 4;
+  std::strcpy(n.path, "Objects:deck.obj");
+  send_rec("OBJN", 9, n);
+  ASSERT_GT(arr_obj7[4].model_index, 0);
+  objL_struct o{};
+  o.index = 4;
+  o.lat_lon_ele[0] = 34.0;
+  o.lat_lon_ele[1] = -117.0;
+  o.lat_lon_ele[2] = 40.0;
+  send_rec("OBJL", 9, o);
+  const obj7_struct& at = arr_obj7[4];
+  ASSERT_EQ(at.inited, 1);
+  struct Case {
+    float dx, dz;
+    bool over;
+  } cases[] = {{0, 0, true}, {9.5f, -9.5f, true}, {10.5f, 0, false}, {0, 30, false}};
+  for (const Case& c : cases) {
+    env.obj_y_top = -1;
+    SURF_scene_query(at.x + c.dx, at.y + 20.0f, at.z + c.dz);
+    EXPECT_EQ(env.over_obs, c.over ? 1 : 0) << c.dx << " " << c.dz;
+    if (c.over) {
+      EXPECT_FLOAT_EQ(env.obj_y_top, at.y + 8.0f);
+      EXPECT_EQ(env.surf_tex, 156);
+    }
+  }
+  SURF_clear_tests();
+  for (obj7_struct& k : arr_obj7) k = obj7_struct{};
+}
+
+// The world step moves an outside object by its rates once a frame, the
+// drawing not at all, and trails the sender's smoke ten puffs a second
+// (one in each frame of the ten-per-second pulse); paused, nothing moves.
+TEST_F(Dispatch, ObjectsMoveOnceAFrameAndTrailTheirSmoke)
+{
+  con.planet_rad = 6378145.0f;
+  env.lat_sou = 33.5;
+  env.lon_wes = -117.5;
+  PUFF_clear();
+  objL_struct o{};
+  o.index = 4;
+  o.lat_lon_ele[0] = 34.0;
+  o.lat_lon_ele[1] = -117.0;
+  o.lat_lon_ele[2] = 500.0;
+  o.psi_the_phi[0] = 10.0f;
+  o.smoke_size = 3.0f;
+  mnw.totl_time = 10.0f;
+  send_rec("OBJL", 9, o);
+  o.lat_lon_ele[0] = 34.0001;
+  o.psi_the_phi[0] = 20.0f;
+  mnw.totl_time = 11.0f;
+  send_rec("OBJL", 9, o);
+  arr_obj7[4].model_index = 1;  // a model (none loaded here: nothing to draw, no model smoke)
+  const obj7_struct start = arr_obj7[4];
+  ASSERT_GT(std::fabs(start.vz), 1.0f);
+  mnw.paused = 0;
+  mnw.prd_FM = 0.05f;
+  struct Frame {
+    int puff10, paused;
+    int puffs_after;
+    float moved_s;  // time the object has moved for after the frame
+  } frames[] = {{1, 0, 1, 0.05f}, {0, 0, 1, 0.10f}, {1, 0, 2, 0.15f}, {1, 1, 2, 0.15f}};
+  for (const Frame& f : frames) {
+    mnw.puff10 = f.puff10;
+    mnw.paused = f.paused;
+    step_OBJ7();
+    EXPECT_NEAR(arr_obj7[4].z, start.z + start.vz * f.moved_s, 0.02f);  // single precision 55 km out
+    EXPECT_NEAR(arr_obj7[4].x, start.x + start.vx * f.moved_s, 0.02f);
+    EXPECT_EQ(PUFF_count(), f.puffs_after);
+  }
+  EXPECT_NE(arr_obj7[4].psi, start.psi) << "the heading turns by its rate";
+  // An object with no placement yet, or no model, stays where it is.
+  arr_obj7[5] = start;
+  arr_obj7[5].model_index = 0;
+  arr_obj7[6] = start;
+  arr_obj7[6].inited = 0;
+  mnw.paused = 0;
+  step_OBJ7();
+  EXPECT_EQ(arr_obj7[5].z, start.z);
+  EXPECT_EQ(arr_obj7[6].z, start.z);
+  mnw.paused = 0;
+  PUFF_clear();
 }
 
 }  // namespace

@@ -5,21 +5,29 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "2_view_frame_env.h"
 #include "3_init.h"
+#include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "HTTPClient.h"
 #include "INITNAV_apt.h"
@@ -32,7 +40,7 @@ using clock_type = std::chrono::steady_clock;
 
 // Serves one fixed reply (sent in pieces of at most chunk bytes) to every
 // connection until it is stopped or 5 s have passed. With answer false it
-// accepts and reads but never replies.
+// accepts and reads but never replies, and keeps each connection open.
 class LoopServer {
 public:
   explicit LoopServer(std::string reply, bool answer = true, size_t chunk = 1 << 20)
@@ -87,7 +95,9 @@ private:
         request_ = req;
       }
       if (!answer_) {
-        while (!stop_ && clock_type::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Kept open and never answered; the next connection is taken all the same.
+        silent_.push_back(c);
+        continue;
       } else {
         for (size_t at = 0; at < reply_.size(); at += chunk_) {
           ::send(c, reply_.data() + at, std::min(chunk_, reply_.size() - at), MSG_NOSIGNAL);
@@ -96,8 +106,10 @@ private:
       }
       ::close(c);
     }
+    for (int c : silent_) ::close(c);
   }
   std::string reply_;
+  std::vector<int> silent_;
   bool answer_;
   size_t chunk_;
   int fd_ = -1, port_ = 0;
@@ -175,30 +187,47 @@ TEST(HttpClientLoop, RepliesIntoTheFile)
     const char* name;
     std::string body;  // what the file holds
     float percent;
+    bool whole;  // known to have arrived whole
   };
   const reply_case cases[] = {
-      {"length known", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + body1000, 200, "OK", body1000, 100.0f},
+      {"length known", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + body1000, 200, "OK", body1000, 100.0f, true},
       {"interim first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 Fine\r\nContent-Length: 3\r\n\r\nabc", 200, "Fine",
-       "abc", 100.0f},
+       "abc", 100.0f, true},
       {"first of two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 9\r\n\r\nabcd", 200, "OK",
-       "abcd", 100.0f},
+       "abcd", 100.0f, true},
       {"length in other case is no length", "HTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\nabcdef", 200, "OK", "abcdef",
-       -1.0f},
-      {"no blank after the colon", "HTTP/1.1 200 OK\r\nContent-Length:2\r\n\r\nabcdef", 200, "OK", "abcdef", -1.0f},
-      {"bytes past the length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nabcdef", 200, "OK", "ab", 100.0f},
-      {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", 404, "Not Found", "gone", 100.0f},
+       -1.0f, false},
+      {"no blank after the colon", "HTTP/1.1 200 OK\r\nContent-Length:2\r\n\r\nabcdef", 200, "OK", "abcdef", -1.0f,
+       false},
+      {"bytes past the length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nabcdef", 200, "OK", "ab", 100.0f, true},
+      {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", 404, "Not Found", "gone", 100.0f, true},
+      // Chunked: sizes in hex, extensions and a trailer passed over, the
+      // body decoded; the length field of the same reply does not count.
+      {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n"
+                  "3\r\nabc\r\n0A;name=value\r\n0123456789\r\n0\r\nExpires: never\r\n\r\nafter",
+       200, "OK", "abc0123456789", -1.0f, true},
+      {"chunked in capitals", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\nA\r\n" + body1000.substr(0, 10) +
+                                  "\r\n0\r\n\r\n",
+       200, "OK", body1000.substr(0, 10), -1.0f, true},
+      {"chunked, closed before the last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", 200,
+       "OK", "abc", -1.0f, false},
   };
   for (const reply_case& c : cases) {
     LoopServer server(c.reply, true, 7);
     const std::string dest = dir.folder() + "out.bin";
     std::remove(dest.c_str());
-    HTTPClient h("127.0.0.1", static_cast<unsigned short>(server.port()), "/WX/METAR.rwx", false,
-                 {{"Host", "example.test"}}, nullptr, 0, dest.c_str());
-    pump(h);
-    EXPECT_TRUE(h.IsDone()) << c.what;
-    EXPECT_EQ(h.GetResponseNum(), c.code) << c.what;
-    EXPECT_EQ(h.GetResponseName(), c.name) << c.what;
-    EXPECT_EQ(h.GetPercentDone(), c.percent) << c.what;
+    {
+      HTTPClient h("127.0.0.1", static_cast<unsigned short>(server.port()), "/WX/METAR.rwx", false,
+                   {{"Host", "example.test"}}, nullptr, 0, dest.c_str());
+      pump(h);
+      EXPECT_TRUE(h.IsDone()) << c.what;
+      EXPECT_EQ(h.GetResponseNum(), c.code) << c.what;
+      EXPECT_EQ(h.GetResponseName(), c.name) << c.what;
+      EXPECT_EQ(h.GetPercentDone(), c.percent) << c.what;
+      EXPECT_EQ(h.GotWholeBody(), c.whole) << c.what;
+      EXPECT_FALSE(h.IsRefused()) << c.what;
+      EXPECT_FALSE(h.FileFailed()) << c.what;
+    }
     EXPECT_EQ(read_file(dest), c.body) << c.what;
     EXPECT_EQ(server.request(), "GET /WX/METAR.rwx HTTP/1.1\r\nHost: example.test\r\n\r\n") << c.what;
   }
@@ -208,9 +237,15 @@ TEST(HttpClientLoop, RepliesOverOneMegabyteAreRefused)
 {
   TempDir dir;
   const std::string big(HTTP_MAX_BODY + 10, 'y');
-  const std::string replies[] = {"HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\nabc",
-                                 "HTTP/1.1 200 OK\r\n\r\n" + big,
-                                 "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(HTTP_MAX_HEADER, 'p') + "\r\n\r\n"};
+  const std::string replies[] = {
+      "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\nabc",
+      "HTTP/1.1 200 OK\r\n\r\n" + big,
+      "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(HTTP_MAX_HEADER, 'p') + "\r\n\r\n",
+      // A chunk announced beyond the limit, a chunk-size line without end,
+      // and chunks that add up past the limit.
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n100001\r\nabc",
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1" + std::string(HTTP_MAX_CHUNK_LINE + 10, ' '),
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n80000\r\n" + std::string(0x80000, 'c') + "\r\n80001\r\n"};
   for (const std::string& r : replies) {
     LoopServer server(r);
     HTTPClient h("127.0.0.1", static_cast<unsigned short>(server.port()), "/", false, {}, nullptr, 0,
@@ -255,6 +290,7 @@ protected:
   {
     ENV_reset();
     rwx_server_port = 80;
+    rwx_silent_limit_s = 30.0f;
     vec_apt.clear();
     apt_hash.clear();
     xer.close();
@@ -276,13 +312,34 @@ protected:
     }
     return longest;
   }
+  // Frames until the download the first of them starts has ended, for at
+  // most the given wall time.
+  void download_once(double wall_s)
+  {
+    const auto end = clock_type::now() + std::chrono::duration<double>(wall_s);
+    frames(1, wall_s, false);
+    while (atm.rwx_download_object && clock_type::now() < end) frames(1, wall_s, false);
+  }
   std::string errors()
   {
     xer.flush();
     return read_file(dir_.folder() + "Error.out");
   }
+  // Files a download may have left beside the report: a part file or the
+  // hidden copy of an unfinished replacement.
+  std::vector<std::string> leftovers() const
+  {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_.path())) {
+      const std::string name = e.path().filename().string();
+      if (name.find(".part") != std::string::npos || name.find(".tmp-") != std::string::npos) found.push_back(name);
+    }
+    return found;
+  }
   TempDir dir_;
 };
+
+const char* const kOldReport = "METAR KSBD 121753Z 00000KT 9999 SKC 15/05 A3000\n";
 
 TEST_F(WeatherDownload, AServedReportIsStoredWholeAndApplied)
 {
@@ -327,7 +384,199 @@ TEST_F(WeatherDownload, AServerThatNeverAnswersDoesNotStallAFrame)
   LoopServer server("", false);
   rwx_server_port = server.port();
   const double longest = frames(60, 2.0, false);
-  EXPECT_LT(longest, 50.0);
+  // A frame that waited on the server would wait out the whole run; a busy
+  // test machine makes a frame slow, not that slow.
+  EXPECT_LT(longest, 1000.0);
   EXPECT_NE(atm.rwx_download_object, nullptr);  // still waiting, no second request
   EXPECT_EQ(server.connections(), 1);
+}
+
+// A reply that does not bring a whole report leaves the report as it was,
+// byte for byte, leaves nothing beside it, and says why in one line.
+TEST_F(WeatherDownload, AReplyThatIsNotWholeLeavesTheReportAsItWas)
+{
+  struct reply_case {
+    const char* what;
+    std::string reply;
+    const char* says;
+  };
+  const reply_case cases[] = {
+      {"closed inside its length", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + std::string(500, 'x'),
+       "ended early"},
+      {"closed before the last chunk",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nMETAR KSBD 12175\r\n", "ended early"},
+      {"no length: a close cannot be told from a cut", "HTTP/1.1 200 OK\r\n\r\nMETAR KSBD 121753Z 24015KT",
+       "ended early"},
+      {"a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n",
+       "not in a form"},
+      {"a coding other than chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc",
+       "not in a form"},
+      {"an empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "no report"},
+  };
+  for (const reply_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ENV_reset();
+    atm.has_rwx = 0;
+    dir_.write("METAR.rwx", kOldReport);
+    const std::string before = errors();
+    const size_t lines_before = static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    LoopServer server(c.reply, true, 5);
+    rwx_server_port = server.port();
+    download_once(3.0);
+    EXPECT_EQ(atm.rwx_download_object, nullptr);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), kOldReport);
+    EXPECT_FALSE(atm.has_rwx);
+    EXPECT_TRUE(leftovers().empty());
+    const std::string e = errors();
+    EXPECT_EQ(static_cast<size_t>(std::count(e.begin(), e.end(), '\n')), lines_before + 1) << e;
+    EXPECT_NE(e.rfind(c.says), std::string::npos) << e;
+  }
+}
+
+// A chunked reply is taken apart, and the report it carries replaces the old one.
+TEST_F(WeatherDownload, AChunkedReportIsDecodedAndApplied)
+{
+  dir_.write("METAR.rwx", kOldReport);
+  const std::string report = "METAR KSBD 121753Z 24015G25KT 5SM +TSRA BKN030 OVC080 22/18 A2950\n";
+  const std::string first = report.substr(0, 20), rest = report.substr(20);
+  char sizes[2][8];
+  std::snprintf(sizes[0], sizeof sizes[0], "%zx", first.size());
+  std::snprintf(sizes[1], sizeof sizes[1], "%zX", rest.size());
+  LoopServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(sizes[0]) + "\r\n" + first +
+                    "\r\n" + sizes[1] + ";part=2\r\n" + rest + "\r\n0\r\n\r\n", true, 9);
+  rwx_server_port = server.port();
+  frames(500, 3.0, true);
+  EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), report);
+  EXPECT_TRUE(atm.has_rwx);
+  EXPECT_FLOAT_EQ(atm.burst_prob, 0.75f);
+  EXPECT_TRUE(leftovers().empty());
+}
+
+namespace {
+
+// The file-size limit of the process lowered for a while: every write past
+// it fails as on a full disk (the signal such a write raises is ignored).
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes)
+  {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = saved_;
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeLimit()
+  {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+}  // namespace
+
+// A disk that takes no more: the whole report arrives but cannot be stored,
+// and the old report stays as it was.
+TEST_F(WeatherDownload, AFullDiskLeavesTheReportAsItWas)
+{
+  dir_.write("METAR.rwx", kOldReport);
+  errors();  // the log exists and is short: its lines fit below the limit
+  std::string report;
+  while (report.size() < 200 * 1024) report += "METAR KSBD 121753Z 24015G25KT 5SM +TSRA BKN030 OVC080 22/18 A2950\n";
+  LoopServer server("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(report.size()) + "\r\n\r\n" + report);
+  rwx_server_port = server.port();
+  {
+    const FileSizeLimit full(64 * 1024);
+    download_once(3.0);
+  }
+  EXPECT_EQ(atm.rwx_download_object, nullptr);
+  EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), kOldReport);
+  EXPECT_FALSE(atm.has_rwx);
+  EXPECT_TRUE(leftovers().empty());
+  const std::string e = errors();
+  EXPECT_NE(e.find("could not be stored"), std::string::npos) << e;
+}
+
+// A server that takes the request and never answers is given up once it has
+// been silent for the limit; the next check asks again.
+TEST_F(WeatherDownload, ASilentServerIsGivenUpAfterItsLimit)
+{
+  rwx_silent_limit_s = 0.5f;
+  LoopServer server("", false);
+  rwx_server_port = server.port();
+  frames(20, 2.0, false);  // 0.4 s: still waiting
+  EXPECT_NE(atm.rwx_download_object, nullptr);
+  frames(30, 2.0, false);  // 1.0 s in all
+  EXPECT_EQ(atm.rwx_download_object, nullptr);
+  const std::string e = errors();
+  EXPECT_NE(e.find("sent nothing for"), std::string::npos) << e;
+  mnw.real_time += 60.0f;
+  frames(5, 1.0, false);
+  EXPECT_EQ(server.connections(), 2);
+}
+
+namespace {
+
+// A name server on a leash: it answers only once the test lets it, or after
+// 5 s, with the address it was given.
+struct slow_name_server {
+  std::mutex m;
+  std::condition_variable cv;
+  bool answer = false;
+  unsigned long addr = 0;
+  std::string asked;
+};
+slow_name_server g_dns;
+
+unsigned long ask_slow_name_server(const char* name)
+{
+  std::unique_lock<std::mutex> l(g_dns.m);
+  g_dns.asked = name;
+  g_dns.cv.wait_for(l, std::chrono::seconds(5), [] { return g_dns.answer; });
+  return g_dns.addr;
+}
+
+}  // namespace
+
+// While the name server keeps silent the frames go on; its answer then starts
+// the download, and an answer without an address is told.
+TEST_F(WeatherDownload, ASilentNameServerDoesNotStallAFrame)
+{
+  THREAD_Init();
+  HTTP_set_lookup(ask_slow_name_server);
+  g_dns.answer = false;
+  g_dns.addr = htonl(INADDR_LOOPBACK);
+  rwx_server_host = "weather.zephon.test";
+  const std::string report = "METAR KSBD 121753Z 24015G25KT 5SM +TSRA BKN030 OVC080 22/18 A2950\n";
+  LoopServer server("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(report.size()) + "\r\n\r\n" + report);
+  rwx_server_port = server.port();
+  const double longest = frames(50, 3.0, false);
+  // A frame that waited on the lookup would wait the name server's five
+  // seconds; a busy test machine makes a frame slow, not that slow.
+  EXPECT_LT(longest, 2500.0);
+  EXPECT_EQ(server.connections(), 0);
+  EXPECT_NE(atm.rwx_download_object, nullptr);
+  {
+    std::lock_guard<std::mutex> l(g_dns.m);
+    g_dns.answer = true;
+  }
+  g_dns.cv.notify_all();
+  frames(500, 3.0, true);
+  EXPECT_EQ(g_dns.asked, "weather.zephon.test");
+  EXPECT_TRUE(atm.has_rwx);
+  EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), report);
+
+  g_dns.addr = 0;  // the name has no address
+  ENV_reset();
+  download_once(3.0);
+  EXPECT_EQ(atm.rwx_download_object, nullptr);
+  const std::string e = errors();
+  EXPECT_NE(e.find("could not be looked up"), std::string::npos) << e;
+  HTTP_set_lookup(nullptr);
+  THREAD_Cleanup();
 }

@@ -1,6 +1,7 @@
 // Two copies of the program on loopback ports, each in its own process, fly
 // and see each other's aircraft.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,20 +14,21 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "link_fixture.h"
-#include "plat_socket.h"
 
 namespace {
 
-// Two distinct free ports, one for each copy.
-void free_ports(int* a, int* b)
+// Each copy opens its link on a port the system picks and tells the other
+// through a pipe, so no port is ever free between choosing and binding it:
+// another program cannot take it in between, and no fixed port is needed.
+bool tell(int fd, int port) { return write(fd, &port, sizeof port) == static_cast<ssize_t>(sizeof port); }
+
+// The other copy's port; 0 when it did not come within five seconds.
+int hear(int fd)
 {
-  int step = 0;
-  const int fa = PLAT_udp_open(0, 65536, &step);
-  const int fb = PLAT_udp_open(0, 65536, &step);
-  *a = PLAT_udp_port(fa);
-  *b = PLAT_udp_port(fb);
-  PLAT_udp_close(fa);
-  PLAT_udp_close(fb);
+  pollfd p{fd, POLLIN, 0};
+  int port = 0;
+  if (poll(&p, 1, 5000) == 1 && read(fd, &port, sizeof port) == static_cast<ssize_t>(sizeof port)) return port;
+  return 0;
 }
 
 struct Copy {
@@ -35,16 +37,22 @@ struct Copy {
   const char* acf;
 };
 
-// Runs one copy for about two seconds (both copies run the whole time, so the
-// one that starts later still hears the other): it sends its aircraft's file
-// and snapshot to its peer every tenth of a second and listens between. True
-// when it saw the other copy's aircraft in at least five frames.
-bool fly(int my_port, int their_port, const Copy& me, const Copy& them)
+// Runs one copy: it sends its aircraft's file and snapshot to its peer every
+// tenth of a second and listens between, until it has seen the other copy's
+// aircraft in five frames and the other has seen its own (each says so through
+// the pipe), or 20 s have passed. Loading the other's aircraft takes a while
+// under the sanitizers, so neither copy stops sending while the other still
+// waits. True when it saw the other copy's aircraft in at least five frames.
+bool fly(int tell_fd, int hear_fd, const Copy& me, const Copy& them)
 {
   NET_close();
   g_NET_inited = 0;
-  NET_set_local_port(my_port);
+  NET_set_local_port(0);
   NET_re_init();
+  const int my_port = NET_local_port();
+  if (my_port == 0 || !tell(tell_fd, my_port)) return false;
+  const int their_port = hear(hear_fd);
+  if (their_port == 0) return false;
   std::strcpy(net.their_ip_str[0], "127.0.0.1");
   std::snprintf(net.their_port_str[0], PORT_STR_DIM, "%d", their_port);
   net.use_ip[0] = 1;
@@ -52,7 +60,8 @@ bool fly(int my_port, int their_port, const Copy& me, const Copy& them)
   const std::string path = std::string("Aircraft:Test:") + me.acf;
   put_aircraft(std::string("Aircraft:Test:") + them.acf);
   int seen = 0;
-  for (int k = 0; k < 200; ++k) {
+  bool told = false, other_done = false;
+  for (int k = 0; k < 2000 && !(told && other_done); ++k) {
     mnw.real_time = 0.01f * static_cast<float>(k);
     if (k % 10 == 0) {
       vehN_struct v{};
@@ -73,6 +82,11 @@ bool fly(int my_port, int their_port, const Copy& me, const Copy& them)
     if (std::strcmp(veh[1].name, them.acf) == 0 && std::fabs(f.dob_lat - them.lat) < 1e-9 &&
         std::fabs(f.dob_lon - them.lon) < 1e-9 && f.psi == them.psi && f.update_type == 2)
       ++seen;
+    if (seen >= 5 && !told) told = tell(tell_fd, -1);
+    pollfd p{hear_fd, POLLIN, 0};
+    int word = 0;
+    if (!other_done && poll(&p, 1, 0) == 1 && read(hear_fd, &word, sizeof word) == static_cast<ssize_t>(sizeof word))
+      other_done = word == -1;
     usleep(10000);
   }
   return seen >= 5;
@@ -84,17 +98,18 @@ TEST_F(TwoCopies, SeeEachOthersAircraft)
 {
   const Copy a{34.0956, -117.2350, 350.0, 270.0f, "Alpha.acf"};
   const Copy b{34.6294, -118.0846, 720.0, 45.0f, "Bravo.acf"};
-  int port_a = 0, port_b = 0;
-  free_ports(&port_a, &port_b);
+  int a_to_b[2], b_to_a[2];
+  ASSERT_EQ(pipe(a_to_b), 0);
+  ASSERT_EQ(pipe(b_to_a), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(fly(port_b, port_a, b, a) ? 0 : 1);
-  const bool ok_a = fly(port_a, port_b, a, b);
+  if (child == 0) _exit(fly(b_to_a[1], a_to_b[0], b, a) ? 0 : 1);
+  const bool ok_a = fly(a_to_b[1], b_to_a[0], a, b);
   int status = -1;
-  for (int k = 0; k < 500; ++k) {
+  for (int k = 0; k < 2500; ++k) {
     if (waitpid(child, &status, WNOHANG) == child) break;
     usleep(10000);
-    if (k == 499) {
+    if (k == 2499) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
     }
@@ -103,6 +118,7 @@ TEST_F(TwoCopies, SeeEachOthersAircraft)
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy did not see ours";
   EXPECT_EQ(flt[1].ip_from_int, static_cast<int>(LOOPBACK));
   EXPECT_EQ(has_multiplayer(), 1);
+  for (int fd : {a_to_b[0], a_to_b[1], b_to_a[0], b_to_a[1]}) close(fd);
 }
 
 }  // namespace

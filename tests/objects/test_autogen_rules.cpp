@@ -90,6 +90,19 @@ TEST_F(AutogenSpec, RoadRecordsCloseTheirChains)
   }
 }
 
+// A "ret" whose numbers cannot be read stops the reading without closing a
+// chain: the points before it are left out like any chain never closed, and
+// no point leads past the end of the list.
+TEST_F(AutogenSpec, AChainIsClosedOnlyByARoadPointThatWasKept)
+{
+  read("roa 0.1 0.1 0 1\nret 0.9 0.9 0 1\nroa 0.8 0.8 0 1\nret 0.2 0.\x01" "8 0 1\n");
+  const std::vector<ag_obj_struct>& r = list(AG_ROAD);
+  ASSERT_EQ(r.size(), 2u);  // the first chain; the second was never closed
+  EXPECT_EQ(r[0].nex_road, 1);
+  EXPECT_EQ(r[1].nex_road, 0);
+  EXPECT_NE(error_text().find("never closed"), std::string::npos) << error_text();
+}
+
 TEST_F(AutogenSpec, AnObjectGroupPicksAmongConsecutiveModels)
 {
   read("obj 0.5 0.5 0 1 0 house\nran barn\nran sub:tower\ncar 0.5 0.5 0 1 0\n"
@@ -122,6 +135,27 @@ TEST_F(AutogenSpec, RecordsWithoutAValidTargetAreRefusedWithALine)
        "never closed"},
       {"path above the folder", "obj 0.5 0.5 0 1 0 ::..:..:house\n", AG_OBJ, 0, "no plain name"},
       {"slash in a name", "obj 0.5 0.5 0 1 0 ../../house\n", AG_OBJ, 0, "no plain name"},
+      // Numbers that are no plain decimals, or no picture of the atlas: the
+      // record is left out, the lines after it are read.
+      {"nan ratio", "tre nan 0.5 0 1 1\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "not a plain decimal"},
+      {"infinite chance", "tre 0.5 0.5 0 inf 1\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "not a plain decimal"},
+      {"hexadecimal ratio", "tre 0x1p-1 0.5 0 1 1\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "not a plain decimal"},
+      {"ratio past a float", "tre 1e39 0.5 0 1 1\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "not a plain decimal"},
+      {"huge tree type", "tre 0.5 0.5 0 1 1e30\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "tree picture"},
+      {"tree past the atlas", "tre 0.5 0.5 0 1 64\ntre 0.5 0.5 0 1 63\n", AG_TREE, 1, "tree picture"},
+      {"half a tree", "tre 0.5 0.5 0 1 2.5\ntre 0.5 0.5 0 1 2\n", AG_TREE, 1, "tree picture"},
+      {"forest below the layers", "for 0.5 0.5 0 1 -1\nfor 0.5 0.5 0 1 3\n", AG_FOREST, 1, "tree picture"},
+      {"forest past the layers", "for 0.5 0.5 0 1 4\nfor 0.5 0.5 0 1 3\n", AG_FOREST, 1, "tree picture"},
+      {"infinite object heading", "obj 0.5 0.5 0 1 inf house\nobj 0.5 0.5 0 1 90 barn\n", AG_OBJ, 1,
+       "not a plain decimal"},
+      {"nan light colour", "lit 0.5 0.5 0 1 2 nan 1 1\nlit 0.5 0.5 0 1 2 1 1 1\n", AG_LITE, 1,
+       "not a plain decimal"},
+      {"nan inside a road chain", "roa 0.1 0.1 0 1\nret nan 0.2 0 1\nroa 0.3 0.3 0 1\nret 0.2 0.2 0 1\n", AG_ROAD,
+       3, "not a plain decimal"},
+      // Reading stops at a number it cannot read; the "ret" it stopped in
+      // closes nothing, so the chain it would have closed is cut.
+      {"unreadable number in a closing ret", "roa 0.1 0.1 0 1\nret 0.5 0.9 0 1\nroa 0.2 0.2 0 1\nret 0.2 0.e\n",
+       AG_ROAD, 2, "never closed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

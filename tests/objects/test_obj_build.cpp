@@ -1,6 +1,8 @@
 // The object store: joining groups, the per-frame commands, the texture
 // ring, build_obs with its keys, instances, refusals and normals.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "HL_TYPES_region.h"
@@ -164,7 +166,7 @@ TEST_F(ObjFiles, BadFilesAreRefusedWithOneLineAndTheSceneGoesOn)
   put("tex/huge.bmp", bmp_2048);
   struct Case {
     const char* why;
-    std::string text;
+    std::string text;  // empty: a folder stands where the file should be
   } cases[] = {
       {"bad polygon", crlf({"A", "700", "", "t", "blob", "end"})},
       {"light colour", crlf({"A", "700", "", "t", "light", "0 0 0 100 0 0", "end"})},
@@ -172,10 +174,13 @@ TEST_F(ObjFiles, BadFilesAreRefusedWithOneLineAndTheSceneGoesOn)
       {"non-planar", crlf({"A", "2", "t", "13", "99"})},
       {"scanning", crlf({"A", "700", "", "t", "tri", "0 0 x", "end"})},
       {"texture over 1024", crlf({"A", "700", "", "huge", "end"})},
+      {"a folder", ""},
   };
   int k = 0;
   for (const Case& c : cases) {
-    const std::string p = put("tex/bad" + std::to_string(k++) + ".obj", c.text);
+    const std::string rel = "tex/bad" + std::to_string(k++) + ".obj";
+    const std::string p = c.text.empty() ? dir_.folder() + rel : put(rel, c.text);
+    if (c.text.empty()) std::filesystem::create_directories(p);
     const int before = lines_in_error_out();
     EXPECT_EQ(cockpit(p), -1) << c.why;
     EXPECT_EQ(lines_in_error_out(), before + 1) << c.why;

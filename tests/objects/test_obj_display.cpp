@@ -1,5 +1,6 @@
 // Object drawing on a real window under Mesa: a model seen from 50 m, its
-// level of detail, and lights by night and by day.
+// level of detail, lights by night and by day, the night texture of a lit
+// building and the light sprite's cell of the sprite sheet.
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,10 @@ protected:
     PLAT_clear_messages();
     num_texes = 1;
     for (int& t : o_tex) t = -1;
+    for (int slot : made_) ren.tex_vram[slot] = 0;
+    made_.clear();
+    stg.drawtexlites = 0;
+    ren.tex_lites = 0;
     ObjTest::TearDown();
   }
   void clear()
@@ -74,7 +79,31 @@ protected:
   {
     return build_obs(0, 0, 0, 0, dir_.write(rel, crlf(lines)), 106, 13);
   }
+  // An RGB image of w x h texels, rows bottom first, into texture slot
+  // `slot`, sampled without filtering.
+  static void put_image(int slot, int w, int h, const std::vector<uint8_t>& rgb)
+  {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(slot));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    ren.tex_vram[slot] = w * h * 3;
+    made_.push_back(slot);
+    for (int& t : o_tex) t = -1;  // bound behind the cache's back
+  }
+  // The pixel at (x, y) of the window.
+  std::vector<int> pixel(int x, int y)
+  {
+    glFinish();
+    uint8_t rgb[3];
+    OGL_read_rgb(x, y, 1, 1, rgb);
+    return {rgb[0], rgb[1], rgb[2]};
+  }
+  static std::vector<int> made_;
 };
+
+std::vector<int> ObjDisplay::made_;
 
 // A 10 m square facing the viewer, glowing red whatever the light.
 const std::vector<std::string> red_quad = {
@@ -127,6 +156,84 @@ TEST_F(ObjDisplay, StrobeFlashesOnlyInItsTenthOfASecond)
     plot_build_obj(M, 0, 0, 0, -50, 0, 0, 0, 1, 1, 1);
     EXPECT_EQ(centre()[0] > 50, c.lit) << c.t;
   }
+}
+
+// A building by day and by night. Its day texture is green on the left
+// half and black on the right; at night its lit texture is added on the
+// second unit: red on the left, blue on the right. Each half of the wall
+// shows its own colours only when the lists gave the texture coordinates to
+// every unit in use, whatever number of units the driver offers.
+TEST_F(ObjDisplay, LitBuildingShowsBothHalvesOfItsTexturesByDayAndNight)
+{
+  OBJ_set_image_loader([](int slot, int, const std::string& path) {
+    if (path.size() > 7 && path.compare(path.size() - 7, 7, "LIT.bmp") == 0)
+      put_image(slot, 2, 1, {255, 0, 0, 0, 0, 255});
+    else
+      put_image(slot, 2, 1, {0, 200, 0, 0, 0, 0});
+    return 1;
+  });
+  ASSERT_EQ(add_env_avail, 1);
+  ASSERT_GE(ren.num_tex_units, 2);
+  // Lit white by its own glow, so the day texture shows as it is.
+  const int M = load("lit/wall.obj", {"A", "700", "", "wall", "ATTR_LOD 0 500", "ATTR_no_cull", "ATTR_ambient_rgb 0 0 0",
+                                      "ATTR_difuse_rgb 0 0 0", "ATTR_emission_rgb 1 1 1", "quad", "-5 -5 0 0 0",
+                                      "5 -5 0 1 0", "5 5 0 1 1", "-5 5 0 0 1", "end"});
+  ASSERT_GE(M, 0);
+  ASSERT_GT(vec_mod[M].tex2, 0);
+  // The wall spans 64 pixels about the centre: a quarter in from each side.
+  plot_build_obj(M, 0, 0, 0, -50, 0, 0, 0, 0, 1, 1);
+  std::vector<int> left = pixel(W / 2 - 16, H / 2), right = pixel(W / 2 + 16, H / 2);
+  EXPECT_GT(left[1], 150);
+  EXPECT_LT(left[0] + left[2], 40);
+  EXPECT_LT(right[0] + right[1] + right[2], 40);
+  // The callers add the night texture on unit 1.
+  clear();
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+  plot_build_obj(M, 0, 0, 0, -50, 0, 0, 0, 1, 1, 1);
+  left = pixel(W / 2 - 16, H / 2), right = pixel(W / 2 + 16, H / 2);
+  EXPECT_GT(left[0], 200);
+  EXPECT_GT(left[1], 150);
+  EXPECT_LT(left[2], 40);
+  EXPECT_LT(right[0] + right[1], 40);
+  EXPECT_GT(right[2], 200);
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+}
+
+// Drawn as a textured sprite, a white light samples only the light cell of
+// the sprite sheet (s 0 to 0.25, t 0 to 0.5): the rest of the sheet here is
+// red, and no red shows.
+TEST_F(ObjDisplay, LightSpriteSamplesOnlyTheLightCell)
+{
+  std::vector<uint8_t> sheet;
+  for (int t = 0; t < 2; ++t)
+    for (int s = 0; s < 4; ++s) {
+      const bool cell = s == 0 && t == 0;
+      sheet.insert(sheet.end(), {255, static_cast<uint8_t>(cell ? 255 : 0), static_cast<uint8_t>(cell ? 255 : 0)});
+    }
+  put_image(225, 4, 2, sheet);
+  const int M = load("sprite.obj", {"A", "700", "", "none", "light", "0 0 0 10 10 10", "end"});
+  ASSERT_GE(M, 0);
+  ren.lite_rat_on = 1.0f;
+  ren.final_psi = ren.final_the = 0.0f;
+  stg.drawtexlites = 1;
+  ren.tex_lites = 1;  // as an earlier light group of the frame left it
+  // 12 m from the viewer at zoom 0.5 the sprite is about 24 pixels across.
+  ren.zoom_act = 0.5f;
+  plot_build_obj(M, 0, 0, 0, -12, 0, 0, 0, 1, 1, 1);
+  glFinish();
+  std::vector<uint8_t> rgb(40 * 40 * 3);
+  OGL_read_rgb(W / 2 - 20, H / 2 - 20, 40, 40, rgb.data());
+  int lit = 0, red = 0;
+  for (size_t k = 0; k < rgb.size(); k += 3) {
+    lit += rgb[k] > 40;
+    red += rgb[k] > rgb[k + 1] + 30;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_EQ(red, 0);
 }
 
 }  // namespace

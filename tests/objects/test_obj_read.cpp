@@ -59,9 +59,10 @@ TEST_F(ObjRead, LightsJoinAndColoursAreTenths)
 
 TEST_F(ObjRead, VersionTwoStripEqualsVersion700Strip)
 {
-  // Three pairs: x1 y1 z1 x2 y2 z2 s1 s2 t1 t2.
-  const int M2 = read_text(crlf({"A", "2", "tex", "-3", "0 0 0 0 5 0 0 0 0 1", "4 0 0 4 5 1 0.5 0.5 0 1",
-                                 "8 0 2 8 5 2 1 1 0 1", "99"}),
+  // Three pairs: x1 y1 z1 x2 y2 z2 s1 s2 t1 t2. Words after a code, the
+  // strip's as any other, are passed over with the rest of its line.
+  const int M2 = read_text(crlf({"A", "2", "tex", "-3 the roof strip", "0 0 0 0 5 0 0 0 0 1",
+                                 "4 0 0 4 5 1 0.5 0.5 0 1", "8 0 2 8 5 2 1 1 0 1", "99"}),
                            2);
   OBJ_cmd_reset_memory();
   const int M7 = read_text(crlf({"A", "700", "", "tex", "quad_strip 6", "0 0 0 0 0", "0 5 0 0 1", "4 0 0 0.5 0",

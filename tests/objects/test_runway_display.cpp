@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "HL_BITMAP.h"
+#include "HL_DRPLANE_defs.h"
+#include "HL_DRPLANE_draw.h"
 #include "HL_GRAPH.h"
 #include "INITNAV_apt.h"
 #include "Hl_MNW.h"
@@ -17,6 +20,7 @@
 #include "HL_TYPES_region.h"
 #include "SCN_AIRPORTS_pave.h"
 #include "SCN_VECTORS_taxi.h"
+#include "SCN_trace.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_window.h"
@@ -91,6 +95,10 @@ protected:
     for (int& t : o_tex) t = -1;
   }
   std::string out_path(const std::string& name) const { return name; }
+  // The lights of a runway seen on a night approach (the window opened and
+  // the runway built at the first call).
+  shot_image night_approach_lights();
+  int approach_apt_ = -1, approach_rwy_ = -1;
 
   bool open_ = false;
   std::vector<GLuint> made_;
@@ -182,14 +190,20 @@ TEST_F(RunwayDisplay, StripsSeenFromAboveReadFromBothEnds)
   EXPECT_LT(picture_difference(img, kept), 2.0);
 }
 
-TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
+// 3 nm out on the extended centre line of a lit runway, 3 degrees up, looking
+// east at night: the picture of its lights.
+shot_image RunwayDisplay::night_approach_lights()
 {
-  const int a = add_airport(0.0f);
-  rwy_spec s;
-  s.code = 158158;
-  const int r = add_runway(a, s);
-  build(a);
-  ASSERT_TRUE(open(W, 512));
+  if (!open_) {
+    approach_apt_ = add_airport(0.0f);
+    rwy_spec s;
+    s.code = 158158;
+    approach_rwy_ = add_runway(approach_apt_, s);
+    build(approach_apt_);
+    if (!open(W, 512)) return {};
+  }
+  const int a = approach_apt_, r = approach_rwy_;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (int k = 0; k < PALETTE_DIM; ++k) col_rgb[k][0] = col_rgb[k][1] = col_rgb[k][2] = 1.0f;
   col_rgb[57][2] = 0.0f;                       // caution yellow
   col_rgb[56][0] = col_rgb[56][2] = 0.0f;      // green
@@ -199,7 +213,6 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
   mnw.puff2 = 1;
   mnw.totl_time = 0.0f;
 
-  // 3 nm out on the extended centre line, 3 degrees up, looking east.
   const vec_rwy_pol_struct& p0 = geo(a, r).vec_rwy_pol.front();
   const float ex = (p0.xyz[0][0] + p0.xyz[1][0]) / 2 - 5556.0f;
   const float ez = (p0.xyz[0][2] + p0.xyz[1][2]) / 2;
@@ -224,7 +237,13 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
   glTranslatef(-ex, -ey, -ez);
   plot_airport_lights(a);
   glFinish();
-  const shot_image img = SHOT_grab(W, 512);
+  return SHOT_grab(W, 512);
+}
+
+TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
+{
+  const shot_image img = night_approach_lights();
+  ASSERT_EQ(img.w, W);
   SHOT_write_png("runway_night_approach.png", img);
 
   // Lit pixels: the rows stand on both sides of the centre column and the
@@ -249,6 +268,224 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
   const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/runway_night_approach.png";
   ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
   EXPECT_LT(picture_difference(img, kept), 2.0);
+}
+
+// A plain white image in every strip slot of the runway, so the pavement
+// shows only the light that falls on it.
+void white_strips(const std::vector<vec_rwy_pol_struct>& pol, std::vector<GLuint>* made)
+{
+  const uint8_t white[3] = {255, 255, 255};
+  for (const vec_rwy_pol_struct& p : pol) {
+    const GLuint name = static_cast<GLuint>(p.tex);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, white);
+    made->push_back(name);
+  }
+  for (int& t : o_tex) t = -1;
+}
+
+std::vector<std::string> g_steps;
+void record_step(const char* step) { g_steps.emplace_back(step); }
+
+// The airport pass with the landing lights on: the light pool is switched on
+// for the pavement, which comes out brighter under it, and off again after;
+// the plug-ins' phases 4 and 5 bracket the pass.
+TEST_F(RunwayDisplay, PassLightsThePavementUnderTheLandingLightPool)
+{
+  const int a = add_airport(0.0f);
+  const int r = add_runway(a, {});
+  build(a, false);
+  list_local(a);
+  msc.loc_apt_wrl = a;  // the nearest airport is drawn wherever the view looks
+  ASSERT_TRUE(open(W, H));
+  const std::vector<vec_rwy_pol_struct>& pol = geo(a, r).vec_rwy_pol;
+  white_strips(pol, &made_);
+  ren.num_tex_units = std::max(ren.num_tex_units, 1);
+  const GLfloat dim[4] = {0.25f, 0.25f, 0.25f, 1.0f};
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, dim);
+  const float cx = (pol.front().xyz[0][0] + pol.back().xyz[1][0]) / 2;
+  const float cz = (pol.front().xyz[0][2] + pol.back().xyz[1][2]) / 2;
+  ren.light_xyz[0] = cx;
+  ren.light_xyz[1] = pol.front().xyz[0][1] + 30.0f;
+  ren.light_xyz[2] = cz;
+  veh[0].lan_lite_power = 10.0f;
+
+  auto centre_red = [&](int pool) {
+    ren.plot_lan_litemap = pool;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(cx - 1550.0, cx + 1550.0, -cz - 30.0, -cz + 30.0, -1e5, 1e5);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+    plot_airports();
+    glFinish();
+    return static_cast<int>(SHOT_grab(W, H).px(W / 2, H / 2)[0]);
+  };
+  g_steps.clear();
+  scn_trace = record_step;
+  const int dark = centre_red(0);
+  EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+  const int lit = centre_red(1);
+  scn_trace = nullptr;
+  ren.plot_lan_litemap = 0;
+  EXPECT_GT(lit, dark + 40) << "under the pool " << lit << ", without it " << dark;
+  EXPECT_FALSE(glIsEnabled(GL_LIGHT1)) << "the pool stays on after the pass";
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"phase_4", "phase_5", "phase_4", "phase_5"}));
+}
+
+// What the parked aircraft looked like as it was drawn.
+struct parked_draw {
+  float x, y, z, psi, the, deploy, flap;
+};
+std::vector<parked_draw> g_parked;
+// An aircraft is placed by the first translation inside its outermost
+// matrix push; the translations deeper in place its parts.
+int g_depth = 0;
+bool g_placed = false;
+void parked_push()
+{
+  glPushMatrix();
+  if (++g_depth == 1) g_placed = false;
+}
+void parked_pop()
+{
+  glPopMatrix();
+  --g_depth;
+}
+void record_parked(float x, float y, float z)
+{
+  glTranslatef(x, y, z);
+  if (g_depth != 1 || g_placed) return;
+  g_placed = true;
+  g_parked.push_back({x, y, z, flt[1].psi, flt[1].the, veh[1].gear_deploy[67], flt[1].flap_rat});
+}
+
+// Traffic slot 1 parked on the nearest airport's large apron (pavement index
+// 1): in its middle, level, gear down, flaps up, turned 10 degrees; a narrow
+// taxiway and an apron whose slot is the last in use get none. The slot's own
+// state is given back untouched, its actuators not stepped by the drawing.
+TEST_F(RunwayDisplay, ParkedAircraftStandOnLargeApronsAndAreGivenBack)
+{
+  const int a = add_airport(0.0f);
+  add_runway(a, {});
+  rwy_spec apron;
+  apron.num = "xx";
+  apron.len = 200.0f;
+  apron.width = 150.0f;
+  apron.markings = 0;
+  apron.dlat = 0.01f;
+  add_runway(a, apron);
+  rwy_spec taxiway = apron;
+  taxiway.width = 20.0f;
+  taxiway.dlat = 0.02f;
+  add_runway(a, taxiway);
+  rwy_spec unused = apron;
+  unused.dlat = -0.01f;
+  add_runway(a, unused);
+  build(a, false);
+  list_local(a);
+  msc.loc_apt_wrl = a;
+  ASSERT_TRUE(open(W, H));
+
+  // Slots 0 to 3 in use: pavement index 2 would take slot 2 and index 3
+  // slot 3, the last, which never parks.
+  stg.numacf = 4;
+  for (int p = 0; p < 4; ++p) std::snprintf(veh[p].name, sizeof veh[p].name, "Slot%d.acf", p);
+  veh[1].h_eqlbm = 2.5f;
+  veh[1].the_eqlbm = 3.0f;
+  veh[1].num_engines = 1;
+  veh[1].throt_max_FWD = 1.0f;
+  veh[1].throt_time_prop = 2.0f;
+  for (int g = 67; g <= 72; ++g) veh[1].gear_cyctim[g] = 5.0f;
+  flt[1].dob_x = 500.0, flt[1].dob_y = 100.0, flt[1].dob_z = -800.0;
+  flt[1].psi = 123.0f, flt[1].the = 8.0f, flt[1].phi = 10.0f;
+  flt[1].gear_handle = 0;  // gear up and travelling nowhere
+  flt[1].flap_rat = 0.5f;
+  flt[1].CONT_thro_ref[0] = 1.0f;  // the throttle lags behind its lever
+  mnw.prd_FM = 0.05f;
+  update_def_angles(1);  // as the world step leaves it every frame
+  const flt_struct flt_before = flt[1];
+  const auto veh_before = std::make_unique<veh_struct>(veh[1]);
+
+  g_parked.clear();
+  g_depth = 0;
+  acf_gl().push = parked_push;
+  acf_gl().pop = parked_pop;
+  acf_gl().translate = record_parked;
+  stg.draw_apt_acf = 1;
+  plot_airports();
+  stg.draw_apt_acf = 0;
+  plot_airports();
+  acf_gl_reset();
+
+  // One aircraft, placed twice: its shadow on the ground, then itself.
+  ASSERT_EQ(g_parked.size(), 2u);
+  const std::vector<vec_rwy_pol_struct>& pol = geo(a, 1).vec_rwy_pol;
+  const float* c[4] = {pol.front().xyz[0], pol.front().xyz[1], pol.back().xyz[0], pol.back().xyz[1]};
+  EXPECT_NEAR(g_parked[0].x, (c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4, 0.01f);
+  EXPECT_NEAR(g_parked[0].z, (c[0][2] + c[1][2] + c[2][2] + c[3][2]) / 4, 0.01f);
+  const parked_draw& d = g_parked[1];
+  EXPECT_NEAR(d.x, (c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4, 0.01f);
+  EXPECT_NEAR(d.y, (c[0][1] + c[1][1] + c[2][1] + c[3][1]) / 4 + 2.5f, 0.01f);
+  EXPECT_NEAR(d.z, (c[0][2] + c[1][2] + c[2][2] + c[3][2]) / 4, 0.01f);
+  EXPECT_EQ(d.psi, 10.0f);
+  EXPECT_EQ(d.the, 3.0f);
+  EXPECT_EQ(d.deploy, 1.0f);
+  EXPECT_EQ(d.flap, 0.0f);
+  EXPECT_EQ(std::memcmp(&flt[1], &flt_before, sizeof flt_before), 0) << "the slot's flight state changed";
+  EXPECT_EQ(std::memcmp(&veh[1], veh_before.get(), sizeof(veh_struct)), 0) << "the slot's aircraft changed";
+  EXPECT_EQ(mnw.prd_FM, 0.05f);
+  stg.numacf = 1;
+  for (int p = 0; p < 4; ++p) {
+    zero_record(veh[p]);
+    zero_record(flt[p]);
+  }
+}
+
+// The lights take their colour through the scene's colour rule: under night
+// vision every light is green, and the scene's alpha dims them all.
+TEST_F(RunwayDisplay, NightVisionAndSceneAlphaReachTheLights)
+{
+  struct Case {
+    int night_vision;
+    float alpha;
+  } cases[] = {{0, 1.0f}, {1, 1.0f}, {0, 0.5f}};
+  long light_full = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "night vision " << c.night_vision << " alpha " << c.alpha);
+    ren.night_vision_on = c.night_vision;
+    ren.current_alpha = c.alpha;
+    const shot_image img = night_approach_lights();
+    ASSERT_EQ(img.w, W);
+    int lit = 0, not_green = 0;
+    long light = 0;  // the sum of every pixel's channels
+    for (int y = 0; y < 512; ++y)
+      for (int x = 0; x < W; ++x) {
+        const uint8_t* p = img.px(x, y);
+        light += p[0] + p[1] + p[2];
+        if (p[0] + p[1] + p[2] < 60) continue;
+        ++lit;
+        not_green += p[0] > 10 || p[2] > 10;
+      }
+    EXPECT_GT(lit, 100);
+    if (c.night_vision) {
+      EXPECT_EQ(not_green, 0);
+    } else {
+      EXPECT_GT(not_green, lit / 2);
+    }
+    if (c.alpha == 1.0f && !c.night_vision) light_full = light;
+    // Half the alpha over a black sky: about half the light (a little more
+    // where lights overlap).
+    if (c.alpha < 1.0f) {
+      EXPECT_LT(light, 0.7 * light_full);
+    }
+  }
+  ren.night_vision_on = 0;
+  ren.current_alpha = 1.0f;
 }
 
 // The default world's airport from the install folder, drawn with the

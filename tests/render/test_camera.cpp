@@ -247,4 +247,40 @@ TEST_F(Camera, ViewZoomAndMapWindows)
   EXPECT_FLOAT_EQ(ren.zoom_req, 2.0f);
 }
 
+// The replay switch: on, the live flight is kept and the replay stands still
+// (mode 5); off, from whatever mode the replay bar chose, the flight goes on
+// from the kept state, its clock included, wherever the replay had put the
+// aircraft.
+TEST_F(Camera, ReplaySwitchKeepsTheLiveFlightAndGivesItBack)
+{
+  for (int chosen : {5, 7, 1}) {
+    mnw.replay_mode = 0;
+    flt[0].dob_lat = 34.1;
+    flt[0].dob_lon = -117.2;
+    flt[0].dob_ele = 600.0;
+    flt[0].psi = 70.0f;
+    mnw.totl_time = 42.0f;
+    ren.view_menu_ACTION = 1534;
+    WORLD_view_per_frame();
+    EXPECT_EQ(mnw.replay_mode, 5);
+    EXPECT_EQ(ren.view_menu_ACTION, -1);  // a single request, taken once
+    WORLD_view_per_frame();
+    EXPECT_EQ(mnw.replay_mode, 5);
+
+    // What the replay shows meanwhile.
+    mnw.replay_mode = chosen;
+    flt[0].dob_lat = 33.0;
+    flt[0].dob_lon = -116.0;
+    flt[0].psi = 200.0f;
+    mnw.totl_time = 12.0f;
+    ren.view_menu_ACTION = 1534;
+    WORLD_view_per_frame();
+    EXPECT_EQ(mnw.replay_mode, 0) << chosen;
+    EXPECT_NEAR(flt[0].dob_lat, 34.1, 1e-6) << chosen;
+    EXPECT_NEAR(flt[0].dob_lon, -117.2, 1e-6) << chosen;
+    EXPECT_NEAR(flt[0].psi, 70.0f, 0.01f) << chosen;
+    EXPECT_FLOAT_EQ(mnw.totl_time, 42.0f) << chosen;
+  }
+}
+
 }  // namespace

@@ -90,11 +90,11 @@ TEST_F(Clouds, FixedSeedRepeatsThePuffCounts)
   // Another weather seed is another density pattern.
   atm.weather_seed = 8;
   crt_srand(1);
-  cloud_update_vars();
+  cloud_field_step();
   EXPECT_NE(bucket_counts(), first);
   // Broken cumulus grows taller towers than scattered: more puffs pass.
   atm.cld_type[0] = 3;
-  cloud_update_vars();
+  cloud_field_step();
   EXPECT_LT(total(bucket_counts()), total(first));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Clouds, NoPuffLayerNoDensityTransparentRadar)
     SCOPED_TRACE(c.name);
     atm.cld_type[0] = c.type0, atm.cld_type[1] = c.type1;
     ren.sel_cld_num_rat = c.num_rat;
-    cloud_update_vars();
+    cloud_field_step();
     EXPECT_EQ(total(bucket_counts()) > 0, c.puffs);
     if (c.type0 == 4 || c.type1 == 5) continue;
     const float* all = &parcel_rho[0][0][0];
@@ -155,7 +155,10 @@ TEST_F(Clouds, RadarLevelsAndColours)
 }
 
 // Moving a layer's base by 100 m, or its top, rebuilds nothing; 101 m does,
-// and so do the cloud type, rain beyond 0.1 and the weather seed.
+// and so do the cloud type, rain beyond 0.1 and the weather seed. The world
+// step rebuilds; the drawing's upkeep of each render never does (the density
+// grid feeds the precipitation and the lightning, and the puffs draw the
+// program's random numbers).
 TEST_F(Clouds, WhatRebuildsTheField)
 {
   cloud_update_vars();
@@ -180,10 +183,17 @@ TEST_F(Clouds, WhatRebuildsTheField)
     // Settings back to the last build, and a mark the edge of the grid never keeps.
     atm.base_h_MSL[0] = 1500.0f, atm.tops_h_MSL[0] = 2500.0f, atm.cld_type[1] = 0, atm.rain_set = 0.0f;
     atm.weather_seed = 7, ren.sel_cld_rad_rat = 1.0f, ren.sel_cld_num_rat = 0.2f;
-    cloud_update_vars();
+    cloud_field_step();
     parcel_rho[0][0][0] = 0.77f;
     c.change();
+    crt_srand(42);
     cloud_update_vars();
+    cloud_update_vars();
+    EXPECT_EQ(parcel_rho[0][0][0], 0.77f) << "a render rebuilt the field";
+    const int next = crt_rand();
+    crt_srand(42);
+    EXPECT_EQ(crt_rand(), next) << "a render drew random numbers";
+    cloud_field_step();
     EXPECT_EQ(parcel_rho[0][0][0] == 0.0f, c.rebuilds);
   }
 }

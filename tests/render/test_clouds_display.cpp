@@ -116,7 +116,8 @@ TEST_F(CloudsDisplay, ShadowPictureOffScreen)
     ren.shadow_build_tex = TEX_CLD_SHADOW_WORK;
     ren.shadow_final_tex = TEX_CLD_SHADOW_FINAL;
     ren.shadow_alpha = c.alpha;
-    cloud_update_vars();  // field, shadow textures, pictures (none in this folder)
+    cloud_field_step();   // the field
+    cloud_update_vars();  // shadow textures, pictures (none in this folder)
     upload_soft_puff();
     ren.cld_lgt[0] = 0.5f;  // new colours: a full rebuild with the puff picture
     cloud_update_vars();
@@ -162,6 +163,7 @@ TEST_F(CloudsDisplay, PuffsOverheadInTheView)
   const shot_image clear = frame();
   puff_layer(5, static_cast<float>(KSBD_ELE) + 700.0f);
   atm.rain_set = 1.0f;  // dense everywhere
+  cloud_field_step();
   cloud_update_vars();
   upload_soft_puff();
   const shot_image cloudy = frame();
@@ -222,6 +224,7 @@ TEST_F(CloudsDisplay, KsbdBrokenCumulusAndOvercastRain)
     atm.snow_rat_amb = 0.0f;
     atm.weather_seed = 5;
     atm.vis_rep = c.type == 5 ? 12000.0f : 40000.0f;
+    cloud_field_step();  // the world step builds the field before the first render
     for (int k = 0; k < 3; ++k) {  // two frames: the shading settles on the sky's colours
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       WORLD_scene_all_cases();

@@ -1,6 +1,6 @@
 // The per-frame environment step without a window: the calendar and the day
 // roll-over on an injected clock, a weather report applied to the settings,
-// the weather limits and the flight-path recorder's pace.
+// the weather limits, and the flight path left to the world step.
 #include <cmath>
 #include <cstring>
 
@@ -147,28 +147,21 @@ TEST_F(EnvStep, AThunderstormReportMakesBurstsRainAndAWetRunway)
   EXPECT_FLOAT_EQ(atm.rwx_next_check_time, 100.0f + 600.0f);
 }
 
-TEST_F(EnvStep, TheRecorderAdvancesAtFiveHertzRoundItsRing)
+// The flight path has one recorder, the world step's: the environment step
+// runs in every state and would record a second snapshot on each pulse.
+TEST_F(EnvStep, TheFlightPathIsLeftToTheWorldStep)
 {
-  struct rec_case {
-    int frames;
-    int advance;
-  };
-  const rec_case cases[] = {{1200, 1200}, {7000, 1000}};
-  for (const rec_case& c : cases) {
-    pat.cntr_record = 0;
-    for (int f = 0; f < 5 * c.frames; ++f) {
-      mnw.puff5 = f % 5 == 0;  // a 25 Hz frame with its 5 Hz pulse
+  for (int paused : {0, 1}) {
+    mnw.paused = paused;
+    pat.cntr_record = 7;
+    pat.snap[8].chr_dat[0] = 0;
+    for (int f = 0; f < 50; ++f) {
+      mnw.puff5 = f % 5 == 0;
       WORLD_math_all_cases();
     }
-    EXPECT_EQ(pat.cntr_record, c.advance % SNAP_MAX) << c.frames;
-    EXPECT_EQ(pat.snap[(pat.cntr_record + 1) % SNAP_MAX].chr_dat[0], 0);
+    EXPECT_EQ(pat.cntr_record, 7) << paused;
+    EXPECT_EQ(pat.snap[8].chr_dat[0], 0) << paused;
   }
-  // Paused: nothing recorded.
-  mnw.paused = 1;
-  const int at = pat.cntr_record;
-  mnw.puff5 = 1;
-  WORLD_math_all_cases();
-  EXPECT_EQ(pat.cntr_record, at);
 }
 
 TEST_F(EnvStep, CloudFieldDriftsWithTheWindAndWrapsInsideItsExtent)
@@ -182,6 +175,9 @@ TEST_F(EnvStep, CloudFieldDriftsWithTheWindAndWrapsInsideItsExtent)
   env.mag_var = 0.0f;
   atm.cld_type[0] = atm.cld_type[1] = 3;
   atm.base_h_MSL[1] = 3000.0f, atm.tops_h_MSL[1] = 4000.0f;
+  // The first step lays the cloud field out for this weather; the drift is
+  // measured from the frames after.
+  WORLD_math_all_cases();
   ren.all_bucs_dx = ren.all_bucs_dz = 10000.0f;
   ren.cld_buc_dx = ren.cld_buc_dz = 100.0f;
   ren.shadow_final_tex = 0;

@@ -198,7 +198,8 @@ TEST_F(InitGen, PreferenceFileWinsOverTheFactoryState)
   nav.transponder = 7700;
   atm.vis_rep = 3000.0f;
   atm.cld_type[0] = 5;
-  std::strcpy(stg.acf_path_tow, "Aircraft:My tow.acf");
+  const std::string tow = app_path + "Aircraft:My tow.acf";  // kept in memory whole, as the defaults are
+  std::strcpy(stg.acf_path_tow, tow.c_str());
   std::filesystem::create_directories(dir_.path() / "Resources/Preferences");
   ASSERT_TRUE(handle_prefs(PRF_GEN, IO_WRITE, gen_path));
   run_init_gen();
@@ -207,7 +208,7 @@ TEST_F(InitGen, PreferenceFileWinsOverTheFactoryState)
   EXPECT_EQ(nav.transponder, 7700);
   EXPECT_FLOAT_EQ(atm.vis_rep, 3000.0f);
   EXPECT_EQ(atm.cld_type[0], 5);
-  EXPECT_STREQ(stg.acf_path_tow, "Aircraft:My tow.acf");
+  EXPECT_EQ(stg.acf_path_tow, tow);
   EXPECT_EQ(flt[0].i, 225);
   EXPECT_EQ(flt[0].j, 200);
   EXPECT_EQ(ren.DL_balloon, 1);

@@ -85,6 +85,31 @@ TEST_F(NavLoad, CustomFoldersMergeInNameOrder)
   EXPECT_EQ(names()[0], "A from B");
 }
 
+// The start airport moves the aircraft to its first runway before the region
+// is loaded, so that a region with more airports than the local lists hold
+// keeps the one the flight starts at (the region's middle is crowded here).
+TEST_F(NavLoad, TheStartAirportsRegionIsLoadedAroundTheAircraftAtItsRunway)
+{
+  std::string crowd;
+  for (int k = 0; k < LCL_APT_MAX; ++k) {
+    char id[8];
+    std::snprintf(id, sizeof id, "Q%03d", k);
+    crowd += airport(id, "Middle", 35.0f, -117.5f);
+  }
+  dir_.write("Resources/Earth nav data/apt.dat", apt_file(airport("KBBB", "Start", 34.6f, -117.6f) + crowd));
+  flt[0].dob_lat = flt[0].dob_lon = 0.0;  // nowhere yet, as at start-up
+  read_planet_nav();
+  ASSERT_EQ(msc.loc_apt_wrl, 0);
+  EXPECT_NEAR(flt[0].dob_lat, 34.6, 1e-5);
+  EXPECT_NEAR(flt[0].dob_lon, -117.6, 1e-5);
+  EXPECT_FLOAT_EQ(env.lat_sou, 34.0f);
+  EXPECT_FLOAT_EQ(env.lon_wes, -119.0f);
+  EXPECT_EQ(apt_lcl_max, LCL_APT_MAX - 1);
+  bool listed = false;
+  for (int n = 0; n <= apt_lcl_max; ++n) listed = listed || apt_lcl_to_wrl[n] == msc.loc_apt_wrl;
+  EXPECT_TRUE(listed) << "the start airport is not in the region's airport list";
+}
+
 TEST_F(NavLoad, OneFileReplacesThePlanetsFirstOccurrenceWithItsLastCopy)
 {
   custom("only", airport("KAAA", "first copy") + airport("KAAA", "second copy"));

@@ -78,6 +78,30 @@ TEST_F(Stars, ACatalogueWithoutItsClosingRecordLeavesNoListOpen)
   }
 }
 
+// A damaged catalogue: records out of magnitude order make no second list
+// for a band (the first would be lost and never freed), and a number too long
+// for a float places no star.
+TEST_F(Stars, ADamagedCatalogueMakesOneListABandAndNoStarOffTheSphere)
+{
+  compiled c;
+  const std::string endless(400, '9');  // past the largest float
+  c.run("1.0 1.0 0.5 a\n2.0 2.0 5.0 b\n3.0 3.0 0.5 c\n4.0 4.0 5.0 d\n5.0 5.0 8.0 e\n6.0 6.0 0.5 f\n7.0 7.0 8.0 g\n"
+        "8.0 " + endless + " 8.0 no declination\n-" + endless + " 1.0 8.0 no hours\n" + endless + "." + endless +
+        " 1.0 8.0 nothing at all\n"
+        "9.0 9.0 8.0 h\n99\n");
+  EXPECT_EQ(c.rec.count("NewList"), 6);
+  EXPECT_EQ(c.rec.count("NewList"), c.rec.count("EndList"));
+  // Each star went into the list open when its record came.
+  EXPECT_EQ(c.points(0), 1);
+  EXPECT_EQ(c.points(3), 3);
+  EXPECT_EQ(c.points(5), 4);
+  for (int b = 0; b < 6; ++b)
+    for (const gl_call& v : c.rec.list(ren.DL_stars[b])) {
+      const float r = std::sqrt(v.args[0] * v.args[0] + v.args[1] * v.args[1] + v.args[2] * v.args[2]);
+      EXPECT_NEAR(r, STAR_SPHERE_RADIUS, 0.5f) << b;
+    }
+}
+
 TEST_F(Stars, NumbersAndLinesReadAsWritten)
 {
   struct number_case {

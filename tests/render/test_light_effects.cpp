@@ -60,6 +60,15 @@ TEST_F(LightEffects, StrikesStartOnlyInAThunderstormCloud)
     mnw.totl_time = 100.0f;
     atm.strike_stop_time = 0.0f;
     atm.strike_distance = -1.0f;
+    // A render alone starts nothing and draws no random numbers; the world
+    // step starts the strike.
+    WORLD_lightning_per_render();
+    EXPECT_EQ(atm.strike_stop_time, 0.0f);
+    const int after_render = crt_rand();
+    crt_srand(7);
+    EXPECT_EQ(crt_rand(), after_render) << "the render drew random numbers";
+    crt_srand(7);
+    WORLD_lightning_step();
     WORLD_lightning_per_render();
     if (!c.strikes) {
       EXPECT_EQ(atm.strike_stop_time, 0.0f);
@@ -87,10 +96,10 @@ TEST_F(LightEffects, StrikesStartOnlyInAThunderstormCloud)
     // Halfway through its fade the flash is half as bright; after it, nothing.
     mnw.puff1 = 0;
     mnw.totl_time = atm.strike_stop_time - 0.1f;
-    WORLD_lightning_per_render();
+    WORLD_lightning_step();
     EXPECT_NEAR(atm.strike_alpha, 0.5f, 1e-3f);
     mnw.totl_time = atm.strike_stop_time + 0.01f;
-    WORLD_lightning_per_render();
+    WORLD_lightning_step();
     EXPECT_EQ(atm.strike_alpha, 0.0f);
   }
 }
@@ -164,6 +173,7 @@ TEST_F(LightEffects, LandingLightPoolOnTheGround)
   // heading east, pitched 45 degrees down with a 10-degree beam.
   rnd.lgt_the_sun_mon_any[0] = -30.0f;
   flt[0].lan_lite = 1;
+  flt[0].lite_map = 1;  // the flight step's: switched on and powered
   float vx, vy, vz;
   int ci = 0, cj = 0;
   const float ground = find_local_y(50.0f, -20.0f, &vx, &vy, &vz, &ci, &cj, 0);
@@ -198,11 +208,17 @@ TEST_F(LightEffects, LandingLightPoolOnTheGround)
   EXPECT_FLOAT_EQ(ren.light_x_cen, x5);
   EXPECT_TRUE(std::isfinite(x5));
 
-  // By day, switched off, or without power there is no pool.
-  flt[0].ENGN_bat_volt[0] = 0.0f;
+  // Switched off or without power (the flight step's lite_map 0) there is
+  // no pool, and the render leaves the flag as the flight step set it.
+  flt[0].lite_map = 0;
   WORLD_light_pool_per_render();
   EXPECT_EQ(ren.plot_lan_litemap, 0);
   EXPECT_EQ(flt[0].lite_map, 0);
+  flt[0].lite_map = 1;
+  rnd.lgt_the_sun_mon_any[0] = 10.0f;  // by day
+  WORLD_light_pool_per_render();
+  EXPECT_EQ(ren.plot_lan_litemap, 0);
+  EXPECT_EQ(flt[0].lite_map, 1);
 }
 
 TEST_F(LightEffects, SunReflectionAndCloudShadows)

@@ -2,13 +2,17 @@
 // the repeatable random values, the multitexture entry points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "HL_TYPES_region.h"
 #include "OGL_STATE.h"
+#include "SCN_OBJ_handon.h"
 #include "hl_gl.h"
 #include "scene_fixture.h"
 
@@ -118,6 +122,66 @@ TEST_F(OglStateDisplay, ColourUnderLightingAlphaAndNightVision)
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], c.want[k], 1e-5f) << c.r << " " << c.is_light << " " << k;
   }
   ren.night_vision_on = 0;
+}
+
+// Units given a texture coordinate through the multitexture entry point,
+// when the test puts its own function there.
+std::vector<unsigned> g_units;
+void count_unit(unsigned unit, float, float) { g_units.push_back(unit - ZN_GL_TEXTURE0_ARB); }
+void no_unit_change(unsigned) {}
+
+// A driver without the multitexture entry points (the driver check then
+// leaves them null and one unit): the rivers and roads are drawn with one
+// unit and call none of them. With them, the river takes its bank on unit 1
+// and the shadow on unit 2.
+TEST_F(OglStateDisplay, RiversAndRoadsDrawWithOneUnitWhenMultitextureIsMissing)
+{
+  const int i = 10, j = 10;
+  ren.i1_plot = ren.i2_plot = i;
+  ren.j1_plot = ren.j2_plot = j;
+  ter_inrange[i][j] = 1;
+  auto piece = [](float z, float flag) {
+    vec_lin_struct v{};
+    const float d[12] = {0, 0, z, 10, 0, z, 0, 1, flag, 0, 1, 0};
+    std::memcpy(v.data, d, sizeof d);
+    return v;
+  };
+  buc[i][j].vec_river = {piece(0, 1), piece(50, -999.0f)};
+  buc[i][j].vec_roads = {piece(0, 1), piece(50, 0)};
+  stg.drawvectors = 1;
+  stg.drawcars = 0;
+  ren.shadow_final_tex = 423;
+
+  struct Case {
+    const char* what;
+    bool entry_points;
+    int units;
+    bool bank;
+  } cases[] = {{"no multitexture", false, 1, false}, {"four units", true, 4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    glMultiTexCoord2fARB = c.entry_points ? count_unit : nullptr;
+    glActiveTextureARB = c.entry_points ? no_unit_change : nullptr;
+    glMultiTexCoord2fvARB = nullptr;
+    ren.num_tex_units = c.units;
+    g_units.clear();
+    plot_vectors1();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const auto on = [](unsigned u) { return std::count(g_units.begin(), g_units.end(), u); };
+    EXPECT_EQ(on(1) > 0, c.bank);
+    EXPECT_EQ(on(2) > 0, c.bank) << "the river's shadow";
+    if (c.entry_points) {
+      EXPECT_GT(on(0), 0);
+    } else {
+      EXPECT_TRUE(g_units.empty());
+    }
+  }
+  glMultiTexCoord2fARB = nullptr;
+  glActiveTextureARB = nullptr;
+  buc[i][j].vec_river.clear();
+  buc[i][j].vec_roads.clear();
+  ter_inrange[i][j] = 0;
+  ren.shadow_final_tex = 0;
 }
 
 }  // namespace

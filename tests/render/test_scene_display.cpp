@@ -10,7 +10,9 @@
 #include "2_math_frame.h"
 #include "2_plot_frame.h"
 #include "HL_TYPES.h"
+#include "SCN_CARS.h"
 #include "SIM_MAIN_records.h"
+#include "plat_rand.h"
 #include "hl_gl.h"
 #include "scene_fixture.h"
 #include "screen_shots.h"
@@ -212,6 +214,36 @@ TEST_F(SceneTraceDisplay, LayersThatDependOnTheScene)
     EXPECT_EQ(ren.wpn_to_track, c.weapon ? 3 : -1);
     // Whatever the scene did, the interface drawn after it is never dark.
     EXPECT_GE(r_manual_lighting, 0.75f);
+  }
+}
+
+// What the scene draws at random (rain streaks, the night-vision noise, the
+// meteors of a night sky) comes from its own sequence: a frame drawn once,
+// three times or not at all leaves the simulation's next random number as
+// it was. The cars' flashing lights flip once a frame at their pulse
+// however many renders the frame draws (two renders used to flip them back).
+TEST_F(SceneDisplay, DrawingLeavesTheSimulationsRandomNumbersAndFlashesOnceAFrame)
+{
+  scene_set_local_time(23.0f);
+  atm.rain_rat_amb = 0.8f;
+  ren.night_vision_on = 1;
+  ren.ground_is_vis = 1;
+  mnw.puff01 = mnw.puff5 = 1;  // a meteor may start, the 5 Hz flash flips
+  struct Case {
+    int renders;
+    int frames;
+  } cases[] = {{0, 1}, {2, 1}, {3, 2}, {2, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.renders << " renders a frame, " << c.frames << " frames");
+    ren.elum_renders = c.renders;
+    ren.lite_rat_on = 1.0f;  // the last render's: night, the cars lit
+    const int flash0 = CARS_flash_now().flash0;
+    crt_srand(5);
+    for (int f = 0; f < c.frames; ++f) WORLD_scene_all_cases();
+    const int next = crt_rand();
+    crt_srand(5);
+    EXPECT_EQ(next, crt_rand()) << "the scene drew from the simulation's random numbers";
+    EXPECT_EQ(CARS_flash_now().flash0, (flash0 + c.frames) % 2) << "the flash flipped once a frame";
   }
 }
 

@@ -242,12 +242,42 @@ TEST_F(AirportFile, DamagedRowsAreSkippedWithinTheirOwnLine)
     EXPECT_STREQ(vec_apt[1].rwy[1].num_str, "36");
     EXPECT_EQ(vec_apt[1].int_tower, 0);
     const std::vector<std::string> log = error_lines();
-    ASSERT_EQ(log.size(), std::size(want_rows));
-    for (size_t k = 0; k < log.size(); ++k) {
+    // The bad rows, then the file's end without its end line.
+    ASSERT_EQ(log.size(), std::size(want_rows) + 1);
+    EXPECT_NE(log.back().find("ends without its end line"), std::string::npos) << log.back();
+    for (size_t k = 0; k < std::size(want_rows); ++k) {
       EXPECT_EQ(log[k].rfind(dir_.folder() + "Resources/Earth nav data/apt.dat row " + std::to_string(want_rows[k]) + ": ", 0), 0u)
           << log[k];
     }
     EXPECT_NE(log[1].find("\"04LX\""), std::string::npos) << log[1];
+  }
+}
+
+// Lights, markings and pavement are laid along a runway's length and across
+// its width: a row past any real runway is refused with its line, and the
+// rows after it are read.
+TEST_F(AirportFile, RunwaysLongerOrWiderThanAnyAreRefused)
+{
+  struct Case {
+    const char* len;
+    const char* width;
+    bool kept;
+  } cases[] = {{"12000", "150", true},  {"50000", "20000", true}, {"1000000000", "150", false},
+               {"60000", "150", false}, {"12000", "1000000", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.len << " by " << c.width);
+    const std::string rows = std::string(" 1 0 0 0 KAAA First\n") + "10 1.0 2.0 04 40 " + c.len + " 0 0 " + c.width +
+                             " 0 1 0 0 0.25 1\n" + "10 1.0 2.0 22 40 3000 0 0 100 0 1 0 0 0.25 1\n99\n";
+    put("apt.dat", apt_file("715", rows));
+    std::remove((dir_.folder() + "Error.out").c_str());
+    xer.close();
+    xer.clear();
+    xer.open(dir_.folder() + "Error.out", false);
+    ASSERT_EQ(IO_apt(0, ""), 1);
+    ASSERT_EQ(vec_apt.size(), 1u);
+    ASSERT_EQ(vec_apt[0].rwy.size(), c.kept ? 2u : 1u);
+    EXPECT_STREQ(vec_apt[0].rwy.back().num_str, "22");
+    EXPECT_EQ(error_lines().size(), c.kept ? 0u : 1u);
   }
 }
 
@@ -256,7 +286,7 @@ TEST_F(AirportFile, RowsAtTheHeadOfACustomFileDoNotJoinThePreviousAirport)
   put("apt.dat", apt715_three());
   ASSERT_EQ(IO_apt(0, ""), 1);
   const std::string custom =
-      dir_.write("custom/apt.dat", apt_file("715", "10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n54 12000 TWR\n"));
+      dir_.write("custom/apt.dat", apt_file("715", "10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n54 12000 TWR\n99\n"));
   ASSERT_EQ(IO_apt(2, custom), 1);
   EXPECT_EQ(vec_apt.size(), 3u);
   EXPECT_EQ(vec_apt[2].rwy.size(), 1u);
@@ -269,7 +299,7 @@ TEST_F(AirportFile, AirportsWithoutRunwaysAreLeftOutTheLastIncluded)
   put("apt.dat", apt_file("715",
                           " 1 0 0 0 NONE1 Nothing\n54 12000 TWR\n"
                           " 1 0 0 0 KOK Fine\n10 1 2 04 4 3000 0 0 100 0 1 0 0 0.25 1\n"
-                          " 1 0 0 0 NONE2 Nothing either\n15 1 2 3 Gate\n"));
+                          " 1 0 0 0 NONE2 Nothing either\n15 1 2 3 Gate\n99\n"));
   ASSERT_EQ(IO_apt(0, ""), 1);
   ASSERT_EQ(vec_apt.size(), 1u);
   EXPECT_STREQ(vec_apt[0].apt_id, "KOK");

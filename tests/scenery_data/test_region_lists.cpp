@@ -245,6 +245,45 @@ TEST_F(RegionLists, HangarsBesideTheRunwayAndTheTower)
   }
 }
 
+// A hangar place on the pavement of a runway of the airport, blast pads and
+// a 5 m margin included, is dropped; a taxiway does not count.
+TEST_F(RegionLists, HangarPlacesOnARunwaysPavementAreDropped)
+{
+  struct Case {
+    const char* what;
+    const char* crossing;  // nullptr: none
+    int hangars;
+  } cases[] = {
+      {"no other pavement", nullptr, 4},
+      {"the blast pad of a crossing runway", "09", 3},
+      {"a taxiway", "x09", 4},
+  };
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    vec_apt.clear();
+    vec_rwy_geo.clear();
+    ren.ground_is_vis = 1;  // the pavement is built
+    vec_apt_struct& a = add_airport("KHGR", "Hangar field", 34.0f, -117.0f);
+    a.rwy[0] = runway(34.0f, -117.0f, "36", 2000.0f, 0.0f, 10.0f);  // hangars 80 m east, 655 to 520 m south
+    a.def_bld = 1;
+    if (c.crossing) {
+      // East-west, its west end 100 m east of the hangars' line, its 500 ft
+      // pad reaching back over it at the second hangar (610 m south).
+      double x, y, z, lat, lon, ele;
+      xdob_xyz_with_latlonel(&x, &y, &z, 34.0, -117.0, 300.0);
+      xdob_latlonel_with_xyz(&lat, &lon, &ele, x + 80.0 + 100.0 + 500.0, y, z + 610.0);
+      vec_rwy_struct r = runway(static_cast<float>(lat), static_cast<float>(lon), c.crossing, 1000.0f, 90.0f, 30.0f);
+      r.blast = 500.0f;
+      a.rwy.push_back(r);
+    }
+    MP_make_airports_and_menus(1);
+    MP_finish_planet(1);
+    int hangars = 0;
+    for (const auto& o : obs_lis) hangars += o.basic_path == "hangar";
+    EXPECT_EQ(hangars, c.hangars) << c.what;
+  }
+}
+
 TEST_F(RegionLists, ForestFireOnTheSteepestDryCellThatWinsItsDraw)
 {
   struct Case {
@@ -289,3 +328,59 @@ TEST_F(RegionLists, ForestFireOnTheSteepestDryCellThatWinsItsDraw)
 }
 
 }  // namespace
+
+namespace {
+
+// A seed whose first draw of the standard generator wins a fire's draw
+// (below a tenth), so one steep cell is sure to take the fire.
+unsigned winning_seed()
+{
+  for (unsigned s = 1; s < 100000; ++s) {
+    crt_srand(s);
+    if (static_cast<float>(crt_rand()) / 32767.0f < 0.1f) return s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The search runs to 20 points short of the grid's last column and row, both
+// included; a burning fire exactly on the inner box's far corner is inside.
+TEST_F(RegionLists, ForestFireSearchReachesTheLastColumnAndRow)
+{
+  const unsigned seed = winning_seed();
+  ASSERT_NE(seed, 0u);
+  struct Case {
+    int i, j;
+    bool fire;
+  } cases[] = {{430, 200, true}, {200, 380, true}, {430, 380, true}, {440, 200, false}, {200, 390, false}};
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    for (int i = 0; i <= 450; ++i)
+      for (int j = 0; j <= 400; ++j) {
+        landuse[i][j] = 4;
+        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
+        planenrml[i][j][1] = 1.0f;
+      }
+    planenrml[c.i][c.j][0] = 0.5f;  // the one steep cell
+    int avail = 0, on[10] = {};
+    float xyz[10][3] = {};
+    for (auto& p : xyz) p[0] = -9e6f;
+    crt_srand(seed);
+    REGION_place_fire(1, &avail, on, xyz);
+    EXPECT_EQ(avail, c.fire ? 1 : 0) << c.i << " " << c.j;
+    if (c.fire) {
+      EXPECT_EQ(xyz[0][0], planexyz[c.i][c.j][0]) << c.i << " " << c.j;
+      EXPECT_EQ(xyz[9][2], planexyz[c.i][c.j][2]) << c.i << " " << c.j;
+    }
+  }
+  // A shift keeps a fire burning on the far corner of the inner box.
+  int avail = 0, on[10] = {};
+  float xyz[10][3];
+  for (auto& p : xyz) p[0] = planexyz[430][380][0], p[1] = 0.0f, p[2] = planexyz[430][380][2];
+  crt_srand(seed);
+  REGION_place_fire(3, &avail, on, xyz);
+  EXPECT_EQ(avail, 1);
+  EXPECT_EQ(xyz[0][0], planexyz[430][380][0]);
+  EXPECT_EQ(xyz[0][2], planexyz[430][380][2]);
+}

@@ -1,6 +1,8 @@
 // The tile writer and the tile reader's terrain grid, land use, runway
 // levelling, custom packages and refusal of damaged tiles.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 
 #include "test_region_fixture.h"
@@ -149,6 +151,46 @@ TEST_F(TileGrid, ShortTileIsRefusedAndStaysWater)
   }
 }
 
+// A tile that is there and cannot be read is told once, naming it; its area
+// stays sea, as where no tile is (which is the open sea and says nothing).
+TEST_F(TileGrid, ATileThatCannotBeReadIsTold)
+{
+  static float sea[REGN_IDIM][REGN_JDIM][3];
+  std::memcpy(sea, planexyz, sizeof sea);
+  const std::string f = tile_file(ear_path, kLat, kLon);
+  struct Case {
+    const char* what;
+    const char* says;  // "" for no line
+  } cases[] = {
+      {"missing", ""},
+      {"a folder", "cannot be read"},
+      {"empty", "cannot be read"},
+      {"another version", "not a tile of version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(f);
+    const std::string what = c.what;
+    if (what == "a folder") std::filesystem::create_directories(f);
+    if (what == "empty") write_bytes(f, "");
+    if (what == "another version") write_bytes(f, bytes_of(ramp_tile(), 650).replace(1, 4, "\x01\x02\x03\x04"));
+    place_region(33, -118);
+    const std::string before = error_text();
+    read_tile();
+    EXPECT_EQ(std::memcmp(sea, planexyz, sizeof sea), 0);
+    const std::string told = error_text().substr(before.size());
+    if (!*c.says) {
+      EXPECT_EQ(told, "");
+      continue;
+    }
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find(f), std::string::npos) << told;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+  }
+  std::filesystem::remove_all(f);
+  EXPECT_TRUE(alerts_.alerts().empty());
+}
+
 TEST_F(TileGrid, GroundNotDrawnReadsNothingUnlessForced)
 {
   write_default(ramp_tile());
@@ -269,6 +311,39 @@ TEST_F(TileGrid, RunwayCellsAreLevelledAndMarked)
   EXPECT_GE(cells, 8);
   EXPECT_FALSE(is_apt[150 + 75][150]);  // far north of the runway
   EXPECT_TRUE(obs_lis.empty());
+}
+
+// The levelling reaches over the blast pads: a 1000 ft pad takes the
+// pavement 305 m past the runway's end, into the next column of cells
+// (618 m wide here) that the runway alone leaves as it was.
+TEST_F(TileGrid, BlastPadsAreLevelledWithTheirRunway)
+{
+  struct Case {
+    float blast;  // first (west) end's pad in the whole feet, the last end's in the fraction
+    bool west, east;
+  } cases[] = {{0.0f, false, false}, {1000.0f, true, false}, {0.1f, false, true}, {1000.1f, true, true}};
+  const int west_cell = 150 + 72, east_cell = 150 + 77;
+  for (const Case& c : cases) {
+    place_region(33, -118);
+    vec_apt.clear();
+    apt_lcl_max = -1;
+    std::memset(is_apt, 0, sizeof is_apt);
+    write_default(ramp_tile());
+    add_airport(1, 640.0f, 33.5f, -116.5f);
+    vec_apt[0].rwy[0].blast = c.blast;
+    read_tile();
+    EXPECT_EQ(is_apt[west_cell][100] != 0, c.west) << c.blast;
+    EXPECT_EQ(is_apt[east_cell][100] != 0, c.east) << c.blast;
+    // The next cells out are beyond the pads.
+    EXPECT_FALSE(is_apt[west_cell - 1][100]) << c.blast;
+    EXPECT_FALSE(is_apt[east_cell + 1][100]) << c.blast;
+    if (c.west) {
+      double lat, lon, ele;
+      const float* P = planexyz[west_cell][100];
+      xdob_latlonel_with_xyz(&lat, &lon, &ele, P[0], P[1], P[2]);
+      EXPECT_NEAR(ele, 640.0, 0.05);
+    }
+  }
 }
 
 TEST_F(TileGrid, RaisedHeliportQueuesABuildingInstead)

@@ -174,6 +174,11 @@ TEST_F(TileLines, ObjectsAreQueuedAndBadRecordsSkippedWithOneLine)
       {7, 33.4f, -116.6f, 10.0f, ""},               // a type the reader does not know
       {4, 33.4f, -116.6f, 10.0f, ""},               // read and ignored
       {2, 33.6f, -116.6f, 400.0f, ""},              // a tall block
+      // A built object's height sets how many parts it is built of: one past
+      // any real structure is a bad record, not a billion-foot build.
+      {3, 33.5f, -116.5f, 1e9f, ""},                // a radio tower a billion feet tall
+      {5, 33.5f, -116.5f, -20.0f, ""},              // a cooling tower below the ground
+      {3, 33.7f, -116.5f, 2000.0f, ""},             // a tall mast
   };
   // The writer refuses the path, so it goes into the bytes by hand.
   t.objects[2].name = "barn";
@@ -185,7 +190,7 @@ TEST_F(TileLines, ObjectsAreQueuedAndBadRecordsSkippedWithOneLine)
   write_bytes(f, b);
   read_a_quadrant(kLat, 0, kLon, 1, 1);
 
-  ASSERT_EQ(obs_lis.size(), 3u);
+  ASSERT_EQ(obs_lis.size(), 4u);
   EXPECT_EQ(obs_lis[0].basic_path, "block");
   EXPECT_EQ(obs_lis[0].typ, 2);
   EXPECT_NEAR(obs_lis[0].dh, 30.48f, 0.01f);
@@ -195,12 +200,14 @@ TEST_F(TileLines, ObjectsAreQueuedAndBadRecordsSkippedWithOneLine)
   EXPECT_EQ(obs_lis[1].dh, 0.0f);
   EXPECT_GE(obs_lis[2].typ, 90);
   EXPECT_LE(obs_lis[2].typ, 93);
+  EXPECT_EQ(obs_lis[3].basic_path, "radio tower");
+  EXPECT_NEAR(obs_lis[3].dh, 609.6f, 0.01f);
   double x, y, z;
   xdob_xyz_with_latlonel(&x, &y, &z, 33.2f, -116.8f, 0.0);
   EXPECT_FLOAT_EQ(obs_lis[0].x_cent, static_cast<float>(x));
   EXPECT_FLOAT_EQ(obs_lis[0].z_cent, static_cast<float>(z));
   const std::string err = error_text();
-  EXPECT_NE(err.find(f + ": 3 bad record"), std::string::npos) << err;
+  EXPECT_NE(err.find(f + ": 5 bad record"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   EXPECT_TRUE(alerts_.alerts().empty());
 }

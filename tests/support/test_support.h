@@ -47,6 +47,12 @@ private:
   std::filesystem::path path_;
 };
 
+// The wall-clock bound for a program run by a test, from the seconds the run
+// takes on a quiet machine. The bound is there to end a hung program, not to
+// time it: a Debug build with sanitizers on a machine busy with parallel
+// builds runs a start-up several times slower, so the bound allows for that.
+inline int TEST_run_bound_s(int quiet_s) { return 5 * quiet_s; }
+
 // The shared records put into their start-up state, with the install folder
 // at dir (a native folder ending in '/').
 void start_records_in(const std::string& dir);

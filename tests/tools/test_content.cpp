@@ -313,6 +313,25 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   }
   EXPECT_GE(v.Jyy_unitmass, 0.6f * std::max(v.Jxx_unitmass, v.Jzz_unitmass));
   EXPECT_LT(v.m_empty, v.m_max);
+
+  // Bodies in the file's ring: points 0 to 8 down one side, 9 to 17 up the
+  // other, meeting at the bottom (8, 9) and closing at the top (17 on 0), so
+  // the skin has no open seam; and the sections the loader uses (20 for the
+  // fuselage, 12 for the other bodies) reach the body's far end.
+  for (int en = 44; en <= 60; ++en) {
+    if (!v.part_eq[en]) continue;
+    const int sdim = en == 44 ? ACF_BODY_SECTS : 12;
+    for (int s = 0; s < sdim; ++s) {
+      for (const auto& [a, b] : {std::pair{0, 17}, std::pair{8, 9}}) {
+        EXPECT_NEAR(v.body_X[en][s][a], v.body_X[en][s][b], 1e-4f) << "body " << en << " section " << s;
+        EXPECT_NEAR(v.body_Y[en][s][a], v.body_Y[en][s][b], 1e-4f) << "body " << en << " section " << s;
+      }
+      EXPECT_NEAR(v.body_X[en][s][4], -v.body_X[en][s][13], 1e-4f) << "body " << en << " section " << s;
+    }
+    float far = 0.0f;
+    for (int s = 0; s < ACF_BODY_SECTS; ++s) far = std::max(far, v.body_Z[en][s][0]);
+    EXPECT_FLOAT_EQ(v.body_Z[en][sdim - 1][0], far) << "body " << en;
+  }
 }
 
 // A type with its own autopilot tuning keeps it through the loader (the

@@ -1,5 +1,6 @@
 // The map window's chart of the default region around KSBD, read from the
-// generated install folder: runway shapes where the airport file puts them,
+// generated install folder and drawn with the interface atlas loaded (its
+// symbols, font and palette): runway shapes where the airport file puts them,
 // north up, kept as a golden picture; and the shore colour at the edges of
 // the grid.
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 #include <filesystem>
 
 #include "4_clouds.h"
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITNAV_coords.h"
 #include "INITNAV_load.h"
@@ -91,6 +94,10 @@ protected:
     read_planet_nav();
     check_for_shift(KSBD_LAT, KSBD_LON);
     ASSERT_TRUE(open_map_window());
+    // The interface atlas as the start-up loads it: the symbols, the font and
+    // the palette the charts are drawn with.
+    ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+    MACIBM_palette_from_atlas(scratch_array);
     mnw.win_x = mnw.win_y = 0;
     mnw.map_x1_pix = 0, mnw.map_y1_pix = 0, mnw.map_x2_pix = W, mnw.map_y2_pix = H;
     mnw.top_win = 19;
@@ -168,7 +175,8 @@ TEST_F(MapDisplay, KsbdRunwaysNorthUp)
   int off = 0;
   for (size_t i = 0; i < want.rgb.size(); ++i)
     if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
-  EXPECT_LT(off, static_cast<int>(want.rgb.size() / 1000)) << "differs from " << golden;
+  // Tight enough that one symbol drawn as an opaque box (its one fix) shows.
+  EXPECT_LT(off, static_cast<int>(want.rgb.size() / 4000)) << "differs from " << golden;
 }
 
 // The chart around KSBD at a zoom that shows the navaids, fixes, airways and
@@ -503,4 +511,43 @@ TEST_F(MapGridDisplay, RadarChartShowsTheCloudFieldWhereItLies)
   }
   fill_west_half(0.0f);
   g_OGL_inited = inited;
+}
+
+// The user's aircraft is charted with its top view: texels the picture leaves
+// clear show the chart behind the icon, the drawn ones cover it.
+TEST_F(MapGridDisplay, AircraftIconShowsTheChartThroughItsClearTexels)
+{
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;
+  mnw.top_win = 23;  // no range rings across the icon
+  flt[0].dob_x = 0, flt[0].dob_z = 0, flt[0].psi = 0;
+  veh[0].size_x = veh[0].size_z = 10.0f;  // a 30 pixel square
+  // A 4 x 4 picture: the middle 2 x 2 opaque white, the ring clear magenta.
+  std::vector<uint8_t> rgba;
+  for (int t = 0; t < 4; ++t)
+    for (int s = 0; s < 4; ++s) {
+      const bool mid = s >= 1 && s <= 2 && t >= 1 && t <= 2;
+      rgba.insert(rgba.end(), {255, static_cast<uint8_t>(mid ? 255 : 0), 255, static_cast<uint8_t>(mid ? 255 : 0)});
+    }
+  constexpr int ACF_TOP_SLOT0 = 180;
+  glBindTexture(GL_TEXTURE_2D, ACF_TOP_SLOT0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (int& t : o_tex) t = -1;
+  const auto draw = [&](int aircraft) {
+    stg.numacf = aircraft;
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    return SHOT_grab(W, H);
+  };
+  const shot_image none = draw(0), got = draw(1);
+  float ax, ay;
+  MAP_xz_to_pix(0, 0, &ax, &ay);
+  const int x = static_cast<int>(ax), y = static_cast<int>(ay);
+  EXPECT_GT(rgb_distance(got.px(x, y), none.px(x, y)), 60);  // the drawn middle
+  for (const auto& [dx, dy] : {std::pair{-12, -12}, std::pair{12, -12}, std::pair{-12, 12}, std::pair{12, 12}})
+    EXPECT_LT(rgb_distance(got.px(x + dx, y + dy), none.px(x + dx, y + dy)), 4) << dx << "," << dy;
+  stg.numacf = 0;
+  GLuint name = ACF_TOP_SLOT0;
+  glDeleteTextures(1, &name);
 }

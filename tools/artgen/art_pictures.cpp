@@ -28,6 +28,7 @@ int ART_make_atlas(const art_fonts_struct& fonts, art_image_struct* atlas, std::
   *atlas = ART_image(ATLAS_DIM, ATLAS_DIM, 4);
   if (!ART_draw_glyphs(fonts, *atlas, err)) return 0;
   ART_draw_widgets(*atlas);
+  ART_draw_map_symbols(*atlas);
   return 1;
 }
 

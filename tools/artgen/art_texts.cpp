@@ -365,18 +365,28 @@ const std::map<int, const char*> kZephonTexts = {
     {368, "Logbook"},
     {369, "Flight Plan"},
     {371, "Instructions"},
-    // Names and column labels of the data sets a flight log most needs
-    // ("Data.out" heads its columns with them): per column a five-letter top
-    // and bottom label, twelve characters a column.
-    {409, "frame rate|f_act /sec_ rtrat ratio"},
-    {410, "times|_totl _time _elpd _time local _time _zulu _time                                     pausd _flag"},
-    {411, "speeds|_Vtru _ktas _Vind _kias _Vtru _mph_ _Vind mphas __vvi __fpm             Vgrnd _ktgs Vgrnd mphgs"},
-    {412, "Mach, load factors|_Mach ratio Gnorm _load Gaxil _load Gside _load"},
-    {413, "alpha, beta, path|alpha __deg _beta __deg hpath __deg vpath __deg                                     _slip __deg"},
-    {422, "gear, brakes|_gear _0/1_ wbrak _part lbrak _add_ rbrak _add_"},
-    {426, "pitch, roll, headings|pitch __deg _roll __deg hding _true hding __mag mavar __deg hdbug __mag"},
-    {427, "lat, lon, altitude|__lat __deg __lon __deg __alt ftmsl __alt ftagl             __alt _ind_ lat_o rigin lon_o rigin"},
-    {428, "local position|____x ____m ____y ____m ____z ____m                                     _dist ___ft _dist ___nm"},
+    // The warning lines over the view (shown while the warnings are on).
+    {377, "Network trace on: see Error.out"},
+    {378, "Writing Data.out"},
+    {379, "Landing gear failed"},
+    {380, "Over the G-limit"},
+    {381, "Over the redline speed"},
+    {382, "Flaps over their speed"},
+    {383, "Gear over its speed"},
+    {384, "Carburettor ice"},
+    // The frame-rate warning, one text a line of its message.
+    {408, "The frame rate has stayed low for more than ten seconds."},
+    {512, "The flight model is less accurate at a low frame rate."},
+    {517, "Lower the visibility or the rendering options to speed it up."},
+    {521, "This warning is switched off in the Warnings window."},
+    // The status lines over the view.
+    {565, "Waiting on the catapult"},
+    {566, "Waiting for the tow plane"},
+    {567, "Tow in progress"},
+    {568, "Waiting for the winch"},
+    {569, "Winch launch in progress"},
+    {570, "Carried by the mother aircraft"},
+    {571, "Paused"},
     {527, "frame rate|-frames per second { How many frames a second the movie keeps."},
     {528, "movie size|x { Width of the movie picture in pixels."},
     {529, "|pixels { Height of the movie picture in pixels."},
@@ -390,7 +400,80 @@ const std::map<int, const char*> kZephonTexts = {
     {729, "Start and stop a take with Record Movie in the File menu."},
     {730, "A larger picture or frame rate makes the simulator slower while it records."},
     {731, "Takes are written into the folder of the movie file."},
+    // The joystick assignment screen. Text 3 lists the axis functions by
+    // their numbers, '|' between them; the list shows them with '-' between,
+    // so a name holds no '-'.
+    {3, "none|pitch|roll|yaw|throttle|collective|left brake|right brake|propeller|mixture|carb heat|"
+        "thrust vector|wing sweep|speed brake|disp control|throttle 1|throttle 2|throttle 3|throttle 4|"
+        "propeller 1|propeller 2|propeller 3|propeller 4|mixture 1|mixture 2|mixture 3|mixture 4"},
+    {6, "reverse"},
+    {572, "input"},
+    {589, "Reset calibration"},
+    {590, "The calibration of every axis is reset."},
+    {591, "Now move each control over its whole travel,"},
+    {592, "to both ends and back to the middle,"},
+    {593, "so the simulator learns the range of each one."},
 };
+
+// The joystick button functions 0 to 118, in the order of the function list.
+const char* const kButtonFunctions[119] = {
+    "none",
+    // 1 to 23: engines
+    "ignition up, all", "starters, all", "starter 1", "starter 2", "starter 3", "starter 4",
+    "starter 5", "starter 6", "starter 7", "starter 8", "idle switch", "throttles full", "throttles up",
+    "throttles down", "prop speed up", "prop speed down", "mixtures richer", "mixtures leaner", "carb heat on",
+    "carb heat off", "carb heat toggle", "thrust reversers", "mixtures cut off",
+    // 24 to 37: trims and yaw
+    "elevator trim up", "take-off trim", "elevator trim down", "rotor trim up", "rotor trim down",
+    "rudder trim left", "rudder trim centre", "rudder trim right", "aileron trim left", "aileron trim centre",
+    "aileron trim right", "yaw left", "yaw centre", "yaw right",
+    // 38 to 56: views
+    "forward view", "look left", "look right", "next view, pan left", "last view, pan right", "look up",
+    "look down", "forward, no panel", "forward with HUD", "tower view", "runway view", "chase view",
+    "free orbit view", "orbit with panel", "linear spot view", "night vision", "transparent panel", "zoom in",
+    "zoom out",
+    // 57 to 65: airframe
+    "flaps up", "flaps down", "speed brake in", "speed brake out", "speed brake toggle", "vector, sweep back",
+    "vector, sweep fwd", "disp control up", "disp control down",
+    // 66 to 73: gear and brakes
+    "gear up", "gear down", "gear toggle", "wheel brakes half", "wheel brakes full", "max brakes toggle",
+    "left brake", "right brake",
+    // 74 to 84: autopilot
+    "autopilot off", "autothrottle", "speed hold", "vertical speed hold", "altitude hold", "level change",
+    "heading hold", "wing leveller", "lateral navigation", "vertical navigation", "pitch sync",
+    // 85 to 89: lights
+    "landing lights", "landing light left", "landing light right", "landing light up", "landing light down",
+    // 90 to 95: manoeuvring rockets
+    "rocket up", "rocket down", "rocket left", "rocket right", "rocket forward", "rocket aft",
+    // 96 to 105: stores, fire, timer, warnings
+    "water scoop", "jettison", "fuel dump", "drop tanks", "fire", "JATO", "timer start and stop", "timer reset",
+    "warning page next", "warning page back",
+    // 106 to 108: systems
+    "engine control units", "yaw damper", "artificial stability",
+    // 109 to 114: smoke, hook, chute, rotor
+    "smoke", "arresting hook", "chute", "pre-rotate", "rotor speed hold", "rotor 2 blade pitch",
+    // 115 to 118: other keys
+    "pause", "failure key", "radio message", "sunglasses"};
+
+// The aircraft's 73 parts by number, for messages and the cycle dump.
+std::string part_name(int part)
+{
+  auto n = [](const char* what, int i) { return std::string(what) + " " + std::to_string(i); };
+  if (part < 8) return n("propeller", part + 1);
+  if (part < 16) return n("wing", (part - 8) / 2 + 1) + ((part - 8) % 2 ? " right" : " left");
+  if (part < 18) return part == 16 ? "stabiliser left" : "stabiliser right";
+  if (part < 20) return n("fin", part - 17);
+  if (part < 28) return n("misc wing", part - 19);
+  if (part < 44) return n("pylon", part - 27);
+  if (part == 44) return "fuselage";
+  if (part < 53) return n("body", part - 44);
+  if (part < 61) return n("nacelle", part - 52);
+  if (part < 67) return n("fairing", part - 60);
+  return n("gear", part - 66);
+}
+
+constexpr int TEXT_PART_NAMES = 820, PARTS = 73;
+constexpr int TEXT_BUTTON_FUNCTIONS = 1000;
 
 const std::map<int, const char*> kCraftwrightTexts = {
     {350, "General"},
@@ -438,12 +521,20 @@ const std::map<int, const char*> kRadedezTexts = {
 
 std::string ART_text_file(const std::string& program)
 {
-  std::map<int, const char*> texts = kFrameTexts;
+  std::map<int, std::string> texts(kFrameTexts.begin(), kFrameTexts.end());
   const std::map<int, const char*>& own = program == "Zephon"        ? kZephonTexts
                                           : program == "Craftwright" ? kCraftwrightTexts
                                           : program == "Terrawright" ? kTerrawrightTexts
                                                                      : kRadedezTexts;
   texts.insert(own.begin(), own.end());
+  // The aircraft's part names serve both programs that load aircraft.
+  if (program == "Zephon" || program == "Craftwright")
+    for (int p = 0; p < PARTS; ++p) texts[TEXT_PART_NAMES + p] = part_name(p);
+  if (program == "Zephon") {
+    ART_data_set_texts(&texts);
+    for (int f = 0; f < static_cast<int>(std::size(kButtonFunctions)); ++f)
+      texts[TEXT_BUTTON_FUNCTIONS + f] = kButtonFunctions[f];
+  }
   std::string f = "I\n1 version\n";
   for (const auto& [index, text] : texts) f += std::to_string(index) + " " + text + "\n";
   f += "-1\n";

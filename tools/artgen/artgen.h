@@ -2,6 +2,7 @@
 // programs read from their install folder is made here, the same bytes on
 // every run. Functions return 1 on success and 0 with a message in *err.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ art_image_struct ART_atlas_preview(const art_image_struct& atlas, int scale);
 int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std::string* err);
 // Frames, controls, cursors, icons and swatches into the atlas.
 void ART_draw_widgets(art_image_struct& atlas);
+// The map's chart symbols into the atlas.
+void ART_draw_map_symbols(art_image_struct& atlas);
 
 // The Korean glyph sheet and the characters of its cells (UTF-8, "" where a
 // cell is empty), so menu files can be written in glyph numbers.
@@ -64,6 +67,8 @@ art_image_struct ART_terrain_texture(const std::string& texture);
 int ART_menu_file(const std::string& program, const std::string& language,
                   const std::vector<std::string>& korean_cells, std::string* out, std::string* err);
 std::string ART_text_file(const std::string& program);
+// The simulator's data-set names and column labels, by text number.
+void ART_data_set_texts(std::map<int, std::string>* texts);
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.

@@ -101,6 +101,7 @@ enum atlas_kind {
   ATLAS_CURSOR,  // a 30 by 30 cursor picture
   ATLAS_ICON,    // a 12 by 12 file-type icon of the name list
   ATLAS_SWATCH,  // a flat block whose centre pixel the palette samples
+  ATLAS_MAP,     // a chart symbol of the map, white, tinted by the colour it is drawn in
 };
 
 enum atlas_id {
@@ -119,6 +120,9 @@ enum atlas_id {
   AT_ICON_FMS, AT_ICON_OBJ,
   AT_SWATCH_28, AT_SWATCH_29, AT_SWATCH_30, AT_SWATCH_31, AT_SWATCH_32, AT_SWATCH_34, AT_SWATCH_35,
   AT_SWATCH_36, AT_SWATCH_37, AT_SWATCH_38, AT_SWATCH_39, AT_SWATCH_40, AT_SWATCH_41,
+  AT_MAP_ROSE, AT_MAP_VOR, AT_MAP_NDB, AT_MAP_GLIDE_SLOPE, AT_MAP_MARKER, AT_MAP_DME, AT_MAP_FIX, AT_MAP_AIRPORT,
+  AT_MAP_OBSTACLE, AT_MAP_SPARE_2, AT_MAP_SPARE_5, AT_MAP_SPARE_6, AT_MAP_SPARE_8, AT_MAP_FRIGATE, AT_MAP_CARRIER,
+  AT_MAP_OIL_RIG, AT_MAP_OIL_PLATFORM, AT_MAP_FIRE,
   AT_COUNT
 };
 
@@ -220,6 +224,26 @@ inline constexpr atlas_cell_struct atlas_cell[AT_COUNT] = {
     {AT_SWATCH_39, "swatch 39", ATLAS_SWATCH, 39, atlas_swatch_rect(319, 75), 0},
     {AT_SWATCH_40, "swatch 40", ATLAS_SWATCH, 40, atlas_swatch_rect(319, 67), 0},
     {AT_SWATCH_41, "swatch 41", ATLAS_SWATCH, 41, atlas_swatch_rect(395, 115), 0},
+    // The map's symbols where the chart addresses them; code: the navaid type
+    // (navaid symbols, 3 the rose) or the icon type of the map's icon table.
+    {AT_MAP_ROSE, "map compass rose", ATLAS_MAP, 3, {306, 219, 377, 290}, 0},
+    {AT_MAP_VOR, "map VOR", ATLAS_MAP, 3, {378, 274, 392, 290}, 0},
+    {AT_MAP_NDB, "map NDB", ATLAS_MAP, 2, {378, 256, 392, 272}, 0},
+    {AT_MAP_GLIDE_SLOPE, "map glide slope", ATLAS_MAP, 6, {396, 238, 410, 254}, 0},
+    {AT_MAP_MARKER, "map marker beacon", ATLAS_MAP, 7, {396, 256, 410, 272}, 0},
+    {AT_MAP_DME, "map DME", ATLAS_MAP, 12, {450, 274, 464, 290}, 0},
+    {AT_MAP_FIX, "map fix", ATLAS_MAP, 97, {378, 220, 392, 236}, 0},
+    {AT_MAP_AIRPORT, "map airport", ATLAS_MAP, 98, {378, 238, 392, 254}, 0},
+    {AT_MAP_OBSTACLE, "map object", ATLAS_MAP, 3, {396, 220, 410, 236}, 0},
+    {AT_MAP_SPARE_2, "map icon 2", ATLAS_MAP, 2, {432, 256, 446, 272}, 0},
+    {AT_MAP_SPARE_5, "map icon 5", ATLAS_MAP, 5, {414, 238, 428, 254}, 0},
+    {AT_MAP_SPARE_6, "map icon 6", ATLAS_MAP, 6, {432, 220, 446, 236}, 0},
+    {AT_MAP_SPARE_8, "map icon 8", ATLAS_MAP, 8, {432, 238, 446, 254}, 0},
+    {AT_MAP_FRIGATE, "map frigate", ATLAS_MAP, 100, {485, 238, 500, 289}, 0},
+    {AT_MAP_CARRIER, "map carrier", ATLAS_MAP, 101, {467, 238, 482, 289}, 0},
+    {AT_MAP_OIL_RIG, "map oil rig", ATLAS_MAP, 102, {450, 256, 464, 272}, 0},
+    {AT_MAP_OIL_PLATFORM, "map oil platform", ATLAS_MAP, 103, {450, 238, 464, 254}, 0},
+    {AT_MAP_FIRE, "map forest fire", ATLAS_MAP, 104, {450, 220, 464, 236}, 0},
 };
 
 constexpr bool atlas_table_in_id_order()

@@ -75,6 +75,13 @@ void surface(veh_struct& v, int el, float x, float y, float z, float semi, float
 // of the full radius, its axis climbing by `upsweep` over the tail. The
 // body's points are relative to its arm (x, y, z0), as the loader measures
 // areas and centroids about it.
+//
+// The file's ring: points 0 to 8 run down the right side from the top to the
+// bottom, points 9 to 17 up the left side, each the mirror of point 17 - r,
+// so 8 and 9 meet at the bottom and 17 closes the ring on point 0. The
+// fuselage has all 20 sections; the other bodies are drawn and measured on
+// their first 12, which therefore span the whole length (the rest repeat the
+// last).
 void body(veh_struct& v, int el, float x, float y, float z0, float len, float r, float nose, float tail,
           float end_r, float upsweep)
 {
@@ -83,8 +90,10 @@ void body(veh_struct& v, int el, float x, float y, float z0, float len, float r,
   v.Xarm[el] = x;
   v.Yarm[el] = y;
   v.Zarm[el] = z0;
+  const int sects = el == 44 ? ACF_BODY_SECTS : 12;
+  const int half = ACF_BODY_POINTS / 2;
   for (int s = 0; s < ACF_BODY_SECTS; ++s) {
-    const float f = static_cast<float>(s) / (ACF_BODY_SECTS - 1);
+    const float f = static_cast<float>(std::min(s, sects - 1)) / static_cast<float>(sects - 1);
     float rad = r, yc = 0.0f;
     if (f < nose) rad = r * std::sqrt(std::sin(static_cast<float>(kPi) / 2 * f / nose));
     if (f > 1 - tail) {
@@ -94,7 +103,8 @@ void body(veh_struct& v, int el, float x, float y, float z0, float len, float r,
     }
     if (s == 0) rad = 0.0f;
     for (int k = 0; k < ACF_BODY_POINTS; ++k) {
-      const float a = 2 * static_cast<float>(kPi) * k / ACF_BODY_POINTS;
+      const float a = k < half ? static_cast<float>(kPi) * k / (half - 1)
+                               : 2 * static_cast<float>(kPi) - static_cast<float>(kPi) * (ACF_BODY_POINTS - 1 - k) / (half - 1);
       v.body_X[el][s][k] = rad * std::sin(a);
       v.body_Y[el][s][k] = yc + rad * std::cos(a);
       v.body_Z[el][s][k] = len * f;

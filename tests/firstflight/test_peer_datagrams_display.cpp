@@ -1,0 +1,193 @@
+// The simulator itself, started as a user starts it with a peer in use, takes
+// a peer's hostile datagrams all through a flight: it goes on flying, shows no
+// box and ends normally.
+//
+// This test needs UDP port 49000, the simulator's fixed port: the program
+// always listens there. When another program holds that port the test is
+// skipped, and says so; it never runs against a port it does not own.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HL_NET_records.h"
+#include "HL_NET_send.h"
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "flight_install.h"
+#include "plat_socket.h"
+
+namespace {
+
+// 1 when nothing on this machine holds the port: a plain bind (no address
+// reuse, which would let two sockets share it) succeeds.
+bool port_is_free(int port, std::string* why)
+{
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  if (fd < 0) {
+    *why = "no socket could be made";
+    return false;
+  }
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_ANY);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  if (!ok) *why = std::strerror(errno);
+  close(fd);
+  return ok;
+}
+
+// Big-endian bytes of a record, field by field, as a peer on another
+// machine sends them.
+struct be_writer {
+  std::string out;
+  void i32(int32_t v)
+  {
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    for (int s = 24; s >= 0; s -= 8) out += static_cast<char>((u >> s) & 0xff);
+  }
+  void f32(float v)
+  {
+    int32_t i;
+    std::memcpy(&i, &v, 4);
+    i32(i);
+  }
+  void f64(double v)
+  {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    for (int s = 56; s >= 0; s -= 8) out += static_cast<char>((u >> s) & 0xff);
+  }
+  void bytes(const std::string& b, size_t n)
+  {
+    std::string t = b;
+    t.resize(n, '\0');
+    out += t;
+  }
+};
+
+std::string datagram(const char* label, int index, const std::string& rec)
+{
+  return std::string(label, 4) + static_cast<char>(index) + rec;
+}
+
+// KSBD, where the default start puts the aircraft.
+constexpr double LAT = 34.0954, LON = -117.2349, ELE = 500.0;
+
+std::vector<std::string> hostile_datagrams()
+{
+  std::vector<std::string> d;
+  be_writer v1;  // one aircraft placed, heading 1e30
+  v1.i32(0);
+  v1.f64(LAT), v1.f64(LON), v1.f64(ELE);
+  v1.f32(1e30f), v1.f32(0.0f), v1.f32(0.0f);
+  d.push_back(datagram("VEH1", 9, v1.out));
+  be_writer va;  // all aircraft placed, heading 1e30
+  va.i32(1);
+  for (int k = 0; k < 30; ++k) va.f64(k == 0 ? LAT : k == 1 ? LON : k == 2 ? ELE : 0.0);
+  for (int k = 0; k < 3; ++k) va.f64(0.0);
+  for (int k = 0; k < 30; ++k) va.f32(k == 0 ? 1e30f : 0.0f);
+  for (int k = 0; k < 3; ++k) va.f32(0.0f);
+  d.push_back(datagram("VEHA", 9, va.out));
+  be_writer st;  // weather with the cloud grid's origin at 3e38
+  st.bytes(std::string("\0\x01", 2), 30);
+  st.bytes("", 22);
+  for (int k = 0; k < 12; ++k) st.f32(0.0f);
+  st.f32(3e38f), st.f32(-3e38f);
+  d.push_back(datagram("STAT", 9, st.out));
+  be_writer n3;  // slot 3 under index byte 20
+  n3.i32(3);
+  n3.bytes("Aircraft:Peers:Nowhere.acf", 152);
+  d.push_back(datagram("VEHN", 20, n3.out));
+  be_writer n2;  // an aircraft that is not there
+  n2.i32(2);
+  n2.bytes("Aircraft:Peers:Missing.acf", 152);
+  d.push_back(datagram("VEHN", 9, n2.out));
+  be_writer sn;  // a snapshot with radio frequencies of 2^31 - 1
+  sn.f32(43200.0f), sn.f32(0.0f);
+  sn.f64(LAT), sn.f64(LON), sn.f64(ELE);
+  for (int k = 0; k < 19; ++k) sn.f32(0.0f);
+  sn.i32(INT_MAX), sn.i32(INT_MAX);
+  sn.i32(0);
+  for (int k = 0; k < 4; ++k) sn.f32(0.0f);
+  sn.bytes(std::string("\x01\x04", 2), 124);
+  d.push_back(datagram("SNAP", 9, sn.out));
+  d.push_back(datagram("PMAP", 9, "abcdefghijklmnopqrstuvwxyz0000"));
+  for (int k = 0; k < 40; ++k) d.push_back(std::string("\x01\n\x7f", 3));  // a stranger's noise, from the peer
+  return d;
+}
+
+int g_peer_port = 0;
+
+void peer_in_slot_9()
+{
+  std::strcpy(net.their_ip_str[9], "127.0.0.1");
+  std::snprintf(net.their_port_str[9], PORT_STR_DIM, "%d", g_peer_port);
+  net.use_ip[9] = 1;
+  prf_net_remote_control = 1;
+  FLIGHT_log_sets();
+}
+
+TEST(PeerDatagramsDisplay, TheSimulatorFliesOnThroughAPeersHostileDatagrams)
+{
+  std::string why;
+  if (!port_is_free(NET_PORT, &why))
+    GTEST_SKIP() << "this test needs UDP port " << NET_PORT << " (the simulator's fixed port), which another "
+                 << "program holds: " << why;
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  const FlightRun first = in.first_start(20);
+  ASSERT_EQ(first.exit_status, 0) << first.std_err;
+
+  int step = 0;
+  const int peer = PLAT_udp_open(0, 1 << 20, &step);
+  ASSERT_GE(peer, 0);
+  g_peer_port = PLAT_udp_port(peer);
+  in.edit_preferences(peer_in_slot_9);
+
+  // The peer sends its datagrams ten times a second while the simulator
+  // runs (at most five minutes' worth), and counts what comes back.
+  std::atomic<bool> running{true};
+  std::atomic<int> heard{0};
+  std::thread sender([&] {
+    const std::vector<std::string> d = hostile_datagrams();
+    char buf[4096];
+    for (int k = 0; k < 3000 && running; ++k) {
+      for (const std::string& g : d)
+        PLAT_udp_send(peer, g.data(), static_cast<int>(g.size()), PLAT_inet_addr("127.0.0.1"), NET_PORT);
+      uint32_t from = 0;
+      while (PLAT_udp_recv(peer, buf, sizeof buf, &from) > 0) ++heard;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  // 20 ms a frame on the script's clock: 25 simulated seconds, then Quit.
+  const FlightRun r = in.run("0 clock 20\n0 seed 1\n1250 menu 308\n", 400);
+  running = false;
+  sender.join();
+  PLAT_udp_close(peer);
+
+  EXPECT_EQ(r.exit_status, 0) << "the simulator did not end normally (124: it was cut off)\n" << r.std_err;
+  // A fatal alert is logged as "file: <source>, line: <n>" and its lines.
+  EXPECT_TRUE(r.error_log.rfind("file: ", 0) != 0 && r.error_log.find("\nfile: ") == std::string::npos)
+      << "a fatal alert:\n" << r.error_log;
+  EXPECT_NE(r.error_log.find("Missing.acf"), std::string::npos) << "the peer's datagrams were taken";
+  EXPECT_GT(heard.load(), 0) << "the simulator went on talking to its peer";
+  // The flight went on the whole time: no box stopped it.
+  const DataTable t = DATA_parse(r.data_out);
+  const std::vector<double> time = DATA_column(t, "_totl");
+  ASSERT_FALSE(time.empty()) << "nothing was logged";
+  EXPECT_GT(time.back(), 20.0) << "the flight stopped at " << time.back() << " s";
+}
+
+}  // namespace
