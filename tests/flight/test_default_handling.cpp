@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "HL_TYPES.h"
@@ -139,6 +140,133 @@ TEST_P(IdleEngines, KeepTurningFromTheGlideDownToTheStall)
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, IdleEngines, ::testing::Values("Cessna 172SP.acf", "Twin Piston.acf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return DF_test_name(DF_type(info.param));
+                         });
+
+// The light single's take-off hands-off: its take-off trim set (as the trim
+// button sets it), the published take-off flaps, full power against the
+// brakes, brakes off, the yoke left alone; the pilot's feet keep the runway
+// heading and the ailerons the wings level. The nose wheel leaves the runway
+// within 10 percent of the rotation speed, and for the minute after lift-off
+// the aircraft climbs at a pitch under 15 degrees (a trim near the stall
+// pitched it up past 36 degrees within 8 s of lifting off).
+TEST_F(DefaultFlightTest, LightSingleTakesOffHandsOffAtItsRotationSpeed)
+{
+  GTEST_SKIP() << "still short: the nose wheel lifts at 65.7 KIAS against 51 (within 5.1), and the pitch then "
+                  "reaches 30.9 degrees against under 15, slowing to 48 KIAS";
+  const cg_aircraft_struct& a = DF_type("Cessna 172SP.acf");
+  load_type(a, a.perf.weight_lb);
+  start_on_runway();
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  const float lo = -v.min_trim_elev, hi = v.max_trim_elev;
+  f.elev_trim = std::clamp(lo + (v.takeoff_trim + 1.0f) * (hi - lo) * 0.5f, std::min(lo, hi), std::max(lo, hi));
+  f.flap_rqst = f.flap_rat = a.perf.takeoff_flaps;
+  throttle(1.0f);
+  fly(5.0f, [] {});
+  f.parkbrake = 0.0f;
+  const auto feet = [&] {
+    wings_level();
+    hold_heading(0.0f);
+  };
+  float rotate_kt = 0.0f;
+  int k = 0;
+  for (; k < frames(90.0f) && any_wheel_down(); ++k) {
+    if (rotate_kt == 0.0f && !nose_wheel_down() && ias() > 20.0f) rotate_kt = ias();
+    feet();
+    step();
+  }
+  ASSERT_LT(k, frames(90.0f)) << "still on the runway at " << ias() << " KIAS";
+  EXPECT_NEAR(rotate_kt, a.perf.vr_kt, 0.1f * a.perf.vr_kt) << "the nose wheel's lift-off";
+  const double h0 = f.dob_y;
+  float most = -90.0f, least = 90.0f;
+  fly(60.0f, [&] {
+    feet();
+    most = std::max(most, f.the);
+    least = std::min(least, f.the);
+  });
+  std::printf("hands-off take-off: rotation at %.1f KIAS, then pitch %.1f..%.1f deg, %.0f ft up at %.0f KIAS\n",
+              rotate_kt, least, most, (f.dob_y - h0) / DF_FT, ias());
+  EXPECT_LT(most, 15.0f) << "the pitch after lift-off";
+  EXPECT_GT(least, 0.0f) << "climbing, not diving";
+  EXPECT_GT((f.dob_y - h0) / DF_FT, 200.0) << "climbing";
+}
+
+// The stall at the yoke's stop: trimmed at 1.3 times the stall speed, power
+// idle, the pilot holds the height with growing back pressure (the speed
+// falls about a knot a second) until the yoke reaches its stop, and holds it
+// there. From there the nose drops at least 5 degrees below its highest
+// point with the wing's angle of attack past its sections' stall angle (a
+// break, not a mush); released, the yoke lets the nose down and the speed
+// builds back, the wings within 60 degrees of level all the way.
+class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterface<const char*> {};
+
+// What the aircraft still do wrong at the stall, as measured.
+const shortfall kStallShort[] = {
+    {"Cessna_172SP", "at the stop the nose drops 4.3 degrees from 14.2 at an angle of attack of 18.9 (the sections "
+                     "stall at 16.0): a mush, 5 wanted"},
+    {"Single_Turboprop", "at the stop the nose drops 4.2 degrees from 14.7 at an angle of attack of 17.4 (the sections "
+                         "stall at 16.6): a mush, 5 wanted"},
+    {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the nose zooms to 34.6 degrees and falls 42.5 "
+                        "with the angle of attack at 10.2 against the sections' 16.7"},
+};
+
+TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
+{
+  const cg_aircraft_struct& a = DF_type(GetParam());
+  for (const shortfall& k : kStallShort)
+    if (DF_test_name(a) == k.type) GTEST_SKIP() << "still short: " << k.measured;
+  load_type(a, a.perf.weight_lb > 0.0f ? a.perf.weight_lb : a.m_max);
+  const float v0 = 1.3f * a.perf.vs_kt;
+  start_in_air(v0, 1500.0f, 4.0f);
+  trim(v0, 1500.0f, 60.0f);
+  throttle(0.0f);
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  // The wing's stall angle as the loader gives it, the greatest of its panels.
+  float stall_alpha = 0.0f;
+  for (int p = 8; p < 16; ++p)
+    if (v.part_eq[p]) stall_alpha = std::max(stall_alpha, v.alpha_max[p]);
+  float level_pitch = f.the;
+  int k = 0;
+  for (; k < frames(90.0f) && mnw.YK_ptch < 1.0f; ++k) {
+    const float eh = 1500.0f - static_cast<float>(f.dob_y);
+    level_pitch = std::clamp(level_pitch + 0.02f * eh * mnw.prd_FM, -10.0f, 30.0f);
+    const float want = std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f);
+    mnw.YK_ptch = std::clamp(std::max(mnw.YK_ptch, 0.15f * (want - f.the) - 0.05f * f.Q), -1.0f, 1.0f);
+    wings_level();
+    step();
+  }
+  ASSERT_LT(k, frames(90.0f)) << "the yoke never reached its stop";
+  float highest = f.the, drop = 0.0f, alpha_at_drop = 0.0f, worst_bank = 0.0f;
+  fly(15.0f, [&] {
+    wings_level();
+    highest = std::max(highest, f.the);
+    if (highest - f.the > drop) {
+      drop = highest - f.the;
+      alpha_at_drop = f.alpha;
+    }
+    worst_bank = std::max(worst_bank, std::fabs(f.phi));
+  });
+  const float slowest = ias();
+  mnw.YK_ptch = 0.0f;
+  fly(20.0f, [&] {
+    wings_level();
+    worst_bank = std::max(worst_bank, std::fabs(f.phi));
+  });
+  std::printf("%s: at the stop the nose dropped %.1f deg from %.1f at alpha %.1f (stall %.1f); %.0f KIAS after "
+              "release, bank up to %.0f\n",
+              GetParam(), drop, highest, alpha_at_drop, stall_alpha, ias(), worst_bank);
+  EXPECT_GE(drop, 5.0f) << "a break at the stall";
+  EXPECT_GT(alpha_at_drop, stall_alpha) << "past the sections' stall";
+  EXPECT_GT(ias(), std::max(slowest, a.perf.vs_kt)) << "the speed builds back";
+  EXPECT_LT(worst_bank, 60.0f) << "no departure";
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAircraft, StallBreak,
+                         ::testing::Values("Cessna 172SP.acf", "Twin Piston.acf", "Single Turboprop.acf",
+                                           "Two-Seat Glider.acf"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return DF_test_name(DF_type(info.param));
                          });
