@@ -97,7 +97,12 @@ void FlightInstall::forget_preferences()
 FlightRun FlightInstall::first_start(int clock_ms)
 {
   forget_preferences();
-  return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n20 menu 308\n", 120);
+  // The script answers the language chooser itself, at frame 5: the frames
+  // before the answer draw from the seeded sequence, and the weather this
+  // start leaves in the preferences (the winds the scripted flights were
+  // flown in) depends on how many there were.
+  return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n5 keydown 0x0D\n6 keyup 0x0D\n20 menu 308\n", 120,
+             "ZN_SCRIPT_ANSWERS_ALERTS=1");
 }
 
 FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)

@@ -72,13 +72,18 @@ public:
   // Starts the program with no script, waits until its language texts are
   // read (its start-up is far along and the signal is the program's own to
   // handle), then sends it the signal named (TERM, INT) and waits for its end.
+  // The signal goes to the program, not to the bound's timeout around it:
+  // timeout would pass it on but also start its 20 s kill timer, and a
+  // program still finishing its start-up under a loaded machine may need
+  // longer to save and end.
   RunResult run_signalled(const std::string& signal)
   {
     const std::string folder = dir_.path().string();
     const std::string cmd = "cd '" + folder + "' && { ZN_UNATTENDED=1 " + TEST_bounded(120) + "./" + program_ +
                             " > out.txt 2> err.txt & p=$!; for i in $(seq 1200); do "
                             "grep -q 'lowest free text index' Error.out 2>/dev/null && break; sleep 0.1; done; "
-                            "sleep 1; kill -" + signal + " $p; wait $p; }";
+                            "sleep 1; c=$(cat /proc/$p/task/$p/children 2>/dev/null); kill -" + signal +
+                            " ${c:-$p}; wait $p; }";
     const int status = std::system(cmd.c_str());
     RunResult r;
     r.exit_status = TEST_bounded_status(status);
