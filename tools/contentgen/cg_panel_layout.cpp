@@ -61,7 +61,10 @@ void light_single(placer& p, bool turboprop)
 {
   // The six flight instruments, the engine gauges to their right.
   p.row(16, 418, {74, 90, 94}, 0.78f);
-  p.row(16, 288, {101, 109, 122}, 0.78f);
+  // The heading instrument is a slaved HSI: the heading hold flies the
+  // electric heading reference, which does not drift over a long approach
+  // as the vacuum gyro does.
+  p.row(16, 288, {101, 112, 122}, 0.78f);
   if (turboprop) {
     p.row(410, 418, {298, 300}, 0.72f);
     p.row(410, 334, {295, 607}, 0.72f);
