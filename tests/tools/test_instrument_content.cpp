@@ -6,12 +6,15 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,9 @@
 #include "INITNAV.h"
 #include "INITPLN.h"
 #include "IO_ACF.h"
+#include "IO_PRF.h"
 #include "IO_UTILS.h"
+#include "hl_string.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
 #include "cg_instruments.h"
@@ -84,7 +89,8 @@ protected:
     const std::string root = dir_->path().string();
     AlertCapture alerts;
     ok_ = CG_write_airfoils(root, kPolars, &err_) && CG_write_panels(root + "/Resources/bitmaps", &err_) &&
-          CG_write_instruments(root + "/Resources/bitmaps", &err_) && CG_write_aircraft(root, "", &err_);
+          CG_write_instruments(root + "/Resources/bitmaps", &err_) && CG_write_specs(root + "/Resources/bitmaps", &err_) &&
+          CG_write_aircraft(root, "", &err_);
   }
   static void TearDownTestSuite()
   {
@@ -200,16 +206,19 @@ TEST_F(InstrumentContent, TwoRunsWriteTheSameBytes)
   TempDir again;
   std::string err;
   ASSERT_TRUE(CG_write_instruments(again.path().string() + "/Resources/bitmaps", &err)) << err;
+  ASSERT_TRUE(CG_write_specs(again.path().string() + "/Resources/bitmaps", &err)) << err;
   const fs::path a = dir_->path() / "Resources/bitmaps/cockpit", b = again.path() / "Resources/bitmaps/cockpit";
-  int files = 0;
+  int files = 0, specs = 0;
   for (const auto& e : fs::recursive_directory_iterator(b)) {
     if (!e.is_regular_file()) continue;
     const fs::path rel = fs::relative(e.path(), b);
     if (rel.begin()->string() == "-panels-") continue;  // written by the panel pictures, not here
     files++;
+    specs += rel.extension() == ".txt";
     EXPECT_TRUE(file_bytes(e.path()) == file_bytes(a / rel)) << rel << " differs between runs";
   }
   EXPECT_GT(files, 1000);
+  EXPECT_EQ(specs, CG_SPEC_FILES);  // the spec files are among the files compared
 }
 
 // Each default aircraft loads as the simulator loads it, with no alert, and
@@ -305,6 +314,466 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
                             (CG_ins_is_bezel(b.code) && !CG_ins_is_bezel(a.code) && inside(a, b));
         EXPECT_TRUE(apart || nested) << "codes " << a.code << " and " << b.code;
       }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The instrument spec files beside the artwork.
+
+// Every spec file the loader reads, at its own name (several differ in case
+// from the artwork), with its kind and line count: tape files give one line
+// of four numbers (alt_GA two of five), scroll files one row of four numbers
+// a drum (the glass and head-up tapes four tick lines after), custom files
+// lines of two.
+struct spec_name {
+  cg_spec_kind kind;
+  int index, code;
+  const char* folder;
+  const char* name;
+  int lines;
+};
+constexpr const char* AH = "cockpit:standard six:artificial horizons:";
+constexpr const char* EFP = "cockpit:EFIS:EFIS elements primary:";
+constexpr const char* HAN = "cockpit:handles:";
+constexpr const char* ENG = "cockpit:engine:engine round:";
+constexpr const char* DIG = "cockpit:engine:engine round dig:";
+constexpr const char* ECAM = "cockpit:ECAM:mode ENG:engine round:";
+constexpr const char* SUP = "cockpit:engine:engine supplement:";
+constexpr const char* HSI = "cockpit:standard six:HSIs:";
+constexpr const char* ALT = "cockpit:standard six:altimeters:";
+constexpr const char* APS = "cockpit:autopilot:autopilot select:";
+constexpr cg_spec_kind T = CG_SPEC_TAPE, S = CG_SPEC_SCROLL, C = CG_SPEC_CUSTOM;
+const spec_name kSpecNames[] = {
+    {T, 0, 89, "cockpit:standard six:airspeed:", "AOA_linear", 1},
+    {T, 1, 87, "cockpit:standard six:airspeed:", "ASI_linear", 1},
+    {T, 2, 330, "cockpit:supplement:", "gmeter_linear", 1},
+    {T, 3, 88, "cockpit:standard six:airspeed:", "Mach_linear", 1},
+    {T, 4, 335, ALT, "radioalt_linear", 1},
+    {T, 5, 130, "cockpit:standard six:vertical speed:", "VVI_linear", 1},
+    {T, 6, 94, ALT, "alt_GA", 2},
+    {T, 7, 520, AH, "horizon_GA_vac", 1}, {T, 8, 90, AH, "horizon_GA_vac_adjust", 1},
+    {T, 9, 521, AH, "horizon_GA_flag", 1}, {T, 10, 460, AH, "horizon_GA_flag_adjust", 1},
+    {T, 11, 522, AH, "horizon_GA_elec", 1}, {T, 12, 448, AH, "horizon_GA_elec_adjust", 1},
+    {T, 13, 91, AH, "horizon_glass_GA", 1}, {T, 14, 92, AH, "horizon_glass_BC", 1},
+    {T, 15, 93, AH, "horizon_glass_HM", 1}, {T, 16, 523, AH, "horizon_small", 1},
+    {T, 17, 524, AH, "horizon_small_adjust", 1}, {T, 18, 166, EFP, "el_horizon", 1},
+    {T, 19, 484, EFP, "el_horizon_CDI", 1}, {T, 20, 532, AH, "all_attitude", 1},
+    {S, 0, 100, ALT, "alt_linear", 13}, {S, 1, 97, ALT, "alt_GA_dig", 13}, {S, 2, 98, ALT, "alt_BC_dig", 13},
+    {S, 3, 99, ALT, "alt_HM_dig", 13}, {S, 4, 526, ALT, "alt_HM_small_dig", 13},
+    {S, 5, 137, ALT, "alt_ias_combo", 13}, {S, 6, 286, APS, "ott_disp_SPD", 4}, {S, 7, 287, APS, "ott_disp_HDG", 3},
+    {S, 8, 289, APS, "ott_disp_VVI", 4}, {S, 9, 288, APS, "ott_disp_ALT", 3}, {S, 10, 171, EFP, "el_altitude", 4},
+    {S, 11, 170, EFP, "el_airspeed", 3}, {S, 12, 556, "cockpit:HUD:", "HUD_altitude", 4},
+    {S, 13, 555, "cockpit:HUD:", "HUD_airspeed", 3}, {S, 14, 418, "cockpit:pressurization:", "set_alt", 3},
+    {C, -1, 347, "cockpit:fuel:", "fuel_linear_GA", 1}, {C, -1, 349, "cockpit:fuel:", "fuel_round_twin_GA", 1},
+    {C, -1, 352, "cockpit:supplement:", "thermo_linear_C", 1}, {C, -1, 353, "cockpit:supplement:", "thermo_linear_F", 1},
+    {C, -1, 101, "cockpit:standard six:turn slip:", "turn", 1}, {C, -1, 102, "cockpit:standard six:turn slip:", "needle", 1},
+    {C, -1, 554, "cockpit:HUD:", "HUD_horizon", 1},
+    {C, -1, 47, HAN, "han_thro_vernier", 1}, {C, -1, 48, HAN, "han_thro_linear", 1},
+    {C, -1, 49, HAN, "han_prop_vernier", 1}, {C, -1, 50, HAN, "han_prop_linear", 1},
+    {C, -1, 51, HAN, "han_mixture_vernier", 1}, {C, -1, 52, HAN, "han_mixture_linear", 1},
+    {C, -1, 53, HAN, "han_cheat_vernier", 1}, {C, -1, 54, HAN, "han_cheat_linear", 1},
+    {C, -1, 55, HAN, "han_cowlflaps", 1}, {C, -1, 56, HAN, "han_sbrake1", 1}, {C, -1, 57, HAN, "han_sbrake2", 1},
+    {C, -1, 60, HAN, "han_collective", 1}, {C, -1, 61, HAN, "han_displacement", 1},
+    {C, -1, 62, "cockpit:flaps:", "han_flap_GA", 1}, {C, -1, 63, "cockpit:flaps:", "han_flap_BC", 1},
+    {C, -1, 64, "cockpit:flaps:", "han_flap_HM", 1}, {C, -1, 65, "cockpit:flaps:", "indicate_flap_linear", 1},
+    {C, -1, 453, "cockpit:flaps:", "indicate_flap_round", 1},
+    {C, -1, 544, "cockpit:nav displays:VORs:", "VOR_1_OBS_wiper_LOC", 1},
+    {C, -1, 545, "cockpit:nav displays:VORs:", "VOR_2_OBS_wiper_LOC", 1},
+    {C, -1, 585, SUP, "sqr_gen_amps", 1}, {C, -1, 328, SUP, "sqr_batt_amps", 1}, {C, -1, 412, SUP, "sqr_batt_volt", 1},
+    {C, -1, 325, SUP, "sqr_oil_quan", 1}, {C, -1, 326, SUP, "sqr_oil_press", 1}, {C, -1, 327, SUP, "sqr_oil_temp", 1},
+    {C, -1, 324, SUP, "sqr_EGT", 1}, {C, -1, 606, SUP, "sqr_CHT", 1},
+    {C, -1, 172, EFP, "el_vvi_vert", 2}, {C, -1, 584, EFP, "el_vvi_adaptive", 2},
+    {C, -1, 58, HAN, "han_sweep", 2}, {C, -1, 59, HAN, "han_vect", 2}, {C, -1, 458, HAN, "han_incidence", 2},
+    {C, -1, 185, "cockpit:EFIS:EFIS maps:", "map_t_GA", 2}, {C, -1, 186, "cockpit:EFIS:EFIS maps:", "map_t_BC", 2},
+    {C, -1, 187, "cockpit:EFIS:EFIS maps:", "map_t_HM", 2}, {C, -1, 371, "cockpit:EFIS:EFIS maps:", "map_s_GA", 2},
+    {C, -1, 372, "cockpit:EFIS:EFIS maps:", "map_s_BC", 2}, {C, -1, 373, "cockpit:EFIS:EFIS maps:", "map_s_HM", 2},
+    {C, -1, 482, "cockpit:nav displays:VORs:", "VOR_1_OBS_wiper", 2},
+    {C, -1, 483, "cockpit:nav displays:VORs:", "VOR_2_OBS_wiper", 2},
+    {C, -1, 80, "cockpit:standard six:airspeed:", "asi_adap_GA", 2},
+    {C, -1, 81, "cockpit:standard six:airspeed:", "asi_adap_GA_dig", 2},
+    {C, -1, 82, "cockpit:standard six:airspeed:", "asi_adap_BC", 2},
+    {C, -1, 83, "cockpit:standard six:airspeed:", "asi_adap_BC_dig", 2},
+    {C, -1, 84, "cockpit:standard six:airspeed:", "asi_adap_HM", 2},
+    {C, -1, 85, "cockpit:standard six:airspeed:", "asi_adap_HM_dig", 2},
+    {C, -1, 86, "cockpit:standard six:airspeed:", "Mach_round", 2},
+    {C, -1, 440, "cockpit:standard six:vertical speed:", "VVI_adap", 2},
+    {C, -1, 608, ENG, "engine_CHT_EGT", 2}, {C, -1, 310, ENG, "engine_CHT", 2}, {C, -1, 538, ENG, "engine_EGT", 2},
+    {C, -1, 297, ENG, "engine_epr", 2}, {C, -1, 299, ENG, "engine_ff", 2}, {C, -1, 300, ENG, "engine_itt", 2},
+    {C, -1, 296, ENG, "engine_mp", 2}, {C, -1, 295, ENG, "engine_n1", 2}, {C, -1, 539, ENG, "engine_n2", 2},
+    {C, -1, 598, ENG, "engine_OILP", 2}, {C, -1, 607, ENG, "engine_oilT_oilP", 2}, {C, -1, 599, ENG, "engine_OILT", 2},
+    {C, -1, 461, ENG, "engine_RPM_engine", 2}, {C, -1, 294, ENG, "engine_RPM_prop", 2}, {C, -1, 298, ENG, "engine_trq", 2},
+    {C, -1, 542, DIG, "engine_dig_CHT", 2}, {C, -1, 540, DIG, "engine_dig_EGT", 2}, {C, -1, 304, DIG, "engine_dig_epr", 2},
+    {C, -1, 306, DIG, "engine_dig_ff", 2}, {C, -1, 307, DIG, "engine_dig_itt", 2}, {C, -1, 303, DIG, "engine_dig_mp", 2},
+    {C, -1, 302, DIG, "engine_dig_n1", 2}, {C, -1, 541, DIG, "engine_dig_n2", 2},
+    {C, -1, 462, DIG, "engine_dig_RPM_engine", 2}, {C, -1, 301, DIG, "engine_dig_RPM_prop", 2},
+    {C, -1, 305, DIG, "engine_dig_trq", 2},
+    {C, -1, 205, ECAM, "ECAM_rnd_EGT", 2}, {C, -1, 201, ECAM, "ECAM_rnd_epr", 2}, {C, -1, 203, ECAM, "ECAM_rnd_ff", 2},
+    {C, -1, 204, ECAM, "ECAM_rnd_itt", 2}, {C, -1, 200, ECAM, "ECAM_rnd_mp", 2}, {C, -1, 198, ECAM, "ECAM_rnd_n1", 2},
+    {C, -1, 199, ECAM, "ECAM_rnd_n2", 2}, {C, -1, 197, ECAM, "ECAM_rnd_RPM_engine", 2},
+    {C, -1, 196, ECAM, "ECAM_rnd_RPM_prop", 2}, {C, -1, 202, ECAM, "ECAM_rnd_trq", 2},
+    {C, -1, 322, "cockpit:engine:", "round_helo", 2}, {C, -1, 323, "cockpit:engine:", "round_gyro", 2},
+    {C, -1, 110, HSI, "HSI_1_GA", 4}, {C, -1, 111, HSI, "HSI_1_BC", 4}, {C, -1, 112, HSI, "HSI_1_HM", 4},
+    {C, -1, 113, HSI, "HSI_2_GA", 4}, {C, -1, 114, HSI, "HSI_2_BC", 4}, {C, -1, 115, HSI, "HSI_2_HM", 4},
+    {C, -1, 116, HSI, "HSI_12GPS_GA", 4}, {C, -1, 117, HSI, "HSI_12GPS_BC", 4}, {C, -1, 118, HSI, "HSI_12GPS_HM", 4},
+    {C, -1, 119, HSI, "HSI_glass_GA", 4}, {C, -1, 120, HSI, "HSI_glass_BC", 4}, {C, -1, 121, HSI, "HSI_glass_HM", 4},
+    {C, -1, 583, HSI, "HSI_glass_Sandel", 4},
+    {C, -1, 169, EFP, "el_HSI_full_circle", 4}, {C, -1, 168, EFP, "el_HSI_semi_circle", 4},
+    {C, -1, 557, "cockpit:HUD:", "HUD_HSI_round", 4},
+};
+
+// A spec file read the way the loader reads it: the header through the file
+// layer (byte-order letter, version 750), the title line skipped, then each
+// data line's numbers and the skip to the line's end. Each data line is also
+// split as text, so a line holding more or fewer numbers than its kind shows.
+struct spec_read {
+  bool opened = false;
+  std::vector<std::vector<double>> lines;  // the numbers of each data line as text
+  std::vector<double> scanned;             // the numbers as the loader's scanners read them
+  std::string problem;
+};
+spec_read read_spec(const spec_name& f, const fs::path& native)
+{
+  spec_read r;
+  inf_use = 0;
+  r.opened = inf_open(bmp_path + f.folder + f.name + ".txt", FT_TEXT, 750, 0) == 1;
+  if (!r.opened) {
+    inf[0].close(), inf[0].clear();
+    r.problem = "not opened";
+    return r;
+  }
+  lin_scan(f.name);
+  int counts[20] = {};
+  int n_lines = f.lines;
+  for (int i = 0; i < f.lines; i++) counts[i] = f.kind == T ? (f.code == 94 ? 5 : 4) : f.kind == S ? 4 : 2;
+  if (f.kind == S && f.index >= 10 && f.index <= 13)
+    for (int i = 0; i < 4; i++) counts[n_lines++] = 1;
+  for (int i = 0; i < n_lines; i++) {
+    for (int k = 0; k < counts[i]; k++) {
+      float v = 0;
+      const bool is_int = f.kind == S && i >= f.lines && (i - f.lines == 1 || i - f.lines == 2);
+      int iv = 0;
+      if (is_int ? !int_scan_ok(&iv) : !flt_scan_ok(&v)) r.problem = "number " + std::to_string(k) + " of line " + std::to_string(i);
+      r.scanned.push_back(is_int ? iv : v);
+    }
+    lin_scan(f.name);
+  }
+  inf[0].close(), inf[0].clear();
+  // The same file as text: three header lines, then the data lines.
+  std::ifstream in(native);
+  std::string line;
+  for (int i = 0; i < 3 && std::getline(in, line); i++) {}
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<double> nums;
+    double v;
+    while (words >> v) nums.push_back(v);
+    r.lines.push_back(nums);
+  }
+  for (int i = 0; i < n_lines && r.problem.empty(); i++)
+    if (i >= static_cast<int>(r.lines.size()) || static_cast<int>(r.lines[i].size()) != counts[i])
+      r.problem = "line " + std::to_string(i) + " does not hold " + std::to_string(counts[i]) + " numbers";
+  if (r.problem.empty() && static_cast<int>(r.lines.size()) != n_lines) r.problem = "extra lines";
+  return r;
+}
+
+fs::path spec_native(const fs::path& root, const spec_name& f)
+{
+  std::string rel = std::string(f.folder) + f.name + ".txt";
+  for (char& c : rel)
+    if (c == ':') c = '/';
+  return root / "Resources/bitmaps" / rel;
+}
+
+art_image_struct layer_png(const fs::path& root, int code, int layer)
+{
+  art_image_struct img;
+  std::string err;
+  EXPECT_TRUE(ART_read_png(art_file(root, code, layer).string(), &img, &err)) << err;
+  return img;
+}
+
+// Brightest channel floor over texel rows t-1..t at column s: a white tick
+// or line drawn across the row lights it.
+int whiteness(const art_image_struct& img, int s, int t)
+{
+  int best = 0;
+  for (int tt = t - 1; tt <= t; tt++) {
+    if (s < 0 || s >= img.w || tt < 0 || tt >= img.h) continue;
+    const uint8_t* p = ART_px(img, s, tt);
+    best = std::max(best, p[3] < 128 ? 0 : std::min({p[0], p[1], p[2]}) + 0);
+  }
+  return best;
+}
+
+// Every spec file of an install read, by the code that reads it.
+std::map<int, spec_read> read_specs(const TempDir& dir)
+{
+  start_records_in(dir.folder());
+  std::map<int, spec_read> out;
+  for (const spec_name& f : kSpecNames) out[f.code] = read_spec(f, spec_native(dir.path(), f));
+  return out;
+}
+
+TEST_F(InstrumentContent, SpecEveryFileStandsAtItsNameAndReadsAsItsKind)
+{
+  ASSERT_TRUE(ok_) << err_;
+  const std::map<int, spec_read> specs = read_specs(*dir_);
+  const fs::path root = dir_->path();
+  int tapes = 0, scrolls = 0, customs = 0;
+  for (const spec_name& f : kSpecNames) {
+    SCOPED_TRACE(std::string(f.folder) + f.name);
+    tapes += f.kind == T, scrolls += f.kind == S, customs += f.kind == C;
+    // The exact name, letter case included: the folder listing holds it.
+    const fs::path native = spec_native(root, f);
+    bool listed = false;
+    if (fs::is_directory(native.parent_path()))
+      for (const auto& e : fs::directory_iterator(native.parent_path())) listed |= e.path().filename() == native.filename();
+    EXPECT_TRUE(listed);
+    const spec_read& r = specs.at(f.code);
+    EXPECT_TRUE(r.opened) << "header or version";
+    if (r.opened) { EXPECT_EQ(r.problem, ""); }
+    for (double v : r.scanned) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(file_bytes(native).substr(0, 6), "I\n750 ");
+  }
+  EXPECT_EQ(tapes, 21);
+  EXPECT_EQ(scrolls, 15);
+  EXPECT_EQ(customs, 110);
+  // Nothing else is written as a spec file, and the generator's list agrees.
+  int written = 0;
+  for (const auto& e : fs::recursive_directory_iterator(root / "Resources/bitmaps/cockpit"))
+    written += e.is_regular_file() && e.path().extension() == ".txt";
+  EXPECT_EQ(written, 146);
+  EXPECT_EQ(std::size(kSpecNames), static_cast<size_t>(CG_SPEC_FILES));
+}
+
+// A tape's reference rows lie on the strip where its ticks are painted, with
+// room for the window above and below; the horizons' rows on the card's pitch
+// lines, sky above ground.
+TEST_F(InstrumentContent, SpecTapeRowsStandOnThePaintedValues)
+{
+  ASSERT_TRUE(ok_) << err_;
+  const std::map<int, spec_read> specs = read_specs(*dir_);
+  const fs::path root = dir_->path();
+  for (const spec_name& f : kSpecNames) {
+    if (f.kind != T) continue;
+    SCOPED_TRACE(f.name);
+    const spec_read& r = specs.at(f.code);
+    ASSERT_EQ(r.problem, "");
+    const art_image_struct strip = layer_png(root, f.code, 1);
+    ASSERT_GT(strip.w, 0);
+    const cg_ins_art a = CG_ins_art(f.code);
+    const int window = a.layer[2].kind == CG_FR_NONE ? 0 : a.layer[2].fh / 2;
+    for (int line = 0; line < f.lines; line++) {
+      const std::vector<double>& n = r.lines[line];
+      const double t_bot = n[0], t_top = n[1], v_bot = n[2], v_top = n[3];
+      EXPECT_LT(t_bot, t_top);
+      EXPECT_LT(v_bot, v_top);
+      if (f.index <= 6) {
+        // The strip's column: alt_GA's two strips side by side.
+        const int s = f.code == 94 ? line * strip.w / 2 + 1 : 1;
+        EXPECT_GE(t_bot - window, 0) << "line " << line;
+        EXPECT_LE(t_top + window, strip.h) << "line " << line;
+        for (double t : {t_bot, t_top}) {
+          EXPECT_GT(whiteness(strip, s, static_cast<int>(std::lround(t))), 150) << "no tick at row " << t;
+          EXPECT_LT(whiteness(strip, s, static_cast<int>(std::lround(t)) + 2), 100) << "tick off row " << t;
+        }
+      } else {
+        EXPECT_GE(t_bot, 0);
+        EXPECT_LE(t_top, strip.h);
+        // The pitch lines cross the card's middle column; pitch up is sky.
+        for (double t : {t_bot, t_top})
+          EXPECT_GT(whiteness(strip, strip.w / 2, static_cast<int>(std::lround(t))), 150) << "no pitch line at " << t;
+        const uint8_t* up = ART_px(strip, 2, static_cast<int>(t_top));
+        const uint8_t* down = ART_px(strip, 2, static_cast<int>(t_bot));
+        EXPECT_GT(up[2], up[0]) << "row of " << v_top << " degrees is not sky";
+        EXPECT_GT(down[0], down[2]) << "row of " << v_bot << " degrees is not ground";
+      }
+    }
+    if (f.code == 94) {
+      // The fifth numbers: the x of each line's window, millibars on the
+      // left, inches on the right, over the dark windows of the face.
+      const art_image_struct bg = layer_png(root, 94, 0);
+      const double mb = r.lines[0][4], inch = r.lines[1][4];
+      EXPECT_LT(mb, 0);
+      EXPECT_GT(inch, 0);
+      for (double x : {mb, inch}) {
+        const uint8_t* p = ART_px(bg, static_cast<int>(bg.w / 2 + x), bg.h / 2);
+        EXPECT_LT(std::max({p[0], p[1], p[2]}) + 0, 10) << "no window at x " << x;
+      }
+    }
+  }
+}
+
+// Scroll rows frame the drum runs of the counter's layer 1: inside the
+// picture, each drum of a window in its own column left to right, every
+// rectangle over a painted drum; the combined altimeter's row 12 frames its
+// airspeed strip; the glass and head-up tapes have positive tick spacings.
+TEST_F(InstrumentContent, SpecScrollRectanglesFrameTheDrumRuns)
+{
+  ASSERT_TRUE(ok_) << err_;
+  const std::map<int, spec_read> specs = read_specs(*dir_);
+  const fs::path root = dir_->path();
+  for (const spec_name& f : kSpecNames) {
+    if (f.kind != S) continue;
+    SCOPED_TRACE(f.name);
+    const spec_read& r = specs.at(f.code);
+    ASSERT_EQ(r.problem, "");
+    const art_image_struct drums = layer_png(root, f.code, 1);
+    ASSERT_GT(drums.w, 0);
+    for (int row = 0; row < f.lines; row++) {
+      const std::vector<double>& n = r.lines[row];
+      const double s1 = n[0], s2 = n[1], t1 = n[2], t2 = n[3];
+      EXPECT_LE(0, s1) << "row " << row;
+      EXPECT_LT(s1, s2) << "row " << row;
+      EXPECT_LE(s2, drums.w) << "row " << row;
+      EXPECT_LE(0, t1) << "row " << row;
+      EXPECT_LT(t1, t2) << "row " << row;
+      EXPECT_LE(t2, drums.h) << "row " << row;
+      // The rectangle lies on a drum: opaque at its corners, a digit inside.
+      int lit = 0;
+      for (int t = static_cast<int>(t1); t < static_cast<int>(t2); t++)
+        for (int s = static_cast<int>(s1); s < static_cast<int>(s2); s++) lit += whiteness(drums, s, t + 1) > 150;
+      EXPECT_GT(lit, 0) << "row " << row;
+      for (double s : {s1, s2 - 1})
+        for (double t : {t1, t2 - 1}) EXPECT_EQ(ART_px(drums, static_cast<int>(s), static_cast<int>(t))[3], 255) << "row " << row;
+      // Drums of one window stand side by side: the next row's column starts
+      // where this one ends (the altimeters' windows are rows 0-3, 4-7, 8-11).
+      const bool same_window = f.index <= 5 ? row % 4 != 3 && row < 11 : row + 1 < f.lines;
+      if (same_window) { EXPECT_EQ(r.lines[row + 1][0], s2) << "row " << row; }
+    }
+    if (f.code == 137) {
+      // Row 12: the airspeed strip read sideways, speed v at texel row
+      // 24 + 0.4 v for 0 to 550 knots, ticks at its right edge.
+      const double s1 = r.lines[12][0], s2 = r.lines[12][1];
+      EXPECT_GE(s1, r.lines[3][1]) << "the strip overlaps the drums";
+      for (int v : {0, 100, 500})
+        EXPECT_GT(whiteness(drums, static_cast<int>(s2) - 2, 24 + 4 * v / 10), 150) << v << " knots";
+      EXPECT_LE(24 + 0.4 * 550, drums.h);
+    }
+    if (f.index >= 10 && f.index <= 13) {
+      const std::vector<std::vector<double>>& L = r.lines;
+      const double tick = L[f.lines][0], big = L[f.lines + 1][0], num = L[f.lines + 2][0], scale = L[f.lines + 3][0];
+      EXPECT_GT(tick, 0);
+      EXPECT_GE(big, 0);
+      EXPECT_GE(num, 0);
+      EXPECT_EQ(big, std::round(big));
+      EXPECT_EQ(num, std::round(num));
+      EXPECT_GT(scale, 0);
+      // Numbers land on ticks and stand at least a glyph row apart.
+      if (num > 0) {
+        EXPECT_NEAR(std::fmod(num, tick), 0, 1e-6);
+        EXPECT_GE(num * scale, 14);
+      }
+    }
+  }
+}
+
+// The custom numbers against each face: pivots and centres inside it, lever
+// travel on the quadrant's slot, the flap indicators' ends on their painted
+// scale, adaptive dials with radii of at least a pixel inside the face, card
+// centres and dot scales of the HSIs inside the card.
+TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
+{
+  ASSERT_TRUE(ok_) << err_;
+  const std::map<int, spec_read> specs = read_specs(*dir_);
+  const fs::path root = dir_->path();
+  enum role { PIVOTS, ADAPTIVE, LEVER, FLAP_LINEAR, FLAP_ROUND, BALL, HSI_CARD, GLASS_HSI };
+  auto role_of = [](int c) {
+    if ((c >= 80 && c <= 86) || c == 440 || c == 584 || (c >= 196 && c <= 205) || (c >= 294 && c <= 307) ||
+        c == 310 || c == 322 || c == 323 || (c >= 538 && c <= 542) || c == 461 || c == 462 || (c >= 598 && c <= 599) ||
+        c == 607 || c == 608)
+      return ADAPTIVE;
+    if ((c >= 47 && c <= 64) || c == 458) return LEVER;
+    if (c == 65) return FLAP_LINEAR;
+    if (c == 453) return FLAP_ROUND;
+    if (c == 101 || c == 102) return BALL;
+    if (c >= 110 && c <= 121) return HSI_CARD;
+    if (c == 583 || c == 168 || c == 169 || c == 557) return GLASS_HSI;
+    return PIVOTS;
+  };
+  for (const spec_name& f : kSpecNames) {
+    if (f.kind != C) continue;
+    SCOPED_TRACE(f.name);
+    const spec_read& r = specs.at(f.code);
+    ASSERT_EQ(r.problem, "");
+    const cg_ins_art a = CG_ins_art(f.code);
+    // The face: the background, or a display element's largest frame.
+    double w = a.w, h = a.h;
+    if (w <= 0)
+      for (const cg_ins_layer& l : a.layer)
+        if (l.kind != CG_FR_NONE) w = std::max(w, double(l.fw)), h = std::max(h, double(l.fh));
+    ASSERT_GT(w, 0);
+    auto inside = [&](double x, double y) { return std::fabs(x) <= w / 2 && std::fabs(y) <= h / 2; };
+    const std::vector<std::vector<double>>& L = r.lines;
+    switch (role_of(f.code)) {
+      case PIVOTS:
+        for (const std::vector<double>& p : L) EXPECT_TRUE(inside(p[0], p[1])) << p[0] << ", " << p[1];
+        break;
+      case ADAPTIVE:
+        EXPECT_TRUE(inside(L[0][0], L[0][1]));
+        EXPECT_GE(L[1][0], 1) << "tick radius";
+        EXPECT_GE(L[1][1], 1) << "label radius";
+        EXPECT_LT(L[1][1], L[1][0]) << "labels inside the ticks";
+        EXPECT_LE(L[1][0], std::min(w, h) / 2);
+        break;
+      case LEVER: {
+        // Bottom and top of the travel on the quadrant's dark slot.
+        const art_image_struct bg = layer_png(root, f.code, 0);
+        EXPECT_LT(L[0][0], L[0][1]);
+        for (double y : {L[0][0], L[0][1]}) {
+          ASSERT_TRUE(inside(0, y)) << y;
+          const uint8_t* p = ART_px(bg, bg.w / 2, static_cast<int>(bg.h / 2 + y));
+          EXPECT_LT(std::max({p[0], p[1], p[2]}) + 0, 10) << "travel end " << y << " off the slot";
+        }
+        if (f.lines > 1) {
+          EXPECT_GT(L[1][0], L[1][1]) << "the value scale's 1 above its 0";
+          EXPECT_TRUE(inside(0, L[1][0]) && inside(0, L[1][1]));
+        }
+        break;
+      }
+      case FLAP_LINEAR: {
+        // Flaps up at the second number, full at the first: on the painted ticks.
+        const art_image_struct bg = layer_png(root, f.code, 0);
+        EXPECT_GT(L[0][1], L[0][0]);
+        for (double y : {L[0][0], L[0][1]})
+          EXPECT_GT(whiteness(bg, static_cast<int>(bg.w * 0.35), static_cast<int>(std::lround(bg.h / 2.0 + y))), 150)
+              << "no tick at " << y;
+        break;
+      }
+      case FLAP_ROUND: {
+        // Needle angles (clockwise from up) of flaps up and full: on painted ticks.
+        const art_image_struct bg = layer_png(root, f.code, 0);
+        const double r9 = std::min(bg.w, bg.h) / 2.0 * 0.86 * 0.9;
+        for (double ang : {L[0][0], L[0][1]}) {
+          const double x = bg.w / 2.0 + r9 * std::sin(ang * M_PI / 180), y = bg.h / 2.0 + r9 * std::cos(ang * M_PI / 180);
+          int best = 0;
+          for (int ds = -1; ds <= 1; ds++)
+            for (int dt = -1; dt <= 1; dt++)
+              best = std::max(best, whiteness(bg, static_cast<int>(x) + ds, static_cast<int>(y) + dt));
+          EXPECT_GT(best, 150) << "no tick at " << ang << " degrees";
+        }
+        break;
+      }
+      case BALL:
+        // The ball's arc: a radius, and its lowest point inside the face.
+        EXPECT_GT(L[0][0], 0);
+        EXPECT_TRUE(inside(0, L[0][1]));
+        break;
+      case HSI_CARD:
+      case GLASS_HSI: {
+        const double card = std::min(w, h) / 2;
+        EXPECT_TRUE(inside(L[0][0], L[0][1])) << "rose centre";
+        EXPECT_TRUE(inside(L[1][0], L[1][1])) << "arc centre";
+        if (role_of(f.code) == HSI_CARD) {
+          EXPECT_TRUE(inside(L[2][0], L[2][1])) << "glide-slope pointer";
+          EXPECT_GT(L[3][1], 0) << "glide-slope pixels per dot";
+          EXPECT_LE(2.5 * L[3][1], card) << "glide-slope scale off the card";
+        }
+        EXPECT_GT(L[3][0], 0) << "course pixels per dot";
+        EXPECT_LE(2.5 * L[3][0], card) << "course scale off the card";
+        break;
+      }
+    }
   }
 }
 

@@ -397,6 +397,49 @@ void drum(cairo_t* cr, double w, double h)
   for (int k = 0; k < CG_DRUM_CELLS; k++) text_at(cr, w / 2, h - (k + 0.5) * ch, kCells[k]);
 }
 
+// A sliding tape's strip: ticks on the left, numerals on the right, each
+// value at its texel row (counted from the bottom) by the strip's two
+// reference rows, so the window shows the value the spec file maps there.
+void tape_strip(cairo_t* cr, double w, double h, const cg_tape_geom& g)
+{
+  cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+  cairo_paint(cr);
+  if (!(g.minor > 0) || !(g.v_top > g.v_bot)) return;
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  const int n = static_cast<int>(std::lround((g.v_top - g.v_bot) / g.minor));
+  const int per = std::max(1, static_cast<int>(std::lround(g.major / g.minor)));
+  for (int i = 0; i <= n; i++) {
+    const double row = g.t_bot + (g.t_top - g.t_bot) * i / n;
+    const double y = h - row;
+    const bool major = i % per == 0;
+    cairo_set_line_width(cr, major ? 2 : 1);
+    cairo_move_to(cr, 0, y), cairo_line_to(cr, w * (major ? 0.45 : 0.3), y), cairo_stroke(cr);
+    if (major) text_fit(cr, w * 0.74, y, label_of(g.v_bot + i * g.minor, g.label_div), 9, w * 0.5);
+  }
+}
+
+// The combined altimeter's airspeed strip, read sideways: the speed v at
+// texel row 24 + 0.4 v, a tick every 10 knots, numerals every 50.
+void speed_strip(cairo_t* cr, double w, double h)
+{
+  cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  for (int v = 0; v <= 550; v += 10) {
+    const double y = h - (24 + 0.4 * v);
+    const bool major = v % 50 == 0;
+    cairo_set_line_width(cr, major ? 2 : 1);
+    cairo_move_to(cr, w, y), cairo_line_to(cr, w * (major ? 0.6 : 0.75), y), cairo_stroke(cr);
+    if (major && v % 100 == 0) {
+      cairo_save(cr);
+      cairo_translate(cr, w * 0.3, y);
+      cairo_rotate(cr, -PI / 2);
+      text_fit(cr, 0, 0, std::to_string(v), w * 0.5, 18);
+      cairo_restore(cr);
+    }
+  }
+}
+
 // Whisky-compass strip: 412 degrees at the left edge down to -52 at the right.
 void compass_strip(cairo_t* cr, double w, double h)
 {
@@ -610,7 +653,16 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
     case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows); break;
     case CG_FR_FONT: font_strip(cr, w, h); break;
-    case CG_FR_DRUM: drum(cr, w, h); break;
+    case CG_FR_DRUM:
+      if (a.code == 137 && f == l.frames - 1) speed_strip(cr, w, h);
+      else drum(cr, w, h);
+      break;
+    case CG_FR_TAPE: {
+      cg_tape_geom g;
+      CG_ins_tape(a.code, f, &g);
+      tape_strip(cr, w, h, g);
+      break;
+    }
     case CG_FR_HORIZON: horizon_card(cr, w, h); break;
     case CG_FR_COMPASS: compass_strip(cr, w, h); break;
     case CG_FR_WHEEL: {
@@ -668,9 +720,11 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, w * 0.36, h * 0.74, w * 0.28, h * 0.1), cairo_fill(cr);
       }
-      if (a.look == CG_LOOK_ALTIMETER) {  // baro window
+      if (a.look == CG_LOOK_ALTIMETER) {  // baro window; alt_GA has a millibar one on the left too
         cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-        cairo_rectangle(cr, w * 0.68, h * 0.45, w * 0.16, h * 0.1), cairo_fill(cr);
+        cairo_rectangle(cr, w * (0.5 + CG_BARO_WINDOW_X - 0.08), h * 0.45, w * 0.16, h * 0.1), cairo_fill(cr);
+        if (a.code == 94)
+          cairo_rectangle(cr, w * (0.5 - CG_BARO_WINDOW_X - 0.08), h * 0.45, w * 0.16, h * 0.1), cairo_fill(cr);
       }
       break;
     case CG_LOOK_TURN:

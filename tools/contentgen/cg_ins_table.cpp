@@ -154,7 +154,9 @@ float CG_scale_angle(const cg_scale& s, float v)
   return s.a0 + (v - s.lo) / (s.hi - s.lo) * (s.a1 - s.a0);
 }
 
-cg_ins_art CG_ins_art(int c)
+namespace {
+
+cg_ins_art art_of(int c)
 {
   cg_ins_art a;
   a.code = c;
@@ -552,5 +554,23 @@ cg_ins_art CG_ins_art(int c)
   a.layer[3] = h == "update_orb_prim" ? numbers(1) : numbers(5);
   if (c == 188) a.layer[2] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * 9, 14), a.layer[3] = {};
   a.legend.clear();
+  return a;
+}
+
+}  // namespace
+
+cg_ins_art CG_ins_art(int c)
+{
+  cg_ins_art a = art_of(c);
+  // Layer 1 of the sliding tapes and horizon cards: the strip the spec file
+  // gives the rows of (two side by side on the GA altimeter).
+  cg_tape_geom g;
+  if (CG_ins_tape(c, 0, &g))
+    a.layer[0] = lay(a.look == CG_LOOK_HORIZON || c == 166 || c == 484 ? CG_FR_HORIZON : CG_FR_TAPE, c == 94 ? 2 : 1,
+                     g.fw, g.fh);
+  // Layer 1 of the drum counters: one 14-cell run a drum, side by side; the
+  // combined altimeter adds its airspeed strip after the drums.
+  if (const int drums = CG_ins_drum_columns(c))
+    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), CG_DRUM_W, c == 137 ? CG_SPEED_STRIP_H : CG_DRUM_H);
   return a;
 }

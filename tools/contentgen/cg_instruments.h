@@ -58,6 +58,7 @@ enum cg_frames_kind {
   CG_FR_WHEEL,      // trim wheel turning through its frames
   CG_FR_BAR,        // a tape's bar, stretched over its length
   CG_FR_OUTLINE,    // the frame drawn over a tape's bar
+  CG_FR_TAPE,       // a vertical strip with its scale painted, for a sliding tape
 };
 
 struct cg_ins_layer {
@@ -111,3 +112,53 @@ int CG_write_instruments(const std::string& bitmaps, std::string* err);
 // A contact sheet of codes first..last: each background with a frame of
 // each of its layers laid over it, and the code and name, for people to look at.
 art_image_struct CG_ins_sheet(int first, int last);
+
+// Instrument spec files: small text files beside the artwork that say where
+// the moving parts of a picture lie. Tape files give the two texel rows of a
+// sliding strip (rows counted from the bottom of the layer image) and the
+// values painted there; scroll files the texel rectangle of each drum run;
+// custom files up to four lines of two numbers whose meaning belongs to the
+// instrument's handler (pivots, travel ends, card centres, dot scales, dial
+// radii), in instrument pixels from the slot centre, y up.
+enum cg_spec_kind { CG_SPEC_TAPE, CG_SPEC_SCROLL, CG_SPEC_CUSTOM };
+constexpr int CG_SPEC_VERSION = 750;
+constexpr int CG_SPEC_FILES = 146;
+struct cg_spec_file {
+  cg_spec_kind kind;
+  int index;         // tape 0..20 or scroll file 0..14; -1 for custom files
+  int code;          // the instrument type code that reads it
+  const char* path;  // under Resources/bitmaps, ':' between folders
+  int lines;         // data lines: tape 1 or 2, scroll rows, custom 1..4
+};
+extern const cg_spec_file cg_spec_files[CG_SPEC_FILES];
+
+// A sliding strip: the values at its two reference rows and the ticks
+// painted between them. Tape codes 89, 87, 330, 88, 335, 130 and 94 (two
+// strips side by side, line 0 millibars and line 1 inches of mercury) slide
+// their layer 1; the horizons' cards (layer 1) use the same rows for pitch.
+struct cg_tape_geom {
+  float v_bot = 0, v_top = 0;  // values at the two rows
+  float t_bot = 0, t_top = 0;  // texel rows from the bottom of the frame
+  float major = 0, minor = 0, label_div = 1;
+  int fw = 0, fh = 0;          // frame size of the strip
+  float misc = 0;              // alt_GA: x of the line's pressure window
+};
+// The alt_GA face's two pressure windows: centres at this fraction of the
+// face's width left (millibars) and right (inches) of its centre.
+constexpr float CG_BARO_WINDOW_X = 0.26f;
+// The strip of a tape or horizon code, line 0 or 1; false for other codes.
+bool CG_ins_tape(int code, int line, cg_tape_geom* g);
+// Drum columns a counter's layer holds side by side (one 14-cell run each,
+// CG_DRUM_W by CG_DRUM_H pixels); 0 for a code without a scroll file.
+constexpr int CG_DRUM_W = 20;
+constexpr int CG_DRUM_H = 140;
+int CG_ins_drum_columns(int code);
+// The combined altimeter's airspeed strip (code 137, the last frame of its
+// layer 1): speed v painted at texel row 24 + 0.4 v, 0 to 550 knots.
+constexpr int CG_SPEED_STRIP_H = 280;
+
+// The data lines of a spec file, each a list of numbers, and its text.
+std::vector<std::vector<double>> CG_spec_lines(const cg_spec_file& f);
+std::string CG_spec_text(const cg_spec_file& f);
+// Writes every spec file under bitmaps.
+int CG_write_specs(const std::string& bitmaps, std::string* err);

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     ok = CG_runway_preview(bitmaps, &pic, &err) && ART_write_png(preview + "/runway_preview.png", pic, &err);
   }
   if (ok && want("textures")) ok = CG_write_autogen(install, &err);
-  if (ok && want("instruments")) ok = CG_write_instruments(bitmaps, &err);
+  if (ok && want("instruments")) ok = CG_write_instruments(bitmaps, &err) && CG_write_specs(bitmaps, &err);
   if (ok && want("instruments") && !preview.empty()) {
     // Contact sheets of the instrument artwork, 160 codes a sheet.
     for (int first = 0; ok && first < CG_INS_CODES; first += 160) {

@@ -203,9 +203,11 @@ void CG_ins_extent(int code, float* w, float* h)
     return;
   }
   if (a.w > 0) return;
-  // Display elements: the largest frame they draw.
+  // Display elements: the largest frame they draw (strips, cards and drum
+  // runs slide behind a window and do not count).
   for (const cg_ins_layer& l : a.layer)
-    if (l.kind != CG_FR_NONE && l.kind != CG_FR_NUMBERS && l.kind != CG_FR_FONT)
+    if (l.kind != CG_FR_NONE && l.kind != CG_FR_NUMBERS && l.kind != CG_FR_FONT && l.kind != CG_FR_HORIZON &&
+        l.kind != CG_FR_DRUM && l.kind != CG_FR_TAPE)
       *w = std::max(*w, static_cast<float>(l.fw)), *h = std::max(*h, static_cast<float>(l.fh));
   if (*w <= 0) *w = 40, *h = 20;
 }
@@ -311,7 +313,8 @@ art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type)
     for (int l = 1; l <= CG_INS_LAYERS; l++) {
       const cg_ins_layer& L = a.layer[l - 1];
       if (L.kind == CG_FR_NONE || L.kind == CG_FR_NUMBERS || L.kind == CG_FR_FONT || L.kind == CG_FR_DRUM ||
-          L.kind == CG_FR_COMPASS || L.kind == CG_FR_HORIZON || L.kind == CG_FR_BAR)
+          L.kind == CG_FR_COMPASS || L.kind == CG_FR_HORIZON || L.kind == CG_FR_BAR ||
+          L.kind == CG_FR_TAPE)
         continue;
       if (a.look == CG_LOOK_ELEMENT || a.look == CG_LOOK_SCREEN) continue;
       lay_over(CG_ins_layer_image(a, l), 0, L.frames, v.ins_x[i], v.ins_y[i], v.ins_size[i]);
