@@ -98,7 +98,6 @@ std::string number(double v)
 
 }  // namespace
 
-// clang-format off
 const cg_spec_file cg_spec_files[CG_SPEC_FILES] = {
     {CG_SPEC_TAPE, 0, 89, "cockpit:standard six:airspeed:AOA_linear.txt", 1},
     {CG_SPEC_TAPE, 1, 87, "cockpit:standard six:airspeed:ASI_linear.txt", 1},
@@ -251,7 +250,6 @@ const cg_spec_file cg_spec_files[CG_SPEC_FILES] = {
     {CG_SPEC_CUSTOM, -1, 168, "cockpit:EFIS:EFIS elements primary:el_HSI_semi_circle.txt", 4},
     {CG_SPEC_CUSTOM, -1, 557, "cockpit:HUD:HUD_HSI_round.txt", 4},
 };
-// clang-format on
 
 bool CG_ins_tape(int code, int line, cg_tape_geom* g)
 {
