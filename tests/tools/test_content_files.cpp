@@ -14,6 +14,7 @@
 #include "HL_TYPES.h"
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
+#include "cg_instruments.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -221,6 +222,19 @@ TEST_F(ContentFilesInstall, DefaultAndSpecialAircraftLoadWithTheirAirfoilsAndPai
       EXPECT_EQ(u32(head, 18), w) << f;
       EXPECT_EQ(u32(head, 22), h) << f;
     }
+  }
+}
+
+// The aircraft load reads every instrument spec file beside the artwork,
+// whatever the panel holds: each is installed at its name, version 750.
+TEST_F(ContentFilesInstall, EveryInstrumentSpecFileIsInstalled)
+{
+  for (const cg_spec_file& s : cg_spec_files) {
+    std::string rel = std::string("Resources/bitmaps/") + s.path;
+    for (char& c : rel)
+      if (c == ':') c = '/';
+    EXPECT_EQ(check_file(rel), "") << rel;
+    EXPECT_EQ(bytes_of(kInstall / rel, 6), "I\n750 ") << rel;
   }
 }
 
