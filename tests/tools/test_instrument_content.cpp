@@ -505,6 +505,17 @@ int whiteness(const art_image_struct& img, int s, int t)
   return best;
 }
 
+// The brightest pixel near the point at radius r and angle ang (degrees
+// clockwise from up) about (x, y), instrument pixels from the face's centre.
+int tick_at(const art_image_struct& bg, double x, double y, double r, double ang)
+{
+  const double s = bg.w / 2.0 + x + r * std::sin(ang * M_PI / 180), t = bg.h / 2.0 + y + r * std::cos(ang * M_PI / 180);
+  int best = 0;
+  for (int ds = -1; ds <= 1; ds++)
+    for (int dt = -1; dt <= 1; dt++) best = std::max(best, whiteness(bg, static_cast<int>(s) + ds, static_cast<int>(t) + dt));
+  return best;
+}
+
 // Every spec file of an install read, by the code that reads it.
 std::map<int, spec_read> read_specs(const TempDir& dir)
 {
@@ -688,7 +699,7 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
   ASSERT_TRUE(ok_) << err_;
   const std::map<int, spec_read> specs = read_specs(*dir_);
   const fs::path root = dir_->path();
-  enum role { PIVOTS, ADAPTIVE, LEVER, FLAP_LINEAR, FLAP_ROUND, BALL, HSI_CARD, GLASS_HSI };
+  enum role { PIVOTS, ADAPTIVE, LEVER, FLAP_LINEAR, FLAP_ROUND, SQUARE, BALL, HSI_CARD, GLASS_HSI };
   auto role_of = [](int c) {
     if ((c >= 80 && c <= 86) || c == 440 || c == 584 || (c >= 196 && c <= 205) || (c >= 294 && c <= 307) ||
         c == 310 || c == 322 || c == 323 || (c >= 538 && c <= 542) || c == 461 || c == 462 || (c >= 598 && c <= 599) ||
@@ -697,6 +708,7 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
     if ((c >= 47 && c <= 64) || c == 458) return LEVER;
     if (c == 65) return FLAP_LINEAR;
     if (c == 453) return FLAP_ROUND;
+    if (c == 347 || c == 352 || c == 353) return SQUARE;
     if (c == 101 || c == 102) return BALL;
     if (c >= 110 && c <= 121) return HSI_CARD;
     if (c == 583 || c == 168 || c == 169 || c == 557) return GLASS_HSI;
@@ -719,6 +731,15 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
     switch (role_of(f.code)) {
       case PIVOTS:
         for (const std::vector<double>& p : L) EXPECT_TRUE(inside(p[0], p[1])) << p[0] << ", " << p[1];
+        if (a.look == CG_LOOK_DIAL && a.scale.minor > 0) {
+          // A needle turning about the pivot points at the painted scale's ends.
+          const art_image_struct bg = layer_png(root, f.code, 0);
+          const double r9 = std::min(bg.w, bg.h) / 2.0 * 0.86 * 0.9;
+          for (float v : {a.scale.lo, a.scale.hi}) {
+            const double ang = CG_scale_angle(a.scale, v);
+            EXPECT_GT(tick_at(bg, L[0][0], L[0][1], r9, ang), 150) << "no tick at " << ang << " degrees";
+          }
+        }
         break;
       case ADAPTIVE:
         EXPECT_TRUE(inside(L[0][0], L[0][1]));
@@ -755,13 +776,19 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
         // Needle angles (clockwise from up) of flaps up and full: on painted ticks.
         const art_image_struct bg = layer_png(root, f.code, 0);
         const double r9 = std::min(bg.w, bg.h) / 2.0 * 0.86 * 0.9;
-        for (double ang : {L[0][0], L[0][1]}) {
-          const double x = bg.w / 2.0 + r9 * std::sin(ang * M_PI / 180), y = bg.h / 2.0 + r9 * std::cos(ang * M_PI / 180);
-          int best = 0;
-          for (int ds = -1; ds <= 1; ds++)
-            for (int dt = -1; dt <= 1; dt++)
-              best = std::max(best, whiteness(bg, static_cast<int>(x) + ds, static_cast<int>(y) + dt));
-          EXPECT_GT(best, 150) << "no tick at " << ang << " degrees";
+        for (double ang : {L[0][0], L[0][1]}) EXPECT_GT(tick_at(bg, 0, 0, r9, ang), 150) << "no tick at " << ang << " degrees";
+        break;
+      }
+      case SQUARE: {
+        // The needle swings 30 degrees either way about the pivot: its tip
+        // stays on the face and the scale's end ticks lie where it points.
+        const double reach = a.layer[1].fh * 0.44;
+        const art_image_struct bg = layer_png(root, f.code, 0);
+        EXPECT_TRUE(inside(L[0][0], L[0][1]));
+        for (double ang : {-30.0, 30.0}) {
+          EXPECT_TRUE(inside(L[0][0] + reach * std::sin(ang * M_PI / 180), L[0][1] + reach * std::cos(ang * M_PI / 180)))
+              << "needle tip at " << ang << " degrees off the face";
+          EXPECT_GT(tick_at(bg, L[0][0], L[0][1], reach * 0.9, ang), 150) << "no tick at " << ang << " degrees";
         }
         break;
       }

@@ -857,6 +857,37 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     case CG_LOOK_SCREEN:
       rect_bezel(cr, w, h, 0.015);
       break;
+    case CG_LOOK_SQUARE: {
+      // The scale on an arc about the needle's pivot, 30 degrees either way.
+      rect_bezel(cr, w, h);
+      float px, py, reach;
+      CG_ins_square_pivot(a, &px, &py, &reach);
+      const double cx = w / 2 + px, cy = h / 2 - py;
+      const cg_scale& s = a.scale;
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+      const int n = static_cast<int>(std::lround((s.hi - s.lo) / s.minor));
+      const int per = std::max(1, static_cast<int>(std::lround(s.major / s.minor)));
+      for (int i = 0; i <= n; i++) {
+        const bool major = i % per == 0;
+        const double ang = CG_scale_angle(s, s.lo + i * s.minor);
+        double x0, y0, x1, y1;
+        polar(cx, cy, reach * (major ? 0.76 : 0.84), ang, &x0, &y0), polar(cx, cy, reach * 0.97, ang, &x1, &y1);
+        cairo_set_line_width(cr, major ? 2 : 1);
+        cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1), cairo_stroke(cr);
+        if (major) {
+          double tx, ty;
+          polar(cx, cy, reach * 0.6, ang, &tx, &ty);
+          const float v = s.lo + i * s.minor;
+          const std::string label = a.code == 347 ? (v == 0 ? "E" : v == 1 ? "F" : "1/2") : std::to_string(static_cast<int>(v));
+          text_fit(cr, tx, ty, label, std::max(7.0, reach * 0.16), reach * 0.4);
+        }
+      }
+      cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+      // Above the arc on a tall face, beside the pivot on a wide one.
+      if (h > w) text_fit(cr, w / 2, h * 0.14 + 2, a.legend, std::min(9.0, h * 0.16), w * 0.8);
+      else text_fit(cr, w * 0.18, h * 0.8, a.legend, 8, w * 0.26);
+      break;
+    }
     case CG_LOOK_NONE:
     case CG_LOOK_ELEMENT:
     case CG_LOOK_TAILNUM: break;

@@ -57,8 +57,10 @@ std::vector<std::vector<double>> custom_lines(int code, int lines)
     add(a.scale.a1, a.scale.a0);  // full flaps, flaps up: where the painted scale puts them
   } else if (code == 453) {
     add(CG_scale_angle(a.scale, a.scale.lo), CG_scale_angle(a.scale, a.scale.hi));
-  } else if (code == 347 || code == 352 || code == 353) {
-    add(0, -half_h * 0.8);  // square gauge whose needle swings 30 degrees either way from below
+  } else if (a.look == CG_LOOK_SQUARE) {
+    float x, y, reach;
+    CG_ins_square_pivot(a, &x, &y, &reach);
+    add(x, y);
   } else if (h == "update_turn" || h == "update_needle") {
     add(d, -0.3 * d);  // the ball's arc radius and its lowest point
   } else if (h == "update_VOR") {

@@ -559,9 +559,29 @@ cg_ins_art art_of(int c)
 
 }  // namespace
 
+void CG_ins_square_pivot(const cg_ins_art& a, float* x, float* y, float* reach)
+{
+  *x = 0, *y = -0.4f * a.h;
+  *reach = std::min((a.w / 2.0f - 6) / 0.5f, a.h / 2.0f - 6 - *y);  // sin 30 degrees = 0.5
+}
+
 cg_ins_art CG_ins_art(int c)
 {
   cg_ins_art a = art_of(c);
+  if (c == 347 || c == 352 || c == 353) {
+    // Square gauges: the needle (layer 2) turns about the pivot the spec
+    // file gives, clipped to the cover (layer 3) over the face.
+    a.look = CG_LOOK_SQUARE;
+    a.w = c == 347 ? 60 : 100, a.h = c == 347 ? 140 : 50;
+    a.scale = c == 347 ? linear(0, 1, -30, 30, 0.5f, 0.125f) : linear(-40, 80, -30, 30, 60, 15);
+    a.legend = c == 347 ? "FUEL" : c == 352 ? "OAT C" : "OAT F";
+    float px, py, reach;
+    CG_ins_square_pivot(a, &px, &py, &reach);
+    a.layer[0] = {};
+    a.layer[1] = lay(CG_FR_NEEDLE, 1, 12, static_cast<int>(std::ceil(reach / 0.44f)));
+    a.layer[2] = lay(CG_FR_COVER, 1, a.w, a.h);
+    a.layer[3] = {};
+  }
   // Layer 1 of the sliding tapes and horizon cards: the strip the spec file
   // gives the rows of (two side by side on the GA altimeter).
   cg_tape_geom g;

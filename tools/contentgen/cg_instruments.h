@@ -36,6 +36,7 @@ enum cg_look {
   CG_LOOK_SCREEN,    // dark screen with its bezel (GPS, FMS, map, ECAM, glass)
   CG_LOOK_ELEMENT,   // element of an electronic display: no background
   CG_LOOK_TAILNUM,   // the tail number: the font strip only
+  CG_LOOK_SQUARE,    // square gauge: a needle swinging 30 degrees either way about a pivot low on the face
 };
 
 // What the frames of one layer show.
@@ -96,6 +97,11 @@ extern const char* const cg_ins_handler[CG_INS_CODES];
 
 // The angle of a value on a scale, degrees clockwise from straight up.
 float CG_scale_angle(const cg_scale& s, float v);
+
+// A square gauge's needle pivot, in instrument pixels from the face's
+// centre (y up), and how far its needle reaches (the fuel gauge 347 and the
+// thermometers 352 and 353).
+void CG_ins_square_pivot(const cg_ins_art& a, float* x, float* y, float* reach);
 
 // The table entry of a code.
 cg_ins_art CG_ins_art(int code);
