@@ -5,30 +5,22 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
 #include "IO_AFL.h"
 #include "acf_fixtures.h"
+#include "bench_install.h"
 
 namespace {
 
 const char* const foils[4] = {"root_lo.afl", "root_hi.afl", "tip_lo.afl", "tip_hi.afl"};
-
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
-
 
 // Eight piston engines with propellers and every wing-type part present.
 void make_aircraft()
@@ -65,6 +57,7 @@ void make_aircraft()
     v.part_eq[el] = 1;
     v.tire_radius[el] = 0.8f;
   }
+  for (int s = 0; s < ACF_INS_SLOTS; s++) v.ins_type[s] = -1;  // no panel
 }
 
 struct BenchFolder {
@@ -74,7 +67,7 @@ struct BenchFolder {
     std::filesystem::create_directories(dir / "Aircraft");
     std::filesystem::create_directories(dir / "Airfoils");
     MACIBM_init_records(dir.string() + "/Zephon");
-    ALERT_set_sink(alert_is_a_bench_fault);
+    ALERT_set_sink(BENCH_alert_is_a_fault);
     for (int k = 0; k < 4; k++) fx_write_foil(afl_path + foils[k], 1.0f + static_cast<float>(k));
     make_aircraft();
     if (IO_acf(1, 0, 0) != 1) std::abort();

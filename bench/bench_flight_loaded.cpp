@@ -4,16 +4,11 @@
 // aircraft-file tests' builder, and the default airliner, each written by
 // our own aircraft writer and loaded by the simulator's loader.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "HL_ALERT.h"
 #include "HL_DRPLANE_defs.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -21,36 +16,20 @@
 #include "INITPLN.h"
 #include "SCN_VECTORS_quat.h"
 #include "acf_fixtures.h"
+#include "bench_install.h"
 #include "integ_acf.h"
 #include "bench_fly_loop.h"
 #include "liner_fixture.h"
 
 namespace {
 
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
-
-struct install_folder {
-  std::string dir;
-  install_folder()
+struct install_folder : bench_install {
+  install_folder() : bench_install("flight")
   {
-    char tmpl[] = "/tmp/zn-bench-flight-XXXXXX";
-    dir = std::string(mkdtemp(tmpl)) + "/";
-    ALERT_set_sink(alert_is_a_bench_fault);
-    MACIBM_init_records(dir + "Zephon");
-    set_planet_specs(0);
+    start_records();
     set_part_names();
     put_default_liner("liner.afl");
     fx_write_foil(afl_path + "single.afl");
-    cyc.open(dir + "Zephon.out", false);
-  }
-  ~install_folder()
-  {
-    cyc.close();
-    std::filesystem::remove_all(dir);
   }
 };
 
@@ -74,15 +53,7 @@ void round_fuselage(veh_struct& v)
 // In the air at 1000 m, flying north at v_msc, in still air.
 void in_flight(float v_msc)
 {
-  con.lcl_g = 9.8f;
-  con.lcl_a = 340.0f;
-  con.lcl_r_met = 1.225f;
-  con.lcl_sig = 1.0f;
-  env.lat_sou = -1.0f;
-  env.lon_wes = -1.5f;
-  mnw.prd_FM = 0.02f;
-  mnw.first_miss_cycle = 0;
-  mnw.cyc_out = 0;
+  BENCH_still_air();
   flt_struct& f = flt[0];
   f.update_type = 0;
   f.dob_x = f.dob_z = 0.0;

@@ -3,17 +3,15 @@
 // cruise; and a frame of ten aircraft (the user's airliner under full physics
 // and nine default aircraft as traffic).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <algorithm>
 
-#include "HL_ALERT.h"
 #include "HL_DRPLANE_defs.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -29,38 +27,22 @@
 #include "cg_aircraft_table.h"
 #include "integ_acf.h"
 #include "bench_fly_loop.h"
+#include "bench_install.h"
 #include "liner_fixture.h"
 
 namespace {
 
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
-
 // A temporary install folder with the generator's airfoils.
-struct install_folder {
-  std::string dir;
-  install_folder()
+struct install_folder : bench_install {
+  install_folder() : bench_install("default")
   {
-    char tmpl[] = "/tmp/zn-bench-default-XXXXXX";
-    dir = std::string(mkdtemp(tmpl));
-    ALERT_set_sink(alert_is_a_bench_fault);
     std::string err;
     if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err)) {
       std::fprintf(stderr, "airfoils: %s\n", err.c_str());
       std::abort();
     }
-    MACIBM_init_records(dir + "/Zephon");
-    set_planet_specs(0);
+    start_records();
     set_part_names();
-    cyc.open(dir + "/Zephon.out", false);
-  }
-  ~install_folder()
-  {
-    cyc.close();
-    std::filesystem::remove_all(dir);
   }
 };
 
@@ -90,16 +72,8 @@ void load(const cg_aircraft_struct& a, int p)
 // power with fuel in the first tank.
 void in_flight(int p, float v_msc)
 {
-  con.lcl_g = 9.8f;
-  con.lcl_a = 340.0f;
-  con.lcl_r_met = 1.225f;
-  con.lcl_sig = 1.0f;
+  BENCH_still_air();
   con.lcl_T_cel = 15.0f;
-  env.lat_sou = -1.0f;
-  env.lon_wes = -1.5f;
-  mnw.prd_FM = 0.02f;
-  mnw.first_miss_cycle = 0;
-  mnw.cyc_out = 0;
   flt_struct& f = flt[p];
   f.update_type = p == 0 ? 0 : 1;
   f.dob_x = 200.0 * p;
@@ -163,16 +137,23 @@ void level_region()
     }
 }
 
+// The aircraft of the file flown at v_msc over the level region, put back to
+// an empty grid afterwards.
+void fly_over_region(benchmark::State& state, const char* file, float v_msc)
+{
+  load(entry(file), 0);
+  in_flight(0, v_msc);
+  level_region();
+  flt[0].i = flt[0].j = 0;
+  fly(state, v_msc);
+  std::memset(planexyz, 0, sizeof planexyz);
+  std::memset(landuse, 0, sizeof landuse);
+}
+
 void BM_FrameDefaultLightSingleOverRegion(benchmark::State& state)
 {
   static install_folder folder;
-  load(entry("Cessna 172SP.acf"), 0);
-  in_flight(0, 55.0f);
-  level_region();
-  flt[0].i = flt[0].j = 0;
-  fly(state, 55.0f);
-  std::memset(planexyz, 0, sizeof planexyz);
-  std::memset(landuse, 0, sizeof landuse);
+  fly_over_region(state, "Cessna 172SP.acf", 55.0f);
 }
 BENCHMARK(BM_FrameDefaultLightSingleOverRegion)->Unit(benchmark::kMicrosecond);
 
@@ -189,13 +170,7 @@ BENCHMARK(BM_FrameDefaultAirliner)->Unit(benchmark::kMicrosecond);
 void BM_FrameDefaultAirlinerOverRegion(benchmark::State& state)
 {
   static install_folder folder;
-  load(entry("United-Air.acf"), 0);
-  in_flight(0, 130.0f);
-  level_region();
-  flt[0].i = flt[0].j = 0;
-  fly(state, 130.0f);
-  std::memset(planexyz, 0, sizeof planexyz);
-  std::memset(landuse, 0, sizeof landuse);
+  fly_over_region(state, "United-Air.acf", 130.0f);
 }
 BENCHMARK(BM_FrameDefaultAirlinerOverRegion)->Unit(benchmark::kMicrosecond);
 

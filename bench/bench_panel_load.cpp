@@ -4,54 +4,36 @@
 // the generated instrument artwork. Without a window the layers are decoded,
 // not uploaded.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "HL_ALERT.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
+#include "bench_install.h"
 #include "cg.h"
 #include "cg_instruments.h"
 
 namespace {
 
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
-
-struct install_folder {
-  std::string dir;
-  install_folder()
+// The install folder with the generated airfoils, panels, instrument
+// artwork and aircraft.
+struct install_folder : bench_install {
+  install_folder() : bench_install("panel")
   {
-    char tmpl[] = "/tmp/zn-bench-panel-XXXXXX";
-    dir = std::string(mkdtemp(tmpl));
-    ALERT_set_sink(alert_is_a_bench_fault);
     std::string err;
-    if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "/Resources/bitmaps", &err) ||
-        !CG_write_instruments(dir + "/Resources/bitmaps", &err) || !CG_write_aircraft(dir, "", &err)) {
+    if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "Resources/bitmaps", &err) ||
+        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_aircraft(dir, "", &err)) {
       std::fprintf(stderr, "content: %s\n", err.c_str());
       std::abort();
     }
-    MACIBM_init_records(dir + "/Zephon");
-    set_planet_specs(0);
-    cyc.open(dir + "/Zephon.out", false);
+    start_records();
     mnw.y_res_now = 768;
     mnw.xy_scale = 1.0f;
-  }
-  ~install_folder()
-  {
-    cyc.close();
-    std::filesystem::remove_all(dir);
   }
 };
 
@@ -74,8 +56,7 @@ void BM_LoadAirlinerWithPanel(benchmark::State& state)
   for (auto _ : state) {
     load_airliner();
     state.PauseTiming();
-    cyc.close();
-    cyc.open(folder().dir + "/Zephon.out", false);
+    folder().empty_log();
     state.ResumeTiming();
   }
 }

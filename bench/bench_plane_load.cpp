@@ -3,46 +3,25 @@
 // wings, discs, bodies, engines and foils with the engineering report, the
 // aircraft checks, and the starting loads.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
+#include "bench_install.h"
 #include "liner_fixture.h"
 
 namespace {
 
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
-
-struct install_folder {
-  std::string dir;
-  install_folder()
+struct install_folder : bench_install {
+  install_folder() : bench_install("load")
   {
-    char tmpl[] = "/tmp/zn-bench-load-XXXXXX";
-    dir = std::string(mkdtemp(tmpl)) + "/";
-    ALERT_set_sink(alert_is_a_bench_fault);
-    MACIBM_init_records(dir + "Zephon");
-    set_planet_specs(0);
+    start_records();
     set_part_names();
     put_default_liner("liner.afl");
-    cyc.open(dir + "Zephon.out", false);
-  }
-  ~install_folder()
-  {
-    cyc.close();
-    std::filesystem::remove_all(dir);
   }
 };
 
@@ -54,8 +33,7 @@ void BM_LoadDefaultAirliner(benchmark::State& state)
     benchmark::DoNotOptimize(load_plane(0));
     // The report of every load is appended; start each load on an empty log.
     state.PauseTiming();
-    cyc.close();
-    cyc.open(folder.dir + "Zephon.out", false);
+    folder.empty_log();
     state.ResumeTiming();
   }
 }

@@ -6,13 +6,11 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "HL_ALERT.h"
 #include "HL_THREAD.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -21,14 +19,9 @@
 #include "INITNAV_region.h"
 #include "IO_ENV_tile.h"
 #include "IO_UTILS.h"
+#include "bench_install.h"
 
 namespace {
-
-[[noreturn]] void alert_is_a_bench_fault(const ALERT_record& rec)
-{
-  std::fprintf(stderr, "alert during the benchmark: %s / %s\n", rec.lines[0].c_str(), rec.lines[1].c_str());
-  std::abort();
-}
 
 // Hilly land with a lake, a few objects and a network of lines.
 ENV_tile make_tile(int lat, int lon)
@@ -67,7 +60,7 @@ struct BenchRegion {
     dir = std::filesystem::temp_directory_path() / ("zn-bench-region-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     MACIBM_init_records(dir.string() + "/Zephon");
-    ALERT_set_sink(alert_is_a_bench_fault);
+    ALERT_set_sink(BENCH_alert_is_a_fault);
     THREAD_Init();
     set_planet_specs(0);
     for (int lat = 33; lat <= 34; ++lat) {

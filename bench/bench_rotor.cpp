@@ -10,6 +10,7 @@
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "SCN_VECTORS_quat.h"
+#include "bench_fly_loop.h"
 #include "integ_acf.h"
 
 namespace {
@@ -74,15 +75,8 @@ void set_up_helicopter()
 {
   MACIBM_init_records("/tmp/Zephon");
   set_planet_specs(0);
-  con.lcl_g = 9.8f;
-  con.lcl_a = 340.0f;
-  con.lcl_r_met = 1.225f;
-  con.lcl_sig = 1.0f;
+  BENCH_still_air();
   con.lcl_P_pas = 101325.0f;
-  env.lat_sou = -1.0f;
-  env.lon_wes = -1.5f;
-  mnw.prd_FM = 0.02f;
-  mnw.first_miss_cycle = 0;
   veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   v.m_empty = 900;

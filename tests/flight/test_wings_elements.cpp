@@ -57,6 +57,29 @@ protected:
     f.cos_act_sweep[en] = 1.0f;
     f.sin_act_sweep[en] = 0.0f;
   }
+  // The centre of the right wing's element 0: x = 0.5 + 0.6 cos 3, y = -0.2
+  // + 0.6 sin 3.
+  static std::pair<float, float> element_centre()
+  {
+    const flt_struct& f = flt[0];
+    return {0.5f + 0.6f * f.cos_act_dihed[WING_R], -0.2f + 0.6f * f.sin_act_dihed[WING_R]};
+  }
+  // One propeller of 1 m radius with 12 m/s of wash, its hub 2 m ahead of the
+  // right wing's element 0 and hub_dx inboard of the element's centre.
+  static void one_propeller(float hub_dx)
+  {
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    v.num_engines = v.num_thrustpoints = 1;
+    v.engn_type[0] = 0;
+    v.prop_type[0] = 0;
+    v.semilen_SEG[0] = 1.0f;
+    f.POINT_DVinc[0] = 12.0f;
+    const auto [x0, y0] = element_centre();
+    f.POINT_XYZ[0][0] = x0 - hub_dx;
+    f.POINT_XYZ[0][1] = y0;
+    f.POINT_XYZ[0][2] = -2.0f;
+  }
   static void air()
   {
     flt_struct& f = flt[0];
@@ -143,15 +166,9 @@ TEST_F(WingLoop, PropellerWashOnTheElements)
 {
   veh_struct& v = veh[0];
   flt_struct& f = flt[0];
-  v.num_engines = v.num_thrustpoints = 1;
-  v.engn_type[0] = 0;
-  v.prop_type[0] = 0;
+  one_propeller(0.0f);
   v.prop_dir[0] = 1.0f;
-  v.semilen_SEG[0] = 1.0f;
-  f.POINT_DVinc[0] = 12.0f;
-  // The right wing's element 0 centre is at x = 0.5 + 0.6 cos 3.
-  const float x0 = 0.5f + 0.6f * f.cos_act_dihed[WING_R];
-  const float y0 = -0.2f + 0.6f * f.sin_act_dihed[WING_R];
+  const auto [x0, y0] = element_centre();
   struct Case {
     const char* what;
     float hub_dx;  // hub beside the element, m
@@ -195,16 +212,8 @@ TEST_F(WingLoop, PropellerWashOnTheElements)
 // back with it when repaired.
 TEST_F(WingLoop, SeparatedEngineWashesNoMoreAtTheNextCall)
 {
-  veh_struct& v = veh[0];
   flt_struct& f = flt[0];
-  v.num_engines = v.num_thrustpoints = 1;
-  v.engn_type[0] = 0;
-  v.prop_type[0] = 0;
-  v.semilen_SEG[0] = 1.0f;
-  f.POINT_DVinc[0] = 12.0f;
-  f.POINT_XYZ[0][0] = 0.5f + 0.6f * f.cos_act_dihed[WING_R] - 0.5f;
-  f.POINT_XYZ[0][1] = -0.2f + 0.6f * f.sin_act_dihed[WING_R];
-  f.POINT_XYZ[0][2] = -2.0f;
+  one_propeller(0.5f);
   const int separation = 62;  // engine 0's failure slot
   for (const auto& [failed, added] : {std::pair{false, 12.0f}, {true, 0.0f}, {false, 12.0f}}) {
     SCOPED_TRACE(failed ? "separated" : "attached");

@@ -10,27 +10,22 @@
 #include <string>
 
 #include "artgen.h"
+#include "suite_folder.h"
 #include "test_support.h"
 
 namespace {
 
 // One generated install folder for the whole suite: generating takes a second.
-class Atlas : public ::testing::Test {
+class Atlas : public SuiteFolderTest<Atlas> {
+public:
+  static int fill(const TempDir& dir, std::string* err)
+  {
+    return ART_write_install(dir.folder(), ART_default_fonts(), err) &&
+           ART_read_png(dir.folder() + "Resources/bitmaps/interface.png", &atlas_, err) &&
+           ART_read_png(dir.folder() + "Resources/menus/Korean/menu_text.png", &korean_, err);
+  }
+
 protected:
-  static void SetUpTestSuite()
-  {
-    dir_ = new TempDir();
-    std::string err;
-    ok_ = ART_write_install(dir_->folder(), ART_default_fonts(), &err);
-    err_ = err;
-    if (ok_) ok_ = ART_read_png(dir_->folder() + "Resources/bitmaps/interface.png", &atlas_, &err_);
-    if (ok_) ok_ = ART_read_png(dir_->folder() + "Resources/menus/Korean/menu_text.png", &korean_, &err_);
-  }
-  static void TearDownTestSuite()
-  {
-    delete dir_;
-    dir_ = nullptr;
-  }
   void SetUp() override { ASSERT_TRUE(ok_) << err_; }
 
   static int alpha(int s, int t) { return ART_px(atlas_, s, t)[3]; }
@@ -43,16 +38,8 @@ protected:
     return false;
   }
 
-  static TempDir* dir_;
-  static int ok_;
-  static std::string err_;
-  static art_image_struct atlas_, korean_;
+  static inline art_image_struct atlas_, korean_;
 };
-
-TempDir* Atlas::dir_ = nullptr;
-int Atlas::ok_ = 0;
-std::string Atlas::err_;
-art_image_struct Atlas::atlas_, Atlas::korean_;
 
 std::string file_bytes(const std::string& path)
 {

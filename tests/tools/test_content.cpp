@@ -19,6 +19,7 @@
 #include "IO_UTILS.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
+#include "suite_folder.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -228,28 +229,14 @@ TEST(ContentAirfoil, DragDivergenceFollowsTheSectionsThicknessAndDesign)
 // Each aircraft: written, read back through the loader (derived settings,
 // airfoils and the check, which raises a fatal alert on a failure), and its
 // mass, balance and inertia plausible for its class.
-class ContentAircraft : public ::testing::TestWithParam<int> {
-protected:
-  static void SetUpTestSuite()
+class ContentAircraft : public SuiteFolderTest<ContentAircraft, ::testing::TestWithParam<int>> {
+public:
+  static int fill(const TempDir& dir, std::string* err)
   {
-    dir_ = new TempDir();
-    start_records_in(dir_->folder());
-    std::string err;
-    ok_ = CG_write_airfoils(dir_->path().string(), kPolars, &err);
-    err_ = err;
+    start_records_in(dir.folder());
+    return CG_write_airfoils(dir.path().string(), kPolars, err);
   }
-  static void TearDownTestSuite()
-  {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static TempDir* dir_;
-  static int ok_;
-  static std::string err_;
 };
-TempDir* ContentAircraft::dir_ = nullptr;
-int ContentAircraft::ok_ = 0;
-std::string ContentAircraft::err_;
 
 TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
 {

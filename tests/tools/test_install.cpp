@@ -14,6 +14,7 @@
 #include "IO_UTILS.h"
 #include "artgen.h"
 #include "hl_string.h"
+#include "suite_folder.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -36,33 +37,21 @@ std::map<std::string, std::string> tree(const fs::path& root)
   return files;
 }
 
-class Install : public ::testing::Test {
+class Install : public SuiteFolderTest<Install> {
+public:
+  static int fill(const TempDir& dir, std::string* err)
+  {
+    return ART_write_install(dir.folder(), ART_default_fonts(), err);
+  }
+
 protected:
-  static void SetUpTestSuite()
-  {
-    dir_ = new TempDir();
-    ok_ = ART_write_install(dir_->folder(), ART_default_fonts(), &err_);
-  }
-  static void TearDownTestSuite()
-  {
-    delete dir_;
-    dir_ = nullptr;
-  }
   void SetUp() override
   {
     ASSERT_TRUE(ok_) << err_;
     start_records_in(dir_->folder());
   }
   void TearDown() override { inf[inf_use].close(); }
-
-  static TempDir* dir_;
-  static int ok_;
-  static std::string err_;
 };
-
-TempDir* Install::dir_ = nullptr;
-int Install::ok_ = 0;
-std::string Install::err_;
 
 TEST_F(Install, TwoRunsWriteTheSameFiles)
 {

@@ -32,6 +32,7 @@
 #include "cg_aircraft_table.h"
 #include "cg_instruments.h"
 #include "cg_panel.h"
+#include "suite_folder.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -81,32 +82,26 @@ int recording_loader(int type, int index, int filter, const std::string& path)
 }
 
 // One install of the generated aircraft, airfoils, panels and instruments.
-class InstrumentContent : public ::testing::Test {
-protected:
-  static void SetUpTestSuite()
+class InstrumentContent : public SuiteFolderTest<InstrumentContent> {
+public:
+  static int fill(const TempDir& dir, std::string* err)
   {
-    dir_ = new TempDir;
-    const std::string root = dir_->path().string();
+    const std::string root = dir.path().string();
     AlertCapture alerts;
-    ok_ = CG_write_airfoils(root, kPolars, &err_) && CG_write_panels(root + "/Resources/bitmaps", &err_) &&
-          CG_write_instruments(root + "/Resources/bitmaps", &err_) && CG_write_specs(root + "/Resources/bitmaps", &err_) &&
-          CG_write_aircraft(root, "", &err_);
+    return CG_write_airfoils(root, kPolars, err) && CG_write_panels(root + "/Resources/bitmaps", err) &&
+           CG_write_instruments(root + "/Resources/bitmaps", err) && CG_write_specs(root + "/Resources/bitmaps", err) &&
+           CG_write_aircraft(root, "", err);
   }
+
+protected:
   static void TearDownTestSuite()
   {
-    delete dir_;
-    dir_ = nullptr;
+    SuiteFolderTest::TearDownTestSuite();
     // The lettering leaves Cairo's and fontconfig's caches behind.
     cairo_debug_reset_static_data();
     FcFini();
   }
-  static TempDir* dir_;
-  static int ok_;
-  static std::string err_;
 };
-TempDir* InstrumentContent::dir_ = nullptr;
-int InstrumentContent::ok_ = 0;
-std::string InstrumentContent::err_;
 
 TEST_F(InstrumentContent, EveryCodeHasTheFilesItsTableListsAndNoPictureIsOver1024)
 {

@@ -78,6 +78,27 @@ bool read_png(const std::string& path, shot_image* img)
   return true;
 }
 
+// Compares the picture with the golden one of that name: fewer than one colour
+// channel in `per` may be more than 6 apart. With ZN_UPDATE_GOLDEN set, or
+// no golden yet, the picture becomes the golden one.
+void expect_golden(const shot_image& got, const char* name, int per)
+{
+  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / name;
+  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
+    fs::create_directories(golden.parent_path());
+    SHOT_write_png(golden.string(), got);
+    return;
+  }
+  shot_image want;
+  ASSERT_TRUE(read_png(golden.string(), &want));
+  ASSERT_EQ(want.w, got.w);
+  ASSERT_EQ(want.h, got.h);
+  int off = 0;
+  for (size_t i = 0; i < want.rgb.size(); ++i)
+    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
+  EXPECT_LT(off, static_cast<int>(want.rgb.size()) / per) << "differs from " << golden;
+}
+
 }  // namespace
 
 class MapDisplay : public testing::Test {
@@ -121,27 +142,44 @@ protected:
     mnw.map_os_x = static_cast<float>(x - W / 2.0 / ppm);
     mnw.map_os_z = static_cast<float>(z + H / 2.0 / ppm);
   }
+  // Centres the map on KSBD's first runway at the zoom: KSBD's index in the
+  // airport list and the runway's local point; -1 when the airport or its
+  // runway is missing.
+  int centre_on_ksbd(float zoom, double* x, double* z)
+  {
+    const int k = ksbd_index();
+    if (k < 0 || vec_apt[static_cast<size_t>(k)].rwy.empty()) return -1;
+    const vec_apt_struct& a = vec_apt[static_cast<size_t>(k)];
+    double y;
+    xdob_xyz_with_latlonel(x, &y, z, a.rwy[0].lat, a.rwy[0].lon, a.h);
+    centre_on(*x, *z, zoom);
+    return k;
+  }
+  // Draws the chart; its picture is also kept in the working folder as
+  // <name>_actual.png, to look at beside the golden one.
+  static shot_image draw_kept(const std::string& name)
+  {
+    plot_2d_map(0);
+    shot_image got = SHOT_grab(W, H);
+    SHOT_write_png((fs::current_path() / (name + "_actual.png")).string(), got);
+    return got;
+  }
   TempDir dir_;
 };
 
 TEST_F(MapDisplay, KsbdRunwaysNorthUp)
 {
-  const int k = ksbd_index();
+  double x, z;
+  const int k = centre_on_ksbd(40.0f, &x, &z);
   ASSERT_GE(k, 0);
   const vec_apt_struct& a = vec_apt[static_cast<size_t>(k)];
-  ASSERT_FALSE(a.rwy.empty());
-  double x, y, z;
-  xdob_xyz_with_latlonel(&x, &y, &z, a.rwy[0].lat, a.rwy[0].lon, a.h);
-  centre_on(x, z, 40.0f);
   // The region around KSBD holds more airports than the local list takes;
   // the chart draws the local list, here KSBD alone.
   apt_lcl_max = 0;
   apt_lcl_to_wrl[0] = k;
   stg.mapW_tab = 0;
   msc.plt_apt_wrl = -1;
-  plot_2d_map(0);
-  const shot_image got = SHOT_grab(W, H);
-  SHOT_write_png((fs::current_path() / "map_ksbd_actual.png").string(), got);
+  const shot_image got = draw_kept("map_ksbd");
 
   // Along the runway's true heading from its centre, on screen with north up
   // and east to the right, lies pavement; the mirror image across the
@@ -163,20 +201,8 @@ TEST_F(MapDisplay, KsbdRunwaysNorthUp)
   EXPECT_LT(differs(at(cx - d * std::sin(psi), cy + d * std::cos(psi)), land), 6);
   EXPECT_LT(differs(at(cx + d * std::sin(psi), cy - d * std::cos(psi)), land), 6);
 
-  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "map_ksbd.png";
-  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-    fs::create_directories(golden.parent_path());
-    SHOT_write_png(golden.string(), got);
-    return;
-  }
-  shot_image want;
-  ASSERT_TRUE(read_png(golden.string(), &want));
-  ASSERT_EQ(want.w, got.w);
-  int off = 0;
-  for (size_t i = 0; i < want.rgb.size(); ++i)
-    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
   // Tight enough that one symbol drawn as an opaque box (its one fix) shows.
-  EXPECT_LT(off, static_cast<int>(want.rgb.size() / 4000)) << "differs from " << golden;
+  expect_golden(got, "map_ksbd.png", 4000);
 }
 
 // The chart around KSBD at a zoom that shows the navaids, fixes, airways and
@@ -184,18 +210,13 @@ TEST_F(MapDisplay, KsbdRunwaysNorthUp)
 // 10 nm; kept as a golden picture.
 TEST_F(MapDisplay, KsbdNavaidsAndFixesGolden)
 {
-  const int k = ksbd_index();
+  double x, z;
+  const int k = centre_on_ksbd(5.5f, &x, &z);
   ASSERT_GE(k, 0);
-  const vec_apt_struct& a = vec_apt[static_cast<size_t>(k)];
-  double x, y, z;
-  xdob_xyz_with_latlonel(&x, &y, &z, a.rwy[0].lat, a.rwy[0].lon, a.h);
-  centre_on(x, z, 5.5f);
   stg.mapW_tab = 0;
   msc.plt_apt_wrl = k;
   for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;  // no ships inland
-  plot_2d_map(0);
-  const shot_image got = SHOT_grab(W, H);
-  SHOT_write_png((fs::current_path() / "map_ksbd_navaids_actual.png").string(), got);
+  const shot_image got = draw_kept("map_ksbd_navaids");
 
   // Every charted navaid in the picture marks its own position.
   const uint8_t* land = got.px(1000, 100);
@@ -211,19 +232,23 @@ TEST_F(MapDisplay, KsbdNavaidsAndFixesGolden)
   }
   EXPECT_GE(shown, 1);
 
-  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "map_ksbd_navaids.png";
-  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-    fs::create_directories(golden.parent_path());
-    SHOT_write_png(golden.string(), got);
-    return;
-  }
-  shot_image want;
-  ASSERT_TRUE(read_png(golden.string(), &want));
-  ASSERT_EQ(want.w, got.w);
-  int off = 0;
-  for (size_t i = 0; i < want.rgb.size(); ++i)
-    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
-  EXPECT_LT(off, static_cast<int>(want.rgb.size() / 1000)) << "differs from " << golden;
+  expect_golden(got, "map_ksbd_navaids.png", 1000);
+}
+
+// The elevation chart around KSBD zoomed out, where the airports are symbols
+// without names drawn straight after the land: the airports' and navaids'
+// symbols lie over the coloured land, the roads and each other, and their
+// clear texels show all of it; kept as a golden picture.
+TEST_F(MapDisplay, KsbdElevationChartUnderTheSymbolsGolden)
+{
+  double x, z;
+  const int k = centre_on_ksbd(3.5f, &x, &z);
+  ASSERT_GE(k, 0);
+  stg.mapW_tab = 2;
+  msc.plt_apt_wrl = -1;
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;  // no ships inland
+  const shot_image got = draw_kept("map_ksbd_elevation");
+  expect_golden(got, "map_ksbd_elevation.png", 1000);
 }
 
 // A synthetic region of open water with a strip of land along its east edge

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -177,6 +178,16 @@ void ART_blend_px(uint8_t* dst, const uint8_t src[4])
     dst[c] = static_cast<uint8_t>((num + oa / 2) / oa);
   }
   dst[3] = static_cast<uint8_t>((oa + 127) / 255);
+}
+
+void ART_round_rect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr);
 }
 
 void ART_draw_cairo(art_image_struct& img, const atlas_rect& r,

@@ -42,6 +42,10 @@ int ART_write_bmp(const std::string& path, const art_image_struct& img, std::str
 void ART_draw_cairo(art_image_struct& img, const atlas_rect& r,
                     const std::function<void(cairo_t*, int w, int h)>& draw);
 
+// Adds a closed rectangle with corners rounded to radius r to the path, as
+// a new sub-path, clockwise on screen from the top right corner.
+void ART_round_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+
 // Straight RGBA over straight RGBA, one pixel.
 void ART_blend_px(uint8_t* dst, const uint8_t src[4]);
 

@@ -41,16 +41,6 @@ constexpr Rgb kLight = rgb8(150, 165, 185);
 
 void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
-void round_rect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-  cairo_close_path(cr);
-}
-
 void vgradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom)
 {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -112,10 +102,10 @@ void draw_nine(art_image_struct& img, int id, int sdx, int sdyb, int sdyt, const
     // Small cells keep their corners clear of the repeated middle fifth.
     const double rad = d >= 100 ? 4.0 : 2.0;
     if (!st.sunken) {
-      round_rect(cr, x0, y0, x1 - x0, y1 - y0, rad);
+      ART_round_rect(cr, x0, y0, x1 - x0, y1 - y0, rad);
       set(cr, kWindowOutline);
       cairo_fill(cr);
-      round_rect(cr, x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2, rad - 1);
+      ART_round_rect(cr, x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2, rad - 1);
       set(cr, st.edge);
       cairo_fill(cr);
       cairo_rectangle(cr, x0 + 2, y0 + 2, x1 - x0 - 4, y1 - y0 - 4);
@@ -166,7 +156,7 @@ void draw_frames_nine(art_image_struct& img)
 // inside the end borders.
 void bar_body(cairo_t* cr, double w, double y0, double y1, double rad, Rgb top, Rgb bottom, Rgb edge)
 {
-  round_rect(cr, 0.5, y0 + 0.5, w - 1, y1 - y0 - 1, rad);
+  ART_round_rect(cr, 0.5, y0 + 0.5, w - 1, y1 - y0 - 1, rad);
   vgradient(cr, y0, y1, top, bottom);
   cairo_fill_preserve(cr);
   set(cr, edge);
@@ -249,7 +239,7 @@ void draw_bars(art_image_struct& img)
   });
   // Scroll-bar trough, repeated vertically between its 10-row end caps.
   ART_draw_cairo(img, rect_of(AT_COLUMN_SCROLL), [](cairo_t* cr, int, int h) {
-    round_rect(cr, 3.5, 0.5, 13, h - 1, 6);
+    ART_round_rect(cr, 3.5, 0.5, 13, h - 1, 6);
     set(cr, kDark);
     cairo_fill_preserve(cr);
     set(cr, rgb8(80, 94, 114));
@@ -262,7 +252,7 @@ void draw_bars(art_image_struct& img)
 
 void button_face(cairo_t* cr, double x, double y, double w, double h, double rad, bool down)
 {
-  round_rect(cr, x + 0.5, y + 0.5, w - 1, h - 1, rad);
+  ART_round_rect(cr, x + 0.5, y + 0.5, w - 1, h - 1, rad);
   if (down)
     vgradient(cr, y, y + h, rgb8(36, 45, 58), rgb8(58, 72, 92));
   else

@@ -39,16 +39,6 @@ void text_fit(cairo_t* cr, double x, double y, const std::string& s, double size
   text_at(cr, x, y, s);
 }
 
-void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-  cairo_arc(cr, x + r, y + r, r, PI, 1.5 * PI);
-  cairo_close_path(cr);
-}
-
 // A metal bezel, dark grey with a lighter upper edge, around a black face.
 void round_bezel(cairo_t* cr, double w, double h)
 {
@@ -73,12 +63,12 @@ void rect_bezel(cairo_t* cr, double w, double h, double face = 0.03)
   cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.37, 0.39);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.13, 0.13, 0.14);
   cairo_set_source(cr, g);
-  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, std::min(w, h) * 0.12);
+  ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, std::min(w, h) * 0.12);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   const double m = std::max(3.0, std::min(w, h) * 0.08);
   cairo_set_source_rgb(cr, face, face, face + 0.005);
-  rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, m * 0.6);
+  ART_round_rect(cr, m, m, w - 2 * m, h - 2 * m, m * 0.6);
   cairo_fill(cr);
 }
 
@@ -203,20 +193,20 @@ void lamp(cairo_t* cr, double w, double h, bool lit, const std::string& legend, 
   static const double kLit[4][3] = {{1.0, 0.72, 0.1}, {1.0, 0.2, 0.15}, {0.3, 1.0, 0.35}, {0.95, 0.95, 0.9}};
   const double* c = kLit[static_cast<int>(hue)];
   cairo_set_source_rgb(cr, 0.08, 0.08, 0.08);
-  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+  ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
   cairo_fill(cr);
   if (lit) {
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 1, w / 2, h / 2, std::max(w, h) * 0.6);
     cairo_pattern_add_color_stop_rgb(g, 0, c[0], c[1], c[2]);
     cairo_pattern_add_color_stop_rgb(g, 1, c[0] * 0.6, c[1] * 0.6, c[2] * 0.6);
     cairo_set_source(cr, g);
-    rounded_rect(cr, 3, 3, w - 6, h - 6, 2);
+    ART_round_rect(cr, 3, 3, w - 6, h - 6, 2);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_set_source_rgb(cr, 0.1, 0.05, 0.0);
   } else {
     cairo_set_source_rgb(cr, c[0] * 0.22, c[1] * 0.22, c[2] * 0.22);
-    rounded_rect(cr, 3, 3, w - 6, h - 6, 2);
+    ART_round_rect(cr, 3, 3, w - 6, h - 6, 2);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, c[0] * 0.55, c[1] * 0.55, c[2] * 0.55);
   }
@@ -264,7 +254,7 @@ void rotary(cairo_t* cr, double w, double h, int pos, int positions)
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, ang * PI / 180);
   cairo_set_source_rgb(cr, 0.25, 0.25, 0.26);
-  rounded_rect(cr, -r * 0.3, -r * 1.05, r * 0.6, r * 2.1, r * 0.2);
+  ART_round_rect(cr, -r * 0.3, -r * 1.05, r * 0.6, r * 2.1, r * 0.2);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
   cairo_set_line_width(cr, 2);
@@ -276,11 +266,11 @@ void push(cairo_t* cr, double w, double h, int frame, const std::string& legend)
 {
   const bool held = frame % 2 == 1, lit = frame >= 1;
   cairo_set_source_rgb(cr, 0.06, 0.06, 0.06);
-  rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+  ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
   cairo_fill(cr);
   const double in = held ? 3.5 : 2;
   cairo_set_source_rgb(cr, held ? 0.2 : 0.27, held ? 0.2 : 0.27, held ? 0.21 : 0.28);
-  rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, 2);
+  ART_round_rect(cr, in, in, w - 2 * in, h - 2 * in, 2);
   cairo_fill(cr);
   if (lit) cairo_set_source_rgb(cr, 0.3, 1.0, 0.4);
   else cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
@@ -668,7 +658,7 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_WHEEL: {
       // The trim wheel's ridges, shifted a tenth of their pitch per frame.
       cairo_set_source_rgb(cr, 0.12, 0.12, 0.12);
-      rounded_rect(cr, w * 0.1, 0, w * 0.8, h, w * 0.3);
+      ART_round_rect(cr, w * 0.1, 0, w * 0.8, h, w * 0.3);
       cairo_fill(cr);
       cairo_set_source_rgb(cr, 0.45, 0.45, 0.46);
       const double pitch = h / 12;
@@ -800,7 +790,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     case CG_LOOK_KNOB:
       // A plate with the legend above.
       cairo_set_source_rgb(cr, 0.14, 0.14, 0.15);
-      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+      ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
       cairo_fill(cr);
       cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
       if (a.look == CG_LOOK_SWITCH && a.layer[0].fw != a.layer[0].fh) {
@@ -820,13 +810,13 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       break;
     case CG_LOOK_LAMP:
       cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
-      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+      ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
       cairo_fill(cr);
       break;
     case CG_LOOK_LEVER:
       // The quadrant slot and its end legends.
       cairo_set_source_rgb(cr, 0.14, 0.14, 0.15);
-      rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+      ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 6);
       cairo_fill(cr);
       cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
       cairo_rectangle(cr, w / 2 - 3, h * 0.1, 6, h * 0.8), cairo_fill(cr);
