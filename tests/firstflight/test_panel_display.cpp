@@ -63,24 +63,27 @@ std::string face_path(const FlightInstall& in, int code)
   return in.folder() + "Resources/bitmaps/" + rel;
 }
 
-// The square of half-width `half` around (x, y) of the screen against the
-// face it should show: the face's pixels at the slot's scale over the panel
-// picture, both seen through the panel-lit colour. Returns the largest
-// channel difference.
-float face_difference(const shot_image& shot, int x, int y, int half, const rgba_picture& face, float size,
-                      const rgba_picture& board, int board_dy, const float lit[3])
+// The square of half-width `half` around screen point (x, y) against the
+// face blended at the slot's place (centre cx, cy on the panel picture, at
+// scale size): each screen pixel shows the face pixel the loader samples for
+// it over the panel picture, both seen through the panel-lit colour. Returns
+// the largest channel difference.
+float face_difference(const shot_image& shot, int x, int y, int half, const rgba_picture& face, float cx, float cy,
+                      float size, const rgba_picture& board, int look_up, const float lit[3])
 {
+  const int os_x = static_cast<int>(cx - face.w * size * 0.5f), os_y = static_cast<int>(cy - face.h * size * 0.5f);
   float worst = 0.0f;
-  for (int j = -half; j <= half; ++j)
-    for (int i = -half; i <= half; ++i) {
-      const int fx = std::clamp(static_cast<int>(face.w / 2 + i / size), 0, face.w - 1);
-      const int fy = std::clamp(static_cast<int>(face.h / 2 + j / size), 0, face.h - 1);
+  for (int j = y - half; j <= y + half; ++j)
+    for (int i = x - half; i <= x + half; ++i) {
+      const int fx = std::min(static_cast<int>((i - os_x) / size), face.w - 1);
+      const int fy = std::min(static_cast<int>((j + look_up - os_y) / size), face.h - 1);
+      if (fx < 0 || fy < 0) return 1e9f;
       const uint8_t* f = face.at(fx, fy);
-      const uint8_t* b = board.at(x + i, y + j + board_dy);
+      const uint8_t* b = board.at(i, j + look_up);
       const float a = f[3] / 255.0f;
       for (int k = 0; k < 3; ++k) {
         const float want = (f[k] * a + b[k] * (1.0f - a)) * lit[k];
-        worst = std::max(worst, std::fabs(shot.px(x + i, y + j)[k] - want));
+        worst = std::max(worst, std::fabs(shot.px(i, j)[k] - want));
       }
     }
   return worst;
@@ -207,12 +210,19 @@ TEST(PanelDisplay, FirstStartShowsTheAirlinersPanelAndTheViewKeysHideAndShowIt)
   // Below the world: sky above the board, the board and faces below.
   const uint8_t* sky = with.px(512, 740);
   EXPECT_GT(sky[2], sky[0] + 40) << "sky above the panel";
+  // Each face at its centre and at four points round it, so that a face
+  // out of place or of the wrong size shows too.
   for (int k = 0; k < 3; ++k) {
     const int slot = by_area[k].second;
-    const int x = static_cast<int>(v.ins_x[slot]), y = static_cast<int>(v.ins_y[slot] + to_screen);
-    const float diff = face_difference(with, x, y, 2, faces[slot], v.ins_size[slot], board, look_up, lit);
-    std::printf("slot %d, code %d: face at its centre within %.0f\n", slot, v.ins_type[slot], diff);
-    EXPECT_LT(diff, 8.0f) << "slot " << slot << " code " << v.ins_type[slot] << " at " << x << "," << y;
+    const float s = v.ins_size[slot], cx = v.ins_x[slot], cy = v.ins_y[slot] + shift;
+    const float rx = faces[slot].w * s * 0.45f, ry = faces[slot].h * s * 0.45f;
+    const float at[5][2] = {{0, 0}, {-rx, 0}, {rx, 0}, {0, -ry}, {0, ry}};
+    for (const auto& d : at) {
+      const int x = static_cast<int>(cx + d[0]), y = static_cast<int>(cy + d[1]) - look_up;
+      const float diff = face_difference(with, x, y, 2, faces[slot], cx, cy, s, board, look_up, lit);
+      std::printf("slot %d, code %d: face at %d,%d within %.0f\n", slot, v.ins_type[slot], x, y, diff);
+      EXPECT_LT(diff, 8.0f) << "slot " << slot << " code " << v.ins_type[slot] << " at " << x << "," << y;
+    }
   }
 
   // The tail number in its slot: glyph cells from 18 left and 7 below the
