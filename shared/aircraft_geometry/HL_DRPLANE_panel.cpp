@@ -1,14 +1,18 @@
 // Paths of the panel backgrounds of the user's aircraft.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "HL_BITMAP.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "plat_files.h"
 
 namespace {
 
@@ -16,20 +20,51 @@ namespace {
 // only geo_panel_views writes those pictures.
 bool g_view_blank[COCKPIT_IMAGES] = {};
 
-// Whether the loader would find a picture for the path: its PNG or its BMP.
-bool has_picture(const std::string& hard_path)
-{
-  const std::string full = BMP_full_path(hard_path);
-  if (full.size() <= 4) return false;
-  std::error_code ec;
-  for (const char* ext : {".png", ".bmp"}) {
+// The folders the panel stage looks in, each read once per load: a panel
+// asks for a thousand or more artwork files, many of which do not exist (a
+// layer the instrument does not draw has no file), and each missing file
+// would otherwise cost the loader a search of its folder for the name in
+// another letter case, for the PNG and again for the BMP.
+class folder_listing {
+public:
+  // Whether the loader would find a picture for the path: its PNG or its BMP.
+  bool has_picture(const std::string& hard_path)
+  {
+    const std::string full = BMP_full_path(hard_path);
+    if (full.size() <= 4 || full.size() >= static_cast<size_t>(STR_DIM)) return false;
     std::string name = full;
-    name.replace(name.size() - 4, 4, ext);
-    const std::string native = native_path(name);
-    if (!native.empty() && std::filesystem::exists(native, ec)) return true;
+    set_dir_chars(&name);
+    const size_t cut = name.rfind('/');
+    const std::unordered_set<std::string>& entries = folder(cut == std::string::npos ? "." : name.substr(0, cut));
+    std::string file = lower(cut == std::string::npos ? name : name.substr(cut + 1));
+    for (const char* ext : {".png", ".bmp"}) {
+      file.replace(file.size() - 4, 4, ext);
+      if (entries.count(file)) return true;
+    }
+    return false;
   }
-  return false;
-}
+
+private:
+  static std::string lower(std::string s)
+  {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+  // The names in a native folder, lower case; found in any letter case as
+  // the loader finds it, empty when there is no such folder.
+  const std::unordered_set<std::string>& folder(const std::string& native_dir)
+  {
+    auto [it, fresh] = folders_.try_emplace(native_dir);
+    if (!fresh) return it->second;
+    std::string found = native_dir.empty() ? "/" : native_dir;
+    if (!PLAT_resolve_nocase(found)) return it->second;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator d(found, ec), end; !ec && d != end; d.increment(ec))
+      it->second.insert(lower(d->path().filename().string()));
+    return it->second;
+  }
+  std::unordered_map<std::string, std::unordered_set<std::string>> folders_;
+};
 
 }  // namespace
 
@@ -111,16 +146,25 @@ void place_on_picture(int v)
     if (veh[0].ins_type[i] != -1) veh[0].ins_y[i] += offset;
 }
 
+// An instrument's picture from the aircraft's folder (own_art) when it has
+// one there, else from the common artwork; nothing is asked of the loader
+// for a picture neither holds.
+int load_from_either(folder_listing& files, int type, int index, int filter, bool own_art, const std::string& own,
+                     const std::string& common)
+{
+  if (own_art && files.has_picture(own) && geo_load_panel_image(type, index, filter, own)) return 1;
+  return files.has_picture(common) && geo_load_panel_image(type, index, filter, common);
+}
+
 // Each used slot's background, in slot order, from the aircraft's folder or
 // else the common artwork.
-void blend_backgrounds(const std::string& folder, bool own_art)
+void blend_backgrounds(folder_listing& files, const std::string& folder, bool own_art)
 {
   for (int i = 0; i < ACF_INS_SLOTS; i++) {
     const int type = veh[0].ins_type[i];
     if (type == -1 || !ins_gets_background(type)) continue;
-    if (!own_art ||
-        !geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, folder + ins_path[type]))
-      geo_load_panel_image(BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, bmp_path + ins_path[type]);
+    load_from_either(files, BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, own_art,
+                     folder + ins_path[type], bmp_path + ins_path[type]);
   }
 }
 
@@ -137,6 +181,7 @@ void geo_panel_views()
   std::error_code ec;
   const std::string own = native_path(folder + "cockpit");
   const bool own_art = !own.empty() && std::filesystem::is_directory(own, ec);
+  folder_listing files;
   for (int v = 0; v < COCKPIT_IMAGES; v++) {
     // The forward view falls back on the folder's panel, then on the cockpit
     // type's; neither counts as the aircraft's own.
@@ -155,7 +200,7 @@ void geo_panel_views()
     std::string asked = tries[0];
     for (size_t k = 0; k < tries.size() && !loaded; k++) {
       asked = tries[k];
-      if (!has_picture(tries[k])) continue;  // the loader would find nothing and change nothing
+      if (!files.has_picture(tries[k])) continue;  // the loader would find nothing and change nothing
       if (!drawn_into_canvas) std::memset(scratch_array, 0, PANEL_BYTES);
       drawn_into_canvas = true;
       loaded = OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, tries[k]) != 0;
@@ -163,12 +208,13 @@ void geo_panel_views()
     }
     place_on_picture(v);
     if (v == 0) {
-      if (!ren.view_bmp_avail[0]) blend_backgrounds(folder, own_art);
+      if (!ren.view_bmp_avail[0]) blend_backgrounds(files, folder, own_art);
       // The overlay beside the picture last asked for: "-1.png" in place of
       // its extension.
       std::string overlay = asked;
       if (overlay.size() > 4) overlay = overlay.substr(0, overlay.size() - 4) + "-1.png";
-      if (has_picture(overlay)) geo_load_panel_image(BMP_LOAD_OVERLAY, TEX_INS_FIRST, BMP_FILTER_MAGENTA, overlay);
+      if (files.has_picture(overlay))
+        geo_load_panel_image(BMP_LOAD_OVERLAY, TEX_INS_FIRST, BMP_FILTER_MAGENTA, overlay);
     }
     if (drawn_into_canvas) {
       std::memcpy(cockpit_array[v], scratch_array, PANEL_BYTES);
@@ -189,9 +235,8 @@ void geo_panel_views()
     if (type < 0 || type >= INS_TYPES) continue;
     for (int layer = 1; layer <= 4; layer++) {
       const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
-      if (!own_art ||
-          !geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(folder + ins_path[type], layer)))
-        geo_load_panel_image(type_load, slot, BMP_FILTER_GREY, geo_layer_name(bmp_path + ins_path[type], layer));
+      load_from_either(files, type_load, slot, BMP_FILTER_GREY, own_art, geo_layer_name(folder + ins_path[type], layer),
+                       geo_layer_name(bmp_path + ins_path[type], layer));
     }
   }
 }

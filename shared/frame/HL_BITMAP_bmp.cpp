@@ -149,6 +149,11 @@ int load_bmp_into_scratch(const std::string& path, int index, int type, int byte
 
   const float iscale = 1.0f / scale;
   const bool layer = type == BMP_LOAD_INSTRUMENT || type == BMP_LOAD_OVERLAY;
+  // A texture or canvas holds nothing of an earlier load beside the image.
+  if (!layer) {
+    const int rows = reduced_type ? bmp_trunc_dim(ren.tex_dy_tot[index]) : bmp_rows_that_fit(*full_width, bytes);
+    bmp_clear_around(dx, dy, *full_width, rows, bytes);
+  }
   const int rule = alpha_rule(index, filter_type);
   const long row_bytes = row_bytes_of(h.width);
   const int rows = bmp_rows_that_fit(*full_width, bytes);

@@ -2,6 +2,7 @@
 // an image to the texture-resolution setting and its place in its texture.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "HL_ALERT.h"
@@ -79,6 +80,18 @@ int bmp_rows_that_fit(int full_width, int bytes)
   if (row <= 0) return 0;
   const long rows = BMP_scratch_capacity() / row;
   return rows > BMP_MAX_DIM ? BMP_MAX_DIM : static_cast<int>(rows);
+}
+
+void bmp_clear_around(int dx, int dy, int full_width, int rows, int bytes)
+{
+  rows = std::min(rows, bmp_rows_that_fit(full_width, bytes));
+  if (rows <= 0) return;
+  const size_t row_bytes = static_cast<size_t>(full_width) * bytes;
+  const size_t used = static_cast<size_t>(std::clamp(dx, 0, full_width)) * bytes;
+  const int covered = std::clamp(dy, 0, rows);
+  if (used < row_bytes)
+    for (int j = 0; j < covered; ++j) std::memset(scratch_array + j * row_bytes + used, 0, row_bytes - used);
+  if (rows > covered) std::memset(scratch_array + covered * row_bytes, 0, (rows - covered) * row_bytes);
 }
 
 int bmp_texture_fits(const std::string& path, int index, int bytes)

@@ -13,6 +13,12 @@ int bmp_max_texture_size();
 // Rows of full_width pixels of `bytes` that fit the scratch buffer.
 int bmp_rows_that_fit(int full_width, int bytes);
 
+// Clears rows 0 to rows - 1 of full_width pixels of the scratch buffer but
+// for the lower left dx x dy pixels, where an image is about to be placed:
+// the rest of a texture or canvas reads as zero, and the clear costs no more
+// than what the image leaves uncovered.
+void bmp_clear_around(int dx, int dy, int full_width, int rows, int bytes);
+
 // Refuses (fatal alert, 0) a texture of load type -100 or -101 that would not
 // fit the scratch buffer whole: the upload reads tex_dx_tot x tex_dy_tot.
 int bmp_texture_fits(const std::string& path, int index, int bytes);

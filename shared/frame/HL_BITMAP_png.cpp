@@ -1,9 +1,9 @@
-// PNG images, decoded by libpng straight from the memory-mapped file.
+// PNG images, decoded by libpng from the file read whole into memory.
 //
 // libpng reports errors by a long jump. Each libpng call therefore runs in a
 // small function that sets the jump point and owns nothing that needs a
-// destructor; the decoder structures and the mapping belong to the caller,
-// which releases them whichever way the load ends.
+// destructor; the decoder structures and the file's bytes belong to the
+// caller, which releases them whichever way the load ends.
 #include <png.h>
 
 #include <csetjmp>
@@ -15,6 +15,7 @@
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "IO_MAP.h"
+#include "plat_files.h"
 
 namespace {
 
@@ -22,8 +23,14 @@ constexpr double SCREEN_GAMMA = 2.2;
 constexpr double DEFAULT_FILE_GAMMA = 1.0 / 1.8;  // the same correction win_gamma gives BMP colours
 constexpr size_t PNG_SIGNATURE_BYTES = 8;
 
-// The PNG being read: one at a time, on the main thread.
-const XMappedFile* png_mapped_file = nullptr;
+// Files up to this size are read into one buffer kept from load to load; an
+// instrument panel reads a thousand small files, and mapping and unmapping
+// each costs more than reading it. Larger files are mapped.
+constexpr long long PNG_READ_WHOLE_BYTES = 16ll << 20;
+
+// The bytes of the PNG being read: one at a time, on the main thread.
+const unsigned char* png_file_begin = nullptr;
+const unsigned char* png_file_end = nullptr;
 const unsigned char* png_current_pos = nullptr;
 // libpng's last message, kept across the jump back to the loader.
 char png_error_text[256];
@@ -32,7 +39,7 @@ png_bytep png_rows[BMP_MAX_DIM];
 
 void png_buffered_read_func(png_structp png, png_bytep data, png_size_t length)
 {
-  if (!png_mapped_file || length > static_cast<size_t>(png_mapped_file->end() - png_current_pos))
+  if (!png_file_begin || length > static_cast<size_t>(png_file_end - png_current_pos))
     png_error(png, "PNG Read Error, overran end of buffer!");
   std::memcpy(data, png_current_pos, length);
   png_current_pos += length;
@@ -64,17 +71,48 @@ struct png_decoder {
   png_decoder& operator=(const png_decoder&) = delete;
 };
 
-// The reading state points into the mapping only while the mapping lives.
-struct png_reading {
-  explicit png_reading(const XMappedFile& file)
+// A whole PNG file in memory: small files read into the kept buffer, large
+// ones mapped. Empty (no bytes) when the file is missing, empty or cannot be
+// read.
+class png_file_bytes {
+public:
+  explicit png_file_bytes(const std::string& native_name)
   {
-    png_mapped_file = &file;
+    static std::string kept;  // main thread only, like the scratch buffers
+    std::string why;
+    const int got = PLAT_read_file(native_name, &kept, &why, PNG_READ_WHOLE_BYTES);
+    if (got == 1) {
+      begin_ = reinterpret_cast<const unsigned char*>(kept.data());
+      end_ = begin_ + kept.size();
+    } else if (got < 0) {
+      // Too large to read whole, or not a plain file: the mapping decides.
+      const unsigned char* add = mapped_.retry(native_name.c_str());
+      if (add) begin_ = add, end_ = mapped_.end();
+    }
+  }
+  png_file_bytes(const png_file_bytes&) = delete;
+  png_file_bytes& operator=(const png_file_bytes&) = delete;
+  const unsigned char* begin() const { return begin_; }
+  const unsigned char* end() const { return end_; }
+  size_t size() const { return static_cast<size_t>(end_ - begin_); }
+
+private:
+  XMappedFile mapped_{nullptr, nullptr};
+  const unsigned char* begin_ = nullptr;
+  const unsigned char* end_ = nullptr;
+};
+
+// The reading state points into the file's bytes only while they live.
+struct png_reading {
+  explicit png_reading(const png_file_bytes& file)
+  {
+    png_file_begin = file.begin();
+    png_file_end = file.end();
     png_current_pos = file.begin() + PNG_SIGNATURE_BYTES;
   }
   ~png_reading()
   {
-    png_mapped_file = nullptr;
-    png_current_pos = nullptr;
+    png_file_begin = png_file_end = png_current_pos = nullptr;
   }
   png_reading(const png_reading&) = delete;
   png_reading& operator=(const png_reading&) = delete;
@@ -231,10 +269,9 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
     bmp_fatal("PING-FILE ERROR!", "!info_ptr", path, "", __LINE__);
     return 0;
   }
-  const unsigned char* add = nullptr;
-  XMappedFile file(name.c_str(), &add);
-  if (!file.ok() || file.size() < PNG_SIGNATURE_BYTES) return 0;
-  if (png_sig_cmp(add, 0, PNG_SIGNATURE_BYTES) != 0) {
+  const png_file_bytes file(name);
+  if (file.size() < PNG_SIGNATURE_BYTES) return 0;
+  if (png_sig_cmp(file.begin(), 0, PNG_SIGNATURE_BYTES) != 0) {
     bmp_fatal("PING-FILE ERROR!", "is_png=!png_sig_cmp(png_io_buf,0,8)", path, "", __LINE__);
     return 0;
   }
@@ -265,9 +302,12 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
   if (reduced_type && !bmp_texture_fits(path, index, bytes)) return 0;
 
   const bool scaled = scale != 1.0f;
-  // Unreduced pictures start from a clear buffer: the rest of their texture
-  // or canvas reads as zero.
-  if (!composed && !scaled) std::memset(scratch_array_raw, 0, sizeof(scratch_array_raw));
+  // What the image leaves of its texture, or of the canvas, reads as zero;
+  // the part it covers is written whole below.
+  if (!composed) {
+    const int rows = reduced_type ? bmp_trunc_dim(ren.tex_dy_tot[index]) : bmp_rows_that_fit(*full_width, bytes);
+    bmp_clear_around(dx, dy, *full_width, rows, bytes);
+  }
   const bool direct = !composed && !scaled && ch == bytes && hh <= bmp_rows_that_fit(*full_width, bytes);
   uint8_t* base = direct ? scratch_array : BMP_scratch_temp();
   const size_t stride = direct ? static_cast<size_t>(*full_width) * bytes : static_cast<size_t>(w) * ch;

@@ -134,11 +134,12 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   glPushMatrix();
   glTranslatef(cx, cy, 0.0f);
   if (rotated) glRotatef(-ang, 0.0f, 0.0f, 1.0f);
+  // Clockwise, the program's front faces: the other winding is culled.
   glBegin(GL_QUADS);
   glTexCoord2f(f * cw, 0.0f), glVertex2f(-hw, -hh);
-  glTexCoord2f((f + 1) * cw, 0.0f), glVertex2f(-hw + w, -hh);
-  glTexCoord2f((f + 1) * cw, th), glVertex2f(-hw + w, -hh + h);
   glTexCoord2f(f * cw, th), glVertex2f(-hw, -hh + h);
+  glTexCoord2f((f + 1) * cw, th), glVertex2f(-hw + w, -hh + h);
+  glTexCoord2f((f + 1) * cw, 0.0f), glVertex2f(-hw + w, -hh);
   glEnd();
   glPopMatrix();
 }
@@ -156,10 +157,10 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
   const float cw = tex_ratio(ren.tex_dx_vis[en], ren.tex_dx_tot[en]) * inv_num_NUM;
   const float t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
   const float t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
-  glTexCoord2f(input * cw, t1), glVertex2f(x1, y1);
-  glTexCoord2f((input + 1) * cw, t1), glVertex2f(x2, y1);
-  glTexCoord2f((input + 1) * cw, t2), glVertex2f(x2, y2);
+  glTexCoord2f(input * cw, t1), glVertex2f(x1, y1);  // clockwise, as every panel quad
   glTexCoord2f(input * cw, t2), glVertex2f(x1, y2);
+  glTexCoord2f((input + 1) * cw, t2), glVertex2f(x2, y2);
+  glTexCoord2f((input + 1) * cw, t1), glVertex2f(x2, y1);
 }
 
 void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows)
@@ -266,10 +267,10 @@ void TEXT_plot_string(float x, float y, std::string_view input, float row, float
     PANEL_rec_add({PANEL_draw_kind::text_cell, tex, layer, col, rows, strip_row, xc, y0, W, Hh, 0.0f,
                    colour, 1.0f, colour == COL_SELF_LIT, 0, 0});
     if (draws) {
-      glTexCoord2f(col * cw, t1), glVertex2f(xc, y0);
-      glTexCoord2f((col + 1) * cw, t1), glVertex2f(xc + W, y0);
-      glTexCoord2f((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
+      glTexCoord2f(col * cw, t1), glVertex2f(xc, y0);  // clockwise, as every panel quad
       glTexCoord2f(col * cw, t2), glVertex2f(xc, y0 + Hh);
+      glTexCoord2f((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
+      glTexCoord2f((col + 1) * cw, t1), glVertex2f(xc + W, y0);
     }
     xc += W;
   }
@@ -293,7 +294,8 @@ void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2
 {
   PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 0, 0, 1.0f, 0, x1, y1, x2 - x1, y2 - y1, 0.0f, colour, alpha, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
-  OGL_2dquad(tex, colour, alpha, x1, y1, s1, t1, x2, y1, s2, t1, x2, y2, s2, t2, x1, y2, s1, t2, tex > 0 ? 1 : 0, 1);
+  // Clockwise, the program's front faces.
+  OGL_2dquad(tex, colour, alpha, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1, tex > 0 ? 1 : 0, 1);
 }
 
 void PANEL_scissor(int on, float x, float y, float dx, float dy)

@@ -101,6 +101,51 @@ TEST_F(PanelStage, LayersComeFromTheAircraftsFolderFirstThenTheCommonArt)
   EXPECT_EQ(ren.tex_dx_vis[8547], 16.0f);
 }
 
+// The stage reads each artwork folder once and asks the loader only for
+// pictures that are there; what the loader itself would find (another letter
+// case, a BMP in place of the PNG) must still be found.
+TEST_F(PanelStage, ArtworkIsFoundInAnyLetterCaseAndAsABmp)
+{
+  const std::string rel = "cockpit:standard six:altimeters:alt_GA-3.png";
+  struct spelling_case {
+    const char* on_disk;  // below the bitmap folder
+    bool bmp;
+  };
+  const spelling_case cases[] = {
+      {"cockpit:standard six:altimeters:alt_GA-3.png", false},
+      {"cockpit:standard six:altimeters:ALT_ga-3.PNG", false},
+      {"Cockpit:STANDARD SIX:Altimeters:alt_GA-3.png", false},
+      {"cockpit:standard six:altimeters:alt_GA-3.bmp", true},
+  };
+  veh[0].ins_type[5] = 94;
+  veh[0].ins_x[5] = 300.0f;
+  for (const spelling_case& c : cases) {
+    SCOPED_TRACE(c.on_disk);
+    std::filesystem::remove_all(native_path(bmp_path + "cockpit"));
+    std::filesystem::remove_all(native_path(bmp_path + "Cockpit"));
+    if (c.bmp) {
+      // A 2 x 1 24-bit BMP, rows padded to four bytes.
+      std::string b(62, '\0');
+      const auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; i++) b[at + i] = static_cast<char>(v >> (8 * i));
+      };
+      put(0, 'B' | 'M' << 8, 2), put(2, 62, 4), put(10, 54, 4), put(14, 40, 4), put(18, 2, 4), put(22, 1, 4),
+          put(26, 1, 2), put(28, 24, 2);
+      const std::string native = native_path(bmp_path + c.on_disk);
+      std::filesystem::create_directories(std::filesystem::path(native).parent_path());
+      std::ofstream(native, std::ios::binary) << b;
+    } else {
+      picture(bmp_path + c.on_disk, 6, 2, 10, 20, 30);
+    }
+    g_loaded.clear();
+    veh[0].ins_y[5] = 200.0f;
+    geo_panel_views();
+    EXPECT_EQ(loaded_into(8547), bmp_path + rel);
+    EXPECT_EQ(ren.tex_dx_vis[8547], c.bmp ? 2.0f : 6.0f);
+    for (int slot : {7942 + 5, 8242 + 5, 8842 + 5}) EXPECT_EQ(loaded_into(slot), "") << slot;
+  }
+}
+
 TEST_F(PanelStage, ATallPanelPictureShiftsTheDesignSpaceOntoIt)
 {
   struct height_case {

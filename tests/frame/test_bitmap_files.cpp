@@ -146,7 +146,9 @@ TEST_F(BitmapFiles, PngPixelsComeOutInTheSizeAskedFor)
         }
       }
     }
-    EXPECT_EQ(scratch_px(0, 2, 4, bytes)[0], 0);
+    // Past its texture the buffer is none of the load's business: left as
+    // it was, not cleared on every load.
+    EXPECT_EQ(scratch_px(0, 2, 4, bytes)[0], 0xEE);
   }
   EXPECT_TRUE(alerts_.alerts().empty());
 }

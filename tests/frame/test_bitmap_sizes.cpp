@@ -4,6 +4,8 @@
 // no display is needed.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "HL_BITMAP.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
@@ -60,6 +62,52 @@ TEST_F(BitmapSizes, UnreducedPngFillsTheLowerLeftAndClearsTheRest)
   EXPECT_EQ(scratch_px(600, 0, 1024, 3)[0], 0);    // right of the picture
   EXPECT_EQ(scratch_px(0, 300, 1024, 3)[0], 0);    // above it
   EXPECT_EQ(scratch_px(1023, 511, 1024, 3)[2], 0);  // the texture's last pixel
+}
+
+// Whatever the file kind and whether the image is reduced or not, its
+// texture holds the image in the lower left and zeros elsewhere, never what
+// an earlier load left in the buffer.
+TEST_F(BitmapSizes, TheTextureAroundTheImageIsClearForEveryKindOfLoad)
+{
+  struct clear_case {
+    const char* name;
+    bool png;
+    int tex_res, filter;
+    int vis_w, vis_h, tot_w, tot_h, bytes;
+  };
+  const clear_case cases[] = {
+      {"PNG unreduced", true, 4, BMP_FILTER_RGB, 600, 300, 1024, 512, 3},
+      {"PNG reduced", true, 3, BMP_FILTER_RGB, 300, 150, 512, 256, 3},
+      {"PNG reduced, RGBA", true, 3, BMP_FILTER_GREY, 300, 150, 512, 256, 4},
+      {"BMP unreduced", false, 4, BMP_FILTER_RGB, 600, 300, 1024, 512, 3},
+      {"BMP reduced, RGBA", false, 3, BMP_FILTER_MAGENTA, 300, 150, 512, 256, 4},
+  };
+  const test_image img = make_image(600, 300, 3, {10, 20, 30});
+  put_png("clear/img.png", img);
+  put_bmp("clear/pic.bmp", img);
+  for (const clear_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(scratch_array, 0xAB, 1024 * 1024 * 4);  // what earlier loads left
+    mnw.tex_res = c.tex_res;
+    ASSERT_EQ(OGL_texbmp(BMP_LOAD_KEEP, 300, c.filter, c.png ? "clear:img.png" : "clear:pic.bmp"), 1);
+    ASSERT_EQ(ren.tex_dx_vis[300], c.vis_w);
+    ASSERT_EQ(ren.tex_dy_vis[300], c.vis_h);
+    ASSERT_EQ(ren.tex_dx_tot[300], c.tot_w);
+    ASSERT_EQ(ren.tex_dy_tot[300], c.tot_h);
+    int stale = 0, uncleared = 0;
+    for (int y = 0; y < c.tot_h; ++y)
+      for (int x = 0; x < c.tot_w; ++x) {
+        const uint8_t* px = scratch_px(x, y, c.tot_w, c.bytes);
+        const bool image = x < c.vis_w && y < c.vis_h;
+        for (int k = 0; k < c.bytes; ++k) {
+          stale += image && px[k] == 0xAB;
+          uncleared += !image && px[k] != 0;
+        }
+      }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(uncleared, 0);
+  }
+  EXPECT_TRUE(alerts_.alerts().empty());
 }
 
 TEST_F(BitmapSizes, ReductionTakesTheNearestPixels)
