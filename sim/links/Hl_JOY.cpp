@@ -15,7 +15,6 @@ namespace {
 
 constexpr int JOY_DEVICE_BUTTONS = 22;  // buttons read of each controller
 constexpr int HAT_BUTTONS = 8;          // a hat switch gives eight buttons, clockwise from up
-constexpr float UNCALIBRATED = 9.9e9f;
 constexpr int WIN_JOYSTICK = 14;
 constexpr int PEER_MASTER_FIRST = 14, PEER_MASTER_LAST = 17;  // master-machine peer slots
 // The collective's engine-speed buttons: 29 faster, 30 slower, 31 with

@@ -53,7 +53,7 @@ public:
 private:
   int mWinSocket = -1;
   sockaddr_in sIn{};
-  ConnectionData dataStruct{};
+  [[maybe_unused]] ConnectionData dataStruct{};  // the two ends; nothing reads them yet
   Kestra_Status socketStatus = kestrastatus_Ready;
   bool mReceivedRelease = false;
   bool mSentRelease = false;
