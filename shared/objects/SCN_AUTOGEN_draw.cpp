@@ -251,9 +251,14 @@ void airport_people()
   if (!stg.drawobjects || env.planet != 0) return;
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  // The model-view is the camera's: figures wholly outside the view are left out.
+  OBJ_view_cull_on();
   each_airport_edge([](const float P[3], const edge_side& s, int) {
-    OGL_person(P[0] + 0.2f * s.ox, P[1], P[2] + 0.2f * s.oz, s.psi, 0.0f);
+    const float x = P[0] + 0.2f * s.ox, z = P[2] + 0.2f * s.oz;
+    if (OBJ_sphere_may_show(x, P[1] + OBJ_PERSON_BOUND.mid_y, z, OBJ_PERSON_BOUND.r))
+      OGL_person(x, P[1], z, s.psi, 0.0f);
   });
+  OBJ_view_cull_off();
 }
 
 }  // namespace
