@@ -8,6 +8,7 @@
 #include "OGL_STATE.h"
 #include "SCN_AIRPORTS_pass.h"
 #include "SCN_AIRPORTS_services.h"
+#include "SCN_OBJ.h"
 #include "hl_gl.h"
 
 namespace {
@@ -20,6 +21,10 @@ const float xyz_rwy[12][3] = {{-1.5f, 0, 0.1f}, {-1.5f, 0, -0.1f}, {1.5f, 0, -0.
                               {0.5f, 0, 0.1f},  {-0.5f, 0, 0.1f},  {0.5f, 1, 0.1f},  {-0.5f, 1, 0.1f}};
 const float xyz_dis[8][3] = {{-0.7f, 0, 0.1f},    {-0.7f, 0, -0.1f},    {0.7f, 0, -0.1f},    {0.7f, 0, 0.1f},
                              {-0.7f, 1.4f, 0.1f}, {-0.7f, 1.4f, -0.1f}, {0.7f, 1.4f, -0.1f}, {0.7f, 1.4f, 0.1f}};
+
+// Either box lies within this sphere: centre this high over its foot, this
+// radius (metres).
+constexpr float SIGN_MID_Y = 0.5f, SIGN_REACH = 2.0f;
 
 void quad(const float (*p)[3], int a, int b, int c, int d, float s1, float t1, float s2, float t2)
 {
@@ -87,6 +92,8 @@ void plot_runway_signs(int apt_wrl, int rwy_wrl)
   const float L = pad_first + r.len + pad_last;
   const float y0 = pol.front().xyz[0][1];
 
+  // The model-view is the camera's: signs wholly outside the view are left out.
+  OBJ_view_cull_on();
   for (int i = 0; i < 2; ++i) {
     // End 0 is measured from the last step's end, end 1 from the first step's.
     const int from = i == 0 ? 1 : 0, to = 1 - from;
@@ -99,6 +106,9 @@ void plot_runway_signs(int apt_wrl, int rwy_wrl)
         double lat, lon, ele, X, Y, Z;
         xdob_latlonel_with_xyz(&lat, &lon, &ele, x, y0, z);
         xdob_xyz_with_latlonel(&X, &Y, &Z, lat, lon, apt.h);
+        if (!OBJ_sphere_may_show(static_cast<float>(X), static_cast<float>(Y) + SIGN_MID_Y, static_cast<float>(Z),
+                                 SIGN_REACH))
+          continue;
         glPushMatrix();
         glTranslatef(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z));
         if (k == 0) {
@@ -124,4 +134,5 @@ void plot_runway_signs(int apt_wrl, int rwy_wrl)
       }
     }
   }
+  OBJ_view_cull_off();
 }

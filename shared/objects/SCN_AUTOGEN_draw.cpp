@@ -21,6 +21,7 @@
 #include "SCN_OBJ.h"
 #include "SCN_OBJ_handon.h"
 #include "SCN_VECTORS_services.h"
+#include "SCN_trace.h"
 #include "SIM_MAIN_records.h"
 #include "hl_defs.h"
 #include "hl_gl.h"
@@ -250,9 +251,14 @@ void airport_people()
   if (!stg.drawobjects || env.planet != 0) return;
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  // The model-view is the camera's: figures wholly outside the view are left out.
+  OBJ_view_cull_on();
   each_airport_edge([](const float P[3], const edge_side& s, int) {
-    OGL_person(P[0] + 0.2f * s.ox, P[1], P[2] + 0.2f * s.oz, s.psi, 0.0f);
+    const float x = P[0] + 0.2f * s.ox, z = P[2] + 0.2f * s.oz;
+    if (OBJ_sphere_may_show(x, P[1] + OBJ_PERSON_BOUND.mid_y, z, OBJ_PERSON_BOUND.r))
+      OGL_person(x, P[1], z, s.psi, 0.0f);
   });
+  OBJ_view_cull_off();
 }
 
 }  // namespace
@@ -361,6 +367,7 @@ void plot_cus_spec()
   // The model-view stays the camera's while the models are drawn: those
   // wholly outside the view are left out before their lists are called.
   OBJ_view_cull_on();
+  scn_step("tile_objects");
   const window view = view_window();
   for (int i = view.i1; i <= view.i2; ++i)
     for (int j = view.j1; j <= view.j2; ++j) {
@@ -370,6 +377,7 @@ void plot_cus_spec()
     }
   const window w = clamp_window(ren.agdist);
   if (step > 0) {
+    scn_step("autogen_objects");
     each_placed(AG_OBJ, w, step, [&](const ag_obj_struct& e, int i, int j, int k, float x, float z) {
       const int M = entry_model(e, i, j, k);
       if (M >= 0) plot_build_obj(M, 0, x, hs_h(i, j, x, z), z, e.psi, 0, 0, lites, 1, 1);
@@ -383,11 +391,16 @@ void plot_cus_spec()
   }
   glShadeModel(GL_SMOOTH);
   if (step > 0) {
+    scn_step("autogen_lights");
     if (lites) lights(w, step);
+    scn_step("trees");
     trees(w, step);
+    scn_step("forests");
     forests(w, step);
   }
   OGL_poly_offset(0);
+  scn_step("collect_vehicles");
   AG_collect_vehicles();
+  scn_step("airport_people");
   airport_people();
 }

@@ -9,6 +9,7 @@
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_CARS.h"
+#include "SCN_OBJ.h"
 #include "SCN_OBJ_handon.h"
 #include "hl_gl.h"
 
@@ -157,17 +158,23 @@ void plot_cars()
 {
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
   OGL_bind(194, 0);
+  // The model-view is the camera's: bodies wholly outside the view are left out.
+  OBJ_view_cull_on();
   for (int i = 0; i < ren.car_size && i < static_cast<int>(vec_any_car.size()); ++i) {
     const vec_any_car_struct& c = vec_any_car[static_cast<size_t>(i)];
     if (c.xyzpsidissqr[4] >= ONE_NM_SQR) continue;
     const int list = display_list(c.type);
     if (list == 0) continue;
+    if (!OBJ_sphere_may_show(c.xyzpsidissqr[0], c.xyzpsidissqr[1] + OBJ_VEHICLE_BOUND.mid_y, c.xyzpsidissqr[2],
+                             OBJ_VEHICLE_BOUND.r))
+      continue;
     glPushMatrix();
     glTranslatef(c.xyzpsidissqr[0], c.xyzpsidissqr[1], c.xyzpsidissqr[2]);
     glRotatef(c.xyzpsidissqr[3], 0.0f, -1.0f, 0.0f);
     glCallList(static_cast<GLuint>(list));
     glPopMatrix();
   }
+  OBJ_view_cull_off();
   if (ren.lite_rat_on <= 0.3f) return;
   const cars_flash fl = CARS_flash_now();
   cars_light lights[CARS_LIGHTS_MAX];

@@ -6,6 +6,7 @@
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "SCN_AIRPORTS_services.h"
+#include "SCN_OBJ.h"
 #include "SCN_OBJ_handon.h"
 #include "SCN_WAKES.h"
 #include "SIM_MAIN_records.h"
@@ -82,9 +83,13 @@ void plot_fires()
   OGL_setstate(0, 1, 3, 5, 8, 11);
   OGL_bind(TEX_FIRE, 0);
   const float h = FIRE_SPRITE_HALF;
+  // The model-view is the camera's: flames wholly outside the view are left
+  // out. A flame turned to face the viewer lies within 1.25 h of its middle.
+  OBJ_view_cull_on();
   for (int k = 0; k < n; ++k) {
     const float* p = scn.firexyz[sprites[k].f];
     const float t0 = sprites[k].t0;
+    if (!OBJ_sphere_may_show(p[0], p[1] + 0.75f * h, p[2], 1.25f * h)) continue;
     glPushMatrix();
     glTranslatef(p[0], p[1], p[2]);
     glRotatef(-ren.final_psi, 0.0f, 1.0f, 0.0f);
@@ -100,4 +105,5 @@ void plot_fires()
     glEnd();
     glPopMatrix();
   }
+  OBJ_view_cull_off();
 }

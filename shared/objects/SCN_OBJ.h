@@ -22,6 +22,17 @@ void OBJ_view_cull_off();
 // Whether a sphere at x, y, z of radius r (metres, world frame) may show in
 // the view the cull was switched on with (always, with the cull off).
 bool OBJ_sphere_may_show(float x, float y, float z, float r);
+// Spheres holding what the ground pass draws without a model of its own, for
+// the view cull: the centre mid_y above the thing's place, radius r (metres).
+struct OBJ_bound {
+  float mid_y, r;
+};
+// A standing figure (OGL_person), its waving arm up; y at its feet.
+constexpr OBJ_bound OBJ_PERSON_BOUND = {1.2f, 2.0f};
+// A balloon with its basket and crew, from its place under the crown.
+constexpr OBJ_bound OBJ_BALLOON_BOUND = {-5.0f, 20.0f};
+// Any of the road vehicles, the fire engine the longest; y at its wheels.
+constexpr OBJ_bound OBJ_VEHICLE_BOUND = {1.25f, 7.0f};
 // The OpenGL switches for a primitive of command code new_state (0 neutral).
 void OBJ_setstate(int new_state);
 // 1 when command C of level L of model M goes into the display lists.

@@ -45,9 +45,14 @@ constexpr basket_person BASKET[4] = {
 void plot_balloons()
 {
   scn_step("balloons");
+  // The model-view is the camera's: balloons wholly outside the view are left out.
+  OBJ_view_cull_on();
   for (int i = 0; i < BALLOONS; ++i) {
     // Not placed by the world step yet (the weather turned fair this frame).
     if (scn.balloon_x[i] == 0.0f && scn.balloon_z[i] == 0.0f) continue;
+    if (!OBJ_sphere_may_show(scn.balloon_x[i], scn.balloon_y[i] + OBJ_BALLOON_BOUND.mid_y, scn.balloon_z[i],
+                             OBJ_BALLOON_BOUND.r))
+      continue;
     OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
     OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 0);
     OGL_bind(SLOT_BALLOON_1 + i, 0);
@@ -57,6 +62,7 @@ void plot_balloons()
     for (const basket_person& p : BASKET) OGL_person(p.x, p.y, p.z, p.psi, p.wave);
     glPopMatrix();
   }
+  OBJ_view_cull_off();
 }
 
 // The store drawing rule: a station holds a store that is drawn with its
