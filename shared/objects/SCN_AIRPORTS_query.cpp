@@ -114,7 +114,7 @@ void SCN_AIRPORTS_nearest_sweep(double, double, double)
   msc.loc_apt_wrl = apt_wrl_closest;
   msc.loc_apt_lcl = apt_lcl_closest;
   std::memset(msc.apt_id_str, 0, sizeof msc.apt_id_str);
-  std::strncpy(msc.apt_id_str, apt.apt_id, std::min<size_t>(4, sizeof msc.apt_id_str - 1));
+  std::memcpy(msc.apt_id_str, apt.apt_id, strnlen(apt.apt_id, std::min<size_t>(4, sizeof msc.apt_id_str - 1)));
   msc.ai_rwy_wrl_use = 0;
   msc.ai_apt_wrl_use = apt_wrl_closest;
   if (!apt.rwy.empty()) {

@@ -30,8 +30,9 @@ constexpr int VIEW_NORMAL = 1500;
 void guarded_copy(char* to, size_t dim, const char* from)
 {
   checklen(from);
-  std::strncpy(to, from, dim - 1);
-  to[dim - 1] = 0;
+  const size_t n = strnlen(from, dim - 1);
+  std::memset(to, 0, dim);
+  std::memcpy(to, from, n);
 }
 
 // Engine speed lo..hi with the square root of the throttle, kept between them.
