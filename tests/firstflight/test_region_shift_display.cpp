@@ -196,9 +196,13 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   // scene's first pass ("scene_math"), so that mark carries the load.
   const std::vector<profile_frame> frames = PROFILE_parse(r.error_log);
   ASSERT_GT(frames.size(), 7000u) << r.error_log.substr(0, 2000);
+  // It is sought among the flight's first frames: in a checked run on a
+  // busy machine a frame near the end of the flight once took longer over
+  // its messages, and no frames were left after the "start".
   size_t start = 0;
-  for (size_t i = 0; i < frames.size(); ++i)
+  for (size_t i = 0; i < frames.size() / 10; ++i)
     if (frames[i].mark("event") > frames[start].mark("event")) start = i;
+  ASSERT_GT(frames.size() - start, 7000u) << "frames after the start";
   size_t shift = start + 1;
   for (size_t i = start + 1; i < frames.size(); ++i)
     if (frames[i].mark("scene_math") > frames[shift].mark("scene_math")) shift = i;
