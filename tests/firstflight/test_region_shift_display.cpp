@@ -70,6 +70,8 @@ void set_up_flight()
 {
   FLIGHT_log_sets();
   mnw.Bdisk[0] = 1;  // frame rate
+  // Trims and the autopilot's modes and targets: how the autopilot flew.
+  for (int set : {11, 101, 102}) mnw.Bdisk[set] = 1;
   stg.ref_v_ktas = SPEED_KT;
   stg.ref_alt_ft = ALT_FT;
   stg.ref_psi_true = COURSE_TRUE;
@@ -86,10 +88,6 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  if (!std::getenv("ZN_RUN_OPEN_FAULTS"))
-    GTEST_SKIP() << "open fault: the airliner now comes down into the ground during this flight (crash at 254 to "
-                    "336 s), and the crash's alert then waits for a Return the script does not send; set "
-                    "ZN_RUN_OPEN_FAULTS=1 to fly it";
   const FlightRun first = in.first_start(CLOCK_MS);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(set_up_flight);
@@ -116,6 +114,11 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   // The script answers the start's message itself: the frame that waits for
   // it is how the start is found in the frame timings below.
   const FlightRun r = in.run(s, 600, "ZN_SCRIPT_ANSWERS_ALERTS=1");
+  // Kept beside the test for a look at a failed flight.
+  if (FILE* f = std::fopen("region_shift_Data.out", "w")) {
+    std::fwrite(r.data_out.data(), 1, r.data_out.size(), f);
+    std::fclose(f);
+  }
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
 
   const DataTable table = DATA_parse(r.data_out);
@@ -193,9 +196,13 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   // scene's first pass ("scene_math"), so that mark carries the load.
   const std::vector<profile_frame> frames = PROFILE_parse(r.error_log);
   ASSERT_GT(frames.size(), 7000u) << r.error_log.substr(0, 2000);
+  // It is sought among the flight's first frames: in a checked run on a
+  // busy machine a frame near the end of the flight once took longer over
+  // its messages, and no frames were left after the "start".
   size_t start = 0;
-  for (size_t i = 0; i < frames.size(); ++i)
+  for (size_t i = 0; i < frames.size() / 10; ++i)
     if (frames[i].mark("event") > frames[start].mark("event")) start = i;
+  ASSERT_GT(frames.size() - start, 7000u) << "frames after the start";
   size_t shift = start + 1;
   for (size_t i = start + 1; i < frames.size(); ++i)
     if (frames[i].mark("scene_math") > frames[shift].mark("scene_math")) shift = i;

@@ -27,6 +27,7 @@
 #include "cg_aircraft_table.h"
 #include "test_ground_fixture.h"
 #include "test_wings_fixture.h"
+#include "autopilot.h"
 #include "autopilot_local.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +240,51 @@ TEST_F(FlyDefaultTest, EveryDefaultAircraftLoads)
     SCOPED_TRACE(cg_aircraft[k].rel_path);
     load_default(cg_aircraft[k]);
     EXPECT_GT(flt[0].m_fixed, 0.0f);
+  }
+}
+
+// The key table's autopilot commands in each default aircraft, loaded as the
+// simulator loads it (its panel tells the autopilot which targets have a
+// selector of their own). A flight start leaves every target dial at zero and
+// the keys turn only the heading bug, so each hold the keys engage in flight
+// takes the value the aircraft has then; a panel selector for any other
+// target would keep its zero: the airliner's altitude hold and autothrottle
+// flew it from 15,000 ft toward 0 ft at 0 kt until it stalled and dived into
+// the ground.
+TEST_F(FlyDefaultTest, KeyEngagedHoldsTakeTheValuesTheAircraftHas)
+{
+  constexpr float H_FT = 15000.0f, V_KT = 250.0f, VVI_FPM = -200.0f;
+  struct mode_case {
+    int* field;
+    int value;
+    float* target;
+    float expect;
+    const char* what;
+  };
+  const mode_case cases[] = {
+      {&nav.mode_alt_, AP_ALT_HOLD, &nav.alt_hold_ft_use, H_FT, "altitude hold"},
+      {&nav.mode_thro, AP_THRO_SPEED, &nav.asi_hold_kts_mac, V_KT, "autothrottle"},
+      {&nav.mode_alt_, AP_ALT_SPEED, &nav.asi_hold_kts_mac, V_KT, "speed on pitch"},
+      {&nav.mode_alt_, AP_ALT_VVI, &nav.vvi_hold_fpm, VVI_FPM, "vertical speed"},
+  };
+  for (int k = 0; k < cg_aircraft_count; ++k) {
+    SCOPED_TRACE(cg_aircraft[k].rel_path);
+    load_default(cg_aircraft[k]);
+    flt_struct& f = flt[0];
+    f.h_ind_ft = H_FT;
+    f.dob_y = H_FT * con.fttomtrs;
+    f.v_ind_kts = V_KT;
+    f.vvi_ind_fpm = VVI_FPM;
+    for (const mode_case& c : cases) {
+      autopilot_reset_memory();
+      autopilot_all_modes_off();
+      nav.km_is_mach = 0;
+      nav.asi_hold_kts_mac = nav.vvi_hold_fpm = nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 0.0f;
+      ap_modes(0);  // a frame with every mode off
+      *c.field = c.value;
+      ap_modes(0);
+      EXPECT_FLOAT_EQ(*c.target, c.expect) << c.what;
+    }
   }
 }
 

@@ -78,7 +78,11 @@ void light_single(placer& p, bool turboprop)
   p.col(880, 440, {211, 223, 225, 227, 239}, 0.7f, 5);
   p.row(584, 440, {232}, 0.6f);
   p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
-  p.row(584, 300, {283, 284}, 0.75f, 8);
+  // The heading bug's knob (the keys turn the bug too) and the altitude
+  // readout: altitude hold takes the height the aircraft has when the mode
+  // goes on. A selector knob there would make the hold fly to its dial,
+  // which every flight starts at 0 ft, and nothing turns it yet.
+  p.row(584, 300, {283, 288}, 0.75f, 8);
   // Switches along the bottom, the engine levers, flaps and trim.
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
   p.row(12, 82, {34, 3}, 0.75f, 6);
@@ -140,9 +144,14 @@ void glider(placer& p)
 
 void airliner(placer& p, int engines)
 {
-  // Glare shield: the autopilot panel between the master lamps.
+  // Glare shield: the autopilot panel between the master lamps. Speed,
+  // altitude and vertical speed show on readouts, so the autothrottle and
+  // the vertical modes take the values the aircraft has when they go on;
+  // selector knobs would keep the dials' flight-start zeros as the targets
+  // until turned, and nothing turns them yet. The heading selector's bug is
+  // turned by the keys as well.
   p.row(6, 478, {138, 355}, 0.75f, 3);
-  p.row(150, 478, {290, 291, 292, 293}, 0.75f, 6);
+  p.row(150, 478, {286, 291, 288, 289}, 0.75f, 6);
   p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
   p.row(760, 478, {476, 455}, 0.7f, 6);
   // The primary flight display and the map behind their bezels.
