@@ -181,7 +181,11 @@ TEST_F(AutopilotFlight, HeadingHoldNeverBanksBeyondTheStandardRateBank)
     // half a degree) and the roll lag carry the bank a little past it.
     EXPECT_LE(a.max_fd_excess, 1e-4f) << c.speed_ms << " m/s from " << c.from << " to " << c.to;
     EXPECT_LE(a.max_excess, 0.5f) << c.speed_ms << " m/s from " << c.from << " to " << c.to;
-    EXPECT_GT(a.max_bank, limit - 1.5f) << "a long turn reaches the limit";
+    // A long turn reaches the limit; the 30-degree turn at 90 m/s rolls out
+    // again as its bank nears it.
+    if (std::fabs(std::remainder(c.to - c.from, 360.0f)) >= 90.0f) {
+      EXPECT_GT(a.max_bank, limit - 1.5f) << "a long turn reaches the limit";
+    }
     EXPECT_NEAR(std::remainder(a.psi - c.to, 360.0f), 0.0f, 1.0f);
     EXPECT_NEAR(a.phi, 0.0f, 0.5f) << "wings level on the new heading";
   }
