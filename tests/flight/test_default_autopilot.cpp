@@ -77,29 +77,6 @@ struct stop_watch {
   }
 };
 
-// Holds the default aircraft do not yet make good, as measured 60 s after
-// the target moved: each case is skipped with its figure, so the run says
-// what is left until the type's tuning or content is mended. The jets'
-// vertical holds run on the loader's standard tuning and settle too slowly.
-struct shortfall {
-  const char* name;  // the case's test name
-  const char* measured;
-};
-const shortfall kShort[] = {
-    {"United_Air_Altitude", "168 ft off a 150 ft step"},
-    {"United_Air_VerticalSpeed", "415 ft/min off a 300 ft/min step"},
-    {"United_Air_Airspeed", "5.5 kt off"},
-    {"United_Air_Pitch", "1.03 degrees off"},
-    {"KC_10_Altitude", "140 ft off a 150 ft step"},
-    {"KC_10_VerticalSpeed", "361 ft/min off a 300 ft/min step"},
-    {"KC_10_Airspeed", "5.1 kt off"},
-    {"B_52G_NASA_Altitude", "133 ft off a 150 ft step"},
-    {"B_52G_NASA_VerticalSpeed", "331 ft/min off a 300 ft/min step"},
-    {"B_52G_NASA_Airspeed", "4.9 kt off"},
-    {"Single_Turboprop_VerticalSpeed", "107 ft/min off a 300 ft/min step"},
-    {"Single_Turboprop_Airspeed", "3.1 kt off"},
-};
-
 class AutopilotHolds : public DefaultFlightTest, public ::testing::WithParamInterface<Case> {
 protected:
   const cg_aircraft_struct& a() const { return cg_aircraft[std::get<0>(GetParam())]; }
@@ -110,16 +87,20 @@ protected:
 
 TEST_P(AutopilotHolds, HoldsItsTargetAfterAMinuteWithoutTheControlsAtTheirStops)
 {
-  const std::string name = DF_test_name(a()) + "_" + hold_name(hold());
-  for (const shortfall& k : kShort)
-    if (name == k.name) GTEST_SKIP() << "still short: " << k.measured;
   load_type(a(), a().m_max);
   const float alt = 1500.0f;
   start_in_air(a().cruise_kt, alt, 2.0f);
   trim(a().cruise_kt, alt, 90.0f);
   flt_struct& f = flt[0];
   // Engaged by its mode as the panel's button engages it: the mode grabs its
-  // target from the instruments; then the pilot moves the target.
+  // target from the instruments, or, where the panel has a selector for it,
+  // the pilot has dialled the present value first; then the pilot moves the
+  // target.
+  const veh_struct& v = veh[0];
+  if (v.has_asi_set) nav.asi_hold_kts_mac = nav.km_is_mach ? f.Mach : f.v_ind_kts;
+  if (v.has_hdg_set) nav.hdg_hold_mag = f.psi_ind_mag[nav.otto_dg_vac_ele & 1];
+  if (v.has_vvi_set) nav.vvi_hold_fpm = f.vvi_ind_fpm;
+  if (v.has_alt_set) nav.alt_hold_ft_use = nav.alt_hold_ft_dial = f.h_ind_ft;
   float target = 0.0f, tolerance = 0.0f;
   // The vertical holds fly with the wing leveller, as a pilot engages them.
   if (hold() != Hold::heading) nav.mode_hdng = AP_HDNG_LEVEL;
