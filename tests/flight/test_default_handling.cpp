@@ -208,8 +208,9 @@ const shortfall kStallShort[] = {
                      "stall at 16.0): a mush, 5 wanted"},
     {"Single_Turboprop", "at the stop the nose drops 4.2 degrees from 14.7 at an angle of attack of 17.4 (the sections "
                          "stall at 16.6): a mush, 5 wanted"},
-    {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the nose zooms to 34.6 degrees and falls 42.5 "
-                        "with the angle of attack at 10.2 against the sections' 16.7"},
+    {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the angle of attack reaches 15.7 against the "
+                        "sections' 16.7 and the nose drops 1.7 degrees from 12.8 (with 30 degrees of up elevator "
+                        "instead of 25 it reaches 17.3, but the nose still drops only 2.0)"},
 };
 
 TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
@@ -229,11 +230,17 @@ TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
   for (int p = 8; p < 16; ++p)
     if (v.part_eq[p]) stall_alpha = std::max(stall_alpha, v.alpha_max[p]);
   float level_pitch = f.the;
+  // A sailplane has no power to hold its height with: its pilot slows it
+  // by the same knot a second in its glide.
+  const bool powered = v.num_engines > 0;
+  float slow_to = v0;
   int k = 0;
   for (; k < frames(90.0f) && mnw.YK_ptch < 1.0f; ++k) {
     const float eh = 1500.0f - static_cast<float>(f.dob_y);
     level_pitch = std::clamp(level_pitch + 0.02f * eh * mnw.prd_FM, -10.0f, 30.0f);
-    const float want = std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f);
+    slow_to -= mnw.prd_FM;
+    const float want = powered ? std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f)
+                               : speed_pitch(slow_to);
     mnw.YK_ptch = std::clamp(std::max(mnw.YK_ptch, 0.15f * (want - f.the) - 0.05f * f.Q), -1.0f, 1.0f);
     wings_level();
     step();
