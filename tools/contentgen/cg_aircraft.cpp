@@ -212,9 +212,12 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     if (a.wing_tip_foil)
       for (int el : {8, 9}) set_tip_foils(v, el, a.wing_tip_foil, a.wing_tip_foil_hi);
     // Incidence with washout, root to tip: the tip meets the air at a smaller
-    // angle so the stall starts inboard and the ailerons keep working.
+    // angle so the stall starts inboard and the ailerons keep working. The
+    // turboprop's wing has 2 degrees: with 3 its stall spread from the root
+    // so gently that at full back stick the nose dropped only 4.2 degrees
+    // (5.4 with 2); its aileron tab is set for this wing.
     const float inc_root = a.kind == CG_ORBITER ? 0.5f : jet ? 2.5f : 1.5f;
-    const float inc_tip = a.kind == CG_ORBITER ? 0.5f : a.kind == CG_GLIDER ? -0.5f : -1.5f;
+    const float inc_tip = a.kind == CG_ORBITER ? 0.5f : (a.kind == CG_GLIDER || a.kind == CG_TURBOPROP) ? -0.5f : -1.5f;
     for (int el = 8; el <= 9; ++el)
       for (int i = 0; i < els; ++i) v.incidence[el][i] = inc_root + (inc_tip - inc_root) * i / (els - 1);
     for (int i = 0; i < els; ++i) {

@@ -88,7 +88,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      4730.0f, 8750.0f, 2224.0f, 1, 2, 675.0f, 0.0f, 8.83f, 3, 1900.0f, 1900.0f, 1,
      61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}},
-     nullptr, nullptr, -3.5f, 0.0f, 0.0165f, 150.0f, {},
+     nullptr, nullptr, -3.5f, 0.0f, 0.0148f, 150.0f, {},
      {8750.0f, 78.0f, 2.0f / 3.0f, 70.0f, 1405.0f, 104.0f, 975.0f, 175.0f, 10000.0f, 0.0f, 0.0f,
       "208B operating handbook, 8750 lb: stall 78 KIAS flaps up; normal take-off, flaps 20, rotate 70 KIAS, ground "
       "roll 1405 ft at sea level and 15 C; maximum climb 975 ft/min at 104 KIAS at sea level; maximum cruise power "
