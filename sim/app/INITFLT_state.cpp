@@ -158,7 +158,10 @@ void INITFLT_state(int t1, int t2, float gnd_y)
 
   set_engines(on_ground, running);
 
-  if ((t1 >= 4800 && t1 <= 4804) || approach) f.flap_rqst = f.flap_rat = 0.5f;
+  // Half flaps for the way in; an aircraft without flaps (a sailplane) has
+  // nothing to lower and keeps them up, as the keys and the actuators leave
+  // them: set here, its flap ratio would read half down for the whole flight.
+  if (((t1 >= 4800 && t1 <= 4804) || approach) && v.flapEQ) f.flap_rqst = f.flap_rat = 0.5f;
   f.jett_len = 40.0f * con.fttomtrs;
   f.jato_left = v.jato_dur;
   f.disp_rat = 0.5f;

@@ -6,7 +6,7 @@
 #include "autopilot_local.h"
 #include "p_utils_power.h"
 
-ap_kept_struct apk = {AP_OFF, AP_OFF, AP_OFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+ap_kept_struct apk = {AP_OFF, AP_OFF, AP_OFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0.0f};
 ap_frame_struct apf;
 
 void autopilot_reset_memory()

@@ -17,6 +17,12 @@ constexpr float MAX_BANK_DEG = 30.0f;
 constexpr float LANDING_RETARD_M = 15.0f;   // on the glide slope the autothrottle idles below this
 constexpr float FD_PITCH_LIMIT = 20.0f;
 constexpr float PITCH_TUNE_LIMIT = 10.0f;
+// The speed trend that the pitch-for-speed law and the autothrottle project
+// ahead is taken over a fifth of the look-ahead: a one-frame difference of
+// the indicated speed, projected 20 s, turned every gust (and every pitch
+// oscillation's drag) into a full pitch command, so the command sat at its
+// stops and the held speed wandered off.
+constexpr float SPEED_TREND_SPAN_OF_LEAD = 0.2f;
 
 static float rate_of(float now, float prev, float dt) { return dt > 0.0f ? (now - prev) / dt : 0.0f; }
 
@@ -43,7 +49,9 @@ static void sensed_values(int p)
   apk.prev_alph_use = apf.alph_use;
   apk.prev_g_nrml = f.g_nrml;
   apk.prev_v_ind_kts = f.v_ind_kts;
-  apf.del_v_kts = f.v_ind_kts + apf.kts_dot * v.ott_asi_sec_into_future - apf.v_req_kts;
+  const float span = std::max(apf.dt, SPEED_TREND_SPAN_OF_LEAD * std::fabs(v.ott_asi_sec_into_future));
+  if (span > 0.0f) apk.kts_trend += (apf.kts_dot - apk.kts_trend) * apf.dt / span;
+  apf.del_v_kts = f.v_ind_kts + apk.kts_trend * v.ott_asi_sec_into_future - apf.v_req_kts;
   // The gains fall with the square of the speed above 1.5 times the
   // reference speed. An aircraft without a reference speed keeps full gains
   // rather than dividing by zero.
@@ -142,13 +150,20 @@ static void lateral_law(int p)
   }
 }
 
-// Leaky integrator of the pitch laws: a quarter of its value bleeds off over
-// each tuning time, within +-10 degrees.
+// Integrator of the pitch laws, within +-10 degrees. It carries what the
+// targets leave out: the director's, the angle of attack between the flight
+// path asked for and the pitch that flies it (and the pitch that holds the
+// speed); the servo's, the elevator's share of the pitch. It bleeds nothing:
+// a bleed of a quarter of its value over each tuning time let it carry them
+// only against a standing error of a quarter of what it carried, so an
+// airliner at 6 degrees of incidence held its altitude 170 ft low, its
+// vertical speed 400 ft/min short, its speed 5 kt fast, and every pitch hold
+// settled at 1.2 times its target. Its starting values on engagement are
+// the ones it needs (below), which the bleed was there to wash out.
 static float pitch_tune(float tune, float corr, float dt, float sec_to_tune)
 {
   if (sec_to_tune == 0.0f) return tune;
-  return (1.0f - 0.25f * dt / sec_to_tune) *
-         fltlim(tune + corr * dt / sec_to_tune, -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
+  return fltlim(tune + corr * dt / sec_to_tune, -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
 }
 
 static float asin_deg(float x) { return std::asin(fltlim(x, -1.0f, 1.0f)) * con.radtodeg; }
@@ -161,11 +176,13 @@ static void vertical_law(int p)
   const bool alt_mode = nav.mode_alt_ >= AP_ALT_SPEED && nav.mode_alt_ <= AP_ALT_PITCH;
   const bool active = apf.auto_on && apf.fdir_on && (alt_mode || nav.mode_vnav == AP_VNAV_CAPTURED);
   if (!active) {
-    // Starting values on engagement: the pitch now and the trim now.
     apk.FDIR_tune = f.the_ind[ah];
     apk.OTTO_tune = f.elev_trim;
+    apk.vert_engaged = 0;
     return;
   }
+  const bool engaging = !apk.vert_engaged;
+  apk.vert_engaged = 1;
   const float dt = apf.dt;
   const int w = apf.w_nav;
   const float vmax = std::max(std::fabs(nav.vvi_hold_fpm), 500.0f) * con.fpmtomsc;
@@ -192,11 +209,24 @@ static void vertical_law(int p)
     corr = -(nav.vdef_dots[w] + apf.vdef_rate * v.ott_def_sec_into_future * drate_rat) * flare_rat;
   }
   apk.FDIR_tune = pitch_tune(apk.FDIR_tune, corr, dt, v.ott_the_sec_to_tune);
+  // On engagement the integrator starts where the director asks for the
+  // pitch of the moment plus the mode's correction. Started at that pitch
+  // itself, it added to the mode's own target: pitch hold asked for twice
+  // the pitch it grabbed, vertical speed hold for the pitch plus the climb
+  // angle, easing back only as the integrator bled off.
+  if (engaging) apk.FDIR_tune = fltlim(f.the_ind[ah] - targ, -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
   if (!net.getting_FD) nav.fd_ptch = fltlim(targ + corr + apk.FDIR_tune, -FD_PITCH_LIMIT, FD_PITCH_LIMIT);
 
   const float otto_targ = nav.fd_ptch;
   const float otto_corr = nav.fd_ptch - (apf.the_dot * v.ott_the_sec_into_future + f.the_ind[ah]);
   apk.OTTO_tune = pitch_tune(apk.OTTO_tune, otto_corr, dt, v.ott_the_sec_to_tune);
+  // Likewise the servo's integrator starts where the elevator stands as the
+  // pilot and the trim left it, the servo moving it only by the director's
+  // correction (started at the trim's ratio, a number of another unit, the
+  // elevator jumped by a thirtieth of the pitch).
+  if (engaging)
+    apk.OTTO_tune =
+        fltlim(-(f.the_ind[ah] - apf.the_dot * v.ott_the_sec_into_future), -PITCH_TUNE_LIMIT, PITCH_TUNE_LIMIT);
   if (nav.mode_fdir == AP_FDIR_SERVOS && v.ott_the_deg_off_for_full_def != 0.0f) {
     apf.AP_ptch = fltlim((otto_targ + otto_corr + apk.OTTO_tune) / v.ott_the_deg_off_for_full_def *
                              (1.0f / apf.q_rat) * v.ott_the_ratio,

@@ -15,6 +15,8 @@ struct ap_kept_struct {
   float psi_dot_des_rad;               // standard turn rate, set on first use
   int was_on_ground;                   // at the previous frame
   int was_at_idle;                     // throttles at idle at the previous frame
+  int vert_engaged;                    // the vertical law acted at the previous frame
+  float kts_trend;                     // the indicated speed's trend, kt/s
 };
 extern ap_kept_struct apk;
 

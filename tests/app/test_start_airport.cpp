@@ -80,6 +80,25 @@ TEST_F(AirportStart, ApproachStartsFlyInOnTheGlidePath)
   EXPECT_NEAR(3 * 1852.0 * std::sin(deg(3)), 291.0, 0.5);
 }
 
+// An aircraft without flaps (a sailplane) has none to lower on the way in:
+// after every start kind its flaps read up, where the actuators, which never
+// move flaps it does not have, keep them for the rest of the flight.
+TEST_F(AirportStart, AnAircraftWithoutFlapsStartsEveryWayWithThemUp)
+{
+  veh[0].flapEQ = 0;
+  veh[0].flap_detents = 0;
+  for (int where : {START_RUNWAY, START_RAMP, START_APPR_3NM, START_APPR_10NM}) {
+    SCOPED_TRACE(where);
+    init_flt_0(START_AIRPORT, where);
+    EXPECT_EQ(flt[0].flap_rat, 0.0f);
+    EXPECT_EQ(flt[0].flap_rqst, 0.0f);
+  }
+  veh[0].flapEQ = 1;
+  veh[0].flap_detents = 3;
+  init_flt_0(START_AIRPORT, START_APPR_3NM);
+  EXPECT_EQ(flt[0].flap_rat, 0.5f) << "an aircraft with flaps comes in with half of them";
+}
+
 // A cold ramp start: brakes set, engines stopped, switches the panel carries
 // off; with engines running the same start idles.
 TEST_F(AirportStart, RampStartMatchesTheColdAndIdleEngineTables)

@@ -37,8 +37,8 @@ constexpr int frame(double s) { return static_cast<int>(s * 1000.0 / FRAME_MS + 
 constexpr double kStart = 0.8;
 constexpr int kSpeedHold = 7;        // frames after the start: airspeed hold grabs the speed then
 constexpr double kCarbHeat = 4.5;
-constexpr double kPowerBack = 10.0;  // the throttle from 75% to 35%: the descent
-constexpr int kPowerPresses = 8;
+constexpr double kPowerBack = 10.0;  // the throttle from 75% to 25%: the descent
+constexpr int kPowerPresses = 10;
 constexpr double kFlare = 222.5;     // speed hold off, throttle closed, the yoke back
 constexpr int kFlarePull = 2;        // keypad 2 presses, 5% of the travel each
 constexpr double kBrakes = 233.0;    // the maximum brakes
@@ -94,7 +94,7 @@ std::string heading_hold(int f, double rwy_true)
 
 // The approach flown on the autopilot's speed hold: the elevator keeps the
 // speed grabbed at the press, so with the throttle fixed the aircraft settles
-// on a steady descent (35% gives some 310 ft/min at 54 KIAS with half flaps),
+// on a steady descent (25% gives some 310 ft/min at 56 KIAS with half flaps; 35% only 225),
 // needing no vertical speed to be caught at the right frame. The heading hold
 // keeps it on the centre line. For the flare the speed hold goes off (the
 // heading hold stays on until the wheels touch, which ends every mode), the
@@ -238,15 +238,13 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // (a crash puts the aircraft back at the runway's start with its brakes set
 // and may say why on the program's error stream).
 //
-// What the flight shows (40 ms frames, seed 1; "Data.out" the same byte for
-// byte in the sanitizer and the optimised builds): the speed hold grabs 55
-// KIAS and, the throttle at 35% from 10 s, keeps 55 to 57 KIAS and 305 to
-// 325 ft/min down from 20 s to the flare; the heading hold keeps 057.9 true
-// and the track within 12 m of the centre line. The flare at 222.5 s, some
-// 10 ft up, touches down at 225.9 s, 950 m past the runway's end and 12 m
-// left of its centre line, at 220 ft/min; the brakes at 233 s stop it at
-// 241 s, 1200 m from the end. Flares at 221 s and 224 s touched down at 390
-// and 200 ft/min.
+// What the flight shows (40 ms frames, seed 1): the speed hold grabs 55
+// KIAS and, the throttle at 25% from 10 s, keeps about 56 KIAS and 310
+// ft/min down; the heading hold keeps 058 true and the track within 15 m of
+// the centre line. It reaches the runway before the scripted flare: touchdown
+// at 210.6 s, 574 m past the runway's end and 14 m left of its centre line, at
+// 310 ft/min; the brakes at 233 s stop it 713 m on. At 35% the single came
+// down at only 225 ft/min and was still 336 ft up at the flare.
 TEST_F(LandingDisplay, LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);

@@ -181,7 +181,11 @@ TEST_F(AutopilotFlight, HeadingHoldNeverBanksBeyondTheStandardRateBank)
     // half a degree) and the roll lag carry the bank a little past it.
     EXPECT_LE(a.max_fd_excess, 1e-4f) << c.speed_ms << " m/s from " << c.from << " to " << c.to;
     EXPECT_LE(a.max_excess, 0.5f) << c.speed_ms << " m/s from " << c.from << " to " << c.to;
-    EXPECT_GT(a.max_bank, limit - 1.5f) << "a long turn reaches the limit";
+    // A long turn reaches the limit; the 30-degree turn at 90 m/s rolls out
+    // again as its bank nears it.
+    if (std::fabs(std::remainder(c.to - c.from, 360.0f)) >= 90.0f) {
+      EXPECT_GT(a.max_bank, limit - 1.5f) << "a long turn reaches the limit";
+    }
     EXPECT_NEAR(std::remainder(a.psi - c.to, 360.0f), 0.0f, 1.0f);
     EXPECT_NEAR(a.phi, 0.0f, 0.5f) << "wings level on the new heading";
   }
@@ -202,10 +206,11 @@ TEST_F(AutopilotFlight, WingLevellerRollsOutOfABank)
 // threshold (one dot a degree) and a 3-degree glide slope from the threshold
 // (one dot 0.14 degrees). The navigation receivers themselves are not used.
 //
-// Both pitch integrators bleed a quarter of their value per tuning time, so
-// on the glide slope the correction settles where it balances the bleed:
-// the director asks for fd = pitch / 1.2 and the aircraft sits
-// 0.2 (fd + slope) dots low, whatever the dot's size.
+// The pitch integrators carry the plant's incidence, so once established
+// the aircraft flies the director's pitch and sits on the glide slope (an
+// integrator that bled a quarter of its value per tuning time held the
+// pitch at 1.2 times the director's and the aircraft 0.2 (fd + slope) dots
+// low).
 TEST_F(AutopilotFlight, CoupledApproachOnStandInReceiversTracksTheCourseAndTheGlideSlope)
 {
   Plant a;
@@ -230,7 +235,7 @@ TEST_F(AutopilotFlight, CoupledApproachOnStandInReceiversTracksTheCourseAndTheGl
     const float gs_deg = std::atan2(a.h, -a.north) * 57.29578f;
     nav.vdef_dots[0] = (gs_deg - 3.0f) / 0.14f;  // above the path: fly down
   };
-  float worst_h = 0.0f, worst_v_off = 0.0f;
+  float worst_h = 0.0f, worst_v_off = 0.0f, worst_fd_off = 0.0f;
   bool established = false;
   while (a.h > 200.0f * con.fttomtrs && a.north < 0.0f) {
     receivers();
@@ -240,9 +245,8 @@ TEST_F(AutopilotFlight, CoupledApproachOnStandInReceiversTracksTheCourseAndTheGl
       // From 4 nm on, established.
       established = true;
       worst_h = std::max(worst_h, std::fabs(nav.hdef_dots[0]));
-      const float settled = -0.2f * (nav.fd_ptch + nav.slope[0]);
-      worst_v_off = std::max(worst_v_off, std::fabs(nav.vdef_dots[0] - settled));
-      EXPECT_NEAR(a.the, 1.2f * nav.fd_ptch, 0.05f);
+      worst_v_off = std::max(worst_v_off, std::fabs(nav.vdef_dots[0]));
+      worst_fd_off = std::max(worst_fd_off, std::fabs(a.the - nav.fd_ptch));
     }
     a.step(TEST_PRD_FM);
     mnw.totl_time += TEST_PRD_FM;
@@ -250,7 +254,8 @@ TEST_F(AutopilotFlight, CoupledApproachOnStandInReceiversTracksTheCourseAndTheGl
   ASSERT_TRUE(established);
   EXPECT_LE(a.h * con.mtrstoft, 200.0f) << "flown down to 200 ft";
   EXPECT_LT(worst_h, 0.5f);
-  EXPECT_LT(worst_v_off, 0.05f);
+  EXPECT_LT(worst_v_off, 0.05f) << "dots off the glide slope";
+  EXPECT_LT(worst_fd_off, 0.05f) << "degrees off the director's pitch";
   EXPECT_EQ(nav.mode_hdng, AP_OFF) << "the course capture ends heading hold";
   EXPECT_EQ(nav.mode_alt_, AP_OFF) << "the glide-slope capture ends altitude hold";
   EXPECT_NEAR(a.V, V0, 1.5f) << "near the approach speed; at idle the plant runs a little fast";

@@ -341,43 +341,61 @@ TEST(ContentAircraftAutopilot, OwnTuningSurvivesTheLoaderAndKeepsTheRestStandard
   };
   const cg_aircraft_struct* own = nullptr;
   const cg_aircraft_struct* standard = nullptr;
-  for (int k = 0; k < cg_aircraft_count; ++k) {
-    const cg_aircraft_struct& a = cg_aircraft[k];
-    const bool has_own = a.ap_speed_lead_s != 0.0f || a.ap_bank_full_deg != 0.0f;
-    if (has_own && !own) own = &a;
-    // A helicopter's standard pitch ratio is its own.
-    if (!has_own && !standard && a.kind != CG_HELICOPTER) standard = &a;
-  }
-  ASSERT_NE(own, nullptr) << "no type with its own autopilot tuning";
-  ASSERT_NE(standard, nullptr);
-  ASSERT_TRUE(load_back(*own, 2));
-  ASSERT_TRUE(load_back(*standard, 3));
-  const veh_struct &o = veh[2], &s = veh[3];
-  SCOPED_TRACE(std::string(own->rel_path) + " against " + standard->rel_path);
-  EXPECT_EQ(o.custom_autopilot, 1);
-  EXPECT_EQ(s.custom_autopilot, 0);
-  EXPECT_FLOAT_EQ(o.ott_asi_sec_into_future, own->ap_speed_lead_s != 0.0f ? own->ap_speed_lead_s
-                                                                            : s.ott_asi_sec_into_future);
-  EXPECT_FLOAT_EQ(o.ott_phi_deg_off_for_full_def, own->ap_bank_full_deg != 0.0f ? own->ap_bank_full_deg
-                                                                                 : s.ott_phi_deg_off_for_full_def);
+  // Each figure of the tuning: the table's and the aircraft file's field.
   const struct {
     const char* name;
+    float cg_autopilot_tuning::*own;
     float veh_struct::*f;
-  } kRest[] = {{"asi_ratio", &veh_struct::ott_asi_ratio},
-               {"asi_kts_off_for_full_def", &veh_struct::ott_asi_kts_off_for_full_def},
-               {"phi_ratio", &veh_struct::ott_phi_ratio},
-               {"phi_sec_into_future", &veh_struct::ott_phi_sec_into_future},
-               {"phi_sec_to_tune", &veh_struct::ott_phi_sec_to_tune},
-               {"def_sec_into_future", &veh_struct::ott_def_sec_into_future},
-               {"def_dot_off_for_full_def", &veh_struct::ott_def_dot_off_for_full_def},
-               {"def_sec_to_tune", &veh_struct::ott_def_sec_to_tune},
-               {"the_ratio", &veh_struct::ott_the_ratio},
-               {"the_sec_into_future", &veh_struct::ott_the_sec_into_future},
-               {"the_deg_off_for_full_def", &veh_struct::ott_the_deg_off_for_full_def},
-               {"the_sec_to_tune", &veh_struct::ott_the_sec_to_tune},
-               {"the_deg_per_kt", &veh_struct::ott_the_deg_per_kt},
-               {"vvi_sec_into_future", &veh_struct::ott_vvi_sec_into_future}};
-  for (const auto& r : kRest) EXPECT_FLOAT_EQ(o.*r.f, s.*r.f) << r.name;
+  } kFields[] = {{"asi_sec_into_future", &cg_autopilot_tuning::asi_sec_into_future, &veh_struct::ott_asi_sec_into_future},
+                 {"asi_kts_off_for_full_def", &cg_autopilot_tuning::asi_kts_off_for_full_def,
+                  &veh_struct::ott_asi_kts_off_for_full_def},
+                 {"phi_sec_into_future", &cg_autopilot_tuning::phi_sec_into_future, &veh_struct::ott_phi_sec_into_future},
+                 {"phi_deg_off_for_full_def", &cg_autopilot_tuning::phi_deg_off_for_full_def,
+                  &veh_struct::ott_phi_deg_off_for_full_def},
+                 {"phi_sec_to_tune", &cg_autopilot_tuning::phi_sec_to_tune, &veh_struct::ott_phi_sec_to_tune},
+                 {"the_sec_into_future", &cg_autopilot_tuning::the_sec_into_future, &veh_struct::ott_the_sec_into_future},
+                 {"the_deg_off_for_full_def", &cg_autopilot_tuning::the_deg_off_for_full_def,
+                  &veh_struct::ott_the_deg_off_for_full_def},
+                 {"the_sec_to_tune", &cg_autopilot_tuning::the_sec_to_tune, &veh_struct::ott_the_sec_to_tune},
+                 {"the_deg_per_kt", &cg_autopilot_tuning::the_deg_per_kt, &veh_struct::ott_the_deg_per_kt}};
+  const auto has_own = [&](const cg_aircraft_struct& a) {
+    for (const auto& r : kFields)
+      if (a.ap.*r.own != 0.0f) return true;
+    return false;
+  };
+  for (int k = 0; k < cg_aircraft_count; ++k) {
+    const cg_aircraft_struct& a = cg_aircraft[k];
+    // A helicopter's standard pitch ratio is its own.
+    if (!has_own(a) && !standard && a.kind != CG_HELICOPTER) standard = &a;
+  }
+  ASSERT_NE(standard, nullptr);
+  ASSERT_TRUE(load_back(*standard, 3));
+  const veh_struct& s = veh[3];
+  EXPECT_EQ(s.custom_autopilot, 0);
+  int owners = 0;
+  for (int k = 0; k < cg_aircraft_count; ++k) {
+    own = &cg_aircraft[k];
+    if (!has_own(*own)) continue;
+    ++owners;
+    ASSERT_TRUE(load_back(*own, 2));
+    const veh_struct& o = veh[2];
+    SCOPED_TRACE(std::string(own->rel_path) + " against " + standard->rel_path);
+    EXPECT_EQ(o.custom_autopilot, 1);
+    for (const auto& r : kFields)
+      EXPECT_FLOAT_EQ(o.*r.f, own->ap.*r.own != 0.0f ? own->ap.*r.own : s.*r.f) << r.name;
+    const struct {
+      const char* name;
+      float veh_struct::*f;
+    } kRest[] = {{"asi_ratio", &veh_struct::ott_asi_ratio},
+                 {"phi_ratio", &veh_struct::ott_phi_ratio},
+                 {"def_sec_into_future", &veh_struct::ott_def_sec_into_future},
+                 {"def_dot_off_for_full_def", &veh_struct::ott_def_dot_off_for_full_def},
+                 {"def_sec_to_tune", &veh_struct::ott_def_sec_to_tune},
+                 {"the_ratio", &veh_struct::ott_the_ratio},
+                 {"vvi_sec_into_future", &veh_struct::ott_vvi_sec_into_future}};
+    for (const auto& r : kRest) EXPECT_FLOAT_EQ(o.*r.f, s.*r.f) << r.name;
+  }
+  EXPECT_GT(owners, 0) << "no type with its own autopilot tuning";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ContentAircraft, ::testing::Range(0, cg_aircraft_count),

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
@@ -211,9 +212,12 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     if (a.wing_tip_foil)
       for (int el : {8, 9}) set_tip_foils(v, el, a.wing_tip_foil, a.wing_tip_foil_hi);
     // Incidence with washout, root to tip: the tip meets the air at a smaller
-    // angle so the stall starts inboard and the ailerons keep working.
+    // angle so the stall starts inboard and the ailerons keep working. The
+    // turboprop's wing has 2 degrees: with 3 its stall spread from the root
+    // so gently that at full back stick the nose dropped only 4.2 degrees
+    // (5.4 with 2); its aileron tab is set for this wing.
     const float inc_root = a.kind == CG_ORBITER ? 0.5f : jet ? 2.5f : 1.5f;
-    const float inc_tip = a.kind == CG_ORBITER ? 0.5f : a.kind == CG_GLIDER ? -0.5f : -1.5f;
+    const float inc_tip = a.kind == CG_ORBITER ? 0.5f : (a.kind == CG_GLIDER || a.kind == CG_TURBOPROP) ? -0.5f : -1.5f;
     for (int el = 8; el <= 9; ++el)
       for (int i = 0; i < els; ++i) v.incidence[el][i] = inc_root + (inc_tip - inc_root) * i / (els - 1);
     for (int i = 0; i < els; ++i) {
@@ -553,7 +557,7 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
   // pod and struts; the orbiter's blunt base; a sailplane's pod; a light
   // helicopter's cabin, skids and rotor hub.
   const bool nose_engine = a.kind == CG_PISTON && a.engines == 1;
-  v.fuse_cd = nose_engine ? 0.2f
+  v.fuse_cd = nose_engine ? 0.16f
               : a.kind == CG_PISTON ? 0.1f
               : a.kind == CG_TURBOPROP ? 0.1f
               : a.kind == CG_JET ? 0.08f
@@ -565,6 +569,8 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
 void controls(const cg_aircraft_struct& a, veh_struct& v)
 {
   const bool jet = a.kind == CG_JET;
+  v.takeoff_trim = a.takeoff_trim;
+  v.ailn_tab = a.aileron_tab;
   v.ail1_cratR = v.ail1_cratT = 0.25f;
   v.ail1_up = 20.0f;
   v.ail1_dn = 15.0f;
@@ -599,7 +605,6 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
     v.min_trim_elev = v.max_trim_elev = 1.0f;
     v.hstb_trim_up = 6.0f;
     v.hstb_trim_dn = 3.0f;
-    v.takeoff_trim = a.takeoff_trim;
   }
   v.flapEQ = 1;
   v.flap_cratR = v.flap_cratT = 0.3f;
@@ -650,11 +655,25 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 // of the standard ones, under the custom flag that makes the loader keep it.
 void autopilot(const cg_aircraft_struct& a, veh_struct& v)
 {
-  if (a.ap_speed_lead_s == 0.0f && a.ap_bank_full_deg == 0.0f) return;
+  const cg_autopilot_tuning& t = a.ap;
+  const std::pair<float, float veh_struct::*> own[] = {
+      {t.asi_sec_into_future, &veh_struct::ott_asi_sec_into_future},
+      {t.asi_kts_off_for_full_def, &veh_struct::ott_asi_kts_off_for_full_def},
+      {t.phi_sec_into_future, &veh_struct::ott_phi_sec_into_future},
+      {t.phi_deg_off_for_full_def, &veh_struct::ott_phi_deg_off_for_full_def},
+      {t.phi_sec_to_tune, &veh_struct::ott_phi_sec_to_tune},
+      {t.the_sec_into_future, &veh_struct::ott_the_sec_into_future},
+      {t.the_deg_off_for_full_def, &veh_struct::ott_the_deg_off_for_full_def},
+      {t.the_sec_to_tune, &veh_struct::ott_the_sec_to_tune},
+      {t.the_deg_per_kt, &veh_struct::ott_the_deg_per_kt},
+  };
+  bool any = false;
+  for (const auto& [value, field] : own) any = any || value != 0.0f;
+  if (!any) return;
   ACF_standard_autopilot(v);
   v.custom_autopilot = 1;
-  if (a.ap_speed_lead_s != 0.0f) v.ott_asi_sec_into_future = a.ap_speed_lead_s;
-  if (a.ap_bank_full_deg != 0.0f) v.ott_phi_deg_off_for_full_def = a.ap_bank_full_deg;
+  for (const auto& [value, field] : own)
+    if (value != 0.0f) v.*field = value;
 }
 
 // The paint sheets: the main colour over the upper two thirds, a belly grey,

@@ -14,7 +14,14 @@ const cg_aircraft_struct cg_aircraft[] = {
      "NACA 23012 Re20 transport.afl",
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
-     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.5f, -0.5f},
+     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.5f, -0.5f, 0.0f, 280.0f, {},
+     {875000.0f, 195.0f, 0.0f, 0.0f, 0.0f, 250.0f, 3420.0f, 493.0f, 35000.0f, 0.0f, 0.0f,
+      "747-400 at 875000 lb, estimated where no public document gives the figure: clean stall 195 KIAS from the clean "
+      "maximum lift of swept-wing transports (about 1.2); climb at 250 KIAS low down 3420 ft/min from V (T - D) / W "
+      "(4 x 56750 lbf at 0.77 of its rating at Mach 0.38, lift over drag 15); cruise Mach 0.855 at 35000 ft (493 "
+      "KTAS, Boeing's technical characteristics) at a mid-cruise weight of 700000 lb (estimated); no public ground "
+      "roll (the take-off field lengths include the engine-out case) nor glide",
+      700000.0f}},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
@@ -28,10 +35,19 @@ const cg_aircraft_struct cg_aircraft[] = {
      "Model 172S information manual and FAA TCDS 3A12: span 36.1 ft, length 27.2 ft, wing area 174 sq ft, "
      "empty 1680 lb, max 2550 lb, 53 US gal usable; IO-360-L2A 180 hp at 2700 rpm, 76 in two-blade fixed prop; "
      "VSO 40 KCAS, VS 48 KCAS, VFE 110 KIAS, VNO 129 KIAS, VNE 163 KIAS",
-     CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3.afl", "NACA 2412 Re9.afl",
-     1680.0f, 2550.0f, 318.0f, 1, 0, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
+     CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3 rough.afl", "NACA 2412 Re9 rough.afl",
+     1680.0f, 2550.0f, 318.0f, 1, 1, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
      40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}},
-     nullptr, nullptr, -3.5f, 0.0f, 2.0f, 30.0f},
+     nullptr, nullptr, -3.5f, 0.0f, 0.013f, 105.0f,
+     {.asi_sec_into_future = 2.0f,
+      .phi_deg_off_for_full_def = 30.0f,
+      .why = "its indicated speed swings a few knots a second in bumpy air, and the standard 20 s of that trend made "
+             "every gust a full pitch command; 60 degrees of bank error for full aileron let its heading swing some "
+             "8 degrees either side against the propeller's yaw and the gusts"},
+     {2550.0f, 48.0f, 1.0f / 3.0f, 51.0f, 960.0f, 74.0f, 730.0f, 126.0f, 0.0f, 68.0f, 9.1f,
+      "172S information manual, 2550 lb: stall 48 KIAS flaps up; short-field take-off, flaps 10, lift-off 51 KIAS, "
+      "ground roll 960 ft at sea level and 15 C; maximum rate of climb 730 ft/min at 74 KIAS; maximum speed 126 KTAS "
+      "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"}},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
@@ -41,7 +57,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      "NACA 23012 Re20 transport.afl",
      241027.0f, 590000.0f, 356000.0f, 3, 5, 0.0f, 52500.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 190.0f, 240.0f, 260.0f, 350.0f, 375.0f, 0.88f, 1, 1, {{120, 128, 135}, {80, 86, 92}},
-     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.0f},
+     "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.0f, 0.0f, 0.0f, 280.0f},
     {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "ZN0008", "Eight-engine swept-wing bomber used as a launch aircraft.",
      "US Air Force fact sheet B-52 and Standard Aircraft Characteristics B-52G: span 185 ft, length 157.6 ft, "
      "wing area 4000 sq ft, sweep 35 deg, empty 168445 lb, max 488000 lb, fuel 46575 US gal; "
@@ -50,16 +66,20 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_JET, 185.0f, 157.6f, 4000.0f, 0.35f, 36.0f, -1.0f, 40.7f, "NACA 23015 Re3.afl", "NACA 23015 Re9.afl",
      168445.0f, 488000.0f, 303000.0f, 8, 4, 0.0f, 13750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      115.0f, 175.0f, 200.0f, 220.0f, 330.0f, 390.0f, 0.9f, 1, 1, {{235, 235, 235}, {40, 60, 120}},
-     nullptr, nullptr, -2.5f, -1.0f},
+     nullptr, nullptr, -2.5f, -1.0f, 0.0f, 250.0f},
     {"General Aviation:Twin Piston:Twin Piston.acf", "N58ZN", "Six-seat low-wing twin, two 300 hp engines.",
      "Beechcraft Baron 58 pilot's operating handbook and FAA TCDS 3A16: span 37.8 ft, length 29.8 ft, wing area "
      "199.2 sq ft, empty 3500 lb, max 5500 lb, 194 US gal usable; two IO-550-C 300 hp at 2700 rpm, three-blade "
      "constant-speed props 6.33 ft; wing sections NACA 23015.5 at the root, 23010.5 at the tip; VSO 74 KIAS, VS 84 KIAS, VFE 122, VLE 152, VNO 195, VNE 223 KIAS; lift-off 84 KIAS flaps up; two-engine climb 1700 ft/min "
      "at 105 KIAS; maximum speed at sea level 200 KTAS",
      CG_PISTON, 37.8f, 29.8f, 199.2f, 0.55f, 2.0f, 6.0f, 9.8f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
-     3500.0f, 5500.0f, 1164.0f, 2, 0, 300.0f, 0.0f, 6.33f, 3, 2700.0f, 2700.0f, 1,
+     3500.0f, 5500.0f, 1164.0f, 2, 1, 300.0f, 0.0f, 6.33f, 3, 2700.0f, 2700.0f, 1,
      74.0f, 84.0f, 122.0f, 152.0f, 195.0f, 223.0f, 0.0f, 1, 6, {{245, 245, 245}, {30, 90, 60}},
-     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl", -2.0f},
+     "NACA 23010 Re3 rough.afl", "NACA 23010 Re9 rough.afl", -2.0f, 0.0f, 0.022f, 165.0f, {},
+     {5500.0f, 84.0f, 0.0f, 84.0f, 1400.0f, 105.0f, 1700.0f, 200.0f, 0.0f, 0.0f, 0.0f,
+      "Baron 58 operating handbook and specifications, 5500 lb: stall 84 KIAS flaps up; take-off flaps up, lift-off "
+      "84 KIAS, ground roll 1400 ft at sea level; two-engine climb 1700 ft/min at 105 KIAS; maximum speed 200 KTAS at "
+      "sea level; no glide figure"}},
     {"General Aviation:Single Turboprop:Single Turboprop.acf", "N208ZN", "Utility high-wing single turboprop.",
      "Cessna 208B pilot's operating handbook and FAA TCDS A37CE: span 52.1 ft, length 41.6 ft, wing area "
      "279.4 sq ft, empty 4730 lb, max 8750 lb, 332 US gal usable; PT6A-114A 675 shp, three-blade 106 in prop "
@@ -68,7 +88,11 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_TURBOPROP, 52.1f, 41.6f, 279.4f, 0.6f, 0.0f, 3.0f, 15.1f, "NACA 23015 Re3 rough.afl", "NACA 23015 Re9 rough.afl",
      4730.0f, 8750.0f, 2224.0f, 1, 2, 675.0f, 0.0f, 8.83f, 3, 1900.0f, 1900.0f, 1,
      61.0f, 78.0f, 125.0f, 0.0f, 175.0f, 175.0f, 0.0f, 0, 0, {{250, 250, 250}, {200, 120, 20}},
-     nullptr, nullptr, -3.5f},
+     nullptr, nullptr, -3.5f, 0.0f, 0.0148f, 150.0f, {},
+     {8750.0f, 78.0f, 2.0f / 3.0f, 70.0f, 1405.0f, 104.0f, 975.0f, 175.0f, 10000.0f, 0.0f, 0.0f,
+      "208B operating handbook, 8750 lb: stall 78 KIAS flaps up; normal take-off, flaps 20, rotate 70 KIAS, ground "
+      "roll 1405 ft at sea level and 15 C; maximum climb 975 ft/min at 104 KIAS at sea level; maximum cruise power "
+      "175 KTAS at 10000 ft (no sea-level maximum is published); no glide figure"}},
     {"Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", "N206ZN",
      "Five-seat light helicopter, two-blade teetering rotor.",
      "Bell 206B-3 flight manual and FAA TCDS H2SW: main rotor 33.33 ft, length 39.1 ft, blade chord 1.08 ft, "
@@ -84,6 +108,9 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl",
      794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}},
-     nullptr, nullptr, -3.0f},
+     nullptr, nullptr, -3.0f, 0.0f, 0.0f, 49.0f, {},
+     {1323.0f, 35.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 49.0f, 34.0f,
+      "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
+      "take-off run, climb or level speed of its own"}},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);

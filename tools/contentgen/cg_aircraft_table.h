@@ -5,6 +5,44 @@
 
 enum cg_kind { CG_PISTON, CG_TURBOPROP, CG_JET, CG_ORBITER, CG_HELICOPTER, CG_GLIDER };
 
+// The autopilot's own tuning of a type, where it needs one: each figure goes
+// into the aircraft file's field of the same name (`ott_...`), and a zero
+// keeps the loader's standard figure (made for transports, whose speed and
+// heading change slowly). A type with any figure of its own carries the
+// whole tuning in its file with the custom flag set, as the aircraft editor
+// saves it.
+struct cg_autopilot_tuning {
+  float asi_sec_into_future = 0.0f;       // s of the speed trend added to the speed error
+  float asi_kts_off_for_full_def = 0.0f;  // kt of speed error for full throttle travel
+  float phi_sec_into_future = 0.0f;       // s of roll rate added to the bank error
+  float phi_deg_off_for_full_def = 0.0f;  // degrees of bank error for full aileron
+  float phi_sec_to_tune = 0.0f;           // s over which the bank integrator acts
+  float the_sec_into_future = 0.0f;       // s of pitch rate added to the pitch error
+  float the_deg_off_for_full_def = 0.0f;  // degrees of pitch error for full elevator
+  float the_sec_to_tune = 0.0f;           // s over which the pitch integrators act
+  float the_deg_per_kt = 0.0f;            // pitch asked for per knot of speed error
+  const char* why = nullptr;
+};
+
+// Published performance of a type, flaps up unless said, at sea level in
+// standard air; a zero is a figure the type has none of (a sailplane's
+// climb) or that no public document gives.
+struct cg_published {
+  float weight_lb = 0.0f;       // the weight the figures are given for
+  float vs_kt = 0.0f;           // stall speed, 1 g, power idle, KIAS
+  float takeoff_flaps = 0.0f;   // flap handle ratio of the published take-off
+  float vr_kt = 0.0f;           // rotation speed of that take-off, KIAS
+  float ground_roll_ft = 0.0f;  // its ground roll
+  float vy_kt = 0.0f;           // best-rate climb speed, KIAS
+  float climb_fpm = 0.0f;       // rate of climb there, full power
+  float vmax_kt = 0.0f;         // maximum level speed, KTAS
+  float vmax_alt_ft = 0.0f;     // the height it is given at
+  float vglide_kt = 0.0f;       // best-glide speed, KIAS, power idle
+  float glide_ratio = 0.0f;     // distance over height lost there
+  const char* source = nullptr;
+  float vmax_weight_lb = 0.0f;  // the maximum speed's own weight, where it differs
+};
+
 struct cg_aircraft_struct {
   const char* rel_path;  // under the Aircraft folder, ':' between folders
   const char* tailnum;   // at most 6 characters, as the loader keeps them
@@ -19,7 +57,10 @@ struct cg_aircraft_struct {
   float m_empty, m_max, m_fuel;
   // Engines.
   int engines;
-  int engn_type;      // 0 piston, 2 turboprop, 5 high-bypass jet, 4 low-bypass jet, 6 rocket
+  // 0 carburetted piston, 1 fuel-injected piston, 2 turboprop, 5 high-bypass
+  // jet, 4 low-bypass jet, 6 rocket. An "IO-" engine is injected: given as
+  // carburetted, it iced up at idle in cool air and stopped in the glide.
+  int engn_type;
   float power_hp;     // per engine
   float thrust_lbf;   // per engine (jets; rockets at sea level)
   float prop_dia;     // feet
@@ -43,23 +84,21 @@ struct cg_aircraft_struct {
   // of the pilot moves that speed; a rigging that trims near the stall
   // pitches the aircraft up on its own at lift-off.
   float tail_incidence = 0.0f;
-  // A jet's tailplane is a trimmable stabiliser; the crew sets it before
-  // take-off to the fraction of its travel (-1 full nose-down, 1 full
-  // nose-up) that this field holds, the aircraft file's take-off trim.
+  // The pitch trim the crew sets before take-off, as a fraction of the
+  // trim's travel (-1 full nose-down, 1 full nose-up): the aircraft file's
+  // take-off trim. A jet's trim moves its whole stabiliser; a light
+  // aircraft's moves its elevator's tab.
   float takeoff_trim = 0.0f;
-  // The autopilot's own tuning, where the type needs one (0: the loader's
-  // standard tuning, made for transports, whose speed and heading change
-  // slowly). The aircraft file then holds the whole tuning with the custom
-  // flag set, as the aircraft editor saves it.
-  // Seconds of the speed trend the pitch-for-speed law adds to the speed
-  // error. The standard 20 s suits a jet; a light single's indicated speed
-  // swings a few knots a second in bumpy air, and twenty seconds of that
-  // make every gust a full pitch command: the held speed runs away.
-  float ap_speed_lead_s = 0.0f;
-  // Bank error, degrees, that gives full aileron. The standard 60 lets a
-  // light single's heading hold swing some 8 degrees either side of its
-  // target against the propeller's yaw and the gusts; 30 halves the swing.
-  float ap_bank_full_deg = 0.0f;
+  // A fixed aileron tab, a fraction of the aileron's travel (positive rolls
+  // to the right), bent on the ground so that in cruise the wings stay level
+  // hands-off against the reaction of the propellers' torque (they all turn
+  // clockwise seen from behind, and roll the aircraft to the left).
+  float aileron_tab = 0.0f;
+  // The speed the type cruises at low down (KIAS): where its rigging and
+  // trim are set, and where it is flown hands-off and on the autopilot.
+  float cruise_kt = 0.0f;
+  cg_autopilot_tuning ap = {};
+  cg_published perf = {};
 };
 
 extern const cg_aircraft_struct cg_aircraft[];

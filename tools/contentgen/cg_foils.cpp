@@ -1,9 +1,9 @@
 // Airfoils: XFOIL computes each section's polar at the file's Reynolds number
-// from -22 to +22 degrees; beyond the last converged angle a flat plate
-// (normal force 1.98 sin(alpha), centre of pressure moving from the quarter
-// chord to mid-chord at 90 degrees and to three quarters in reversed flow)
-// carries the curves round the whole circle, blended in over 8 degrees so
-// every curve is continuous at the joins. Polars are cached as text files
+// from -22 to +22 degrees; beyond its stall a flat plate (normal force
+// 1.98 sin(alpha), centre of pressure moving from the quarter chord to
+// mid-chord at 90 degrees and to three quarters in reversed flow) carries the
+// curves round the whole circle, blended in over 16 degrees so every curve is
+// continuous at the joins. Polars are cached as text files
 // named after the section and Reynolds number: XFOIL runs only for a section
 // whose polar is not in the cache. A rough section has its transition
 // forced near the leading edge.
@@ -37,12 +37,11 @@ const cg_section_struct cg_sections[] = {
     {"23012", 6.0f, "NACA 23012 Re6.afl"},  {"23012", 20.0f, "NACA 23012 Re20.afl"},
     {"4412", 0.5f, "NACA 4412 Re05.afl"},   {"4412", 2.0f, "NACA 4412 Re2.afl"},
     {"0010", 6.0f, "NACA 0010 Re6.afl"},    {"0010", 20.0f, "NACA 0010 Re20.afl"},
-    // The sections of the twin's and the turboprop's riveted wings with a
-    // rough leading edge; the smooth ones stay for the glider's wing, as the
-    // published tunnel data and as the jets' transport sections' polars.
-    // (The light single keeps its smooth 2412 for now: rough, its climb
-    // falls to about 600 ft/min against the handbook's 730, which points at
-    // too much drag elsewhere on the single, not yet found.)
+    // The sections of the light single's, the twin's and the turboprop's
+    // riveted wings with a rough leading edge; the smooth ones stay for the
+    // glider's wing, as the published tunnel data and as the jets' transport
+    // sections' polars.
+    {"2412", 3.0f, "NACA 2412 Re3 rough.afl", true},    {"2412", 9.0f, "NACA 2412 Re9 rough.afl", true},
     {"23015", 3.0f, "NACA 23015 Re3 rough.afl", true},  {"23015", 9.0f, "NACA 23015 Re9 rough.afl", true},
     {"23010", 3.0f, "NACA 23010 Re3 rough.afl", true},  {"23010", 9.0f, "NACA 23010 Re9 rough.afl", true},
     // The wide-body jets' wings (designed around 1970): their sections are
@@ -64,7 +63,13 @@ const int cg_section_count = static_cast<int>(sizeof cg_sections / sizeof cg_sec
 namespace {
 
 constexpr float kFlatPlateCn = 1.98f;  // normal-force coefficient of a flat plate broadside on
-constexpr float kBlendDeg = 8.0f;
+// The span over which the flat plate takes over past the stall. The lift
+// past a section's stall falls as fast as a whole wing's does, whose stall
+// spreads from the root outward over some degrees: over 8 degrees the
+// twin's wing lost a third of its lift within two degrees past its stall,
+// the wing going down first lost it first and the aircraft rolled past
+// inverted at full back stick.
+constexpr float kBlendDeg = 16.0f;
 
 std::string cache_name(const cg_section_struct& s)
 {
@@ -196,7 +201,18 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
 void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, float t_rat, airfoil_struct* a,
                      float korn)
 {
-  const float amin = p.front().alpha, amax = p.back().alpha;
+  // XFOIL's polar holds up to each stall, the angle of the largest (and of
+  // the most negative) lift; past it the flat plate takes over from there.
+  // XFOIL carries some sections on well past their stall with hardly any
+  // loss of lift and little drag, as no tunnel measures them (the smooth
+  // 2412 kept 1.57 of its 1.76 four degrees on, at a drag of 0.12), and stops
+  // converging on others right at it: joined at the last converged angle
+  // the first made a wing that mushed on at full back stick with no break,
+  // the second one that fell off on a wing.
+  const auto by_lift = [](const cg_polar_point& x, const cg_polar_point& y) { return x.cl < y.cl; };
+  const cg_polar_point& top = *std::max_element(p.begin(), p.end(), by_lift);
+  const cg_polar_point& bottom = *std::min_element(p.begin(), p.end(), by_lift);
+  const float amin = bottom.alpha, amax = top.alpha;
   float cd0 = 1.0f;
   for (const cg_polar_point& q : p) cd0 = std::min(cd0, q.cd);
   for (int i = 0; i < AFL_ALPHAS; ++i) {
@@ -207,8 +223,8 @@ void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, flo
       cd = interp(p, al, &cg_polar_point::cd);
       cm = interp(p, al, &cg_polar_point::cm);
     } else {
-      // Past the last converged angle: from the polar's end value to the flat plate.
-      const cg_polar_point& edge = al > amax ? p.back() : p.front();
+      // Past the stall: from the polar's value there to the flat plate.
+      const cg_polar_point& edge = al > amax ? top : bottom;
       const float over = std::fabs(al - edge.alpha) / kBlendDeg;
       const float w = over >= 1.0f ? 1.0f : over * over * (3.0f - 2.0f * over);
       const flat f = flat_plate(al, cd0);

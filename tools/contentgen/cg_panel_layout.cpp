@@ -134,8 +134,10 @@ void helicopter(placer& p)
 
 void glider(placer& p)
 {
-  // Airspeed, altimeter, compass and both variometers with the audio switch.
-  p.row(180, 300, {74, 337, 94, 397}, 0.8f, 14);
+  // Airspeed, an electric horizon (a glider turns no vacuum pump, and the
+  // autopilot flies what the panel's horizon shows), altimeter, compass and
+  // both variometers with the audio switch.
+  p.row(120, 300, {74, 448, 337, 94, 397}, 0.8f, 14);
   p.put(533, 690, 150, 0.9f);
   p.put(106, 512, 340, 0.8f);
   p.row(260, 150, {340, 56}, 0.7f, 30);
