@@ -44,6 +44,7 @@ struct install_folder {
     set_planet_specs(0);
     set_part_names();
     put_default_liner("liner.afl");
+    fx_put_spec_files();
     fx_write_foil(afl_path + "single.afl");
     cyc.open(dir + "Zephon.out", false);
   }

@@ -27,6 +27,7 @@
 #include "SCN_VECTORS_quat.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
+#include "cg_instruments.h"
 #include "integ_acf.h"
 #include "bench_fly_loop.h"
 #include "liner_fixture.h"
@@ -55,6 +56,10 @@ struct install_folder {
     MACIBM_init_records(dir + "/Zephon");
     set_planet_specs(0);
     set_part_names();
+    if (!CG_write_specs(dir + "/Resources/bitmaps", &err)) {
+      std::fprintf(stderr, "spec files: %s\n", err.c_str());
+      std::abort();
+    }
     cyc.open(dir + "/Zephon.out", false);
   }
   ~install_folder()

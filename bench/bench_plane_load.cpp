@@ -16,6 +16,7 @@
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
+#include "acf_fixtures.h"
 #include "liner_fixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct install_folder {
     set_planet_specs(0);
     set_part_names();
     put_default_liner("liner.afl");
+    fx_put_spec_files();
     cyc.open(dir + "Zephon.out", false);
   }
   ~install_folder()
