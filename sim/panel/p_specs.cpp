@@ -260,8 +260,8 @@ std::string shown(const std::string& path)
 
 void refuse(const std::string& path, const std::string& why)
 {
-  xer << "Instrument spec file " << shown(path) << " set aside: " << why << "; the install's file of that name is read in its place where it has one"
-      << "\n";
+  xer << "Instrument spec file " << shown(path) << " set aside: " << why
+      << "; the install's file of that name is read in its place where it has one\n";
   xer.flush();
 }
 

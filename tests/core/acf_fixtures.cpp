@@ -297,7 +297,8 @@ int fx_put_spec_files()
     PLAT_make_dirs(native.substr(0, native.find_last_of('/') + 1));
     std::ofstream out(native, std::ios::binary);
     out << "I\n750 version\nfigures for tests\n";
-    for (int i = 0; i < f.lines; i++) out << (f.kind == SPEC_TAPE && f.index == 6 ? "0 100 0 100 0\n" : "0 100 0 100\n");
+    const char* line = f.kind == SPEC_TAPE && f.index == 6 ? "0 100 0 100 0\n" : "0 100 0 100\n";
+    for (int i = 0; i < f.lines; i++) out << line;
     if (f.kind == SPEC_SCROLL && f.index >= 10 && f.index <= 13) out << "1\n5\n10\n1\n";
     if (!out.flush()) return 0;
   }

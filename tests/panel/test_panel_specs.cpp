@@ -32,7 +32,10 @@ const char* const kAltGA = "cockpit:standard six:altimeters:alt_GA.txt";        
 const char* const kElAlt = "cockpit:EFIS:EFIS elements primary:el_altitude.txt";   // scroll 10
 const char* const kCombo = "cockpit:standard six:altimeters:alt_ias_combo.txt";    // scroll 5
 
-std::string spec_text(const std::string& body, int version = 750) { return "I\n" + std::to_string(version) + " version\ntitle\n" + body; }
+std::string spec_text(const std::string& body, int version = 750)
+{
+  return "I\n" + std::to_string(version) + " version\ntitle\n" + body;
+}
 
 // An install whose every tape and scroll file holds figures of its own (tape
 // t: rows t and 100 + t for values 10 t and 10 t + 50; scroll s row r: columns
@@ -57,7 +60,8 @@ protected:
           std::snprintf(line, sizeof line, "%d %d 0 140\n", f.index, f.index + i + 1);
         body += line;
       }
-      if (f.kind == SPEC_SCROLL && f.index >= 10 && f.index <= 13) body += "2.5\n5\n10\n" + std::to_string(f.index) + "\n";
+      if (f.kind == SPEC_SCROLL && f.index >= 10 && f.index <= 13)
+        body += "2.5\n5\n10\n" + std::to_string(f.index) + "\n";
       put(bmp_path + f.path, spec_text(body));
     }
     aircraft("Aircraft:Test:Test.acf");
@@ -76,7 +80,10 @@ protected:
     fs::create_directories(fs::path(native).parent_path());
     std::ofstream(native, std::ios::binary) << text;
   }
-  static void aircraft(const std::string& rel) { std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + rel).c_str()); }
+  static void aircraft(const std::string& rel)
+  {
+    std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + rel).c_str());
+  }
   std::vector<std::string> error_lines()
   {
     xer.flush();
@@ -120,7 +127,8 @@ TEST_F(SpecFiles, EveryKindFillsItsOwnFields)
       EXPECT_EQ(s_rgt_scroll[s][r], s + r + 1);
       EXPECT_EQ(t_top_scroll[s][r], 140.0f);
     }
-    if (rows < SPEC_SCROLL_ROWS) { EXPECT_EQ(s_rgt_scroll[s][rows], 0.0f); }  // a row the file does not hold
+    // A row the file does not hold.
+    if (rows < SPEC_SCROLL_ROWS) { EXPECT_EQ(s_rgt_scroll[s][rows], 0.0f); }
     const bool ticks = s >= 10 && s <= 13;
     EXPECT_EQ(sma_tic_scroll[s], ticks ? 2.5f : 0.0f);
     EXPECT_EQ(big_tic_scroll[s], ticks ? 5 : 0);
@@ -148,17 +156,17 @@ TEST_F(SpecFiles, TheAircraftsFilesTheHeaderAndTheLineRules)
   };
   const std::string t12 = spec_text("1 2\n");
   const spec_case cases[] = {
-      {"the aircraft's file overrides the install's", "Aircraft:Test:Test.acf", {{kTurn, spec_text("7 8\n")}}, {{kTurn, t12}},
-       101, {7, 8, 0, 0, 0, 0, 0, 0}, 0, ""},
+      {"the aircraft's file overrides the install's", "Aircraft:Test:Test.acf", {{kTurn, spec_text("7 8\n")}},
+       {{kTurn, t12}}, 101, {7, 8, 0, 0, 0, 0, 0, 0}, 0, ""},
       {"version 749 falls back silently", "Aircraft:Test:Test.acf", {{kTurn, spec_text("7 8\n", 749)}}, {{kTurn, t12}},
        101, {1, 2, 0, 0, 0, 0, 0, 0}, 0, ""},
       {"no byte-order letter falls back silently", "Aircraft:Test:Test.acf", {{kTurn, "X\n750\ntitle\n7 8\n"}},
        {{kTurn, t12}}, 101, {1, 2, 0, 0, 0, 0, 0, 0}, 0, ""},
       {"text after the numbers and the title line are ignored", "Aircraft:Test:Test.acf",
-       {{kVviVert, "I\r\n750 version\r\n99 98 title with numbers\r\n1.5 -2e1 knots, then text\r\n3 4 feet 5 6\r\n"}}, {},
-       172, {1.5f, -20, 3, 4, 0, 0, 0, 0}, 0, ""},
-      {"lines beyond the type's count are accepted", "Aircraft:Test:Test.acf", {{kTurn, spec_text("7 8\n9 10\n11 12\n")}},
-       {}, 101, {7, 8, 0, 0, 0, 0, 0, 0}, 0, ""},
+       {{kVviVert, "I\r\n750 version\r\n99 98 title with numbers\r\n1.5 -2e1 knots, then text\r\n3 4 feet 5 6\r\n"}},
+       {}, 172, {1.5f, -20, 3, 4, 0, 0, 0, 0}, 0, ""},
+      {"lines beyond the type's count are accepted", "Aircraft:Test:Test.acf",
+       {{kTurn, spec_text("7 8\n9 10\n11 12\n")}}, {}, 101, {7, 8, 0, 0, 0, 0, 0, 0}, 0, ""},
       {"numbers may run onto the next line", "Aircraft:Test:Test.acf", {{kVviVert, spec_text("1\n2\n3 4\n")}}, {}, 172,
        {1, 2, 3, 4, 0, 0, 0, 0}, 0, ""},
       {"a last line without its line end", "Aircraft:Test:Test.acf", {{kTurn, spec_text("7 8")}}, {}, 101,
