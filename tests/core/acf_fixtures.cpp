@@ -285,7 +285,7 @@ int fx_put_default_aircraft()
   std::strcpy(stg.def_pln_path, kDefaultRel);
   std::strcpy(stg.def_pln_file, "United-Air.acf");
   zero_record(veh[0]);
-  return written;
+  return written && fx_put_spec_files();
 }
 
 

@@ -81,7 +81,6 @@ void LinkTest::SetUp()
   for (auto& b : data_read) b[0] = 0;
   // Aircraft messages load aircraft; the default one is there to fall back on.
   ASSERT_EQ(fx_put_default_aircraft(), 1);
-  ASSERT_EQ(fx_put_spec_files(), 1);
   g_NET_inited = 0;
   NET_set_local_port(0);
   NET_re_init();
