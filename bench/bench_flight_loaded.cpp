@@ -29,6 +29,7 @@ struct install_folder : bench_install {
     start_records();
     set_part_names();
     put_default_liner("liner.afl");
+    fx_put_spec_files();
     fx_write_foil(afl_path + "single.afl");
   }
 };

@@ -25,6 +25,7 @@
 #include "SCN_VECTORS_quat.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
+#include "cg_instruments.h"
 #include "integ_acf.h"
 #include "bench_fly_loop.h"
 #include "bench_install.h"
@@ -43,6 +44,10 @@ struct install_folder : bench_install {
     }
     start_records();
     set_part_names();
+    if (!CG_write_specs(dir + "Resources/bitmaps", &err)) {
+      std::fprintf(stderr, "spec files: %s\n", err.c_str());
+      std::abort();
+    }
   }
 };
 

@@ -27,7 +27,8 @@ struct install_folder : bench_install {
   {
     std::string err;
     if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "Resources/bitmaps", &err) ||
-        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_aircraft(dir, "", &err)) {
+        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_specs(dir + "Resources/bitmaps", &err) ||
+        !CG_write_aircraft(dir, "", &err)) {
       std::fprintf(stderr, "content: %s\n", err.c_str());
       std::abort();
     }

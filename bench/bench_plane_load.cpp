@@ -11,6 +11,7 @@
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
+#include "acf_fixtures.h"
 #include "bench_install.h"
 #include "liner_fixture.h"
 
@@ -22,6 +23,7 @@ struct install_folder : bench_install {
     start_records();
     set_part_names();
     put_default_liner("liner.afl");
+    fx_put_spec_files();
   }
 };
 

@@ -18,6 +18,7 @@
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
 #include "SIM_MAIN_hooks.h"
+#include "p_specs.h"
 #include "hl_string.h"
 
 namespace {
@@ -94,12 +95,16 @@ int read_and_derive(int p)
   return 1;
 }
 
-// The stages after the 3-D geometry: the user's aircraft's panel views and
+// The stages after the 3-D geometry: the user's aircraft's panel views, then
+// its instrument spec files (they describe the artwork just loaded), and
 // sounds, then the plug-ins hear of the load (every slot).
 void end_of_load(int p)
 {
   g_loaded[p] = 1;
-  if (p == 0) geo_panel_views();
+  if (p == 0) {
+    geo_panel_views();
+    init_tapes_specs();
+  }
   load_plane_sounds(p);
   ZNPEventHook(ZNP_EVENT_PLANE_LOADED, mnw.real_time, 0.0f, p, 0);
 }

@@ -20,6 +20,7 @@
 #include "INITPLN.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
+#include "cg_instruments.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_window.h"
@@ -68,6 +69,7 @@ protected:
     const std::string polars = std::string(ZN_TEST_SOURCE_DIR) + "/../../tools/contentgen/polars";
     ASSERT_TRUE(CG_write_airfoils(dir.path().string(), polars, &err)) << err;
     ASSERT_TRUE(CG_write_aircraft(dir.path().string(), "", &err)) << err;
+    ASSERT_TRUE(CG_write_specs(dir.path().string() + "/Resources/bitmaps", &err)) << err;
     start_records_in(dir.folder());
     PLAT_clear_messages();
     MACIBM_loop_reset();

@@ -22,6 +22,7 @@ void LoadTest::SetUp()
   xer.open(dir.folder() + "Error.out", false);
   cyc.open(dir.folder() + "Zephon.out", false);
   put_default_liner("liner.afl");
+  ASSERT_EQ(fx_put_spec_files(), 1);
   ASSERT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "IO_ACF.h"
 #include "IO_AFL.h"
 #include "IO_UTILS.h"
+#include "p_specs.h"
 #include "plat_files.h"
 
 namespace {
@@ -283,6 +285,22 @@ int fx_put_default_aircraft()
   std::strcpy(stg.def_pln_path, kDefaultRel);
   std::strcpy(stg.def_pln_file, "United-Air.acf");
   zero_record(veh[0]);
-  return written;
+  return written && fx_put_spec_files();
 }
 
+
+int fx_put_spec_files()
+{
+  for (const spec_file_struct& f : spec_files) {
+    if (f.kind == SPEC_CUSTOM) continue;
+    const std::string native = native_path(bmp_path + f.path);
+    PLAT_make_dirs(native.substr(0, native.find_last_of('/') + 1));
+    std::ofstream out(native, std::ios::binary);
+    out << "I\n750 version\nfigures for tests\n";
+    const char* line = f.kind == SPEC_TAPE && f.index == 6 ? "0 100 0 100 0\n" : "0 100 0 100\n";
+    for (int i = 0; i < f.lines; i++) out << line;
+    if (f.kind == SPEC_SCROLL && f.index >= 10 && f.index <= 13) out << "1\n5\n10\n1\n";
+    if (!out.flush()) return 0;
+  }
+  return 1;
+}

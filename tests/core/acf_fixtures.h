@@ -33,5 +33,11 @@ std::string fx_swap_body(const std::string& body);
 
 // The default aircraft at its usual path in the program folder: the trainer
 // with a geared propeller and a square fuselage, written by our own writer,
-// with the settings pointing at it; slot 0 is left empty. 1 when written.
+// with the settings pointing at it, and the instrument spec files every load
+// reads (fx_put_spec_files); slot 0 is left empty. 1 when written.
 int fx_put_default_aircraft();
+
+// The instrument spec files every aircraft load reads, the tapes and the
+// scroll files, under the install's artwork: small valid figures (reference
+// rows 0 and 100 for values 0 and 100, ticks every unit). 1 when written.
+int fx_put_spec_files();

@@ -183,6 +183,7 @@ void WingsFlightTest::SetUp()
   cyc.open(dir.folder() + "Zephon.out", false);
   cyc.setf(std::ios::fixed, std::ios::floatfield);
   put_default_liner("liner.afl");
+  ASSERT_EQ(fx_put_spec_files(), 1);
   PLAT_make_dirs(native_path(afl_path));
   fx_write_foil(afl_path + "glider.afl", 1.5f, 0.35f);
   fx_write_foil(afl_path + "single.afl", 3.0f, 0.25f);

@@ -28,6 +28,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
+#include "p_specs.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
 #include "cg_instruments.h"
@@ -550,6 +551,98 @@ TEST_F(InstrumentContent, SpecEveryFileStandsAtItsNameAndReadsAsItsKind)
     written += e.is_regular_file() && e.path().extension() == ".txt";
   EXPECT_EQ(written, 146);
   EXPECT_EQ(std::size(kSpecNames), static_cast<size_t>(CG_SPEC_FILES));
+}
+
+// The loader's own list of spec files names the same files, codes and line
+// counts as the list above, in the same order; loading a default aircraft
+// reads every generated file without a line in "Error.out" and fills each
+// table entry with the figure its file holds.
+TEST_F(InstrumentContent, SpecLoadingADefaultAircraftReadsEveryFileIntoItsTable)
+{
+  ASSERT_TRUE(ok_) << err_;
+  ASSERT_EQ(std::size(kSpecNames), static_cast<size_t>(SPEC_FILES));
+  for (int i = 0; i < SPEC_FILES; i++) {
+    const spec_name& n = kSpecNames[i];
+    const spec_file_struct& f = spec_files[i];
+    SCOPED_TRACE(n.name);
+    EXPECT_EQ(std::string(f.path), std::string(n.folder) + n.name + ".txt");
+    EXPECT_EQ(f.code, n.code);
+    EXPECT_EQ(f.lines, n.lines);
+    EXPECT_EQ(f.index, n.index);
+    EXPECT_EQ(static_cast<int>(f.kind), static_cast<int>(n.kind));
+  }
+
+  TempDir logs;
+  start_records_in(dir_->folder());
+  set_planet_specs(0);
+  xer.clear();
+  xer.open(logs.folder() + "Error.out", false);
+  // Figures no file holds, so a table entry left unread shows.
+  for (float* dat : {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8})
+    std::fill(dat, dat + INS_TYPES, -12345.0f);
+  for (int s = 0; s < SPEC_SCROLLS; s++) sma_tic_scroll[s] = -12345.0f;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (acf_path + cg_aircraft[0].rel_path).c_str());
+  AlertCapture alerts;
+  int loaded = 0;
+  try {
+    loaded = load_plane(0);
+  } catch (const XException& e) {
+    ADD_FAILURE() << e.c1_ << " " << e.c2_ << " " << e.c4_;
+  }
+  xer.flush();
+  ASSERT_EQ(loaded, 1);
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+  const std::string log = file_bytes(logs.path() / "Error.out");
+  EXPECT_EQ(log.find("spec file"), std::string::npos) << log;
+  xer.close();
+
+  std::vector<bool> custom_read(INS_TYPES, false);
+  for (const cg_spec_file& f : cg_spec_files) {
+    SCOPED_TRACE(f.path);
+    // The figures as the file holds them, in its own decimals.
+    std::vector<std::vector<float>> lines;
+    std::istringstream text(CG_spec_text(f));
+    std::string line;
+    for (int i = 0; i < 3; i++) std::getline(text, line);
+    while (std::getline(text, line)) {
+      std::istringstream words(line);
+      lines.emplace_back();
+      for (float v; words >> v;) lines.back().push_back(v);
+    }
+    const auto at = [&](size_t l, size_t k) { return lines.at(l).at(k); };
+    if (f.kind == CG_SPEC_TAPE) {
+      for (int l = 0; l < f.lines; l++) {
+        EXPECT_EQ(t_bot_tape[f.index][l], at(l, 0));
+        EXPECT_EQ(t_top_tape[f.index][l], at(l, 1));
+        EXPECT_EQ(v_bot_tape[f.index][l], at(l, 2));
+        EXPECT_EQ(v_top_tape[f.index][l], at(l, 3));
+        if (f.index == 6) { EXPECT_EQ(misc1_tape[6][l], at(l, 4)); }
+      }
+    } else if (f.kind == CG_SPEC_SCROLL) {
+      for (int r = 0; r < f.lines; r++) {
+        EXPECT_EQ(s_lft_scroll[f.index][r], at(r, 0));
+        EXPECT_EQ(s_rgt_scroll[f.index][r], at(r, 1));
+        EXPECT_EQ(t_bot_scroll[f.index][r], at(r, 2));
+        EXPECT_EQ(t_top_scroll[f.index][r], at(r, 3));
+      }
+      if (f.index >= 10 && f.index <= 13) {
+        const size_t r = static_cast<size_t>(f.lines);
+        EXPECT_EQ(sma_tic_scroll[f.index], at(r, 0));
+        EXPECT_GT(sma_tic_scroll[f.index], 0.0f);
+        EXPECT_EQ(big_tic_scroll[f.index], static_cast<int>(lines.at(r + 1).at(0)));
+        EXPECT_EQ(num_mod_scroll[f.index], static_cast<int>(lines.at(r + 2).at(0)));
+        EXPECT_EQ(scale_scroll[f.index], at(r + 3, 0));
+      }
+    } else {
+      custom_read[f.code] = true;
+      const float got[8] = {cus_dat_1[f.code], cus_dat_2[f.code], cus_dat_3[f.code], cus_dat_4[f.code],
+                            cus_dat_5[f.code], cus_dat_6[f.code], cus_dat_7[f.code], cus_dat_8[f.code]};
+      for (int k = 0; k < 8; k++) EXPECT_EQ(got[k], k < 2 * f.lines ? at(k / 2, k % 2) : 0.0f) << "number " << k + 1;
+    }
+  }
+  // Every type without a file reads zeros.
+  for (int c = 0; c < INS_TYPES; c++)
+    if (!custom_read[c]) { EXPECT_EQ(cus_dat_1[c], 0.0f) << c; }
 }
 
 // A tape's reference rows lie on the strip where its ticks are painted, with
