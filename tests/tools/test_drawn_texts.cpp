@@ -42,7 +42,10 @@ Numbers range(int first, int last)
 Numbers window_titles()
 {
   const std::vector<std::string> saved(std::begin(stl.text), std::end(stl.text));
-  for (int i = 0; i < TEXT_MAX; ++i) stl.text[i] = "#" + std::to_string(i);
+  for (int i = 0; i < TEXT_MAX; ++i) {
+    stl.text[i] = std::to_string(i);
+    stl.text[i].insert(0, 1, '#');
+  }
   Numbers n;
   for (int id = 0; id < 1000; ++id) {
     std::string title;
