@@ -22,12 +22,12 @@ namespace {
 // another program cannot take it in between, and no fixed port is needed.
 bool tell(int fd, int port) { return write(fd, &port, sizeof port) == static_cast<ssize_t>(sizeof port); }
 
-// The other copy's port; 0 when it did not come within five seconds.
+// The other copy's port; 0 when it did not come within fifteen seconds.
 int hear(int fd)
 {
   pollfd p{fd, POLLIN, 0};
   int port = 0;
-  if (poll(&p, 1, 5000) == 1 && read(fd, &port, sizeof port) == static_cast<ssize_t>(sizeof port)) return port;
+  if (poll(&p, 1, 15000) == 1 && read(fd, &port, sizeof port) == static_cast<ssize_t>(sizeof port)) return port;
   return 0;
 }
 
@@ -40,9 +40,9 @@ struct Copy {
 // Runs one copy: it sends its aircraft's file and snapshot to its peer every
 // tenth of a second and listens between, until it has seen the other copy's
 // aircraft in five frames and the other has seen its own (each says so through
-// the pipe), or 20 s have passed. Loading the other's aircraft takes a while
-// under the sanitizers, so neither copy stops sending while the other still
-// waits. True when it saw the other copy's aircraft in at least five frames.
+// the pipe), or a minute has passed. Loading the other's aircraft takes a
+// while under the sanitizers on a busy machine (20 s was seen to run out), so
+// neither copy stops sending while the other still waits. True when it saw the other copy's aircraft in at least five frames.
 bool fly(int tell_fd, int hear_fd, const Copy& me, const Copy& them)
 {
   NET_close();
@@ -61,7 +61,7 @@ bool fly(int tell_fd, int hear_fd, const Copy& me, const Copy& them)
   put_aircraft(std::string("Aircraft:Test:") + them.acf);
   int seen = 0;
   bool told = false, other_done = false;
-  for (int k = 0; k < 2000 && !(told && other_done); ++k) {
+  for (int k = 0; k < 6000 && !(told && other_done); ++k) {
     mnw.real_time = 0.01f * static_cast<float>(k);
     if (k % 10 == 0) {
       vehN_struct v{};
@@ -106,10 +106,10 @@ TEST_F(TwoCopies, SeeEachOthersAircraft)
   if (child == 0) _exit(fly(b_to_a[1], a_to_b[0], b, a) ? 0 : 1);
   const bool ok_a = fly(a_to_b[1], b_to_a[0], a, b);
   int status = -1;
-  for (int k = 0; k < 2500; ++k) {
+  for (int k = 0; k < 7000; ++k) {
     if (waitpid(child, &status, WNOHANG) == child) break;
     usleep(10000);
-    if (k == 2499) {
+    if (k == 6999) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
     }
