@@ -25,6 +25,7 @@
 #include "FLTCALC_local.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
+#include "default_flight_fixture.h"
 #include "test_ground_fixture.h"
 #include "test_wings_fixture.h"
 #include "autopilot.h"
@@ -1179,23 +1180,6 @@ struct kept_air {
   ~kept_air() { con = kept; }
 };
 
-// Sets the local air to that of the standard atmosphere at height h_m
-// (up to 20 km): temperature falling 6.5 K per km to 216.65 K at 11 km,
-// constant above, pressure by the hydrostatic law in each layer.
-void standard_air(float h_m)
-{
-  constexpr float T0 = 288.15f, P0 = 101325.0f, LAPSE = 0.0065f, G0 = 9.80665f, TROPOPAUSE = 11000.0f;
-  const float h = std::min(h_m, 20000.0f);
-  const float T = T0 - LAPSE * std::min(h, TROPOPAUSE);
-  float p = P0 * std::pow(T / T0, G0 / (AIR_R * LAPSE));
-  if (h > TROPOPAUSE) p *= std::exp(-G0 * (h - TROPOPAUSE) / (AIR_R * T));
-  con.lcl_T_cel = con.lcl_T_cel_total = T - 273.15f;
-  con.lcl_P_pas = p;
-  con.lcl_r_met = p / (AIR_R * T);
-  con.lcl_sig = con.lcl_r_met / 1.225f;
-  con.lcl_a = std::sqrt(AIR_GAMMA * AIR_R * T);
-}
-
 struct published_speed_aloft {  // maximum (or maximum-cruise) level speed at height, KTAS
   const char* file;
   float alt_ft;
@@ -1276,7 +1260,7 @@ void FlyDefaultAloftTest::expect_level_speed_aloft(const published_speed_aloft& 
 {
   SCOPED_TRACE(pub.source);
   const float alt = pub.alt_ft * FT;
-  standard_air(alt);
+  DF_standard_air(alt);
   full_power_in_the_air(pub.file, pub.v_kt, alt);
   flt_struct& f = flt[0];
   f.m_fixed = pub.mass_lb * LB - veh[0].m_empty - f.m_fuel[0];
@@ -1389,7 +1373,7 @@ TEST_F(FlyDefaultAloftTest, JetsCruiseBelowTheirWingsDragDivergence)
     load_default(a);
     const float weight = pub.mass_lb * LB * con.lcl_g;
     const float area = a.wing_area * FT * FT;
-    standard_air(pub.alt_ft * FT);
+    DF_standard_air(pub.alt_ft * FT);
     const float sound = con.lcl_a;
     const float q = 0.5f * con.lcl_r_met * pub.mach * pub.mach * sound * sound;
     float cd[2] = {};
