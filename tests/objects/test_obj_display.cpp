@@ -8,38 +8,20 @@
 #include "SCN_OBJ.h"
 #include "Hl_MNW.h"
 #include "hl_gl.h"
-#include "obj_fixture.h"
+#include "obj_window_fixture.h"
 #include "plat_events.h"
 #include "plat_window.h"
 
 namespace {
 
-constexpr int W = 320, H = 240;
+constexpr int W = OBJ_WIN_W, H = OBJ_WIN_H;
 
-class ObjDisplay : public ObjTest {
+class ObjDisplay : public ObjWindowTest {
 protected:
   void SetUp() override
   {
-    ObjTest::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
-    g_OGL_inited = 1;
-    glViewport(0, 0, W, H);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-0.1, 0.1, -0.075, 0.075, 0.2, 20000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();  // eye at the origin looking along -z
-    glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogf(GL_FOG_START, 100000.0f);
-    glFogf(GL_FOG_END, 200000.0f);
+    ObjWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ren.view_xyz[0] = ren.view_xyz[1] = ren.view_xyz[2] = 0.0f;
     ren.deg_per_mtr_x = ren.deg_per_mtr_z = 0.0f;
     ren.zoom_act = 1.0f;
@@ -48,17 +30,11 @@ protected:
   }
   void TearDown() override
   {
-    OBJ_store_reset();
-    g_OGL_inited = 0;
-    PLAT_release_window();
-    PLAT_clear_messages();
-    num_texes = 1;
-    for (int& t : o_tex) t = -1;
     for (int slot : made_) ren.tex_vram[slot] = 0;
     made_.clear();
     stg.drawtexlites = 0;
     ren.tex_lites = 0;
-    ObjTest::TearDown();
+    ObjWindowTest::TearDown();
   }
   void clear()
   {
