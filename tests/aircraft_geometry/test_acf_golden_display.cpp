@@ -3,7 +3,6 @@
 // pictures are kept in the source tree and compared within a small tolerance.
 // ZN_UPDATE_GOLDEN=1 (or a missing picture) writes them anew, to be looked at.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,30 +33,6 @@ namespace {
 constexpr int W = 640, H = 480;
 constexpr int GEO_FIRST_WING = 8, GEO_LAST_WING = 19;  // wings and their tips
 constexpr const char* DEFAULT_AIRCRAFT = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
-
-bool read_png_rgb(const std::string& path, shot_image* img)
-{
-  png_image p;
-  std::memset(&p, 0, sizeof p);
-  p.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
-  p.format = PNG_FORMAT_RGB;
-  img->w = static_cast<int>(p.width);
-  img->h = static_cast<int>(p.height);
-  img->rgb.assign(static_cast<size_t>(img->w) * img->h * 3, 0);
-  const png_int_32 stride = -static_cast<png_int_32>(img->w * 3);
-  const bool ok = png_image_finish_read(&p, nullptr, img->rgb.data(), stride, nullptr) != 0;
-  png_image_free(&p);
-  return ok;
-}
-
-double picture_difference(const shot_image& a, const shot_image& b)
-{
-  if (a.w != b.w || a.h != b.h) return 1e9;
-  double sum = 0;
-  for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
-  return sum / (a.w * a.h);
-}
 
 class AcfGoldenDisplay : public ::testing::Test {
 protected:
@@ -170,13 +145,10 @@ protected:
   {
     SHOT_write_png(std::string(name) + ".png", img);  // beside the test, to look at
     const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png";
-    if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-      fs::create_directories(fs::path(golden).parent_path());
-      ASSERT_TRUE(SHOT_write_png(golden, img));
-    }
+    SHOT_keep_golden(golden, img);
     shot_image kept;
-    ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
-    EXPECT_LT(picture_difference(img, kept), 2.0) << name;
+    ASSERT_TRUE(SHOT_read_png(golden, &kept)) << golden;
+    EXPECT_LT(SHOT_mean_difference(img, kept), 2.0) << name;
   }
 };
 

@@ -2,7 +2,6 @@
 // straight above (strip images and their turn at the far half) and from an
 // approach at night (the light rows). The pictures are saved as PNG and
 // compared with the kept ones.
-#include <png.h>
 
 #include <filesystem>
 #include <map>
@@ -104,32 +103,6 @@ protected:
   std::vector<GLuint> made_;
 };
 
-// Mean colour difference per pixel between two pictures of the same size.
-double picture_difference(const shot_image& a, const shot_image& b)
-{
-  if (a.w != b.w || a.h != b.h) return 1e9;
-  double sum = 0;
-  for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
-  return sum / (a.w * a.h);
-}
-
-// A kept PNG picture, rows bottom first as the grabs are.
-bool read_png_rgb(const std::string& path, shot_image* img)
-{
-  png_image p;
-  std::memset(&p, 0, sizeof p);
-  p.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
-  p.format = PNG_FORMAT_RGB;
-  img->w = static_cast<int>(p.width);
-  img->h = static_cast<int>(p.height);
-  img->rgb.assign(static_cast<size_t>(img->w) * img->h * 3, 0);
-  const png_int_32 stride = -static_cast<png_int_32>(img->w * 3);
-  const bool ok = png_image_finish_read(&p, nullptr, img->rgb.data(), stride, nullptr) != 0;
-  png_image_free(&p);
-  return ok;
-}
-
 TEST_F(RunwayDisplay, StripsSeenFromAboveReadFromBothEnds)
 {
   const int a = add_airport();
@@ -186,8 +159,8 @@ TEST_F(RunwayDisplay, StripsSeenFromAboveReadFromBothEnds)
   // The picture kept in the source tree, within a small tolerance.
   shot_image kept;
   const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/runway_above.png";
-  ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
-  EXPECT_LT(picture_difference(img, kept), 2.0);
+  ASSERT_TRUE(SHOT_read_png(golden, &kept)) << golden;
+  EXPECT_LT(SHOT_mean_difference(img, kept), 2.0);
 }
 
 // 3 nm out on the extended centre line of a lit runway, 3 degrees up, looking
@@ -266,8 +239,8 @@ TEST_F(RunwayDisplay, LightsInRowsOnANightApproach)
 
   shot_image kept;
   const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/runway_night_approach.png";
-  ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
-  EXPECT_LT(picture_difference(img, kept), 2.0);
+  ASSERT_TRUE(SHOT_read_png(golden, &kept)) << golden;
+  EXPECT_LT(SHOT_mean_difference(img, kept), 2.0);
 }
 
 // A plain white image in every strip slot of the runway, so the pavement
@@ -571,8 +544,8 @@ public:
   {
     shot_image kept;
     const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name;
-    ASSERT_TRUE(read_png_rgb(golden, &kept)) << golden;
-    EXPECT_LT(picture_difference(img, kept), 3.0);
+    ASSERT_TRUE(SHOT_read_png(golden, &kept)) << golden;
+    EXPECT_LT(SHOT_mean_difference(img, kept), 3.0);
   }
   int ksbd_ = -1;
 };

@@ -13,7 +13,6 @@
 #include "plat_events.h"
 #include "plat_window.h"
 
-#include <png.h>
 #include <cstdio>
 
 namespace {
@@ -244,23 +243,6 @@ void scene_close_window()
   PLAT_clear_messages();
   num_texes = 1;
   for (int& t : o_tex) t = -1;
-}
-
-bool scene_read_png(const std::string& path, int* w, int* h, std::vector<unsigned char>* rgb)
-{
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
-  img.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> top_first(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, top_first.data(), 0, nullptr)) return false;
-  *w = static_cast<int>(img.width);
-  *h = static_cast<int>(img.height);
-  rgb->assign(top_first.size(), 0);
-  const size_t row = static_cast<size_t>(*w) * 3;
-  for (int y = 0; y < *h; ++y)
-    std::copy_n(&top_first[static_cast<size_t>(*h - 1 - y) * row], row, &(*rgb)[static_cast<size_t>(y) * row]);
-  return true;
 }
 
 namespace {

@@ -51,8 +51,6 @@ struct SceneTrace {
 // frame and the OpenGL capabilities found. False when none could be made.
 bool scene_open_window(const TempDir& dir, int w, int h);
 void scene_close_window();
-// RGB pixels of a PNG file, rows bottom first (as the window is read).
-bool scene_read_png(const std::string& path, int* w, int* h, std::vector<unsigned char>* rgb);
 // Star lists (a fixed random sky of six brightness bands) and the sun, haze
 // and moon pictures, made in the current context as start-up would.
 void scene_sky_objects();

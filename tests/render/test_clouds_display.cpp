@@ -305,21 +305,7 @@ TEST_F(CloudsDisplay, KsbdBrokenCumulusAndOvercastRain)
       for (size_t i = 0; i < got.rgb.size(); i += 3) drops += std::abs(got.rgb[i] - dry.rgb[i]) > 8;
       EXPECT_GT(drops, 200);
     }
-    const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png");
-    if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-      fs::create_directories(golden.parent_path());
-      SHOT_write_png(golden.string(), got);
-      continue;
-    }
-    int w = 0, h = 0;
-    std::vector<unsigned char> want;
-    ASSERT_TRUE(scene_read_png(golden.string(), &w, &h, &want));
-    ASSERT_EQ(w, got.w);
-    ASSERT_EQ(h, got.h);
-    int off = 0;
-    for (size_t i = 0; i < want.size(); ++i)
-      if (std::abs(static_cast<int>(want[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
-    EXPECT_LT(off, static_cast<int>(want.size() / 100)) << "differs from " << golden;
+    SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png")).string(), got, 100);
   }
   atm.rain_rat_amb = 0.0f;
 }

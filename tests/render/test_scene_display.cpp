@@ -306,24 +306,8 @@ TEST_F(SceneDisplay, DefaultStartThroughTheDay)
       EXPECT_GT(px[0] + px[1] + px[2], 3 * 240) << "sun at " << sx << ", " << sy;
       ++suns_seen;
     }
-    const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png");
     SHOT_write_png((fs::current_path() / (std::string(c.name) + "_actual.png")).string(), got);
-    if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-      fs::create_directories(golden.parent_path());
-      SHOT_write_png(golden.string(), got);
-      continue;
-    }
-    int w = 0, h = 0;
-    std::vector<unsigned char> want;
-    ASSERT_TRUE(scene_read_png(golden.string(), &w, &h, &want));
-    ASSERT_EQ(w, got.w);
-    ASSERT_EQ(h, got.h);
-    constexpr int TOLERANCE = 6;  // per channel: rasterisers differ in the last bits
-    int off = 0;
-    for (size_t i = 0; i < want.size(); ++i)
-      if (std::abs(static_cast<int>(want[i]) - static_cast<int>(got.rgb[i])) > TOLERANCE) ++off;
-    // A few pixels along the edges of the discs may land differently.
-    EXPECT_LT(off, static_cast<int>(want.size() / 1000)) << "differs from " << golden;
+    SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png")).string(), got, 1000);
   }
   EXPECT_EQ(suns_seen, 2);  // morning and noon look toward the sun
 }

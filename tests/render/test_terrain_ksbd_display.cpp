@@ -102,18 +102,5 @@ TEST_F(TerrainKsbdDisplay, OutsideViewShowsTexturedLandShoreAndSea)
   EXPECT_GT(water, 3000);
   EXPECT_GT(texture, 50);  // one flat colour would give none
 
-  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "terrain_ksbd.png";
-  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-    fs::create_directories(golden.parent_path());
-    SHOT_write_png(golden.string(), got);
-    return;
-  }
-  int w = 0, h = 0;
-  std::vector<unsigned char> want;
-  ASSERT_TRUE(scene_read_png(golden.string(), &w, &h, &want));
-  ASSERT_EQ(w, got.w);
-  int off = 0;
-  for (size_t i = 0; i < want.size(); ++i)
-    if (std::abs(static_cast<int>(want[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
-  EXPECT_LT(off, static_cast<int>(want.size() / 100)) << "differs from " << golden;
+  SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "terrain_ksbd.png").string(), got, 100);
 }

@@ -1,8 +1,11 @@
 #include "screen_shots.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -53,6 +56,51 @@ bool SHOT_write_png(const std::string& path, const shot_image& img)
   // A negative row stride writes the bottom-first rows top first.
   const png_int_32 stride = -static_cast<png_int_32>(img.w * 3);
   return png_image_write_to_file(&p, path.c_str(), 0, img.rgb.data(), stride, nullptr) != 0;
+}
+
+bool SHOT_read_png(const std::string& path, shot_image* img)
+{
+  png_image p;
+  std::memset(&p, 0, sizeof p);
+  p.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
+  p.format = PNG_FORMAT_RGB;
+  img->w = static_cast<int>(p.width);
+  img->h = static_cast<int>(p.height);
+  img->rgb.assign(static_cast<size_t>(img->w) * img->h * 3, 0);
+  const png_int_32 stride = -static_cast<png_int_32>(img->w * 3);
+  const bool ok = png_image_finish_read(&p, nullptr, img->rgb.data(), stride, nullptr) != 0;
+  png_image_free(&p);
+  return ok;
+}
+
+double SHOT_mean_difference(const shot_image& a, const shot_image& b)
+{
+  if (a.w != b.w || a.h != b.h || a.w == 0 || a.h == 0) return 1e9;
+  double sum = 0;
+  for (size_t i = 0; i < a.rgb.size(); ++i) sum += std::abs(a.rgb[i] - b.rgb[i]);
+  return sum / (static_cast<double>(a.w) * a.h);
+}
+
+bool SHOT_keep_golden(const std::string& golden, const shot_image& got)
+{
+  if (!std::getenv("ZN_UPDATE_GOLDEN") && std::filesystem::exists(golden)) return false;
+  std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+  EXPECT_TRUE(SHOT_write_png(golden, got)) << golden;
+  return true;
+}
+
+void SHOT_expect_golden(const std::string& golden, const shot_image& got, int per)
+{
+  if (SHOT_keep_golden(golden, got)) return;
+  shot_image want;
+  ASSERT_TRUE(SHOT_read_png(golden, &want)) << golden;
+  ASSERT_EQ(want.w, got.w) << golden;
+  ASSERT_EQ(want.h, got.h) << golden;
+  int off = 0;
+  for (size_t i = 0; i < want.rgb.size(); ++i)
+    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
+  EXPECT_LT(off, static_cast<int>(want.rgb.size()) / per) << "differs from " << golden;
 }
 
 float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy)

@@ -18,5 +18,19 @@ shot_image SHOT_grab(int w, int h);
 bool SHOT_read_bmp(const std::string& path, shot_image* img);
 // Saves the picture as a PNG file.
 bool SHOT_write_png(const std::string& path, const shot_image& img);
+// Reads a PNG file as RGB, rows bottom first like the grabs.
+bool SHOT_read_png(const std::string& path, shot_image* img);
+// Mean absolute difference of the colour bytes per pixel; huge when the
+// sizes differ.
+double SHOT_mean_difference(const shot_image& a, const shot_image& b);
+
+// Golden pictures kept in the source tree. With ZN_UPDATE_GOLDEN set, or no
+// golden picture at that path yet, the picture becomes the golden one and
+// the answer is true: there is nothing to compare it with.
+bool SHOT_keep_golden(const std::string& golden, const shot_image& got);
+// The test's check against a golden picture (kept first as above): fewer
+// than one colour byte in per may be more than 6 apart (rasterisers differ
+// in the last bits).
+void SHOT_expect_golden(const std::string& golden, const shot_image& got, int per);
 // Mean of the red, green and blue bytes over a rectangle (x, y from the bottom).
 float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy);

@@ -30,7 +30,6 @@
 #include "screen_shots.h"
 #include "test_support.h"
 
-#include <png.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -60,43 +59,12 @@ int ksbd_index()
   return -1;
 }
 
-// RGB rows bottom first, as the window is read.
-bool read_png(const std::string& path, shot_image* img)
-{
-  png_image pi{};
-  pi.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&pi, path.c_str())) return false;
-  pi.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> top_first(PNG_IMAGE_SIZE(pi));
-  if (!png_image_finish_read(&pi, nullptr, top_first.data(), 0, nullptr)) return false;
-  img->w = static_cast<int>(pi.width), img->h = static_cast<int>(pi.height);
-  img->rgb.assign(top_first.size(), 0);
-  const size_t row = static_cast<size_t>(img->w) * 3;
-  for (int y = 0; y < img->h; ++y)
-    std::copy_n(top_first.begin() + static_cast<long>(y * row), row,
-                img->rgb.begin() + static_cast<long>((img->h - 1 - y) * row));
-  return true;
-}
-
 // Compares the picture with the golden one of that name: fewer than one colour
 // channel in `per` may be more than 6 apart. With ZN_UPDATE_GOLDEN set, or
 // no golden yet, the picture becomes the golden one.
 void expect_golden(const shot_image& got, const char* name, int per)
 {
-  const fs::path golden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / name;
-  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(golden)) {
-    fs::create_directories(golden.parent_path());
-    SHOT_write_png(golden.string(), got);
-    return;
-  }
-  shot_image want;
-  ASSERT_TRUE(read_png(golden.string(), &want));
-  ASSERT_EQ(want.w, got.w);
-  ASSERT_EQ(want.h, got.h);
-  int off = 0;
-  for (size_t i = 0; i < want.rgb.size(); ++i)
-    if (std::abs(static_cast<int>(want.rgb[i]) - static_cast<int>(got.rgb[i])) > 6) ++off;
-  EXPECT_LT(off, static_cast<int>(want.rgb.size()) / per) << "differs from " << golden;
+  SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / name).string(), got, per);
 }
 
 }  // namespace
