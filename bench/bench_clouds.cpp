@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include "2_plot_frame.h"
@@ -20,6 +19,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "bench_ksbd_morning.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_rand.h"
@@ -40,26 +40,9 @@ void cloud_state()
   static bool done = false;
   if (done) return;
   done = true;
-  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
-  set_planet_specs(0);
-  env.lat_sou = 33.0f;
-  env.lon_wes = -118.0f;
-  atm.vis_rep = 40000.0f;
-  atm.vis_frmult = 1.0f;
-  stg.numacf = 1;
-  ren.FOV = 60.0f;
-  ren.view_type_act = 1525;
-  ren.zoom_act = ren.zoom_req = 1.0f;
+  BENCH_ksbd_morning();
   ren.current_alpha = 1.0f;
-  mnw.prd_FM = 1.0f / 60.0f;
-  mnw.locl_date_jan1 = 90;
-  mnw.locl_time = 8.0f * 3600.0f;
-  mnw.zulu_time = 16.0f * 3600.0f;
-  flt[0].dob_lat = 34.0954;
-  flt[0].dob_lon = -117.2349;
-  flt[0].psi = 95.0f;
   flt[0].the = 15.0f;
-  ren.view_ele = 355.0f;
   ren.sel_cld_num_rat = ren.sel_cld_rad_rat = 1.0f;
   atm.cld_type[0] = 4;
   atm.cld_type[1] = 0;

@@ -5,7 +5,6 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_scene
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "2_math_frame.h"
 #include "2_plot_frame.h"
@@ -15,6 +14,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "bench_ksbd_morning.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 
@@ -27,24 +27,7 @@ void scene_state()
   static bool done = false;
   if (done) return;
   done = true;
-  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
-  set_planet_specs(0);
-  env.lat_sou = 33.0f;
-  env.lon_wes = -118.0f;
-  atm.vis_rep = 40000.0f;
-  atm.vis_frmult = 1.0f;
-  stg.numacf = 1;
-  ren.FOV = 60.0f;
-  ren.view_type_act = 1525;
-  ren.zoom_act = ren.zoom_req = 1.0f;
-  mnw.prd_FM = 1.0f / 60.0f;
-  mnw.locl_date_jan1 = 90;
-  mnw.locl_time = 8.0f * 3600.0f;
-  mnw.zulu_time = 16.0f * 3600.0f;
-  flt[0].dob_lat = 34.0954;
-  flt[0].dob_lon = -117.2349;
-  flt[0].psi = 95.0f;
-  ren.view_ele = 355.0f;
+  BENCH_ksbd_morning();
   for (int s = 0; s < REN_LGT_SETS; ++s) {
     for (int k = 0; k < REN_LGT_STEPS; ++k)
       for (int c = 0; c < 3; ++c) ren.raw_sun_amb[s][k][c] = ren.raw_sun_dir[s][k][c] = k / 511.0f;
