@@ -22,6 +22,7 @@
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 namespace {
 
@@ -55,15 +56,7 @@ protected:
   void SetUp() override
   {
     GeoTest::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     // The aircraft: one right wing of three elements with an aileron on the
     // outer one, its paint a single colour.
     const std::string base = app_path + "OneWing";

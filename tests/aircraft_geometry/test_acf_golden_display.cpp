@@ -25,6 +25,7 @@
 #include "plat_window.h"
 #include "screen_shots.h"
 #include "test_support.h"
+#include "test_window.h"
 
 namespace fs = std::filesystem;
 
@@ -46,15 +47,7 @@ protected:
     ASSERT_TRUE(CG_write_aircraft(dir.path().string(), "", &err)) << err;
     ASSERT_TRUE(CG_write_specs(dir.path().string() + "/Resources/bitmaps", &err)) << err;
     start_records_in(dir.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     mnw.tex_res = 5;
     set_planet_specs(0);  // the air's viscosity, for the aircraft check
     load(DEFAULT_AIRCRAFT);

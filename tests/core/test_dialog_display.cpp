@@ -22,6 +22,7 @@
 #include "plat_window.h"
 #include "screen_shots.h"
 #include "test_support.h"
+#include "test_window.h"
 
 namespace fs = std::filesystem;
 
@@ -47,20 +48,9 @@ protected:
   void SetUp() override
   {
     start_records_in(dir_.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    g_done = 0;
     return_hit = 0;
     g_cs_input[0] = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 1024;
-    mnw.y_res_req = 768;
-    mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(1024, 768));
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     fs::create_directories(dir_.path() / "Resources/bitmaps");
     fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Resources/bitmaps/interface.png",

@@ -6,19 +6,12 @@
 #include "IO_OBJ_store.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 void ObjWindowTest::SetUp()
 {
   ObjTest::SetUp();
-  PLAT_clear_messages();
-  MACIBM_loop_reset();
-  have_created_ibm_win = 0;
-  PLAT_register_class(IBM_handlewin);
-  mnw.x_res_req = OBJ_WIN_W, mnw.y_res_req = OBJ_WIN_H, mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-  OGL_init_caps();
+  ASSERT_TRUE(TEST_open_window(OBJ_WIN_W, OBJ_WIN_H));
   g_OGL_inited = 1;
   glViewport(0, 0, OBJ_WIN_W, OBJ_WIN_H);
   glMatrixMode(GL_PROJECTION);

@@ -15,6 +15,7 @@
 #include "plat_window.h"
 #include "screen_shots.h"
 #include "ship_fixture.h"
+#include "test_window.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ protected:
   void SetUp() override
   {
     ShipTest::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     g_OGL_inited = 1;
     glViewport(0, 0, W, H);
     glMatrixMode(GL_PROJECTION);

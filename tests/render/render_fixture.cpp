@@ -8,6 +8,7 @@
 #include "Hl_MNW.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 void RenderTest::SetUp()
 {
@@ -121,15 +122,7 @@ int GlRecorder::count(const std::string& name) const
 
 bool open_render_window()
 {
-  PLAT_clear_messages();
-  MACIBM_loop_reset();
-  have_created_ibm_win = 0;
-  PLAT_register_class(IBM_handlewin);
-  mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
-  OGL_init_caps();
+  if (!TEST_open_window(640, 480)) return false;
   g_OGL_inited = 1;
   return true;
 }

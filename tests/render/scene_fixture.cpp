@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 #include <cstdio>
 
@@ -219,19 +220,7 @@ void scene_painted_tables()
 
 bool scene_open_window(const TempDir& dir, int w, int h)
 {
-  PLAT_clear_messages();
-  MACIBM_loop_reset();
-  have_created_ibm_win = 0;
-  have_done_first_update = 0;
-  g_done = 0;
-  PLAT_register_class(IBM_handlewin);
-  mnw.x_res_req = w;
-  mnw.y_res_req = h;
-  mnw.set_res_req = 0;  // never change the test server's display mode
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
-  OGL_init_caps();
+  if (!TEST_open_window(w, h)) return false;
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   (void)dir;
   return true;

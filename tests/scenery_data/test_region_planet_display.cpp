@@ -7,6 +7,7 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "test_region_fixture.h"
+#include "test_window.h"
 
 namespace {
 
@@ -15,17 +16,7 @@ protected:
   void SetUp() override
   {
     RegionTest::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 320;
-    mnw.y_res_req = 240;
-    mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
-    OGL_init_caps();
+    if (!TEST_open_window(320, 240)) GTEST_SKIP() << "no window";
     g_OGL_inited = 1;
   }
   void TearDown() override

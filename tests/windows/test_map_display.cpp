@@ -29,6 +29,7 @@
 #include "plat_window.h"
 #include "screen_shots.h"
 #include "test_support.h"
+#include "test_window.h"
 
 
 namespace {
@@ -39,15 +40,7 @@ constexpr int W = 1024, H = 768;
 
 bool open_map_window()
 {
-  PLAT_clear_messages();
-  MACIBM_loop_reset();
-  have_created_ibm_win = 0;
-  PLAT_register_class(IBM_handlewin);
-  mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
-  OGL_init_caps();
+  if (!TEST_open_window(W, H)) return false;
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   return true;
 }
