@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "HL_GRAPH.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "OGL_STATE.h"
+#include "bench_world.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 
@@ -25,15 +25,8 @@ bool open_window()
 {
   static int opened = -1;
   if (opened >= 0) return opened == 1;
-  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
-  PLAT_register_class(IBM_handlewin);
-  mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  opened = MACIBM_setres(1) && MACIBM_getcontext();
+  opened = BENCH_open_window();
   if (!opened) return false;
-  OGL_init_caps();
-  MACIBM_pump_messages();
 
   std::vector<uint8_t> texels(512 * 512 * 4);
   for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i * 37 % 251);

@@ -4,7 +4,6 @@
 // light aircraft standing on three wheels.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
 #include "FLTCALC_local.h"
 #include "FLTUTIL_ground.h"
@@ -14,26 +13,14 @@
 #include "INITNAV.h"
 #include "INITNAV_region.h"
 #include "SCN_VECTORS_quat.h"
+#include "bench_world.h"
 
 namespace {
 
 // A region of rolling ground around latitude 0, longitude 0.
 void set_up_region()
 {
-  MACIBM_init_records("/tmp/Zephon");
-  set_planet_specs(0);
-  env.lat_sou = -1.0f;
-  env.lon_wes = -1.5f;
-  REGION_set_bounds();
-  const float dx = (env.hi_x - env.lo_x) / regn_imax[0], dz = (env.hi_z - env.lo_z) / regn_jmax[0];
-  for (int i = 0; i <= regn_imax[0]; ++i) {
-    for (int j = 0; j <= regn_jmax[0]; ++j) {
-      planexyz[i][j][0] = env.lo_x + dx * i;
-      planexyz[i][j][1] = 300.0f + 40.0f * std::sin(0.3f * i) * std::cos(0.2f * j);
-      planexyz[i][j][2] = env.hi_z - dz * j;
-      landuse[i][j] = 4;
-    }
-  }
+  BENCH_rolling_region(4);
 }
 
 void BM_FindLocalY_KeptHint(benchmark::State& state)

@@ -6,7 +6,6 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_objects
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "HL_GRAPH.h"
 #include "Hl_MNW.h"
@@ -14,6 +13,7 @@
 #include "IO_OBJ.h"
 #include "IO_OBJ_store.h"
 #include "SCN_OBJ.h"
+#include "bench_world.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 
@@ -32,15 +32,8 @@ bool open_scene()
 {
   static int opened = -1;
   if (opened >= 0) return opened == 1;
-  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
-  PLAT_register_class(IBM_handlewin);
-  mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  opened = MACIBM_setres(1) && MACIBM_getcontext();
+  opened = BENCH_open_window();
   if (!opened) return false;
-  OGL_init_caps();
-  MACIBM_pump_messages();
   g_OGL_inited = 1;
   OBJ_set_ground_query(cell_of);
   // A grid of 50 x 40 objects, 40 m apart, from 100 m to 1.7 km ahead.
