@@ -32,11 +32,10 @@ inline void BENCH_rolling_region(int lu)
     }
 }
 
-// Records started in a folder under /tmp and the window shown at the
-// display's mode with its context current; false when there is none.
-inline bool BENCH_open_window()
+// The window shown at the display's mode with its context current, on the
+// records as they stand; false when there is none.
+inline bool BENCH_show_window()
 {
-  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
   PLAT_register_class(IBM_handlewin);
   mnw.set_res_req = 0;
   MACIBM_res_in_force();
@@ -45,4 +44,11 @@ inline bool BENCH_open_window()
   OGL_init_caps();
   MACIBM_pump_messages();
   return true;
+}
+
+// Records started in a folder under /tmp, then the window shown.
+inline bool BENCH_open_window()
+{
+  MACIBM_init_records(std::filesystem::temp_directory_path().string() + "/Zephon");
+  return BENCH_show_window();
 }

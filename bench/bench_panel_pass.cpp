@@ -1,0 +1,114 @@
+// The panel pass over a full panel of 300 slots, drawn on a 1024 x 768
+// window from the generated instrument artwork: the attitude, altitude,
+// turn and heading instruments (horizons with their balls and globe,
+// altimeters with drums and pressure windows, turn and slip indicators,
+// gyros) cycled over the slots, the aircraft pitching, banking, climbing
+// and turning from pass to pass. Reports the main thread's own CPU per pass
+// (cpu_us); the rasteriser's threads are not counted. Run under the test
+// display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_panel_pass
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "HL_DRPLANE_texset.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "INITPLN.h"
+#include "bench_install.h"
+#include "bench_world.h"
+#include "cg.h"
+#include "cg_instruments.h"
+#include "hl_gl.h"
+#include "p_update.h"
+
+namespace {
+
+double thread_cpu_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The install folder with the generated airfoils, panels, instrument
+// artwork, spec files and aircraft, the window shown over its records.
+struct panel_install : bench_install {
+  bool shown = false;
+  panel_install() : bench_install("panel-pass")
+  {
+    std::string err;
+    if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "Resources/bitmaps", &err) ||
+        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_specs(dir + "Resources/bitmaps", &err) ||
+        !CG_write_aircraft(dir, "", &err)) {
+      std::fprintf(stderr, "content: %s\n", err.c_str());
+      std::abort();
+    }
+    start_records();
+    shown = BENCH_show_window();
+  }
+};
+
+panel_install& folder()
+{
+  static panel_install f;
+  return f;
+}
+
+// The light single with its slots replaced by codes, 300 slots cycling
+// through them at half size over the panel, their layers loaded.
+bool load_full_panel(const std::vector<int>& codes)
+{
+  if (!folder().shown) return false;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (acf_path + "General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf").c_str());
+  if (load_plane(0) != 1) return false;
+  for (int n = 0; n < ACF_INS_SLOTS; ++n) {
+    veh[0].ins_type[n] = codes[static_cast<size_t>(n) % codes.size()];
+    veh[0].ins_size[n] = 0.5f;
+    veh[0].ins_x[n] = static_cast<float>(50 + (n % 20) * 48);
+    veh[0].ins_y[n] = static_cast<float>(40 + (n / 20) * 45);
+  }
+  geo_panel_views();
+  stg.avionics = 1;
+  return true;
+}
+
+void run_pass(benchmark::State& state, const std::vector<int>& codes)
+{
+  if (!load_full_panel(codes)) {
+    state.SkipWithError("no window or no aircraft");
+    return;
+  }
+  double cpu = 0.0;
+  long passes = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(passes % 600) / 60.0f;
+    flt[0].the = 10.0f * std::sin(t);
+    flt[0].phi = 30.0f * std::sin(0.7f * t);
+    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
+    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    const double t0 = thread_cpu_s();
+    APPLICATION_update_panel();
+    cpu += thread_cpu_s() - t0;
+    glFinish();
+    ++passes;
+  }
+  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+}
+
+// Attitude, altitude, turn and heading instruments.
+void BM_PanelPassFlightInstruments(benchmark::State& state)
+{
+  run_pass(state, {90, 94, 101, 109, 520, 97, 102, 479, 521, 98, 103, 528, 460, 99, 104, 522, 137, 105, 448, 526,
+                   523, 95, 524, 96, 532, 525, 477, 100, 91, 92, 93});
+}
+BENCHMARK(BM_PanelPassFlightInstruments)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
