@@ -148,6 +148,8 @@ TEST_F(PanelKnobs, EachKindTurnsItsOwnSetting)
       {"hovering turns nothing", 43, &nav.OBS_mag[1], 100, LOWER_LEFT, false, 0, 100, 2},
       {"on the diagonal", 42, &nav.OBS_mag[0], 100, ON_DIAGONAL, true, 10, 100, 0},
       {"beside the knob", 42, &nav.OBS_mag[0], 100, OUTSIDE, true, 10, 100, 0},
+      {"a course off the circle is brought back untouched", 42, &nav.OBS_mag[0], 725, OUTSIDE, false, 0, 5, 0},
+      {"a height above the stop is held to it untouched", 46, &nav.radalt_bug_ft, 3000, OUTSIDE, false, 0, 2500, 0},
   };
   const std::vector<float*> fields = knob_fields();
   double t = 0.0;
