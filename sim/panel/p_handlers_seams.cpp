@@ -6,8 +6,6 @@ void update_dashbool(int, int) {}
 void update_econs(int) {}
 void update_flaps() {}
 void update_eng_asi(int, int) {}
-void update_num_eng(int) {}
-void update_sqr_eng(int) {}
 void update_AOA() {}
 void update_art_horiz() {}
 void update_altitude() {}
