@@ -14,7 +14,7 @@
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
-#include "bench_install.h"
+#include "bench_content.h"
 #include "cg.h"
 #include "cg_instruments.h"
 
@@ -22,17 +22,9 @@ namespace {
 
 // The install folder with the generated airfoils, panels, instrument
 // artwork and aircraft.
-struct install_folder : bench_install {
-  install_folder() : bench_install("panel")
+struct install_folder : bench_content_install {
+  install_folder() : bench_content_install("panel")
   {
-    std::string err;
-    if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "Resources/bitmaps", &err) ||
-        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_specs(dir + "Resources/bitmaps", &err) ||
-        !CG_write_aircraft(dir, "", &err)) {
-      std::fprintf(stderr, "content: %s\n", err.c_str());
-      std::abort();
-    }
-    start_records();
     mnw.y_res_now = 768;
     mnw.xy_scale = 1.0f;
   }

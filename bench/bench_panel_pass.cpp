@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -20,10 +19,8 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "INITPLN.h"
-#include "bench_install.h"
+#include "bench_content.h"
 #include "bench_world.h"
-#include "cg.h"
-#include "cg_instruments.h"
 #include "hl_gl.h"
 #include "p_update.h"
 
@@ -38,20 +35,9 @@ double thread_cpu_s()
 
 // The install folder with the generated airfoils, panels, instrument
 // artwork, spec files and aircraft, the window shown over its records.
-struct panel_install : bench_install {
+struct panel_install : bench_content_install {
   bool shown = false;
-  panel_install() : bench_install("panel-pass")
-  {
-    std::string err;
-    if (!CG_write_airfoils(dir, ZN_BENCH_POLARS, &err) || !CG_write_panels(dir + "Resources/bitmaps", &err) ||
-        !CG_write_instruments(dir + "Resources/bitmaps", &err) || !CG_write_specs(dir + "Resources/bitmaps", &err) ||
-        !CG_write_aircraft(dir, "", &err)) {
-      std::fprintf(stderr, "content: %s\n", err.c_str());
-      std::abort();
-    }
-    start_records();
-    shown = BENCH_show_window();
-  }
+  panel_install() : bench_content_install("panel-pass") { shown = BENCH_show_window(); }
 };
 
 panel_install& folder()
