@@ -6,7 +6,6 @@ void update_dashbool(int, int) {}
 void update_rhe(int, int, int) {}
 void update_econs(int) {}
 void update_flaps() {}
-void update_eng_asi(int, int) {}
 void update_num_eng(int) {}
 void update_sqr_eng(int) {}
 void update_AOA() {}
