@@ -282,9 +282,11 @@ void GAUGE_draw_scale(int en, void (*bands)(int en))
 
   // The loop only counts upward, ends where the next step no longer moves
   // the value (ends far beyond the step's float resolution) and never draws
-  // more than a turn's worth of ticks.
+  // more than a turn's worth of ticks. Each value is taken from the low end,
+  // not summed step by step, so long scales keep their labels.
   g.ticks = 0;
-  for (float val = g.lo_val_lab; val < g.hi_val_lab + g.step && g.ticks < GAUGE_TICKS_MAX;) {
+  float val = g.lo_val_lab;
+  while (val < g.hi_val_lab + g.step && g.ticks < GAUGE_TICKS_MAX) {
     ++g.ticks;
     const float q = val / g.modnum;
     const float int_modnum = std::trunc(q + (val < 0.0f ? -0.00001f : 0.00001f));
@@ -292,7 +294,7 @@ void GAUGE_draw_scale(int en, void (*bands)(int en))
     const float angle = GAUGE_angle(en, val);
     if (g.is_round) draw_tick(angle, hasnum ? 0.0f : 1.0f, tex);
     if (hasnum) draw_label(val, angle, hasdec, dx, tex);
-    const float next = val + g.step;
+    const float next = g.lo_val_lab + static_cast<float>(g.ticks) * g.step;
     if (next == val) break;
     val = next;
   }
