@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
 #include "p_gauge.h"
 #include "p_handlers.h"
 #include "p_inline.h"
@@ -37,6 +38,7 @@ protected:
   void SetUp() override
   {
     PanelTest::SetUp();
+    MACIBM_set_units();
     PANEL_rec_start(0);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
