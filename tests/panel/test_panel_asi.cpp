@@ -330,18 +330,51 @@ TEST_F(Airspeed, NegativeDensityRatioKeepsThePoleOnTheDial)
 }
 
 // With the aircraft's own panel bitmap the face carries the scale: only the
-// needles are drawn, on ends that are not moved to a label.
-TEST_F(Airspeed, OwnPanelBitmapDrawsNeedlesOnly)
+// drum and the needles are drawn, on ends that are not moved to a label.
+TEST_F(Airspeed, OwnPanelBitmapDrawsDrumAndNeedlesOnly)
 {
   ren.view_bmp_avail[0] = 1;
   veh[0].Mmo = 0.3f, veh[0].Vne_kts = 600;
   draw(81);
   EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());
-  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
-  ASSERT_EQ(o.size(), 2u);
-  EXPECT_EQ(o[0].frame, 1);
-  EXPECT_EQ(o[1].frame, 0);
-  EXPECT_NEAR(o[1].angle, (100.0f - 30.0f) / (620.0f - 30.0f) * 330.0f, 0.01f);
+  std::vector<PANEL_draw> needles, masks;
+  for (const PANEL_draw& d : of(PANEL_draw_kind::overlay)) (d.layer == 2 ? needles : masks).push_back(d);
+  ASSERT_EQ(masks.size(), 1u);  // the drum's window, drawn first
+  EXPECT_EQ(masks[0].layer, 3);
+  EXPECT_FLOAT_EQ(masks[0].x, WIN_X);
+  EXPECT_FLOAT_EQ(masks[0].y, WIN_Y - 20.0f);
+  EXPECT_EQ(PANEL_rec.calls.back().layer, 2);
+  ASSERT_EQ(needles.size(), 2u);
+  EXPECT_EQ(needles[0].frame, 1);
+  EXPECT_EQ(needles[1].frame, 0);
+  EXPECT_NEAR(needles[1].angle, (100.0f - 30.0f) / (620.0f - 30.0f) * 330.0f, 0.01f);
+
+  // A dial without a drum draws none.
+  draw(80);
+  for (const PANEL_draw& d : PANEL_rec.calls) EXPECT_EQ(d.layer, 2);
+}
+
+// The tapes show the speed in the dial's unit, and Mach as it is.
+TEST_F(Airspeed, TapesShowTheSpeedInTheShownUnit)
+{
+  for (int tape : {1, 3}) {  // the speed and the Mach tape's rows
+    t_bot_tape[tape][0] = 0, t_top_tape[tape][0] = 1000;
+    v_bot_tape[tape][0] = 0, v_top_tape[tape][0] = tape == 1 ? 500.0f : 5.0f;
+  }
+  flt[0].Mach = 0.5f;
+  const struct {
+    int type, kts;
+    float row;  // texel row at the tape's window centre
+  } cases[] = {{87, 1, 200}, {87, 0, 230.16f}, {88, 0, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << (c.kts ? " knots" : " mph"));
+    veh[0].asi_is_kts = c.kts;
+    draw(c.type);
+    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(0.5f * (q[0].t1 + q[0].t2), c.row, 0.01f);
+    EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());  // no drawn scale
+  }
 }
 
 }  // namespace
