@@ -248,18 +248,25 @@ float GAUGE_angle(int en, float val)
   return val_to_ang(g.cus_sel, g.lo_val_ned, g.lo_ang_ned, g.hi_val_ned, g.hi_ang_ned, en, val);
 }
 
+int GAUGE_arc_steps(const GAUGE_arc& a)
+{
+  int n = 0;
+  while (n <= ARC_STEPS_MAX && a.from_rad + static_cast<float>(n) * ARC_STEP_RAD <= a.to_rad) ++n;
+  return n;
+}
+
 void GAUGE_draw_arc(const GAUGE_arc& a)
 {
   const GAUGE_record& g = GAUGE_now;
   if (!PANEL_rec_draws()) return;
+  const int n = GAUGE_arc_steps(a);
   OGL_setcolorINDEX(a.colour, 0.6f);
   glBegin(GL_QUAD_STRIP);
-  float ang = a.from_rad;
-  for (int k = 0; k <= ARC_STEPS_MAX && ang <= a.to_rad; ++k) {
+  for (int k = 0; k < n; ++k) {
+    const float ang = a.from_rad + static_cast<float>(k) * ARC_STEP_RAD;
     const float s = std::sin(ang), c = std::cos(ang);
     glVertex2f(g.x_ctr_mark + a.r_in * s, g.y_ctr_mark + a.r_in * c);
     glVertex2f(g.x_ctr_mark + a.r_out * s, g.y_ctr_mark + a.r_out * c);
-    ang = a.from_rad + static_cast<float>(k + 1) * ARC_STEP_RAD;
   }
   glEnd();
 }
@@ -276,14 +283,13 @@ void GAUGE_draw_scale(int en, void (*bands)(int en))
   if (tex < 0 || tex >= TEX_SLOTS) return;
   scale_state(1);
   if (PANEL_rec_draws()) OGL_bind(tex, 0);
-  if (PANEL_rec_draws()) OGL_setcolorINDEX(g.scale_colour, 1.0f);
   const float dx = ren.tex_dx_vis[tex] * inv_num_NUM * ins_size;
   const int hasdec = g.hi_val_lab < 10.0f;
 
   // The loop only counts upward, ends where the next step no longer moves
   // the value (ends far beyond the step's float resolution) and never draws
   // more than a turn's worth of ticks. Each value is taken from the low end,
-  // not summed step by step, so long scales keep their labels.
+  // not summed step by step, so rounding does not drift along the scale.
   g.ticks = 0;
   float val = g.lo_val_lab;
   while (val < g.hi_val_lab + g.step && g.ticks < GAUGE_TICKS_MAX) {

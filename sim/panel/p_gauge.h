@@ -83,8 +83,11 @@ void GAUGE_scale_layout();
 void GAUGE_draw_scale(int en, void (*bands)(int en));
 // The needle law of GAUGE_now at val for engine en.
 float GAUGE_angle(int en, float val);
-// One coloured band about the scale's centre; its steps are bounded to one
-// turn, and a band whose ends are no numbers draws nothing.
+// The vertex pairs of a band's strip: one at each 0.1-radian step from its
+// start that does not pass its end, at most one turn's worth; none for a
+// band whose ends are reversed or no numbers.
+int GAUGE_arc_steps(const GAUGE_arc& a);
+// One coloured band about the scale's centre.
 void GAUGE_draw_arc(const GAUGE_arc& a);
 
 // Speed indicators.

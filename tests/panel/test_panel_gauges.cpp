@@ -297,6 +297,30 @@ TEST_F(GaugeScale, ThreeDigitsAndPointsPlaceLikeTheFace)
   EXPECT_FLOAT_EQ(l[3].y, ay - 2.0f - 6.0f);
 }
 
+// Bands are strips in 0.1-radian steps that stop at their end; a mark is
+// one quad; no band takes more than a turn.
+TEST(GaugeArcs, StripSteps)
+{
+  const struct {
+    const char* what;
+    float from, to;
+    int pairs;
+  } cases[] = {
+      {"a mark, 0.06 before to 0.06 after", 1.94f, 2.06f, 2},
+      {"one radian", 0.0f, 1.0f, 11},
+      {"just short of a step", 0.0f, 0.29f, 3},
+      {"reversed", 2.0f, 1.0f, 0},
+      {"a point", 1.0f, 1.0f, 1},
+      {"angles of a hundred turns", -300.0f, 300.0f, 65},
+      {"ends no number", NAN, 1.0f, 0},
+      {"far from zero", 1.0e9f, 1.0e9f + 1.0f, 65},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(GAUGE_arc_steps({1, c.from, c.to, 10, 20}), c.pairs);
+  }
+}
+
 TEST_F(Gauges, ClassificationPowerAndLighting)
 {
   const struct {
