@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "HL_ALERT.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "IO_UTILS.h"
 #include "p_gauge.h"
@@ -18,6 +20,10 @@
 #include "p_record.h"
 #include "p_specs.h"
 #include "panel_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "hl_gl.h"
 
 namespace {
 
@@ -375,6 +381,83 @@ TEST_F(Airspeed, TapesShowTheSpeedInTheShownUnit)
     EXPECT_NEAR(0.5f * (q[0].t1 + q[0].t2), c.row, 0.01f);
     EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());  // no drawn scale
   }
+}
+
+// The V-speed bands on the screen: an adaptive dial with the light single's
+// speeds shows green from Vs to Vno and yellow on to Vne just inside the tick
+// radius, white from Vso to Vfe just outside it, and the red mark at Vne,
+// each at the needle law's angle.
+class AirspeedDisplay : public Airspeed {
+protected:
+  static constexpr int W = 1024, H = 768;
+  void SetUp() override
+  {
+    start_records_in(dir_.folder());
+    Airspeed::SetUp();
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    have_done_first_update = 0;
+    g_done = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = W, mnw.y_res_req = H;
+    mnw.set_res_req = 0;  // never change the test server's display mode
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    PANEL_rec_stop();
+    PANEL_rec.on = 0;
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+    ren.current_alpha = 1.0f;
+    // No artwork: the needles and the number strip have no size, so only
+    // the bands reach the screen.
+    for (int layer = 1; layer <= 4; ++layer) ren.tex_dx_vis[PANEL_LAYER_BASE[layer] + SLOT] = 0.0f;
+    // The dial at the middle of the design frame.
+    mnw.win_x = 0.5f * (mnw.x1_pix + mnw.x2_pix), mnw.win_y = 0.5f * (mnw.y1_pix + mnw.y2_pix);
+    cus_dat_3[80] = 150, cus_dat_4[80] = 120;  // tick radius 150
+  }
+  void TearDown() override
+  {
+    PLAT_release_window();
+    PLAT_clear_messages();
+    Airspeed::TearDown();
+  }
+  TempDir dir_;
+};
+
+TEST_F(AirspeedDisplay, VSpeedBandsReachTheScreen)
+{
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw(80);
+  glFinish();
+  const shot_image img = SHOT_grab(W, H);
+  SHOT_write_png("airspeed_bands.png", img);
+
+  // The colour at speed v (knots) and radius r about the dial's centre.
+  const auto at = [&](float v, float r) {
+    const float a = law(v) * con.degtorad;
+    const float dx = mnw.win_x + r * std::sin(a), dy = mnw.win_y + r * std::cos(a);  // design units
+    const int x = static_cast<int>((dx - mnw.x1_pix) / (mnw.x2_pix - mnw.x1_pix) * W);
+    const int y = static_cast<int>((dy - mnw.y1_pix) / (mnw.y2_pix - mnw.y1_pix) * H);
+    const uint8_t* p = img.px(x, y);
+    return std::string(p[0] > 60 ? "R" : "") + (p[1] > 60 ? "G" : "") + (p[2] > 60 ? "B" : "");
+  };
+  const float in = 148.5f, out = 151.5f;
+  EXPECT_EQ(at(60, in), "G");     // Vs 50 .. Vno 125
+  EXPECT_EQ(at(120, in), "G");
+  EXPECT_EQ(at(130, in), "RG");   // Vno .. Vne 162
+  EXPECT_EQ(at(158, in), "RG");
+  EXPECT_EQ(at(50, out), "RGB");  // Vso 45 .. Vfe 85
+  EXPECT_EQ(at(80, out), "RGB");
+  EXPECT_EQ(at(162, out), "R");   // the Vne mark spans both sides
+  EXPECT_EQ(at(162, in), "R");
+  // Nothing where no band is.
+  EXPECT_EQ(at(100, out), "");
+  EXPECT_EQ(at(170, in), "");
+  EXPECT_EQ(at(60, 130), "");
 }
 
 }  // namespace
