@@ -275,6 +275,20 @@ TEST_F(GaugeScale, TicksAndLabelsLieWhereTheNeedlePoints)
   EXPECT_EQ(digits[5].row, 0);
 }
 
+// A linear gauge's "angles" are pixels up from its centre: labels start at
+// the label offset right of it, whatever their width, and no ticks are drawn.
+TEST_F(GaugeScale, LinearLabelsStandRightOfTheMark)
+{
+  scale({"", 0, 0, 0, 0, 100, -50, 34, 30, 0, 0, 0, 0, {}, -1});
+  const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+  ASSERT_EQ(cells.size(), 7u);  // 0, 2, 4, 6, 8 and the two digits of 10
+  EXPECT_FLOAT_EQ(cells[0].x, WIN_X + 6.0f);
+  EXPECT_FLOAT_EQ(cells[0].y, WIN_Y - 50.0f - 6.0f);
+  EXPECT_FLOAT_EQ(cells[5].x, WIN_X + 6.0f);
+  EXPECT_FLOAT_EQ(cells[5].y, WIN_Y + 34.0f - 6.0f);
+  EXPECT_FLOAT_EQ(cells[6].x, WIN_X + 6.0f + GLYPH);
+}
+
 TEST_F(GaugeScale, ThreeDigitsAndPointsPlaceLikeTheFace)
 {
   // EPR: "1.50" is three digits one glyph left of the anchor, the point 2.5
