@@ -291,7 +291,8 @@ TEST_F(Airspeed, MachMeter)
       if (d.frame != static_cast<int>(NUM_period)) continue;
       std::sort(cells.begin(), cells.end(), [](const PANEL_draw& a, const PANEL_draw& b) { return a.x < b.x; });
       std::string s;
-      for (const PANEL_draw& e : cells) s += e.frame == static_cast<int>(NUM_period) ? '.' : static_cast<char>('0' + e.frame);
+      for (const PANEL_draw& e : cells)
+        s += e.frame == static_cast<int>(NUM_period) ? '.' : static_cast<char>('0' + e.frame);
       labels.push_back(s);
       cells.clear();
     }

@@ -104,7 +104,8 @@ protected:
       if (cur.empty()) return;
       std::sort(cur.begin(), cur.end(), [](const PANEL_draw& a, const PANEL_draw& b) { return a.x < b.x; });
       std::string s;
-      for (const PANEL_draw& d : cur) s += d.frame == static_cast<int>(NUM_period) ? '.' : static_cast<char>('0' + d.frame);
+      for (const PANEL_draw& d : cur)
+        s += d.frame == static_cast<int>(NUM_period) ? '.' : static_cast<char>('0' + d.frame);
       out.push_back(s);
       cur.clear();
     };
