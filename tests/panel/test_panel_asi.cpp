@@ -461,4 +461,20 @@ TEST_F(AirspeedDisplay, VSpeedBandsReachTheScreen)
   EXPECT_EQ(at(60, 130), "");
 }
 
+// The whole dial through OpenGL, scale and needles: every batch closed,
+// every turned frame put back, no error raised.
+TEST_F(AirspeedDisplay, DialLeavesOpenGLAsItFoundIt)
+{
+  for (int layer = 1; layer <= 4; ++layer) ren.tex_dx_vis[PANEL_LAYER_BASE[layer] + SLOT] = 160.0f;
+  veh[0].Mmo = 0.3f, veh[0].Vne_kts = 600;
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  GLint depth0 = 0, depth1 = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth0);
+  for (int t : {81, 86}) draw(t);
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth1);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(depth1, depth0);
+}
+
 }  // namespace
