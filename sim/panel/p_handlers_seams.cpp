@@ -14,9 +14,6 @@ void update_slip() {}
 void update_compass() {}
 void update_DG() {}
 void update_HSI() {}
-void update_VVI() {}
-void update_VOR(int) {}
-void update_RMI_ADF() {}
 void update_annunciator(int) {}
 void update_baro_pressdig() {}
 void update_audiopanel() {}
