@@ -204,8 +204,6 @@ class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterfac
 
 // What the aircraft still do wrong at the stall, as measured.
 const shortfall kStallShort[] = {
-    {"Cessna_172SP", "at the stop the nose drops 4.3 degrees from 14.2 at an angle of attack of 18.9 (the sections "
-                     "stall at 16.0): a mush, 5 wanted"},
     {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the angle of attack reaches 15.7 against the "
                         "sections' 16.7 and the nose drops 1.7 degrees from 12.8 (with 30 degrees of up elevator "
                         "instead of 25 it reaches 17.3, but the nose still drops only 2.0)"},

@@ -576,8 +576,8 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
   v.ail1_dn = 15.0f;
   v.ail1_vmax = 999.0f;
   v.elev_cratR = v.elev_cratT = 0.35f;
-  v.elev_up = 25.0f;
-  v.elev_dn = 20.0f;
+  v.elev_up = a.elev_up > 0.0f ? a.elev_up : 25.0f;
+  v.elev_dn = a.elev_dn > 0.0f ? a.elev_dn : 20.0f;
   v.rudd_cratR = v.rudd_cratT = 0.35f;
   v.rudd_lr = 25.0f;
   if (a.kind == CG_ORBITER) {

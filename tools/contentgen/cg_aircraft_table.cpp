@@ -34,7 +34,7 @@ const cg_aircraft_struct cg_aircraft[] = {
     {"General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", "N172ZN", "Four-seat high-wing single, 180 hp.",
      "Model 172S information manual and FAA TCDS 3A12: span 36.1 ft, length 27.2 ft, wing area 174 sq ft, "
      "empty 1680 lb, max 2550 lb, 53 US gal usable; IO-360-L2A 180 hp at 2700 rpm, 76 in two-blade fixed prop; "
-     "VSO 40 KCAS, VS 48 KCAS, VFE 110 KIAS, VNO 129 KIAS, VNE 163 KIAS",
+     "VSO 40 KCAS, VS 48 KCAS, VFE 110 KIAS, VNO 129 KIAS, VNE 163 KIAS; elevator 28 deg up, 23 deg down",
      CG_PISTON, 36.1f, 27.2f, 174.0f, 0.7f, 0.0f, 1.7f, 8.9f, "NACA 2412 Re3 rough.afl", "NACA 2412 Re9 rough.afl",
      1680.0f, 2550.0f, 318.0f, 1, 1, 180.0f, 0.0f, 6.33f, 2, 2700.0f, 2700.0f, 0,
      40.0f, 48.0f, 110.0f, 0.0f, 129.0f, 163.0f, 0.0f, 0, 0, {{245, 245, 240}, {170, 30, 30}},
@@ -47,7 +47,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      {2550.0f, 48.0f, 1.0f / 3.0f, 51.0f, 960.0f, 74.0f, 730.0f, 126.0f, 0.0f, 68.0f, 9.1f,
       "172S information manual, 2550 lb: stall 48 KIAS flaps up; short-field take-off, flaps 10, lift-off 51 KIAS, "
       "ground roll 960 ft at sea level and 15 C; maximum rate of climb 730 ft/min at 74 KIAS; maximum speed 126 KTAS "
-      "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"}},
+      "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"},
+     28.0f, 23.0f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "

@@ -99,6 +99,11 @@ struct cg_aircraft_struct {
   float cruise_kt = 0.0f;
   cg_autopilot_tuning ap = {};
   cg_published perf = {};
+  // The elevator's travel from neutral (degrees), where the type's documents
+  // give it; zero keeps the class's 25 up and 20 down. The up travel sets how
+  // far past its stall the yoke's stop takes the wing, and so how plainly the
+  // nose drops there.
+  float elev_up = 0.0f, elev_dn = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
