@@ -303,11 +303,12 @@ void PANEL_scissor(int on, float x, float y, float dx, float dy)
   PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, x, y, dx, dy, 0.0f, -1, 1.0f, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
   if (!on) {
-    glDisable(GL_SCISSOR_TEST);
+    OGL_scissors_end();
     return;
   }
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(gl_pixels(x, -32768.0f), gl_pixels(y, -32768.0f), gl_pixels(dx, 0.0f), gl_pixels(dy, 0.0f));
+  // Screen pixels here; the frame's scissors take the instrument's origin,
+  // the window's offset and its scale into account.
+  OGL_scissors(x - mnw.win_x, y - mnw.win_y, dx, dy);
 }
 
 void PANEL_viewport(float x, float y, float dx, float dy)
