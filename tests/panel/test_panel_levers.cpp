@@ -4,16 +4,24 @@
 // padding, sign and alignment, all read back through the panel's recorder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "OGL_STATE.h"
+#include "hl_gl.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_levers.h"
 #include "p_record.h"
 #include "panel_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
 
 namespace {
 
@@ -274,6 +282,92 @@ TEST_F(PanelLevers, EcamNumberLine)
     EXPECT_EQ(runs[1].text, c.text) << c.val << " " << c.dig << " " << c.dec;
     EXPECT_FLOAT_EQ(runs[1].x, c.x) << c.val;
   }
+}
+
+// A lever drawn in a real window: the shaft shows whichever side of its
+// foot the handle stands, the quad turned over included.
+class PanelLeversDisplay : public PanelLevers {
+protected:
+  void SetUp() override
+  {
+    PanelLevers::SetUp();
+    PANEL_rec_start(1);
+    start_records_in(dir_.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
+    OGL_init_caps();
+    g_OGL_inited = 1;
+    opened_ = true;
+
+    // Two frames 16 by 4: the handle all black, the shaft frame black but for
+    // its white middle row.
+    const int tex = PANEL_LAYER_BASE[1] + ins_index;
+    std::vector<uint8_t> rgb(32 * 4 * 3, 0);
+    for (int col = 16; col < 32; ++col)
+      for (int c = 0; c < 3; ++c) rgb[(2 * 32 + col) * 3 + c] = 255;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 32, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (int& t : o_tex) t = -1;
+    ren.tex_dx_vis[tex] = 32.0f, ren.tex_dy_vis[tex] = 4.0f;
+    ren.tex_dx_tot[tex] = 32.0f, ren.tex_dy_tot[tex] = 4.0f;
+    OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);  // panel-lit, at full cockpit light
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+    ren.current_alpha = 1.0f, ren.night_vision_on = 0;
+    ins_size = 2.0f;
+    mnw.win_x = 512.0f, mnw.win_y = 200.0f;  // the middle of the design frame
+    mnw.mx = mnw.my = 0.0f;                  // away from the lever
+  }
+  void TearDown() override
+  {
+    if (opened_) {
+      g_OGL_inited = 0;
+      PLAT_release_window();
+      PLAT_clear_messages();
+      for (int& t : o_tex) t = -1;
+    }
+    PanelLevers::TearDown();
+  }
+  // The lever of travel 60 to -60 at setting val, and the screen's
+  // brightness on its line at each height (design units).
+  std::vector<int> shown(float val, std::initializer_list<float> ys)
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glEnable(GL_CULL_FACE);
+    plot_eng_slider(0.0f, 0.0f, 1.0f, 60.0f, -60.0f, 8.0f, 0, &val, 0, 2.0f);
+    const bool culling = glIsEnabled(GL_CULL_FACE);
+    glFinish();
+    std::vector<int> out;
+    for (float y : ys) {
+      uint8_t px[3] = {0, 0, 0};
+      glReadPixels(static_cast<int>((mnw.win_x + mnw.x_off) * mnw.xy_scale), static_cast<int>(y * mnw.xy_scale), 1, 1,
+                   GL_RGB, GL_UNSIGNED_BYTE, px);
+      out.push_back(px[0]);
+    }
+    EXPECT_TRUE(culling) << "face culling left off";
+    return out;
+  }
+
+  TempDir dir_;
+  bool opened_ = false;
+};
+
+TEST_F(PanelLeversDisplay, ShaftShowsAboveAndBelowItsFoot)
+{
+  // Setting 0: the handle at 60 (y 320), the shaft down to 30 (y 260).
+  // Setting 1: the handle at -60 (y 80), the shaft up to -30 (y 140).
+  EXPECT_EQ(shown(0.0f, {270.0f, 290.0f, 310.0f, 250.0f, 200.0f}), (std::vector<int>{255, 255, 255, 0, 0}));
+  EXPECT_EQ(shown(1.0f, {90.0f, 110.0f, 130.0f, 150.0f, 200.0f}), (std::vector<int>{255, 255, 255, 0, 0}));
 }
 
 }  // namespace
