@@ -482,6 +482,30 @@ TEST_F(PanelOtto, DigitReadOuts)
   }
 }
 
+// At twice the size the knob's box, the button's box and the read-out's
+// start and cells all scale about the instrument's origin.
+TEST_F(PanelOtto, ScaledByTheInstrumentsSize)
+{
+  ins_size = 2.0f;
+  nav.alt_hold_ft_dial = 35000;
+  click(292, 26.0f + 6.0f, 4.0f);
+  EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 35100);
+  click(292, 26.0f + 16.0f, 0.0f);  // beyond the box's 15 at this size too
+  EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 35100);
+  const auto cells = of(PANEL_draw_kind::number_cell);
+  ASSERT_EQ(cells.size(), 5u);
+  for (size_t k = 0; k < cells.size(); ++k) {
+    EXPECT_FLOAT_EQ(cells[k].x, 100.0f - 40.0f + 20.0f * static_cast<float>(k));
+    EXPECT_FLOAT_EQ(cells[k].y, 52.0f - 12.0f);
+    EXPECT_FLOAT_EQ(cells[k].w, 20.0f);
+  }
+  nav.mode_alt_ = 9;
+  click(254, 11.5f, -11.5f);
+  EXPECT_EQ(nav.mode_alt_, 15);
+  click(254, 12.5f, 0.0f);
+  EXPECT_EQ(nav.mode_alt_, 15);
+}
+
 // A drum counter drawn by the handler against the same counter drawn for the
 // value it should show.
 TEST_F(PanelOtto, DrumReadOuts)
