@@ -20,7 +20,6 @@ void update_audiopanel() {}
 void update_markers() {}
 void update_NAV_COM_ADF(int, int, int, int, int, int) {}
 void update_XPNDR(int) {}
-void update_otto() {}
 void update_Gmeter() {}
 void update_stormscope() {}
 void update_radalt() {}
