@@ -1,9 +1,11 @@
 #include "panel_fixture.h"
 
+#include <cstring>
 #include <utility>
 
 #include "2_plot_frame.h"
 #include "HL_TYPES.h"
+#include "p_specs.h"
 #include "p_hotspots.h"
 #include "p_update.h"
 
@@ -26,8 +28,51 @@ std::array<PANEL_handler_fn, H_COUNT> recorders(std::index_sequence<H...>)
 
 }  // namespace
 
+struct PanelTest::spec_tables {
+  float t_bot[SPEC_TAPES][SPEC_TAPE_LINES], t_top[SPEC_TAPES][SPEC_TAPE_LINES];
+  float v_bot[SPEC_TAPES][SPEC_TAPE_LINES], v_top[SPEC_TAPES][SPEC_TAPE_LINES], misc1[SPEC_TAPES][SPEC_TAPE_LINES];
+  float s_lft[SPEC_SCROLLS][SPEC_SCROLL_ROWS], s_rgt[SPEC_SCROLLS][SPEC_SCROLL_ROWS];
+  float t_bot_s[SPEC_SCROLLS][SPEC_SCROLL_ROWS], t_top_s[SPEC_SCROLLS][SPEC_SCROLL_ROWS];
+  float sma_tic[SPEC_SCROLLS], scale[SPEC_SCROLLS];
+  int big_tic[SPEC_SCROLLS], num_mod[SPEC_SCROLLS];
+  float cus[8][INS_TYPES];
+};
+
+namespace {
+
+// Copies every spec table into or out of k.
+template <typename K>
+void copy_specs(K& k, bool out)
+{
+  auto move = [out](auto& kept, auto& live) {
+    if (out)
+      std::memcpy(&live, &kept, sizeof live);
+    else
+      std::memcpy(&kept, &live, sizeof live);
+  };
+  move(k.t_bot, t_bot_tape), move(k.t_top, t_top_tape), move(k.v_bot, v_bot_tape), move(k.v_top, v_top_tape);
+  move(k.misc1, misc1_tape), move(k.s_lft, s_lft_scroll), move(k.s_rgt, s_rgt_scroll);
+  move(k.t_bot_s, t_bot_scroll), move(k.t_top_s, t_top_scroll), move(k.sma_tic, sma_tic_scroll);
+  move(k.scale, scale_scroll), move(k.big_tic, big_tic_scroll), move(k.num_mod, num_mod_scroll);
+  move(k.cus[0], cus_dat_1), move(k.cus[1], cus_dat_2), move(k.cus[2], cus_dat_3), move(k.cus[3], cus_dat_4);
+  move(k.cus[4], cus_dat_5), move(k.cus[5], cus_dat_6), move(k.cus[6], cus_dat_7), move(k.cus[7], cus_dat_8);
+}
+
+}  // namespace
+
+void PanelTest::fill_drum_runs()
+{
+  for (int s = 0; s < SPEC_SCROLLS; ++s)
+    for (int r = 0; r < SPEC_SCROLL_ROWS; ++r) {
+      s_lft_scroll[s][r] = 100.0f * s + 10.0f * r, s_rgt_scroll[s][r] = s_lft_scroll[s][r] + 10.0f;
+      t_bot_scroll[s][r] = 0.0f, t_top_scroll[s][r] = 140.0f;
+    }
+}
+
 void PanelTest::SetUp()
 {
+  kept_specs_ = new spec_tables;
+  copy_specs(*kept_specs_, false);
   real_handlers = PANEL_handlers;
   PANEL_handlers = recorders(std::make_index_sequence<H_COUNT>());
   g_panel_calls = &calls;
@@ -47,6 +92,9 @@ void PanelTest::SetUp()
 
 void PanelTest::TearDown()
 {
+  copy_specs(*kept_specs_, true);
+  delete kept_specs_;
+  kept_specs_ = nullptr;
   PANEL_handlers = real_handlers;
   g_panel_calls = nullptr;
   PANEL_frame_step = 1;

@@ -26,11 +26,19 @@ protected:
   void run(std::initializer_list<int> codes);
   void run(const std::vector<int>& codes);
   void set_engines(std::initializer_list<int> types);
+  // Scroll file s, row r: a drum run 10 texels wide at column 100 s + 10 r,
+  // 140 texels high (10 a cell).
+  static void fill_drum_runs();
 
   AlertCapture alerts;
   std::vector<PanelCall> calls;
 
   std::array<PANEL_handler_fn, H_COUNT> real_handlers{};  // the program's own
+
+private:
+  // The spec tables as the test found them, put back after it.
+  struct spec_tables;
+  spec_tables* kept_specs_ = nullptr;
 };
 
 extern std::vector<PanelCall>* g_panel_calls;

@@ -49,17 +49,7 @@ protected:
       ren.tex_dx_tot[tex] = 128.0f, ren.tex_dy_tot[tex] = 512.0f;
     }
     ren.tex_dx_vis[PANEL_LAYER_BASE[4] + ins_index] = 160.0f;  // number strip cells 10 wide
-    // Scroll file s, row r: a drum run 10 texels wide, 140 high (10 a cell);
-    // the loaded rows come back after the test.
-    std::memcpy(saved_scroll[0], s_lft_scroll, sizeof saved_scroll[0]);
-    std::memcpy(saved_scroll[1], s_rgt_scroll, sizeof saved_scroll[0]);
-    std::memcpy(saved_scroll[2], t_bot_scroll, sizeof saved_scroll[0]);
-    std::memcpy(saved_scroll[3], t_top_scroll, sizeof saved_scroll[0]);
-    for (int s = 0; s < SPEC_SCROLLS; ++s)
-      for (int r = 0; r < SPEC_SCROLL_ROWS; ++r) {
-        s_lft_scroll[s][r] = 100.0f * s + 10.0f * r, s_rgt_scroll[s][r] = s_lft_scroll[s][r] + 10.0f;
-        t_bot_scroll[s][r] = 0.0f, t_top_scroll[s][r] = 140.0f;
-      }
+    fill_drum_runs();
     // Avionics on, the battery full.
     stg.avionics = 1, stg.battery = 1;
     flt[0].fail_stat[FAIL_ELECTRICAL] = 0;
@@ -75,16 +65,10 @@ protected:
   }
   void TearDown() override
   {
-    std::memcpy(s_lft_scroll, saved_scroll[0], sizeof saved_scroll[0]);
-    std::memcpy(s_rgt_scroll, saved_scroll[1], sizeof saved_scroll[0]);
-    std::memcpy(t_bot_scroll, saved_scroll[2], sizeof saved_scroll[0]);
-    std::memcpy(t_top_scroll, saved_scroll[3], sizeof saved_scroll[0]);
     PANEL_rec_stop();
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
-
-  float saved_scroll[4][SPEC_SCROLLS][SPEC_SCROLL_ROWS];
 
   void mouse(float x, float y) { mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size; }
   // One call of the handler for type, the recorder cleared first.

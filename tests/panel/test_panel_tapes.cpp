@@ -51,13 +51,7 @@ protected:
       ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 512.0f;
     }
     ren.tex_dy_vis[PANEL_LAYER_BASE[1]] = 280.0f;
-    // Scroll file s, row r: a run 10 texels wide at column 100 s + 10 r, 140
-    // texels high (10 a cell).
-    for (int s = 0; s < SPEC_SCROLLS; ++s)
-      for (int r = 0; r < SPEC_SCROLL_ROWS; ++r) {
-        s_lft_scroll[s][r] = 100.0f * s + 10.0f * r, s_rgt_scroll[s][r] = s_lft_scroll[s][r] + 10.0f;
-        t_bot_scroll[s][r] = 0.0f, t_top_scroll[s][r] = 140.0f;
-      }
+    fill_drum_runs();
   }
   void TearDown() override
   {
