@@ -3,7 +3,6 @@
 // the mouse, tunes the frequencies and switches in nav, and draws its
 // switches and read-outs over the artwork; the receivers tune on the next
 // flight step.
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 

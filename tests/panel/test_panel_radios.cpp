@@ -4,6 +4,8 @@
 // fields.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -373,6 +375,9 @@ TEST_F(PanelRadios, CombinedHeadTunesTheSelectedRadio)
   nav.Cfreq[1] = 12345, nav.CfreqSTDBY[1] = 12150;
   click(-18, -26, {231});  // COM 2
   EXPECT_EQ(RADIO_heads.mode, 3);
+  // Already in the frame of the click only the new radio shows selected.
+  EXPECT_EQ(overlays(1)[0].frame, 0);
+  EXPECT_EQ(overlays(1)[3].frame, 7);
   click(56, -16, {231});  // knob (54, -18), inner ring up
   EXPECT_EQ(nav.CfreqSTDBY[1], 12152);
   click(44, -28, {231});  // outer ring down
