@@ -573,6 +573,28 @@ TEST_F(PanelRadios, NoStationLegendsLitFrequencyShownNoOtherDigits)
   EXPECT_EQ(overlays(2)[0].y, 10.0f - 1.0f);
 }
 
+// 236: its own receiver (slot 5), the flip-flop switching frequency and
+// distance (mode 1) against speed and time (mode 2).
+TEST_F(PanelRadios, DmeHeadWithStandbyFlipsBetweenItsTwoPages)
+{
+  nav.Nfreq[5] = 11270;
+  nav.has_dme[5] = 1, nav.dme_dist_nm[5] = 8.5f, nav.dme_speed[5] = 95, nav.dme_time[5] = 6;
+  frame({236});
+  EXPECT_EQ(texts(), (Strings{" 95", "  6"}));
+  EXPECT_EQ(overlay_at(1, 26, 19)->frame, 3);
+  click(26, 19, {236});
+  EXPECT_EQ(nav.DME_mode, 1);
+  frame({236});
+  EXPECT_EQ(texts(), (Strings{"112.70", "   8.5"}));
+  EXPECT_EQ(readouts()[0].x, -32.0f);
+  EXPECT_EQ(readouts()[0].y, 24.0f - 6.0f);
+  EXPECT_EQ(readouts()[1].y, 12.0f - 6.0f);
+  EXPECT_EQ(overlay_at(1, 26, 19)->frame, 4);
+  nav.DME_mode = 0;  // set from another head: the flip-flop brings it to 1
+  click(26, 19, {236});
+  EXPECT_EQ(nav.DME_mode, 1);
+}
+
 // Kept as the head is specified: 238's mode knob and DME knob act on the NAV
 // receiver nav.DME_01 picks, while its read-outs wait for the DME switch.
 TEST_F(PanelRadios, SlavedDmeHeadTunesTheNavReceiverButNeedsTheDmeSwitch)
