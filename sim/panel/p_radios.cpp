@@ -104,7 +104,7 @@ void click_step(float x, float y, float s, int* field, int lo, int hi)
 {
   const int d = intround(but_scroll(0, x, y, s, 1.0f, 0.0f, 0));
   if (d == 0) return;
-  int v = *field + d;
+  const int v = *field + d;
   *field = v < lo ? lo : v > hi ? hi : v;
 }
 
