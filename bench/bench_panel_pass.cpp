@@ -1,11 +1,11 @@
-// The panel pass over a full panel of 300 slots, drawn on a 1024 x 768
-// window from the generated instrument artwork: the attitude, altitude,
-// turn and heading instruments (horizons with their balls and globe,
-// altimeters with drums and pressure windows, turn and slip indicators,
-// gyros) cycled over the slots, the aircraft pitching, banking, climbing
-// and turning from pass to pass. Reports the main thread's own CPU per pass
-// (cpu_us); the rasteriser's threads are not counted. Run under the test
-// display:
+// The panel pass over a full panel of 300 slots, drawn on the window from
+// the generated instrument artwork, one family of instruments cycled over
+// the slots: the attitude, altitude, turn and heading instruments (horizons
+// with their balls and globe, altimeters with drums and pressure windows,
+// turn and slip indicators, gyros) with the aircraft pitching, banking,
+// climbing and turning from pass to pass; the radio heads powered with every
+// read-out shown. Reports the main thread's own CPU per pass (cpu_us); the
+// rasteriser's threads are not counted. Run under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_panel_pass
 #include <benchmark/benchmark.h>
 
@@ -60,7 +60,10 @@ bool load_full_panel(const std::vector<int>& codes)
     veh[0].ins_y[n] = static_cast<float>(40 + (n / 20) * 45);
   }
   geo_panel_views();
-  stg.avionics = 1;
+  stg.avionics = 1, stg.battery = 1;
+  flt[0].ENGN_bat_volt[0] = 1.0f;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
   return true;
 }
 
@@ -96,5 +99,19 @@ void BM_PanelPassFlightInstruments(benchmark::State& state)
                    523, 95, 524, 96, 532, 525, 477, 100, 91, 92, 93});
 }
 BENCHMARK(BM_PanelPassFlightInstruments)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// NAV, COM, ADF, combined and DME heads, tuned and powered.
+void BM_PanelPassRadioHeads(benchmark::State& state)
+{
+  for (int w = 0; w < NAV_RADIOS; ++w) {
+    nav.power[w] = 1, nav.has_dme[w] = 1;
+    nav.Nfreq[w] = nav.NfreqSTDBY[w] = w == 2 || w == 3 ? 362 : 11795;
+    nav.Cfreq[w] = nav.CfreqSTDBY[w] = 12345;
+    nav.dme_dist_nm[w] = 12.3f, nav.dme_speed[w] = 120.0f, nav.dme_time[w] = 6.0f;
+  }
+  run_pass(state, {215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 474, 235, 236,
+                   237, 238, 454});
+}
+BENCHMARK(BM_PanelPassRadioHeads)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
