@@ -18,6 +18,8 @@
 #include "SCN_VECTORS.h"
 #include "SIM_MAIN_records.h"
 #include "hl_string.h"
+#include "p_handlers.h"
+#include "p_steppers.h"
 #include "p_trims.h"
 
 namespace {
@@ -30,7 +32,6 @@ void dashbool_stand_in(int manual_type, int)
   if (manual_type == DASH_GEAR) flt[0].gear_handle = flt[0].gear_handle ? 0 : 1;
 }
 void no_int(int) {}
-void no_freq(int*, int, int) {}
 int all_planes(int most, int) { return most; }
 
 // The key matches the slot; a slot holding 0 is unassigned and matches nothing,
@@ -231,9 +232,9 @@ void autopilot_block(char c)
 
 event_services EVENT_default_services()
 {
-  return {dashbool_stand_in, no_int,          update_trims,   no_freq,        no_freq,    no_freq,
-          no_freq,           no_int,          no_int,         handle_pan_zoom,   start_fire, has_multiplayer,
-          NET_send,          all_planes,      MOV_toggle,     OGL_screenshot};
+  return {dashbool_stand_in, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
+          XPNinc,            no_int,       no_int,          handle_pan_zoom, start_fire, has_multiplayer,
+          NET_send,          all_planes,   MOV_toggle,      OGL_screenshot};
 }
 
 event_services evt_svc = EVENT_default_services();
