@@ -23,7 +23,6 @@ void update_VOR(int) {}
 void update_RMI_ADF() {}
 void update_annunciator(int) {}
 void update_baro_pressdig() {}
-void update_XPNDR(int) {}
 void update_otto() {}
 void update_Gmeter() {}
 void update_stormscope() {}
