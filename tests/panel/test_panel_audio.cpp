@@ -57,7 +57,7 @@ protected:
   {
     PANEL_rec_stop();
     away();
-    ins_size = 1.0f;
+    ins_index = 0, ins_size = 1.0f;
     PanelTest::TearDown();
   }
   static void away()
