@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "2_plot_frame.h"
 #include "EVENT.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "integ_wrl_local.h"
@@ -18,13 +20,19 @@
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "hl_gl.h"
 #include "panel_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
 
 namespace {
 
 constexpr int SLOT = 3;
 constexpr float WX = 200.0f, WY = 100.0f, SIZE = 2.0f;
 constexpr int B = 14, U = 11;  // the blank cell, the underscore
+
+// Whether the recorded frames also reach OpenGL (the display tests).
+int g_draw_gl = 0;
 
 class PanelTransponder : public PanelTest {
 protected:
@@ -70,7 +78,7 @@ protected:
   // One frame of the head, recorded afresh.
   static void frame(int code)
   {
-    PANEL_rec_start(0);
+    PANEL_rec_start(g_draw_gl);
     mnw.cursor_type = 0;
     ins_type = code;
     update_XPNDR(0);
@@ -469,6 +477,124 @@ TEST_F(PanelTransponder, IdentKeyMakesTheRequestAndDrawsNothing)
   EXPECT_EQ(stg.tran_mode, 3);
   EXPECT_EQ(nav.transponder, 4321);
   std::memset(mnw.key, 0, sizeof mnw.key);
+}
+
+// What is recorded reaches the screen: the code's cells from the number
+// strip and the reply light from the left half of layer 2, at their places.
+class PanelTransponderDisplay : public PanelTransponder {
+protected:
+  void SetUp() override
+  {
+    PanelTransponder::SetUp();
+    start_records_in(dir_.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
+    OGL_init_caps();
+    g_OGL_inited = 1;
+    opened_ = true;
+    g_draw_gl = 1;
+
+    // The strip: 16 columns of 10 by 4 rows of 12 in a 256 by 64 texture,
+    // only the column of the digit 1 white. The light: the left half white.
+    std::vector<uint8_t> strip(256 * 64 * 3, 0), light(16 * 16 * 3, 0);
+    for (int row = 0; row < 48; ++row)
+      for (int col = 10; col < 20; ++col)
+        for (int c = 0; c < 3; ++c) strip[(row * 256 + col) * 3 + c] = 255;
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 8; ++col)
+        for (int c = 0; c < 3; ++c) light[(row * 16 + col) * 3 + c] = 255;
+    upload(PANEL_LAYER_BASE[4] + SLOT, 256, 64, strip);
+    upload(PANEL_LAYER_BASE[2] + SLOT, 16, 16, light);
+    const int strip_tex = PANEL_LAYER_BASE[4] + SLOT, light_tex = PANEL_LAYER_BASE[2] + SLOT;
+    ren.tex_dx_vis[strip_tex] = 160.0f, ren.tex_dy_vis[strip_tex] = 48.0f;
+    ren.tex_dx_tot[strip_tex] = 256.0f, ren.tex_dy_tot[strip_tex] = 64.0f;
+    ren.tex_dx_vis[light_tex] = ren.tex_dx_tot[light_tex] = 16.0f;
+    ren.tex_dy_vis[light_tex] = ren.tex_dy_tot[light_tex] = 16.0f;
+    for (int& t : o_tex) t = -1;
+    OGL_assigncolor(42, 1.0f, 1.0f, 1.0f);
+    ren.current_alpha = 1.0f, ren.night_vision_on = 0;
+    mnw.win_x = 512.0f, mnw.win_y = 300.0f;
+    // Opening the window starts the records afresh: the bus back on.
+    set_engines({0});
+    flt[0].fail_stat[44] = 0;
+    flt[0].ENGN_bat_volt[0] = 1.0f;
+    stg.battery = 1, stg.avionics = 1, stg.tran_mode = 1;
+    ins_index = SLOT, ins_size = SIZE;
+    mnw.menu_up = -1;
+  }
+  void TearDown() override
+  {
+    g_draw_gl = 0;
+    if (opened_) {
+      g_OGL_inited = 0;
+      PLAT_release_window();
+      PLAT_clear_messages();
+      for (int& t : o_tex) t = -1;
+    }
+    PanelTransponder::TearDown();
+  }
+  static void upload(int tex, int w, int h, const std::vector<uint8_t>& rgb)
+  {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  // One frame of the four-box head drawn on a black screen.
+  static void drawn_frame()
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    frame(239);
+    glFinish();
+  }
+  // The red of the screen at a design point: x moves by the frame's x_off,
+  // y is not moved.
+  static int red_at(float x, float y)
+  {
+    uint8_t px[3] = {0, 0, 0};
+    glReadPixels(static_cast<int>((x + mnw.x_off) * mnw.xy_scale), static_cast<int>(y * mnw.xy_scale), 1,
+                 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+    return px[0];
+  }
+  // The red at the middle of each recorded cell, and of the light.
+  static std::vector<int> cells_red()
+  {
+    std::vector<int> out;
+    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) out.push_back(red_at(d.x + d.w / 2, d.y + d.h / 2));
+    return out;
+  }
+
+  TempDir dir_;
+  bool opened_ = false;
+};
+
+TEST_F(PanelTransponderDisplay, CodeCellsAndReplyLightWhereRecorded)
+{
+  nav.transponder = 1111;
+  stg.tran_alpha = 1.0f;
+  drawn_frame();
+  EXPECT_EQ(cells_red(), (std::vector<int>{255, 255, 255, 255}));
+  const std::vector<PANEL_draw> quads = of(PANEL_draw_kind::quad_2d);
+  ASSERT_EQ(quads.size(), 1u);
+  const PANEL_draw q = quads[0];
+  EXPECT_EQ(red_at(q.x + q.w / 2, q.y + q.h / 2), 255);
+  EXPECT_EQ(red_at(q.x + q.w + 4, q.y + q.h / 2), 0) << "beside the light";
+
+  // Another digit's cell is dark; so is the light at no brightness.
+  nav.transponder = 1212;
+  stg.tran_alpha = 0.0f;
+  drawn_frame();
+  EXPECT_EQ(cells_red(), (std::vector<int>{255, 0, 255, 0}));
+  EXPECT_EQ(red_at(q.x + q.w / 2, q.y + q.h / 2), 0);
 }
 
 }  // namespace
