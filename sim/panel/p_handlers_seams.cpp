@@ -16,9 +16,6 @@ void update_DG() {}
 void update_HSI() {}
 void update_annunciator(int) {}
 void update_baro_pressdig() {}
-void update_audiopanel() {}
-void update_markers() {}
-void update_XPNDR(int) {}
 void update_Gmeter() {}
 void update_stormscope() {}
 void update_radalt() {}
