@@ -280,13 +280,14 @@ void TEXT_plot_string(float x, float y, std::string_view input, float row, float
 void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy)
 {
   PANEL_rec_add({PANEL_draw_kind::rect, -1, 0, 1, 1.0f, 0, x, y, dx, dy, 0.0f, colour, alpha, 0, 0, 0});
-  if (PANEL_rec_draws()) OGL_fillrect(colour, alpha, x, y, dx, dy);
+  // The frame's shapes add the instrument's origin to what they are given.
+  if (PANEL_rec_draws()) OGL_fillrect(colour, alpha, x - mnw.win_x, y - mnw.win_y, dx, dy);
 }
 
 void PANEL_framerect(int colour, float alpha, float x, float y, float dx, float dy)
 {
   PANEL_rec_add({PANEL_draw_kind::rect, -1, 0, 0, 1.0f, 0, x, y, dx, dy, 0.0f, colour, alpha, 0, 0, 0});
-  if (PANEL_rec_draws()) OGL_framerect(colour, alpha, x, y, dx, dy);
+  if (PANEL_rec_draws()) OGL_framerect(colour, alpha, x - mnw.win_x, y - mnw.win_y, dx, dy);
 }
 
 void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
@@ -294,8 +295,11 @@ void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2
 {
   PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 0, 0, 1.0f, 0, x1, y1, x2 - x1, y2 - y1, 0.0f, colour, alpha, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
-  // Clockwise, the program's front faces.
-  OGL_2dquad(tex, colour, alpha, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1, tex > 0 ? 1 : 0, 1);
+  // Clockwise, the program's front faces, blended; relative to the origin
+  // the frame's quad adds.
+  const float ox = mnw.win_x, oy = mnw.win_y;
+  OGL_2dquad(tex, colour, alpha, x1 - ox, y1 - oy, s1, t1, x1 - ox, y2 - oy, s1, t2, x2 - ox, y2 - oy, s2, t2, x2 - ox,
+             y1 - oy, s2, t1, tex > 0 ? 1 : 0, OGL_AL_BLEND);
 }
 
 void PANEL_scissor(int on, float x, float y, float dx, float dy)
