@@ -18,6 +18,7 @@
 #include "SCN_VECTORS.h"
 #include "SIM_MAIN_records.h"
 #include "hl_string.h"
+#include "p_handlers.h"
 #include "p_trims.h"
 
 namespace {
@@ -25,10 +26,6 @@ namespace {
 constexpr int PEER_MESSAGE_SLOTS = 9;  // chat goes to peer slots 0 to 8
 constexpr int MODE_OFF = 9;            // the off value of every autopilot mode
 
-void dashbool_stand_in(int manual_type, int)
-{
-  if (manual_type == DASH_GEAR) flt[0].gear_handle = flt[0].gear_handle ? 0 : 1;
-}
 void no_int(int) {}
 void no_freq(int*, int, int) {}
 int all_planes(int most, int) { return most; }
@@ -231,7 +228,7 @@ void autopilot_block(char c)
 
 event_services EVENT_default_services()
 {
-  return {dashbool_stand_in, no_int,          update_trims,   no_freq,        no_freq,    no_freq,
+  return {update_dashbool,   no_int,          update_trims,   no_freq,        no_freq,    no_freq,
           no_freq,           no_int,          no_int,         handle_pan_zoom,   start_fire, has_multiplayer,
           NET_send,          all_planes,      MOV_toggle,     OGL_screenshot};
 }
