@@ -391,6 +391,29 @@ TEST_F(PanelSwitches, PushButtons)
   EXPECT_EQ(veh[0].wpn[24].action_mode, 0);
 }
 
+TEST_F(PanelSwitches, ClutchLightFollowsTheLastPistonEngineWithAClutch)
+{
+  veh_struct& v = veh[0];
+  set_engines({0, 0, 4});
+  for (int& c : v.prop_clutch_EQ) c = 0;
+  v.prop_clutch_EQ[0] = v.prop_clutch_EQ[2] = 1;  // engine 2 is a jet: its clutch does not count
+  stg.clutch_rat[0] = 0.5f, stg.clutch_rat[2] = 1.0f;
+  v.has_clutchswitch = 0;
+  EXPECT_EQ(draw(457).frames, -1.0f);
+  v.has_clutchswitch = 1;
+  EXPECT_EQ(draw(457).frame, 1);
+  for (float r : {0.0f, 0.01f, 0.99f, 1.0f}) {
+    stg.clutch_rat[0] = r;
+    EXPECT_EQ(draw(457).frame, r >= 0.01f && r <= 0.99f ? 1 : 0) << r;
+  }
+  v.prop_clutch_EQ[0] = 0;
+  EXPECT_EQ(draw(457).frames, -1.0f);
+  // The clutch key works the clutch switch as a click.
+  stg.clutch_trq_engag = 0;
+  update_dashbool(446, 0);
+  EXPECT_EQ(stg.clutch_trq_engag, 1);
+}
+
 TEST_F(PanelSwitches, GearKeyWorksTheHandleThroughTheKeyTable)
 {
   const event_services saved = evt_svc;
