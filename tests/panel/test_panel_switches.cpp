@@ -215,6 +215,27 @@ void act_on(int type, act a, int en)
   mnw.mouse_clicked = mnw.now_dragging = 0;
 }
 
+TEST_F(PanelSwitches, TheCursorShowsWhichWayAClickTurns)
+{
+  const struct {
+    int type;
+    float x, y;
+    int cursor;  // 0: left as it was
+  } cases[] = {
+      {5, 6, 6, 5},    {5, -6, -6, 4},  {5, 6, -6, 0},  {5, 13, 0, 0},  // rotary: either side of the diagonal
+      {369, 6, 3, 7},  {369, 6, -3, 6},                                 // vertical: upper and lower half
+      {415, 3, 3, 3},  {415, -3, -3, 2}, {415, 10, 10, 5},              // the inner knob's cursor stays over it
+      {1, 0, 0, 10},   {20, 0, 25, 10}, {19, 20, 0, 10},
+  };
+  veh[0].gear_retract = 1;
+  for (const auto& c : cases) {
+    mnw.cursor_type = 0;
+    mouse(c.x, c.y);
+    draw(c.type);
+    EXPECT_EQ(mnw.cursor_type, c.cursor) << c.type << " at " << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(PanelSwitches, ArmamentSelectorsShareOnePosition)
 {
   for (int k = 0; k < 4; ++k) click(429, -6, -6);  // back to safe from wherever the last test left it
