@@ -15,6 +15,7 @@
 #include "EVENT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_JOY.h"
 #include "IO_UTILS.h"
 #include "artgen.h"
 #include "p_handlers.h"
@@ -489,6 +490,50 @@ TEST_F(PanelSwitches, GearKeyWorksTheHandleThroughTheKeyTable)
     EXPECT_EQ(f.frame, flt[0].gear_handle) << c.type;
     EXPECT_EQ(f.frames, c.frames) << c.type;
   }
+  evt_svc = saved;
+}
+
+TEST_F(PanelSwitches, JoystickSwitchFunctionsWorkTheSwitches)
+{
+  const event_services saved = evt_svc;
+  evt_svc = EVENT_default_services();
+  set_engines({0, 0, 0});
+  for (int e = 0; e < ENGN_MAX; ++e) stg.idle_speed[e] = stg.fadec_on[e] = 0;
+  JOY_press_one(11);
+  JOY_press_one(106);
+  for (int e = 0; e < ENGN_MAX; ++e) {
+    EXPECT_EQ(stg.idle_speed[e], e < 3 ? 1 : 0) << e;
+    EXPECT_EQ(stg.fadec_on[e], e < 3 ? 1 : 0) << e;
+  }
+  const struct {
+    int use;
+    int* field;
+  } cases[] = {{96, &stg.water_scoop}, {98, &stg.dumping_fuel}, {107, &stg.yaw_damper_on},
+               {108, &stg.art_stab_on}, {110, &stg.arrest_gear}, {111, &stg.chute_on}};
+  for (const auto& c : cases) {
+    *c.field = 0;
+    JOY_press_one(c.use);
+    EXPECT_EQ(*c.field, 1) << c.use;
+    JOY_press_one(c.use);
+    EXPECT_EQ(*c.field, 0) << c.use;
+  }
+  // The pre-rotation's level follows its switch.
+  stg.pre_rotating = stg.pre_rotate_level = 0;
+  JOY_press_one(112);
+  EXPECT_EQ(stg.pre_rotating, 1);
+  EXPECT_EQ(stg.pre_rotate_level, 1);
+  // Stores: the jettison, the JATO and a drop tank.
+  veh[0].jett_is_water = 0, flt[0].m_jettison = 100.0f;
+  flt[0].jato_left = 5.0f, stg.jato_on = 0;
+  for (wpn_struct& w : veh[0].wpn) w.type = w.free_flyer = w.action_mode = 0;
+  veh[0].wpn[5].type = 23;
+  JOY_press_one(97);
+  JOY_press_one(101);
+  JOY_press_one(99);
+  EXPECT_EQ(flt[0].m_jettison, 0.0f);
+  EXPECT_EQ(stg.jato_on, 1);
+  EXPECT_EQ(veh[0].wpn[5].action_mode, 1);
+  EXPECT_TRUE(PANEL_rec.calls.empty()) << "a button draws nothing";
   evt_svc = saved;
 }
 
