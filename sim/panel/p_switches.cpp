@@ -22,7 +22,6 @@ constexpr int HAND_CURSOR = 10;
 constexpr int WEAPON_SLOTS = 24;  // the stations a drop tank can hang on
 constexpr int WPN_DROP_TANK = 23;
 constexpr float MIN_POWER = 0.1f;  // bus power that lights a lamp
-constexpr int GEAR_PARTS = ACF_PARTS;
 
 // A held button as the frame's first drawing saw it, per panel slot: the
 // mouse answers only then, and later drawings of the frame show the button
@@ -262,7 +261,7 @@ void run_gear_handle(const gear_handle& g, bool manual, dash_frame& fr)
 void gear_light(int type, int en, bool manual, dash_frame& fr)
 {
   if (tot_volt_avail() <= MIN_POWER) return;
-  if (en < 0 || en >= GEAR_PARTS) return;
+  if (en < 0 || en >= ACF_PARTS) return;
   const float deploy = veh[0].gear_deploy[en];
   const bool up = deploy < 0.01f, down = deploy > 0.99f, handle_down = flt[0].gear_handle != 0;
   if (type == 530) {

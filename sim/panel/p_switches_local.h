@@ -13,10 +13,10 @@ struct dash_frame {
 // none of them.
 bool DASH_selector(int type, int en, dash_frame& fr);
 
-// The setting of engine en of a per-engine array of eight, or null for an
-// index outside it: a binding past the array switches nothing.
-template <typename T>
-T* DASH_engine_entry(T (&arr)[8], int en)
+// The setting of engine en of a per-engine array, or null for an index
+// outside it: a binding past the array switches nothing.
+template <typename T, int N>
+T* DASH_engine_entry(T (&arr)[N], int en)
 {
-  return en >= 0 && en < 8 ? &arr[en] : nullptr;
+  return en >= 0 && en < N ? &arr[en] : nullptr;
 }

@@ -2,6 +2,7 @@
 // armament and fuel-tank selectors, the map-mode double knob and the
 // ignition keys with their starters.
 #include <algorithm>
+#include <iterator>
 
 #include "HL_TYPES.h"
 #include "p_hotspots.h"
