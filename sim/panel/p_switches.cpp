@@ -30,14 +30,19 @@ unsigned char held_seen[ACF_INS_SLOTS];
 
 bool slot_ok() { return ins_index >= 0 && ins_index < ACF_INS_SLOTS; }
 
-// Whether the button is held inside the box. A manual call reads the mouse
+// A button held inside a box: acts in the frame's first drawing only, and
+// shows held in every drawing of that frame. A manual call reads the mouse
 // but leaves the slot's memory alone: the current slot is not its switch.
-bool held(float x1, float y1, float x2, float y2, bool manual)
+struct hold_state {
+  bool acts, shows;
+};
+
+hold_state held(float x1, float y1, float x2, float y2, bool manual)
 {
-  const bool down = but_mouse_region(x1, y1, x2, y2, 1) != 0;
-  if (manual || !slot_ok()) return down;
+  const bool down = but_mouse_region(x1, y1, x2, y2, 1) != 0;  // never in a later drawing
+  if (manual || !slot_ok()) return {down, down};
   if (PANEL_frame_step) held_seen[ins_index] = down ? 1 : 0;
-  return held_seen[ins_index] != 0;
+  return {down, held_seen[ins_index] != 0};
 }
 
 bool clicked(float half) { return but_mouse_region(-half, -half, half, half, 0) != 0; }
@@ -148,9 +153,9 @@ void hold_action(int type, int en)
 
 void run_held_button(int type, int en, float half, bool manual, dash_frame& fr)
 {
-  const bool down = held(-half, -half, half, half, manual);
-  if (down || manual) hold_action(type, en);
-  fr.val = down ? 1 : 0, fr.val_max = 1;
+  const hold_state h = held(-half, -half, half, half, manual);
+  if (h.acts || manual) hold_action(type, en);
+  fr.val = h.shows ? 1 : 0, fr.val_max = 1;
 }
 
 void jettison(bool manual, dash_frame& fr)
@@ -200,7 +205,7 @@ int attached_drop_tank()
 void drop_tank(bool manual, dash_frame& fr)
 {
   const int tank = attached_drop_tank();
-  if ((held(-SWITCH_HALF, -SWITCH_HALF, SWITCH_HALF, SWITCH_HALF, manual) || manual) && tank >= 0)
+  if ((held(-SWITCH_HALF, -SWITCH_HALF, SWITCH_HALF, SWITCH_HALF, manual).acts || manual) && tank >= 0)
     veh[0].wpn[tank].action_mode = 1;  // released
   fr.val_max = 1;
   fr.val = tank < 0 ? 1 : 0;
@@ -218,7 +223,7 @@ float kts_per_mach()
 void knots_mach(bool manual, dash_frame& fr)
 {
   constexpr float half = 10.0f;
-  fr.val = held(-half, -half, half, half, manual) ? 1 : 0, fr.val_max = 1;
+  fr.val = held(-half, -half, half, half, manual).shows ? 1 : 0, fr.val_max = 1;
   if (!clicked(half) && !manual) return;
   // The hold keeps its speed across the change of unit. Without a speed of
   // sound there is no Mach to change to.
@@ -277,7 +282,7 @@ void gear_light(int type, int en, bool manual, dash_frame& fr)
     fr.val = 2;
   } else if (handle_down || !up) {
     fr.val = 1;  // the gear is on its way, or stuck, away from the handle
-  } else if (held(-6.0f, -6.0f, 6.0f, 6.0f, manual)) {
+  } else if (held(-6.0f, -6.0f, 6.0f, 6.0f, manual).shows) {
     fr.val = 2;  // lamp test
   }
 }

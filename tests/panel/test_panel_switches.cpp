@@ -605,8 +605,8 @@ protected:
 TEST_F(PanelSwitchesInPass, OneClickActsOnceWhateverTheDrawingsAFrame)
 {
   ren.elum_renders = 2;
-  place(2);
-  const std::vector<int> codes = {29, 417};
+  place(3);
+  const std::vector<int> codes = {29, 417, 473};
   stg.battery = 0, stg.press_test_timeout = 0.0f;
   // A click on the battery switch, both drawings of the frame seeing it.
   at_slot(0, 0, 0);
@@ -629,6 +629,17 @@ TEST_F(PanelSwitchesInPass, OneClickActsOnceWhateverTheDrawingsAFrame)
     pass(codes, r);
     EXPECT_EQ(frame_of(1), 0) << "released, render " << r;
   }
+  // A frame of holding the drop-tank button lets one tank go, not one a
+  // drawing.
+  for (wpn_struct& w : veh[0].wpn) w.type = w.free_flyer = w.action_mode = 0;
+  veh[0].wpn[2].type = veh[0].wpn[4].type = 23;
+  veh[0].wpn[2].free_flyer = veh[0].wpn[4].free_flyer = 1;
+  at_slot(2, 0, 0);
+  mnw.now_dragging = 1;
+  for (int r = 0; r < 2; ++r) pass(codes, r);
+  mnw.now_dragging = 0;
+  EXPECT_EQ(veh[0].wpn[4].action_mode, 1);
+  EXPECT_EQ(veh[0].wpn[2].action_mode, 0);
 }
 
 TEST_F(PanelSwitchesInPass, FourInverterSwitchesTouchOnlyTheTwoInverters)
