@@ -36,8 +36,8 @@ enum {
 constexpr int DASH_JETTISON = 11, DASH_GEAR = 20, DASH_CLUTCH = 446;
 
 // Services of the panel, radios, network and camera that the commands call.
-// Until the panel exists the stand-ins do the least a click would: the gear
-// handle moves, nothing else. Tests put recorders in their place.
+// Switches go through the panel's switch handler as one click; services not
+// built yet do nothing. Tests put recorders in their place.
 struct event_services {
   void (*update_dashbool)(int manual_type, int en);
   void (*update_XPNDR)(int ident);

@@ -27,10 +27,6 @@ namespace {
 constexpr int PEER_MESSAGE_SLOTS = 9;  // chat goes to peer slots 0 to 8
 constexpr int MODE_OFF = 9;            // the off value of every autopilot mode
 
-void dashbool_stand_in(int manual_type, int)
-{
-  if (manual_type == DASH_GEAR) flt[0].gear_handle = flt[0].gear_handle ? 0 : 1;
-}
 void no_int(int) {}
 int all_planes(int most, int) { return most; }
 
@@ -232,9 +228,9 @@ void autopilot_block(char c)
 
 event_services EVENT_default_services()
 {
-  return {dashbool_stand_in, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
-          XPNinc,            no_int,       no_int,          handle_pan_zoom, start_fire, has_multiplayer,
-          NET_send,          all_planes,   MOV_toggle,      OGL_screenshot};
+  return {update_dashbool, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
+          XPNinc,          no_int,       no_int,          handle_pan_zoom, start_fire, has_multiplayer,
+          NET_send,        all_planes,   MOV_toggle,      OGL_screenshot};
 }
 
 event_services evt_svc = EVENT_default_services();

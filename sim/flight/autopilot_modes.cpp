@@ -8,6 +8,7 @@
 #include "autopilot.h"
 #include "autopilot_local.h"
 #include "integ_acf.h"
+#include "p_handlers.h"
 
 constexpr int RCV_GPS = 4;
 constexpr float HNAV_CAPTURE_DOTS = 2.25f;
@@ -114,19 +115,9 @@ static void arming_and_capture(int p)
   }
 }
 
-// The panel's knots/Mach switch: the unit flips and the target keeps its
-// speed, one Mach being kias_with_mach(1) knots in the air at the aircraft.
-static void toggle_knots_mach()
-{
-  const float kts_per_mach = kias_with_mach(1.0f);
-  if (!(kts_per_mach > 0.0f)) return;
-  if (nav.km_is_mach) {
-    nav.asi_hold_kts_mac *= kts_per_mach;
-  } else {
-    nav.asi_hold_kts_mac /= kts_per_mach;
-  }
-  nav.km_is_mach = !nav.km_is_mach;
-}
+// The knots/Mach change at altitude works the panel's knots/Mach switch, so
+// the hold keeps its speed by the switch's own rule.
+constexpr int SW_KNOTS_MACH = 476;
 
 void ap_modes(int p)
 {
@@ -149,6 +140,6 @@ void ap_modes(int p)
   if (!v.has_knots_mach) {
     const double changeover = MACH_CHANGEOVER_FT * con.fttomtrs;
     if ((!nav.km_is_mach && f.dob_y > changeover) || (nav.km_is_mach && f.dob_y < changeover))
-      toggle_knots_mach();
+      update_dashbool(SW_KNOTS_MACH, 0);
   }
 }

@@ -2,7 +2,6 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_dashbool(int, int) {}
 void update_econs(int) {}
 void update_flaps() {}
 void update_AOA() {}
