@@ -21,7 +21,13 @@ constexpr float PITCH_STOP_DEG = 55.0f;
 
 gyro_kept_struct gyk;
 
-float kias_with_mach(float mach) { return std::sqrt(con.lcl_sig) * mach * con.lcl_a * con.msctokts; }
+// A density ratio that is not above 0 (a damaged air record) counts as 0:
+// no speed rather than a NaN that every speed tape and hold would carry.
+float kias_with_mach(float mach)
+{
+  const float sig = con.lcl_sig > 0.0f ? con.lcl_sig : 0.0f;
+  return std::sqrt(sig) * mach * con.lcl_a * con.msctokts;
+}
 
 // Uniform in -half..half, pushed out of -15..15: a tumbled gyro is always
 // well off.

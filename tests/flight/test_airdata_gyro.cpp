@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "HL_TYPES.h"
 #include "integ_acf.h"
@@ -37,6 +38,12 @@ TEST_F(Gyros, KiasWithMachIsTheSpeedOfSoundScaledByRootDensity)
   EXPECT_NEAR(kias_with_mach(0.5f), 330.74f, 0.1f);
   con.lcl_sig = 0.25f;
   EXPECT_NEAR(kias_with_mach(1.0f), 330.74f, 0.1f);
+  // A damaged density ratio gives no speed, never a NaN.
+  for (float bad : {-0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+    con.lcl_sig = bad;
+    EXPECT_EQ(kias_with_mach(0.8f), 0.0f) << bad;
+  }
+  con.lcl_sig = 1.0f;
 }
 
 // Rotor speed against time from the lag and the constant loss: spin-up
