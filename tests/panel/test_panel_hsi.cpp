@@ -289,6 +289,7 @@ TEST_F(PanelHsi, SourceIsTheTypesReceiverOrTheSelectorsPick)
       {117, 0, 0, {{F_NAV1, -57, 42}}}, {117, 1, 1, {{F_NAV2, -57, 42}}}, {118, 0, 0, {{F_NAV1, 60, 53}}},
       {118, 1, 1, {{F_NAV2, -60, 53}}}, {116, 2, 4, {}},                  {117, 2, 4, {}},
       {118, 2, 4, {}},
+      {116, -1, 0, {{F_NAV1, -54, 54}}}, {118, 3, 0, {{F_NAV1, 60, 53}}},  // no selector position: NAV 1
   };
   for (const auto& c : cases) {
     nav.HSIsel = c.sel;
@@ -311,6 +312,23 @@ TEST_F(PanelHsi, SourceIsTheTypesReceiverOrTheSelectorsPick)
       EXPECT_EQ(ann[k].angle, 0.0f);
     }
   }
+}
+
+TEST_F(PanelHsi, PanelPassDrawsEachHsiOnItsOwnSlotFromItsOwnSource)
+{
+  PANEL_handlers[H_HSI] = real_handlers[H_HSI];
+  nav.HSIsel = 2;
+  nav.OBS_mag[1] = 20.0f, nav.OBS_mag[4] = 50.0f, flt[0].psi_ind_mag[1] = 5.0f;
+  PANEL_rec_start(0);
+  run({113, 117});
+  std::vector<PANEL_draw> pointers;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::overlay && d.layer == 2 && d.frames == 5.0f) pointers.push_back(d);
+  ASSERT_EQ(pointers.size(), 2u);
+  EXPECT_EQ(pointers[0].tex, PANEL_LAYER_BASE[2] + 0);
+  EXPECT_FLOAT_EQ(pointers[0].angle, 15.0f);  // NAV 2, fixed by the type
+  EXPECT_EQ(pointers[1].tex, PANEL_LAYER_BASE[2] + 1);
+  EXPECT_FLOAT_EQ(pointers[1].angle, 45.0f);  // the GPS, picked by the selector
 }
 
 // ------------------------------------------------------------------ glide slope
