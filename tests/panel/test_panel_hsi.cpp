@@ -29,7 +29,7 @@ constexpr float NOWHERE = -1000.0f;        // a mouse over no instrument
 
 constexpr int CLASSIC_FIRST = 110, CLASSIC_LAST = 118;
 
-// The spec numbers every classic type gets: card centre (3, -2) with the
+// The numbers every classic type's instrument file gives here: card centre (3, -2) with the
 // rose, (-6, 10) with the arc; glide slope 70.8 out at y 5; 5 pixels a
 // course dot, 8 a glide-slope dot.
 constexpr float ROSE_X = 3, ROSE_Y = -2, ARC_X = -6, ARC_Y = 10;
