@@ -12,7 +12,6 @@ void update_needle() {}
 void update_slip() {}
 void update_compass() {}
 void update_DG() {}
-void update_HSI() {}
 void update_annunciator(int) {}
 void update_baro_pressdig() {}
 void update_Gmeter() {}
