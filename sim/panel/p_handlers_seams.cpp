@@ -14,7 +14,6 @@ void update_slip() {}
 void update_compass() {}
 void update_DG() {}
 void update_HSI() {}
-void update_annunciator(int) {}
 void update_baro_pressdig() {}
 void update_audiopanel() {}
 void update_markers() {}
@@ -28,8 +27,6 @@ void update_stall() {}
 void update_clock() {}
 void update_HM_chrono() {}
 void update_timer() {}
-void update_fuel(int*) {}
-void update_thermo() {}
 void update_rocket(int, int, float) {}
 void update_cabin_press() {}
 void update_water_quan() {}
