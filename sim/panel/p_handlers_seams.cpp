@@ -27,11 +27,7 @@ void update_stall() {}
 void update_clock() {}
 void update_HM_chrono() {}
 void update_timer() {}
-void update_rocket(int, int, float) {}
-void update_cabin_press() {}
-void update_water_quan() {}
 void update_dme_dig_disp() {}
-void update_engine_sync() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}
