@@ -356,9 +356,20 @@ TEST_F(CabinPanel, SynchroscopeTurnsBySpeedDifferenceOncePerFrame)
   // Kept within 0..360 however long it turns.
   flt[0].POINT_tac_rad[1] = 100.0f - 70.0f;
   for (int k = 0; k < 20; ++k) {
-    const float next = frame();
-    EXPECT_GE(next, 0.0f);
-    EXPECT_LT(next, 360.0f);
+    a = frame();
+    EXPECT_GE(a, 0.0f);
+    EXPECT_LT(a, 360.0f);
+  }
+  // Two synchroscopes on one panel show one disc turning once a frame.
+  flt[0].POINT_tac_rad[1] = 102.0f;
+  for (int k = 0; k < 3; ++k) {
+    PANEL_rec.calls.clear();
+    run({605, 605});
+    const std::vector<PANEL_draw> n = overlays(2);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_FLOAT_EQ(n[0].angle, n[1].angle);
+    EXPECT_NEAR(std::fmod(n[0].angle - a + 360.0f, 360.0f), 2.0f, 1e-3f);
+    a = n[0].angle;
   }
   // A speed that is no number leaves the disc where it was.
   flt[0].POINT_tac_rad[1] = NAN;
