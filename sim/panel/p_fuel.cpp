@@ -21,6 +21,7 @@ constexpr int WPN_DROP_TANK = 23;
 constexpr int CUS_TANK_0 = 18, CUS_DROP_TANK = 21;
 constexpr int TYPE_FUEL_LINEAR = 347, TYPE_FUEL_ROUND = 348, TYPE_FUEL_TWIN = 349, TYPE_FUEL_DIGITAL = 350;
 constexpr int TYPE_THERMO_DIGITAL = 351;
+constexpr int TYPE_ANN_TEST = 368;
 
 // The digital thermometer in degrees C when set, F when not; its button
 // toggles it. Kept for the whole run.
@@ -178,8 +179,6 @@ bool light_on(int code, int en)
   if (code == 355) return v != 0 && caution_phase_on();
   return v != 0;
 }
-
-constexpr int TYPE_ANN_TEST = 368;
 
 }  // namespace
 
