@@ -2,8 +2,8 @@
 // is held or is left up. Engine levers move through the engine controls'
 // setters, trims through the trim handler and panel switches through the
 // panel's switch handler, so a button acts as the lever, wheel or switch
-// would. The manoeuvring-rocket functions (90 to 95) wait for the rocket
-// buttons' handler and do nothing yet.
+// would; the manoeuvring-rocket functions (90 to 95) press the rocket
+// buttons' handler.
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +13,7 @@
 #include "Hl_MNW.h"
 #include "PROPEL.h"
 #include "SIM_MAIN_records.h"
+#include "p_handlers.h"
 #include "p_trims.h"
 
 namespace {
@@ -28,6 +29,12 @@ void key_slot(int n) { app_hooks.handlekey(KEY_USE_LIST, static_cast<unsigned ch
 void menu(int code) { app_hooks.handlemenu(code); }
 float dt() { return mnw.prd_FM; }
 float lim(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+
+// The rocket functions 90 to 95 in order: up, down, left, right, forward,
+// back, as the rocket buttons' type codes; held, each keeps its rocket
+// burning two frames ahead.
+constexpr int ROCKET_FIRST_USE = 90;
+constexpr int ROCKET_BUTTONS[6] = {384, 385, 383, 382, 380, 381};
 
 void run_starter(int e) { stg.start_time[e] = mnw.totl_time + 2.0f * dt(); }
 
@@ -224,6 +231,8 @@ void JOY_press_always(int use)
     veh[0].lan_lite_psi_off = lim(veh[0].lan_lite_psi_off + (use == 86 ? -10.0f : 10.0f) * dt(), -90.0f, 90.0f);
   if (use == 88 || use == 89)
     veh[0].lan_lite_the_off = lim(veh[0].lan_lite_the_off + (use == 88 ? 10.0f : -10.0f) * dt(), -90.0f, 90.0f);
+  if (use >= ROCKET_FIRST_USE && use < ROCKET_FIRST_USE + 6)
+    update_rocket(0, ROCKET_BUTTONS[use - ROCKET_FIRST_USE], 2.0f * dt());
   if (use == 113) rotor_speed_hold();
 }
 

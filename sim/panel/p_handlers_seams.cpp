@@ -12,7 +12,6 @@ void update_needle() {}
 void update_slip() {}
 void update_compass() {}
 void update_DG() {}
-void update_annunciator(int) {}
 void update_baro_pressdig() {}
 void update_Gmeter() {}
 void update_stormscope() {}
@@ -23,13 +22,7 @@ void update_stall() {}
 void update_clock() {}
 void update_HM_chrono() {}
 void update_timer() {}
-void update_fuel(int*) {}
-void update_thermo() {}
-void update_rocket(int, int, float) {}
-void update_cabin_press() {}
-void update_water_quan() {}
 void update_dme_dig_disp() {}
-void update_engine_sync() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}
