@@ -8,14 +8,20 @@
 #include <functional>
 #include <vector>
 
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
+#include "IO_UTILS.h"
 #include "p_gauge.h"
 #include "p_handlers.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
 #include "panel_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "hl_gl.h"
 
 namespace {
 
@@ -257,6 +263,53 @@ TEST_F(EngineTapes, BarAndLabelsAtAnotherSize)
   ASSERT_EQ(r.size(), 3u);
   EXPECT_FLOAT_EQ(r[0].x, WIN_X - 30.0f);
   EXPECT_FLOAT_EQ(r[0].y, WIN_Y + 88.0f - 12.0f);
+}
+
+// Tapes, the engine page and the round engine gauges through OpenGL: every
+// batch closed, every turned frame put back, no error raised.
+class EngineTapesDisplay : public EngineTapes {
+protected:
+  void SetUp() override
+  {
+    start_records_in(dir_.folder());
+    EngineTapes::SetUp();
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    have_done_first_update = 0;
+    g_done = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = 640, mnw.y_res_req = 480;
+    mnw.set_res_req = 0;  // never change the test server's display mode
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    PANEL_rec_stop();
+    PANEL_rec.on = 0;
+  }
+  void TearDown() override
+  {
+    PLAT_release_window();
+    PLAT_clear_messages();
+    EngineTapes::TearDown();
+  }
+  TempDir dir_;
+};
+
+TEST_F(EngineTapesDisplay, GaugesLeaveOpenGLAsTheyFoundIt)
+{
+  for (int t : {294, 301, 607, 322}) cus_dat_1[t] = 0, cus_dat_2[t] = 0, cus_dat_3[t] = 40, cus_dat_4[t] = 30;
+  flt[0].ENGN_N1_[0] = 55.0f, flt[0].ENGN_EPR[0] = 1.5f;
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  GLint depth0 = 0, depth1 = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth0);
+  for (int t : {309, 311, 575, 196, 198, 294, 301, 607, 322}) draw(t);
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth1);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(depth1, depth0);
 }
 
 }  // namespace
