@@ -18,10 +18,8 @@
 namespace {
 
 constexpr int COL_PANEL_LIT = 0, COL_SELF_LIT = 42;
-constexpr float FRAME_Y = -8.0f;     // the window's frame, below the origin
-constexpr float READOUT_Y = 44.0f;   // the read-out's foot above the origin
-
-bool ecam_claims(int t) { return GAUGE_is_linear_or_page(t); }
+constexpr float FRAME_Y = -8.0f;    // the window's frame, below the origin
+constexpr float READOUT_Y = 44.0f;  // the read-out's foot above the origin
 
 int slot_tex(int layer)
 {
@@ -109,13 +107,14 @@ void ecam_draw(int en, int side)
   draw_readout();
 }
 
-void ecam_bands(int en)
-{
-  GAUGE_arc arcs[2];
-  const int n = ENG_arcs(en, arcs);
-  for (int i = 0; i < n; ++i) GAUGE_draw_arc(arcs[i]);
-}
-
 }  // namespace
 
-const GAUGE_family ECAM_family = {ecam_claims, ENG_fill, ENG_after_custom, ecam_bands, ecam_draw};
+bool ECAM_claims(int t)
+{
+  switch (t) {
+  case 308: case 309: case 311: case 312: case 313: case 314: case 463: case 543: return true;
+  default: return (t >= 196 && t <= 205) || (t >= 573 && t <= 582);
+  }
+}
+
+const GAUGE_family ECAM_family = {ECAM_claims, ENG_fill, ENG_after_custom, ENG_bands, ecam_draw};

@@ -15,10 +15,13 @@
 
 namespace {
 
-enum eng_kind { K_PRP, K_ENG, K_N1, K_N2, K_MPR, K_EPR, K_TRQ, K_FF, K_ITT, K_EGT, K_CHT, K_OILP, K_OILT, K_HELO, K_GYRO };
+enum eng_kind {
+  K_PRP, K_ENG, K_N1, K_N2, K_MPR, K_EPR, K_TRQ, K_FF, K_ITT, K_EGT, K_CHT, K_OILP, K_OILT,
+  K_HELO, K_GYRO  // the rotor tachometers
+};
 
 constexpr int NONE = -1;
-constexpr int CUS_FF = 10;                         // the custom gauge entry of the fuel-flow kind
+constexpr int CUS_FF = 10;  // the custom gauge entry of the fuel-flow kind
 constexpr float ROUND_LO = -135.0f, ROUND_HI = 135.0f;  // degrees
 constexpr float LINEAR_LO = -50.0f, LINEAR_HI = 34.0f;  // pixels up from the origin
 constexpr float DRUM_X = 0.0f, DRUM_Y = -23.0f;
@@ -203,7 +206,7 @@ void rotor_needles(int en)
   }
 }
 
-bool eng_claims(int t) { return (kind_of(t) != nullptr && !GAUGE_is_linear_or_page(t)) || is_combined(t); }
+bool eng_claims(int t) { return (kind_of(t) != nullptr && !ECAM_claims(t)) || is_combined(t); }
 
 void eng_fill(int en, int side)
 {
@@ -214,27 +217,7 @@ void eng_fill(int en, int side)
   ENG_fill(en, side);
 }
 
-void eng_bands(int en)
-{
-  GAUGE_arc arcs[2];
-  const int n = ENG_arcs(en, arcs);
-  for (int i = 0; i < n; ++i) GAUGE_draw_arc(arcs[i]);
-}
-
-void eng_draw(int en, int side)
-{
-  ENG_draw_round(en, side);
-}
-
 }  // namespace
-
-bool GAUGE_is_linear_or_page(int t)
-{
-  switch (t) {
-  case 308: case 309: case 311: case 312: case 313: case 314: case 463: case 543: return true;
-  default: return (t >= 196 && t <= 205) || (t >= 573 && t <= 582);
-  }
-}
 
 void ENG_fill(int en, int)
 {
@@ -276,6 +259,13 @@ int ENG_arcs(int en, GAUGE_arc out[2])
   return 2;
 }
 
+void ENG_bands(int en)
+{
+  GAUGE_arc arcs[2];
+  const int n = ENG_arcs(en, arcs);
+  for (int i = 0; i < n; ++i) GAUGE_draw_arc(arcs[i]);
+}
+
 void ENG_draw_round(int en, int)
 {
   const GAUGE_record& g = GAUGE_now;
@@ -288,4 +278,4 @@ void ENG_draw_round(int en, int)
   if (ins_type == 322 || ins_type == 323) rotor_needles(en);
 }
 
-const GAUGE_family ENG_family = {eng_claims, eng_fill, ENG_after_custom, eng_bands, eng_draw};
+const GAUGE_family ENG_family = {eng_claims, eng_fill, ENG_after_custom, ENG_bands, ENG_draw_round};

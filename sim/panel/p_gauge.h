@@ -112,8 +112,8 @@ extern const GAUGE_family VSI_family;
 // (ENG_family) and by the tapes and the engine page (ECAM_family).
 extern const GAUGE_family ENG_family;
 extern const GAUGE_family ECAM_family;
-// The tapes and the engine-warning display's engine page.
-bool GAUGE_is_linear_or_page(int type);
+// The codes of the tapes and of the engine-warning display's engine page.
+bool ECAM_claims(int type);
 // Fills GAUGE_now from the engine kind of ins_type, reading entry en.
 void ENG_fill(int en, int side);
 // After the custom gauge: big fuel flows read in thousands or hundreds,
@@ -123,6 +123,8 @@ void ENG_after_custom(int en);
 // the scale's layout), by the needle law with engine en; returns how many of
 // out[2] it filled, 0 for a gauge without marks.
 int ENG_arcs(int en, GAUGE_arc out[2]);
+// Those marks drawn, as the scale's bands.
+void ENG_bands(int en);
 // A round engine gauge's drum read-out (where it has one), needle and, on
 // the rotor tachometers, the needle per engine or rotor.
 void ENG_draw_round(int en, int side);
