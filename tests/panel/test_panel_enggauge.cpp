@@ -262,6 +262,25 @@ TEST_F(EngineGauges, CombinedGaugeHalves)
   }
 }
 
+// In the panel pass each half takes the next engine of its own quantity: an
+// oil temperature gauge before it moves the left half on to engine 1 while
+// the right half still shows engine 0.
+TEST_F(EngineGauges, CombinedGaugeHalvesInThePanelPass)
+{
+  PANEL_handlers[H_ENG_ASI] = real_handlers[H_ENG_ASI];
+  flt_struct& f = flt[0];
+  f.ENGN_OILT[0] = 60, f.ENGN_OILT[1] = 90;  // of 120
+  f.ENGN_OILP[0] = 50, f.ENGN_OILP[1] = 25;  // of 100
+  run({599, 607});
+  std::vector<float> angles;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::overlay && d.layer == 2) angles.push_back(d.angle);
+  ASSERT_EQ(angles.size(), 3u);
+  EXPECT_NEAR(angles[0], 0.0f, 1e-3f);    // 599, engine 0: half its scale
+  EXPECT_NEAR(angles[1], 290.0f, 1e-3f);  // left half, engine 1: 90 of 120
+  EXPECT_NEAR(angles[2], 100.0f, 1e-3f);  // right half, engine 0: 50 of 100
+}
+
 // The green band and red mark of the speed gauges, at the propeller's or the
 // engine's limits by the gauge's own needle law; none on other kinds.
 TEST_F(EngineGauges, SpeedMarks)
