@@ -22,11 +22,8 @@ constexpr float NUM_ROWS = 4.0f;  // rows of the scale's number strip
 constexpr float ARC_STEP_RAD = 0.1f;
 constexpr int ARC_STEPS_MAX = 64;  // one turn in 0.1-radian steps
 
-// Tried in this order; the first family that claims the code serves it. The
-// engine kinds take their place between the speed and the vertical speed
-// indicators; until then their codes keep the defaults and draw the scale
-// alone.
-const GAUGE_family* const families[] = {&ASI_family, &VSI_family};
+// Tried in this order; the first family that claims the code serves it.
+const GAUGE_family* const families[] = {&ASI_family, &ENG_family, &ECAM_family, &VSI_family};
 
 bool in(int t, int lo, int hi) { return t >= lo && t <= hi; }
 

@@ -107,3 +107,24 @@ int ASI_arcs(GAUGE_arc out[6]);
 
 // Adaptive vertical speed indicators.
 extern const GAUGE_family VSI_family;
+
+// Engine gauges. The kinds' values and scales are shared by the round gauges
+// (ENG_family) and by the tapes and the engine page (ECAM_family).
+extern const GAUGE_family ENG_family;
+extern const GAUGE_family ECAM_family;
+// The codes of the tapes and of the engine-warning display's engine page.
+bool ECAM_claims(int type);
+// Fills GAUGE_now from the engine kind of ins_type, reading entry en.
+void ENG_fill(int en, int side);
+// After the custom gauge: big fuel flows read in thousands or hundreds,
+// unless the aircraft gives its own read-out.
+void ENG_after_custom(int en);
+// The green band and red mark of a round speed gauge for GAUGE_now (after
+// the scale's layout), by the needle law with engine en; returns how many of
+// out[2] it filled, 0 for a gauge without marks.
+int ENG_arcs(int en, GAUGE_arc out[2]);
+// Those marks drawn, as the scale's bands.
+void ENG_bands(int en);
+// A round engine gauge's drum read-out (where it has one), needle and, on
+// the rotor tachometers, the needle per engine or rotor.
+void ENG_draw_round(int en, int side);

@@ -381,8 +381,8 @@ TEST_F(Gauges, EnginePageAndSelfLitGaugesNeedTheirPageAndPower)
 {
   radii(196, 0, 0, 30, 30);
   draw(196);
-  EXPECT_FALSE(ticks().empty());  // no family yet: the defaults and the scale
-  EXPECT_TRUE(of(PANEL_draw_kind::overlay).empty());
+  EXPECT_FALSE(ticks().empty());
+  EXPECT_FALSE(of(PANEL_draw_kind::overlay).empty());  // drum and needle
   nav.mode_ecam = 1;
   draw(196);
   EXPECT_TRUE(PANEL_rec.calls.empty());  // not even the scale
@@ -478,8 +478,9 @@ TEST_F(Gauges, CustomGaugeReplacesEndsAndReadoutFromTheNextFrame)
 
 TEST_F(Gauges, CodesNoFamilyClaimsKeepTheDefaults)
 {
-  radii(322, 0, 0, 30, 30);
-  draw(322);
+  constexpr int UNCLAIMED = 1;
+  radii(UNCLAIMED, 0, 0, 30, 30);
+  draw(UNCLAIMED);
   const GAUGE_record& g = GAUGE_now;
   EXPECT_EQ(g.cus_sel, -1);
   EXPECT_EQ(g.lo_val_ned, 0.0f);
