@@ -10,13 +10,7 @@ void update_eng_asi(int, int) {}
 void update_num_eng(int) {}
 void update_sqr_eng(int) {}
 void update_AOA() {}
-void update_art_horiz() {}
-void update_altitude() {}
-void update_turn() {}
-void update_needle() {}
-void update_slip() {}
 void update_compass() {}
-void update_DG() {}
 void update_HSI() {}
 void update_VVI() {}
 void update_VOR(int) {}
