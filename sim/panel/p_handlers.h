@@ -6,7 +6,10 @@
 #pragma once
 
 void update_dashbool(int manual_type, int en);
-void update_rhe(int manual_type, int en, int type);
+// A rotary knob centred on (x, y) in the current instrument's pixels turns
+// the setting of knob kind lcl_type (a knob instrument's type code); the pass
+// calls it at the instrument's origin. A kind that is no knob is fatal.
+void update_rhe(float x, float y, int lcl_type);
 void update_econs(int en);
 void update_flaps();
 void update_trims(int joy_button, int continuous_press);

@@ -3,7 +3,6 @@
 #include "p_handlers.h"
 
 void update_dashbool(int, int) {}
-void update_rhe(int, int, int) {}
 void update_econs(int) {}
 void update_flaps() {}
 void update_eng_asi(int, int) {}
