@@ -107,11 +107,11 @@ void plot_speed_strip()
 
 // The setting knobs: a click moves the setting 0.005 inHg, a held button
 // 0.05 inHg a second, up on the knob's upper right and down on its lower left.
+// The range holds whether the knob turned or not.
 void turn_setting_knob(float x, float y)
 {
   if (x == 0.0f) return;
   const float step = but_scroll(0, x, y, 10.0f, 0.005f, 0.05f, 1);
-  if (step == 0.0f) return;
   nav.baro_setting_HG = std::clamp(nav.baro_setting_HG + step, 0.0f, BARO_MAX_HG);
 }
 
@@ -185,6 +185,6 @@ void update_DG()
   plot_ins_overlay(0.0f, 0.0f, -psi, 0, 1.0f, 0, 1, 1);
   if (ins_type == DG_HDG_BUG) plot_ins_overlay(0.0f, 0.0f, nav.hdg_hold_mag - psi, 0, 1.0f, 0, 1, 2);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
-  if (ins_type == DG_HDG_BUG) update_rhe(-49, -54, KNOB_HDG);
-  if (ins_type == DG_HDG_BUG || ins_type == DG_SYNC) update_rhe(49, -54, KNOB_SYNC);
+  if (ins_type == DG_HDG_BUG) update_rhe(-49.0f, -54.0f, KNOB_HDG);
+  if (ins_type == DG_HDG_BUG || ins_type == DG_SYNC) update_rhe(49.0f, -54.0f, KNOB_SYNC);
 }

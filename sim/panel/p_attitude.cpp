@@ -319,6 +319,6 @@ void update_art_horiz()
   if (h.knob) {
     const float kx = h.code == SMALL_ADJUST ? hx : 0.8f * hx;
     const float ky = h.code == SMALL_ADJUST ? -1.05f * hy : -0.8f * hy;
-    update_rhe(static_cast<int>(kx), static_cast<int>(ky), HORIZON_KNOB);
+    update_rhe(kx, ky, HORIZON_KNOB);
   }
 }

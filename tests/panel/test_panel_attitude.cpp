@@ -432,6 +432,32 @@ TEST_F(PanelAttitude, AttitudeBallAndGlobeSeenInPerspective)
   ren.tex_vram[180] = saved_vram;
 }
 
+TEST_F(PanelAttitude, AdjustKnobRaisesTheMiniatureAircraft)
+{
+  const struct {
+    int code;
+    float x, y;  // the knob's centre: 0.8 of the half sizes, the small horizon's at its corner
+    float change;
+  } cases[] = {
+      {90, 39.2f, -31.2f, 1},  {460, 39.2f, -31.2f, 1}, {448, 39.2f, -31.2f, 1},
+      {524, 49, -40.95f, 1},   {520, 39.2f, -31.2f, 0}, {91, 39.2f, -31.2f, 0},
+  };
+  for (const auto& c : cases) {
+    nav.ah_adjust = 0.0f;
+    mnw.mx = WX + c.x + 2.0f, mnw.my = WY + c.y + 2.0f;
+    mnw.mouse_clicked = 1;
+    draw(c.code);
+    mnw.mouse_clicked = 0;
+    EXPECT_EQ(nav.ah_adjust, c.change) << c.code;
+    // Just off the knob's box nothing turns.
+    mnw.mx = WX + c.x + 10.5f;
+    mnw.mouse_clicked = 1;
+    draw(c.code);
+    mnw.mouse_clicked = 0;
+    EXPECT_EQ(nav.ah_adjust, c.change) << c.code;
+  }
+}
+
 TEST_F(PanelAttitude, UnknownTypeIsAFatalAlert)
 {
   for (int code : {94, 0, 612}) {

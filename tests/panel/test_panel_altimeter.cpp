@@ -1,0 +1,319 @@
+// The altimeters, the slip ball, the turn needle, the turn coordinator and the
+// directional gyros through the panel's recorder: the hands, the custom
+// scale, the setting knobs, the combined altimeter's airspeed strip, the ball
+// on its arc, the needle and symbol angles, the gyro card and its knobs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HL_TYPES.h"
+#include "IO_UTILS.h"
+#include "p_handlers.h"
+#include "p_hotspots.h"
+#include "p_inline.h"
+#include "p_record.h"
+#include "p_specs.h"
+#include "panel_fixture.h"
+
+namespace {
+
+constexpr int SLOT = 3;
+constexpr float WX = 100.0f, WY = 200.0f;
+
+class PanelAltimeter : public PanelTest {
+protected:
+  void SetUp() override
+  {
+    PanelTest::SetUp();
+    saved_flt = flt[0], saved_nav = nav;
+    saved_use = veh[0].cus_rnd_use[3], saved_kts = veh[0].asi_is_kts;
+    for (int code : {101, 102}) saved_cus[code - 101][0] = cus_dat_1[code], saved_cus[code - 101][1] = cus_dat_2[code];
+    saved_scroll[0] = s_lft_scroll[5][12], saved_scroll[1] = s_rgt_scroll[5][12];
+    for (int layer = 1; layer <= 4; ++layer) {
+      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
+      ren.tex_dx_vis[tex] = 100.0f, ren.tex_dy_vis[tex] = 80.0f;
+      ren.tex_dx_tot[tex] = 128.0f, ren.tex_dy_tot[tex] = 256.0f;
+    }
+    veh[0].cus_rnd_use[3] = 0;
+    nav.baro_setting_HG = 29.92f;
+    mnw.prd_FM = 0.1f;
+    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    mnw.mx = mnw.my = -1000.0f;
+    mnw.menu_up = -1;
+    PANEL_frame_step = 1;
+    PANEL_rec_start(0);
+  }
+  void TearDown() override
+  {
+    PANEL_rec_stop();
+    flt[0] = saved_flt, nav = saved_nav;
+    veh[0].cus_rnd_use[3] = saved_use, veh[0].asi_is_kts = saved_kts;
+    for (int code : {101, 102}) cus_dat_1[code] = saved_cus[code - 101][0], cus_dat_2[code] = saved_cus[code - 101][1];
+    s_lft_scroll[5][12] = saved_scroll[0], s_rgt_scroll[5][12] = saved_scroll[1];
+    ins_size = 1.0f;
+    PanelTest::TearDown();
+  }
+
+  // One frame of the instrument of type code at the fixture's slot, recorded.
+  void draw(void (*handler)(), int code)
+  {
+    ins_index = SLOT, ins_type = code, ins_size = 1.0f;
+    mnw.win_x = WX, mnw.win_y = WY;
+    PANEL_rec_start(0);
+    handler();
+  }
+  // A click at (dx, dy) from the knob at (x, y) of the instrument.
+  void click(void (*handler)(), int code, float x, float y, float dx, float dy)
+  {
+    mnw.mx = WX + x + dx, mnw.my = WY + y + dy;
+    mnw.mouse_clicked = 1;
+    draw(handler, code);
+    mnw.mouse_clicked = 0;
+  }
+  static std::vector<PANEL_draw> overlays(int layer)
+  {
+    std::vector<PANEL_draw> out;
+    for (const PANEL_draw& d : PANEL_rec.calls)
+      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
+    return out;
+  }
+
+  flt_struct saved_flt;
+  nav_struct saved_nav;
+  int saved_use = 0, saved_kts = 0;
+  float saved_cus[2][2];
+  float saved_scroll[2];
+};
+
+TEST_F(PanelAltimeter, HandsTurnOncePer1000And10000And100000Feet)
+{
+  flt[0].h_ind_ft = 12345.0f;
+  const struct {
+    int code;
+    float needle_y;
+  } cases[] = {{94, 0}, {95, 0}, {96, 0}, {97, 0}, {98, 0}, {99, 0}, {137, 13}, {525, 0}, {526, 0}};
+  for (const auto& c : cases) {
+    draw(update_altitude, c.code);
+    const auto hands = overlays(2);
+    ASSERT_EQ(hands.size(), 3u) << c.code;
+    const int frames[] = {2, 1, 0};
+    const float angles[] = {44.442f, 444.42f, 4444.2f};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(hands[k].frame, frames[k]) << c.code;
+      EXPECT_EQ(hands[k].frames, 4.0f);
+      EXPECT_NEAR(hands[k].angle, angles[k], 2e-3f) << c.code << " hand " << k;
+      EXPECT_EQ(hands[k].x, WX);
+      EXPECT_EQ(hands[k].y, WY + c.needle_y) << c.code;
+      EXPECT_EQ(hands[k].lit, 0);
+    }
+  }
+}
+
+TEST_F(PanelAltimeter, CustomScaleSetsTheHandsSlope)
+{
+  veh_struct& v = veh[0];
+  v.cus_rnd_use[3] = 1;
+  v.cus_rnd_lo_ang[3] = 10.0f, v.cus_rnd_hi_ang[3] = 370.0f;
+  const struct {
+    const char* what;
+    float lo_val, hi_val, h;
+    float a10000, a1000, a100;
+  } cases[] = {
+      // The low value sets the slope only: 250 ft are a quarter turn from the low angle.
+      {"a turn per 1000 ft", 500, 1500, 250, 10.9f, 19.0f, 100.0f},
+      {"a turn per 2000 ft", 0, 2000, 1000, 11.8f, 28.0f, 190.0f},
+      {"ends of one value", 800, 800, 5000, 10.0f, 10.0f, 10.0f},
+  };
+  for (const auto& c : cases) {
+    v.cus_rnd_lo_val[3] = c.lo_val, v.cus_rnd_hi_val[3] = c.hi_val;
+    flt[0].h_ind_ft = c.h;
+    draw(update_altitude, 97);
+    const auto hands = overlays(2);
+    ASSERT_EQ(hands.size(), 3u);
+    EXPECT_NEAR(hands[0].angle, c.a10000, 1e-3f) << c.what;
+    EXPECT_NEAR(hands[1].angle, c.a1000, 1e-3f) << c.what;
+    EXPECT_NEAR(hands[2].angle, c.a100, 1e-3f) << c.what;
+  }
+}
+
+TEST_F(PanelAltimeter, SettingKnobsTurnTheSettingWithinItsRange)
+{
+  const struct {
+    const char* what;
+    int code;
+    float x, y, dx, dy;
+    float change;
+  } cases[] = {
+      {"98 right knob, upper right", 98, 50, -53, 3, 3, 0.005f},
+      {"98 left knob, lower left", 98, -50, -53, -3, -1, -0.005f},
+      {"98 right knob, on the diagonal", 98, 50, -53, 3, -3, 0},
+      {"94 left knob", 94, -50, -55, 5, 0, 0.005f},
+      {"94 has no second knob at x 0", 94, 0, -55, 5, 0, 0},
+      {"95 right knob", 95, 50, -53, 0, 2, 0.005f},
+      {"96 has no knob", 96, 0, 0, 2, 2, 0},
+      {"99 right knob at 48", 99, 48, -56, 9, 9, 0.005f},
+      {"99 just off the right knob", 99, 48, -56, 11, 0, 0},
+      {"526 left knob", 526, -35, -42, 4, 4, 0.005f},
+      {"137 left knob", 137, -32, -38, -4, -4, -0.005f},
+  };
+  for (const auto& c : cases) {
+    nav.baro_setting_HG = 29.92f;
+    click(update_altitude, c.code, c.x, c.y, c.dx, c.dy);
+    EXPECT_NEAR(nav.baro_setting_HG, 29.92f + c.change, 1e-5f) << c.what;
+  }
+
+  // 200 clicks on the right half raise the setting by an inch.
+  nav.baro_setting_HG = 29.92f;
+  for (int k = 0; k < 200; ++k) click(update_altitude, 97, 50, -55, 4, 0);
+  EXPECT_NEAR(nav.baro_setting_HG, 30.92f, 2e-4f);
+  // Held past the delay: 0.05 inHg a second.
+  mnw.mx = WX + 54, mnw.my = WY - 55;
+  mnw.delay_dragging = 1;
+  for (int k = 0; k < 10; ++k) draw(update_altitude, 97);
+  mnw.delay_dragging = 0;
+  EXPECT_NEAR(nav.baro_setting_HG, 30.97f, 2e-4f);
+  // It stops at 35 and at 0.
+  nav.baro_setting_HG = 34.99f;
+  for (int k = 0; k < 10; ++k) click(update_altitude, 97, 50, -55, 4, 0);
+  EXPECT_EQ(nav.baro_setting_HG, 35.0f);
+  nav.baro_setting_HG = 0.002f;
+  click(update_altitude, 97, 50, -55, -4, 0);
+  EXPECT_EQ(nav.baro_setting_HG, 0.0f);
+  // A later render of the frame draws only.
+  PANEL_frame_step = 0;
+  click(update_altitude, 97, 50, -55, 4, 0);
+  EXPECT_EQ(nav.baro_setting_HG, 0.0f);
+}
+
+TEST_F(PanelAltimeter, CombinedAltimetersAirspeedStrip)
+{
+  s_lft_scroll[5][12] = 10.0f, s_rgt_scroll[5][12] = 41.0f;  // a strip 15 pixels half high
+  const float w = 12.0f;                                      // a quarter of layer 3's 100 pixels, halved
+  veh[0].asi_is_kts = 1;
+  flt[0].v_ind_kts = 100.0f;
+  draw(update_altitude, 137);
+  std::vector<PANEL_draw> quads;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::quad_2d) quads.push_back(d);
+  ASSERT_EQ(quads.size(), 1u);
+  const PANEL_draw& q = quads[0];
+  EXPECT_EQ(q.tex, PANEL_LAYER_BASE[1] + SLOT);
+  EXPECT_FLOAT_EQ(q.x, WX - w);
+  EXPECT_FLOAT_EQ(q.y, WY - 22.0f - 15.0f);
+  EXPECT_FLOAT_EQ(q.w, 2 * w);
+  EXPECT_FLOAT_EQ(q.h, 30.0f);
+  EXPECT_EQ(q.colour, 0);
+  // Its window, layer 3 frame 3 of 4, over it.
+  bool window = false;
+  for (const PANEL_draw& d : overlays(3)) window |= d.frame == 3 && d.frames == 4.0f && d.y == WY - 22.0f;
+  EXPECT_TRUE(window);
+  // Other altimeters have no strip.
+  draw(update_altitude, 99);
+  for (const PANEL_draw& d : PANEL_rec.calls) EXPECT_NE(d.kind, PANEL_draw_kind::quad_2d);
+}
+
+TEST_F(PanelAltimeter, UnknownTypeIsAFatalAlert)
+{
+  for (int code : {101, 0, 612}) {
+    alerts.clear();
+    EXPECT_THROW(draw(update_altitude, code), XException) << code;
+    ASSERT_FALSE(alerts.alerts().empty());
+    const ALERT_record& a = alerts.alerts().back();
+    EXPECT_EQ(a.lines[0], "Bad altimeter type!");
+    EXPECT_EQ(a.lines[1], "");
+    EXPECT_EQ(a.lines[2], "");
+    EXPECT_EQ(a.lines[3], "");
+    EXPECT_EQ(a.type, ALERT_FATAL);
+  }
+}
+
+TEST_F(PanelAltimeter, BallRidesItsArc)
+{
+  cus_dat_1[102] = 50.0f, cus_dat_2[102] = -20.0f;
+  cus_dat_1[101] = 40.0f, cus_dat_2[101] = 5.0f;
+  const struct {
+    void (*handler)();
+    int code;
+    float slip;
+    float x, y;  // the ball's centre from the origin
+    int frame;
+    float frames;
+  } cases[] = {
+      {update_slip, 103, 0, 0, 0, 0, 1},
+      {update_slip, 104, 10, -34.7296f, 3.0384f, 0, 1},
+      {update_slip, 105, -10, 34.7296f, 3.0384f, 0, 1},
+      {update_slip, 103, 90, -200, 200, 0, 1},
+      {update_needle, 102, 10, -8.6824f, 0.7596f - 20.0f, 1, 2},
+      {update_turn, 101, -30, 20.0f, 5.3590f + 5.0f, 1, 2},
+  };
+  for (const auto& c : cases) {
+    flt[0].slip_ind_deg = c.slip;
+    draw(c.handler, c.code);
+    std::vector<PANEL_draw> balls;
+    for (const PANEL_draw& d : overlays(2))
+      if (d.frame == c.frame) balls.push_back(d);
+    ASSERT_EQ(balls.size(), 1u) << c.code << " slip " << c.slip;
+    EXPECT_NEAR(balls[0].x, WX + c.x, 1e-3f) << c.code << " slip " << c.slip;
+    EXPECT_NEAR(balls[0].y, WY + c.y, 1e-3f) << c.code << " slip " << c.slip;
+    EXPECT_EQ(balls[0].frames, c.frames);
+    EXPECT_EQ(balls[0].angle, 0.0f);
+  }
+}
+
+TEST_F(PanelAltimeter, TurnNeedleAndCoordinator)
+{
+  flt[0].slip_ind_deg = 0.0f;
+  flt[0].TR_hdng_ind_deg = 15.0f, flt[0].TR_roll_ind_deg = 20.0f;
+  draw(update_needle, 102);
+  std::vector<PANEL_draw> needle;
+  for (const PANEL_draw& d : overlays(2))
+    if (d.frame == 0) needle.push_back(d);
+  ASSERT_EQ(needle.size(), 1u);
+  EXPECT_EQ(needle[0].angle, 15.0f);
+  EXPECT_EQ(needle[0].frames, 2.0f);
+  EXPECT_TRUE(overlays(3).empty()) << "no cover on the needle";
+
+  draw(update_turn, 101);
+  std::vector<PANEL_draw> symbol;
+  for (const PANEL_draw& d : overlays(2))
+    if (d.frame == 0) symbol.push_back(d);
+  ASSERT_EQ(symbol.size(), 1u);
+  EXPECT_EQ(symbol[0].angle, 110.0f);
+  ASSERT_EQ(overlays(3).size(), 1u);
+  EXPECT_EQ(overlays(3)[0].angle, 0.0f);
+  EXPECT_EQ(PANEL_rec.calls.back().layer, 3) << "the cover over the symbol";
+}
+
+TEST_F(PanelAltimeter, DirectionalGyroCardBugAndKnobs)
+{
+  flt[0].psi_ind_mag[0] = 30.0f, flt[0].psi_ind_mag[1] = 77.0f;  // the vacuum gyro's heading
+  nav.hdg_hold_mag = 100.0f;
+  flt[0].dg_drift[0] = 10.0f;
+  const struct {
+    int code;
+    bool bug, hdg_knob, sync_knob;
+  } cases[] = {{109, true, true, true}, {479, false, false, true}, {528, false, false, false}};
+  for (const auto& c : cases) {
+    draw(update_DG, c.code);
+    ASSERT_EQ(overlays(1).size(), 1u);
+    EXPECT_EQ(overlays(1)[0].angle, -30.0f) << c.code;
+    ASSERT_EQ(overlays(2).size(), c.bug ? 1u : 0u) << c.code;
+    if (c.bug) {
+      EXPECT_EQ(overlays(2)[0].angle, 70.0f);
+    }
+    ASSERT_EQ(overlays(3).size(), 1u);
+    EXPECT_EQ(overlays(3)[0].angle, 0.0f);
+
+    // The heading knob on the left sets the bug; the sync knob on the right
+    // corrects the drift the other way round.
+    const float hold = nav.hdg_hold_mag, drift = flt[0].dg_drift[0];
+    click(update_DG, c.code, -49, -54, 3, 3);
+    EXPECT_EQ(nav.hdg_hold_mag, hold + (c.hdg_knob ? 1.0f : 0.0f)) << c.code;
+    click(update_DG, c.code, 49, -54, 3, 3);
+    EXPECT_EQ(flt[0].dg_drift[0], drift - (c.sync_knob ? 1.0f : 0.0f)) << c.code;
+  }
+}
+
+}  // namespace
