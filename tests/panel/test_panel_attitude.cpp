@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "2_plot_frame.h"
+#include "DO_MAPS.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "IO_UTILS.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
@@ -19,6 +24,10 @@
 #include "p_specs.h"
 #include "p_update.h"
 #include "panel_fixture.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -519,6 +528,117 @@ TEST_F(PanelAttitude, FiltersStepOnceAFrameWhateverTheHorizonsAndRenders)
   ASSERT_EQ(mixed.size(), 3u);
   EXPECT_NEAR(mixed[0], one[0], 1e-3f);
   EXPECT_NEAR(mixed[2], one[1], 1e-3f);
+}
+
+// The attitude ball drawn into a real window: a sheet whose lower half is
+// ground and upper half sky, seen through the instrument's clip box.
+class PanelAttitudeDisplay : public ::testing::Test {
+protected:
+  static constexpr int W = 1024, H = 768, BALL_SLOT = 7;
+  static constexpr float CX = 512.0f, CY = 384.0f;
+
+  void SetUp() override
+  {
+    start_records_in(dir.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    // Layer 1: ground below the sheet's middle row, sky above. Layer 4: a
+    // clear bezel 200 x 160, so the clip box is 99 x 79 about the centre.
+    std::vector<uint8_t> sheet(64 * 64 * 4), clear(256 * 256 * 4, 0);
+    for (int t = 0; t < 64; ++t) {
+      for (int s = 0; s < 64; ++s) {
+        uint8_t* p = &sheet[(t * 64 + s) * 4];
+        const uint8_t* c = t < 32 ? GROUND : SKY;
+        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+      }
+    }
+    upload(PANEL_LAYER_BASE[1] + BALL_SLOT, 64, 64, 64, 64, sheet);
+    upload(PANEL_LAYER_BASE[4] + BALL_SLOT, 256, 256, 200, 160, clear);
+    for (int layer : {2, 3}) ren.tex_dx_vis[PANEL_LAYER_BASE[layer] + BALL_SLOT] = 0.0f;
+    col_rgb[42][0] = col_rgb[42][1] = col_rgb[42][2] = 1.0f;
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+    ren.current_alpha = 1.0f;
+    stg.avionics = 1;
+    PANEL_frame_step = 1;
+  }
+  void TearDown() override
+  {
+    PLAT_release_window();
+    PLAT_clear_messages();
+    num_texes = 1;
+    for (int& t : o_tex) t = -1;
+  }
+  void upload(int tex, int w, int h, float vis_w, float vis_h, const std::vector<uint8_t>& rgba)
+  {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int& t : o_tex) t = -1;
+    ren.tex_dx_tot[tex] = static_cast<float>(w), ren.tex_dy_tot[tex] = static_cast<float>(h);
+    ren.tex_dx_vis[tex] = vis_w, ren.tex_dy_vis[tex] = vis_h;
+  }
+  // The ball at the window's centre, pitched and banked; the window's pixels.
+  shot_image draw(float pitch, float bank)
+  {
+    flt[0].the = pitch, flt[0].phi = bank;
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ins_index = BALL_SLOT, ins_type = 532, ins_size = 1.0f;
+    mnw.win_x = CX, mnw.win_y = CY;
+    update_art_horiz();
+    glFinish();
+    return SHOT_grab(W, H);
+  }
+  // Which of the two the pixel at (dx, dy) from the centre shows: 'g', 's',
+  // or '-' for neither.
+  static char at(const shot_image& img, int dx, int dy)
+  {
+    const uint8_t* p = img.px(static_cast<int>(CX) + dx, static_cast<int>(CY) + dy);
+    const auto near = [&](const uint8_t* c) {
+      return std::abs(p[0] - c[0]) < 12 && std::abs(p[1] - c[1]) < 12 && std::abs(p[2] - c[2]) < 12;
+    };
+    return near(GROUND) ? 'g' : near(SKY) ? 's' : '-';
+  }
+
+  static constexpr uint8_t GROUND[3] = {140, 90, 40}, SKY[3] = {60, 130, 220};
+  TempDir dir;
+};
+
+TEST_F(PanelAttitudeDisplay, BallShowsSkyAboveAndGroundBelowTurningWithTheBank)
+{
+  const shot_image level = draw(0.0f, 0.0f);
+  EXPECT_EQ(at(level, 0, 30), 's');
+  EXPECT_EQ(at(level, 0, 70), 's');
+  EXPECT_EQ(at(level, 0, -30), 'g');
+  EXPECT_EQ(at(level, -90, -70), 'g');
+  EXPECT_EQ(at(level, 90, 70), 's');
+  // Nothing outside the clip box.
+  EXPECT_EQ(at(level, 0, 85), '-');
+  EXPECT_EQ(at(level, 105, 0), '-');
+  SHOT_write_png("attitude_ball_level.png", level);
+
+  // Banked 90 degrees right: the boundary stands upright, the sky on the left.
+  const shot_image banked = draw(0.0f, 90.0f);
+  for (int dy : {-60, -20, 20, 60}) {
+    EXPECT_EQ(at(banked, -30, dy), 's') << dy;
+    EXPECT_EQ(at(banked, 30, dy), 'g') << dy;
+  }
+  SHOT_write_png("attitude_ball_bank_90.png", banked);
+
+  // Nose up: the horizon sinks below the centre.
+  const shot_image up = draw(10.0f, 0.0f);
+  EXPECT_EQ(at(up, 0, 0), 's');
+  EXPECT_EQ(at(up, 0, -10), 's');
+  EXPECT_EQ(at(up, 0, -70), 'g');
 }
 
 }  // namespace
