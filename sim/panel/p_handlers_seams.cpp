@@ -37,7 +37,6 @@ void update_cabin_press() {}
 void update_water_quan() {}
 void update_dme_dig_disp() {}
 void update_engine_sync() {}
-void plot_solid_0_10_vert_readouts() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}

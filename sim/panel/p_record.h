@@ -22,6 +22,9 @@ struct PANEL_draw {
   int lit;         // self-lit (palette entry 42) rather than panel-lit
   int ins;         // slot (ins_index) and type (ins_type) the drawing served
   int type;
+  // Texture rectangle of a textured quad in texels (columns s, rows t) of the
+  // slot's image, where the drawing chose it; 0 elsewhere.
+  float s1 = 0.0f, t1 = 0.0f, s2 = 0.0f, t2 = 0.0f;
 };
 
 struct PANEL_recorder {
