@@ -7,6 +7,7 @@
 #include "HL_ALERT.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "OGL_STATE.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
@@ -80,27 +81,31 @@ void plot_windows(const altimeter_kind& a)
   if (a.in_x > 5.0f) plot_solid_0_10_vert(a.in_x, a.win_y, baro * 100.0f, 4, 2, a.masks, 0);
 }
 
-// The combined altimeter's airspeed strip: painted across layer 1 so that it
-// runs sideways on the instrument, the speed's texel row at its middle.
+// The combined altimeter's airspeed strip: painted down layer 1 so that it
+// runs sideways on the instrument, the speed's texel row at its middle. The
+// record keeps the strip's texels as drawn: columns s1 at its lower edge and
+// s2 at its upper edge, rows t1 at its left end and t2 at its right end.
 void plot_speed_strip()
 {
   float v = flt[0].v_ind_kts;
   if (veh[0].asi_is_kts == 0) v *= con.nm_to_sm;
   const float c = std::clamp(24.0f + 0.4f * v, 24.0f, 244.0f);
   const int tex = PANEL_LAYER_BASE[1] + ins_index;
+  const float lft = s_lft_scroll[STRIP_SCROLL][STRIP_ROW], rgt = s_rgt_scroll[STRIP_SCROLL][STRIP_ROW];
   const float w = std::trunc(ren.tex_dx_vis[PANEL_LAYER_BASE[3] + ins_index] / 4.0f * 0.5f);
-  const float e = std::trunc((s_rgt_scroll[STRIP_SCROLL][STRIP_ROW] - s_lft_scroll[STRIP_SCROLL][STRIP_ROW]) * 0.5f);
-  const float s = ins_size, X = mnw.win_x, Y = mnw.win_y - 22.0f * s;
-  const float dx = ren.tex_dx_tot[tex] > 0.0f ? 1.0f / ren.tex_dx_tot[tex] : 0.0f;
-  const float dy = ren.tex_dy_tot[tex] > 0.0f ? 1.0f / ren.tex_dy_tot[tex] : 0.0f;
-  const float s_low = s_rgt_scroll[STRIP_SCROLL][STRIP_ROW] * dx, s_high = s_lft_scroll[STRIP_SCROLL][STRIP_ROW] * dx;
-  const float t_left = (c - w) * dy, t_right = (c + w) * dy;
-  PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 1, 0, 1.0f, 0, X - w * s, Y - e * s, 2.0f * w * s, 2.0f * e * s, 0.0f,
-                 0, 1.0f, 0, 0, 0});
+  const float e = std::trunc((rgt - lft) * 0.5f);
+  const float s = ins_size, y = -22.0f * s;  // the centre, from the instrument's origin
+  PANEL_draw d{PANEL_draw_kind::quad_2d, tex, 1, 0, 1.0f, 0, mnw.win_x - w * s, mnw.win_y + y - e * s, 2.0f * w * s,
+               2.0f * e * s, 0.0f, 0, 1.0f, 0, 0, 0};
+  d.s1 = rgt, d.s2 = lft, d.t1 = c - w, d.t2 = c + w;
+  PANEL_rec_add(d);
   if (PANEL_rec_draws()) {
-    // Clockwise from the lower left, as every panel quad.
-    OGL_2dquad(tex, 0, 1.0f, X - w * s, Y - e * s, s_low, t_left, X - w * s, Y + e * s, s_high, t_left, X + w * s,
-               Y + e * s, s_high, t_right, X + w * s, Y - e * s, s_low, t_right, 1, 1);
+    const float sx = ren.tex_dx_tot[tex] > 0.0f ? 1.0f / ren.tex_dx_tot[tex] : 0.0f;
+    const float ty = ren.tex_dy_tot[tex] > 0.0f ? 1.0f / ren.tex_dy_tot[tex] : 0.0f;
+    const float s_low = rgt * sx, s_high = lft * sx, t_left = (c - w) * ty, t_right = (c + w) * ty;
+    // Window-relative corners, clockwise from the lower left as every panel quad.
+    OGL_2dquad(tex, 0, 1.0f, -w * s, y - e * s, s_low, t_left, -w * s, y + e * s, s_high, t_left, w * s, y + e * s,
+               s_high, t_right, w * s, y - e * s, s_low, t_right, 1, OGL_AL_BLEND);
   }
   plot_ins_overlay(0.0f, -22.0f, 0.0f, 3, 4.0f, 0, 0, 3);
 }

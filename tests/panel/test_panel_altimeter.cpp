@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int SLOT = 3;
 constexpr float WX = 100.0f, WY = 200.0f;
+constexpr float RUN = 140.0f;  // texel rows of a drum run
 
 class PanelAltimeter : public PanelTest {
 protected:
@@ -30,11 +32,27 @@ protected:
     saved_flt = flt[0], saved_nav = nav;
     saved_use = veh[0].cus_rnd_use[3], saved_kts = veh[0].asi_is_kts;
     for (int code : {101, 102}) saved_cus[code - 101][0] = cus_dat_1[code], saved_cus[code - 101][1] = cus_dat_2[code];
-    saved_scroll[0] = s_lft_scroll[5][12], saved_scroll[1] = s_rgt_scroll[5][12];
+    std::memcpy(saved_s_lft, s_lft_scroll, sizeof saved_s_lft), std::memcpy(saved_s_rgt, s_rgt_scroll, sizeof saved_s_rgt);
+    std::memcpy(saved_t_bot, t_bot_scroll, sizeof saved_t_bot), std::memcpy(saved_t_top, t_top_scroll, sizeof saved_t_top);
+    for (int line = 0; line < SPEC_TAPE_LINES; ++line) {
+      saved_tape6[line][0] = t_bot_tape[6][line], saved_tape6[line][1] = t_top_tape[6][line];
+      saved_tape6[line][2] = v_bot_tape[6][line], saved_tape6[line][3] = v_top_tape[6][line];
+      saved_tape6[line][4] = misc1_tape[6][line];
+    }
+    saved_hg_tomil = con.hg_tomil, saved_nm_to_sm = con.nm_to_sm, saved_metric = con.metric_press;
+    con.hg_tomil = 33.8639f, con.nm_to_sm = 1.15078f, con.metric_press = 0;
+    // Layer 1 holds the drum runs, 140 texels high (10 a cell); the scroll
+    // files give each drum a run of its own.
     for (int layer = 1; layer <= 4; ++layer) {
       const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 100.0f, ren.tex_dy_vis[tex] = 80.0f;
+      ren.tex_dx_vis[tex] = 100.0f, ren.tex_dy_vis[tex] = layer == 1 ? RUN : 80.0f;
       ren.tex_dx_tot[tex] = 128.0f, ren.tex_dy_tot[tex] = 256.0f;
+    }
+    for (int f = 0; f < SPEC_SCROLLS; ++f) {
+      for (int r = 0; r < SPEC_SCROLL_ROWS; ++r) {
+        s_lft_scroll[f][r] = 10.0f * r, s_rgt_scroll[f][r] = 10.0f * r + 10.0f;
+        t_bot_scroll[f][r] = 0.0f, t_top_scroll[f][r] = RUN;
+      }
     }
     veh[0].cus_rnd_use[3] = 0;
     nav.baro_setting_HG = 29.92f;
@@ -51,7 +69,14 @@ protected:
     flt[0] = saved_flt, nav = saved_nav;
     veh[0].cus_rnd_use[3] = saved_use, veh[0].asi_is_kts = saved_kts;
     for (int code : {101, 102}) cus_dat_1[code] = saved_cus[code - 101][0], cus_dat_2[code] = saved_cus[code - 101][1];
-    s_lft_scroll[5][12] = saved_scroll[0], s_rgt_scroll[5][12] = saved_scroll[1];
+    std::memcpy(s_lft_scroll, saved_s_lft, sizeof saved_s_lft), std::memcpy(s_rgt_scroll, saved_s_rgt, sizeof saved_s_rgt);
+    std::memcpy(t_bot_scroll, saved_t_bot, sizeof saved_t_bot), std::memcpy(t_top_scroll, saved_t_top, sizeof saved_t_top);
+    for (int line = 0; line < SPEC_TAPE_LINES; ++line) {
+      t_bot_tape[6][line] = saved_tape6[line][0], t_top_tape[6][line] = saved_tape6[line][1];
+      v_bot_tape[6][line] = saved_tape6[line][2], v_top_tape[6][line] = saved_tape6[line][3];
+      misc1_tape[6][line] = saved_tape6[line][4];
+    }
+    con.hg_tomil = saved_hg_tomil, con.nm_to_sm = saved_nm_to_sm, con.metric_press = saved_metric;
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
@@ -84,8 +109,36 @@ protected:
   nav_struct saved_nav;
   int saved_use = 0, saved_kts = 0;
   float saved_cus[2][2];
-  float saved_scroll[2];
+  float saved_s_lft[SPEC_SCROLLS][SPEC_SCROLL_ROWS], saved_s_rgt[SPEC_SCROLLS][SPEC_SCROLL_ROWS];
+  float saved_t_bot[SPEC_SCROLLS][SPEC_SCROLL_ROWS], saved_t_top[SPEC_SCROLLS][SPEC_SCROLL_ROWS];
+  float saved_tape6[SPEC_TAPE_LINES][5];
+  float saved_hg_tomil = 0, saved_nm_to_sm = 0;
+  int saved_metric = 0;
 };
+
+// One drum counter as drawn: its drums' positions left to right (0..9 the
+// digits, 10 the upper zero) and the mask frame that closes it.
+struct counter {
+  std::vector<float> drums;
+  PANEL_draw mask;
+};
+
+// The counters of the recording: a run of drum quads ends at its mask.
+std::vector<counter> counters()
+{
+  std::vector<counter> out;
+  counter c;
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.kind == PANEL_draw_kind::quad_2d && d.layer == 1) {
+      c.drums.push_back(0.5f * (d.t1 + d.t2) * 14.0f / RUN - 1.5f);
+    } else if (d.kind == PANEL_draw_kind::overlay && d.layer == 3 && !c.drums.empty()) {
+      c.mask = d;
+      out.push_back(c);
+      c = counter{};
+    }
+  }
+  return out;
+}
 
 TEST_F(PanelAltimeter, HandsTurnOncePer1000And10000And100000Feet)
 {
@@ -190,28 +243,140 @@ TEST_F(PanelAltimeter, SettingKnobsTurnTheSettingWithinItsRange)
 TEST_F(PanelAltimeter, CombinedAltimetersAirspeedStrip)
 {
   s_lft_scroll[5][12] = 10.0f, s_rgt_scroll[5][12] = 41.0f;  // a strip 15 pixels half high
+  flt[0].h_ind_ft = 0.0f;
   const float w = 12.0f;                                      // a quarter of layer 3's 100 pixels, halved
   veh[0].asi_is_kts = 1;
   flt[0].v_ind_kts = 100.0f;
   draw(update_altitude, 137);
-  std::vector<PANEL_draw> quads;
-  for (const PANEL_draw& d : PANEL_rec.calls)
-    if (d.kind == PANEL_draw_kind::quad_2d) quads.push_back(d);
-  ASSERT_EQ(quads.size(), 1u);
-  const PANEL_draw& q = quads[0];
+  const auto strips = [] {
+    std::vector<PANEL_draw> out;
+    for (const PANEL_draw& d : PANEL_rec.calls)
+      if (d.kind == PANEL_draw_kind::quad_2d && d.s1 > d.s2) out.push_back(d);  // the drums run upright
+    return out;
+  };
+  ASSERT_EQ(strips().size(), 1u);
+  const PANEL_draw q = strips()[0];
   EXPECT_EQ(q.tex, PANEL_LAYER_BASE[1] + SLOT);
   EXPECT_FLOAT_EQ(q.x, WX - w);
   EXPECT_FLOAT_EQ(q.y, WY - 22.0f - 15.0f);
   EXPECT_FLOAT_EQ(q.w, 2 * w);
   EXPECT_FLOAT_EQ(q.h, 30.0f);
   EXPECT_EQ(q.colour, 0);
+  // Sideways: the texel columns of the scroll row across it, lower edge from
+  // its right column; the speed's texel row in the middle of its length.
+  EXPECT_EQ(q.s1, 41.0f);
+  EXPECT_EQ(q.s2, 10.0f);
+  const struct {
+    int kts;
+    float v, row;
+  } speeds[] = {
+      {1, 100, 64},  {1, 0, 24},   {1, -50, 24},  {1, 550, 244},
+      {1, 1000, 244}, {0, 100, 24 + 40 * 1.15078f},
+  };
+  for (const auto& c : speeds) {
+    veh[0].asi_is_kts = c.kts, flt[0].v_ind_kts = c.v;
+    draw(update_altitude, 137);
+    ASSERT_EQ(strips().size(), 1u);
+    const PANEL_draw d = strips()[0];
+    EXPECT_NEAR(0.5f * (d.t1 + d.t2), c.row, 1e-3f) << c.v << (c.kts ? " kt" : " mph");
+    EXPECT_EQ(d.t2 - d.t1, 2 * w);
+  }
   // Its window, layer 3 frame 3 of 4, over it.
   bool window = false;
   for (const PANEL_draw& d : overlays(3)) window |= d.frame == 3 && d.frames == 4.0f && d.y == WY - 22.0f;
   EXPECT_TRUE(window);
   // Other altimeters have no strip.
   draw(update_altitude, 99);
-  for (const PANEL_draw& d : PANEL_rec.calls) EXPECT_NE(d.kind, PANEL_draw_kind::quad_2d);
+  EXPECT_TRUE(strips().empty());
+}
+
+TEST_F(PanelAltimeter, AltitudeDrumsAndPressureWindows)
+{
+  flt[0].h_ind_ft = 12345.0f;
+  nav.baro_setting_HG = 29.92f;  // 1013.2 mb
+  const std::vector<float> mb = {1, 10, 1, 3.208f}, inch = {2, 9, 9, 2};
+  const struct {
+    int code;
+    float drum_x, drum_y;
+    std::vector<float> drum;
+    float win_y, mb_x, in_x;
+    float masks;
+  } cases[] = {
+      {97, 1, 19, {1, 2, 3.45f}, -21, -18, 19, 3},    {98, 2, 20, {1, 2, 3.45f}, -23, -20, 20, 3},
+      {99, 1, 18, {1, 2, 3, 4.5f}, -25, -20, 19, 3},  {526, 0, 12, {1, 2, 3.45f}, -15, -15, 12, 3},
+      {137, -1, 19, {1, 2, 3.45f}, -6, -26, 26, 4},
+  };
+  for (const auto& c : cases) {
+    draw(update_altitude, c.code);
+    std::vector<counter> got = counters();
+    if (c.code == 137) got.pop_back();  // the airspeed strip under its own window, drawn after the drums
+    ASSERT_EQ(got.size(), 3u) << c.code;
+    const float xs[] = {c.drum_x, c.mb_x, c.in_x}, ys[] = {c.drum_y, c.win_y, c.win_y};
+    const std::vector<float>* want[] = {&c.drum, &mb, &inch};
+    for (int k = 0; k < 3; ++k) {
+      const counter& n = got[k];
+      EXPECT_EQ(n.mask.frame, k) << c.code << " counter " << k;
+      EXPECT_EQ(n.mask.frames, c.masks) << c.code;
+      EXPECT_EQ(n.mask.x, WX + xs[k]) << c.code << " counter " << k;
+      EXPECT_EQ(n.mask.y, WY + ys[k]) << c.code << " counter " << k;
+      ASSERT_EQ(n.drums.size(), want[k]->size()) << c.code << " counter " << k;
+      for (size_t j = 0; j < n.drums.size(); ++j)
+        EXPECT_NEAR(n.drums[j], (*want[k])[j], 2e-3f) << c.code << " counter " << k << " drum " << j;
+    }
+  }
+
+  // The linear altimeter is a counter alone.
+  draw(update_altitude, 100);
+  std::vector<counter> linear = counters();
+  ASSERT_EQ(linear.size(), 1u);
+  EXPECT_EQ(linear[0].mask.frames, 1.0f);
+  EXPECT_EQ(linear[0].mask.x, WX);
+  ASSERT_EQ(linear[0].drums.size(), 3u);
+  EXPECT_NEAR(linear[0].drums[2], 3.45f, 2e-3f);
+  EXPECT_TRUE(overlays(2).empty()) << "no hands";
+
+  // One window: inches, or millibars when pressures are shown metric.
+  draw(update_altitude, 95);
+  ASSERT_EQ(counters().size(), 1u);
+  EXPECT_EQ(counters()[0].mask.x, WX);
+  EXPECT_EQ(counters()[0].mask.y, WY - 27.0f);
+  EXPECT_EQ(counters()[0].mask.frames, 1.0f);
+  EXPECT_EQ(counters()[0].drums, inch);
+  con.metric_press = 1;
+  draw(update_altitude, 95);
+  ASSERT_EQ(counters().size(), 1u);
+  ASSERT_EQ(counters()[0].drums.size(), 4u);
+  EXPECT_NEAR(counters()[0].drums[3], 3.208f, 2e-3f);
+  // No drums at all on the plain altimeters.
+  for (int code : {96, 525}) {
+    draw(update_altitude, code);
+    EXPECT_TRUE(counters().empty()) << code;
+  }
+}
+
+TEST_F(PanelAltimeter, PressureTapesStandAtTheTapeTablesColumns)
+{
+  // Line 0 millibars 900..1100 over rows 0..200, line 1 inches 28..31 over 0..300.
+  t_bot_tape[6][0] = 0, t_top_tape[6][0] = 200, v_bot_tape[6][0] = 900, v_top_tape[6][0] = 1100;
+  t_bot_tape[6][1] = 0, t_top_tape[6][1] = 300, v_bot_tape[6][1] = 28, v_top_tape[6][1] = 31;
+  misc1_tape[6][0] = -23.0f, misc1_tape[6][1] = 17.0f;
+  nav.baro_setting_HG = 29.92f;
+  draw(update_altitude, 94);
+  std::vector<PANEL_draw> tapes, masks;
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.kind == PANEL_draw_kind::quad_2d) tapes.push_back(d);
+    if (d.kind == PANEL_draw_kind::overlay && d.layer == 3) masks.push_back(d);
+  }
+  ASSERT_EQ(tapes.size(), 2u);
+  ASSERT_EQ(masks.size(), 2u);
+  EXPECT_NEAR(0.5f * (tapes[0].t1 + tapes[0].t2), 113.2f, 0.01f) << "1013.2 mb";
+  EXPECT_NEAR(0.5f * (tapes[1].t1 + tapes[1].t2), 192.0f, 0.01f) << "29.92 inHg";
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(masks[k].frame, k);
+    EXPECT_EQ(masks[k].frames, 2.0f);
+    EXPECT_EQ(masks[k].x, WX + misc1_tape[6][k]);
+    EXPECT_EQ(masks[k].y, WY);
+  }
 }
 
 TEST_F(PanelAltimeter, UnknownTypeIsAFatalAlert)
