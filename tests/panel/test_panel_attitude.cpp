@@ -585,14 +585,15 @@ protected:
     ren.tex_dx_tot[tex] = static_cast<float>(w), ren.tex_dy_tot[tex] = static_cast<float>(h);
     ren.tex_dx_vis[tex] = vis_w, ren.tex_dy_vis[tex] = vis_h;
   }
-  // The ball at the window's centre, pitched and banked; the window's pixels.
-  shot_image draw(float pitch, float bank)
+  // The horizon at the window's centre, pitched and banked (the ball by the
+  // true attitude, the card by the indicated); the window's pixels.
+  shot_image draw(float pitch, float bank, int code = 532)
   {
-    flt[0].the = pitch, flt[0].phi = bank;
+    flt[0].the = flt[0].the_ind[0] = pitch, flt[0].phi = flt[0].phi_ind[0] = bank;
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ins_index = BALL_SLOT, ins_type = 532, ins_size = 1.0f;
+    ins_index = BALL_SLOT, ins_type = code, ins_size = 1.0f;
     mnw.win_x = CX, mnw.win_y = CY;
     update_art_horiz();
     glFinish();
@@ -639,6 +640,33 @@ TEST_F(PanelAttitudeDisplay, BallShowsSkyAboveAndGroundBelowTurningWithTheBank)
   EXPECT_EQ(at(up, 0, 0), 's');
   EXPECT_EQ(at(up, 0, -10), 's');
   EXPECT_EQ(at(up, 0, -70), 'g');
+}
+
+TEST_F(PanelAttitudeDisplay, CardsHorizonLineSinksByPitchTimesTheScale)
+{
+  // A 128-texel card, ground below its middle row and sky above, on tape 7's
+  // scale of 2 pixels a degree.
+  std::vector<uint8_t> card(128 * 128 * 4);
+  for (int t = 0; t < 128; ++t) {
+    for (int k = 0; k < 128; ++k) {
+      uint8_t* p = &card[(t * 128 + k) * 4];
+      const uint8_t* c = t < 64 ? GROUND : SKY;
+      p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+    }
+  }
+  upload(PANEL_LAYER_BASE[1] + BALL_SLOT, 128, 128, 128, 128, card);
+  const float kept[4] = {t_bot_tape[7][0], t_top_tape[7][0], v_bot_tape[7][0], v_top_tape[7][0]};
+  t_bot_tape[7][0] = 10.0f, t_top_tape[7][0] = 50.0f, v_bot_tape[7][0] = -10.0f, v_top_tape[7][0] = 10.0f;
+  const shot_image level = draw(0.0f, 0.0f, 520);
+  EXPECT_EQ(at(level, 0, 2), 's');
+  EXPECT_EQ(at(level, 0, -3), 'g');
+  const shot_image up = draw(10.0f, 0.0f, 520);
+  EXPECT_EQ(at(up, 0, -17), 's');
+  EXPECT_EQ(at(up, 0, -23), 'g');
+  EXPECT_EQ(at(up, 30, -17), 's');
+  EXPECT_EQ(at(up, -30, -23), 'g');
+  SHOT_write_png("attitude_card_pitch_10.png", up);
+  t_bot_tape[7][0] = kept[0], t_top_tape[7][0] = kept[1], v_bot_tape[7][0] = kept[2], v_top_tape[7][0] = kept[3];
 }
 
 }  // namespace
