@@ -31,9 +31,14 @@ protected:
     PanelTest::SetUp();
     saved_flt = flt[0], saved_nav = nav;
     saved_use = veh[0].cus_rnd_use[3], saved_kts = veh[0].asi_is_kts;
+    const veh_struct& v = veh[0];
+    saved_scale[0] = v.cus_rnd_lo_val[3], saved_scale[1] = v.cus_rnd_hi_val[3];
+    saved_scale[2] = v.cus_rnd_lo_ang[3], saved_scale[3] = v.cus_rnd_hi_ang[3];
     for (int code : {101, 102}) saved_cus[code - 101][0] = cus_dat_1[code], saved_cus[code - 101][1] = cus_dat_2[code];
-    std::memcpy(saved_s_lft, s_lft_scroll, sizeof saved_s_lft), std::memcpy(saved_s_rgt, s_rgt_scroll, sizeof saved_s_rgt);
-    std::memcpy(saved_t_bot, t_bot_scroll, sizeof saved_t_bot), std::memcpy(saved_t_top, t_top_scroll, sizeof saved_t_top);
+    std::memcpy(saved_s_lft, s_lft_scroll, sizeof saved_s_lft);
+    std::memcpy(saved_s_rgt, s_rgt_scroll, sizeof saved_s_rgt);
+    std::memcpy(saved_t_bot, t_bot_scroll, sizeof saved_t_bot);
+    std::memcpy(saved_t_top, t_top_scroll, sizeof saved_t_top);
     for (int line = 0; line < SPEC_TAPE_LINES; ++line) {
       saved_tape6[line][0] = t_bot_tape[6][line], saved_tape6[line][1] = t_top_tape[6][line];
       saved_tape6[line][2] = v_bot_tape[6][line], saved_tape6[line][3] = v_top_tape[6][line];
@@ -68,9 +73,14 @@ protected:
     PANEL_rec_stop();
     flt[0] = saved_flt, nav = saved_nav;
     veh[0].cus_rnd_use[3] = saved_use, veh[0].asi_is_kts = saved_kts;
+    veh_struct& v = veh[0];
+    v.cus_rnd_lo_val[3] = saved_scale[0], v.cus_rnd_hi_val[3] = saved_scale[1];
+    v.cus_rnd_lo_ang[3] = saved_scale[2], v.cus_rnd_hi_ang[3] = saved_scale[3];
     for (int code : {101, 102}) cus_dat_1[code] = saved_cus[code - 101][0], cus_dat_2[code] = saved_cus[code - 101][1];
-    std::memcpy(s_lft_scroll, saved_s_lft, sizeof saved_s_lft), std::memcpy(s_rgt_scroll, saved_s_rgt, sizeof saved_s_rgt);
-    std::memcpy(t_bot_scroll, saved_t_bot, sizeof saved_t_bot), std::memcpy(t_top_scroll, saved_t_top, sizeof saved_t_top);
+    std::memcpy(s_lft_scroll, saved_s_lft, sizeof saved_s_lft);
+    std::memcpy(s_rgt_scroll, saved_s_rgt, sizeof saved_s_rgt);
+    std::memcpy(t_bot_scroll, saved_t_bot, sizeof saved_t_bot);
+    std::memcpy(t_top_scroll, saved_t_top, sizeof saved_t_top);
     for (int line = 0; line < SPEC_TAPE_LINES; ++line) {
       t_bot_tape[6][line] = saved_tape6[line][0], t_top_tape[6][line] = saved_tape6[line][1];
       v_bot_tape[6][line] = saved_tape6[line][2], v_top_tape[6][line] = saved_tape6[line][3];
@@ -108,6 +118,7 @@ protected:
   flt_struct saved_flt;
   nav_struct saved_nav;
   int saved_use = 0, saved_kts = 0;
+  float saved_scale[4];
   float saved_cus[2][2];
   float saved_s_lft[SPEC_SCROLLS][SPEC_SCROLL_ROWS], saved_s_rgt[SPEC_SCROLLS][SPEC_SCROLL_ROWS];
   float saved_t_bot[SPEC_SCROLLS][SPEC_SCROLL_ROWS], saved_t_top[SPEC_SCROLLS][SPEC_SCROLL_ROWS];

@@ -58,7 +58,10 @@ protected:
       v_bot_tape[t][0] = -10.0f, v_top_tape[t][0] = 10.0f;
     }
     flt_struct& f = flt[0];
-    for (int g = 0; g < FLT_GYRO_SETS; ++g) f.phi_ind[g] = f.the_ind[g] = f.psi_ind_mag[g] = 0.0f, f.gyro_force[g] = 1.0f;
+    for (int g = 0; g < FLT_GYRO_SETS; ++g) {
+      f.phi_ind[g] = f.the_ind[g] = f.psi_ind_mag[g] = 0.0f;
+      f.gyro_force[g] = 1.0f;
+    }
     f.phi = f.the = 0.0f, f.slip_ind_deg = 0.0f;
     for (int k = 0; k < FLT_FAIL_SLOTS; ++k) f.fail_stat[k] = 0;
     // Bus power from a charged battery, avionics on.
