@@ -13,6 +13,7 @@
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
+#include "integ_acf.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
@@ -88,6 +89,13 @@ void clip(int on, float x, float y, float dx, float dy)
   else OGL_scissors_end();
 }
 
+// A filled rectangle at an absolute screen place.
+void fill(int colour, float alpha, float x, float y, float dx, float dy)
+{
+  PANEL_rec_add({PANEL_draw_kind::rect, -1, 0, 1, 1.0f, 0, x, y, dx, dy, 0.0f, colour, alpha, 0, 0, 0});
+  if (PANEL_rec_draws()) OGL_fillrect(colour, alpha, x - mnw.win_x, y - mnw.win_y, dx, dy);
+}
+
 // The tape of plot_solid_tape_vert's types, -1 for another type.
 int vert_tape_of(int type)
 {
@@ -114,8 +122,135 @@ int scroll_of(int type)
 
 }  // namespace
 
-void plot_clear_tape(float, float, float, float, float, int, float, int, int, float, int, int) {}
-void plot_solid_tape_horz(float, float, float, int, int, int) {}
+void plot_clear_tape(float x_num, float x_tic, float y_ctr, float y_siz, float input, int dig, float sma_tic_mod,
+                     int big_tic_mod, int num_mod, float pix_per_unit, int dir, int num_digits)
+{
+  const float z = ins_size;
+  const bool horizontal = dir == 0;
+  // Screen places: "across" is x for a vertical tape, y for a horizontal one.
+  const float across0 = horizontal ? mnw.win_y : mnw.win_x, along0 = horizontal ? mnw.win_x : mnw.win_y;
+  {
+    const float a1 = (x_tic - 100.0f) * z + across0, al1 = (y_ctr - y_siz + 1.0f) * z + along0;
+    const float da = 200.0f * z, dal = (2.0f * y_siz - 2.0f) * z;
+    if (horizontal) clip(1, al1, a1, dal, da);
+    else clip(1, a1, al1, da, dal);
+  }
+  const float xn = x_num * z, xt = x_tic * z, yc = y_ctr * z, ys = y_siz * z, ppu = pix_per_unit * z;
+  const double p = std::max(static_cast<double>(ppu), 0.01);
+  const double h = (static_cast<double>(ys) + 12.0 * z) / p;
+  const double step = sma_tic_mod;
+
+  const int tex = layer_tex(4);
+  const float rows = num_digits > 0 ? static_cast<float>(num_digits) : 1.0f;
+  const float w = vis_w(tex) * inv_num_NUM * z;  // one glyph, scaled
+  // A spacing not above 0 would never end the run: no ticks. Nor may a tiny
+  // one run more ticks than the window has pixels for, one a pixel.
+  long long first = 0, count = 0;
+  if (step > 0.0 && std::isfinite(step) && std::isfinite(input) && std::isfinite(h)) {
+    const double lo = std::round((input - h) / step), hi = std::round((input + h) / step);
+    const double lo_i = dir == 1 && lo < 0.0 ? 0.0 : lo;
+    const double n = hi - lo_i + 1.0;
+    const double fit = std::min(2.0 * (std::fabs(static_cast<double>(ys)) + 12.0 * z) + 3.0, 65536.0);
+    if (std::isfinite(n) && n > 0.0 && std::fabs(lo_i) < 9e15) {
+      const double take = std::min(n, std::floor(fit));
+      first = static_cast<long long>(lo_i + std::floor((n - take) * 0.5));
+      count = static_cast<long long>(take);
+    }
+  }
+
+  const bool draws = PANEL_rec_draws();
+  if (draws) {
+    batch_state(tex, COL_SELF_LIT, 1.0f);
+    glBegin(GL_QUADS);
+  }
+  const float across_tic = xt + across0, across_num = xn + across0;
+  for (long long k = 0; k < count; ++k) {
+    const double v = static_cast<double>(first + k) * step;
+    const float a = static_cast<float>((v - input) * ppu) + yc + along0;
+    const double n = std::round(std::fabs(v));
+    const int tick_row = big_tic_mod > 0 && std::fmod(n, big_tic_mod) == 0.0 ? 0 : 1;
+    if (horizontal) NUM_plot_dig_INLOOP(a, across_tic, static_cast<int>(NUM_tick), tick_row, tex, rows);
+    else NUM_plot_dig_INLOOP(across_tic, a, static_cast<int>(NUM_tick), tick_row, tex, rows);
+    if (!(num_mod > 0 && std::fmod(n, num_mod) == 0.0 && std::fabs(n - std::fabs(v)) < 0.01)) continue;
+
+    // The shown value: its size on a vertical tape; a heading on a horizontal
+    // one, brought into 0..360 (360 stays 360).
+    double shown = n;
+    if (horizontal) {
+      double hd = v;
+      if (hd < 0.0) {
+        hd = std::fmod(hd, 360.0) + 360.0;
+        if (hd >= 360.0) hd -= 360.0;
+      } else if (hd > 360.0) {
+        hd = std::fmod(hd, 360.0);
+        if (hd == 0.0) hd = 360.0;
+      }
+      shown = std::round(hd);
+    }
+    // Right-aligned in a field of dig glyphs from one glyph before the
+    // place; leading places blank.
+    float pen = (horizontal ? a : across_num) - w;
+    const float base = horizontal ? across_num : a;
+    double weight = 100000.0;
+    for (int place = 5; place >= 0; --place, weight /= 10.0) {
+      if (place == 0 || shown >= weight) {
+        const int digit = static_cast<int>(std::fmod(std::floor(shown / weight), 10.0));
+        NUM_plot_dig_INLOOP(pen, base, digit, place, tex, rows);
+      }
+      if (place >= 1 && dig > place) pen += w;
+    }
+  }
+  if (draws) glEnd();
+
+  // Where a value stands along the tape, in instrument units.
+  const auto at = [&](float value) { return (value - input) * pix_per_unit + y_ctr; };
+  const int layer2 = layer_tex(2);
+  if (ins_type == 170 || ins_type == 555) {
+    const veh_struct& vh = veh[0];
+    const float marker = nav.km_is_mach ? kias_with_mach(nav.asi_hold_kts_mac) : nav.asi_hold_kts_mac;
+    const int engine = vh.engn_type[0];
+    const bool propeller = engine == 0 || engine == 1 || engine == 2 || engine == 3 || engine == 8;
+    if (ins_type == 170 && propeller) {
+      const struct {
+        int colour;
+        float lo, hi, width;
+      } bands[] = {{51, 20.0f, vh.Vso_kts, 6.0f},
+                   {50, vh.Vs_kts, vh.Vno_kts, 6.0f},
+                   {52, vh.Vno_kts, vh.Vne_kts, 6.0f},
+                   {43, vh.Vso_kts, vh.Vfe_kts, 3.0f},
+                   {51, vh.Vne_kts, 999.0f, 6.0f}};
+      for (const auto& b : bands) {
+        const float y1 = at(b.lo) * z + mnw.win_y, y2 = at(b.hi) * z + mnw.win_y;
+        fill(b.colour, ren.ins_brt, 9.0f * z + mnw.win_x, y1, b.width * z, y2 - y1);
+      }
+    } else {
+      const float half = vis_h(layer2) * 0.5f;
+      plot_ins_overlay(0.0f, at(vh.Vso_kts) - half, 0.0f, 4, 5.0f, 1, 1, 2);
+      plot_ins_overlay(0.0f, at(vh.Vne_kts) + half, 0.0f, 3, 5.0f, 1, 1, 2);
+    }
+    plot_ins_overlay(0.0f, at(marker), 0.0f, 2, 5.0f, 1, 1, 2);
+  }
+  if (ins_type == 171 || ins_type == 556) {
+    plot_ins_overlay(0.0f, y_ctr - flt[0].y_agl_mtr * con.mtrstoft * pix_per_unit, 0.0f, 3, 6.0f, 1, 1, 2);
+    plot_ins_overlay(0.0f, at(nav.alt_hold_ft_dial), 0.0f, 2, 6.0f, 1, 1, 2);
+  }
+  clip(0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void plot_solid_tape_horz(float x, float y, float val, int mask_num, int num_masks, int lit)
+{
+  const int tex = layer_tex(1);
+  const float H = vis_h(tex), W = vis_w(tex);
+  // The strip's texel column of the value: the glass heading strips run
+  // from -35 to 395, the cards from 412 down to -52.
+  float c = ins_type == 167 || ins_type == 558 ? W + (val - 395.0f) * W / 430.0f : W - (val + 52.0f) * W / 464.0f;
+  c = std::isnan(c) ? 0.0f : std::clamp(c, 0.0f, W);
+  const float sdx = std::trunc(vis_w(layer_tex(3)) * 0.5f), sdy = std::trunc(H * 0.5f);
+  const float z = ins_size, X = x * z + mnw.win_x, Y = y * z + mnw.win_y;
+  single_quad(tex, 1, lit ? COL_SELF_LIT : COL_PANEL_LIT, X - sdx * z, Y - sdy * z, X + sdx * z, Y + (H - sdy) * z,
+              c - sdx, 0.0f, c + sdx, H);
+  if (mask_num >= 0) plot_ins_overlay(x, y, 0.0f, mask_num, static_cast<float>(num_masks), 0, 0, 3);
+}
 
 void plot_solid_tape_vert(float x, float y, float val, int mask_num, int num_masks)
 {

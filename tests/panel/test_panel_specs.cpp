@@ -2,8 +2,9 @@
 // temporary install: each kind of file into its table fields, the aircraft's
 // own files over the install's, the header and line rules, the custom numbers
 // cleared at each load, the aircraft's damaged files set aside with one line
-// in "Error.out", a tick spacing that would never end a tape refused, and the
-// install's own damaged or missing file the fatal scanning alert.
+// in "Error.out", a tick spacing that would never end a tape refused (and the
+// tape then drawn without ticks), and the install's own damaged or missing
+// file the fatal scanning alert.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,7 +19,9 @@
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "p_record.h"
 #include "p_specs.h"
+#include "p_tapes.h"
 #include "test_support.h"
 
 namespace {
@@ -272,6 +275,21 @@ TEST_F(SpecFiles, ATickSpacingNotAbove0IsRefusedWithItsLine)
     ASSERT_EQ(log.size() - before, 1u);
     EXPECT_NE(log.back().find("el_altitude.txt"), std::string::npos) << log.back();
     EXPECT_NE(log.back().find("tick spacing"), std::string::npos) << log.back();
+
+    // The glass altitude tape drawn with the refused spacing: no ticks or
+    // numbers, its markers, and the drawing returns.
+    ins_type = 171, ins_index = 0, ins_size = 1.0f;
+    PANEL_rec_start(0);
+    plot_clear_tape(-30.0f, 20.0f, 0.0f, 100.0f, 1500.0f, 5, sma_tic_scroll[10], big_tic_scroll[10], num_mod_scroll[10],
+                    scale_scroll[10], 2, 6);
+    size_t cells = 0, overlays = 0;
+    for (const PANEL_draw& d : PANEL_rec.calls) {
+      cells += d.kind == PANEL_draw_kind::number_cell;
+      overlays += d.kind == PANEL_draw_kind::overlay;
+    }
+    PANEL_rec_stop();
+    EXPECT_EQ(cells, 0u);
+    EXPECT_EQ(overlays, 2u);
   }
 }
 

@@ -1,17 +1,21 @@
 // Tapes and drum counters through the panel's recorder: drum positions with
 // their carry and upper zero, the counter's layout and scroll rows, the pass's
 // own read-outs, the vertical strips and their table rows, the radio
-// altimeter's marker, and the fatal alert for a type without a strip.
+// altimeter's marker, the fatal alert for a type without a strip; the clear
+// tape's ticks, numbers, clipping, bounded runs, speed bands and markers; the
+// sideways strip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "integ_acf.h"
 #include "p_dispatch.h"
 #include "p_handlers.h"
 #include "p_inline.h"
@@ -372,6 +376,384 @@ TEST_F(PanelStrips, ATypeWithoutAStripIsTheFatalAlert)
     EXPECT_EQ(a.lines[3], "");
     EXPECT_TRUE(PANEL_rec.calls.empty());
   }
+}
+
+// A clear tape's number strip: 16 glyphs of 10 texels, 6 rows of 10.
+class PanelClearTape : public PanelTapes {
+protected:
+  void SetUp() override
+  {
+    PanelTapes::SetUp();
+    const int strip = PANEL_LAYER_BASE[4] + ins_index;
+    ren.tex_dx_vis[strip] = 160.0f, ren.tex_dy_vis[strip] = 60.0f;
+    ren.tex_dy_vis[PANEL_LAYER_BASE[2] + ins_index] = 30.0f;
+    ins_type = 500;
+    set_engines({0});
+  }
+  struct tape {
+    float x_num = -30.0f, x_tic = 20.0f, y_ctr = 0.0f, y_siz = 100.0f, input = 0.0f;
+    int dig = 3;
+    float step = 10.0f;
+    int big = 0, num = 10;
+    float ppu = 2.0f;
+    int dir = 2;
+  };
+  static void draw(const tape& t)
+  {
+    plot_clear_tape(t.x_num, t.x_tic, t.y_ctr, t.y_siz, t.input, t.dig, t.step, t.big, t.num, t.ppu, t.dir, 6);
+  }
+
+  // Along-tape screen place of value v, and back.
+  static float along0(const tape& t) { return t.dir == 0 ? kWinX : kWinY; }
+  static double value_at(const tape& t, float along)
+  {
+    return (along - along0(t) - t.y_ctr * ins_size) / (t.ppu * ins_size) + t.input;
+  }
+
+  struct tick {
+    double v;
+    int row;
+  };
+  // The tick cells drawn, with the value each stands for.
+  static std::vector<tick> ticks(const tape& t)
+  {
+    std::vector<tick> out;
+    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+      if (d.frame != 15) continue;
+      const float along = t.dir == 0 ? d.x : d.y + 6.0f * ins_size;
+      out.push_back({std::round(value_at(t, along) * 1000.0) / 1000.0, d.row});
+    }
+    return out;
+  }
+  // The numbers written, as text, by the value they stand at; each glyph's
+  // strip row is its place.
+  static std::map<double, std::string> labels(const tape& t)
+  {
+    std::map<double, std::string> out;
+    std::map<double, std::vector<PANEL_draw>> by;
+    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+      if (d.frame == 15) continue;
+      // Vertical: the glyphs' lower edge is 6 below the value's place;
+      // horizontal: the field starts one glyph before it, units at dig - 1.
+      const float along = t.dir == 0 ? d.x : d.y + 6.0f * ins_size;
+      by[t.dir == 0 ? 0.0 : along].push_back(d);
+    }
+    for (auto& [along, cells] : by) {
+      if (t.dir == 0) {  // one row of numbers: split by the units cells (row 0)
+        std::string text;
+        for (const PANEL_draw& d : cells) {
+          text += static_cast<char>('0' + d.frame);
+          if (d.row == 0) {
+            const float a = d.x - (t.dig - 2) * 10.0f * ins_size;
+            out[std::round(value_at(t, a) * 1000.0) / 1000.0] = text;
+            text.clear();
+          }
+        }
+      } else {
+        std::string text;
+        for (const PANEL_draw& d : cells) text += static_cast<char>('0' + d.frame);
+        out[std::round(value_at(t, along) * 1000.0) / 1000.0] = text;
+      }
+    }
+    return out;
+  }
+};
+
+// The run of ticks and where the numbers stand, vertical and horizontal.
+TEST_F(PanelClearTape, TicksAndNumbers)
+{
+  // Airspeed at 10 kt: the scale stops at 0. h = 112 / 2 units: ticks -45..65
+  // cut to 0..65.
+  tape asi;
+  asi.input = 10.0f, asi.step = 5.0f, asi.big = 10, asi.dir = 1;
+  draw(asi);
+  std::vector<tick> tk = ticks(asi);
+  ASSERT_EQ(tk.size(), 14u);
+  for (size_t i = 0; i < tk.size(); ++i) {
+    EXPECT_DOUBLE_EQ(tk[i].v, 5.0 * i);
+    EXPECT_EQ(tk[i].row, i % 2 == 0 ? 0 : 1) << tk[i].v;  // big every 10
+  }
+  std::map<double, std::string> lb = labels(asi);
+  EXPECT_EQ(lb, (std::map<double, std::string>{
+                    {0, "0"}, {10, "10"}, {20, "20"}, {30, "30"}, {40, "40"}, {50, "50"}, {60, "60"}}));
+
+  // Altitude at 50 ft through 0: negative ticks, numbers without a sign.
+  PANEL_rec_start(0);
+  tape alt;
+  alt.input = 50.0f, alt.step = 20.0f, alt.num = 100, alt.ppu = 0.5f;
+  draw(alt);
+  tk = ticks(alt);
+  ASSERT_FALSE(tk.empty());
+  EXPECT_DOUBLE_EQ(tk.front().v, -180.0);
+  EXPECT_DOUBLE_EQ(tk.back().v, 280.0);
+  EXPECT_EQ(labels(alt), (std::map<double, std::string>{{-100, "100"}, {0, "0"}, {100, "100"}, {200, "200"}}));
+
+  // A step of 2.5 with numbers every 5: never at 2.5.
+  PANEL_rec_start(0);
+  tape fine;
+  fine.input = 10.0f, fine.step = 2.5f, fine.num = 5, fine.ppu = 4.0f, fine.dig = 2;
+  draw(fine);
+  EXPECT_EQ(labels(fine), (std::map<double, std::string>{
+                              {-15, "15"}, {-10, "10"}, {-5, "5"}, {0, "0"}, {5, "5"}, {10, "10"}, {15, "15"},
+                              {20, "20"}, {25, "25"}, {30, "30"}, {35, "35"}}));
+
+  // Numbers only at whole tick values: 1.5 and 7.5 are near 2 and 8 but
+  // carry none.
+  PANEL_rec_start(0);
+  fine.input = 6.0f, fine.step = 1.5f, fine.num = 2, fine.ppu = 10.0f;
+  draw(fine);
+  EXPECT_EQ(labels(fine), (std::map<double, std::string>{{0, "0"}, {6, "6"}, {12, "12"}}));
+
+  // A heading tape: -10 reads 350, 370 reads 10, 360 stays 360.
+  PANEL_rec_start(0);
+  tape hdg;
+  hdg.input = 180.0f, hdg.y_siz = 200.0f, hdg.ppu = 1.0f, hdg.dir = 0, hdg.x_tic = -10.0f, hdg.x_num = 8.0f;
+  draw(hdg);
+  lb = labels(hdg);
+  EXPECT_EQ(lb.at(-10), "350");
+  EXPECT_EQ(lb.at(0), "0");
+  EXPECT_EQ(lb.at(350), "350");
+  EXPECT_EQ(lb.at(360), "360");
+  EXPECT_EQ(lb.at(370), "10");
+  EXPECT_EQ(lb.at(390), "30");
+  tk = ticks(hdg);
+  EXPECT_DOUBLE_EQ(tk.front().v, -30.0);
+  EXPECT_DOUBLE_EQ(tk.back().v, 390.0);
+  // Past a full turn: 720 reads 360, 730 reads 10.
+  PANEL_rec_start(0);
+  tape turn = hdg;
+  turn.input = 725.0f, turn.y_siz = 20.0f;
+  draw(turn);
+  EXPECT_EQ(labels(turn), (std::map<double, std::string>{{690, "330"}, {700, "340"}, {710, "350"}, {720, "360"},
+                                                         {730, "10"}, {740, "20"}, {750, "30"}, {760, "40"}}));
+  PANEL_rec_start(0);
+  draw(hdg);
+  // Ticks and numbers across the tape: their lower edges 6 below x_tic and x_num.
+  for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+    EXPECT_FLOAT_EQ(d.y, kWinY + (d.frame == 15 ? hdg.x_tic : hdg.x_num) - 6.0f);
+}
+
+// The number field: right-aligned in dig glyphs one glyph before x_num, each
+// place from its own strip row; places above the field at its first glyph.
+TEST_F(PanelClearTape, NumberField)
+{
+  ins_size = 2.0f;
+  const struct {
+    int dig;
+    float value;
+    std::vector<int> columns, rows;
+    std::vector<float> x;  // glyph x in glyphs from x_num
+  } cases[] = {
+      {3, 120, {1, 2, 0}, {2, 1, 0}, {-1, 0, 1}},
+      {3, 20, {2, 0}, {1, 0}, {0, 1}},
+      {3, 0, {0}, {0}, {1}},
+      {3, 12340, {1, 2, 3, 4, 0}, {4, 3, 2, 1, 0}, {-1, -1, -1, 0, 1}},
+      {5, 12340, {1, 2, 3, 4, 0}, {4, 3, 2, 1, 0}, {-1, 0, 1, 2, 3}},
+      {1, 10, {1, 0}, {1, 0}, {-1, -1}},  // wider than its field: overlapping
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dig) + " " + std::to_string(c.value));
+    PANEL_rec_start(0);
+    tape t;
+    t.input = c.value, t.dig = c.dig, t.step = 10.0f, t.y_siz = 3.0f, t.ppu = 100.0f, t.x_num = -30.0f;
+    draw(t);
+    std::vector<PANEL_draw> glyphs;
+    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+      if (d.frame != 15) glyphs.push_back(d);
+    ASSERT_EQ(glyphs.size(), c.columns.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      EXPECT_EQ(glyphs[i].frame, c.columns[i]);
+      EXPECT_EQ(glyphs[i].row, c.rows[i]);
+      EXPECT_FLOAT_EQ(glyphs[i].x, kWinX + (-30.0f + 10.0f * c.x[i]) * 2.0f);
+      EXPECT_FLOAT_EQ(glyphs[i].y, kWinY - 12.0f);
+      EXPECT_FLOAT_EQ(glyphs[i].w, 20.0f);
+      EXPECT_FLOAT_EQ(glyphs[i].h, 20.0f);
+    }
+  }
+}
+
+// The clipping band: 200 across the ticks, 2 y_siz - 2 along, swapped for a
+// horizontal tape; ended after the markers.
+TEST_F(PanelClearTape, Clipping)
+{
+  for (int dir : {2, 0}) {
+    SCOPED_TRACE(dir);
+    PANEL_rec_start(0);
+    ins_size = 2.0f;
+    tape t;
+    t.dir = dir, t.x_tic = 20.0f, t.y_ctr = 5.0f, t.y_siz = 50.0f;
+    draw(t);
+    const std::vector<PANEL_draw>& calls = PANEL_rec.calls;
+    ASSERT_GE(calls.size(), 2u);
+    const PANEL_draw& on = calls.front();
+    ASSERT_EQ(on.kind, PANEL_draw_kind::scissor);
+    EXPECT_EQ(on.frame, 1);
+    const float across = (20.0f - 100.0f) * 2.0f, along = (5.0f - 50.0f + 1.0f) * 2.0f;
+    if (dir == 0) {
+      EXPECT_FLOAT_EQ(on.x, kWinX + along);
+    EXPECT_FLOAT_EQ(on.y, kWinY + across);
+      EXPECT_FLOAT_EQ(on.w, 196.0f);
+    EXPECT_FLOAT_EQ(on.h, 400.0f);
+    } else {
+      EXPECT_FLOAT_EQ(on.x, kWinX + across);
+    EXPECT_FLOAT_EQ(on.y, kWinY + along);
+      EXPECT_FLOAT_EQ(on.w, 400.0f);
+    EXPECT_FLOAT_EQ(on.h, 196.0f);
+    }
+    EXPECT_EQ(calls.back().kind, PANEL_draw_kind::scissor);
+    EXPECT_EQ(calls.back().frame, 0);
+  }
+}
+
+// A spacing that is not above 0 draws no ticks and lets the frame go on; a
+// tiny one, or a scale of 0, draws no more ticks than the window has pixels.
+TEST_F(PanelClearTape, TickRunsAreBounded)
+{
+  const struct {
+    float step, ppu, input;
+    size_t most;
+  } cases[] = {
+      {0.0f, 2.0f, 100.0f, 0},
+      {-5.0f, 2.0f, 100.0f, 0},
+      {std::nanf(""), 2.0f, 100.0f, 0},
+      {1e-6f, 2.0f, 100.0f, 227},         // 2 (100 + 12) + 3 pixels
+      {1e-4f, 2.0f, 30000.0f, 227},       // steps too fine to add to the value
+      {1.0f, 0.0f, 100.0f, 227},          // a scale of 0: 22401 ticks at one place
+      {5.0f, 2.0f, std::nanf(""), 0},     // a value that is no number
+  };
+  ins_type = 171;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.step) + " at " + std::to_string(c.input));
+    PANEL_rec_start(0);
+    tape t;
+    t.step = c.step, t.ppu = c.ppu, t.input = c.input;
+    draw(t);
+    const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+    size_t n = 0;
+    for (const PANEL_draw& d : cells) n += d.frame == 15;
+    EXPECT_LE(n, c.most);
+    if (c.most == 0) EXPECT_TRUE(cells.empty());
+    else EXPECT_GT(n, 100u);
+    EXPECT_EQ(of(PANEL_draw_kind::overlay).size(), 2u);  // the markers still drawn
+    EXPECT_EQ(PANEL_rec.calls.back().kind, PANEL_draw_kind::scissor);
+  }
+}
+
+// The airspeed tape's bands for a propeller aircraft, its limit marks for
+// another, the autopilot speed marker in knots or Mach; the altitude tape's
+// ground and autopilot altitude.
+TEST_F(PanelClearTape, SpeedAndAltitudeMarkings)
+{
+  veh_struct& v = veh[0];
+  v.Vso_kts = 50, v.Vs_kts = 60, v.Vfe_kts = 100, v.Vno_kts = 150, v.Vne_kts = 200;
+  ren.ins_brt = 0.75f;
+  nav.asi_hold_kts_mac = 140.0f, nav.km_is_mach = 0;
+  tape t;
+  t.input = 120.0f, t.y_ctr = 10.0f, t.ppu = 2.0f, t.dir = 1;
+  ins_size = 2.0f;
+  const auto a = [&](float value) { return ((value - t.input) * t.ppu + t.y_ctr) * ins_size + kWinY; };
+
+  ins_type = 170;
+  draw(t);
+  const std::vector<PANEL_draw> r = of(PANEL_draw_kind::rect);
+  const struct {
+    int colour;
+    float lo, hi, w;
+  } bands[] = {{51, 20, 50, 6}, {50, 60, 150, 6}, {52, 150, 200, 6}, {43, 50, 100, 3}, {51, 200, 999, 6}};
+  ASSERT_EQ(r.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r[i].colour, bands[i].colour);
+    EXPECT_FLOAT_EQ(r[i].alpha, 0.75f);
+    EXPECT_FLOAT_EQ(r[i].x, kWinX + 18.0f);
+    EXPECT_FLOAT_EQ(r[i].w, bands[i].w * 2.0f);
+    EXPECT_FLOAT_EQ(r[i].y, a(bands[i].lo));
+    EXPECT_FLOAT_EQ(r[i].y + r[i].h, a(bands[i].hi));
+  }
+  std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_EQ(o[0].frame, 2);
+    EXPECT_EQ(o[0].frames, 5.0f);
+    EXPECT_EQ(o[0].layer, 2);
+    EXPECT_EQ(o[0].lit, 1);
+  EXPECT_FLOAT_EQ(o[0].y, a(140.0f));
+  EXPECT_FLOAT_EQ(o[0].x, kWinX);
+
+  // A jet's tape and the head-up tape: limit marks instead, the marker in Mach.
+  nav.asi_hold_kts_mac = 0.5f, nav.km_is_mach = 1;
+  for (int type : {170, 555}) {
+    SCOPED_TRACE(type);
+    set_engines({4});
+    ins_type = type;
+    PANEL_rec_start(0);
+    draw(t);
+    EXPECT_TRUE(of(PANEL_draw_kind::rect).empty());
+    o = of(PANEL_draw_kind::overlay);
+    ASSERT_EQ(o.size(), 3u);
+    EXPECT_EQ(o[0].frame, 4);
+    EXPECT_FLOAT_EQ(o[0].y, a(50.0f) - 15.0f * ins_size);
+    EXPECT_EQ(o[1].frame, 3);
+    EXPECT_FLOAT_EQ(o[1].y, a(200.0f) + 15.0f * ins_size);
+    EXPECT_EQ(o[2].frame, 2);
+    EXPECT_NEAR(o[2].y, a(kias_with_mach(0.5f)), 1e-3f);
+  }
+
+  ins_type = 171;
+  flt[0].y_agl_mtr = 10.0f, con.mtrstoft = 3.28084f, nav.alt_hold_ft_dial = 3000.0f;
+  t.input = 2900.0f, t.dir = 2;
+  PANEL_rec_start(0);
+  draw(t);
+  o = of(PANEL_draw_kind::overlay);
+  ASSERT_EQ(o.size(), 2u);
+  EXPECT_EQ(o[0].frame, 3);
+    EXPECT_EQ(o[0].frames, 6.0f);
+  EXPECT_NEAR(o[0].y, (t.y_ctr - 10.0f * 3.28084f * t.ppu) * ins_size + kWinY, 1e-3f);
+  EXPECT_EQ(o[1].frame, 2);
+    EXPECT_FLOAT_EQ(o[1].y, a(3000.0f));
+}
+
+// The sideways strip: the texel column of the value held to the strip, the
+// window as wide as layer 3, the mask unlit.
+TEST_F(PanelTapes, HorizontalStrip)
+{
+  // Layer 1 is 120 wide, layer 3 123 (half 61).
+  const struct {
+    int type;
+    float val, column;
+  } cases[] = {
+      {167, -35, 0}, {167, -200, 0}, {167, 395, 120}, {167, 1000, 120}, {558, 180, 120 - 215 * 120 / 430.0f},
+      {91, -52, 120}, {91, -100, 120}, {91, 412, 0}, {91, 180, 120 - 232 * 120 / 464.0f}, {91, std::nanf(""), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.val));
+    PANEL_rec_start(0);
+    ins_type = c.type;
+    plot_solid_tape_horz(0.0f, 0.0f, c.val, -1, 1, 1);
+    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(0.5f * (q[0].s1 + q[0].s2), c.column, 1e-3f);
+    EXPECT_TRUE(of(PANEL_draw_kind::overlay).empty());
+  }
+
+  ins_size = 2.0f;
+  ins_type = 167;
+  PANEL_rec_start(0);
+  plot_solid_tape_horz(5.0f, 10.0f, 395.0f, 1, 4, 0);
+  const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_FLOAT_EQ(q[0].s2 - q[0].s1, 122.0f);
+  EXPECT_FLOAT_EQ(q[0].t1, 0.0f);
+    EXPECT_FLOAT_EQ(q[0].t2, 280.0f);
+  EXPECT_FLOAT_EQ(q[0].x, kWinX + (5.0f - 61.0f) * 2.0f);
+  EXPECT_FLOAT_EQ(q[0].w, 244.0f);
+  EXPECT_FLOAT_EQ(q[0].y, kWinY + (10.0f - 140.0f) * 2.0f);
+  EXPECT_FLOAT_EQ(q[0].h, 560.0f);
+  EXPECT_EQ(q[0].colour, 0);
+  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_EQ(o[0].layer, 3);
+    EXPECT_EQ(o[0].frame, 1);
+    EXPECT_EQ(o[0].lit, 0);
 }
 
 }  // namespace
