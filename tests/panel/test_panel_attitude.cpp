@@ -198,6 +198,12 @@ TEST_F(PanelAttitude, ClippedToTheBezelsWindowBezelDrawnLast)
   veh[0].has_SC_fd = 1;
   draw(520);
   EXPECT_EQ(overlay(2, 1).y, WY + 3.0f);
+  // A bezel without artwork clips to an empty box, never a negative one.
+  ren.tex_dx_vis[PANEL_LAYER_BASE[4] + SLOT] = ren.tex_dy_vis[PANEL_LAYER_BASE[4] + SLOT] = 0.0f;
+  draw(520);
+  EXPECT_EQ(PANEL_rec.calls.front().kind, PANEL_draw_kind::scissor);
+  EXPECT_EQ(PANEL_rec.calls.front().w, 0.0f);
+  EXPECT_EQ(PANEL_rec.calls.front().h, 0.0f);
 }
 
 TEST_F(PanelAttitude, DirectorTargetsClampedAndSmoothed)
@@ -372,6 +378,7 @@ TEST_F(PanelAttitude, CourseBarsOfTheSelectedReceiverInsteadOfTheDirector)
       {"NAV 1 on an ILS", 0, 0, 4, 1.0f, -2.5f, true, true},
       {"NAV 2 on a VOR", 1, 1, 3, -2.5f, 1.0f, true, false},
       {"NAV 1 tuned to nothing", 0, 0, 0, 1.0f, 1.0f, false, false},
+      {"a selector naming no source reads NAV 1", 7, 0, 4, 1.0f, 1.0f, true, true},
   };
   for (const auto& c : cases) {
     nav.HSIsel = c.sel;
