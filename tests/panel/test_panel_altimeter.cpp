@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "DO_MAPS.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "IO_UTILS.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
@@ -17,6 +22,10 @@
 #include "p_record.h"
 #include "p_specs.h"
 #include "panel_fixture.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -490,6 +499,107 @@ TEST_F(PanelAltimeter, DirectionalGyroCardBugAndKnobs)
     click(update_DG, c.code, 49, -54, 3, 3);
     EXPECT_EQ(flt[0].dg_drift[0], drift - (c.sync_knob ? 1.0f : 0.0f)) << c.code;
   }
+}
+
+// The combined altimeter's airspeed strip drawn into a real window: a strip
+// whose texel rows below 64 are one colour and the rest another, run sideways.
+class PanelAltimeterDisplay : public ::testing::Test {
+protected:
+  static constexpr int W = 1024, H = 768, STRIP_SLOT = 9;
+  static constexpr int CX = 512, CY = 384;
+
+  void SetUp() override
+  {
+    start_records_in(dir.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
+    OGL_init_caps();
+    std::vector<uint8_t> strip(64 * 256 * 4);
+    for (int t = 0; t < 256; ++t) {
+      for (int k = 0; k < 64; ++k) {
+        uint8_t* p = &strip[(t * 64 + k) * 4];
+        const uint8_t* c = t < 64 ? LOW : HIGH;
+        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+      }
+    }
+    const int tex = PANEL_LAYER_BASE[1] + STRIP_SLOT;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    for (int& t : o_tex) t = -1;
+    ren.tex_dx_tot[tex] = ren.tex_dx_vis[tex] = 64.0f, ren.tex_dy_tot[tex] = ren.tex_dy_vis[tex] = 256.0f;
+    // Layer 3 sets the strip's length (100 / 4, halved: 12) and draws nothing;
+    // no hands, no bezel.
+    for (int layer = 2; layer <= 4; ++layer) {
+      const int t = PANEL_LAYER_BASE[layer] + STRIP_SLOT;
+      ren.tex_dx_vis[t] = layer == 3 ? 100.0f : 0.0f, ren.tex_dy_vis[t] = 0.0f;
+    }
+    kept_scroll[0] = s_lft_scroll[5][12], kept_scroll[1] = s_rgt_scroll[5][12];
+    s_lft_scroll[5][12] = 10.0f, s_rgt_scroll[5][12] = 41.0f;
+    col_rgb[0][0] = col_rgb[0][1] = col_rgb[0][2] = 1.0f;
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+    ren.current_alpha = 1.0f;
+    veh[0].asi_is_kts = 1;
+  }
+  void TearDown() override
+  {
+    s_lft_scroll[5][12] = kept_scroll[0], s_rgt_scroll[5][12] = kept_scroll[1];
+    PLAT_release_window();
+    PLAT_clear_messages();
+    num_texes = 1;
+    for (int& t : o_tex) t = -1;
+  }
+  shot_image draw(float kts)
+  {
+    flt[0].v_ind_kts = kts;
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ins_index = STRIP_SLOT, ins_type = 137, ins_size = 1.0f;
+    mnw.win_x = CX, mnw.win_y = CY;
+    update_altitude();
+    glFinish();
+    return SHOT_grab(W, H);
+  }
+  // 'l' for the low rows' colour, 'h' for the high rows', '-' for neither.
+  static char at(const shot_image& img, int dx, int dy)
+  {
+    const uint8_t* p = img.px(CX + dx, CY + dy);
+    const auto near = [&](const uint8_t* c) {
+      return std::abs(p[0] - c[0]) < 12 && std::abs(p[1] - c[1]) < 12 && std::abs(p[2] - c[2]) < 12;
+    };
+    return near(LOW) ? 'l' : near(HIGH) ? 'h' : '-';
+  }
+
+  static constexpr uint8_t LOW[3] = {200, 60, 40}, HIGH[3] = {40, 160, 90};
+  float kept_scroll[2] = {};
+  TempDir dir;
+};
+
+TEST_F(PanelAltimeterDisplay, AirspeedStripRunsSidewaysUnderTheDrums)
+{
+  // 100 kt: texel row 64 at the strip's middle, 22 pixels below the centre;
+  // the rows before it to the left.
+  const shot_image at_100 = draw(100.0f);
+  EXPECT_EQ(at(at_100, -6, -22), 'l');
+  EXPECT_EQ(at(at_100, 6, -22), 'h');
+  EXPECT_EQ(at(at_100, 6, -10), 'h');
+  EXPECT_EQ(at(at_100, 6, -34), 'h');
+  EXPECT_EQ(at(at_100, 20, -22), '-') << "12 pixels each side";
+  EXPECT_EQ(at(at_100, 6, -45), '-') << "15 pixels above and below";
+  SHOT_write_png("altimeter_strip_100kt.png", at_100);
+  // 150 kt: rows 72..96, all high; stopped: rows 12..36, all low.
+  const shot_image at_150 = draw(150.0f);
+  EXPECT_EQ(at(at_150, -10, -22), 'h');
+  const shot_image stopped = draw(0.0f);
+  EXPECT_EQ(at(stopped, 10, -22), 'l');
 }
 
 }  // namespace
