@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "HL_ALERT.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "IO_UTILS.h"
+#include "OGL_STATE.h"
 #include "integ_acf.h"
 #include "p_dispatch.h"
 #include "p_handlers.h"
@@ -23,6 +28,9 @@
 #include "p_specs.h"
 #include "p_tapes.h"
 #include "panel_fixture.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "hl_gl.h"
 
 namespace {
 
@@ -757,3 +765,102 @@ TEST_F(PanelTapes, HorizontalStrip)
 }
 
 }  // namespace
+
+// What the recorder notes reaches the screen: a drum's texel rows through a
+// real window (under the test command's X server). The strip's cell for 3 is
+// white, every other cell black.
+class PanelTapesDisplay : public PanelTapes {
+protected:
+  void SetUp() override
+  {
+    PanelTapes::SetUp();
+    PANEL_rec_start(1);
+    start_records_in(dir_.folder());
+    PLAT_clear_messages();
+    MACIBM_loop_reset();
+    have_created_ibm_win = 0;
+    PLAT_register_class(IBM_handlewin);
+    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
+    MACIBM_res_in_force();
+    MACIBM_design_frame();
+    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
+    OGL_init_caps();
+    g_OGL_inited = 1;
+    opened_ = true;
+
+    // A drum strip 16 by 112 of a 16 by 128 texture: 14 cells of 8 rows.
+    const int tex = PANEL_LAYER_BASE[1] + ins_index;
+    std::vector<uint8_t> rgb(16 * 128 * 3, 0);
+    for (int row = 32; row < 40; ++row)  // cell 4: the digit 3 (cell 0 is blank)
+      for (int col = 0; col < 16; ++col)
+        for (int c = 0; c < 3; ++c) rgb[(row * 16 + col) * 3 + c] = 255;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 16, 128, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (int& t : o_tex) t = -1;
+    ren.tex_dx_vis[tex] = 16.0f, ren.tex_dy_vis[tex] = 112.0f;
+    ren.tex_dx_tot[tex] = 16.0f, ren.tex_dy_tot[tex] = 128.0f;
+    ren.tex_dy_vis[PANEL_LAYER_BASE[3] + ins_index] = 8.0f;  // a window of 6 rows
+    OGL_assigncolor(42, 1.0f, 1.0f, 1.0f);
+    ren.current_alpha = 1.0f, ren.night_vision_on = 0;
+    ins_type = 500, ins_size = 4.0f;
+    mnw.win_x = 512.0f, mnw.win_y = 200.0f;  // the middle of the design frame
+  }
+  void TearDown() override
+  {
+    if (opened_) {
+      g_OGL_inited = 0;
+      PLAT_release_window();
+      PLAT_clear_messages();
+      for (int& t : o_tex) t = -1;
+    }
+    PanelTapes::TearDown();
+  }
+  // The drawing at value (a counter of one drum, or the vertical strip), and
+  // the screen's brightness at the instrument's x and each y, in design units.
+  std::vector<int> shown(float value, std::initializer_list<float> ys, bool strip = false)
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    if (strip) plot_solid_tape_vert(0.0f, 0.0f, value, -1, 1);
+    else plot_solid_0_10_vert(0.0f, 0.0f, value, 1, -1, 1, 1);
+    glFinish();
+    std::vector<int> out;
+    for (float y : ys) {
+      uint8_t px[3] = {0, 0, 0};
+      glReadPixels(static_cast<int>((mnw.win_x + mnw.x_off) * mnw.xy_scale), static_cast<int>(y * mnw.xy_scale), 1, 1,
+                   GL_RGB, GL_UNSIGNED_BYTE, px);
+      out.push_back(px[0]);
+    }
+    return out;
+  }
+
+  TempDir dir_;
+  bool opened_ = false;
+};
+
+TEST_F(PanelTapesDisplay, ADrumShowsItsCell)
+{
+  // The drum stands 200 +- 12 design units high: at 3 all of it is the white
+  // cell, at 6 none; at 2.5 the upper half shows the 3 rolling in.
+  EXPECT_EQ(shown(3.0f, {196.0f, 200.0f, 204.0f}), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(shown(6.0f, {196.0f, 200.0f, 204.0f}), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(shown(2.5f, {195.0f, 205.0f}), (std::vector<int>{0, 255}));
+  EXPECT_EQ(shown(3.5f, {195.0f, 205.0f}), (std::vector<int>{255, 0}));
+}
+
+TEST_F(PanelTapesDisplay, AVerticalStripShowsItsRow)
+{
+  // Rows 0..112 for values 0..112; the window 8 rows high, 32 design units.
+  ins_type = 89;
+  t_bot_tape[0][0] = 0.0f, t_top_tape[0][0] = 112.0f, v_bot_tape[0][0] = 0.0f, v_top_tape[0][0] = 112.0f;
+  OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);  // panel-lit, at full cockpit light
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+  ren.tex_dx_vis[PANEL_LAYER_BASE[3] + ins_index] = 0.0f;  // the mask over it, empty
+  EXPECT_EQ(shown(36.0f, {186.0f, 200.0f, 214.0f}, true), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(shown(60.0f, {186.0f, 200.0f, 214.0f}, true), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(shown(32.0f, {190.0f, 210.0f}, true), (std::vector<int>{0, 255}));
+}
