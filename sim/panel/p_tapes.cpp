@@ -85,8 +85,14 @@ void clip(int on, float x, float y, float dx, float dy)
 {
   PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, x, y, dx, dy, 0.0f, -1, 1.0f, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
-  if (on) OGL_scissors(x - mnw.win_x, y - mnw.win_y, dx, dy);
-  else OGL_scissors_end();
+  if (!on) {
+    OGL_scissors_end();
+    return;
+  }
+  // Held to what a scissor box takes: no negative size, no value past the
+  // pixel range (a value that is no number becomes the least).
+  const auto held = [](float v, float lo) { return v >= lo ? std::min(v, 32767.0f) : lo; };
+  OGL_scissors(held(x - mnw.win_x, -32768.0f), held(y - mnw.win_y, -32768.0f), held(dx, 0.0f), held(dy, 0.0f));
 }
 
 // A filled rectangle at an absolute screen place.
@@ -322,7 +328,6 @@ void plot_solid_0_10_vert(float x, float y, float val, int num_dig, int mask_num
   const int win_tex = layer_tex(ins_type == 170 || ins_type == 171 ? 2 : 3);
   const int scroll = scroll_of(ins_type);
   const int n = std::clamp(num_dig, 0, DRUMS);
-  if (n == 0) return;
 
   // Each drum's run of the strip: a row of the scroll file, else an equal
   // share of the texture. The three row groups of files 0 to 5 serve the
@@ -335,7 +340,7 @@ void plot_solid_0_10_vert(float x, float y, float val, int num_dig, int mask_num
     if (y < -5.0f && x < -5.0f) base = 4;
     if (y < -5.0f && x > 5.0f) base = 8;
   }
-  float s1[DRUMS], s2[DRUMS], t1[DRUMS], t2[DRUMS];
+  float s1[DRUMS] = {}, s2[DRUMS] = {}, t1[DRUMS] = {}, t2[DRUMS] = {};
   int drums = 0;  // runs that exist; a row past the file's last draws nothing
   for (int j = 0; j < n; ++j) {
     if (scroll < 0) {
