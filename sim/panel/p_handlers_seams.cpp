@@ -5,13 +5,7 @@
 void update_econs(int) {}
 void update_flaps() {}
 void update_AOA() {}
-void update_art_horiz() {}
-void update_altitude() {}
-void update_turn() {}
-void update_needle() {}
-void update_slip() {}
 void update_compass() {}
-void update_DG() {}
 void update_baro_pressdig() {}
 void update_Gmeter() {}
 void update_stormscope() {}
