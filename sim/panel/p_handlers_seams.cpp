@@ -4,7 +4,6 @@
 
 void update_dashbool(int, int) {}
 void update_econs(int) {}
-void update_flaps() {}
 void update_AOA() {}
 void update_art_horiz() {}
 void update_altitude() {}
