@@ -3,7 +3,6 @@
 #include "p_handlers.h"
 
 void update_dashbool(int, int) {}
-void update_econs(int) {}
 void update_AOA() {}
 void update_art_horiz() {}
 void update_altitude() {}
