@@ -194,6 +194,43 @@ TEST_F(PanelEcons, ThrottleHandleFrames)
   }
 }
 
+TEST_F(PanelEcons, EachLeverDrivesItsOwnField)
+{
+  flt_struct& f = flt[0];
+  veh[0].RSC_mingreen_PROP = 150.0f, veh[0].RSC_redline_PROP = 250.0f;
+  f.vect_rat = 0.5f, f.swdi_rat = 0.25f;
+  const struct {
+    int type, en;
+    float* field;
+    float at_top, at_bottom;  // the value at the cus_dat_2 end and at the cus_dat_1 end
+    float x;                  // the lever's line
+    float pointer_x;          // the actual-value pointer's x, 0 for none
+    float pointer_rat;
+  } cases[] = {
+      {49, 1, &f.CONT_prop_rsc[1], 250, 150, 0, 0, 0}, {52, 1, &f.CONT_mixt[1], 1, 0, 0, 0, 0},
+      {53, 2, &f.CONT_heat[2], 0, 1, 0, 0, 0},         {55, 0, &f.CONT_cowl[0], 0, 1, 0, 0, 0},
+      {58, 0, &f.swdi_rqst, 0, 1, -1, 19, 0.25f},      {59, 0, &f.vect_rqst, 0, 1, -1, 19, 0.5f},
+      {458, 0, &f.swdi_rqst, 0, 1, -10, 11, 0.25f},    {61, 0, &f.disp_rat, 1, 0, 0, 0, 0},
+  };
+  set_engines({0, 0, 0});
+  for (const auto& c : cases) {
+    cus_dat_1[c.type] = -40.0f, cus_dat_2[c.type] = 40.0f;
+    cus_dat_3[c.type] = 30.0f, cus_dat_4[c.type] = -30.0f;
+    for (float y : {40.0f, -40.0f}) {
+      *c.field = 0.5f * (c.at_top + c.at_bottom) + 0.1f;
+      drag_at(c.x, y);
+      const auto drawn = lever(c.type, c.en);
+      EXPECT_FLOAT_EQ(*c.field, y > 0.0f ? c.at_top : c.at_bottom) << c.type << " at " << y;
+      if (c.pointer_x == 0.0f) continue;
+      // Frame 2 of 3 beside the lever, from cus_dat_4 (0) to cus_dat_3 (1).
+      ASSERT_GE(drawn.size(), 2u);
+      EXPECT_FLOAT_EQ(drawn[0].x, 100.0f + c.pointer_x) << c.type;
+      EXPECT_FLOAT_EQ(drawn[0].y, PANEL_whole(50.0f - 30.0f + 60.0f * c.pointer_rat)) << c.type;
+      EXPECT_EQ(drawn[0].frame, 2);
+    }
+  }
+}
+
 TEST_F(PanelEcons, SpeedBrakeSettlesOnItsStops)
 {
   const struct {
