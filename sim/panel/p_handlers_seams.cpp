@@ -2,8 +2,6 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_econs(int) {}
-void update_flaps() {}
 void update_AOA() {}
 void update_compass() {}
 void update_baro_pressdig() {}

@@ -67,10 +67,18 @@ TEST_F(Trims, RotorTrimStaysWithinItsTravelAndTheWheelTurns)
   for (int k = 0; k < 80; ++k) update_trims(TRIM_ROTR_DN, 0);
   EXPECT_EQ(flt[0].rotr_trim, 0.0f);
   // Nose-down steps turn the elevator's wheel forward through its ten
-  // pictures, two a step at this frame rate.
+  // pictures, two a step (a frame each) at this frame rate; a turn is 9.99
+  // pictures, so a step across the wrap may show three frames on.
+  mnw.totl_time += mnw.prd_FM;
   update_trims(TRIM_ELEV_DN, 0);
-  EXPECT_EQ(TRIM_wheel_frame(0), (frame0 + 2) % 10);
+  const int moved = (TRIM_wheel_frame(0) - frame0 + 10) % 10;
+  EXPECT_TRUE(moved == 2 || moved == 3) << frame0 << " to " << TRIM_wheel_frame(0);
+  // A second call in the same frame trims again but turns the wheel no further.
+  const int turned = TRIM_wheel_frame(0);
+  update_trims(TRIM_ELEV_DN, 0);
+  EXPECT_EQ(TRIM_wheel_frame(0), turned);
   for (int k = 0; k < 30; ++k) {
+    mnw.totl_time += mnw.prd_FM;
     update_trims(TRIM_ELEV_DN, 0);
     EXPECT_GE(TRIM_wheel_frame(0), 0);
     EXPECT_LE(TRIM_wheel_frame(0), 9);
