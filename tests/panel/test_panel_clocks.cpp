@@ -206,9 +206,12 @@ TEST_F(ClockPanel, ChronometerReadsTimeOfDayAndElapsedMinutesSeconds)
 
 TEST_F(ClockPanel, ChronometerButtonsWorkTheSharedCounterAndTimeBase)
 {
-  // Start and stop on a click, the button's frame following the counter.
+  // Start and stop on a click, the button's frame following the counter;
+  // the hand cursor over the button.
+  mnw.cursor_type = 0;
   press(342, -34.0f, -40.0f);
   EXPECT_EQ(mnw.timer_running, 1);
+  EXPECT_EQ(mnw.cursor_type, 10);
   EXPECT_EQ(button_frame(-34.0f, -40.0f), 1);
   for (int k = 0; k < 8 * 15; ++k) frame(342);  // 15 s after the frame that followed the click
   EXPECT_FLOAT_EQ(mnw.timr_time, 15.125f);
