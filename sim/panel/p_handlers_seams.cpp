@@ -11,9 +11,6 @@ void update_radalt() {}
 void update_totenergy() {}
 void update_suction() {}
 void update_stall() {}
-void update_clock() {}
-void update_HM_chrono() {}
-void update_timer() {}
 void update_dme_dig_disp() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
