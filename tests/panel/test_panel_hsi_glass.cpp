@@ -462,6 +462,31 @@ TEST_F(PanelHsiGlass, ReadoutsShowTheirValuesOnTheirRows)
   }
 }
 
+// The track between heading and track at low speed is taken the short way
+// round: either side of north it never swings through the tail.
+TEST_F(PanelHsiGlass, TrackMarkerAndReadoutTakeTheShortWayRound)
+{
+  const struct {
+    float H, T, V;
+    float marker;  // track marker's angle from the heading
+    std::vector<cell> want;
+  } cases[] = {
+      {350, 30, 0.5f, 20, {B(2), {1, 1}, {0, 0}}},
+      {10, 330, 0.5f, -20, {{3, 2}, {5, 1}, {0, 0}}},
+      {10, 30, 0.5f, 10, {B(2), {2, 1}, {0, 0}}},
+      {10, 30, 3.0f, 20, {B(2), {3, 1}, {0, 0}}},
+  };
+  stg.HSI_is_arc = 1;
+  for (const auto& c : cases) {
+    flt[0].psi_ind_mag[1] = c.H, flt[0].h_path = c.T, flt[0].V_msc = c.V;
+    draw(120);
+    ASSERT_EQ(needles(11).size(), 1u);
+    const float a = std::remainder(needles(11)[0].angle, 360.0f);
+    EXPECT_NEAR(a, c.marker, 1e-3) << c.H << " " << c.T << " at " << c.V;
+    EXPECT_EQ(readout_at(48, -54), c.want) << c.H << " " << c.T << " at " << c.V;
+  }
+}
+
 TEST_F(PanelHsiGlass, GaReadoutsAndStripRows)
 {
   nav.dme_speed[0] = 142.0f, nav.hdg_hold_mag = 275.0f;
