@@ -2,8 +2,7 @@
 // gyro's heading, with the selected course pointer, the course-deviation bar,
 // to/from flags, the heading marker and the glide-slope pointers over it, the
 // source annunciator, the course and DME read-outs and the two knobs. One
-// skeleton serves every type; the glass family's own elements come later and
-// draw nothing yet.
+// skeleton serves every type; the glass family draws in p_hsi_glass.cpp.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -205,9 +204,10 @@ void update_HSI()
     bad_hsi_type();
     return;
   }
-  // The glass displays' elements (arc and rose, bearing pointers, wind, source
-  // labels and read-outs) are not built yet: they draw nothing.
-  if (t->glass) return;
+  if (t->glass) {
+    HSI_draw_glass(t->code);
+    return;
+  }
 
   const int w = hsi_slot(*t);
   const bool powered = hsi_powered();

@@ -8,3 +8,7 @@
 // their difference, taken the short way round so that a heading and track
 // either side of north never swing the marker through the tail.
 float HSI_track_mag(float H, float T, float V_msc);
+
+// One frame of a glass HSI (the electronic types of the HSI handler) on the
+// current instrument; nothing without power.
+void HSI_draw_glass(int code);

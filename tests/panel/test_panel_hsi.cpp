@@ -539,14 +539,16 @@ TEST_F(PanelHsi, KnobActsOnceAFrameHoweverOftenTheHsiIsDrawn)
 
 // ------------------------------------------------------------------ glass seam and bad types
 
-TEST_F(PanelHsi, GlassTypesDrawNothingYet)
+// The glass types draw in their own module (tests in test_panel_hsi_glass.cpp)
+// and have no knobs.
+TEST_F(PanelHsi, GlassTypesHaveNoKnobs)
 {
   for (int code : {119, 120, 121, 583}) {
     nav.HSIsel = 2;
     click_knob(-55, -59);
     nav.OBS_mag[0] = 10.0f;
     draw(code);
-    EXPECT_TRUE(PANEL_rec.calls.empty()) << code;
+    EXPECT_FALSE(PANEL_rec.calls.empty()) << code;
     EXPECT_FLOAT_EQ(nav.OBS_mag[0], 10.0f) << code;
     EXPECT_TRUE(alerts.alerts().empty()) << code;
   }
