@@ -4,25 +4,15 @@
 
 void update_econs(int) {}
 void update_flaps() {}
-void update_AOA() {}
 void update_art_horiz() {}
 void update_altitude() {}
 void update_turn() {}
 void update_needle() {}
 void update_slip() {}
-void update_compass() {}
 void update_DG() {}
-void update_baro_pressdig() {}
-void update_Gmeter() {}
-void update_stormscope() {}
-void update_radalt() {}
-void update_totenergy() {}
-void update_suction() {}
-void update_stall() {}
 void update_clock() {}
 void update_HM_chrono() {}
 void update_timer() {}
-void update_dme_dig_disp() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}
