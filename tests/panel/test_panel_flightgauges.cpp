@@ -319,6 +319,27 @@ TEST_F(RadioAltimeter, DescentThroughTheTopBlinksHalfSecondsUntilClicked)
   }
 }
 
+// Two radio altimeters on one panel share the light: both show the same
+// phase, and it still turns once a frame.
+TEST_F(RadioAltimeter, TwoInstrumentsBlinkTogether)
+{
+  at(3000.0f);
+  frame(334);
+  at(2400.0f);
+  std::vector<int> lit;
+  for (int k = 0; k < 16; ++k) {
+    ins_index = SLOT;
+    frame(334);
+    const bool first = light_on(334);
+    ins_index = SLOT + 2;
+    draw(334, update_radalt, 1);
+    EXPECT_EQ(light_on(334), first) << k;
+    lit.push_back(first);
+  }
+  ins_index = SLOT;
+  for (size_t k = 4; k < lit.size(); ++k) EXPECT_EQ(lit[k], lit[k - 4] ? 0 : 1) << k;
+}
+
 TEST_F(RadioAltimeter, DecisionHeightKnobStepsAndRunsWithinRange)
 {
   const struct {
