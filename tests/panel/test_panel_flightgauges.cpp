@@ -697,3 +697,31 @@ TEST_F(FlightGauges, BarometerSettingInHundredthsOrMillibars)
 }
 
 }  // namespace
+
+namespace {
+
+// The compass card lights with bus power; the small card stands off-centre.
+TEST_F(FlightGauges, CompassCardLitByBusPower)
+{
+  const struct {
+    int type;
+    bool power;
+    float x, y;
+    int lit;
+  } cases[] = {{106, true, 0, 0, 1}, {107, false, 0, 0, 0}, {108, true, 9, 3, 1}, {108, false, 9, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.power ? " on" : " off"));
+    power(c.power);
+    stg.avionics = 0;  // bus power alone lights it
+    draw(c.type, update_compass);
+    ASSERT_FALSE(PANEL_rec.calls.empty());
+    EXPECT_EQ(PANEL_rec.calls[0].kind, PANEL_draw_kind::quad_2d);
+    EXPECT_EQ(PANEL_rec.calls[0].lit, c.lit);
+    const std::vector<PANEL_draw> mask = overlays(3);
+    ASSERT_EQ(mask.size(), 1u);
+    EXPECT_FLOAT_EQ(mask[0].x, WIN_X + c.x);
+    EXPECT_FLOAT_EQ(mask[0].y, WIN_Y + c.y);
+  }
+}
+
+}  // namespace
