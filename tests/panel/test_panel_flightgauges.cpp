@@ -696,10 +696,6 @@ TEST_F(FlightGauges, BarometerSettingInHundredthsOrMillibars)
   EXPECT_TRUE(PANEL_rec.calls.empty());
 }
 
-}  // namespace
-
-namespace {
-
 // The compass card lights with bus power; the small card stands off-centre.
 TEST_F(FlightGauges, CompassCardLitByBusPower)
 {
@@ -722,6 +718,25 @@ TEST_F(FlightGauges, CompassCardLitByBusPower)
     EXPECT_FLOAT_EQ(mask[0].x, WIN_X + c.x);
     EXPECT_FLOAT_EQ(mask[0].y, WIN_Y + c.y);
   }
+}
+
+
+// The drum displays read their own radio's distance in tenths.
+TEST_F(FlightGauges, DmeDrumsReadTheirOwnRadio)
+{
+  auto rows = [](int type, float nav1, float nav2) {
+    nav.dme_dist_nm[0] = nav1, nav.dme_dist_nm[1] = nav2;
+    draw(type, update_dme_dig_disp);
+    std::vector<float> out;
+    for (const PANEL_draw& d : PANEL_rec.calls)
+      if (d.kind == PANEL_draw_kind::quad_2d) out.push_back(0.5f * (d.t1 + d.t2));
+    return out;
+  };
+  const std::vector<float> shown = rows(548, 12.9f, 0.0f);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(rows(549, 0.0f, 12.9f), shown);
+  EXPECT_NE(rows(549, 12.9f, 0.0f), shown);
+  EXPECT_NE(rows(548, 1.29f, 0.0f), shown);  // tenths, not hundredths
 }
 
 }  // namespace
