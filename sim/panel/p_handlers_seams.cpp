@@ -2,16 +2,6 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_AOA() {}
-void update_compass() {}
-void update_baro_pressdig() {}
-void update_Gmeter() {}
-void update_stormscope() {}
-void update_radalt() {}
-void update_totenergy() {}
-void update_suction() {}
-void update_stall() {}
-void update_dme_dig_disp() {}
 void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}
