@@ -852,10 +852,14 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       break;
     case CG_LOOK_RADIO: {
       rect_bezel(cr, w, h, 0.08);
-      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-      text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      // A head's read-outs stand high on the face: its legend goes to the
+      // lower left corner, clear of them.
       cg_radio_face rf;
-      if (CG_ins_radio_face(a.code, &rf)) radio_face(cr, rf, w, h);
+      const bool head = CG_ins_radio_face(a.code, &rf);
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      if (head) text_fit(cr, w * 0.12, h * 0.82, a.legend, std::min(h * 0.12, 10.0), w * 0.16);
+      else text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      if (head) radio_face(cr, rf, w, h);
       break;
     }
     case CG_LOOK_SCREEN:
