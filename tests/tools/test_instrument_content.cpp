@@ -904,3 +904,95 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
 }
 
 }  // namespace
+
+namespace {
+
+// A cell run the radio handlers draw: n number-strip cells from (x, y), in
+// instrument pixels from the face's centre, y up; each cell 10 pixels wide
+// and from 6 below y to 8 above.
+struct radio_cells {
+  float x, y;
+  int n;
+};
+
+// True when every pixel of the run on the face is window black.
+bool cells_on_window(const art_image_struct& bg, const radio_cells& r, std::string* where)
+{
+  const int s0 = bg.w / 2 + static_cast<int>(r.x), t0 = bg.h / 2 + static_cast<int>(r.y) - 6;
+  for (int s = s0; s < s0 + 10 * r.n; s++)
+    for (int t = t0; t < t0 + 14; t++) {
+      if (s < 0 || t < 0 || s >= bg.w || t >= bg.h) return *where = "off the face", false;
+      const uint8_t* p = ART_px(bg, s, t);
+      if (p[0] > 8 || p[1] > 8 || p[2] > 8 || p[3] != 255)
+        return *where = "pixel " + std::to_string(s) + "," + std::to_string(t), false;
+    }
+  return true;
+}
+
+// Faces drawn with their lettering, the caches freed after.
+class RadioFaces : public ::testing::Test {
+protected:
+  static void TearDownTestSuite()
+  {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+
+}  // namespace
+
+// Each read-out of the radio heads and transponders stands in a painted
+// window: active and standby frequencies, the ADF digit cursor's three
+// places, the DME fields of every mode with a distance's minus sign, the
+// transponder's digits and cursor. The tuning knobs the handlers read (and
+// do not draw) are painted where they read them.
+TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
+{
+  struct face_case {
+    std::vector<int> codes;
+    std::vector<radio_cells> cells;
+    std::vector<std::pair<float, float>> knobs;
+  };
+  const std::vector<face_case> cases = {
+      {{215, 217, 219, 221}, {{-13, 14, 6}}, {{9, -14}}},
+      {{223, 225}, {{27, 14, 6}, {-52, 14, 6}}, {{49, -14}, {-30, -14}}},
+      {{227, 229}, {{-6, 8, 3}}, {}},
+      {{216, 218, 220, 222}, {{-23, 26, 6}, {-23, 16, 6}}, {{15, -22}}},
+      {{224, 226}, {{17, 26, 6}, {17, 16, 6}, {-62, 26, 6}, {-62, 16, 6}}, {{55, -22}, {-24, -22}}},
+      {{228, 230}, {{-10, 25, 3}, {-10, 15, 3}, {-10, 13, 1}, {-4, 13, 1}, {2, 13, 1}}, {{15, -22}}},
+      {{231}, {{-54, 19, 6}, {24, 19, 6}, {24, 17, 1}, {30, 17, 1}, {36, 17, 1}}, {{54, -18}}},
+      {{474}, {{-46, 13, 6}, {10, 13, 6}, {10, 11, 1}, {16, 11, 1}, {22, 11, 1}}, {{37, 0}}},
+      {{235}, {{-76, 4, 6}, {-22, 4, 6}, {-32, 4, 1}, {-76, 4, 3}, {-22, 4, 3}}, {{64, -7}}},
+      {{236}, {{-32, 24, 6}, {-32, 12, 6}, {-42, 12, 1}, {-32, 24, 3}, {-32, 12, 3}}, {{15, -22}}},
+      {{237}, {{-76, 4, 6}, {-86, 4, 1}, {-28, 4, 3}, {2, 4, 3}}, {}},
+      {{238}, {{-32, 24, 6}, {-42, 24, 1}, {-32, 12, 3}}, {{15, -22}}},
+      {{454}, {{-76, 10, 6}, {-76, -4, 6}, {-86, -4, 1}, {-22, 10, 3}, {-76, 10, 3}}, {{64, -5}}},
+      {{239}, {{-38, 10, 1}, {-15, 10, 1}, {8, 10, 1}, {31, 10, 1}}, {}},
+      {{240}, {{-25, 17, 4}, {-25, 15, 4}}, {{16, -21}}},
+      {{241}, {{27, 12, 1}, {35, 12, 1}, {43, 12, 1}, {51, 12, 1}}, {}},
+      {{475}, {{12, 8, 1}, {20, 8, 1}, {28, 8, 1}, {36, 8, 1}}, {}},
+  };
+  const auto in_range = [](int c, int lo, int hi) { return c >= lo && c <= hi; };
+  for (const face_case& k : cases)
+    for (int code : k.codes) {
+      SCOPED_TRACE(code);
+      const cg_ins_art a = CG_ins_art(code);
+      // The number strip the handlers cut: 16 cells of 10 by 14 pixels a row.
+      const int rows = in_range(code, 227, 230) ? 3 : in_range(code, 239, 241) || code == 475 ? 4 : 5;
+      EXPECT_EQ(a.layer[3].kind, CG_FR_NUMBERS);
+      EXPECT_EQ(a.layer[3].rows, rows);
+      EXPECT_EQ(a.layer[3].fw, 160);
+      EXPECT_EQ(a.layer[3].fh, 14 * rows);
+      const art_image_struct bg = CG_ins_background(a);
+      ASSERT_GT(bg.w, 0);
+      for (const radio_cells& r : k.cells) {
+        std::string where;
+        EXPECT_TRUE(cells_on_window(bg, r, &where)) << r.n << " cells at " << r.x << "," << r.y << ": " << where;
+      }
+      for (const auto& [x, y] : k.knobs) {
+        // The outer ring, 10 pixels right of the centre, is lighter than the face.
+        const uint8_t* p = ART_px(bg, bg.w / 2 + static_cast<int>(x) + 10, bg.h / 2 + static_cast<int>(y));
+        EXPECT_GT(p[0], 40) << "knob at " << x << "," << y;
+      }
+    }
+}

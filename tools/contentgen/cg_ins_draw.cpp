@@ -72,6 +72,29 @@ void rect_bezel(cairo_t* cr, double w, double h, double face = 0.03)
   cairo_fill(cr);
 }
 
+// A radio face: a black window a little larger than each read-out the handler
+// draws, and the concentric tuning knobs the handler reads but does not draw.
+// Positions are instrument pixels from the centre, y up.
+void radio_face(cairo_t* cr, const cg_radio_face& f, double w, double h)
+{
+  for (int k = 0; k < f.knobs; k++) {
+    const double x = w / 2 + f.knob_x[k], y = h / 2 - f.knob_y[k];
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
+    cairo_arc(cr, x, y, 14, 0, 2 * PI), cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_arc(cr, x, y, 6, 0, 2 * PI), cairo_fill(cr);
+  }
+  // The windows last: no knob may hide a read-out.
+  constexpr double margin = 2;
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  for (int k = 0; k < f.readouts; k++) {
+    const cg_radio_readout& r = f.readout[k];
+    const double x = w / 2 + r.x, top = h / 2 - (r.y - CG_NUM_CELL_BELOW + CG_NUM_CELL_H);
+    cairo_rectangle(cr, x - margin, top - margin, r.cells * CG_NUM_CELL_W + 2 * margin, CG_NUM_CELL_H + 2 * margin);
+    cairo_fill(cr);
+  }
+}
+
 // Polar point: angle degrees clockwise from up.
 void polar(double cx, double cy, double r, double deg, double* x, double* y)
 {
@@ -829,19 +852,14 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       break;
     case CG_LOOK_RADIO: {
       rect_bezel(cr, w, h, 0.08);
-      if (a.handler != std::string("update_markers")) {
-        // Read-out windows and concentric knobs.
-        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-        cairo_rectangle(cr, w * 0.08, h * 0.3, w * 0.34, h * 0.36), cairo_fill(cr);
-        if (a.w >= 240) cairo_rectangle(cr, w * 0.46, h * 0.3, w * 0.34, h * 0.36), cairo_fill(cr);
-        const double r = std::min(h * 0.22, 16.0);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
-        cairo_arc(cr, w - r - 8, h / 2, r, 0, 2 * PI), cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        cairo_arc(cr, w - r - 8, h / 2, r * 0.55, 0, 2 * PI), cairo_fill(cr);
-      }
+      // A head's read-outs stand high on the face: its legend goes to the
+      // lower left corner, clear of them.
+      cg_radio_face rf;
+      const bool head = CG_ins_radio_face(a.code, &rf);
       cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-      text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      if (head) text_fit(cr, w * 0.12, h * 0.82, a.legend, std::min(h * 0.12, 10.0), w * 0.16);
+      else text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      if (head) radio_face(cr, rf, w, h);
       break;
     }
     case CG_LOOK_SCREEN:

@@ -16,7 +16,10 @@ cg_ins_layer lay(cg_frames_kind k, int frames, int fw, int fh, int rows = 1)
   return l;
 }
 // Number strip of `rows` rows of 16 cells of 10 by 14 pixels.
-cg_ins_layer numbers(int rows) { return lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * 10, 14 * rows, rows); }
+cg_ins_layer numbers(int rows)
+{
+  return lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * CG_NUM_CELL_W, CG_NUM_CELL_H * rows, rows);
+}
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 bool any(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
@@ -593,4 +596,81 @@ cg_ins_art CG_ins_art(int c)
   if (const int drums = CG_ins_drum_columns(c))
     a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), CG_DRUM_W, c == 137 ? CG_SPEED_STRIP_H : CG_DRUM_H);
   return a;
+}
+
+namespace {
+
+void add_readout(cg_radio_face* f, float x, float y, int cells) { f->readout[f->readouts++] = {x, y, cells}; }
+void add_knob(cg_radio_face* f, float x, float y)
+{
+  f->knob_x[f->knobs] = x, f->knob_y[f->knobs] = y;
+  f->knobs++;
+}
+
+// The single heads 215..230, in pairs without and with a standby frequency.
+// A NAV/COM head moves its NAV part right and its COM part left; the ADF
+// without standby is tuned by boxes over its digits, not by a knob.
+void plain_radio_face(int c, cg_radio_face* f)
+{
+  const int base = c - (c - 215) % 2;
+  const bool ff = (c - 215) % 2 == 1;
+  const bool nav = any(base, {215, 217, 223, 225}), com = any(base, {219, 221, 223, 225}), adf = in(base, 227, 229);
+  const float shift_nav = nav && com ? 40.0f : 0.0f, shift_com = nav && com ? -39.0f : 0.0f;
+  for (int part = 0; part < 3; part++) {
+    if (!(part == 0 ? nav : part == 1 ? com : adf)) continue;
+    const float shift = part == 0 ? shift_nav : part == 1 ? shift_com : 0.0f;
+    const int cells = part == 2 ? 3 : 6;  // ADF three places; the others five and the point
+    if (ff) {
+      const float x = part == 2 ? -10.0f : -23.0f + shift, y = part == 2 ? 25.0f : 26.0f;
+      add_readout(f, x, y, cells);
+      add_readout(f, x, y - 10.0f, cells);                // standby below the active one
+      if (part == 2) add_readout(f, x, y - 12.0f, 3);     // the digit cursor, 6 pixels a step
+      add_knob(f, 15.0f + shift, -22.0f);
+    } else {
+      add_readout(f, part == 2 ? -6.0f : -13.0f + shift, part == 2 ? 8.0f : 14.0f, cells);
+      if (part != 2) add_knob(f, 9.0f + shift, -14.0f);
+    }
+  }
+}
+
+}  // namespace
+
+bool CG_ins_radio_face(int c, cg_radio_face* f)
+{
+  *f = {};
+  // A DME distance may be negative: its minus sign stands one cell left.
+  const auto dist = [f](float x, float y) { add_readout(f, x - CG_NUM_CELL_W, y, 7); };
+  switch (c) {
+  case 231:  // the combined heads: active and standby on one line, the ADF cursor 2 below
+    add_readout(f, -54, 19, 6), add_readout(f, 24, 19, 6), add_readout(f, 24, 17, 3), add_knob(f, 54, -18);
+    return true;
+  case 474:
+    add_readout(f, -46, 13, 6), add_readout(f, 10, 13, 6), add_readout(f, 10, 11, 3), add_knob(f, 37, 0);
+    return true;
+  case 235:  // frequency and distance, or speed and time, on one line
+    add_readout(f, -76, 4, 6), dist(-22, 4), add_readout(f, -76, 4, 3), add_readout(f, -22, 4, 3), add_knob(f, 64, -7);
+    return true;
+  case 236:
+    add_readout(f, -32, 24, 6), dist(-32, 12), add_readout(f, -32, 24, 3), add_readout(f, -32, 12, 3);
+    add_knob(f, 15, -22);
+    return true;
+  case 237: dist(-76, 4), add_readout(f, -28, 4, 3), add_readout(f, 2, 4, 3); return true;
+  case 238: dist(-32, 24), add_readout(f, -32, 12, 3), add_knob(f, 15, -22); return true;
+  case 454:
+    add_readout(f, -76, 10, 6), dist(-76, -4), add_readout(f, -22, 10, 3), add_readout(f, -76, 10, 3);
+    add_knob(f, 64, -5);
+    return true;
+  case 239:  // a digit over each of the four boxes
+    for (float x : {-38.0f, -15.0f, 8.0f, 31.0f}) add_readout(f, x, 10, 1);
+    return true;
+  case 240:  // the code, its cursor 2 below
+    add_readout(f, -25, 17, 4), add_readout(f, -25, 15, 4), add_knob(f, 16, -21);
+    return true;
+  case 241: add_readout(f, 27, 12, 4); return true;  // keypad heads: digits 8 pixels apart
+  case 475: add_readout(f, 12, 8, 4); return true;
+  default:
+    if (!in(c, 215, 230)) return false;
+    plain_radio_face(c, f);
+    return true;
+  }
 }

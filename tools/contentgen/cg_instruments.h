@@ -105,6 +105,26 @@ void CG_ins_square_pivot(const cg_ins_art& a, float* x, float* y, float* reach);
 
 // The table entry of a code.
 cg_ins_art CG_ins_art(int code);
+// The radio heads and transponders: where their handlers draw each number
+// read-out and read their concentric tuning knobs, in instrument pixels from
+// the face's centre, y up. A read-out of n cells at (x, y) covers x .. x + n
+// cell widths and y - 6 .. y - 6 + a cell height of the number strip; every
+// position a field takes in any mode is listed. The face paints a window
+// round each read-out and a knob at each knob; the switches and buttons are
+// the handlers' layer-1 frames.
+constexpr int CG_NUM_CELL_W = 10, CG_NUM_CELL_H = 14, CG_NUM_CELL_BELOW = 6;
+struct cg_radio_readout {
+  float x, y;
+  int cells;
+};
+struct cg_radio_face {
+  int readouts = 0;
+  cg_radio_readout readout[8];
+  int knobs = 0;
+  float knob_x[2], knob_y[2];
+};
+// False for a code that is no radio head or transponder.
+bool CG_ins_radio_face(int code, cg_radio_face* f);
 // The file name of a code without folder and extension ("alt_GA").
 std::string CG_ins_name(int code);
 
