@@ -977,12 +977,22 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
     for (int code : k.codes) {
       SCOPED_TRACE(code);
       const cg_ins_art a = CG_ins_art(code);
-      // The number strip the handlers cut: 16 cells of 10 by 14 pixels a row.
-      const int rows = in_range(code, 227, 230) ? 3 : in_range(code, 239, 241) || code == 475 ? 4 : 5;
+      // The number strip the handlers cut: 16 cells of 10 pixels a row, the
+      // heads' rows lower than the 10 pixels between an active and a standby
+      // read-out, the transponder's blank cell a zero (it draws every 0 there).
+      const bool xpdr = in_range(code, 239, 241) || code == 475;
+      const int rows = in_range(code, 227, 230) ? 3 : xpdr ? 4 : 5;
+      const int cell_h = xpdr ? 14 : 9;
       EXPECT_EQ(a.layer[3].kind, CG_FR_NUMBERS);
       EXPECT_EQ(a.layer[3].rows, rows);
       EXPECT_EQ(a.layer[3].fw, 160);
-      EXPECT_EQ(a.layer[3].fh, 14 * rows);
+      EXPECT_EQ(a.layer[3].fh, cell_h * rows);
+      EXPECT_EQ(a.layer[3].zero_in_blank, xpdr);
+      for (const radio_cells& p : k.cells)
+        for (const radio_cells& q : k.cells)
+          if (!xpdr && p.n > 1 && q.n > 1 && p.y > q.y && p.x == q.x) {
+            EXPECT_GE(p.y - q.y, cell_h) << "rows at " << p.y << " and " << q.y;
+          }
       const art_image_struct bg = CG_ins_background(a);
       ASSERT_GT(bg.w, 0);
       for (const radio_cells& r : k.cells) {

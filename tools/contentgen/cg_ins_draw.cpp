@@ -365,7 +365,7 @@ void lever_frame(cairo_t* cr, double w, double h, int frame, int code)
 
 // Number strip: 16 columns (0..9, point, underscore, dash, colon, blank,
 // tick), each row the same glyphs.
-void number_strip(cairo_t* cr, double w, double h, int rows)
+void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
 {
   const double cw = w / CG_NUM_COLUMNS, rh = h / rows;
   static const char* const kCols[CG_NUM_COLUMNS] = {"0", "1", "2", "3", "4", "5", "6", "7",
@@ -373,7 +373,8 @@ void number_strip(cairo_t* cr, double w, double h, int rows)
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
   for (int r = 0; r < rows; r++) {
     font(cr, rh * 0.8, false);
-    for (int c = 0; c < CG_NUM_COLUMNS; c++) text_at(cr, (c + 0.5) * cw, (r + 0.5) * rh, kCols[c]);
+    for (int c = 0; c < CG_NUM_COLUMNS; c++)
+      text_at(cr, (c + 0.5) * cw, (r + 0.5) * rh, c == 14 && zero_in_blank ? "0" : kCols[c]);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, 15.5 * cw, r * rh + rh * 0.1), cairo_line_to(cr, 15.5 * cw, r * rh + rh * 0.9);
     cairo_stroke(cr);
@@ -664,7 +665,7 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_LAMP: lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a)); break;
     case CG_FR_KNOB: knob(cr, w, h); break;
     case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
-    case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows); break;
+    case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows, l.zero_in_blank); break;
     case CG_FR_FONT: font_strip(cr, w, h); break;
     case CG_FR_DRUM:
       if (a.code == 137 && f == l.frames - 1) speed_strip(cr, w, h);

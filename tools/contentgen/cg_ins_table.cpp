@@ -15,10 +15,12 @@ cg_ins_layer lay(cg_frames_kind k, int frames, int fw, int fh, int rows = 1)
   l.kind = k, l.frames = frames, l.fw = fw, l.fh = fh, l.rows = rows;
   return l;
 }
-// Number strip of `rows` rows of 16 cells of 10 by 14 pixels.
-cg_ins_layer numbers(int rows)
+// Number strip of `rows` rows of 16 cells of 10 by cell_h pixels.
+cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H)
 {
-  return lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * CG_NUM_CELL_W, CG_NUM_CELL_H * rows, rows);
+  cg_ins_layer l = lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * CG_NUM_CELL_W, cell_h * rows, rows);
+  l.cell_h = cell_h;
+  return l;
 }
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
@@ -402,7 +404,10 @@ cg_ins_art art_of(int c)
       a.w = c == 475 ? 200 : 240, a.h = c == 475 ? 60 : 80;
       a.layer[0] = lay(CG_FR_POSITIONS, c == 239 ? 4 : c == 240 ? 8 : c == 241 ? 5 : 4, 36, 36);
       a.layer[1] = lay(CG_FR_LAMP, 2, 16, 16);
+      // Every digit of the code is drawn from the strip's blank cell when it
+      // is 0, so that cell holds a zero here.
       a.layer[3] = numbers(4);
+      a.layer[3].zero_in_blank = true;
       a.legend = "XPDR";
       return a;
     }
@@ -423,7 +428,9 @@ cg_ins_art art_of(int c)
     if (l1) a.layer[0] = lay(l1 == 14 ? CG_FR_PUSH : CG_FR_POSITIONS, l1, 28, 28);
     if (dme) a.layer[1] = lay(CG_FR_SYMBOLS, 6, 24, 12);
     if (c == 231 || c == 474) a.layer[1] = lay(CG_FR_LAMP, 1, 12, 12);
-    a.layer[3] = numbers(adf ? 3 : 5);
+    // The standby read-out stands 10 pixels under the active one: rows of
+    // 9 keep the two lines apart.
+    a.layer[3] = numbers(adf ? 3 : 5, CG_RADIO_CELL_H);
     if (c == 231 || c == 474) a.w = 300, a.h = 140;
     a.legend = adf ? "ADF" : dme ? "DME" : in(c, 219, 222) ? "COM" : in(c, 215, 218) ? "NAV" : "NAV COM";
     return a;

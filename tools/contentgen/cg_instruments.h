@@ -68,6 +68,8 @@ struct cg_ins_layer {
   int fw = 0;      // frame width and height in pixels
   int fh = 0;
   int rows = 1;    // rows of a number strip
+  int cell_h = 0;  // a number strip's row height (0: the common one)
+  bool zero_in_blank = false;  // a number strip whose blank cell shows a zero
 };
 
 // A dial's scale, painted on the background by the handler's law.
@@ -113,6 +115,9 @@ cg_ins_art CG_ins_art(int code);
 // round each read-out and a knob at each knob; the switches and buttons are
 // the handlers' layer-1 frames.
 constexpr int CG_NUM_CELL_W = 10, CG_NUM_CELL_H = 14, CG_NUM_CELL_BELOW = 6;
+// The radio heads' strips have lower rows: their standby read-out stands 10
+// under the active one.
+constexpr int CG_RADIO_CELL_H = 9;
 struct cg_radio_readout {
   float x, y;
   int cells;
