@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int MODE_OFF = 9;
 constexpr int HAND_CURSOR = 10;
 constexpr float BUTTON_HALF = 12.0f;
 constexpr float KNOB_HALF = 15.0f;
