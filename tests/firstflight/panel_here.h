@@ -1,0 +1,51 @@
+// Helpers for the panel in the running program: the simulator started in a
+// child of the test with one of the default aircraft as the last aircraft;
+// keys and the mouse posted as the window would post them; the panel's
+// drawing recorder read for what each instrument drew.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "flight_install.h"
+#include "sim_here.h"
+
+// The install's default aircraft, by their paths under "Aircraft:".
+extern const char* const PANEL_HERE_LIGHT_SINGLE;
+
+// In the preferences' edit: the aircraft at `path` (below the program's
+// folder) becomes the last aircraft flown.
+void HERE_choose_aircraft(const std::string& path);
+
+// In the child: what the last recorded frame drew for the instrument code.
+float HERE_needle_angle(int code);  // layer 2 overlay's angle, -1000 if none
+double HERE_cells_read(int code);   // number cells read left to right, -1 if none
+int HERE_slot_of(int code);         // the first slot of the code, -1 if none
+
+// In the child: one frame recorded from its start; a key pressed and let go;
+// a click at (x, y) of slot i's own frame (from its centre, at its scale);
+// the menu's screenshot command (screenshot_N.bmp in the install folder).
+void HERE_recorded_frame();
+void HERE_key(int vk);
+void HERE_click_in_slot(int i, float x, float y);
+void HERE_screenshot();
+
+// Values the child hands back by name.
+void HERE_put(std::ostringstream& o, const char* name, double v);
+std::map<std::string, double> HERE_values_of(const std::string& text);
+
+// A first start made in a fresh install, then the preferences' last aircraft
+// set to the one the derived fixture names; run() starts the simulator in a
+// child, flies body's script and hands back its values.
+class PanelHere : public testing::Test {
+protected:
+  explicit PanelHere(std::string aircraft) : aircraft_(std::move(aircraft)) {}
+  void SetUp() override;
+  std::map<std::string, double> run(void (*body)(std::ostringstream&), int limit_s = 600);
+  FlightInstall in_;
+
+private:
+  std::string aircraft_;
+};
