@@ -36,6 +36,9 @@ struct PanelTest::spec_tables {
   float sma_tic[SPEC_SCROLLS], scale[SPEC_SCROLLS];
   int big_tic[SPEC_SCROLLS], num_mod[SPEC_SCROLLS];
   float cus[8][INS_TYPES];
+  flt_struct flt0;
+  nav_struct nav;
+  stg_struct stg;
 };
 
 namespace {
@@ -73,6 +76,7 @@ void PanelTest::SetUp()
 {
   kept_specs_ = new spec_tables;
   copy_specs(*kept_specs_, false);
+  kept_specs_->flt0 = flt[0], kept_specs_->nav = nav, kept_specs_->stg = stg;
   real_handlers = PANEL_handlers;
   PANEL_handlers = recorders(std::make_index_sequence<H_COUNT>());
   g_panel_calls = &calls;
@@ -93,6 +97,7 @@ void PanelTest::SetUp()
 void PanelTest::TearDown()
 {
   copy_specs(*kept_specs_, true);
+  flt[0] = kept_specs_->flt0, nav = kept_specs_->nav, stg = kept_specs_->stg;
   delete kept_specs_;
   kept_specs_ = nullptr;
   PANEL_handlers = real_handlers;
@@ -116,4 +121,20 @@ void PanelTest::set_engines(std::initializer_list<int> types)
   for (int e = 0; e < ACF_ENGINES; ++e) v.engn_type[e] = 0;
   int e = 0;
   for (int t : types) v.engn_type[e++] = t;
+}
+
+std::vector<PANEL_draw> REC_of(PANEL_draw_kind kind)
+{
+  std::vector<PANEL_draw> out;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == kind) out.push_back(d);
+  return out;
+}
+
+std::vector<PANEL_draw> REC_overlays(int layer, int frame)
+{
+  std::vector<PANEL_draw> out;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::overlay && d.layer == layer && (frame < 0 || d.frame == frame)) out.push_back(d);
+  return out;
 }

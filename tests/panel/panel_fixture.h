@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "p_dispatch.h"
+#include "p_record.h"
 #include "test_support.h"
 
 struct PanelCall {
@@ -36,9 +37,15 @@ protected:
   std::array<PANEL_handler_fn, H_COUNT> real_handlers{};  // the program's own
 
 private:
-  // The spec tables as the test found them, put back after it.
+  // The spec tables and the user's flight, radios and switches as the test
+  // found them, put back after it.
   struct spec_tables;
   spec_tables* kept_specs_ = nullptr;
 };
 
 extern std::vector<PanelCall>* g_panel_calls;
+
+// What the recorder kept of the frame: the calls of one kind; the overlays of
+// one layer, of every frame of its sheet or of one.
+std::vector<PANEL_draw> REC_of(PANEL_draw_kind kind);
+std::vector<PANEL_draw> REC_overlays(int layer, int frame = -1);

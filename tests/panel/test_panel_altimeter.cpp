@@ -26,6 +26,7 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "screen_shots.h"
+#include "test_window.h"
 
 namespace {
 
@@ -116,13 +117,6 @@ protected:
     draw(handler, code);
     mnw.mouse_clicked = 0;
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
 
   flt_struct saved_flt;
   nav_struct saved_nav;
@@ -169,7 +163,7 @@ TEST_F(PanelAltimeter, HandsTurnOncePer1000And10000And100000Feet)
   } cases[] = {{94, 0}, {95, 0}, {96, 0}, {97, 0}, {98, 0}, {99, 0}, {137, 13}, {525, 0}, {526, 0}};
   for (const auto& c : cases) {
     draw(update_altitude, c.code);
-    const auto hands = overlays(2);
+    const auto hands = REC_overlays(2);
     ASSERT_EQ(hands.size(), 3u) << c.code;
     const int frames[] = {2, 1, 0};
     const float angles[] = {44.442f, 444.42f, 4444.2f};
@@ -203,7 +197,7 @@ TEST_F(PanelAltimeter, CustomScaleSetsTheHandsSlope)
     v.cus_rnd_lo_val[3] = c.lo_val, v.cus_rnd_hi_val[3] = c.hi_val;
     flt[0].h_ind_ft = c.h;
     draw(update_altitude, 97);
-    const auto hands = overlays(2);
+    const auto hands = REC_overlays(2);
     ASSERT_EQ(hands.size(), 3u);
     EXPECT_NEAR(hands[0].angle, c.a10000, 1e-3f) << c.what;
     EXPECT_NEAR(hands[1].angle, c.a1000, 1e-3f) << c.what;
@@ -303,7 +297,7 @@ TEST_F(PanelAltimeter, CombinedAltimetersAirspeedStrip)
   }
   // Its window, layer 3 frame 3 of 4, over it.
   bool window = false;
-  for (const PANEL_draw& d : overlays(3)) window |= d.frame == 3 && d.frames == 4.0f && d.y == WY - 22.0f;
+  for (const PANEL_draw& d : REC_overlays(3)) window |= d.frame == 3 && d.frames == 4.0f && d.y == WY - 22.0f;
   EXPECT_TRUE(window);
   // Other altimeters have no strip.
   draw(update_altitude, 99);
@@ -353,7 +347,7 @@ TEST_F(PanelAltimeter, AltitudeDrumsAndPressureWindows)
   EXPECT_EQ(linear[0].mask.x, WX);
   ASSERT_EQ(linear[0].drums.size(), 3u);
   EXPECT_NEAR(linear[0].drums[2], 3.45f, 2e-3f);
-  EXPECT_TRUE(overlays(2).empty()) << "no hands";
+  EXPECT_TRUE(REC_overlays(2).empty()) << "no hands";
 
   // One window: inches, or millibars when pressures are shown metric.
   draw(update_altitude, 95);
@@ -437,7 +431,7 @@ TEST_F(PanelAltimeter, BallRidesItsArc)
     flt[0].slip_ind_deg = c.slip;
     draw(c.handler, c.code);
     std::vector<PANEL_draw> balls;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame == c.frame) balls.push_back(d);
     ASSERT_EQ(balls.size(), 1u) << c.code << " slip " << c.slip;
     EXPECT_NEAR(balls[0].x, WX + c.x, 1e-3f) << c.code << " slip " << c.slip;
@@ -453,21 +447,21 @@ TEST_F(PanelAltimeter, TurnNeedleAndCoordinator)
   flt[0].TR_hdng_ind_deg = 15.0f, flt[0].TR_roll_ind_deg = 20.0f;
   draw(update_needle, 102);
   std::vector<PANEL_draw> needle;
-  for (const PANEL_draw& d : overlays(2))
+  for (const PANEL_draw& d : REC_overlays(2))
     if (d.frame == 0) needle.push_back(d);
   ASSERT_EQ(needle.size(), 1u);
   EXPECT_EQ(needle[0].angle, 15.0f);
   EXPECT_EQ(needle[0].frames, 2.0f);
-  EXPECT_TRUE(overlays(3).empty()) << "no cover on the needle";
+  EXPECT_TRUE(REC_overlays(3).empty()) << "no cover on the needle";
 
   draw(update_turn, 101);
   std::vector<PANEL_draw> symbol;
-  for (const PANEL_draw& d : overlays(2))
+  for (const PANEL_draw& d : REC_overlays(2))
     if (d.frame == 0) symbol.push_back(d);
   ASSERT_EQ(symbol.size(), 1u);
   EXPECT_EQ(symbol[0].angle, 110.0f);
-  ASSERT_EQ(overlays(3).size(), 1u);
-  EXPECT_EQ(overlays(3)[0].angle, 0.0f);
+  ASSERT_EQ(REC_overlays(3).size(), 1u);
+  EXPECT_EQ(REC_overlays(3)[0].angle, 0.0f);
   EXPECT_EQ(PANEL_rec.calls.back().layer, 3) << "the cover over the symbol";
 }
 
@@ -482,14 +476,14 @@ TEST_F(PanelAltimeter, DirectionalGyroCardBugAndKnobs)
   } cases[] = {{109, true, true, true}, {479, false, false, true}, {528, false, false, false}};
   for (const auto& c : cases) {
     draw(update_DG, c.code);
-    ASSERT_EQ(overlays(1).size(), 1u);
-    EXPECT_EQ(overlays(1)[0].angle, -30.0f) << c.code;
-    ASSERT_EQ(overlays(2).size(), c.bug ? 1u : 0u) << c.code;
+    ASSERT_EQ(REC_overlays(1).size(), 1u);
+    EXPECT_EQ(REC_overlays(1)[0].angle, -30.0f) << c.code;
+    ASSERT_EQ(REC_overlays(2).size(), c.bug ? 1u : 0u) << c.code;
     if (c.bug) {
-      EXPECT_EQ(overlays(2)[0].angle, 70.0f);
+      EXPECT_EQ(REC_overlays(2)[0].angle, 70.0f);
     }
-    ASSERT_EQ(overlays(3).size(), 1u);
-    EXPECT_EQ(overlays(3)[0].angle, 0.0f);
+    ASSERT_EQ(REC_overlays(3).size(), 1u);
+    EXPECT_EQ(REC_overlays(3)[0].angle, 0.0f);
 
     // The heading knob on the left sets the bug; the sync knob on the right
     // corrects the drift the other way round.
@@ -511,15 +505,7 @@ protected:
   void SetUp() override
   {
     start_records_in(dir.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     std::vector<uint8_t> strip(64 * 256 * 4);
     for (int t = 0; t < 256; ++t) {
       for (int k = 0; k < 64; ++k) {

@@ -24,6 +24,7 @@
 #include "plat_window.h"
 #include "screen_shots.h"
 #include "hl_gl.h"
+#include "test_window.h"
 
 namespace {
 
@@ -68,13 +69,6 @@ protected:
     ins_type = type;
     PANEL_rec.calls.clear();
     update_eng_asi(0, 0);
-  }
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
   }
   // The needle law of the dial just drawn.
   static float law(float v) { return GAUGE_angle(0, v); }
@@ -129,8 +123,8 @@ TEST_F(Airspeed, PresetDialsDrawNeedlesOnly)
 {
   veh[0].Mmo = 0.3f, veh[0].Vne_kts = 600;  // pole at about 198 kt
   draw(74);
-  EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());
-  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  EXPECT_TRUE(REC_of(PANEL_draw_kind::number_cell).empty());
+  const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 2u);
   EXPECT_EQ(o[0].frame, 1);  // the pole under the needle
   EXPECT_NEAR(o[0].angle, asi_to_ang(74, ASI_pole_speed()), 1e-4f);
@@ -190,14 +184,14 @@ TEST_F(Airspeed, AdaptiveDialNeedleAndLabelsInTheShownUnit)
     EXPECT_FLOAT_EQ(g.lo_val_ned, c.lo);  // moved to a label
     EXPECT_FLOAT_EQ(g.hi_val_ned, c.hi);
     EXPECT_FLOAT_EQ(g.units, 1.0f);
-    const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), 1u);  // no Mmo: no pole
     EXPECT_NEAR(o[0].angle, (c.speed - c.lo) / (c.hi - c.lo) * 330.0f, 0.01f);
     EXPECT_EQ(o[0].lit, 0);
 
     std::vector<std::string> labels;
     std::string cur;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       if (d.frame == static_cast<int>(NUM_tick)) {
         if (!cur.empty()) labels.push_back(cur);
         cur.clear();
@@ -275,7 +269,7 @@ TEST_F(Airspeed, MachMeter)
     EXPECT_FLOAT_EQ(g.lo_val_ned, 0.0f);
     EXPECT_NEAR(g.hi_val_ned, c.hi, 1e-6f);
     EXPECT_FLOAT_EQ(g.hi_ang_ned, 330.0f);
-    const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), c.overlays);
     EXPECT_NEAR(o.back().angle, std::fmin(0.45f / c.hi, 1.0f) * 330.0f, 0.01f);
     if (c.overlays == 2) {
@@ -285,7 +279,7 @@ TEST_F(Airspeed, MachMeter)
     // Labels read with the point before the last two digits.
     std::vector<PANEL_draw> cells;
     std::vector<std::string> labels;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       if (d.frame == static_cast<int>(NUM_tick)) continue;
       cells.push_back(d);
       if (d.frame != static_cast<int>(NUM_period)) continue;
@@ -329,7 +323,7 @@ TEST_F(Airspeed, NegativeDensityRatioKeepsThePoleOnTheDial)
   for (int t : {80, 74}) {
     SCOPED_TRACE(t);
     draw(t);
-    const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_TRUE(std::isfinite(o[0].angle));
     EXPECT_FLOAT_EQ(o[0].angle, 0.0f);  // no air, no speed: the dial's low end
@@ -343,9 +337,9 @@ TEST_F(Airspeed, OwnPanelBitmapDrawsDrumAndNeedlesOnly)
   ren.view_bmp_avail[0] = 1;
   veh[0].Mmo = 0.3f, veh[0].Vne_kts = 600;
   draw(81);
-  EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());
+  EXPECT_TRUE(REC_of(PANEL_draw_kind::number_cell).empty());
   std::vector<PANEL_draw> needles, masks;
-  for (const PANEL_draw& d : of(PANEL_draw_kind::overlay)) (d.layer == 2 ? needles : masks).push_back(d);
+  for (const PANEL_draw& d : REC_of(PANEL_draw_kind::overlay)) (d.layer == 2 ? needles : masks).push_back(d);
   ASSERT_EQ(masks.size(), 1u);  // the drum's window, drawn first
   EXPECT_EQ(masks[0].layer, 3);
   EXPECT_FLOAT_EQ(masks[0].x, WIN_X);
@@ -377,10 +371,10 @@ TEST_F(Airspeed, TapesShowTheSpeedInTheShownUnit)
     SCOPED_TRACE(testing::Message() << c.type << (c.kts ? " knots" : " mph"));
     veh[0].asi_is_kts = c.kts;
     draw(c.type);
-    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
     ASSERT_EQ(q.size(), 1u);
     EXPECT_NEAR(0.5f * (q[0].t1 + q[0].t2), c.row, 0.01f);
-    EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty());  // no drawn scale
+    EXPECT_TRUE(REC_of(PANEL_draw_kind::number_cell).empty());  // no drawn scale
   }
 }
 
@@ -395,18 +389,7 @@ protected:
   {
     start_records_in(dir_.folder());
     Airspeed::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    have_done_first_update = 0;
-    g_done = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H;
-    mnw.set_res_req = 0;  // never change the test server's display mode
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     PANEL_rec_stop();
     PANEL_rec.on = 0;

@@ -28,6 +28,7 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "screen_shots.h"
+#include "test_window.h"
 
 namespace {
 
@@ -104,16 +105,9 @@ protected:
   {
     for (int k = 0; k < 400; ++k) draw(code);
   }
-  static std::vector<PANEL_draw> overlays(int layer, int frame)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer && d.frame == frame) out.push_back(d);
-    return out;
-  }
   static PANEL_draw overlay(int layer, int frame)
   {
-    const auto o = overlays(layer, frame);
+    const auto o = REC_overlays(layer, frame);
     EXPECT_EQ(o.size(), 1u) << "layer " << layer << " frame " << frame;
     return o.empty() ? PANEL_draw{} : o.front();
   }
@@ -233,12 +227,12 @@ TEST_F(PanelAttitude, DirectorTargetsClampedAndSmoothed)
       EXPECT_NEAR(overlay(2, 3).x, WX + 2 * c.roll, 1e-3f) << c.what;
       EXPECT_NEAR(overlay(2, 4).y, WY + 2 * c.pitch, 1e-3f) << c.what;
       EXPECT_EQ(overlay(2, 3).angle, 0.0f);
-      EXPECT_TRUE(overlays(2, 2).empty()) << c.what;
+      EXPECT_TRUE(REC_overlays(2, 2).empty()) << c.what;
     } else {
       const PANEL_draw bars = overlay(2, 2);
       EXPECT_NEAR(bars.angle, c.roll, 1e-3f) << c.what;
       EXPECT_NEAR(bars.y, WY + 2 * c.pitch, 1e-3f) << c.what;
-      EXPECT_TRUE(overlays(2, 3).empty()) << c.what;
+      EXPECT_TRUE(REC_overlays(2, 3).empty()) << c.what;
     }
     // Self-lit on the electric horizon.
     EXPECT_EQ(PANEL_rec.calls.back().lit, 1);
@@ -294,7 +288,7 @@ TEST_F(PanelAttitude, GyroFlagSwingsInWithAOneSecondTimeConstant)
   // 520 and the electric horizons without a flag show none.
   for (int code : {520, 448, 91}) {
     draw(code);
-    EXPECT_TRUE(overlays(2, 5).empty()) << code;
+    EXPECT_TRUE(REC_overlays(2, 5).empty()) << code;
   }
 }
 
@@ -330,7 +324,7 @@ TEST_F(PanelAttitude, ElectricHorizonsNeedPowerAndShowTheirFailures)
         EXPECT_EQ(calls[0].lit, 1);
       }
       if (c.draws == 2) {
-        EXPECT_EQ(overlays(4, 0).size(), 1u) << code << ": " << c.what;
+        EXPECT_EQ(REC_overlays(4, 0).size(), 1u) << code << ": " << c.what;
         for (const PANEL_draw& d : calls)
           if (d.kind == PANEL_draw_kind::overlay) {
             EXPECT_EQ(d.lit, 1) << code << " layer " << d.layer;
@@ -342,7 +336,7 @@ TEST_F(PanelAttitude, ElectricHorizonsNeedPowerAndShowTheirFailures)
   stg.avionics = 0;
   flt[0].fail_stat[2] = flt[0].fail_stat[7] = FLT_FAIL_FAILED;
   draw(520);
-  EXPECT_EQ(overlays(4, 0).size(), 1u);
+  EXPECT_EQ(REC_overlays(4, 0).size(), 1u);
   EXPECT_EQ(overlay(4, 0).lit, 0);
 }
 
@@ -360,7 +354,7 @@ TEST_F(PanelAttitude, GlassHorizonsSlipMark)
   EXPECT_NEAR(overlay(2, 6).y, WY - 10.0f, 1e-3f);
   EXPECT_FLOAT_EQ(overlay(2, 6).angle, -90.0f);
   draw(91);  // six frames: no slip mark
-  EXPECT_TRUE(overlays(2, 6).empty());
+  EXPECT_TRUE(REC_overlays(2, 6).empty());
 }
 
 TEST_F(PanelAttitude, CourseBarsOfTheSelectedReceiverInsteadOfTheDirector)
@@ -384,7 +378,7 @@ TEST_F(PanelAttitude, CourseBarsOfTheSelectedReceiverInsteadOfTheDirector)
     nav.HSIsel = c.sel;
     nav.nav_type[c.rx] = c.type, nav.hdef_dots[c.rx] = c.hdef, nav.vdef_dots[c.rx] = c.vdef;
     draw(484);
-    const auto loc = overlays(2, 3), gs = overlays(2, 4);
+    const auto loc = REC_overlays(2, 3), gs = REC_overlays(2, 4);
     ASSERT_EQ(loc.size(), c.loc ? 1u : 0u) << c.what;
     ASSERT_EQ(gs.size(), c.gs ? 1u : 0u) << c.what;
     if (c.loc) {
@@ -420,8 +414,8 @@ TEST_F(PanelAttitude, AttitudeBallAndGlobeSeenInPerspective)
   EXPECT_EQ(calls[ball + 1].layer, 1);
   EXPECT_FLOAT_EQ(calls[ball + 1].angle, 30.0f) << "the ball rolls by the true bank";
   EXPECT_EQ(overlay(3, 0).angle, -25.0f) << "the bank scale by the indicated bank";
-  EXPECT_TRUE(overlays(1, 0).empty()) << "no card";
-  EXPECT_EQ(overlays(2, 0).size(), 1u) << "the miniature aircraft";
+  EXPECT_TRUE(REC_overlays(1, 0).empty()) << "no card";
+  EXPECT_EQ(REC_overlays(2, 0).size(), 1u) << "the miniature aircraft";
   EXPECT_EQ(calls.back().layer, 4);
 
   // The globe: no director, no miniature aircraft; the map's aircraft symbol
@@ -550,15 +544,7 @@ protected:
   void SetUp() override
   {
     start_records_in(dir.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(W, H));
     // Layer 1: ground below the sheet's middle row, sky above. Layer 4: a
     // clear bezel 200 x 160, so the clip box is 99 x 79 about the centre.
     std::vector<uint8_t> sheet(64 * 64 * 4), clear(256 * 256 * 4, 0);

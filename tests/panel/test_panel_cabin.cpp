@@ -77,13 +77,6 @@ protected:
     PANEL_rec.calls.clear();
     update_cabin_press();
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
 };
 
 TEST_F(CabinPanel, CabinAltitudeSelectorStepsFiftyFeetWithinItsRange)
@@ -154,7 +147,7 @@ TEST_F(CabinPanel, RateSelectorMovesOnlyWhileHeld)
     away();
     EXPECT_FLOAT_EQ(stg.cabin_vvi_set_fpm, c.to);
     draw(419);
-    const std::vector<PANEL_draw> p = overlays(2);
+    const std::vector<PANEL_draw> p = REC_overlays(2);
     ASSERT_EQ(p.size(), 1u);
     EXPECT_NEAR(p[0].angle, (c.to - 250.0f) * 0.12f - 135.0f, 1e-3f);
   }
@@ -220,7 +213,7 @@ TEST_F(CabinPanel, GaugeNeedlesFollowTheirLaws)
     SCOPED_TRACE(c.what);
     *c.field = c.value;
     draw(c.type);
-    const std::vector<PANEL_draw> n = overlays(2);
+    const std::vector<PANEL_draw> n = REC_overlays(2);
     ASSERT_EQ(n.size(), c.want.size());
     for (size_t i = 0; i < n.size(); ++i) {
       EXPECT_TRUE(std::isfinite(n[i].angle));
@@ -229,8 +222,8 @@ TEST_F(CabinPanel, GaugeNeedlesFollowTheirLaws)
   }
   stg.cabin_alt_set_ft = 5000.0f;
   draw(499);
-  ASSERT_EQ(overlays(2).size(), 2u);
-  EXPECT_NEAR(overlays(2)[1].angle, 165.0f, 1e-3f);
+  ASSERT_EQ(REC_overlays(2).size(), 2u);
+  EXPECT_NEAR(REC_overlays(2)[1].angle, 165.0f, 1e-3f);
 }
 
 // A held rocket button fires as long as it is held and stops within two
@@ -249,8 +242,8 @@ TEST_F(CabinPanel, HeldRocketButtonKeepsItsRocketBurning)
     update_rocket(0, -1, 2.0f * mnw.prd_FM);
     EXPECT_EQ(flt[0].rocket_mode, 383);
     EXPECT_FLOAT_EQ(flt[0].rocket_timeout, t + 2.0f * FRAME_S);
-    ASSERT_EQ(overlays(1).size(), 1u);
-    EXPECT_EQ(overlays(1)[0].frame, 1);
+    ASSERT_EQ(REC_overlays(1).size(), 1u);
+    EXPECT_EQ(REC_overlays(1)[0].frame, 1);
   }
   mnw.now_dragging = 0;
   const float last = flt[0].rocket_timeout;
@@ -258,7 +251,7 @@ TEST_F(CabinPanel, HeldRocketButtonKeepsItsRocketBurning)
     mnw.totl_time = t;
     PANEL_rec.calls.clear();
     update_rocket(0, -1, 2.0f * mnw.prd_FM);
-    EXPECT_EQ(overlays(1)[0].frame, 0);
+    EXPECT_EQ(REC_overlays(1)[0].frame, 0);
   }
   EXPECT_FLOAT_EQ(flt[0].rocket_timeout, last);
   EXPECT_GE(t - FRAME_S, flt[0].rocket_timeout);  // out by the second frame after
@@ -310,7 +303,7 @@ TEST_F(CabinPanel, WaterGaugeLightsItsShareOfTenLamps)
     update_water_quan();
     int dark = 0, lit = 0;
     float lowest_lit = 1e9f;
-    for (const PANEL_draw& d : overlays(1)) {
+    for (const PANEL_draw& d : REC_overlays(1)) {
       if (d.frame == 0) ++dark;
       if (d.frame == 1) ++lit, lowest_lit = std::min(lowest_lit, d.y);
     }
@@ -319,14 +312,14 @@ TEST_F(CabinPanel, WaterGaugeLightsItsShareOfTenLamps)
     if (lit) {
       EXPECT_FLOAT_EQ(lowest_lit, WIN_Y - 26.0f);  // filled from the bottom
     }
-    EXPECT_EQ(overlays(3).size(), 1u);
+    EXPECT_EQ(REC_overlays(3).size(), 1u);
   }
 }
 
 TEST_F(CabinPanel, SynchroscopeTurnsBySpeedDifferenceOncePerFrame)
 {
   const auto disc = [this]() {
-    const std::vector<PANEL_draw> n = overlays(2);
+    const std::vector<PANEL_draw> n = REC_overlays(2);
     EXPECT_EQ(n.size(), 1u);
     return n.empty() ? NAN : n[0].angle;
   };
@@ -365,7 +358,7 @@ TEST_F(CabinPanel, SynchroscopeTurnsBySpeedDifferenceOncePerFrame)
   for (int k = 0; k < 3; ++k) {
     PANEL_rec.calls.clear();
     run({605, 605});
-    const std::vector<PANEL_draw> n = overlays(2);
+    const std::vector<PANEL_draw> n = REC_overlays(2);
     ASSERT_EQ(n.size(), 2u);
     EXPECT_FLOAT_EQ(n[0].angle, n[1].angle);
     EXPECT_NEAR(std::fmod(n[0].angle - a + 360.0f, 360.0f), 2.0f, 1e-3f);

@@ -101,13 +101,6 @@ protected:
     frame(type);
   }
 
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
   // The number cells of the last drawing as text, one line after another.
   static std::string readout()
   {
@@ -124,7 +117,7 @@ protected:
   // The button frame drawn at (x, y) on layer 1.
   static int button_frame(float x, float y)
   {
-    for (const PANEL_draw& d : overlays(1))
+    for (const PANEL_draw& d : REC_overlays(1))
       if (d.x == WIN_X + x && d.y == WIN_Y + y) return d.frame;
     return -1;
   }
@@ -154,7 +147,7 @@ TEST_F(ClockPanel, ClockHandsTurnContinuouslyWithLocalTimeWithoutPower)
       SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(c.t));
       mnw.locl_time = c.t;
       draw(type);
-      const auto hands = overlays(2);
+      const auto hands = REC_overlays(2);
       ASSERT_EQ(hands.size(), 3u);
       const float expect[3] = {c.hour, c.minute, c.second};
       for (int k = 0; k < 3; ++k) {
@@ -215,7 +208,7 @@ TEST_F(ClockPanel, ChronometerButtonsWorkTheSharedCounterAndTimeBase)
   EXPECT_EQ(button_frame(-34.0f, -40.0f), 1);
   for (int k = 0; k < 8 * 15; ++k) frame(342);  // 15 s after the frame that followed the click
   EXPECT_FLOAT_EQ(mnw.timr_time, 15.125f);
-  const auto sweep = overlays(2);
+  const auto sweep = REC_overlays(2);
   ASSERT_EQ(sweep.size(), 1u);
   EXPECT_FLOAT_EQ(sweep[0].angle, 15.125f * 6.0f);  // one turn a minute
   press(342, -34.0f, -40.0f);
@@ -349,7 +342,7 @@ TEST_F(ClockPanel, ModeButtonCyclesWhatTheTimersShow)
     for (size_t k = 0; k < c.after_each_press.size(); ++k) {
       press(c.type, -dx[c.type - 343], yb[c.type - 343]);
       EXPECT_EQ(readout(), c.after_each_press[k]) << "press " << k + 1;
-      const auto ann = overlays(3);
+      const auto ann = REC_overlays(3);
       if (c.annunciator.empty()) {
         EXPECT_TRUE(ann.empty());
       } else {
@@ -398,14 +391,14 @@ TEST_F(ClockPanel, WithoutPowerOnlyButtonsAndSweepHandDrawAndWork)
   press(342, -34.0f, -40.0f);
   EXPECT_EQ(mnw.timer_running, 1);
   EXPECT_EQ(readout(), "");
-  EXPECT_EQ(overlays(1).size(), 4u);
-  EXPECT_EQ(overlays(2).size(), 1u);
+  EXPECT_EQ(REC_overlays(1).size(), 4u);
+  EXPECT_EQ(REC_overlays(2).size(), 1u);
 
   press(346, 12.0f, -22.0f);
   EXPECT_EQ(mnw.timer_running, 0);
   EXPECT_EQ(readout(), "");
-  EXPECT_TRUE(overlays(3).empty());
-  EXPECT_EQ(overlays(1).size(), 2u);
+  EXPECT_TRUE(REC_overlays(3).empty());
+  EXPECT_EQ(REC_overlays(1).size(), 2u);
 }
 
 }  // namespace

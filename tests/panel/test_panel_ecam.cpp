@@ -22,6 +22,7 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "hl_gl.h"
+#include "test_window.h"
 
 namespace {
 
@@ -273,18 +274,7 @@ protected:
   {
     start_records_in(dir_.folder());
     EngineTapes::SetUp();
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    have_done_first_update = 0;
-    g_done = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 640, mnw.y_res_req = 480;
-    mnw.set_res_req = 0;  // never change the test server's display mode
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    ASSERT_TRUE(MACIBM_setres(1) && MACIBM_getcontext());
-    OGL_init_caps();
+    ASSERT_TRUE(TEST_open_window(640, 480));
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     PANEL_rec_stop();
     PANEL_rec.on = 0;

@@ -101,13 +101,6 @@ protected:
     handler();
     PANEL_frame_step = 1;
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
   // Columns of the read-out cells starting left (left 1) or right of 20
   // pixels right of the origin, blank cells left out.
   static std::vector<int> cells(bool left)
@@ -184,7 +177,7 @@ TEST_F(RadioAltimeter, RoundNeedleFollowsItsTwoPartScaleAndHoldsAtTheTop)
     SCOPED_TRACE(c.ft);
     at(c.ft);
     frame(334);
-    const std::vector<PANEL_draw> o = overlays(2);
+    const std::vector<PANEL_draw> o = REC_overlays(2);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].frame, 0);
     EXPECT_NEAR(o[0].angle, c.angle, 1e-3);
@@ -195,7 +188,7 @@ TEST_F(RadioAltimeter, RoundNeedleFollowsItsTwoPartScaleAndHoldsAtTheTop)
   stg.avionics = 0;
   at(1000.0f);
   frame(334);
-  EXPECT_FLOAT_EQ(overlays(2)[0].angle, 0.0f);
+  EXPECT_FLOAT_EQ(REC_overlays(2)[0].angle, 0.0f);
 }
 
 TEST_F(RadioAltimeter, LinearTapeHoldsAtTwentySixHundredFeet)
@@ -406,7 +399,7 @@ protected:
   static std::vector<PANEL_draw> marks()
   {
     draw(332, update_stormscope);
-    return overlays(1);
+    return REC_overlays(1);
   }
 };
 
@@ -425,7 +418,7 @@ TEST_F(Stormscope, StrokesStandByRangeAndBearingHeadingUp)
     stroke(c.x, c.z);
     const std::vector<PANEL_draw> m = marks();
     ASSERT_EQ(m.size(), c.shown ? 1u : 0u);
-    EXPECT_EQ(overlays(3).size(), 1u);
+    EXPECT_EQ(REC_overlays(3).size(), 1u);
     if (!c.shown) continue;
     EXPECT_NEAR(m[0].x, WIN_X + c.px, 0.51f);
     EXPECT_NEAR(m[0].y, WIN_Y + c.py, 0.51f);
@@ -452,7 +445,7 @@ TEST_F(Stormscope, StrokesExpireAfterTwoMinutesAndTheRingKeepsThirty)
   mnw.totl_time += 1000.0f;
   stroke(0.0f, -10.0f);
   EXPECT_EQ(marks().size(), 0u);
-  EXPECT_EQ(overlays(3).size(), 1u);
+  EXPECT_EQ(REC_overlays(3).size(), 1u);
   stg.avionics = 1;
   EXPECT_EQ(marks().size(), 0u);
 }
@@ -481,7 +474,7 @@ protected:
     draw(type, update_totenergy);
     draw(type, update_totenergy, 0);
   }
-  static float needle() { return overlays(2).at(0).angle; }
+  static float needle() { return REC_overlays(2).at(0).angle; }
 };
 
 TEST_F(Variometer, FirstFrameOfAFlightShowsNoChange)
@@ -593,7 +586,7 @@ TEST_F(FlightGauges, AngleOfAttackIndexerLightsAroundTheOptimum)
     flt[0].alpha = c.alpha, flt[0].V_msc = c.v_msc, flt[0].v_ind_kts = c.v_ind;
     draw(437, update_AOA);
     std::vector<int> frames;
-    for (const PANEL_draw& d : overlays(2)) {
+    for (const PANEL_draw& d : REC_overlays(2)) {
       frames.push_back(d.frame);
       EXPECT_EQ(d.lit, 1);
       EXPECT_FLOAT_EQ(d.y, WIN_Y + (d.frame - 1) * 19.0f);
@@ -610,7 +603,7 @@ TEST_F(FlightGauges, AngleOfAttackIndexerLightsAroundTheOptimum)
   for (const auto& c : configs) {
     veh[0].gear_retract = c.retract, flt[0].gear_handle = c.handle, flt[0].flap_rqst = c.flap;
     draw(437, update_AOA);
-    EXPECT_EQ(overlays(2).size(), c.lights) << c.retract << c.handle << c.flap;
+    EXPECT_EQ(REC_overlays(2).size(), c.lights) << c.retract << c.handle << c.flap;
   }
 }
 
@@ -632,7 +625,7 @@ TEST_F(FlightGauges, RoundAngleOfAttackAndOtherNeedles)
     SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.value));
     *c.field = c.value;
     draw(c.type, c.handler);
-    const std::vector<PANEL_draw> o = overlays(2);
+    const std::vector<PANEL_draw> o = REC_overlays(2);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_NEAR(o[0].angle, c.angle, 1e-3);
   }
@@ -651,7 +644,7 @@ TEST_F(FlightGauges, StallLightNeedsPowerAndTheWarning)
     draw(339, update_stall);
     EXPECT_EQ(PANEL_rec.calls.size(), c.lights) << c.power << c.warning;
     if (c.lights) {
-      EXPECT_EQ(overlays(1).at(0).lit, 1);
+      EXPECT_EQ(REC_overlays(1).at(0).lit, 1);
     }
   }
 }
@@ -713,13 +706,12 @@ TEST_F(FlightGauges, CompassCardLitByBusPower)
     ASSERT_FALSE(PANEL_rec.calls.empty());
     EXPECT_EQ(PANEL_rec.calls[0].kind, PANEL_draw_kind::quad_2d);
     EXPECT_EQ(PANEL_rec.calls[0].lit, c.lit);
-    const std::vector<PANEL_draw> mask = overlays(3);
+    const std::vector<PANEL_draw> mask = REC_overlays(3);
     ASSERT_EQ(mask.size(), 1u);
     EXPECT_FLOAT_EQ(mask[0].x, WIN_X + c.x);
     EXPECT_FLOAT_EQ(mask[0].y, WIN_Y + c.y);
   }
 }
-
 
 // The drum displays read their own radio's distance in tenths.
 TEST_F(FlightGauges, DmeDrumsReadTheirOwnRadio)

@@ -80,17 +80,10 @@ protected:
     PANEL_rec.calls.clear();
     update_eng_asi(en, side);
   }
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   static std::vector<PANEL_draw> ticks()
   {
     std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
       if (d.frame == static_cast<int>(NUM_tick)) out.push_back(d);
     return out;
   }
@@ -109,7 +102,7 @@ protected:
       out.push_back(s);
       cur.clear();
     };
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       if (d.frame == static_cast<int>(NUM_tick)) {
         close();
         continue;
@@ -261,7 +254,7 @@ TEST_F(GaugeScale, TicksAndLabelsLieWhereTheNeedlePoints)
 
   // "15" at 1500: two digits, half a glyph left of the anchor; tens in row 1.
   std::vector<PANEL_draw> digits;
-  for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+  for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
     if (d.frame != static_cast<int>(NUM_tick)) digits.push_back(d);
   const float a = val_to_ang(-1, 0, -135, 3240, 135, 0, 1500.0f) * con.degtorad;
   const float ax = PANEL_whole(cx + 30.0f * std::sin(a)), ay = PANEL_whole(cy + 30.0f * std::cos(a));
@@ -281,7 +274,7 @@ TEST_F(GaugeScale, TicksAndLabelsLieWhereTheNeedlePoints)
 TEST_F(GaugeScale, LinearLabelsStandRightOfTheMark)
 {
   scale({"", 0, 0, 0, 0, 100, -50, 34, 30, 0, 0, 0, 0, {}, -1});
-  const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+  const std::vector<PANEL_draw> cells = REC_of(PANEL_draw_kind::number_cell);
   ASSERT_EQ(cells.size(), 7u);  // 0, 2, 4, 6, 8 and the two digits of 10
   EXPECT_FLOAT_EQ(cells[0].x, WIN_X + 6.0f);
   EXPECT_FLOAT_EQ(cells[0].y, WIN_Y - 50.0f - 6.0f);
@@ -296,7 +289,7 @@ TEST_F(GaugeScale, ThreeDigitsAndPointsPlaceLikeTheFace)
   // glyphs left of the pen's end and 2 pixels lower.
   scale({"", 1, 0, 1, 1.0f, 1.7f, -135, 135, 30, 0, 0, 0, 0, {}, -1});
   std::vector<PANEL_draw> cells;
-  for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+  for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
     if (d.frame != static_cast<int>(NUM_tick)) cells.push_back(d);
   ASSERT_EQ(cells.size(), 8u * 4u);
   const PANEL_draw* l = &cells[5 * 4];  // 1.50
@@ -382,7 +375,7 @@ TEST_F(Gauges, EnginePageAndSelfLitGaugesNeedTheirPageAndPower)
   radii(196, 0, 0, 30, 30);
   draw(196);
   EXPECT_FALSE(ticks().empty());
-  EXPECT_FALSE(of(PANEL_draw_kind::overlay).empty());  // drum and needle
+  EXPECT_FALSE(REC_of(PANEL_draw_kind::overlay).empty());  // drum and needle
   nav.mode_ecam = 1;
   draw(196);
   EXPECT_TRUE(PANEL_rec.calls.empty());  // not even the scale
@@ -411,7 +404,7 @@ TEST_F(Gauges, AdaptiveVerticalSpeedNeedles)
     flt[0].vvi_ind_fpm = c.fpm;
     nav.vvi_hold_fpm = -1000.0f;
     draw(c.type);
-    std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     if (c.type == 584) {
       ASSERT_EQ(o.size(), 4u);
       EXPECT_EQ(o[0].layer, 3);  // the self-lit face first
@@ -437,7 +430,7 @@ TEST_F(Gauges, AdaptiveVerticalSpeedWithoutAvionics)
   draw(584);
   EXPECT_TRUE(PANEL_rec.calls.empty());
   draw(440);
-  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 3u);
   EXPECT_EQ(o[0].frame, 0);
   EXPECT_EQ(o[1].frame, 2);
@@ -451,7 +444,7 @@ TEST_F(Gauges, CustomGaugeReplacesEndsAndReadoutFromTheNextFrame)
   radii(440, 0, 0, 30, 30);
   flt[0].vvi_ind_fpm = 500.0f;
   draw(440);
-  EXPECT_FLOAT_EQ(of(PANEL_draw_kind::overlay)[0].angle, 310.0f);
+  EXPECT_FLOAT_EQ(REC_of(PANEL_draw_kind::overlay)[0].angle, 310.0f);
   EXPECT_FLOAT_EQ(GAUGE_now.dig_scale, 1.0f);  // 10 to the power of no decimals
 
   veh_struct& v = veh[0];
@@ -461,7 +454,7 @@ TEST_F(Gauges, CustomGaugeReplacesEndsAndReadoutFromTheNextFrame)
   v.cus_dig_use[2] = 1;
   v.cus_dig_offset[2] = 3, v.cus_dig_scale[2] = 0.01f, v.cus_dig_dig[2] = 2, v.cus_dig_dec[2] = 1;
   draw(440);
-  EXPECT_FLOAT_EQ(of(PANEL_draw_kind::overlay)[0].angle, 225.0f);
+  EXPECT_FLOAT_EQ(REC_of(PANEL_draw_kind::overlay)[0].angle, 225.0f);
   const GAUGE_record& g = GAUGE_now;
   EXPECT_FLOAT_EQ(g.dig_offset, 3.0f);
   EXPECT_FLOAT_EQ(g.dig_scale, 0.01f);
@@ -473,7 +466,7 @@ TEST_F(Gauges, CustomGaugeReplacesEndsAndReadoutFromTheNextFrame)
   v.cus_rnd_use[2] = v.cus_dig_use[2] = 0;
   v.cus_rnd_use[4] = 1;
   draw(440);
-  EXPECT_FLOAT_EQ(of(PANEL_draw_kind::overlay)[0].angle, 310.0f);
+  EXPECT_FLOAT_EQ(REC_of(PANEL_draw_kind::overlay)[0].angle, 310.0f);
 }
 
 TEST_F(Gauges, CodesNoFamilyClaimsKeepTheDefaults)
@@ -486,7 +479,7 @@ TEST_F(Gauges, CodesNoFamilyClaimsKeepTheDefaults)
   EXPECT_EQ(g.lo_val_ned, 0.0f);
   EXPECT_EQ(g.hi_ang_ned, 0.0f);
   EXPECT_FLOAT_EQ(g.dig_scale, 1.0f);
-  EXPECT_TRUE(of(PANEL_draw_kind::overlay).empty());
+  EXPECT_TRUE(REC_of(PANEL_draw_kind::overlay).empty());
   EXPECT_LE(ticks().size(), 2u);
 }
 

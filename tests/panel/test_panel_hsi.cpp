@@ -43,10 +43,6 @@ protected:
   void SetUp() override
   {
     PanelTest::SetUp();
-    saved_flt = flt[0], saved_nav = nav, saved_stg = stg;
-    for (int c = CLASSIC_FIRST; c <= CLASSIC_LAST; ++c)
-      saved_dat.push_back({cus_dat_1[c], cus_dat_2[c], cus_dat_3[c], cus_dat_4[c], cus_dat_5[c], cus_dat_6[c],
-                           cus_dat_7[c], cus_dat_8[c]});
     for (int layer = 1; layer <= 4; ++layer) {
       const int tex = PANEL_LAYER_BASE[layer] + SLOT;
       ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 96.0f;
@@ -79,12 +75,6 @@ protected:
   void TearDown() override
   {
     PANEL_rec_stop();
-    flt[0] = saved_flt, nav = saved_nav, stg = saved_stg;
-    for (int c = CLASSIC_FIRST; c <= CLASSIC_LAST; ++c) {
-      const auto& d = saved_dat[c - CLASSIC_FIRST];
-      cus_dat_1[c] = d[0], cus_dat_2[c] = d[1], cus_dat_3[c] = d[2], cus_dat_4[c] = d[3];
-      cus_dat_5[c] = d[4], cus_dat_6[c] = d[5], cus_dat_7[c] = d[6], cus_dat_8[c] = d[7];
-    }
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
@@ -97,18 +87,11 @@ protected:
     PANEL_rec_start(0);
     update_HSI();
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
   // The needle-sheet draws of one frame.
   static std::vector<PANEL_draw> frames_of(int frame)
   {
     std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame == frame) out.push_back(d);
     return out;
   }
@@ -125,11 +108,6 @@ protected:
     mnw.mx = WX + x + 3.0f, mnw.my = WY + y + 3.0f;
     mnw.mouse_clicked = 1;
   }
-
-  flt_struct saved_flt{};
-  nav_struct saved_nav{};
-  stg_struct saved_stg{};
-  std::vector<std::array<float, 8>> saved_dat;
 };
 
 // The course pointer is the first of five frames: the two-column picture at
@@ -161,7 +139,7 @@ TEST_F(PanelHsi, CardTurnsByMinusHeadingAndPointersByTheirValueLessHeading)
     draw(c.code);
     const float cx = WX + (c.arc ? ARC_X : ROSE_X), cy = WY + (c.arc ? ARC_Y : ROSE_Y);
 
-    const auto card = overlays(1);
+    const auto card = REC_overlays(1);
     ASSERT_EQ(card.size(), 1u) << c.code;
     EXPECT_EQ(card[0].frame, 0);
     EXPECT_EQ(card[0].frames, 1.0f);
@@ -185,7 +163,7 @@ TEST_F(PanelHsi, CardTurnsByMinusHeadingAndPointersByTheirValueLessHeading)
     EXPECT_EQ(bug[0].frames, 10.0f);
 
     // The fixed overlay stays at the origin, unturned, whatever the card does.
-    const auto face = overlays(3);
+    const auto face = REC_overlays(3);
     ASSERT_EQ(face.size(), 1u);
     EXPECT_EQ(face[0].x, WX);
     EXPECT_EQ(face[0].y, WY);
@@ -260,7 +238,7 @@ TEST_F(PanelHsi, ToFromFlagTurnsWithTheCoursePointer)
     nav.ntf[0] = c.ntf, nav.ntf[1] = 1;
     draw(110);
     std::vector<int> seen;
-    for (const PANEL_draw& d : overlays(2)) {
+    for (const PANEL_draw& d : REC_overlays(2)) {
       if (d.frame != F_TO && d.frame != F_FROM) continue;
       seen.push_back(d.frame);
       EXPECT_FLOAT_EQ(d.angle, 100.0f);
@@ -302,7 +280,7 @@ TEST_F(PanelHsi, SourceIsTheTypesReceiverOrTheSelectorsPick)
         << c.code << " sel " << c.sel;
     EXPECT_EQ(frames_of(F_TO).size(), c.slot == 1 ? 0u : 1u) << c.code << " sel " << c.sel;
     std::vector<PANEL_draw> ann;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame == F_NAV1 || d.frame == F_NAV2) ann.push_back(d);
     ASSERT_EQ(ann.size(), c.ann.size()) << c.code << " sel " << c.sel;
     for (size_t k = 0; k < ann.size(); ++k) {
@@ -359,7 +337,7 @@ TEST_F(PanelHsi, GlideSlopePointersWithAGlideSlopeFlagsWithout)
     nav.nav_type[1 - w] = c.nav_type == 4 ? 3 : 4, nav.vdef_dots[1 - w] = -3.0f;  // not read
     draw(c.code);
     std::vector<PANEL_draw> seen;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame >= F_GS) seen.push_back(d);
     ASSERT_EQ(seen.size(), c.draws.size()) << c.code << " nav type " << c.nav_type;
     for (size_t k = 0; k < seen.size(); ++k) {

@@ -46,11 +46,8 @@ protected:
   void SetUp() override
   {
     PanelTest::SetUp();
-    saved_flt = flt[0], saved_nav = nav, saved_stg = stg, saved_atm = atm, saved_env = env;
+    saved_atm = atm, saved_env = env;
     saved_msctokts = con.msctokts;
-    for (int c : GLASS)
-      saved_dat.push_back({cus_dat_1[c], cus_dat_2[c], cus_dat_3[c], cus_dat_4[c], cus_dat_5[c], cus_dat_6[c],
-                           cus_dat_7[c], cus_dat_8[c]});
     for (int layer = 1; layer <= 4; ++layer) {
       const int tex = PANEL_LAYER_BASE[layer] + SLOT;
       ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 140.0f;
@@ -80,14 +77,8 @@ protected:
   void TearDown() override
   {
     PANEL_rec_stop();
-    flt[0] = saved_flt, nav = saved_nav, stg = saved_stg, atm = saved_atm, env = saved_env;
+    atm = saved_atm, env = saved_env;
     con.msctokts = saved_msctokts;
-    for (size_t i = 0; i < std::size(GLASS); ++i) {
-      const int c = GLASS[i];
-      const auto& d = saved_dat[i];
-      cus_dat_1[c] = d[0], cus_dat_2[c] = d[1], cus_dat_3[c] = d[2], cus_dat_4[c] = d[3];
-      cus_dat_5[c] = d[4], cus_dat_6[c] = d[5], cus_dat_7[c] = d[6], cus_dat_8[c] = d[7];
-    }
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
@@ -99,17 +90,10 @@ protected:
     PANEL_rec_start(0);
     update_HSI();
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
   static std::vector<PANEL_draw> needles(int frame)
   {
     std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame == frame) out.push_back(d);
     return out;
   }
@@ -138,13 +122,9 @@ protected:
     return n;
   }
 
-  flt_struct saved_flt{};
-  nav_struct saved_nav{};
-  stg_struct saved_stg{};
   atm_struct saved_atm{};
   env_struct saved_env{};
   float saved_msctokts = 0.0f;
-  std::vector<std::array<float, 8>> saved_dat;
 };
 
 // ------------------------------------------------------------------ power
@@ -160,13 +140,13 @@ TEST_F(PanelHsiGlass, UnpoweredIsBlankAndReturnsTheNextFrame)
     EXPECT_TRUE(PANEL_rec.calls.empty()) << code << " dead bus";
     stg.battery = 1, flt[0].ENGN_bat_volt[0] = 1.0f;
     draw(code);
-    EXPECT_EQ(overlays(1).size(), 1u) << code;
-    EXPECT_EQ(overlays(3).size(), 1u) << code;
+    EXPECT_EQ(REC_overlays(1).size(), 1u) << code;
+    EXPECT_EQ(REC_overlays(3).size(), 1u) << code;
     EXPECT_GT(count_number_cells(), 0u) << code;
     // Everything glass is lit but the wind arrow.
-    for (const PANEL_draw& d : overlays(2)) EXPECT_EQ(d.lit, d.frame == F_WIND ? 0 : 1) << code;
-    EXPECT_EQ(overlays(1)[0].lit, 1);
-    EXPECT_EQ(overlays(3)[0].lit, 1);
+    for (const PANEL_draw& d : REC_overlays(2)) EXPECT_EQ(d.lit, d.frame == F_WIND ? 0 : 1) << code;
+    EXPECT_EQ(REC_overlays(1)[0].lit, 1);
+    EXPECT_EQ(REC_overlays(3)[0].lit, 1);
   }
 }
 
@@ -189,7 +169,7 @@ TEST_F(PanelHsiGlass, ArcAndRoseViewsPickTheirFramesAndClipToOneView)
     stg.HSI_is_arc = c.arc;
     flt[0].psi_ind_mag[1] = 30.0f;
     draw(c.code);
-    const auto card = overlays(1), face = overlays(3);
+    const auto card = REC_overlays(1), face = REC_overlays(3);
     ASSERT_EQ(card.size(), 1u);
     ASSERT_EQ(face.size(), 1u);
     EXPECT_EQ(card[0].frame, c.view) << c.code << " arc " << c.arc;
@@ -203,7 +183,7 @@ TEST_F(PanelHsiGlass, ArcAndRoseViewsPickTheirFramesAndClipToOneView)
     EXPECT_EQ(face[0].y, WY);
     // The needle set comes from the view's twelve frames; the wind arrow is
     // frame 7 in both.
-    for (const PANEL_draw& d : overlays(2)) {
+    for (const PANEL_draw& d : REC_overlays(2)) {
       if (d.frame == F_WIND) continue;
       EXPECT_GE(d.frame, c.first) << c.code << " arc " << c.arc;
       EXPECT_LT(d.frame, c.first + 12) << c.code << " arc " << c.arc;
@@ -269,7 +249,7 @@ TEST_F(PanelHsiGlass, NeedlesTurnByCourseHeadingTrackAndBearing)
   EXPECT_FLOAT_EQ(needles(F_BRG1)[0].angle, -40.0f);
   ASSERT_EQ(needles(F_BRG2).size(), 1u);
   EXPECT_FLOAT_EQ(needles(F_BRG2)[0].angle, 75.0f);
-  for (const PANEL_draw& d : overlays(2)) EXPECT_EQ(d.frames, 26.0f);
+  for (const PANEL_draw& d : REC_overlays(2)) EXPECT_EQ(d.frames, 26.0f);
 }
 
 // One label cell with the texel rectangle and the screen point it must have.

@@ -22,6 +22,7 @@
 #include "panel_fixture.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 namespace {
 
@@ -106,13 +107,6 @@ protected:
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
-  std::vector<PANEL_draw> of(PANEL_draw_kind kind) const
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   // The lever of travel 60 (setting 0) to -60 (setting 1), half width 8, at
   // the instrument's origin; the mouse at instrument point (mx, my).
   float drag(float from, float mx, float my, int dragging, int grab_all = 0, float num_hans = 1.0f, int han = 0)
@@ -174,8 +168,8 @@ TEST_F(PanelLevers, DegenerateTravelOrSettings)
   mnw.now_dragging = 0;
   val = 0.9f;
   plot_eng_slider(0.0f, 0.5f, 0.5f, 60.0f, -20.0f, 8.0f, 0, &val, 0, 1.0f);
-  ASSERT_EQ(of(PANEL_draw_kind::overlay).size(), 1u);
-  EXPECT_FLOAT_EQ(of(PANEL_draw_kind::overlay)[0].y, 50.0f + 20.0f);
+  ASSERT_EQ(REC_of(PANEL_draw_kind::overlay).size(), 1u);
+  EXPECT_FLOAT_EQ(REC_of(PANEL_draw_kind::overlay)[0].y, 50.0f + 20.0f);
 }
 
 TEST_F(PanelLevers, HandleAndShaftFollowTheSetting)
@@ -201,8 +195,8 @@ TEST_F(PanelLevers, HandleAndShaftFollowTheSetting)
       float val = c.val;
       PANEL_rec.calls.clear();
       plot_eng_slider(0.0f, 0.0f, 1.0f, 60.0f, -60.0f, 8.0f, 0, &val, c.han, c.num_hans);
-      const auto handle = of(PANEL_draw_kind::overlay);
-      const auto shaft = of(PANEL_draw_kind::quad_2d);
+      const auto handle = REC_of(PANEL_draw_kind::overlay);
+      const auto shaft = REC_of(PANEL_draw_kind::quad_2d);
       ASSERT_EQ(handle.size(), 1u);
       EXPECT_EQ(handle[0].layer, 1);
       EXPECT_EQ(handle[0].frame, c.han);
@@ -275,7 +269,7 @@ TEST_F(PanelLevers, EcamNumberLine)
   for (const auto& c : cases) {
     PANEL_rec.calls.clear();
     plot_CC_ecam(10.0f, 20.0f, "N1", c.val, c.dig, c.dec);
-    const auto runs = text_runs(of(PANEL_draw_kind::text_cell));
+    const auto runs = text_runs(REC_of(PANEL_draw_kind::text_cell));
     ASSERT_EQ(runs.size(), 2u) << c.val;
     EXPECT_EQ(runs[0].text, "N1");
     EXPECT_FLOAT_EQ(runs[0].x, 110.0f);
@@ -293,15 +287,7 @@ protected:
     PanelLevers::SetUp();
     PANEL_rec_start(1);
     start_records_in(dir_.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
-    OGL_init_caps();
+    if (!TEST_open_window(640, 480)) GTEST_SKIP() << "no window";
     g_OGL_inited = 1;
     opened_ = true;
 

@@ -67,17 +67,10 @@ protected:
     PanelTest::TearDown();
   }
 
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   static std::vector<int> columns(int slot = -1)
   {
     std::vector<int> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
       if (slot < 0 || d.ins == slot) out.push_back(d.frame);
     return out;
   }
@@ -91,7 +84,7 @@ protected:
   // The needle's angle, or NaN when no needle was drawn.
   static float needle(int slot = -1)
   {
-    for (const PANEL_draw& d : of(PANEL_draw_kind::overlay))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::overlay))
       if (d.layer == 2 && (slot < 0 || d.ins == slot)) return d.angle;
     return NAN;
   }
@@ -160,7 +153,7 @@ TEST_F(PanelNumEng, ReadOutPlaceAndRows)
 {
   flt[0].ENGN_MPR[0] = 29.92f;
   read_out(317, 0);
-  auto cells = of(PANEL_draw_kind::number_cell);
+  auto cells = REC_of(PANEL_draw_kind::number_cell);
   ASSERT_EQ(cells.size(), 5u);
   const float xs[] = {180, 190, 200, 210, 220};
   const int rows[] = {3, 2, 0, 1, 0};
@@ -180,7 +173,7 @@ TEST_F(PanelNumEng, ReadOutPlaceAndRows)
   v.cus_dig_scale[11] = 1.0f, v.cus_dig_offset[11] = -3.5f;
   flt[0].ENGN_ITT[0] = 0.0f;
   ASSERT_EQ(read_out(321, 0), (std::vector<int>{M, B, 3, P, 5}));
-  cells = of(PANEL_draw_kind::number_cell);
+  cells = REC_of(PANEL_draw_kind::number_cell);
   EXPECT_EQ(cells[0].x, 200.0f - 30.0f - 20.0f);
   EXPECT_EQ(cells[1].x, 200.0f - 30.0f);
   EXPECT_EQ(cells[1].w, 20.0f);
@@ -192,7 +185,7 @@ TEST_F(PanelNumEng, ReadOutPlaceAndRows)
   v.cus_dig_scale[5] = 1.0f, v.cus_dig_offset[5] = 0.0f;
   flt[0].ENGN_N1_[0] = 42.0f;
   ASSERT_EQ(read_out(316, 0), (std::vector<int>{B, B, B, B, 4, 2}));
-  cells = of(PANEL_draw_kind::number_cell);
+  cells = REC_of(PANEL_draw_kind::number_cell);
   EXPECT_EQ(cells[0].x, 200.0f - 45.0f);
   EXPECT_EQ(cells[0].row, 5);
   EXPECT_EQ(cells[0].frames, 9.0f);
@@ -234,7 +227,7 @@ TEST_F(PanelNumEng, Power)
   } rests[] = {{324, -30.0f}, {328, -30.0f}, {352, -30.0f}, {353, -30.0f}, {412, -30.0f}};
   for (const auto& r : rests) {
     EXPECT_FLOAT_EQ(square(r.code, 0), r.low_end) << r.code;
-    EXPECT_EQ(of(PANEL_draw_kind::overlay).size(), 2u) << "needle and frame drawn";
+    EXPECT_EQ(REC_of(PANEL_draw_kind::overlay).size(), 2u) << "needle and frame drawn";
   }
   // A custom scale whose low value lies below the default one: still its low end.
   veh_struct& v = veh[0];

@@ -86,13 +86,6 @@ protected:
     otto(type);
     mnw.mouse_clicked = 0;
   }
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   // The lamp drawn: its frame and frame count; -1 frames when none is drawn.
   struct lamp {
     int frame;
@@ -101,7 +94,7 @@ protected:
   };
   static lamp drawn()
   {
-    const auto o = of(PANEL_draw_kind::overlay);
+    const auto o = REC_of(PANEL_draw_kind::overlay);
     if (o.size() != 1) return {-1, -1.0f, -1};
     return {o[0].frame, o[0].frames, o[0].lit};
   }
@@ -255,10 +248,10 @@ TEST_F(PanelOtto, WithoutPowerNothingIsDrawnButClicksStillWork)
     otto(273);
     EXPECT_TRUE(PANEL_rec.calls.empty()) << c.what;
     otto(290);
-    EXPECT_TRUE(of(PANEL_draw_kind::number_cell).empty()) << c.what;
+    EXPECT_TRUE(REC_of(PANEL_draw_kind::number_cell).empty()) << c.what;
     // The drums turn by hand: drawn whatever the power.
     otto(288);
-    EXPECT_FALSE(of(PANEL_draw_kind::quad_2d).empty()) << c.what;
+    EXPECT_FALSE(REC_of(PANEL_draw_kind::quad_2d).empty()) << c.what;
   }
 }
 
@@ -440,7 +433,7 @@ TEST_F(PanelOtto, DigitReadOuts)
     nav.km_is_mach = c.mach;
     *c.hold = c.value;
     otto(c.type);
-    const auto cells = cells_of(of(PANEL_draw_kind::number_cell));
+    const auto cells = cells_of(REC_of(PANEL_draw_kind::number_cell));
     ASSERT_EQ(cells.size(), c.cols.size()) << c.what;
     const bool dash = c.cols[0] == D;
     const float rows = static_cast<float>(c.rows.size() - (dash ? 1 : 0) - (c.mach ? 1 : 0));
@@ -450,13 +443,13 @@ TEST_F(PanelOtto, DigitReadOuts)
       EXPECT_FLOAT_EQ(cells[k].rows, rows) << c.what;
       EXPECT_FLOAT_EQ(cells[k].x, c.x0 + 10.0f * (static_cast<float>(k) - (dash ? 1.0f : 0.0f))) << c.what;
     }
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       EXPECT_EQ(d.tex, PANEL_LAYER_BASE[4] + ins_index);
       EXPECT_FLOAT_EQ(d.y, c.y - 6.0f) << c.what;  // a cell's foot is 6 below its line
       EXPECT_EQ(d.colour, 42);
     }
     // The glass read-outs draw their background first.
-    const auto bg = of(PANEL_draw_kind::overlay);
+    const auto bg = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(bg.size(), c.type >= 592 ? 1u : 0u) << c.what;
     if (!bg.empty()) {
       EXPECT_EQ(bg[0].frame, 0);
@@ -476,7 +469,7 @@ TEST_F(PanelOtto, ScaledByTheInstrumentsSize)
   EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 35100);
   click(292, 26.0f + 16.0f, 0.0f);  // beyond the box's 15 at this size too
   EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 35100);
-  const auto cells = of(PANEL_draw_kind::number_cell);
+  const auto cells = REC_of(PANEL_draw_kind::number_cell);
   ASSERT_EQ(cells.size(), 5u);
   for (size_t k = 0; k < cells.size(); ++k) {
     EXPECT_FLOAT_EQ(cells[k].x, 100.0f - 40.0f + 20.0f * static_cast<float>(k));
@@ -511,7 +504,7 @@ TEST_F(PanelOtto, DrumReadOuts)
   };
   auto centres = [] {
     std::vector<float> t;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::quad_2d)) t.push_back(0.5f * (d.t1 + d.t2));
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::quad_2d)) t.push_back(0.5f * (d.t1 + d.t2));
     return t;
   };
   for (const auto& c : cases) {
@@ -519,7 +512,7 @@ TEST_F(PanelOtto, DrumReadOuts)
     *c.hold = c.value;
     otto(c.type);
     const std::vector<float> got = centres();
-    const auto masks = of(PANEL_draw_kind::overlay);
+    const auto masks = REC_of(PANEL_draw_kind::overlay);
     PANEL_rec.calls.clear();
     plot_solid_0_10_vert(0.0f, 0.0f, c.shown, c.drums, 0, 1, 0);
     EXPECT_EQ(got, centres()) << c.what;

@@ -44,13 +44,6 @@ protected:
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
-  std::vector<PANEL_draw> cells(PANEL_draw_kind kind) const
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
 };
 
 TEST_F(PanelPrimitives, NeedleAngles)
@@ -128,7 +121,7 @@ TEST_F(PanelPrimitives, NumberReadOut)
   for (const auto& c : cases) {
     PANEL_rec_start(0);
     NUM_plot_readout(3.4f, 10.0f, c.v, c.places, c.decimals, nullptr, 1.0f);
-    const auto got = cells(PANEL_draw_kind::number_cell);
+    const auto got = REC_of(PANEL_draw_kind::number_cell);
     std::vector<int> columns;
     for (const PANEL_draw& d : got) columns.push_back(d.frame);
     EXPECT_EQ(columns, c.columns) << c.v;
@@ -138,7 +131,7 @@ TEST_F(PanelPrimitives, NumberReadOut)
   // each cell's lower edge 6 pixels under the line; rows by weight.
   PANEL_rec_start(0);
   NUM_plot_readout(3.4f, 10.0f, -2992, 4, 0, nullptr, 4.0f);
-  const auto got = cells(PANEL_draw_kind::number_cell);
+  const auto got = REC_of(PANEL_draw_kind::number_cell);
   ASSERT_EQ(got.size(), 5u);
   const float xs[] = {93, 103, 113, 123, 133};
   const int rows[] = {0, 3, 2, 1, 0};
@@ -203,7 +196,7 @@ TEST_F(PanelPrimitives, TextInTheFontStrip)
   auto text = [&](const std::string& s) {
     PANEL_rec_start(0);
     TEXT_plot_string(2.0f, 3.0f, s, 0.0f, 1.0f);
-    return cells(PANEL_draw_kind::text_cell);
+    return REC_of(PANEL_draw_kind::text_cell);
   };
   const auto lower = text("ab"), upper = text("AB");
   ASSERT_EQ(lower.size(), 2u);
@@ -255,7 +248,7 @@ TEST_F(PanelPrimitives, TailNumberAtItsSlot)
     std::vector<int> panel(8, -1);
     panel[7] = 0;
     run(panel);
-    const auto got = cells(PANEL_draw_kind::text_cell);
+    const auto got = REC_of(PANEL_draw_kind::text_cell);
     ASSERT_EQ(got.size(), c.cells);
     if (got.empty()) continue;
     EXPECT_EQ(got[0].x, 482.0f);

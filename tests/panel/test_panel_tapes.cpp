@@ -31,6 +31,7 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "hl_gl.h"
+#include "test_window.h"
 
 namespace {
 
@@ -60,18 +61,11 @@ protected:
     PanelTest::TearDown();
   }
 
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   // The centre texel row of every quad, in drawing order.
   static std::vector<float> drums()
   {
     std::vector<float> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::quad_2d)) out.push_back(0.5f * (d.t1 + d.t2));
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::quad_2d)) out.push_back(0.5f * (d.t1 + d.t2));
     return out;
   }
   // The drum positions shown, left to right (0..9 the digits, 10 the upper
@@ -127,7 +121,7 @@ TEST_F(PanelTapes, DrumLayoutTexturesAndMask)
   ins_type = 500;  // no scroll file: equal shares of layer 1
   ins_size = 2.0f;
   plot_solid_0_10_vert(10.0f, 20.0f, 42.0f, 4, 2, 3, 1);
-  const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+  const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
   ASSERT_EQ(q.size(), 4u);
   // Runs of 30 texels; the region 120 wide centred on x: X = (10 - 60) 2 + 100.
   for (int j = 0; j < 4; ++j) {
@@ -144,7 +138,7 @@ TEST_F(PanelTapes, DrumLayoutTexturesAndMask)
     EXPECT_FLOAT_EQ(q[j].t2 - q[j].t1, 22.0f);
   }
   EXPECT_NEAR(0.5f * (q[3].t1 + q[3].t2), 280.0f * (2.0f + 1.5f) / 14.0f, 1e-3f);
-  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].layer, 3);
   EXPECT_EQ(o[0].frame, 2);
@@ -163,12 +157,12 @@ TEST_F(PanelTapes, DrumLayoutTexturesAndMask)
     PANEL_rec_start(0);
     ins_type = k.type;
     plot_solid_0_10_vert(0.0f, 10.0f, 5.0f, 1, -1, 1, 0);
-    const std::vector<PANEL_draw> d = of(PANEL_draw_kind::quad_2d);
+    const std::vector<PANEL_draw> d = REC_of(PANEL_draw_kind::quad_2d);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].layer, k.layer);
     EXPECT_EQ(d[0].colour, 0);
     EXPECT_FLOAT_EQ(d[0].h, 2.0f * (k.win_h / 2.0f - 1.0f));
-    EXPECT_TRUE(of(PANEL_draw_kind::overlay).empty());
+    EXPECT_TRUE(REC_of(PANEL_draw_kind::overlay).empty());
   }
 }
 
@@ -192,7 +186,7 @@ TEST_F(PanelTapes, DrumScrollRows)
     PANEL_rec_start(0);
     ins_type = c.type;
     plot_solid_0_10_vert(c.x, c.y, 123456.0f, c.num_dig, -1, 1, 0);
-    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
     ASSERT_EQ(q.size(), static_cast<size_t>(c.quads));
     const float file_col = q[0].s1 - 10.0f * c.first_row;
     EXPECT_EQ(std::fmod(file_col, 100.0f), 0.0f) << q[0].s1;
@@ -226,7 +220,7 @@ TEST_F(PanelTapes, ThePasssReadOuts)
     PANEL_rec_start(0);
     run({c.type});
     expect_positions(positions(280.0f), c.want, std::to_string(c.type));
-    const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(o[0].frame, c.mask);
     EXPECT_EQ(o[0].lit, 0);
@@ -264,7 +258,7 @@ TEST_F(PanelStrips, VerticalStripRows)
       SCOPED_TRACE(std::to_string(ins_type) + " at " + std::to_string(v.val));
       PANEL_rec_start(0);
       plot_solid_tape_vert(0.0f, 0.0f, v.val, 0, 1);
-      const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+      const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
       ASSERT_EQ(q.size(), 1u);
       EXPECT_FLOAT_EQ(centre_row(q[0]), 10.0f * tape + v.row);
       EXPECT_EQ(q[0].layer, 1);
@@ -285,8 +279,8 @@ TEST_F(PanelStrips, VerticalStripRows)
     t_bot_tape[3][0] = l.tb, t_top_tape[3][0] = l.tt, v_bot_tape[3][0] = l.vb, v_top_tape[3][0] = l.vt;
     PANEL_rec_start(0);
     plot_solid_tape_vert(0.0f, 0.0f, l.val, 0, 1);
-    ASSERT_EQ(of(PANEL_draw_kind::quad_2d).size(), 1u);
-    EXPECT_FLOAT_EQ(centre_row(of(PANEL_draw_kind::quad_2d)[0]), l.row);
+    ASSERT_EQ(REC_of(PANEL_draw_kind::quad_2d).size(), 1u);
+    EXPECT_FLOAT_EQ(centre_row(REC_of(PANEL_draw_kind::quad_2d)[0]), l.row);
   }
 }
 
@@ -305,7 +299,7 @@ TEST_F(PanelStrips, VerticalStripWindowAndMask)
     PANEL_rec_start(0);
     ins_type = c.type;
     plot_solid_tape_vert(5.0f, -5.0f, 50.0f, c.mask, 2);
-    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
     ASSERT_EQ(q.size(), 1u);
     const float ds = c.s2 - c.s1;
     EXPECT_FLOAT_EQ(q[0].s1, c.s1);
@@ -316,7 +310,7 @@ TEST_F(PanelStrips, VerticalStripWindowAndMask)
     EXPECT_FLOAT_EQ(q[0].w, 2.0f * ds);
     EXPECT_FLOAT_EQ(q[0].y, kWinY - 10.0f - 24.0f);
     EXPECT_FLOAT_EQ(q[0].h, 48.0f);
-    const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+    const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(o[0].layer, 3);
     EXPECT_EQ(o[0].frame, c.mask);
@@ -420,7 +414,7 @@ protected:
   static std::vector<tick> ticks(const tape& t)
   {
     std::vector<tick> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       if (d.frame != 15) continue;
       const float along = t.dir == 0 ? d.x : d.y + 6.0f * ins_size;
       out.push_back({std::round(value_at(t, along) * 1000.0) / 1000.0, d.row});
@@ -433,7 +427,7 @@ protected:
   {
     std::map<double, std::string> out;
     std::map<double, std::vector<PANEL_draw>> by;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) {
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) {
       if (d.frame == 15) continue;
       // Vertical: the glyphs' lower edge is 6 below the value's place;
       // horizontal: the field starts one glyph before it, units at dig - 1.
@@ -531,7 +525,7 @@ TEST_F(PanelClearTape, TicksAndNumbers)
   PANEL_rec_start(0);
   draw(hdg);
   // Ticks and numbers across the tape: their lower edges 6 below x_tic and x_num.
-  for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+  for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
     EXPECT_FLOAT_EQ(d.y, kWinY + (d.frame == 15 ? hdg.x_tic : hdg.x_num) - 6.0f);
 }
 
@@ -560,7 +554,7 @@ TEST_F(PanelClearTape, NumberField)
     t.input = c.value, t.dig = c.dig, t.step = 10.0f, t.y_siz = 3.0f, t.ppu = 100.0f, t.x_num = -30.0f;
     draw(t);
     std::vector<PANEL_draw> glyphs;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
       if (d.frame != 15) glyphs.push_back(d);
     ASSERT_EQ(glyphs.size(), c.columns.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -630,13 +624,13 @@ TEST_F(PanelClearTape, TickRunsAreBounded)
     tape t;
     t.step = c.step, t.ppu = c.ppu, t.input = c.input;
     draw(t);
-    const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+    const std::vector<PANEL_draw> cells = REC_of(PANEL_draw_kind::number_cell);
     size_t n = 0;
     for (const PANEL_draw& d : cells) n += d.frame == 15;
     EXPECT_LE(n, c.most);
     if (c.most == 0) EXPECT_TRUE(cells.empty());
     else EXPECT_GT(n, 100u);
-    EXPECT_EQ(of(PANEL_draw_kind::overlay).size(), 2u);  // the markers still drawn
+    EXPECT_EQ(REC_of(PANEL_draw_kind::overlay).size(), 2u);  // the markers still drawn
     EXPECT_EQ(PANEL_rec.calls.back().kind, PANEL_draw_kind::scissor);
   }
 }
@@ -657,7 +651,7 @@ TEST_F(PanelClearTape, SpeedAndAltitudeMarkings)
 
   ins_type = 170;
   draw(t);
-  const std::vector<PANEL_draw> r = of(PANEL_draw_kind::rect);
+  const std::vector<PANEL_draw> r = REC_of(PANEL_draw_kind::rect);
   const struct {
     int colour;
     float lo, hi, w;
@@ -672,7 +666,7 @@ TEST_F(PanelClearTape, SpeedAndAltitudeMarkings)
     EXPECT_FLOAT_EQ(r[i].y, a(bands[i].lo));
     EXPECT_FLOAT_EQ(r[i].y + r[i].h, a(bands[i].hi));
   }
-  std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].frame, 2);
     EXPECT_EQ(o[0].frames, 5.0f);
@@ -689,8 +683,8 @@ TEST_F(PanelClearTape, SpeedAndAltitudeMarkings)
     ins_type = type;
     PANEL_rec_start(0);
     draw(t);
-    EXPECT_TRUE(of(PANEL_draw_kind::rect).empty());
-    o = of(PANEL_draw_kind::overlay);
+    EXPECT_TRUE(REC_of(PANEL_draw_kind::rect).empty());
+    o = REC_of(PANEL_draw_kind::overlay);
     ASSERT_EQ(o.size(), 3u);
     EXPECT_EQ(o[0].frame, 4);
     EXPECT_FLOAT_EQ(o[0].y, a(50.0f) - 15.0f * ins_size);
@@ -705,7 +699,7 @@ TEST_F(PanelClearTape, SpeedAndAltitudeMarkings)
   t.input = 2900.0f, t.dir = 2;
   PANEL_rec_start(0);
   draw(t);
-  o = of(PANEL_draw_kind::overlay);
+  o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 2u);
   EXPECT_EQ(o[0].frame, 3);
     EXPECT_EQ(o[0].frames, 6.0f);
@@ -731,17 +725,17 @@ TEST_F(PanelTapes, HorizontalStrip)
     PANEL_rec_start(0);
     ins_type = c.type;
     plot_solid_tape_horz(0.0f, 0.0f, c.val, -1, 1, 1);
-    const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+    const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
     ASSERT_EQ(q.size(), 1u);
     EXPECT_NEAR(0.5f * (q[0].s1 + q[0].s2), c.column, 1e-3f);
-    EXPECT_TRUE(of(PANEL_draw_kind::overlay).empty());
+    EXPECT_TRUE(REC_of(PANEL_draw_kind::overlay).empty());
   }
 
   ins_size = 2.0f;
   ins_type = 167;
   PANEL_rec_start(0);
   plot_solid_tape_horz(5.0f, 10.0f, 395.0f, 1, 4, 0);
-  const std::vector<PANEL_draw> q = of(PANEL_draw_kind::quad_2d);
+  const std::vector<PANEL_draw> q = REC_of(PANEL_draw_kind::quad_2d);
   ASSERT_EQ(q.size(), 1u);
   EXPECT_FLOAT_EQ(q[0].s2 - q[0].s1, 122.0f);
   EXPECT_FLOAT_EQ(q[0].t1, 0.0f);
@@ -751,7 +745,7 @@ TEST_F(PanelTapes, HorizontalStrip)
   EXPECT_FLOAT_EQ(q[0].y, kWinY + (10.0f - 140.0f) * 2.0f);
   EXPECT_FLOAT_EQ(q[0].h, 560.0f);
   EXPECT_EQ(q[0].colour, 0);
-  const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay);
+  const std::vector<PANEL_draw> o = REC_of(PANEL_draw_kind::overlay);
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].layer, 3);
     EXPECT_EQ(o[0].frame, 1);
@@ -770,15 +764,7 @@ protected:
     PanelTapes::SetUp();
     PANEL_rec_start(1);
     start_records_in(dir_.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
-    OGL_init_caps();
+    if (!TEST_open_window(640, 480)) GTEST_SKIP() << "no window";
     g_OGL_inited = 1;
     opened_ = true;
 

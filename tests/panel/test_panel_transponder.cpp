@@ -24,6 +24,7 @@
 #include "panel_fixture.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "test_window.h"
 
 namespace {
 
@@ -92,32 +93,25 @@ protected:
     away();
   }
 
-  static std::vector<PANEL_draw> of(PANEL_draw_kind kind)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == kind) out.push_back(d);
-    return out;
-  }
   static std::vector<int> columns()
   {
     std::vector<int> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) out.push_back(d.frame);
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) out.push_back(d.frame);
     return out;
   }
   // The layer-1 frame drawn centred on (x, y), -1 when none.
   static int switch_frame(float x, float y)
   {
-    for (const PANEL_draw& d : of(PANEL_draw_kind::overlay))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::overlay))
       if (d.layer == 1 && d.x == WX + x * SIZE && d.y == WY + y * SIZE) return d.frame;
     return -1;
   }
-  static int lights() { return static_cast<int>(of(PANEL_draw_kind::quad_2d).size()); }
+  static int lights() { return static_cast<int>(REC_of(PANEL_draw_kind::quad_2d).size()); }
   // The digit the knob head's underscore stands under, -1 when none.
   static int knob_cursor()
   {
     const float xs[4] = {-25, -15, -5, 5};
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell))
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell))
       if (d.frame == U)
         for (int k = 0; k < 4; ++k)
           if (d.x == WX + xs[k] * SIZE) return k;
@@ -150,7 +144,7 @@ TEST_F(PanelTransponder, DigitBoxesStepTheirDigitOnTheDiagonalsSides)
   EXPECT_EQ(columns(), (std::vector<int>{1, 2, 7, 7}));
   frame(239);
   EXPECT_EQ(columns(), (std::vector<int>{1, 2, 7, B}));
-  const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+  const std::vector<PANEL_draw> cells = REC_of(PANEL_draw_kind::number_cell);
   const float xs[4] = {-38, -15, 8, 31};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(cells[k].x, WX + xs[k] * SIZE);
@@ -191,7 +185,7 @@ TEST_F(PanelTransponder, KnobRingMovesTheCursorAndTheInnerKnobStepsItsDigit)
   EXPECT_EQ(nav.transponder, 1201);
   frame(240);
   EXPECT_EQ(columns(), (std::vector<int>{1, 2, B, 1, U}));
-  const PANEL_draw underscore = of(PANEL_draw_kind::number_cell).back();
+  const PANEL_draw underscore = REC_of(PANEL_draw_kind::number_cell).back();
   EXPECT_EQ(underscore.x, WX + 5 * SIZE);
   EXPECT_EQ(underscore.y, WY + 15 * SIZE - 6 * SIZE);
 
@@ -240,7 +234,7 @@ TEST_F(PanelTransponder, KeypadsWriteUnderTheCursorAndWrapToTheFirstDigit)
     press('h');
     press('2');
     EXPECT_EQ(nav.transponder, 2700) << p.code;
-    const std::vector<PANEL_draw> cells = of(PANEL_draw_kind::number_cell);
+    const std::vector<PANEL_draw> cells = REC_of(PANEL_draw_kind::number_cell);
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[0].x, WX + p.dig_x * SIZE);
     EXPECT_EQ(cells[0].y, WY + (p.dig_y - 6) * SIZE);
@@ -331,7 +325,7 @@ TEST_F(PanelTransponder, IdentWithoutPowerAndTheLightWhenPowerReturns)
   EXPECT_EQ(stg.tran_ID, 1);
   stg.avionics = 1;
   frame(239);
-  const std::vector<PANEL_draw> quads = of(PANEL_draw_kind::quad_2d);
+  const std::vector<PANEL_draw> quads = REC_of(PANEL_draw_kind::quad_2d);
   ASSERT_EQ(quads.size(), 1u);
   const PANEL_draw& q = quads[0];
   EXPECT_EQ(q.tex, PANEL_LAYER_BASE[2] + SLOT);
@@ -487,15 +481,7 @@ protected:
   {
     PanelTransponder::SetUp();
     start_records_in(dir_.folder());
-    PLAT_clear_messages();
-    MACIBM_loop_reset();
-    have_created_ibm_win = 0;
-    PLAT_register_class(IBM_handlewin);
-    mnw.x_res_req = 640, mnw.y_res_req = 480, mnw.set_res_req = 0;
-    MACIBM_res_in_force();
-    MACIBM_design_frame();
-    if (!MACIBM_setres(1) || !MACIBM_getcontext()) GTEST_SKIP() << "no window";
-    OGL_init_caps();
+    if (!TEST_open_window(640, 480)) GTEST_SKIP() << "no window";
     g_OGL_inited = 1;
     opened_ = true;
     g_draw_gl = 1;
@@ -569,7 +555,7 @@ protected:
   static std::vector<int> cells_red()
   {
     std::vector<int> out;
-    for (const PANEL_draw& d : of(PANEL_draw_kind::number_cell)) out.push_back(red_at(d.x + d.w / 2, d.y + d.h / 2));
+    for (const PANEL_draw& d : REC_of(PANEL_draw_kind::number_cell)) out.push_back(red_at(d.x + d.w / 2, d.y + d.h / 2));
     return out;
   }
 
@@ -583,7 +569,7 @@ TEST_F(PanelTransponderDisplay, CodeCellsAndReplyLightWhereRecorded)
   stg.tran_alpha = 1.0f;
   drawn_frame();
   EXPECT_EQ(cells_red(), (std::vector<int>{255, 255, 255, 255}));
-  const std::vector<PANEL_draw> quads = of(PANEL_draw_kind::quad_2d);
+  const std::vector<PANEL_draw> quads = REC_of(PANEL_draw_kind::quad_2d);
   ASSERT_EQ(quads.size(), 1u);
   const PANEL_draw q = quads[0];
   EXPECT_EQ(red_at(q.x + q.w / 2, q.y + q.h / 2), 255);

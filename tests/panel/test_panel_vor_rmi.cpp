@@ -37,13 +37,9 @@ protected:
   void SetUp() override
   {
     PanelTest::SetUp();
-    saved_flt = flt[0], saved_nav = nav, saved_stg = stg;
     const veh_struct& v = veh[0];
     saved_cus = {v.cus_rnd_use[2], v.cus_non_lin[2]};
     saved_scale = {v.cus_rnd_lo_val[2], v.cus_rnd_hi_val[2], v.cus_rnd_lo_ang[2], v.cus_rnd_hi_ang[2]};
-    for (int c : {172, 482, 483, 544})
-      saved_dat.push_back({cus_dat_1[c], cus_dat_2[c], cus_dat_3[c], cus_dat_4[c]});
-    saved_tape = {t_bot_tape[5][0], t_top_tape[5][0], v_bot_tape[5][0], v_top_tape[5][0]};
     for (int layer = 1; layer <= 4; ++layer) {
       for (int slot : {0, 1, 2, SLOT}) {
         const int tex = PANEL_LAYER_BASE[layer] + slot;
@@ -82,18 +78,10 @@ protected:
   void TearDown() override
   {
     PANEL_rec_stop();
-    flt[0] = saved_flt, nav = saved_nav, stg = saved_stg;
     veh_struct& v = veh[0];
     v.cus_rnd_use[2] = saved_cus.first, v.cus_non_lin[2] = saved_cus.second;
     v.cus_rnd_lo_val[2] = saved_scale[0], v.cus_rnd_hi_val[2] = saved_scale[1];
     v.cus_rnd_lo_ang[2] = saved_scale[2], v.cus_rnd_hi_ang[2] = saved_scale[3];
-    int i = 0;
-    for (int c : {172, 482, 483, 544}) {
-      const auto& d = saved_dat[i++];
-      cus_dat_1[c] = d[0], cus_dat_2[c] = d[1], cus_dat_3[c] = d[2], cus_dat_4[c] = d[3];
-    }
-    t_bot_tape[5][0] = saved_tape[0], t_top_tape[5][0] = saved_tape[1];
-    v_bot_tape[5][0] = saved_tape[2], v_top_tape[5][0] = saved_tape[3];
     ins_size = 1.0f;
     PanelTest::TearDown();
   }
@@ -132,33 +120,15 @@ protected:
   {
     mnw.mx = WX + (x + dx) * size, mnw.my = WY + (y + dy) * size;
   }
-  static std::vector<PANEL_draw> overlays(int layer)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : PANEL_rec.calls)
-      if (d.kind == PANEL_draw_kind::overlay && d.layer == layer) out.push_back(d);
-    return out;
-  }
-  static std::vector<PANEL_draw> overlays(int layer, int frame)
-  {
-    std::vector<PANEL_draw> out;
-    for (const PANEL_draw& d : overlays(layer))
-      if (d.frame == frame) out.push_back(d);
-    return out;
-  }
   static PANEL_draw overlay(int layer, int frame)
   {
-    const auto o = overlays(layer, frame);
+    const auto o = REC_overlays(layer, frame);
     EXPECT_EQ(o.size(), 1u) << "layer " << layer << " frame " << frame;
     return o.empty() ? PANEL_draw{} : o.front();
   }
 
-  flt_struct saved_flt;
-  nav_struct saved_nav;
-  stg_struct saved_stg;
   std::pair<int, int> saved_cus;
-  std::array<float, 4> saved_scale{}, saved_tape{};
-  std::vector<std::array<float, 4>> saved_dat;
+  std::array<float, 4> saved_scale{};
 };
 
 // ------------------------------------------------------------------ vertical speed
@@ -179,7 +149,7 @@ TEST_F(PanelVorRmi, RoundDialNeedleAndMarkerFollowTheirScales)
     // The needle shows the indicated rate, the marker the autopilot's target.
     flt[0].vvi_ind_fpm = c.fpm, nav.vvi_hold_fpm = -c.fpm;
     draw(c.code);
-    const auto l2 = overlays(2);
+    const auto l2 = REC_overlays(2);
     ASSERT_EQ(PANEL_rec.calls.size(), 3u) << c.code;
     ASSERT_EQ(l2.size(), 3u) << c.code;
     EXPECT_EQ(l2[0].frame, 0);
@@ -271,7 +241,7 @@ TEST_F(PanelVorRmi, TapeGaugeSlidesItsStripToTheRate)
       EXPECT_NEAR(0.5f * (d.t1 + d.t2), row, 1e-3f) << fpm;
     }
     EXPECT_EQ(quads, 1) << fpm;
-    EXPECT_TRUE(overlays(2).empty()) << "no marker on the tape";
+    EXPECT_TRUE(REC_overlays(2).empty()) << "no marker on the tape";
   }
 }
 
@@ -392,7 +362,7 @@ TEST_F(PanelVorRmi, VorFlagsShowSignalToFromAndGlideSlope)
     nav.ntf[1 - w] = 1, nav.nav_type[1 - w] = 4;  // the other receiver is not read
     draw(c.code);
     std::vector<PANEL_draw> seen;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame >= 2) seen.push_back(d);
     ASSERT_EQ(seen.size(), c.flags.size()) << c.code << " ntf " << c.ntf;
     for (size_t k = 0; k < seen.size(); ++k) {
@@ -428,7 +398,7 @@ TEST_F(PanelVorRmi, VorNeedlesShowDeviationAndTheCardTheCourse)
   for (const auto& c : cases) {
     draw(c.code);
     std::vector<PANEL_draw> seen;
-    for (const PANEL_draw& d : overlays(2))
+    for (const PANEL_draw& d : REC_overlays(2))
       if (d.frame <= 1) seen.push_back(d);
     ASSERT_EQ(seen.size(), c.needles.size()) << c.code;
     for (size_t k = 0; k < seen.size(); ++k) {
@@ -501,7 +471,7 @@ TEST_F(PanelVorRmi, RmiNeedlesShowTheTypesSources)
     set_bearings();
     nav.RMI_L_adf = c.left_adf, nav.RMI_R_adf = c.right_adf, nav.RMIsel = c.sel;
     settle(c.code);
-    const auto l2 = overlays(2);
+    const auto l2 = REC_overlays(2);
     ASSERT_EQ(l2.size(), c.needles.size()) << c.code;
     for (size_t k = 0; k < l2.size(); ++k) {
       EXPECT_EQ(l2[k].frame, c.needles[k].frame) << c.code;
@@ -511,7 +481,7 @@ TEST_F(PanelVorRmi, RmiNeedlesShowTheTypesSources)
     }
     // Card first, the glass over the needles last of the dial.
     EXPECT_EQ(PANEL_rec.calls.front().layer, 1);
-    EXPECT_EQ(overlays(3).size(), 1u);
+    EXPECT_EQ(REC_overlays(3).size(), 1u);
   }
 }
 
@@ -650,7 +620,7 @@ TEST_F(PanelVorRmi, RmiSourceButtonsToggleAndShowTheirChoice)
     EXPECT_EQ(nav.RMI_L_adf, s.l_after) << s.x;
     EXPECT_EQ(nav.RMI_R_adf, s.r_after) << s.x;
     EXPECT_EQ(mnw.cursor_type, s.x != 0.0f ? 10 : 0);
-    const auto l4 = overlays(4);
+    const auto l4 = REC_overlays(4);
     ASSERT_EQ(l4.size(), 2u);
     EXPECT_EQ(l4[0].frame, s.l_after);
     EXPECT_EQ(l4[0].x, WX - 55.0f);
@@ -665,7 +635,7 @@ TEST_F(PanelVorRmi, RmiSourceButtonsToggleAndShowTheirChoice)
   mouse_at(-55, -58, 0, 0);
   draw(152);
   EXPECT_EQ(nav.RMI_L_adf, 0);
-  EXPECT_TRUE(overlays(4).empty());
+  EXPECT_TRUE(REC_overlays(4).empty());
 }
 
 // The needles swing once per frame, in its first render, however many dials
