@@ -7,6 +7,7 @@
 #include "HL_TYPES.h"
 #include "p_specs.h"
 #include "p_hotspots.h"
+#include "p_inline.h"
 #include "p_update.h"
 
 std::vector<PanelCall>* g_panel_calls = nullptr;
@@ -72,6 +73,27 @@ void PanelTest::fill_drum_runs()
     }
 }
 
+void PanelTest::set_layer_sizes(int slot, float vis_w, float vis_h, float tot_w, float tot_h)
+{
+  for (int layer = 1; layer <= 4; ++layer) {
+    const int tex = PANEL_LAYER_BASE[layer] + slot;
+    ren.tex_dx_vis[tex] = vis_w, ren.tex_dy_vis[tex] = vis_h;
+    ren.tex_dx_tot[tex] = tot_w, ren.tex_dy_tot[tex] = tot_h;
+  }
+}
+
+void PanelTest::mouse_away()
+{
+  mnw.mx = mnw.my = -1000.0f;
+  mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+}
+
+void PanelTest::battery_power(bool on)
+{
+  stg.battery = on ? 1 : 0;
+  flt[0].ENGN_bat_volt[0] = on ? 1.0f : 0.0f;
+}
+
 void PanelTest::SetUp()
 {
   kept_specs_ = new spec_tables;
@@ -96,6 +118,8 @@ void PanelTest::SetUp()
 
 void PanelTest::TearDown()
 {
+  PANEL_rec_stop();
+  ins_size = 1.0f;
   copy_specs(*kept_specs_, true);
   flt[0] = kept_specs_->flt0, nav = kept_specs_->nav, stg = kept_specs_->stg;
   delete kept_specs_;

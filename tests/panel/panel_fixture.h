@@ -30,6 +30,12 @@ protected:
   // Scroll file s, row r: a drum run 10 texels wide at column 100 s + 10 r,
   // 140 texels high (10 a cell).
   static void fill_drum_runs();
+  // The visible and whole sizes of layers 1 to 4 of slot's artwork.
+  static void set_layer_sizes(int slot, float vis_w, float vis_h, float tot_w, float tot_h);
+  // The mouse off every instrument, no button down.
+  static void mouse_away();
+  // The battery and the first engine's bus on or off.
+  static void battery_power(bool on);
 
   AlertCapture alerts;
   std::vector<PanelCall> calls;

@@ -27,7 +27,6 @@
 #include "test_window.h"
 
 namespace {
-
 constexpr int SLOT = 7;
 constexpr float WIN_X = 300.0f, WIN_Y = 200.0f;
 
@@ -40,11 +39,7 @@ protected:
     PANEL_rec_start(0);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 64.0f, 256.0f, 64.0f);
     ren.view_bmp_avail[0] = 0;
     veh_struct& v = veh[0];
     for (int c = 0; c < ACF_CUS_GAUGES; ++c) {

@@ -18,7 +18,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr float WIN_X = 200.0f, WIN_Y = 100.0f;
 constexpr float FRAME_S = 0.125f;  // adds up exactly
 constexpr int SLOT = 3;
@@ -32,40 +31,20 @@ protected:
     PANEL_handlers = real_handlers;
     PANEL_rec_start(0);
     fill_drum_runs();
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 64.0f, 256.0f, 64.0f);
     env.planet = 0;
     flt[0].fail_stat[44] = 0;
     set_engines({0});
-    power(true);
+    battery_power(true);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
-    away();
+    mouse_away();
     mnw.prd_FM = FRAME_S;
     mnw.totl_time = 20.0f;
     msc.show_hotspots = 0;
     PANEL_frame_step = 1;
   }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
-  }
 
-  static void power(bool on)
-  {
-    stg.battery = on ? 1 : 0;
-    flt[0].ENGN_bat_volt[0] = on ? 1.0f : 0.0f;
-  }
-  static void away()
-  {
-    mnw.mx = mnw.my = -1000.0f;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-  }
   // The mouse on the instrument at (x, y) from its origin.
   static void mouse(float x, float y)
   {
@@ -102,7 +81,7 @@ TEST_F(CabinPanel, CabinAltitudeSelectorStepsFiftyFeetWithinItsRange)
       mouse(c.dx, -19.0f + c.dy);
       mnw.mouse_clicked = 1;
       draw(418);
-      away();
+      mouse_away();
       draw(418);  // a frame without a click
     }
     EXPECT_FLOAT_EQ(stg.cabin_alt_set_ft, c.to);
@@ -144,7 +123,7 @@ TEST_F(CabinPanel, RateSelectorMovesOnlyWhileHeld)
       draw(419);
       PANEL_frame_step = 1;
     }
-    away();
+    mouse_away();
     EXPECT_FLOAT_EQ(stg.cabin_vvi_set_fpm, c.to);
     draw(419);
     const std::vector<PANEL_draw> p = REC_overlays(2);
@@ -298,7 +277,7 @@ TEST_F(CabinPanel, WaterGaugeLightsItsShareOfTenLamps)
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.water) + " of " + std::to_string(c.capacity) + (c.powered ? "" : ", dead bus"));
     flt[0].m_jettison = c.water, veh[0].m_jettison = c.capacity;
-    power(c.powered);
+    battery_power(c.powered);
     PANEL_rec.calls.clear();
     update_water_quan();
     int dark = 0, lit = 0;

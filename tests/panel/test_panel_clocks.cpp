@@ -15,7 +15,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr float WIN_X = 300.0f, WIN_Y = 200.0f;
 constexpr float FRAME_S = 0.125f;  // adds up exactly
 constexpr int SLOT = 2;
@@ -27,18 +26,14 @@ protected:
     PanelTest::SetUp();
     PANEL_handlers = real_handlers;
     PANEL_rec_start(0);
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 64.0f, 256.0f, 64.0f);
     set_engines({0});
-    power(true);
+    battery_power(true);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
     mnw.menu_up = -1;
     msc.show_hotspots = 0;
-    away();
+    mouse_away();
     PANEL_frame_step = 1;
     mnw.prd_FM = FRAME_S;
     mnw.totl_time = 20.0f;
@@ -47,24 +42,7 @@ protected:
     mnw.locl_date_jan1 = 45;
     mnw.timr_time = 0.0f, mnw.timer_running = 0;
   }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    PANEL_frame_step = 1;
-    ins_size = 1.0f;
-    PanelTest::TearDown();
-  }
 
-  static void power(bool on)
-  {
-    stg.battery = on ? 1 : 0;
-    flt[0].ENGN_bat_volt[0] = on ? 1.0f : 0.0f;
-  }
-  static void away()
-  {
-    mnw.mx = mnw.my = -1000.0f;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
-  }
   // A click (press) or a hold on the instrument at (x, y) from its origin.
   static void click(float x, float y) { mnw.mx = WIN_X + x, mnw.my = WIN_Y + y, mnw.mouse_clicked = 1; }
   static void hold(float x, float y)
@@ -97,7 +75,7 @@ protected:
   {
     click(x, y);
     frame(type);
-    away();
+    mouse_away();
     frame(type);
   }
 
@@ -141,7 +119,7 @@ TEST_F(ClockPanel, ClockHandsTurnContinuouslyWithLocalTimeWithoutPower)
       {6 * 3600 + 15 * 60 + 45, 187.875f, 94.5f, 270.0f},
       {12 * 3600 + 59 * 60 + 59.5f, 389.99583f, 359.95f, 357.0f},
   };
-  power(false);
+  battery_power(false);
   for (int type : {340, 341})
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(c.t));
@@ -223,7 +201,7 @@ TEST_F(ClockPanel, ChronometerButtonsWorkTheSharedCounterAndTimeBase)
     EXPECT_EQ(mnw.timr_time, 0.0f);
     EXPECT_EQ(button_frame(-37.0f, 34.0f), 5);
   }
-  away();
+  mouse_away();
   frame(342);
   EXPECT_EQ(mnw.timr_time, FRAME_S);
   EXPECT_EQ(button_frame(-37.0f, 34.0f), 4);
@@ -255,7 +233,7 @@ TEST_F(ClockPanel, ChronometerDateStaysUpThreeSecondsAfterRelease)
     EXPECT_EQ(button_frame(37.0f, 34.0f), 7);
     EXPECT_EQ(readout().substr(0, 5), c.date);
     const float released = mnw.totl_time;
-    away();
+    mouse_away();
     while (mnw.totl_time + FRAME_S < released + 3.0f) {
       frame(342);
       ASSERT_EQ(readout().substr(0, 5), c.date) << mnw.totl_time - released << " s after release";
@@ -285,7 +263,7 @@ TEST_F(ClockPanel, DateDisplaysCountMonthsOfThirtyDays)
     EXPECT_EQ(readout(), c.text);
     hold(37.0f, 34.0f);
     frame(342);
-    away();
+    mouse_away();
     EXPECT_EQ(readout().substr(0, 5), c.text);
   }
 }
@@ -317,7 +295,7 @@ TEST_F(ClockPanel, TimerButtonStartsStopsAndResets)
     hold(-x, y);
     draw(type);
     EXPECT_EQ(button_frame(-x, y), 1);
-    away();
+    mouse_away();
   }
 }
 
@@ -362,7 +340,7 @@ TEST_F(ClockPanel, DrawnTwiceAFrameActsOnce)
   click(-34.0f, -40.0f);
   frame(342, 2);
   EXPECT_EQ(mnw.timer_running, 1);
-  away();
+  mouse_away();
   for (int k = 0; k < 8 * 10; ++k) frame(342, 2);
   EXPECT_FLOAT_EQ(mnw.timr_time, 10.0f);
   EXPECT_EQ(readout(), "15: 7  :10");  // no minutes: two blanks
@@ -382,12 +360,12 @@ TEST_F(ClockPanel, DrawnTwiceAFrameActsOnce)
   hold(-37.0f, 34.0f);
   frame(342, 2);
   EXPECT_EQ(button_frame(-37.0f, 34.0f), 5);
-  away();
+  mouse_away();
 }
 
 TEST_F(ClockPanel, WithoutPowerOnlyButtonsAndSweepHandDrawAndWork)
 {
-  power(false);
+  battery_power(false);
   press(342, -34.0f, -40.0f);
   EXPECT_EQ(mnw.timer_running, 1);
   EXPECT_EQ(readout(), "");

@@ -25,7 +25,6 @@
 #include "test_window.h"
 
 namespace {
-
 constexpr int SLOT = 6;
 constexpr float WIN_X = 300.0f, WIN_Y = 200.0f;
 constexpr float CELL = 10.0f;  // read-out and scale strips 160 texels wide: 16 cells of 10
@@ -56,12 +55,6 @@ protected:
     power(1, 1.0f);
     set_engines({4, 4});
     for (int t : {196, 198}) cus_dat_1[t] = 0, cus_dat_2[t] = 0, cus_dat_3[t] = 40, cus_dat_4[t] = 30;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
   static void size(int layer, float vw, float vh, float tw, float th)
   {

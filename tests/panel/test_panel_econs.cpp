@@ -18,7 +18,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 // A lever instrument whose travel runs from -40 (cus_dat_1) to 40 (cus_dat_2),
 // at (100, 50); a single engine without beta or reverse; nothing pressed.
 class PanelEcons : public PanelTest {
@@ -45,12 +44,6 @@ protected:
       flt[0].CONT_prop_mode[e] = 1;
     }
     stg.thro_x_ctr = stg.prop_x_ctr = stg.mixt_x_ctr = stg.heat_x_ctr = stg.cowl_x_ctr = 0.0f;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
   // One call of the lever type for engine en, the drawings it made.
   std::vector<PANEL_draw> lever(int type, int en, PANEL_draw_kind kind = PANEL_draw_kind::overlay)

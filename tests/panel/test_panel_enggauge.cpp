@@ -18,7 +18,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr int SLOT = 4;
 constexpr int FAIL_ENGINE_0 = 62;  // failure slot of engine 0 (and its propeller)
 constexpr float WIN_X = 220.0f, WIN_Y = 140.0f;
@@ -33,11 +32,7 @@ protected:
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
     for (int slot = 0; slot < ACF_INS_SLOTS; ++slot) {
-      for (int layer = 1; layer <= 4; ++layer) {
-        const int tex = PANEL_LAYER_BASE[layer] + slot;
-        ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-        ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-      }
+      set_layer_sizes(slot, 160.0f, 64.0f, 256.0f, 64.0f);
     }
     ren.view_bmp_avail[0] = 0;
     veh_struct& v = veh[0];

@@ -20,7 +20,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 // One instrument at (100, 50), the mouse away from it, nothing pressed.
 class PanelFlapsTrims : public PanelTest {
 protected:
@@ -42,12 +41,6 @@ protected:
     flt[0].flap_rqst = flt[0].flap_rat = 0.0f;
     // The handle's travel: up at 60, full flaps at -60.
     for (int t = 62; t <= 64; ++t) cus_dat_1[t] = -60.0f, cus_dat_2[t] = 60.0f;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
   static void set_detents(std::initializer_list<float> dn)
   {

@@ -21,7 +21,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr float WIN_X = 200.0f, WIN_Y = 100.0f;
 constexpr float FRAME_S = 0.125f;  // adds up exactly
 constexpr int SLOT = 3;
@@ -48,17 +47,13 @@ protected:
     MACIBM_set_units();
     PANEL_rec_start(0);
     fill_drum_runs();
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 64.0f, 256.0f, 64.0f);
     flt[0].fail_stat[44] = 0;
     set_engines({0});
     power(true);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
-    away();
+    mouse_away();
     mnw.prd_FM = FRAME_S;
     mnw.puff2 = 0;
     mnw.first_miss_cycle = 0;
@@ -85,11 +80,6 @@ protected:
     stg.battery = on ? 1 : 0;
     flt[0].ENGN_bat_volt[0] = on ? 1.0f : 0.0f;
     stg.avionics = on ? 1 : 0;
-  }
-  static void away()
-  {
-    mnw.mx = mnw.my = -1000.0f;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
   }
   static void mouse(float x, float y) { mnw.mx = WIN_X + x, mnw.my = WIN_Y + y; }
   // One drawing of the instrument; step 0 for a later drawing of the frame.
@@ -145,7 +135,7 @@ protected:
     mouse(-41.0f, 42.0f);
     mnw.mouse_clicked = 1;
     frame(334);
-    away();
+    mouse_away();
     g_sounds.clear();
   }
   static void at(float ft) { flt[0].y_agl_mtr = ft / con.mtrstoft; }
@@ -257,7 +247,7 @@ TEST_F(RadioAltimeter, MinimumsCalledOnEachDescentThroughTheSetHeight)
   mouse(-41.0f, 42.0f);
   mnw.mouse_clicked = 1;
   frame(334);
-  away();
+  mouse_away();
   for (int k = 0; k < 8; ++k) {
     frame(334);
     EXPECT_FALSE(light_on(334));
@@ -295,7 +285,7 @@ TEST_F(RadioAltimeter, DescentThroughTheTopBlinksHalfSecondsUntilClicked)
     mouse(t.lx, t.ly);
     mnw.mouse_clicked = 1;
     frame(t.type);
-    away();
+    mouse_away();
     for (int k = 0; k < 8; ++k) {
       frame(t.type);
       EXPECT_FALSE(light_on(t.type));
@@ -355,7 +345,7 @@ TEST_F(RadioAltimeter, DecisionHeightKnobStepsAndRunsWithinRange)
       mouse(kx + c.dx, ky + c.dy);
       mnw.mouse_clicked = 1;
       frame(c.type, 2);
-      away();
+      mouse_away();
       frame(c.type);
     }
     for (int k = 0; k < c.held_frames; ++k) {
@@ -363,7 +353,7 @@ TEST_F(RadioAltimeter, DecisionHeightKnobStepsAndRunsWithinRange)
       mnw.delay_dragging = 1;
       frame(c.type, 2);  // a second drawing turns nothing
     }
-    away();
+    mouse_away();
     EXPECT_FLOAT_EQ(nav.radalt_bug_ft, c.to);
   }
   // The set height is kept in range even untouched.

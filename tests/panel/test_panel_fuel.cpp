@@ -18,7 +18,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr float WIN_X = 200.0f, WIN_Y = 100.0f;
 constexpr float FRAME_S = 0.125f;
 constexpr int SLOT = 3;
@@ -32,11 +31,7 @@ protected:
     PANEL_handlers = real_handlers;
     PANEL_rec_start(0);
     for (int s = 0; s < 8; ++s)
-      for (int layer = 1; layer <= 4; ++layer) {
-        const int tex = PANEL_LAYER_BASE[layer] + s;
-        ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-        ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-      }
+      set_layer_sizes(s, 160.0f, 64.0f, 256.0f, 64.0f);
     veh_struct& v = veh[0];
     for (int c = 0; c < ACF_CUS_GAUGES; ++c) v.cus_rnd_use[c] = v.cus_non_lin[c] = v.cus_rnd_mirror[c] = 0;
     for (wpn_struct& w : v.wpn) w.type = w.free_flyer = w.action_mode = 0;
@@ -47,28 +42,16 @@ protected:
     flt[0].m_fuel[0] = 10.0f, flt[0].m_fuel[1] = 20.0f, flt[0].m_fuel[2] = 15.0f;
     flt[0].fail_stat[44] = 0;
     set_engines({0});
-    power(true);
+    battery_power(true);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
-    mnw.mx = mnw.my = -1000.0f;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    mouse_away();
     mnw.prd_FM = FRAME_S;
     mnw.totl_time = 10.0f;
     msc.show_hotspots = 0;
     PANEL_frame_step = 1;
   }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
-  }
 
-  static void power(bool on)
-  {
-    stg.battery = on ? 1 : 0;
-    flt[0].ENGN_bat_volt[0] = on ? 1.0f : 0.0f;
-  }
   static void drop_tank(int station, float max_kg, float now_kg)
   {
     wpn_struct& w = veh[0].wpn[station];
@@ -220,14 +203,14 @@ TEST_F(FuelPanel, DigitalReadoutNeedsTheBusTheNeedlesDoNot)
   flt[0].m_fuel[0] = 100.0f, flt[0].m_fuel[1] = 200.0f;  // 220.46 and 440.92 lb
   for (bool on : {true, false}) {
     SCOPED_TRACE(on ? "bus up" : "dead bus");
-    power(on);
+    battery_power(on);
     needles({350, 348, 349});
     EXPECT_EQ(digits(), on ? "220" : "");
     EXPECT_EQ(overlays(2, 1).size(), 1u);
     EXPECT_EQ(overlays(2, 2).size(), 2u);
   }
   // Six places from 20 pixels left of the origin: three blanks, then 220.
-  power(true);
+  battery_power(true);
   ins_type = 350;
   int fen = 1;
   PANEL_rec.calls.clear();
@@ -305,11 +288,11 @@ TEST_F(Thermometer, ReadsInTheChosenUnitOnlyWithPower)
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.cel) + (c.metric ? " C" : " F") + (c.powered ? "" : ", dead bus"));
     if (celsius() != c.metric) frame(true);
-    power(c.powered);
+    battery_power(c.powered);
     con.lcl_T_cel = c.cel;
     frame(false);
     EXPECT_EQ(digits(), c.want);
-    power(true);
+    battery_power(true);
   }
 }
 
@@ -408,7 +391,7 @@ TEST_F(Annunciators, HeldTestKeepsEveryLampOnReleaseEndsItWithinTwoFrames)
 TEST_F(Annunciators, DeadBusDrawsNothingAndNoButtonAnswers)
 {
   for (int& a : stg.ann_code) a = 511;
-  power(false);
+  battery_power(false);
   stg.master_caution_working = 1;
   stg.annunciator_test_timeout = 0.0f;
   mnw.mx = WIN_X, mnw.my = WIN_Y;

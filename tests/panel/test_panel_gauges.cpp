@@ -28,7 +28,6 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(con
 #endif
 
 namespace {
-
 constexpr int SLOT = 3;
 constexpr float WIN_X = 200.0f, WIN_Y = 100.0f;
 constexpr float GLYPH = 10.0f;  // number strip 160 pixels wide: 16 cells of 10
@@ -42,11 +41,7 @@ protected:
     PANEL_rec_start(0);
     ins_index = SLOT, ins_size = 1.0f;
     mnw.win_x = WIN_X, mnw.win_y = WIN_Y;
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 64.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 64.0f, 256.0f, 64.0f);
     ren.view_bmp_avail[0] = 0;
     veh_struct& v = veh[0];
     for (int c = 0; c < ACF_CUS_GAUGES; ++c) {
@@ -56,12 +51,6 @@ protected:
     flt[0].fail_stat[44] = 0;
     set_engines({0});
     power(1);
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
 
   static void power(int avionics)

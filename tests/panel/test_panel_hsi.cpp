@@ -22,7 +22,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr int SLOT = 4;
 constexpr float WX = 300.0f, WY = 400.0f;  // the instrument's origin on the panel
 constexpr float NOWHERE = -1000.0f;        // a mouse over no instrument
@@ -43,11 +42,7 @@ protected:
   void SetUp() override
   {
     PanelTest::SetUp();
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 96.0f;
-      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 128.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 96.0f, 256.0f, 128.0f);
     for (int c = CLASSIC_FIRST; c <= CLASSIC_LAST; ++c) {
       cus_dat_1[c] = ROSE_X, cus_dat_2[c] = ROSE_Y, cus_dat_3[c] = ARC_X, cus_dat_4[c] = ARC_Y;
       cus_dat_5[c] = GS_DX, cus_dat_6[c] = GS_Y0, cus_dat_7[c] = DOT_PX, cus_dat_8[c] = GS_DOT_PX;
@@ -71,12 +66,6 @@ protected:
     mnw.mx = mnw.my = NOWHERE;
     msc.show_hotspots = 0;
     PANEL_frame_step = 1;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
 
   // One frame of the HSI of type code at the fixture's slot, recorded.

@@ -19,7 +19,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr int SLOT = 5;
 constexpr float WX = 300.0f, WY = 400.0f;
 constexpr int GLASS[] = {119, 120, 121, 583};
@@ -48,11 +47,7 @@ protected:
     PanelTest::SetUp();
     saved_atm = atm, saved_env = env;
     saved_msctokts = con.msctokts;
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 140.0f;
-      ren.tex_dx_tot[tex] = 512.0f, ren.tex_dy_tot[tex] = 256.0f;
-    }
+    set_layer_sizes(SLOT, 160.0f, 140.0f, 512.0f, 256.0f);
     for (int c : GLASS) {
       cus_dat_1[c] = ROSE_X, cus_dat_2[c] = ROSE_Y, cus_dat_3[c] = ARC_X, cus_dat_4[c] = ARC_Y;
       cus_dat_5[c] = GS_DX, cus_dat_6[c] = GS_Y0, cus_dat_7[c] = DOT_PX, cus_dat_8[c] = GS_DOT_PX;

@@ -25,7 +25,6 @@
 #include "test_window.h"
 
 namespace {
-
 TEST(PanelLeverRoutines, AnnunciatorMaskLightsOnlyItsEngines)
 {
   const struct {
@@ -93,19 +92,9 @@ protected:
     mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
     mnw.cursor_type = 0;
     msc.show_hotspots = 0;
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + ins_index;
-      ren.tex_dx_vis[tex] = 120.0f, ren.tex_dy_vis[tex] = 40.0f;
-      ren.tex_dx_tot[tex] = 128.0f, ren.tex_dy_tot[tex] = 64.0f;
-    }
+    set_layer_sizes(ins_index, 120.0f, 40.0f, 128.0f, 64.0f);
     // The font strip: 53 cells of 6 texels.
     ren.tex_dx_vis[PANEL_LAYER_BASE[4] + ins_index] = 6.0f * TXT_DIM;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
   // The lever of travel 60 (setting 0) to -60 (setting 1), half width 8, at
   // the instrument's origin; the mouse at instrument point (mx, my).

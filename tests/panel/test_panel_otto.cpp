@@ -21,7 +21,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 constexpr int FAIL_ELECTRICAL = 44;
 
 // Every engage button's three styles, every annunciator.
@@ -43,11 +42,7 @@ protected:
     mnw.top_win = 0, mnw.typing_message = 0;
     msc.show_hotspots = 0;
     mouse(200, 200);
-    for (int layer = 1; layer <= 4; ++layer) {
-      const int tex = PANEL_LAYER_BASE[layer] + ins_index;
-      ren.tex_dx_vis[tex] = 120.0f, ren.tex_dy_vis[tex] = 40.0f;
-      ren.tex_dx_tot[tex] = 128.0f, ren.tex_dy_tot[tex] = 512.0f;
-    }
+    set_layer_sizes(ins_index, 120.0f, 40.0f, 128.0f, 512.0f);
     ren.tex_dx_vis[PANEL_LAYER_BASE[4] + ins_index] = 160.0f;  // number strip cells 10 wide
     fill_drum_runs();
     // Avionics on, the battery full.
@@ -62,12 +57,6 @@ protected:
     nav.km_is_mach = 0;
     nav.asi_hold_kts_mac = 120.0f, nav.hdg_hold_mag = 90.0f, nav.alt_hold_ft_dial = 3000.0f;
     nav.vvi_hold_fpm = 500.0f, nav.hdg_roll_mode = 3;
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
 
   void mouse(float x, float y) { mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size; }

@@ -17,7 +17,6 @@
 #include "panel_fixture.h"
 
 namespace {
-
 class PanelPrimitives : public PanelTest {
 protected:
   void SetUp() override
@@ -37,12 +36,6 @@ protected:
     for (int c = 0; c < ACF_CUS_GAUGES; ++c) {
       veh[0].cus_rnd_use[c] = veh[0].cus_non_lin[c] = veh[0].cus_rnd_mirror[c] = 0;
     }
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
 };
 

@@ -34,7 +34,6 @@
 #include "test_window.h"
 
 namespace {
-
 constexpr float kWinX = 100.0f, kWinY = 50.0f;
 
 class PanelTapes : public PanelTest {
@@ -53,12 +52,6 @@ protected:
     }
     ren.tex_dy_vis[PANEL_LAYER_BASE[1]] = 280.0f;
     fill_drum_runs();
-  }
-  void TearDown() override
-  {
-    PANEL_rec_stop();
-    ins_size = 1.0f;
-    PanelTest::TearDown();
   }
 
   // The centre texel row of every quad, in drawing order.
