@@ -21,7 +21,7 @@ const std::pair<int, const char*> kTexts[] = {
     {976, "Instruments"},
     {977, "Systems"},
     {893, "Engines"},
-    {894, "Engine Systems"},
+    {894, "Accessories"},
     {895, "Structure"},
     // Instruments and displays, slots 0 to 8.
     {292, "vacuum system"},
