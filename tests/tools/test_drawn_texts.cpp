@@ -21,6 +21,8 @@
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_windows.h"
 #include "IO_UTILS.h"
+#include "WINDOWS_rel.h"
+#include "WINDOWS_wrn.h"
 #include "artgen.h"
 #include "test_support.h"
 
@@ -66,6 +68,28 @@ Numbers data_sets()
   return n;
 }
 
+// The failures window's slot names, with every engine shown.
+Numbers failure_slot_names()
+{
+  Numbers n;
+  rel_row rows[REL_ROWS_MAX];
+  for (int tab = 0; tab < REL_TABS; ++tab) {
+    const int count = REL_tab_rows(tab, ENGN_MAX, rows);
+    for (int k = 0; k < count; ++k)
+      if (rows[k].text > 0) n.insert(rows[k].text);
+  }
+  return n;
+}
+
+Numbers warning_boxes()
+{
+  Numbers n;
+  wrn_box boxes[WRN_BOXES];
+  WRN_boxes(boxes);
+  for (const wrn_box& b : boxes) n.insert(b.text);
+  return n;
+}
+
 // A lookup through a variable: where it is (a file name, or any file) and
 // the texts it reaches. A list the test holds itself is checked against the
 // file: each of its numbers stands in the file's own table.
@@ -95,6 +119,15 @@ const Indirect kIndirect[] = {
      true},
     // The joystick button functions 0 to 118.
     {"Hl_JOY_screen.cpp", "1000 + f", [] { return range(1000, 1118); }},
+    // The failures window: its tabs, the value units of modes 1 to 4 and the
+    // slot names of its own row table.
+    {"WINDOWS_rel.cpp", "TEXT_TABS[t]", [] { return Numbers{544, 976, 977, 893, 894, 895}; }, true},
+    {"WINDOWS_rel.cpp", "unit_text", [] { return range(89, 92); }},
+    {"WINDOWS_rel.cpp", "r.text", failure_slot_names},
+    // The warnings window's boxes and the special-aircraft window's fields.
+    {"WINDOWS_wrn.cpp", "b.text", warning_boxes},
+    {"WINDOWS_wrn.cpp", "f.text", [] { return Numbers{618, 619, 691, 692, 693}; }, true},
+    {"WINDOWS_wrn.cpp", "n.text", [] { return range(694, 699); }, true},
     // The text file's reader and its count of free texts draw nothing.
     {"Hl_MNW_lang.cpp", "index", [] { return Numbers{}; }},
     {"Hl_MNW_lang.cpp", "i", [] { return Numbers{}; }},
@@ -229,6 +262,19 @@ TEST_F(DrawnTexts, AxisFunctionListNamesEveryFunction)
   for (const std::string& item : items) {
     EXPECT_FALSE(item.empty());
     EXPECT_EQ(item.find('-'), std::string::npos) << item;
+  }
+}
+
+// The failures window's mode list names the seven modes in one item each.
+TEST_F(DrawnTexts, FailureModeListNamesEveryMode)
+{
+  std::vector<std::string> items;
+  std::stringstream s(stl.text[93]);
+  for (std::string item; std::getline(s, item, '-');) items.push_back(item);
+  ASSERT_EQ(items.size(), 7u) << stl.text[93];
+  for (const std::string& item : items) {
+    EXPECT_FALSE(item.empty());
+    EXPECT_EQ(item.find('|'), std::string::npos) << item;
   }
 }
 

@@ -69,6 +69,8 @@ int ART_menu_file(const std::string& program, const std::string& language,
 std::string ART_text_file(const std::string& program);
 // The simulator's data-set names and column labels, by text number.
 void ART_data_set_texts(std::map<int, std::string>* texts);
+// The failures, warnings and special-aircraft windows' texts, by text number.
+void ART_failure_window_texts(std::map<int, std::string>* texts);
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
