@@ -546,6 +546,8 @@ void twin_approach(std::ostringstream& o)
   start_in_flight_at(bx - 3.5 * nm, bz + 3.5 * nm, ndb->h, 0.0, by);
   SIM_frames(60);
   HERE_recorded_frame();
+  // The start may have moved the region, and its axes with it.
+  xdob_xyz_with_latlonel(&bx, &by, &bz, ndb->lat, ndb->lon, ndb->h);
   HERE_put(o, "adf1_type", nav.nav_type[2]);
   HERE_put(o, "rmi_left_adf", nav.RMI_L_adf);
   HERE_put(o, "rmi_needle", overlay(rmi, 2, 0).angle);
@@ -557,7 +559,38 @@ TEST_F(TwinNavigation, HsiFollowsTheRadialAndStationPassageAndTheRmiPointsAtTheN
 {
   const std::map<std::string, double> v = run(twin_approach, 900);
   for (const auto& [name, value] : v) std::printf("%s %.3f\n", name.c_str(), value);
-  ASSERT_EQ(v.count("last_cross"), 1u) << "the child did not finish";
+  ASSERT_EQ(v.count("rmi_needle"), 1u) << "the child did not finish";
+  // The clicks tuned both receivers and turned the course a degree each.
+  EXPECT_EQ(v.at("nav1"), v.at("vor_frq"));
+  EXPECT_EQ(v.at("adf1"), v.at("ndb_frq"));
+  EXPECT_EQ(v.at("obs_after"), v.at("obs_before") + 5.0);
+  EXPECT_EQ(v.at("nav1_type"), 3.0) << "NAV 1 does not receive the VOR";
+
+  // Right of the course line the bar stands full scale to the left; it
+  // passes the centre where the aircraft crosses the radial (within the
+  // second the needle's damping takes, some 25 m of the 20-degree cut) and
+  // goes full scale to the right beyond it.
+  EXPECT_LT(v.at("bar_first"), -30.0);
+  EXPECT_GT(v.at("bar_last"), 30.0);
+  ASSERT_LT(v.at("cross_lateral"), 1e8) << "the bar never passed the centre";
+  EXPECT_NEAR(v.at("cross_lateral"), 0.0, 60.0) << "the bar centred away from the radial";
+  EXPECT_LT(v.at("cross_along"), -500.0);
+  // TO before the station; FROM, and TO no more, from the sample that first
+  // lies past the station's abeam line.
+  EXPECT_EQ(v.at("to_first"), 1.0);
+  ASSERT_LT(v.at("from_along"), 1e8) << "FROM never shown";
+  EXPECT_LE(v.at("from_prev_along"), 0.0) << "FROM shown before the station";
+  EXPECT_GE(v.at("from_along"), 0.0) << "FROM shown before the station";
+  EXPECT_LT(v.at("from_along"), 60.0) << "FROM late past the station";
+  EXPECT_EQ(v.at("from_to_also"), 0.0);
+
+  // ADF 1 on the NDB, and the RMI's first needle (ADF 1 on the left button)
+  // pointing at it relative to the nose.
+  EXPECT_EQ(v.at("adf1_type"), 2.0) << "ADF 1 does not receive the NDB";
+  EXPECT_EQ(v.at("rmi_left_adf"), 1.0);
+  EXPECT_NEAR(std::remainder(v.at("rmi_needle") - v.at("rmi_expected"), 360.0), 0.0, 3.0);
+
+  keep_shots(in_, {"twin_hsi_radial_crossed", "twin_rmi_on_ndb"});
 }
 
 }  // namespace
