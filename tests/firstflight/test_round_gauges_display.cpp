@@ -13,7 +13,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -211,7 +210,7 @@ void airliner_flight(std::ostringstream& o)
   const int hz = HERE_slot_of(kStbyHorizon), hsi = HERE_slot_of(kGlassHsi), head = HERE_slot_of(kNavComFlip);
   HERE_put(o, "slots", vor && hz >= 0 && HERE_slot_of(kStbyAltimeter) >= 0 && hsi >= 0 && head >= 0 ? 1 : 0);
   if (!vor || hz < 0 || hsi < 0 || head < 0) return;
-  HERE_put(o, "P", card_scale(16));
+  HERE_put(o, "P", card_scale(16));  // the standby horizon's tape entry
   HERE_put(o, "mode_ecam", nav.mode_ecam);
   tune(head, 55.0f, -22.0f, &nav.NfreqSTDBY[0], vor->frq);
   HERE_click_in_slot(head, 66.0f, 19.0f);  // the flip-flop
@@ -351,7 +350,7 @@ void single_flight(std::ostringstream& o)
   const int hz = HERE_slot_of(kHorizon), alt = HERE_slot_of(kAltimeter), hsi = HERE_slot_of(kSlavedHsi);
   HERE_put(o, "slots", hz >= 0 && alt >= 0 && hsi >= 0 ? 1 : 0);
   if (hz < 0 || alt < 0 || hsi < 0) return;
-  HERE_put(o, "P", card_scale(8));
+  HERE_put(o, "P", card_scale(8));  // the vacuum horizon's tape entry
   read_single(o, "level");
   HERE_click_in_slot(alt, -50.0f + 4.0f, -55.0f + 4.0f);
   read_single(o, "baro1");
