@@ -20,3 +20,10 @@ struct GLASS_trend_state {
   float v_o, t_o, del, accel;
 };
 extern GLASS_trend_state GLASS_trend;
+
+// The glass elements' display timers (mnw.totl_time, s): the gear and the
+// flap boxes show until these times after their last movement.
+struct EFIS_timers {
+  float gear, flap;
+};
+extern EFIS_timers EFIS_timer;
