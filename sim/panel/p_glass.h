@@ -27,3 +27,7 @@ struct EFIS_timers {
   float gear, flap;
 };
 extern EFIS_timers EFIS_timer;
+
+// How far the head-up display's combiner plate is unfolded, 0 stowed to 1
+// deployed; it eases toward the display's switch once a frame.
+extern float HUD_deploy_rat;
