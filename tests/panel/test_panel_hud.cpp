@@ -341,3 +341,17 @@ TEST_F(PanelHud, ReadoutsAndAnnunciator)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelHud, TypeOutsideTheDisplayIsAFatalAlert)
+{
+  install({554});
+  veh[0].ins_type[1] = 552;
+  EXPECT_THROW(HUD_reg_plot(1), XException);
+  ASSERT_FALSE(alerts.alerts().empty());
+  EXPECT_EQ(alerts.alerts().back().lines[0], "Bad HUD element type!");
+  EXPECT_EQ(alerts.alerts().back().type, ALERT_FATAL);
+}
+
+}  // namespace
