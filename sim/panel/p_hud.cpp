@@ -12,6 +12,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
+#include "SCN_trace.h"
 #include "hl_gl.h"
 #include "p_glass.h"
 #include "p_inline.h"
@@ -304,6 +305,7 @@ void element()
 
 void HUD_reg_plot(int n)
 {
+  scn_step("hud_element");
   if (n < 0 || n >= ACF_INS_SLOTS) return;
   const int view = ren.view_type_act;
   const int k = panel_image(view);
