@@ -28,6 +28,5 @@ __attribute__((weak)) int ZNPGetNumberPlanesToHandle(int numacf, int)
 
 __attribute__((weak)) void plot_OBJ7() { scn_step("aircraft"); }
 
-__attribute__((weak)) void HUD_reg_plot(int) { scn_step("hud_element"); }
 __attribute__((weak)) void plot_atc_options(int) { scn_step("atc_options"); }
 __attribute__((weak)) void part_rep(int, float*) { scn_step("part_report"); }

@@ -2,7 +2,6 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_EFIS_element() {}
 void update_EFIS_map() {}
 void update_orb_prim() {}
 void update_orb_horz() {}

@@ -163,7 +163,8 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
   glTexCoord2f((input + 1) * cw, t1), glVertex2f(x2, y1);
 }
 
-void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows)
+void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows,
+                      int minus_row, int point_row)
 {
   // Counted in 64 bits: 18 places are the most an unsigned 64-bit count holds
   // with its lead-zero test.
@@ -192,7 +193,7 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
     OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
     glBegin(GL_QUADS);
   }
-  if (finite && v < 0.0) NUM_plot_dig_INLOOP(X - w, Y, static_cast<int>(NUM_dash), 0, tex, num_rows);
+  if (finite && v < 0.0) NUM_plot_dig_INLOOP(X - w, Y, static_cast<int>(NUM_dash), minus_row, tex, num_rows);
   float cx = X;
   uint64_t weight = 1;
   for (int k = 1; k < P; ++k) weight *= 10;
@@ -207,7 +208,7 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
     NUM_plot_dig_INLOOP(cx, Y, col, rows ? rows[place] : k, tex, num_rows);
     cx += w;
     if (d > 0 && k == d) {
-      NUM_plot_dig_INLOOP(cx, Y, static_cast<int>(NUM_period), 0, tex, num_rows);
+      NUM_plot_dig_INLOOP(cx, Y, static_cast<int>(NUM_period), point_row, tex, num_rows);
       cx += w;
     }
   }

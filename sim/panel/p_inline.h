@@ -44,8 +44,11 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 // places and the decimals, a dash one cell left for a negative value; a value
 // too large shows its last places, one that is not finite blank cells. rows:
 // the strip row of each place from the left, or null for the place's weight
-// exponent; num_rows: rows in the strip.
-void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows);
+// exponent; num_rows: rows in the strip; minus_row and point_row: the strip
+// rows of the sign and of the point. Every number of the glass displays is
+// drawn by this one routine.
+void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows,
+                      int minus_row = 0, int point_row = 0);
 
 // The font strip's column of a character (0, the blank cell, for one the
 // strip does not hold; lower case shares the capitals).
