@@ -31,6 +31,7 @@
 #include "integ_acf.h"
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
+#include "WINDOWS_fdr.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ void manage_window(int id)
   if (id == WIN_MOVIE) {
     BTN_fillwin(1, WIN_PANEL_INSET);
     manage_mov();
+    return;
+  }
+  if (id == WIN_RECORDER) {
+    manage_fdr();
     return;
   }
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
