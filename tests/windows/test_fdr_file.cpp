@@ -16,6 +16,8 @@
 
 #include "FLTUTIL_replay.h"
 #include "HL_TYPES.h"
+#include "INITNAV.h"
+#include "INITPLN.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_records.h"
@@ -462,3 +464,61 @@ TEST_F(FdrFile, LeavingTheWindowReplaysTheFlight)
 }
 
 }  // namespace
+
+// The sample file our generator puts in the install's "Instructions" folder,
+// read with the real aircraft load: every entry kind is there, the aircraft
+// it names loads, its warning sound exists, and the circuit starts and ends
+// on the runway.
+TEST(FdrSample, ReadsWithTheAircraftAndSoundItNames)
+{
+  const std::string install = std::string(ZN_TEST_INSTALL_DIR) + "/";
+  const std::string sample = install + "Instructions/Sample Circuit.FDR";
+  if (!std::ifstream(sample)) GTEST_SKIP() << "no generated install folder";
+  TempDir log;
+  AlertCapture alerts;
+  start_records_in(install);
+  set_planet_specs(0);
+  xer.open(log.folder() + "Error.out", false);
+  cyc.open(log.folder() + "Zephon.out", false);
+  auto saved_sound = FDR_fill_sound;
+  FDR_fill_sound = [](int, std::string, std::string file) { g_sounds[0] = file; };
+  g_sounds.clear();
+  fdr = fdr_struct{};
+
+  ASSERT_EQ(fdr_read_file(sample), 1);
+  EXPECT_EQ(plane_is_loaded(0), 1);
+  EXPECT_EQ(std::string(veh[0].path), install + fdr.acf_name);
+  EXPECT_TRUE(std::ifstream(install + fdr.acf_name)) << fdr.acf_name;
+  EXPECT_STREQ(veh[0].tailnum, "N172ZN");
+  ASSERT_EQ(pat.warn.size(), 1u);
+  EXPECT_TRUE(std::ifstream(install + g_sounds[0])) << g_sounds[0];
+  EXPECT_EQ(pat.text.size(), 1u);
+  EXPECT_EQ(pat.mark.size(), 1u);
+  EXPECT_EQ(pat.evnt.size(), 1u);
+  EXPECT_FLOAT_EQ(pat.start_time_of_day, 37800.0f);
+  EXPECT_EQ(fdr.wind_str, "70 deg @ 5 kt");
+  // Every DATA line is one whole record: minutes of flight, one a second.
+  std::ifstream in(sample);
+  int data_lines = 0;
+  for (std::string line; std::getline(in, line);) data_lines += line.rfind("DATA,", 0) == 0;
+  EXPECT_GT(data_lines, 300);
+  EXPECT_EQ(fdr.f_max, data_lines - 1);
+  // The last record stands on the runway, a few hundred metres from where
+  // the first began, heading down it.
+  EXPECT_NEAR(flt[0].dob_lat, 34.0925, 0.002);
+  EXPECT_NEAR(flt[0].dob_lon, -117.245, 0.004);
+  EXPECT_NEAR(flt[0].y_agl_mtr, 0.0f, 0.01f);
+  EXPECT_NEAR(flt[0].psi, 70.4f, 0.1f);
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+
+  FDR_fill_sound = saved_sound;
+  fdr = fdr_struct{};
+  zero_path();
+  pat.got_file = 0;
+  cyc.close();
+  xer.close();
+  for (int p = 0; p < ACF_SLOTS; p++) {
+    zero_record(veh[p]);
+    zero_record(flt[p]);
+  }
+}
