@@ -1,11 +1,14 @@
 // Reading a flight-data recorder file into the replay path. The header is
 // checked through the file layer; the entries are then scanned from the
 // file's bytes in memory, one keyword at a time.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 #include <iterator>
+#include <string_view>
 #include <limits>
 
 #include "FLTUTIL_replay.h"
@@ -80,12 +83,12 @@ void scan_separator()
 
 // A word: separators before it passed over, ended by a separator, which is
 // consumed with it. Longer words keep their first FIELD_MAX characters.
-std::string scan_word()
+std::string_view scan_word()
 {
   while (cur.p < cur.end && is_separator(*cur.p)) ++cur.p;
   const char* from = cur.p;
   while (cur.p < cur.end && !is_separator(*cur.p)) ++cur.p;
-  std::string w(from, std::min<size_t>(cur.p - from, FIELD_MAX));
+  const std::string_view w(from, std::min<size_t>(cur.p - from, FIELD_MAX));
   cur.line_done = cur.p >= cur.end || is_line_end(*cur.p);
   if (cur.p < cur.end) ++cur.p;
   return w;
@@ -183,7 +186,7 @@ void read_wind()
 // WARN, TEXT, MARK and EVNT: a time, then a text.
 void read_timed(const char* key)
 {
-  const float t = fdr_event_time(scan_word());
+  const float t = fdr_event_time(std::string(scan_word()));
   const std::string data_str = scan_text();
   if (keyword_is(key, "warn")) {
     const int k = static_cast<int>(pat.warn.size());
@@ -250,6 +253,21 @@ void read_entries(const std::string& body)
     if (!was_data && !cur.line_done) skip_line();
   }
   cur = fdr_cursor{};
+}
+
+// The rest of the open file, in blocks.
+void read_rest(std::istream& in, std::string* out)
+{
+  constexpr size_t BLOCK = 1 << 16;
+  size_t have = 0;
+  for (;;) {
+    out->resize(have + BLOCK);
+    in.read(out->data() + have, static_cast<std::streamsize>(BLOCK));
+    const auto got = in.gcount();
+    have += static_cast<size_t>(got > 0 ? got : 0);
+    if (static_cast<size_t>(got) < BLOCK) break;
+  }
+  out->resize(have);
 }
 
 void close_input()
@@ -383,9 +401,18 @@ float fdr_get_column(int c)
 
 float fdr_flt_scan_to_com()
 {
-  const std::string w = scan_word();
+  const std::string_view w = scan_word();
   if (w.empty()) return 0.0f;
-  const double v = std::strtod(w.c_str(), nullptr);
+  double v = 0.0;
+  const bool hex = w.find_first_of("xX") != std::string_view::npos;
+  if (hex) {
+    // The C conversion's own forms (hexadecimal) are left to it.
+    v = std::strtod(std::string(w).c_str(), nullptr);
+  } else {
+    const char* from = w.data();
+    if (*from == '+' && w.size() > 1 && from[1] != '-' && from[1] != '+') ++from;
+    std::from_chars(from, w.data() + w.size(), v);
+  }
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
   return static_cast<float>(v);
 }
@@ -434,7 +461,8 @@ int fdr_read_file(const std::string& path)
                    "WINDOWS_fdr_read", __LINE__);
     return 0;
   }
-  const std::string body((std::istreambuf_iterator<char>(inf[inf_use])), std::istreambuf_iterator<char>());
+  std::string body;
+  read_rest(inf[inf_use], &body);
   close_input();
 
   zero_path();
