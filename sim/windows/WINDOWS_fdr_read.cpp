@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <string_view>
@@ -255,19 +256,19 @@ void read_entries(const std::string& body)
   cur = fdr_cursor{};
 }
 
-// The rest of the open file, in blocks.
-void read_rest(std::istream& in, std::string* out)
+// The rest of the open file, in blocks; size_hint (the file's size) saves
+// growing the text on the way.
+void read_rest(std::istream& in, size_t size_hint, std::string* out)
 {
-  constexpr size_t BLOCK = 1 << 16;
-  size_t have = 0;
+  out->clear();
+  out->reserve(size_hint);
+  char block[1 << 15];
   for (;;) {
-    out->resize(have + BLOCK);
-    in.read(out->data() + have, static_cast<std::streamsize>(BLOCK));
-    const auto got = in.gcount();
-    have += static_cast<size_t>(got > 0 ? got : 0);
-    if (static_cast<size_t>(got) < BLOCK) break;
+    in.read(block, sizeof(block));
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    out->append(block, static_cast<size_t>(got));
   }
-  out->resize(have);
 }
 
 void close_input()
@@ -462,7 +463,9 @@ int fdr_read_file(const std::string& path)
     return 0;
   }
   std::string body;
-  read_rest(inf[inf_use], &body);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(native_path(path), ec);
+  read_rest(inf[inf_use], ec ? 0 : static_cast<size_t>(size), &body);
   close_input();
 
   zero_path();
