@@ -32,6 +32,7 @@
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
 #include "WINDOWS_fdr.h"
+#include "WINDOWS_wgt.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void manage_window(int id)
   }
   if (id == WIN_RECORDER) {
     manage_fdr();
+    return;
+  }
+  if (id == WIN_WEIGHT) {
+    manage_wgt();
     return;
   }
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
