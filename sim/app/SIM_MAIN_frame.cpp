@@ -31,6 +31,8 @@
 #include "integ_acf.h"
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
+#include "WINDOWS_fdr.h"
+#include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
 #include "WINDOWS_wrn.h"
 
@@ -70,6 +72,8 @@ void manage_window(int id)
   if (id == WIN_FAILURES) return manage_rel();
   if (id == WIN_WARNINGS) return manage_wrn();
   if (id == WIN_SPECIAL_ACF) return manage_acf();
+  if (id == WIN_RECORDER) return manage_fdr();
+  if (id == WIN_WEIGHT) return manage_wgt();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }
 

@@ -95,6 +95,11 @@ struct cg_aircraft_struct;
 int CG_build_aircraft(const cg_aircraft_struct& a, int p);
 int CG_write_aircraft(const std::string& install, const std::string& preview, std::string* err);
 
+// The sample flight-data recorder file of the "Instructions" folder: a circuit
+// of the default light single at KSBD, one record a second; and its text.
+int CG_write_recorder_sample(const std::string& install, std::string* err);
+std::string CG_recorder_sample();
+
 // Automatic scenery: the rule file beside each default land-use
 // texture that carries some (empty for the others), the building objects
 // those files name, and the buildings' texture, under <install>.
