@@ -19,6 +19,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_services.h"
 #include "Hl_MNW_windows.h"
+#include "DO_MAPS_map.h"
 #include "INITFLT.h"
 #include "INITNAV_region.h"
 #include "INITPLN.h"
@@ -65,6 +66,7 @@ void manage_window(int id)
     manage_mov();
     return;
   }
+  if (id == 16 || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }
 

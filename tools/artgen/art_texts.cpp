@@ -532,6 +532,7 @@ std::string ART_text_file(const std::string& program)
     for (int p = 0; p < PARTS; ++p) texts[TEXT_PART_NAMES + p] = part_name(p);
   if (program == "Zephon") {
     ART_data_set_texts(&texts);
+    ART_map_window_texts(&texts);
     for (int f = 0; f < static_cast<int>(std::size(kButtonFunctions)); ++f)
       texts[TEXT_BUTTON_FUNCTIONS + f] = kButtonFunctions[f];
   }

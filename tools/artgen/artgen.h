@@ -69,6 +69,7 @@ int ART_menu_file(const std::string& program, const std::string& language,
 std::string ART_text_file(const std::string& program);
 // The simulator's data-set names and column labels, by text number.
 void ART_data_set_texts(std::map<int, std::string>* texts);
+void ART_map_window_texts(std::map<int, std::string>* texts);  // the simulator's map window
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.

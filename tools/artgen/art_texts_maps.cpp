@@ -1,0 +1,37 @@
+// The map window's texts: its placement fields, the aircraft to place (the
+// others numbered through one numeric conversion), the instructor's commands
+// and the six chart tabs.
+#include <map>
+#include <string>
+
+#include "artgen.h"
+
+void ART_map_window_texts(std::map<int, std::string>* texts)
+{
+  const std::map<int, const char*> own = {
+      {0, "heading|degrees { The heading the placed aircraft flies, true."},
+      {1, "altitude|feet { The height above sea level the aircraft is placed at."},
+      {2, "speed|knots { The speed the placed aircraft starts with."},
+      {530, "your aircraft"},
+      {626, "aircraft %d"},
+      {573, "Data Output"},
+      {574, "Open Aircraft"},
+      {575, "Open Situation"},
+      {576, "Airport"},
+      {577, "Date and Time"},
+      {578, "Weather"},
+      {580, "Weight and Fuel"},
+      {581, "Failures"},
+      {585, "Pause"},
+      {586, "Clear Path"},
+      {587, "Quit Both"},
+      {588, "follow aircraft"},
+      {800, "Low Airways"},
+      {801, "High Airways"},
+      {802, "Sectional"},
+      {803, "Radar"},
+      {804, "Textured"},
+      {805, "Elevation"},
+  };
+  texts->insert(own.begin(), own.end());
+}
