@@ -1,0 +1,81 @@
+// The local map in the running program: opened from its menu command, then a
+// click on the chart starts the flight at the clicked point and closes the
+// window. The window is kept as map_window_actual.png in the working folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "panel_here.h"
+#include "plat_events.h"
+#include "screen_shots.h"
+#include "sim_here.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MENU_LOCAL_MAP = 1200;
+
+class MapWindowHereDisplay : public PanelHere {
+protected:
+  MapWindowHereDisplay() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
+};
+
+// The program's screenshot of the open window, kept as a PNG to look at.
+void keep_screenshot(const char* name)
+{
+  HERE_screenshot();
+  fs::path newest;
+  for (const auto& e : fs::directory_iterator(app_path))
+    if (e.path().filename().string().rfind("screenshot", 0) == 0 &&
+        (newest.empty() || fs::last_write_time(e.path()) > fs::last_write_time(newest)))
+      newest = e.path();
+  shot_image img;
+  if (!newest.empty() && SHOT_read_bmp(newest.string(), &img)) SHOT_write_png(name, img);
+}
+
+void open_and_click(std::ostringstream& o)
+{
+  HERE_put(o, "start_lat", flt[0].dob_lat);
+  PLAT_post_message(PLAT_WM_COMMAND, MENU_LOCAL_MAP, 0);
+  SIM_frames(3);
+  HERE_put(o, "opened", mnw.top_win);
+  keep_screenshot("map_window_actual.png");
+  stg.cus_acf_to_place = 0;
+  // A point of the chart a third of the way across, in the window's pixels.
+  const float px = mnw.map_x1_pix + (mnw.map_x2_pix - mnw.map_x1_pix) / 3;
+  const float py = mnw.map_y1_pix + (mnw.map_y2_pix - mnw.map_y1_pix) / 3;
+  const int X = static_cast<int>((px + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
+  const int Y = static_cast<int>(mnw.y_res_now - (py + mnw.win_y) * mnw.xy_scale + 0.5f);
+  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
+  SIM_frames(1);
+  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
+  SIM_frames(1);
+  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
+  SIM_frames(3);
+  HERE_put(o, "after_click", mnw.top_win);
+  HERE_put(o, "cus_lat", stg.cus_lat);
+  HERE_put(o, "cus_lon", stg.cus_lon);
+  HERE_put(o, "lat", flt[0].dob_lat);
+  HERE_put(o, "lon", flt[0].dob_lon);
+}
+
+TEST_F(MapWindowHereDisplay, ClickOnTheLocalMapStartsTheFlightThere)
+{
+  const std::map<std::string, double> v = run(open_and_click);
+  ASSERT_TRUE(v.count("lon")) << "the child handed back too little";
+  EXPECT_EQ(v.at("opened"), 16);
+  EXPECT_EQ(v.at("after_click"), 0);
+  // The start moved the aircraft to the clicked point, away from the runway.
+  EXPECT_NEAR(v.at("lat"), v.at("cus_lat"), 2e-3);
+  EXPECT_NEAR(v.at("lon"), v.at("cus_lon"), 2e-3);
+  EXPECT_GT(std::fabs(v.at("lat") - v.at("start_lat")), 1e-3);
+}
+
+}  // namespace
