@@ -8,6 +8,7 @@
 
 #include "2_plot_frame_seams.h"
 #include "DO_MAPS.h"
+#include "EVENT.h"
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
@@ -143,7 +144,7 @@ void instructor_commands()
   for (const command_button& c : kCommands) {
     const int pressed = c.menu == CMD_PAUSE && mnw.paused;
     if (BTN_action(79, y, pressed, c.show_press, stl.text[c.text])) {
-      if (c.menu == CMD_PAUSE) app_hooks.handlekey(2, mnw.key[0]);
+      if (c.menu == CMD_PAUSE) app_hooks.handlekey(KEY_KIND_DEVICE, static_cast<unsigned char>(mnw.key[0]));
       else if (c.menu == CMD_QUIT) {
         NET_send("QUIT", nullptr, 0, PEER_INSTRUCTOR);
         app_hooks.handlemenu(MENU_QUIT);

@@ -1,6 +1,7 @@
 // The local map in the running program: opened from its menu command, then a
 // click on the chart starts the flight at the clicked point and closes the
-// window. The window is kept as map_window_actual.png in the working folder.
+// window. The program's screenshot of the map is kept as map_window_actual.png
+// in the working folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,26 +28,13 @@ protected:
   MapWindowHereDisplay() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
 };
 
-// The program's screenshot of the open window, kept as a PNG to look at.
-void keep_screenshot(const char* name)
-{
-  HERE_screenshot();
-  fs::path newest;
-  for (const auto& e : fs::directory_iterator(app_path))
-    if (e.path().filename().string().rfind("screenshot", 0) == 0 &&
-        (newest.empty() || fs::last_write_time(e.path()) > fs::last_write_time(newest)))
-      newest = e.path();
-  shot_image img;
-  if (!newest.empty() && SHOT_read_bmp(newest.string(), &img)) SHOT_write_png(name, img);
-}
-
 void open_and_click(std::ostringstream& o)
 {
   HERE_put(o, "start_lat", flt[0].dob_lat);
   PLAT_post_message(PLAT_WM_COMMAND, MENU_LOCAL_MAP, 0);
   SIM_frames(3);
   HERE_put(o, "opened", mnw.top_win);
-  keep_screenshot("map_window_actual.png");
+  HERE_screenshot();  // screenshot_0.bmp in the install folder
   stg.cus_acf_to_place = 0;
   // A point of the chart a third of the way across, in the window's pixels.
   const float px = mnw.map_x1_pix + (mnw.map_x2_pix - mnw.map_x1_pix) / 3;
@@ -76,6 +64,9 @@ TEST_F(MapWindowHereDisplay, ClickOnTheLocalMapStartsTheFlightThere)
   EXPECT_NEAR(v.at("lat"), v.at("cus_lat"), 2e-3);
   EXPECT_NEAR(v.at("lon"), v.at("cus_lon"), 2e-3);
   EXPECT_GT(std::fabs(v.at("lat") - v.at("start_lat")), 1e-3);
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot)) << "no screenshot of the map";
+  SHOT_write_png((fs::current_path() / "map_window_actual.png").string(), shot);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 void ART_map_window_texts(std::map<int, std::string>* texts)
 {
   const std::map<int, const char*> own = {
-      {0, "heading|degrees { The heading the placed aircraft flies, true."},
-      {1, "altitude|feet { The height above sea level the aircraft is placed at."},
-      {2, "speed|knots { The speed the placed aircraft starts with."},
+      {0, "heading { The true heading the placed aircraft flies, degrees."},
+      {1, "altitude ft { The height above sea level the aircraft is placed at."},
+      {2, "speed kt { The speed the placed aircraft starts with."},
       {530, "your aircraft"},
       {626, "aircraft %d"},
       {573, "Data Output"},
