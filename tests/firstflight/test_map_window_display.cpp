@@ -1,7 +1,7 @@
 // The local map in the running program: opened from its menu command, then a
 // click on the chart starts the flight at the clicked point and closes the
-// window. The program's screenshot of the map is kept as map_window_actual.png
-// in the working folder.
+// window. The program's screenshots of the local, instructor's and airport's
+// maps are kept as map_*_actual.png in the working folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int MENU_LOCAL_MAP = 1200;
+constexpr int MENU_LOCAL_MAP = 1200, MENU_INSTRUCTOR_MAP = 1203, MENU_FIRST_AIRPORT_MAP = 2100;
 
 class MapWindowHereDisplay : public PanelHere {
 protected:
@@ -52,6 +52,15 @@ void open_and_click(std::ostringstream& o)
   HERE_put(o, "cus_lon", stg.cus_lon);
   HERE_put(o, "lat", flt[0].dob_lat);
   HERE_put(o, "lon", flt[0].dob_lon);
+  // The instructor's map and the first local airport's map, for the eye.
+  PLAT_post_message(PLAT_WM_COMMAND, MENU_INSTRUCTOR_MAP, 0);
+  SIM_frames(3);
+  HERE_put(o, "instructor", mnw.top_win);
+  HERE_screenshot();  // screenshot_1.bmp
+  PLAT_post_message(PLAT_WM_COMMAND, MENU_FIRST_AIRPORT_MAP, 0);
+  SIM_frames(3);
+  HERE_put(o, "airport", mnw.top_win);
+  HERE_screenshot();  // screenshot_2.bmp
 }
 
 TEST_F(MapWindowHereDisplay, ClickOnTheLocalMapStartsTheFlightThere)
@@ -67,6 +76,12 @@ TEST_F(MapWindowHereDisplay, ClickOnTheLocalMapStartsTheFlightThere)
   shot_image shot;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot)) << "no screenshot of the map";
   SHOT_write_png((fs::current_path() / "map_window_actual.png").string(), shot);
+  EXPECT_EQ(v.at("instructor"), 19);
+  EXPECT_EQ(v.at("airport"), 23);
+  const char* kept[] = {"map_instructor_actual.png", "map_airport_actual.png"};
+  for (int k = 1; k <= 2; ++k)
+    if (SHOT_read_bmp(in_.folder() + "screenshot_" + std::to_string(k) + ".bmp", &shot))
+      SHOT_write_png((fs::current_path() / kept[k - 1]).string(), shot);
 }
 
 }  // namespace

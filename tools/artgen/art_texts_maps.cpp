@@ -1,6 +1,7 @@
 // The map window's texts: its placement fields, the aircraft to place (the
 // others numbered through one numeric conversion), the instructor's commands
-// and the six chart tabs.
+// and the six chart tabs. The field and aircraft labels stand in the 30 or so
+// units between the chart's edge and their fields, so they are kept short.
 #include <map>
 #include <string>
 
@@ -10,10 +11,10 @@ void ART_map_window_texts(std::map<int, std::string>* texts)
 {
   const std::map<int, const char*> own = {
       {0, "heading { The true heading the placed aircraft flies, degrees."},
-      {1, "altitude ft { The height above sea level the aircraft is placed at."},
-      {2, "speed kt { The speed the placed aircraft starts with."},
-      {530, "your aircraft"},
-      {626, "aircraft %d"},
+      {1, "alt ft { The height above sea level the aircraft is placed at, feet."},
+      {2, "spd kt { The speed the placed aircraft starts with, knots."},
+      {530, "you"},
+      {626, "plane %d"},
       {573, "Data Output"},
       {574, "Open Aircraft"},
       {575, "Open Situation"},
