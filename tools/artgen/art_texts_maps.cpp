@@ -1,7 +1,8 @@
 // The map window's texts: its placement fields, the aircraft to place (the
 // others numbered through one numeric conversion), the instructor's commands
 // and the six chart tabs. The field and aircraft labels stand in the 30 or so
-// units between the chart's edge and their fields, so they are kept short.
+// units between the chart's edge and their fields, so they are kept short;
+// the aircraft choices are labelled on their right, where there is room.
 #include <map>
 #include <string>
 
@@ -13,8 +14,8 @@ void ART_map_window_texts(std::map<int, std::string>* texts)
       {0, "heading { The true heading the placed aircraft flies, degrees."},
       {1, "alt ft { The height above sea level the aircraft is placed at, feet."},
       {2, "spd kt { The speed the placed aircraft starts with, knots."},
-      {530, "you"},
-      {626, "plane %d"},
+      {530, "|your own"},
+      {626, "|aircraft %d"},
       {573, "Data Output"},
       {574, "Open Aircraft"},
       {575, "Open Situation"},
