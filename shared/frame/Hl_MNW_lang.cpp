@@ -2,6 +2,8 @@
 // into stl.text, and for Korean the glyph sheet of charset 103.
 #include "Hl_MNW_lang.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "HL_ALERT.h"
@@ -181,4 +183,73 @@ void MACIBM_setupforlang(int hard_reset)
 #else
   (void)hard_reset;
 #endif
+}
+
+namespace {
+
+constexpr int CONVERSION_FIELD_MAX = 40;  // widest width or precision a text may ask for
+
+// Reads the numeric conversion that starts at text[i] == '%'. On success *end
+// is one past it, and *spec the conversion as printf would take it for a
+// double ('d', 'i', 'u' become a rounded whole number written with ".0f").
+bool numeric_conversion(const std::string& text, size_t i, size_t* end, std::string* spec, bool* whole)
+{
+  size_t k = i + 1;
+  std::string flags;
+  while (k < text.size() && std::strchr("-+ 0#", text[k]) && text[k] != 0) flags += text[k++];
+  auto digits = [&](int* v) {
+    size_t n = 0;
+    *v = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') {
+      if (*v <= CONVERSION_FIELD_MAX) *v = *v * 10 + (text[k] - '0');
+      ++k, ++n;
+    }
+    if (*v > CONVERSION_FIELD_MAX) *v = CONVERSION_FIELD_MAX;
+    return n;
+  };
+  int width = 0, precision = -1;
+  const bool has_width = digits(&width) > 0;
+  if (k < text.size() && text[k] == '.') {
+    ++k;
+    digits(&precision);
+  }
+  if (k < text.size() && (text[k] == 'l' || text[k] == 'L')) ++k;
+  if (k >= text.size()) return false;
+  const char c = text[k];
+  if (!std::strchr("diufFeEgG", c) || c == 0) return false;
+  *end = k + 1;
+  *spec = "%" + flags;
+  if (has_width) *spec += std::to_string(width);
+  *whole = c == 'd' || c == 'i' || c == 'u';
+  if (*whole) *spec += ".0f";
+  else {
+    if (precision >= 0) *spec += "." + std::to_string(precision);
+    *spec += c;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string MACIBM_text_with_numbers(const std::string& text, const double* values, int count)
+{
+  std::string out;
+  int used = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t end = 0;
+    std::string spec;
+    bool whole = false;
+    if (text[i] == '%' && used < count && numeric_conversion(text, i, &end, &spec, &whole)) {
+      double v = values[used++];
+      // A whole-number conversion rounds half away from zero.
+      if (whole) v = std::round(v);
+      char buf[2 * CONVERSION_FIELD_MAX + 360];  // the widest double "%f" can write, with width and precision 40
+      std::snprintf(buf, sizeof buf, spec.c_str(), v);
+      out += buf;
+      i = end;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
 }

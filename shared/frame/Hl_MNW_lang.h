@@ -32,3 +32,12 @@ int MACIBM_menu_code(const std::string& token);
 std::string MACIBM_korean_text(const std::string& glyph_numbers);
 // The lowest index whose text is empty, 9999 when every text is given.
 int MACIBM_lowest_free_text();
+
+// A numbered text that carries numbers: each numeric conversion of the text
+// ('%', optional flags "-+ 0#", width, '.' precision, an optional 'l' or 'L',
+// then one of d i u f F e E g G) takes the next of the `count` values, written
+// by our own code at that width and precision (widths and precisions above 40
+// are held at 40). Every other character, '%' included, is kept as written:
+// a "%s", "%n" or "%%" in a translation is shown, never acted on, and a
+// conversion beyond the values given is shown as written too.
+std::string MACIBM_text_with_numbers(const std::string& text, const double* values, int count);

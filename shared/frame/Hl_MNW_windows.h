@@ -11,6 +11,7 @@ constexpr int WIN_STARTUP = -1;         // the start-up screen, until the first 
 constexpr int WIN_DATA = 3;             // data input and output
 constexpr int WIN_RECORDER = 13;        // flight-data recorder
 constexpr int WIN_JOYSTICK = 14;
+constexpr int WIN_LOCAL_MAP = 16;      // the local map that places aircraft
 constexpr int WIN_WORLD_MAP = 18;
 constexpr int WIN_INSTRUCTOR_MAP = 19;  // the map with the instructor's buttons
 constexpr int WIN_AIRPORT_MAP = 23;     // titled by the airport it shows

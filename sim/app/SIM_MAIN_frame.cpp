@@ -19,6 +19,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_services.h"
 #include "Hl_MNW_windows.h"
+#include "DO_MAPS_map.h"
 #include "INITFLT.h"
 #include "INITNAV_region.h"
 #include "INITPLN.h"
@@ -74,6 +75,7 @@ void manage_window(int id)
   if (id == WIN_SPECIAL_ACF) return manage_acf();
   if (id == WIN_RECORDER) return manage_fdr();
   if (id == WIN_WEIGHT) return manage_wgt();
+  if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_lang.h"
@@ -219,3 +220,38 @@ TEST_F(Lang, GeneratedFilesOfEveryLanguageRead)
 }
 
 }  // namespace
+
+// Texts that carry numbers are filled by our own code: only numeric
+// conversions take values, everything else is shown as the translator wrote it.
+TEST(LangNumbers, OnlyNumericConversionsTakeValues)
+{
+  struct row {
+    const char* text;
+    std::vector<double> values;
+    const char* shown;
+  };
+  const std::string wide = "%99999999999999999999d|";
+  const row rows[] = {
+      {"Aircraft %1.0f", {2}, "Aircraft 2"},
+      {"plane %d", {3.5}, "plane 4"},
+      {"%i/%u", {-2.5, 7}, "-3/7"},
+      {"memory %5.1f MB, %3d%%", {12.34, 40}, "memory  12.3 MB,  40%%"},
+      {"%s %n", {2}, "%s %n"},
+      {"%s then %d", {5}, "%s then 5"},
+      {"%n%d", {9}, "%n9"},
+      {"%p %x %c %ld", {1, 2}, "%p %x %c 1"},
+      {"%d and %d", {1}, "1 and %d"},
+      {"no numbers", {1, 2}, "no numbers"},
+      {"%", {1}, "%"},
+      {"trailing %5.", {1}, "trailing %5."},
+      {"%-4d|%+d|%04.1f|%e", {7, 7, 2.25, 1000}, "7   |+7|02.2|1.000000e+03"},
+  };
+  for (const row& r : rows)
+    EXPECT_EQ(MACIBM_text_with_numbers(r.text, r.values.data(), static_cast<int>(r.values.size())), r.shown)
+        << r.text;
+  // A width no field needs is held at 40 columns.
+  const double one = 1;
+  EXPECT_EQ(MACIBM_text_with_numbers(wide, &one, 1), std::string(39, ' ') + "1|");
+  EXPECT_EQ(MACIBM_text_with_numbers("%.99999f", &one, 1), "1." + std::string(40, '0'));
+  EXPECT_EQ(MACIBM_text_with_numbers("%d", nullptr, 0), "%d");
+}

@@ -131,6 +131,15 @@ const Indirect kIndirect[] = {
     // The text file's reader and its count of free texts draw nothing.
     {"Hl_MNW_lang.cpp", "index", [] { return Numbers{}; }},
     {"Hl_MNW_lang.cpp", "i", [] { return Numbers{}; }},
+    // The map window's chart tabs and the instructor's command column.
+    {"DO_MAPS_map.cpp", "TEXT_TABS + t", [] { return range(800, 805); }},
+    {"DO_MAPS_map.cpp", "c.text",
+     [] {
+       Numbers n = range(573, 578);
+       n.merge(Numbers{580, 581, 585, 586, 587});
+       return n;
+     },
+     true},
 };
 
 struct Lookup {
