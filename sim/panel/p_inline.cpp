@@ -81,6 +81,24 @@ int gl_pixels(float v, float lo)
   return static_cast<int>(std::min(w, 32767.0f));
 }  // the colour the open number batch was given
 
+// A turn by ang degrees clockwise on the screen, as cosine and sine, worked
+// out as the matrix stack works out a turn of -ang about the screen normal.
+struct turn {
+  float c, s;
+};
+
+turn turn_of(float ang)
+{
+  const double r = static_cast<double>(-ang) * M_PI / 180.0;
+  return {std::cos(static_cast<float>(r)), std::sin(static_cast<float>(r))};
+}
+
+// The corner (x, y) about an origin at (cx, cy), turned by t.
+void corner(turn t, float cx, float cy, float x, float y)
+{
+  glVertex2f(cx + (t.c * x - t.s * y), cy + (t.s * x + t.c * y));
+}
+
 }  // namespace
 
 float PANEL_whole(float v) { return v >= 0.0f ? std::trunc(v + 0.5f) : std::trunc(v - 0.5f); }
@@ -131,17 +149,17 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   OGL_setcolorINDEX(colour, 1.0f);
   const float cw = tex_ratio(dx_vis / frames, ren.tex_dx_tot[tex]);
   const float th = tex_ratio(dy_vis, ren.tex_dy_tot[tex]);
-  glPushMatrix();
-  glTranslatef(cx, cy, 0.0f);
-  if (rotated) glRotatef(-ang, 0.0f, 0.0f, 1.0f);
+  // The corners are placed here rather than through the modelview matrix: a
+  // matrix change ends the driver's batch of vertices, and consecutive
+  // overlays from one layer then go out as a single draw.
+  const turn t = rotated ? turn_of(ang) : turn{1.0f, 0.0f};
   // Clockwise, the program's front faces: the other winding is culled.
   glBegin(GL_QUADS);
-  glTexCoord2f(f * cw, 0.0f), glVertex2f(-hw, -hh);
-  glTexCoord2f(f * cw, th), glVertex2f(-hw, -hh + h);
-  glTexCoord2f((f + 1) * cw, th), glVertex2f(-hw + w, -hh + h);
-  glTexCoord2f((f + 1) * cw, 0.0f), glVertex2f(-hw + w, -hh);
+  glTexCoord2f(f * cw, 0.0f), corner(t, cx, cy, -hw, -hh);
+  glTexCoord2f(f * cw, th), corner(t, cx, cy, -hw, -hh + h);
+  glTexCoord2f((f + 1) * cw, th), corner(t, cx, cy, -hw + w, -hh + h);
+  glTexCoord2f((f + 1) * cw, 0.0f), corner(t, cx, cy, -hw + w, -hh);
   glEnd();
-  glPopMatrix();
 }
 
 void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)

@@ -35,7 +35,10 @@ int OGL_palette_rgba(int index, float a, float rgba[4])
 
 void OGL_setcolorINDEX(int index, float a)
 {
+  // Always four components (an opaque colour carries alpha 1): a colour of
+  // another width between two quads makes the driver end its batch of
+  // vertices there, so every panel quad would become a draw of its own.
   float rgba[4];
-  if (OGL_palette_rgba(index, a, rgba) == 3) glColor3fv(rgba);
-  else glColor4f(rgba[0], rgba[1], rgba[2], rgba[3]);
+  OGL_palette_rgba(index, a, rgba);
+  glColor4fv(rgba);
 }

@@ -1,10 +1,13 @@
 // The glass displays' screen shapes on a real window: rectangles, quads,
 // outlines and the scissor box take screen pixels wherever the current
 // instrument stands, so a shape lands where it is recorded, not shifted by
-// the instrument's origin a second time.
+// the instrument's origin a second time; an artwork overlay turns about its
+// centre the way its angle says.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -80,6 +83,52 @@ TEST_F(PanelShapesDisplay, ScissorBoxInScreenPixels)
   EXPECT_EQ(at(40.0f, 65.0f), 0);
   EXPECT_EQ(at(90.0f, 65.0f), 0);
   EXPECT_EQ(at(365.0f, 265.0f), 0) << "clipped at the origin plus the screen place";
+}
+
+// A needle in layer 2 of slot 0: 8 texels wide and 64 high, white in its
+// upper half and clear in its lower, so it points from the overlay's centre
+// the way it is turned.
+void load_needle()
+{
+  const int tex = PANEL_LAYER_BASE[2];
+  std::vector<uint8_t> px(8 * 64 * 4, 0);
+  for (int row = 32; row < 64; ++row)
+    for (int col = 0; col < 8; ++col)
+      for (int c = 0; c < 4; ++c) px[static_cast<size_t>((row * 8 + col) * 4 + c)] = 255;
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  for (int& t : o_tex) t = -1;
+  ren.tex_dx_vis[tex] = ren.tex_dx_tot[tex] = 8.0f;
+  ren.tex_dy_vis[tex] = ren.tex_dy_tot[tex] = 64.0f;
+}
+
+// A turned needle lands on the screen where its angle (clockwise) points,
+// about the instrument's origin plus the overlay's place; an unturned one
+// keeps pointing up whatever angle it is given.
+TEST_F(PanelShapesDisplay, OverlayTurnsClockwiseAboutItsCentre)
+{
+  struct turn_case {
+    float ang;
+    int rotated;
+    float dx, dy;  // from the overlay's centre to where the needle points
+  };
+  const turn_case cases[] = {
+      {0.0f, 1, 0.0f, 1.0f},   {90.0f, 1, 1.0f, 0.0f},  {180.0f, 1, 0.0f, -1.0f},
+      {270.0f, 1, -1.0f, 0.0f}, {45.0f, 1, 0.7071f, 0.7071f}, {90.0f, 0, 0.0f, 1.0f},
+  };
+  load_needle();
+  ins_index = 0, ins_size = 1.0f;
+  const float cx = 300.0f + 40.0f, cy = 200.0f + 30.0f;  // origin plus the overlay's place
+  for (const turn_case& k : cases) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_ins_overlay(40.0f, 30.0f, k.ang, 0, 1.0f, 1, k.rotated, 2);
+    const std::string where = "angle " + std::to_string(k.ang) + (k.rotated ? " turned" : " unturned");
+    EXPECT_GT(at(cx + 20.0f * k.dx, cy + 20.0f * k.dy), 200) << where << ": no needle where it points";
+    EXPECT_EQ(at(cx - 20.0f * k.dx, cy - 20.0f * k.dy), 0) << where << ": needle behind the centre";
+    EXPECT_EQ(at(cx + 20.0f * k.dy, cy - 20.0f * k.dx), 0) << where << ": needle across its direction";
+  }
 }
 
 }  // namespace
