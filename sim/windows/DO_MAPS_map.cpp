@@ -33,7 +33,6 @@ map_window_struct map_win = {"", 0, 0, -999};
 
 namespace {
 
-constexpr int WIN_LOCAL_MAP = 16;
 constexpr int CHARSET_TEXT = 100, CHARSET_DIGITS = 101;
 constexpr float TEXT_WRAP = 1000.0f;
 constexpr int FRAME_INSET = 15;
