@@ -163,7 +163,8 @@ TEST_F(InstrumentContent, LayersHoldTheFramesTheirHandlersCut)
       {48, 1, 6, 0},    {58, 1, 3, 0},    {66, 1, 10, 0},    {122, 2, 3, 0},    {131, 2, 6, 0},
       {151, 2, 2, 0},   {151, 4, 4, 0},   {340, 2, 3, 0},    {94, 2, 4, 0},     {90, 2, 7, 0},
       {245, 1, 3, 0},   {272, 1, 2, 0},   {355, 1, 2, 0},    {349, 2, 2, 0},    {345, 3, 3, 0},
-      {346, 3, 4, 0},   {342, 1, 8, 0},   {343, 1, 4, 0},    {334, 2, 2, 0}};
+      {346, 3, 4, 0},   {342, 1, 8, 0},   {343, 1, 4, 0},    {334, 2, 2, 0},    {334, 1, 1, 0},
+      {94, 1, 2, 48},   {94, 3, 2, 0},    {101, 2, 2, 0},    {112, 2, 10, 0},   {112, 4, 1, 0}};
   for (const frames_case& k : cases) {
     SCOPED_TRACE(std::to_string(k.code) + " layer " + std::to_string(k.layer));
     const cg_ins_art a = CG_ins_art(k.code);
@@ -890,6 +891,9 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
         const double card = std::min(w, h) / 2;
         EXPECT_TRUE(inside(L[0][0], L[0][1])) << "rose centre";
         EXPECT_TRUE(inside(L[1][0], L[1][1])) << "arc centre";
+        // The classic faces have a single card, turned about the same centre
+        // whichever view the displays are in.
+        if (f.code <= 118) { EXPECT_EQ(L[1], L[0]) << "arc centre off the card's face"; }
         if (role_of(f.code) == HSI_CARD) {
           EXPECT_TRUE(inside(L[2][0], L[2][1])) << "glide-slope pointer";
           EXPECT_GT(L[3][1], 0) << "glide-slope pixels per dot";
@@ -1005,4 +1009,122 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
         EXPECT_GT(p[0], 40) << "knob at " << x << "," << y;
       }
     }
+}
+
+namespace {
+
+// Brightest channel at (x, y) of a picture, instrument pixels from its
+// centre, y up; alpha counts too, so a clear pixel reads dark.
+int lit_at(const art_image_struct& img, double x, double y)
+{
+  const int s = static_cast<int>(std::floor(img.w / 2.0 + x)), t = static_cast<int>(std::floor(img.h / 2.0 + y));
+  if (s < 0 || t < 0 || s >= img.w || t >= img.h) return 0;
+  const uint8_t* p = ART_px(img, s, t);
+  return std::max({p[0], p[1], p[2]}) * p[3] / 255;
+}
+
+// Frame f of a layer picture as a picture of its own.
+art_image_struct frame_of(const art_image_struct& img, int frames, int f)
+{
+  const int fw = img.w / frames;
+  art_image_struct out = ART_image(fw, img.h, 4);
+  for (int t = 0; t < img.h; t++)
+    for (int s = 0; s < fw; s++) std::copy_n(ART_px(img, f * fw + s, t), 4, ART_px(out, s, t));
+  return out;
+}
+
+}  // namespace
+
+// The moving parts of the flight instruments against the faces they move
+// on, placed by the handlers' own rules: what a handler clips to, slides
+// under or turns lands inside the instrument.
+TEST_F(RadioFaces, MovingPartsStayOnTheirFaces)
+{
+  {
+    SCOPED_TRACE("GA altimeter");
+    // Each pressure strip is drawn at its spec file's x, as wide as its
+    // frame and as high as the rim over it (layer 3), and shows through the
+    // rim's opening: that opening lies on the face's black window.
+    const cg_ins_art a = CG_ins_art(94);
+    const art_image_struct bg = CG_ins_background(a);
+    const cg_ins_layer& rim = a.layer[2];
+    ASSERT_EQ(rim.frames, 2);
+    EXPECT_GE(rim.fw, a.layer[0].fw) << "the strip's sides stick out of its rim";
+    for (int line = 0; line < 2; line++) {
+      cg_tape_geom g;
+      ASSERT_TRUE(CG_ins_tape(94, line, &g));
+      int off_window = 0;
+      for (double x = g.misc - rim.fw / 2.0 + 2; x < g.misc + rim.fw / 2.0 - 2; x += 1)
+        for (double y = -rim.fh / 2.0 + 2; y < rim.fh / 2.0 - 2; y += 1) off_window += lit_at(bg, x, y) >= 10;
+      EXPECT_EQ(off_window, 0) << "line " << line << " shows off the face's window";
+    }
+  }
+  for (int code : {90, 523, 91}) {
+    SCOPED_TRACE(code);
+    // The horizon's card is clipped to the square of its layer-4 frame:
+    // that frame is opaque outside the round window and clear inside it.
+    const cg_ins_art a = CG_ins_art(code);
+    const art_image_struct cover = CG_ins_layer_image(a, 4);
+    ASSERT_GT(cover.w, 0);
+    const double r = std::min(cover.w, cover.h) / 2.0;
+    int open_corner = 0;
+    for (int t = 0; t < cover.h; t++)
+      for (int s = 0; s < cover.w; s++)
+        if (std::hypot(s + 0.5 - cover.w / 2.0, t + 0.5 - cover.h / 2.0) > r) open_corner += ART_px(cover, s, t)[3] < 255;
+    EXPECT_EQ(open_corner, 0) << "pixels of the card show past the bezel";
+    EXPECT_EQ(ART_px(cover, cover.w / 2, cover.h / 2 + static_cast<int>(r * 0.5))[3], 0) << "the window is covered";
+  }
+  {
+    SCOPED_TRACE("turn coordinator");
+    // The handler turns the aircraft (frame 0) a quarter right at wings
+    // level: the artwork's wings run up and down and its fin points left.
+    const cg_ins_art a = CG_ins_art(101);
+    const art_image_struct plane = frame_of(CG_ins_layer_image(a, 2), a.layer[1].frames, 0);
+    int s0 = plane.w, s1 = -1, t0 = plane.h, t1 = -1, left = 0, right = 0;
+    for (int t = 0; t < plane.h; t++)
+      for (int s = 0; s < plane.w; s++) {
+        if (ART_px(plane, s, t)[3] < 128) continue;
+        s0 = std::min(s0, s), s1 = std::max(s1, s), t0 = std::min(t0, t), t1 = std::max(t1, t);
+        if (std::abs(t - plane.h / 2) <= 2 && s < plane.w / 2 - 8) left++;
+        if (std::abs(t - plane.h / 2) <= 2 && s > plane.w / 2 + 8) right++;
+      }
+    ASSERT_GE(s1, 0);
+    EXPECT_GT(t1 - t0, 2 * (s1 - s0)) << "the wings lie across the frame";
+    EXPECT_GT(left, 0) << "no fin on the left";
+    EXPECT_EQ(right, 0) << "a fin on the right";
+  }
+  {
+    SCOPED_TRACE("glass HSI");
+    // The glass faces clip to the size of their overlay's frame: a square
+    // on the dark screen, inside the bezel but for the screen's rounded
+    // corners.
+    for (int code : {119, 120, 121}) {
+      const cg_ins_art a = CG_ins_art(code);
+      const art_image_struct bg = CG_ins_background(a);
+      const double half = a.layer[2].fw / 2.0, corner = 0.08 * a.w * 0.6;
+      int on_bezel = 0;
+      for (double x = -half; x < half; x += 1)
+        for (double y = -half; y < half; y += 1)
+          if (std::fabs(x) < half - corner || std::fabs(y) < half - corner) on_bezel += lit_at(bg, x, y) > 12;
+      EXPECT_EQ(on_bezel, 0) << code;
+    }
+  }
+  {
+    SCOPED_TRACE("radio altimeter");
+    // The decision-height lamp, one lit frame, at the handler's corner of the face.
+    const cg_ins_art a = CG_ins_art(334);
+    ASSERT_EQ(a.layer[0].kind, CG_FR_LAMP);
+    EXPECT_EQ(a.layer[0].frames, 1);
+    EXPECT_LE(41 + a.layer[0].fw / 2.0, a.w / 2.0);
+    EXPECT_LE(42 + a.layer[0].fh / 2.0, a.h / 2.0);
+  }
+  for (int code : {282, 283, 284, 285, 494, 495, 496, 497}) {
+    SCOPED_TRACE(code);
+    // The autopilot's selector knobs draw nothing: the face carries the
+    // knob, its white index line above the centre where it is turned.
+    const art_image_struct bg = CG_ins_background(CG_ins_art(code));
+    int index = 0;
+    for (int y = 2; y <= 6; y++) index = std::max(index, lit_at(bg, 0, y));
+    EXPECT_GT(index, 150) << "no knob at the face's centre";
+  }
 }

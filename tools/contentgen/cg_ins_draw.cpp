@@ -57,6 +57,28 @@ void round_bezel(cairo_t* cr, double w, double h)
   // stands on the panel board by itself.
 }
 
+// A square instrument case round a round bezel: the square outside the
+// bezel's window dark, with a screw in each corner.
+void case_corners(cairo_t* cr, double w, double h)
+{
+  cairo_set_source_rgb(cr, 0.11, 0.11, 0.12);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 * 0.9, 0, 2 * PI);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  const double m = std::min(w, h) * 0.08;
+  for (double x : {m, w - m})
+    for (double y : {m, h - m}) {
+      cairo_set_source_rgb(cr, 0.3, 0.3, 0.31);
+      cairo_arc(cr, x, y, m * 0.45, 0, 2 * PI), cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.08, 0.08, 0.08);
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, x - m * 0.3, y), cairo_line_to(cr, x + m * 0.3, y), cairo_stroke(cr);
+    }
+}
+
 void rect_bezel(cairo_t* cr, double w, double h, double face = 0.03)
 {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
@@ -523,12 +545,19 @@ void symbol(cairo_t* cr, double w, double h, int frame, const cg_ins_art& a)
     return;
   }
   if (a.look == CG_LOOK_TURN) {
-    if (a.layer[1].fw > a.layer[1].fh) {  // the aircraft of the turn coordinator
+    const std::string hd = a.handler;
+    if (hd == "update_turn" && frame == 0) {
+      // The aircraft seen from behind, turned a quarter left: the handler
+      // turns it a quarter right at wings level, so its fin points up then.
       cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-      cairo_set_line_width(cr, h * 0.12);
-      cairo_move_to(cr, 2, h / 2), cairo_line_to(cr, w - 2, h / 2), cairo_stroke(cr);
-      cairo_arc(cr, w / 2, h / 2, h * 0.18, 0, 2 * PI), cairo_fill(cr);
-      cairo_move_to(cr, w / 2, h / 2), cairo_line_to(cr, w / 2, h * 0.1), cairo_stroke(cr);
+      cairo_set_line_width(cr, w * 0.12);
+      cairo_move_to(cr, w / 2, 2), cairo_line_to(cr, w / 2, h - 2), cairo_stroke(cr);
+      cairo_arc(cr, w / 2, h / 2, w * 0.18, 0, 2 * PI), cairo_fill(cr);
+      cairo_move_to(cr, w / 2, h / 2), cairo_line_to(cr, w * 0.1, h / 2), cairo_stroke(cr);
+      return;
+    }
+    if (hd == "update_needle" && frame == 0) {  // the turn needle, upright at no turn
+      needle(cr, w, h, h * 0.42, w * 0.4, 0.95, 0.95, 0.95, false);
       return;
     }
     cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
@@ -558,7 +587,24 @@ void needle_frame(cairo_t* cr, double w, double h, int frame, const cg_ins_art& 
     const int f = n == 10 ? frame : frame % 12 == 7 && frame < 12 ? 7 : frame % 12;
     if (n == 10) {
       switch (f) {
-        case 0: case 1: needle(cr, w, h, h * 0.45, w * 0.5, 1.0, 0.85, 0.1); return;  // course pointer
+        case 0: case 1:
+          // The course pointer is one picture over frames 0 and 1: each
+          // frame holds its half, the pointer's axis on their common edge.
+          cairo_translate(cr, f == 0 ? w / 2 : -w / 2, 0);
+          needle(cr, w, h, h * 0.45, w * 0.8, 1.0, 0.85, 0.1);
+          return;
+        case 9: {
+          // The glide-slope flag beside the card, where the pointer rides:
+          // red and white bars, centred on the frame.
+          const double fh = std::min(h * 0.2, w * 2.0);
+          for (int k = 0; k < 4; k++) {
+            if (k % 2) cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+            else cairo_set_source_rgb(cr, 0.85, 0.12, 0.1);
+            cairo_rectangle(cr, w * 0.15, h / 2 - fh / 2 + k * fh / 4, w * 0.7, fh / 4);
+            cairo_fill(cr);
+          }
+          return;
+        }
         case 2: cairo_set_source_rgb(cr, 1.0, 0.85, 0.1); cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.4); cairo_fill(cr); return;
         case 5: cairo_set_source_rgb(cr, 1.0, 0.5, 0.1); cairo_rectangle(cr, 1, 1, w - 2, h * 0.06); cairo_fill(cr); return;
         default: break;
@@ -570,6 +616,19 @@ void needle_frame(cairo_t* cr, double w, double h, int frame, const cg_ins_art& 
         case 5: case 6: needle(cr, w, h, h * 0.48, w * 0.25, 0.3, 0.9, 1.0); return;
         case 7: needle(cr, w, h, h * 0.2, w * 0.3, 0.95, 0.95, 0.95, false); return;
         case 8: cairo_set_source_rgb(cr, 0.3, 0.9, 1.0); cairo_rectangle(cr, 1, 1, w - 2, h * 0.05); cairo_fill(cr); return;
+        case 9: case 10: {
+          // The glide-slope pointer and its flag beside the card, centred on
+          // the frame: the handler draws them where they ride.
+          if (f == 9) {
+            cairo_set_source_rgb(cr, 0.9, 0.3, 0.9);
+            cairo_move_to(cr, w * 0.2, h / 2 - w * 0.4), cairo_line_to(cr, w * 0.8, h / 2);
+            cairo_line_to(cr, w * 0.2, h / 2 + w * 0.4), cairo_close_path(cr), cairo_fill(cr);
+          } else {
+            cairo_set_source_rgb(cr, 0.9, 0.7, 0.1);
+            cairo_rectangle(cr, w * 0.2, h / 2 - w, w * 0.6, 2 * w), cairo_fill(cr);
+          }
+          return;
+        }
         default: break;
       }
     }
@@ -606,7 +665,11 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_COVER: {
       // Glass glint and, on cards and horizons, the fixed lubber marks.
       const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
-      if (a.look == CG_LOOK_HORIZON && li == 3) {  // the bezel ring over the card
+      if (a.look == CG_LOOK_HORIZON && li == 3) {
+        // The case and bezel ring over the card: the handler clips the card
+        // to this frame's square, so the case fills the corners outside the
+        // round window.
+        case_corners(cr, w, h);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.43, 0.45);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.12, 0.13);
@@ -678,6 +741,18 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       break;
     }
     case CG_FR_HORIZON: horizon_card(cr, w, h); break;
+    case CG_FR_WINDOW:
+      // A dark rim two pixels wide, open in the middle, and the index marks
+      // at both sides the setting is read against.
+      cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 1.0, 0.6, 0.1);
+      cairo_move_to(cr, 0, h / 2 - 3), cairo_line_to(cr, 4, h / 2), cairo_line_to(cr, 0, h / 2 + 3), cairo_fill(cr);
+      cairo_move_to(cr, w, h / 2 - 3), cairo_line_to(cr, w - 4, h / 2), cairo_line_to(cr, w, h / 2 + 3), cairo_fill(cr);
+      break;
     case CG_FR_COMPASS: compass_strip(cr, w, h); break;
     case CG_FR_WHEEL: {
       // The trim wheel's ridges, shifted a tenth of their pitch per frame.
@@ -721,6 +796,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     case CG_LOOK_ALTIMETER:
     case CG_LOOK_CARD:
     case CG_LOOK_HORIZON:
+      if (a.look == CG_LOOK_HORIZON) case_corners(cr, w, h);  // as its cover shows it
       round_bezel(cr, w, h);
       if (a.look == CG_LOOK_DIAL || a.look == CG_LOOK_ALTIMETER) dial_scale(cr, a, w, h, true);
       if (a.look == CG_LOOK_ADAPTIVE) {
@@ -830,6 +906,16 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
         }
       } else if (a.look == CG_LOOK_KNOB) {
         text_fit(cr, w / 2, 6, a.legend, 8, w - 4);
+        if (a.handler == std::string("update_otto")) {
+          // The autopilot's selector knobs turn where the handler reads them
+          // (26 right of the centre beside a read-out) and draw nothing
+          // themselves: the face carries the knob.
+          const double kx = a.code >= 290 && a.code <= 293 ? 26 : 0;
+          cairo_save(cr);
+          cairo_translate(cr, w / 2 + kx - 15, h / 2 - 15 + 3);
+          knob(cr, 30, 30);
+          cairo_restore(cr);
+        }
       }
       break;
     case CG_LOOK_LAMP:

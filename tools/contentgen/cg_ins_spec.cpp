@@ -70,8 +70,12 @@ std::vector<std::vector<double>> custom_lines(int code, int lines)
     add(0, 0);
     add(0, -0.35 * half_h * 2);  // the arc's centre near the lower edge
   } else if (h == "update_HSI") {
+    // The card's centre in the rose and in the arc view. The classic faces
+    // have one card and turn it about the face's centre in both; the glass
+    // ones centre the arc low on the screen.
+    const bool glass = (code >= 119 && code <= 121) || code == 583;
     add(0, 0);
-    add(0, -0.3 * d);
+    add(0, glass ? -0.3 * d : 0);
     add(0.4 * d, 0);       // glide-slope pointer's distance and its zero
     add(0.1 * d, 0.075 * d);  // pixels per dot, course and glide slope
   } else if (code == 168 || code == 169 || code == 557) {

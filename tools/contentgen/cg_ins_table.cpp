@@ -320,6 +320,10 @@ cg_ins_art art_of(int c)
       a.layer[0] = lay(CG_FR_DRUM, c == 94 ? 2 : 1, 20, 140);  // baro setting drums
       needles(4, d);
       a.layer[2] = lay(CG_FR_COVER, 4, d, d);
+      // The GA altimeter draws each pressure strip under a rim of layer 3,
+      // whose height is the height of strip it shows: a rim the size of the
+      // face's pressure window, one frame for each strip.
+      if (c == 94) a.layer[2] = lay(CG_FR_WINDOW, 2, 28, 18);
       a.layer[3] = numbers(5);
       return a;
     }
@@ -347,7 +351,9 @@ cg_ins_art art_of(int c)
     dial(h == "update_slip" ? 110 : 160);
     if (h == "update_slip") a.w = 160, a.h = 60;
     a.legend = h == "update_slip" ? "" : "TURN COORDINATOR";
-    a.layer[1] = lay(CG_FR_SYMBOLS, h == "update_slip" ? 1 : 2, h == "update_turn" ? 120 : 20, h == "update_turn" ? 40 : 20);
+    // The turn coordinator turns its aircraft (frame 0) by the bank plus 90
+    // degrees: the artwork stands on its left wing, 40 wide by 120 high.
+    a.layer[1] = lay(CG_FR_SYMBOLS, h == "update_slip" ? 1 : 2, h == "update_turn" ? 40 : 20, h == "update_turn" ? 120 : 20);
     if (h == "update_needle") a.layer[1] = lay(CG_FR_SYMBOLS, 2, 20, 120);
     a.layer[2] = lay(CG_FR_COVER, 1, a.w, a.h);
     return a;
@@ -379,7 +385,13 @@ cg_ins_art art_of(int c)
       if (sn == 10) a.layer[1].fw = 16;
     }
     a.layer[2] = lay(CG_FR_COVER, card_frames, d, d);
-    if (h == "update_HSI") a.layer[3] = numbers(in(c, 119, 121) || c == 583 ? (c == 119 ? 15 : c == 120 ? 9 : c == 121 ? 6 : 18) : 3);
+    // The glass faces clip the card, needles and read-outs to a frame of
+    // their overlay: one the size of the screen inside the bezel keeps them
+    // off it.
+    if (a.look == CG_LOOK_SCREEN) a.layer[2].fw = a.layer[2].fh = d - 2 * static_cast<int>(std::ceil(d * 0.08f));
+    // The classic faces' course and distance read-outs cut their strip into
+    // six rows.
+    if (h == "update_HSI") a.layer[3] = numbers(in(c, 119, 121) || c == 583 ? (c == 119 ? 15 : c == 120 ? 9 : c == 121 ? 6 : 18) : 6);
     if (h == "update_RMI_ADF" && in(c, 151, 156)) a.layer[3] = lay(CG_FR_PUSH, 4, 28, 28);
     a.legend = h == "update_VOR" ? "VOR" : h == "update_DG" ? "" : h == "update_RMI_ADF" && in(c, 133, 150) ? "ADF" : "";
     return a;
@@ -511,7 +523,11 @@ cg_ins_art art_of(int c)
     cover(d);
     if (h == "update_suction") a.scale = linear(0, 10, -180, 45, 1, 0.5f), a.legend = "SUCTION";
     if (h == "update_Gmeter") a.scale = linear(-4, 10, -158, 80, 2, 1), a.legend = "G";
-    if (h == "update_radalt" && c == 334) a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT";
+    // The round radio altimeter lights its decision-height lamp (layer 1,
+    // one frame) in the face's upper left corner.
+    if (h == "update_radalt" && c == 334)
+      a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT",
+      a.layer[0] = lay(CG_FR_LAMP, 1, 14, 14);
     if (h == "update_AOA" && c == 378) a.scale = linear(-30, 30, 270, 90, 10, 5), a.legend = "AOA";
     if (h == "update_AOA" && c == 437) a.look = CG_LOOK_LAMP, a.w = 40, a.h = 80, a.layer[1] = lay(CG_FR_LAMP, 3, 30, 20), a.layer[2] = {};
     if (h == "update_totenergy") a.scale = linear(-5, 5, -255, 75, 1, 0.5f), a.legend = "TE VARIO";

@@ -60,6 +60,7 @@ enum cg_frames_kind {
   CG_FR_BAR,        // a tape's bar, stretched over its length
   CG_FR_OUTLINE,    // the frame drawn over a tape's bar
   CG_FR_TAPE,       // a vertical strip with its scale painted, for a sliding tape
+  CG_FR_WINDOW,     // the rim of a window a sliding strip shows through
 };
 
 struct cg_ins_layer {

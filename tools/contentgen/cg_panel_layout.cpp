@@ -78,10 +78,11 @@ void light_single(placer& p, bool turboprop)
   p.col(880, 440, {211, 223, 225, 227, 239}, 0.7f, 5);
   p.row(584, 440, {232}, 0.6f);
   p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
-  // The heading bug's knob (the keys turn the bug too) and the altitude
-  // readout: altitude hold takes the height the aircraft has when the mode
-  // goes on. A selector knob there would make the hold fly to its dial,
-  // which every flight starts at 0 ft, and nothing turns it yet.
+  // The heading selector knob (the keys turn the bug too) and the altitude
+  // read-out. Altitude hold takes the height the aircraft has when the mode
+  // goes on only while the panel has no altitude selector: with one it flies
+  // to the selector's dial, which every flight starts at 0 ft and no key
+  // turns, so a hold engaged by its key would dive.
   p.row(584, 300, {283, 288}, 0.75f, 8);
   // Switches along the bottom, the engine levers, flaps and trim.
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
@@ -146,14 +147,15 @@ void glider(placer& p)
 
 void airliner(placer& p, int engines)
 {
-  // Glare shield: the autopilot panel between the master lamps. Speed,
-  // altitude and vertical speed show on readouts, so the autothrottle and
-  // the vertical modes take the values the aircraft has when they go on;
-  // selector knobs would keep the dials' flight-start zeros as the targets
-  // until turned, and nothing turns them yet. The heading selector's bug is
-  // turned by the keys as well.
+  // Glare shield: the autopilot panel between the master lamps, with the
+  // heading selector knob and its read-out. Speed, altitude and vertical
+  // speed show on read-outs without selectors: the autothrottle and the
+  // vertical modes take the values the aircraft has when they go on only
+  // while the panel has no selector for them; with one they fly to its dial,
+  // which every flight starts at zero and no key turns. The heading bug is
+  // turned by the keys as well as by its knob.
   p.row(6, 478, {138, 355}, 0.75f, 3);
-  p.row(150, 478, {286, 291, 288, 289}, 0.75f, 6);
+  p.row(150, 478, {286, 283, 287, 288, 289}, 0.75f, 6);
   p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
   p.row(760, 478, {476, 455}, 0.7f, 6);
   // The primary flight display and the map behind their bezels.
@@ -325,7 +327,7 @@ art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type)
       const cg_ins_layer& L = a.layer[l - 1];
       if (L.kind == CG_FR_NONE || L.kind == CG_FR_NUMBERS || L.kind == CG_FR_FONT || L.kind == CG_FR_DRUM ||
           L.kind == CG_FR_COMPASS || L.kind == CG_FR_HORIZON || L.kind == CG_FR_BAR ||
-          L.kind == CG_FR_TAPE)
+          L.kind == CG_FR_TAPE || L.kind == CG_FR_WINDOW)
         continue;
       if (a.look == CG_LOOK_ELEMENT || a.look == CG_LOOK_SCREEN) continue;
       lay_over(CG_ins_layer_image(a, l), 0, L.frames, v.ins_x[i], v.ins_y[i], v.ins_size[i]);
