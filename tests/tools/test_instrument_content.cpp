@@ -163,7 +163,8 @@ TEST_F(InstrumentContent, LayersHoldTheFramesTheirHandlersCut)
       {48, 1, 6, 0},    {58, 1, 3, 0},    {66, 1, 10, 0},    {122, 2, 3, 0},    {131, 2, 6, 0},
       {151, 2, 2, 0},   {151, 4, 4, 0},   {340, 2, 3, 0},    {94, 2, 4, 0},     {90, 2, 7, 0},
       {245, 1, 3, 0},   {272, 1, 2, 0},   {355, 1, 2, 0},    {349, 2, 2, 0},    {345, 3, 3, 0},
-      {346, 3, 4, 0},   {342, 1, 8, 0},   {343, 1, 4, 0},    {334, 2, 2, 0}};
+      {346, 3, 4, 0},   {342, 1, 8, 0},   {343, 1, 4, 0},    {334, 2, 2, 0},
+      {334, 1, 1, 0}};
   for (const frames_case& k : cases) {
     SCOPED_TRACE(std::to_string(k.code) + " layer " + std::to_string(k.layer));
     const cg_ins_art a = CG_ins_art(k.code);

@@ -511,7 +511,10 @@ cg_ins_art art_of(int c)
     cover(d);
     if (h == "update_suction") a.scale = linear(0, 10, -180, 45, 1, 0.5f), a.legend = "SUCTION";
     if (h == "update_Gmeter") a.scale = linear(-4, 10, -158, 80, 2, 1), a.legend = "G";
-    if (h == "update_radalt" && c == 334) a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT";
+    if (h == "update_radalt" && c == 334) {
+      a.scale = linear(0, 500, 0, 165, 100, 20, 100), needles(2, d), a.legend = "RAD ALT";
+      a.layer[0] = lay(CG_FR_LAMP, 1, 16, 16);  // the decision-height light in the upper-left corner
+    }
     if (h == "update_AOA" && c == 378) a.scale = linear(-30, 30, 270, 90, 10, 5), a.legend = "AOA";
     if (h == "update_AOA" && c == 437) a.look = CG_LOOK_LAMP, a.w = 40, a.h = 80, a.layer[1] = lay(CG_FR_LAMP, 3, 30, 20), a.layer[2] = {};
     if (h == "update_totenergy") a.scale = linear(-5, 5, -255, 75, 1, 0.5f), a.legend = "TE VARIO";
