@@ -131,6 +131,8 @@ const Indirect kIndirect[] = {
     // The text file's reader and its count of free texts draw nothing.
     {"Hl_MNW_lang.cpp", "index", [] { return Numbers{}; }},
     {"Hl_MNW_lang.cpp", "i", [] { return Numbers{}; }},
+    // The weight window's sliders.
+    {"WINDOWS_wgt.cpp", "text", [] { return Numbers{11, 189, 339, 340, 341, 342, 343, 344, 345, 346}; }},
     // The map window's chart tabs and the instructor's command column.
     {"DO_MAPS_map.cpp", "TEXT_TABS + t", [] { return range(800, 805); }},
     {"DO_MAPS_map.cpp", "c.text",
