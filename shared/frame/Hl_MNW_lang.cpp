@@ -190,9 +190,9 @@ namespace {
 constexpr int CONVERSION_FIELD_MAX = 40;  // widest width or precision a text may ask for
 
 // Reads the numeric conversion that starts at text[i] == '%'. On success *end
-// is one past it, and *spec the conversion as printf would take it for a
+// is one past it, and *conv the conversion as printf would take it for a
 // double ('d', 'i', 'u' become a rounded whole number written with ".0f").
-bool numeric_conversion(const std::string& text, size_t i, size_t* end, std::string* spec, bool* whole)
+bool numeric_conversion(const std::string& text, size_t i, size_t* end, std::string* conv, bool* whole)
 {
   size_t k = i + 1;
   std::string flags;
@@ -218,13 +218,13 @@ bool numeric_conversion(const std::string& text, size_t i, size_t* end, std::str
   const char c = text[k];
   if (!std::strchr("diufFeEgG", c) || c == 0) return false;
   *end = k + 1;
-  *spec = "%" + flags;
-  if (has_width) *spec += std::to_string(width);
+  *conv = "%" + flags;
+  if (has_width) *conv += std::to_string(width);
   *whole = c == 'd' || c == 'i' || c == 'u';
-  if (*whole) *spec += ".0f";
+  if (*whole) *conv += ".0f";
   else {
-    if (precision >= 0) *spec += "." + std::to_string(precision);
-    *spec += c;
+    if (precision >= 0) *conv += "." + std::to_string(precision);
+    *conv += c;
   }
   return true;
 }
@@ -237,14 +237,14 @@ std::string MACIBM_text_with_numbers(const std::string& text, const double* valu
   int used = 0;
   for (size_t i = 0; i < text.size();) {
     size_t end = 0;
-    std::string spec;
+    std::string conv;
     bool whole = false;
-    if (text[i] == '%' && used < count && numeric_conversion(text, i, &end, &spec, &whole)) {
+    if (text[i] == '%' && used < count && numeric_conversion(text, i, &end, &conv, &whole)) {
       double v = values[used++];
       // A whole-number conversion rounds half away from zero.
       if (whole) v = std::round(v);
       char buf[2 * CONVERSION_FIELD_MAX + 360];  // the widest double "%f" can write, with width and precision 40
-      std::snprintf(buf, sizeof buf, spec.c_str(), v);
+      std::snprintf(buf, sizeof buf, conv.c_str(), v);
       out += buf;
       i = end;
     } else {
