@@ -107,8 +107,10 @@ bool is(const rcv& d, const char* l) { return std::memcmp(d.label, l, 4) == 0; }
 
 void copy_text(char* dst, int dim, const char* src)
 {
-  std::strncpy(dst, src, static_cast<size_t>(dim - 1));
-  dst[dim - 1] = 0;
+  // The field is zero-filled past the text, as a peer's fixed record expects.
+  const size_t n = strnlen(src, static_cast<size_t>(dim - 1));
+  std::memset(dst, 0, static_cast<size_t>(dim));
+  std::memcpy(dst, src, n);
 }
 
 // Menu commands a peer may run: the special starts, the only commands this
