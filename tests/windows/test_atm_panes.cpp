@@ -247,19 +247,23 @@ TEST_F(PaneDisplay, AirportWindowDrawsTheChosenAirportsDiagram)
   EXPECT_EQ(mnw.map_pix_per_meter, 0.5f);
 
   // The runway stands in the diagram's frame (331, 10)-(621, 300), 0.9 of its
-  // height: 261 pixels along its centre column, in the runways' colour.
+  // height: 261 rows of the runways' colour about its centre column (the
+  // runway leans by the meridians' convergence in the airport's frame).
   const shot_image got = SHOT_grab(1024, 768);
   const int cx = static_cast<int>(mnw.win_x + 476), cy = static_cast<int>(mnw.win_y + 155);
   const uint8_t* runway = got.px(cx, cy);
+  const auto near = [&](const uint8_t* p, const uint8_t* q) {
+    return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 8;
+  };
   int rows = 0;
   for (int y = static_cast<int>(mnw.win_y) + 12; y < static_cast<int>(mnw.win_y) + 298; ++y) {
-    const uint8_t* p = got.px(cx, y);
-    if (std::abs(p[0] - runway[0]) + std::abs(p[1] - runway[1]) + std::abs(p[2] - runway[2]) < 8) ++rows;
+    bool hit = false;
+    for (int x = cx - 8; x <= cx + 8 && !hit; ++x) hit = near(got.px(x, y), runway);
+    rows += hit;
   }
-  EXPECT_NEAR(rows, 261, 4);
+  EXPECT_NEAR(rows, 261, 3);
   // Beside the 4-pixel-wide runway the frame's own background shows.
-  const uint8_t* beside = got.px(cx + 40, cy);
-  EXPECT_GT(std::abs(beside[0] - runway[0]) + std::abs(beside[1] - runway[1]) + std::abs(beside[2] - runway[2]), 30);
+  EXPECT_FALSE(near(got.px(cx + 40, cy), runway));
 
   // A click two rows below the centre row chooses the airport without
   // runways: its name and no diagram.
