@@ -246,6 +246,8 @@ void aircraft_preview()
 
 pane_clock pane_clock_of(float secs)
 {
+  if (!(secs > 0.0f)) secs = 0.0f;  // a time that is no number shows as midnight
+  secs = std::min(secs, DAY_S);
   const int h = std::clamp(static_cast<int>(secs / 3600.0f), 0, 24);
   const int m = std::clamp(static_cast<int>(secs / 60.0f - 60.0f * static_cast<float>(h)), 0, 60);
   return {h, m};
@@ -266,7 +268,11 @@ pane_date pane_date_of(int day_of_year)
   return {month, std::min(d - total + 1, days_in_month[month])};
 }
 
-int pane_time_zone(double lon_deg) { return static_cast<int>(std::round(lon_deg / 15.0)); }
+int pane_time_zone(double lon_deg)
+{
+  if (!std::isfinite(lon_deg)) return 0;
+  return static_cast<int>(std::round(std::clamp(lon_deg, -180.0, 180.0) / 15.0));
+}
 
 float pane_zulu_time(float locl_s, float offset_h, double lon_deg)
 {

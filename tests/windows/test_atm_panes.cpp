@@ -28,7 +28,7 @@ TEST(PaneTime, ClocksDatesAndZones)
   const struct {
     float secs;
     const char* shown;
-  } clocks[] = {{5400, "01:30"}, {86400, "24:00"}, {0, "00:00"}, {3599, "00:59"}, {45296, "12:34"}, {-5, "00:00"}};
+  } clocks[] = {{5400, "01:30"}, {86400, "24:00"}, {0, "00:00"}, {3599, "00:59"}, {45296, "12:34"}, {-5, "00:00"}, {1e9f, "24:00"}, {std::nanf(""), "00:00"}};
   for (const auto& c : clocks) EXPECT_EQ(pane_clock_text(c.secs, " locl"), std::string(c.shown) + " locl") << c.secs;
 
   const struct {
@@ -44,7 +44,7 @@ TEST(PaneTime, ClocksDatesAndZones)
   const struct {
     double lon;
     int zone;
-  } zones[] = {{7.5, 1}, {-7.5, -1}, {7.49, 0}, {-122.3, -8}, {180, 12}, {-180, -12}};
+  } zones[] = {{7.5, 1}, {-7.5, -1}, {7.49, 0}, {-122.3, -8}, {180, 12}, {-180, -12}, {std::nan(""), 0}};
   for (const auto& z : zones) EXPECT_EQ(pane_time_zone(z.lon), z.zone) << z.lon;
 
   // Zulu time from local time, the offset and the zone, always within the day.
