@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -305,6 +306,32 @@ TEST_F(PaneDisplay, QuickFlightWeatherSlidersDraggedThroughTheWindow)
   EXPECT_NEAR(mnw.locl_time, 21600.0f, 200.0f);
   shot("quick_flight_window");
   EXPECT_EQ(mnw.top_win, WIN_QUICK_FLIGHT);
+}
+
+// A click on the thousands of the lower layer's top field, found through the
+// field's own click arithmetic.
+TEST_F(PaneDisplay, CloudTopTypedInTheWeatherPaneMovesTheBase)
+{
+  open(WIN_QUICK_FLIGHT);
+  const float ft = con.fttomtrs, field_x = 125, field_y = 550;
+  float mx = -1, my = field_y + 4;
+  for (float x = field_x - 80; x < field_x + 80 && mx < 0; x += 0.5f) {
+    float v = 7000;
+    if (BTN_flt_click(field_x, field_y, &v, 5, 0, x, my) && v == 8000) mx = x;
+  }
+  ASSERT_GT(mx, 0) << "no column of the field adds a thousand";
+  const struct {
+    int type;
+    float base_ft, new_base_ft;
+  } rows[] = {{4, 2000, 5000}, {5, 2000, 2000}, {1, 2000, 8000}};
+  for (const auto& r : rows) {
+    atm.cld_type[0] = r.type;
+    atm.base_h_MSL[0] = r.base_ft * ft;
+    atm.tops_h_MSL[0] = 7000 * ft;
+    click(dispatch, mx, my);
+    EXPECT_NEAR(atm.tops_h_MSL[0] / ft, 8000, 0.5f) << "type " << r.type;
+    EXPECT_NEAR(atm.base_h_MSL[0] / ft, r.new_base_ft, 0.5f) << "type " << r.type;
+  }
 }
 
 TEST_F(PaneDisplay, TimeWindowDateSliderReachesDecember31)
