@@ -32,6 +32,7 @@
 #include "integ_acf.h"
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
+#include "WINDOWS_atm.h"
 #include "WINDOWS_fdr.h"
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
@@ -76,6 +77,9 @@ void manage_window(int id)
   if (id == WIN_RECORDER) return manage_fdr();
   if (id == WIN_WEIGHT) return manage_wgt();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
+  if (id == WIN_AIRPORT) return manage_apt();
+  if (id == WIN_TIME) return manage_tim();
+  if (id == WIN_QUICK_FLIGHT) return manage_qfl();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }
 

@@ -133,6 +133,15 @@ const Indirect kIndirect[] = {
     {"Hl_MNW_lang.cpp", "i", [] { return Numbers{}; }},
     // The weight window's sliders.
     {"WINDOWS_wgt.cpp", "text", [] { return Numbers{11, 189, 339, 340, 341, 342, 343, 344, 345, 346}; }},
+    // The airport, weather and time panes.
+    {"WINDOWS_atm.cpp", "n",
+     [] {
+       Numbers n = range(101, 112);
+       n.merge(range(217, 249));
+       n.merge(range(710, 722));
+       n.merge(Numbers{94, 95, 169, 404, 405, 582, 629});
+       return n;
+     }},
     // The map window's chart tabs and the instructor's command column.
     {"DO_MAPS_map.cpp", "TEXT_TABS + t", [] { return range(800, 805); }},
     {"DO_MAPS_map.cpp", "c.text",

@@ -1,0 +1,81 @@
+// The airport, weather and time panes' texts: the cloud layers and their
+// types, the sea-level air, the six weather sliders with the words they show,
+// the clocks and the month labels, and the airport and quick-flight buttons.
+// The fields stand close together in the panes, so their labels are short;
+// check boxes and radio buttons are labelled on their right.
+#include <map>
+#include <string>
+
+#include "artgen.h"
+
+void ART_pane_texts(std::map<int, std::string>* texts)
+{
+  const std::map<int, const char*> own = {
+      {94, "|open this window at start-up"},
+      {95, "|use the computer's clock"},
+      {101, "Clear-Cirrus-Few-Scattered-Broken-Overcast"},
+      {102, "tops ft { The top of the cloud layer, feet above sea level."},
+      {103, "base ft { The base of the cloud layer, feet above sea level."},
+      {104, "|AGL { The base of the cloud layer above the start airport, feet."},
+      {105, "sea-level temp { The temperature at sea level, degrees Fahrenheit."},
+      {106, "sea-level temp { The temperature at sea level, degrees Celsius."},
+      {107, "sea-level pressure { The pressure at sea level, inches of mercury."},
+      {108, "sea-level pressure { The pressure at sea level, millibars."},
+      {109, "|deg F"},
+      {110, "|deg C"},
+      {111, "|in Hg"},
+      {112, "|mb"},
+      {169, "|use the computer's date"},
+      {217, "dense fog"},
+      {218, "fog"},
+      {219, "mist"},
+      {220, "haze"},
+      {221, "light haze"},
+      {222, "fair"},
+      {223, "good"},
+      {224, "unlimited"},
+      {225, "extreme"},
+      {226, "heavy"},
+      {227, "moderate"},
+      {228, "light"},
+      {229, "none"},
+      {230, "constant"},
+      {231, "frequent"},
+      {232, "occasional"},
+      {233, "rare"},
+      {234, "none"},
+      {235, "clearing fast"},
+      {236, "clearing"},
+      {237, "steady"},
+      {238, "worsening"},
+      {239, "worsening fast"},
+      {240, "visibility nm"},
+      {241, "precipitation"},
+      {242, "thunderstorms"},
+      {243, "turbulence"},
+      {244, "wind gusts"},
+      {245, "weather change"},
+      {246, "Fly from This Airport"},
+      {247, "Author:"},
+      {248, "Description:"},
+      {249, "Open Aircraft..."},
+      {404, "Time of Day"},
+      {405, "Date"},
+      {582, "Cancel"},
+      {629, "offset hrs { Hours added to the zulu time beyond the zone of the aircraft's longitude."},
+      {710, "Jan"},
+      {711, "Feb"},
+      {712, "Mar"},
+      {713, "Apr"},
+      {714, "May"},
+      {715, "Jun"},
+      {716, "Jul"},
+      {717, "Aug"},
+      {718, "Sep"},
+      {719, "Oct"},
+      {720, "Nov"},
+      {721, "Dec"},
+      {722, "Jan"},
+  };
+  texts->insert(own.begin(), own.end());
+}
