@@ -78,6 +78,8 @@ void BM_SystemsDisplayPage(benchmark::State& state)
     return;
   }
   nav.mode_ecam = static_cast<int>(state.range(0));
+  // The first passes upload the artwork and warm the driver: not counted.
+  for (int i = 0; i < 30; ++i) APPLICATION_update_panel(), glFinish();
   double cpu = 0.0;
   long passes = 0;
   for (auto _ : state) {
