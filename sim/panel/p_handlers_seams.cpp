@@ -8,8 +8,6 @@ void update_orb_horz() {}
 void update_orb_vert() {}
 void update_HITS() {}
 void update_EFIS_mode() {}
-void update_ECAM_display() {}
-void update_ECAM_mode() {}
 void update_avidyne_PFD() {}
 void update_avidyne_MFD() {}
 void update_GPS(int) {}

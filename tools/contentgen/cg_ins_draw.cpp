@@ -403,18 +403,25 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
   }
 }
 
-void font_strip(cairo_t* cr, double w, double h)
+// Font strip: 53 columns, each row the same glyphs. A three-row sheet (the
+// systems display's) reads white, green and amber from its bottom row up:
+// labels and values, a system in order, a failed one.
+void font_strip(cairo_t* cr, double w, double h, int rows)
 {
   static const char* const kTail = "%()-_+=|:<.>,/`*";
-  const double cw = w / CG_FONT_COLUMNS;
-  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-  font(cr, h * 0.78);
-  for (int c = 1; c < CG_FONT_COLUMNS; c++) {
-    char s[2] = {0, 0};
-    if (c <= 10) s[0] = static_cast<char>('0' + c - 1);
-    else if (c <= 36) s[0] = static_cast<char>('A' + c - 11);
-    else s[0] = kTail[c - 37];
-    text_at(cr, (c + 0.5) * cw, h / 2, s);
+  static const double kRow[3][3] = {{0.95, 0.95, 0.95}, {0.3, 1.0, 0.35}, {1.0, 0.7, 0.1}};
+  const double cw = w / CG_FONT_COLUMNS, rh = h / std::max(rows, 1);
+  for (int r = 0; r < std::max(rows, 1); r++) {
+    const double* c = rows == 3 ? kRow[r] : kRow[0];
+    cairo_set_source_rgb(cr, c[0], c[1], c[2]);
+    font(cr, rh * 0.78);
+    for (int k = 1; k < CG_FONT_COLUMNS; k++) {
+      char s[2] = {0, 0};
+      if (k <= 10) s[0] = static_cast<char>('0' + k - 1);
+      else if (k <= 36) s[0] = static_cast<char>('A' + k - 11);
+      else s[0] = kTail[k - 37];
+      text_at(cr, (k + 0.5) * cw, h - (r + 0.5) * rh, s);  // row 0 is the image's bottom
+    }
   }
 }
 
@@ -729,7 +736,7 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     case CG_FR_KNOB: knob(cr, w, h); break;
     case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
     case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows, l.zero_in_blank); break;
-    case CG_FR_FONT: font_strip(cr, w, h); break;
+    case CG_FR_FONT: font_strip(cr, w, h, l.rows); break;
     case CG_FR_DRUM:
       if (a.code == 137 && f == l.frames - 1) speed_strip(cr, w, h);
       else drum(cr, w, h);

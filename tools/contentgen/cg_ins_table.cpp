@@ -575,6 +575,18 @@ cg_ins_art art_of(int c)
     if (c == 192) a.legend = "MAP";
     return a;
   }
+  if (h == "update_ECAM_display") {
+    // The control page's surface pointer and the hydraulic page's pressure
+    // pointer; the page keys of the row under 194; the text sheet in glyphs
+    // of 6 by 9, the display's line pitch (three rows for the airliner's
+    // pages, one for the gyroplane monitor).
+    a.layer[0] = lay(CG_FR_SYMBOLS, 2, 8, 8);
+    if (c == 194) a.layer[1] = lay(CG_FR_PUSH, 2, 24, 16);
+    const int rows = c == 195 ? 1 : 3;
+    a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * 6, 9 * rows, rows);
+    a.legend.clear();
+    return a;
+  }
   if (h == "update_stormscope" || h == "update_HITS") a.w = a.h = 160;
   a.layer[0] = lay(CG_FR_SYMBOLS, 2, 16, 16);
   a.layer[3] = h == "update_orb_prim" ? numbers(1) : numbers(5);

@@ -182,6 +182,8 @@ void airliner(placer& p, int engines)
       p.put(198, x, cy + 40, 0.55f);
       p.put(205, x, cy - 30, 0.55f);
     }
+    // Its page keys in a column at its right edge.
+    p.col(cx + w * s / 2 + 18, cy + h * s / 2 - 4, {206, 207, 208, 209, 210}, 0.45f, 4);
     // The standby instruments under it.
     p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
   }

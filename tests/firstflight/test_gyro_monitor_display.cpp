@@ -1,0 +1,91 @@
+// The gyroplane monitor in the running program: put on a free slot of the
+// light single's panel with its text sheet loaded, and the flapping of its
+// rotor item (the aircraft's second engine item, turning with the engine)
+// set past the critical angle, it shows the warning, holds the master caution on and hands
+// the warning to the speech service every two seconds.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "HL_BITMAP.h"
+#include "HL_DRPLANE_texset.h"
+#include "HL_TYPES.h"
+#include "p_inline.h"
+#include "p_record.h"
+#include "panel_here.h"
+#include "sim_here.h"
+
+namespace {
+
+constexpr int kMonitor = 195;
+
+class GyroMonitorDisplay : public PanelHere {
+protected:
+  GyroMonitorDisplay() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
+};
+
+std::string monitor_text()
+{
+  std::string s;
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.type != kMonitor || d.kind != PANEL_draw_kind::text_cell) continue;
+    char c = ' ';
+    for (int k = 33; k < 127; ++k)
+      if (!(k >= 'a' && k <= 'z') && TEXT_column(static_cast<char>(k)) == d.frame) c = static_cast<char>(k);
+    s += d.frame == 0 ? ' ' : c;
+  }
+  return s;
+}
+
+void gyro_monitor(std::ostringstream& o)
+{
+  SIM_frames(20);
+  veh_struct& v = veh[0];
+  int slot = -1;
+  for (int i = 0; i < ACF_INS_SLOTS && slot < 0; ++i)
+    if (v.ins_type[i] == -1) slot = i;
+  HERE_put(o, "slot", slot);
+  if (slot < 0) return;
+  v.ins_type[slot] = kMonitor, v.ins_size[slot] = 1.0f;
+  v.ins_x[slot] = 512.0f, v.ins_y[slot] = 300.0f;
+  HERE_put(o, "sheet_loaded",
+           geo_load_panel_image(BMP_LOAD_TEXTURE, PANEL_LAYER_BASE[4] + slot, BMP_FILTER_GREY,
+                                geo_layer_name(bmp_path + ins_path[kMonitor], 4)));
+
+  stl.verbal_string.clear();
+  const auto flap = [] { flt[0].cyclic_ailn_blad_alph[1] = 7.5f, flt[0].cyclic_elev_blad_alph[1] = 0.0f; };
+  for (int i = 0; i < 150; ++i) {
+    flap();
+    SIM_frames(1);
+  }
+  flap();
+  HERE_recorded_frame();
+  HERE_put(o, "warning", stg.ecam_warning);
+  HERE_put(o, "shows_warning", monitor_text() == "FLAPPING CRITICAL");
+  HERE_put(o, "caution_ahead_s", stg.master_caution_timeout - mnw.totl_time);
+  HERE_put(o, "spoken", stl.verbal_string == "Flapping Critical");
+  int drawn = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls) drawn += d.type == kMonitor;
+  HERE_put(o, "drawn", drawn);
+  HERE_put(o, "flap1", flt[0].cyclic_ailn_blad_alph[1]);
+  HERE_put(o, "rotor1", flt[0].POINT_tac_rad[1]);
+  HERE_put(o, "suppress", stg.warning_suppress_timeout - mnw.totl_time);
+}
+
+TEST_F(GyroMonitorDisplay, CriticalFlappingIsShownHeldAndSpoken)
+{
+  const auto v = run(gyro_monitor);
+  ASSERT_EQ(v.count("slot"), 1u) << "the child handed nothing back";
+  ASSERT_GE(v.at("slot"), 0.0) << "no free slot";
+  EXPECT_EQ(v.at("sheet_loaded"), 1.0);
+  EXPECT_EQ(v.at("warning"), 2.0) << "drawn " << v.at("drawn") << " flapping " << v.at("flap1") << " rotor "
+                                  << v.at("rotor1") << " suppressed for " << v.at("suppress");
+  EXPECT_EQ(v.at("shows_warning"), 1.0);
+  EXPECT_GT(v.at("caution_ahead_s"), 0.0) << "the master caution is held on";
+  EXPECT_LE(v.at("caution_ahead_s"), 0.1 + 1e-4);
+  EXPECT_EQ(v.at("spoken"), 1.0) << "the speech service was handed the warning";
+}
+
+}  // namespace
