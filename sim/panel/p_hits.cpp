@@ -101,9 +101,11 @@ void backdrop(const float sky[3], float B, bool gl)
   const float yz[9][2] = {{-b, B}, {-B, b}, {-B, -b}, {-b, -B}, {0.0f, -B}, {b, -B}, {B, -b}, {B, b}, {b, B}};
   g.begin(GL_QUAD_STRIP);
   for (const auto& p : yz) {
+    // Right before left: the band faces the camera with the scene's
+    // clockwise front faces.
     const float l[3] = {-2.0f * B, p[0], p[1]}, r[3] = {2.0f * B, p[0], p[1]};
-    g.vertex(l);
     g.vertex(r);
+    g.vertex(l);
   }
   g.end();
   if (gl) glDepthFunc(GL_LEQUAL);

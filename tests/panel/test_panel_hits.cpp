@@ -19,6 +19,14 @@
 #include "p_record.h"
 #include "panel_fixture.h"
 #include "plat_rand.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "p_inline.h"
+#include "screen_shots.h"
+#include "test_support.h"
+#include "test_window.h"
+#include "HL_GRAPH.h"
+#include "DO_MAPS.h"
 
 namespace {
 
@@ -336,6 +344,156 @@ TEST_F(PanelHits, TerrainInStripsPerRowAndKindRunwaysCulledByCentre)
     EXPECT_EQ(q.d[0], pol.front().xyz[1][0]);
     EXPECT_EQ(q.t2, r.len < r.width ? 1.0f : std::trunc(r.len / r.width)) << r.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The views on screen over a flat region of 100 m cells, level at 500 m
+// facing north: sky on top, textured terrain below, the camera's night
+// green, and fog closing in at the weather's visibility.
+class PanelHitsDisplay : public ::testing::Test {
+protected:
+  static constexpr int W = 1024, H = 768, SLOT = 5;
+  static constexpr float CX = 512.0f, CY = 384.0f;
+
+  void SetUp() override
+  {
+    start_records_in(dir.folder());
+    ASSERT_TRUE(TEST_open_window(W, H));
+    saved_env = env, saved_ren = ren, saved_flt = flt[0], saved_stg = stg, saved_vis = atm.vis_sky;
+    saved_apt_max = apt_lcl_max;
+    con.nmtomtrs = 1852.0f;
+    env.planet = 0, env.lo_x = 0.0f, env.hi_x = 45000.0f, env.lo_z = -40000.0f, env.hi_z = 0.0f;
+    for (int i = 0; i < REGN_IDIM; ++i) {
+      for (int j = 0; j < REGN_JDIM; ++j) {
+        planexyz[i][j][0] = 100.0f * static_cast<float>(i), planexyz[i][j][1] = 0.0f;
+        planexyz[i][j][2] = -100.0f * static_cast<float>(j);
+        planenrml[i][j][0] = 0.0f, planenrml[i][j][1] = 1.0f, planenrml[i][j][2] = 0.0f;
+        landuse[i][j] = 0;
+      }
+    }
+    apt_lcl_max = -1;
+    flt_struct& f = flt[0];
+    f.i = 200, f.j = 100, f.psi = f.the = f.phi = 0.0f;
+    f.dob_x = 20000.0, f.dob_z = -10000.0;
+    ren.view_xyz[0] = 20000.0f, ren.view_xyz[1] = 500.0f, ren.view_xyz[2] = -10000.0f;
+    stg.avionics = 1, stg.battery = 1, f.ENGN_bat_volt[0] = 1.0f;
+    ren.ins_brt = 1.0f, ren.current_alpha = 1.0f, ren.night_vision_on = 0;
+    r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+    atm.vis_sky = 50000.0f;
+    PANEL_frame_step = 1;
+    std::vector<uint8_t> dry(16 * 16 * 4), grain(16 * 16 * 4);
+    for (int k = 0; k < 16 * 16; ++k) {
+      dry[k * 4] = 140, dry[k * 4 + 1] = 90, dry[k * 4 + 2] = 40, dry[k * 4 + 3] = 255;
+      const uint8_t v = static_cast<uint8_t>((k * 97) % 256);
+      grain[k * 4] = grain[k * 4 + 1] = grain[k * 4 + 2] = v, grain[k * 4 + 3] = 255;
+    }
+    upload(196, 16, dry), upload(197, 16, dry), upload(223, 16, grain);
+    ren.tex_dx_vis[PANEL_LAYER_BASE[1] + SLOT] = 0.0f;  // no bezel: the picture alone
+  }
+  void TearDown() override
+  {
+    env = saved_env, ren = saved_ren, flt[0] = saved_flt, stg = saved_stg, atm.vis_sky = saved_vis;
+    apt_lcl_max = saved_apt_max;
+    ins_size = 1.0f;
+    PLAT_release_window();
+    PLAT_clear_messages();
+    num_texes = 1;
+    for (int& t : o_tex) t = -1;
+  }
+  static void upload(int tex, int n, const std::vector<uint8_t>& rgba)
+  {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int& t : o_tex) t = -1;
+    ren.tex_dx_tot[tex] = ren.tex_dy_tot[tex] = ren.tex_dx_vis[tex] = ren.tex_dy_vis[tex] = static_cast<float>(n);
+  }
+  static shot_image draw(int code)
+  {
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ins_index = SLOT, ins_type = code, ins_size = 1.0f;
+    mnw.win_x = CX, mnw.win_y = CY;
+    update_HITS();
+    glFinish();
+    return SHOT_grab(W, H);
+  }
+  static const uint8_t* at(const shot_image& img, float dx, float dy)
+  {
+    return img.px(static_cast<int>(CX + dx), static_cast<int>(CY + dy));
+  }
+
+  TempDir dir;
+  env_struct saved_env;
+  ren_struct saved_ren;
+  flt_struct saved_flt;
+  stg_struct saved_stg;
+  float saved_vis = 0;
+  int saved_apt_max = -1;
+};
+
+TEST_F(PanelHitsDisplay, SyntheticViewSkyAboveTerrainBelowRollingWithTheBank)
+{
+  const shot_image img = draw(191);
+  SHOT_write_png("hits_synthetic_level.png", img);
+  const float sky[3] = {0.7f * 255, 0.8f * 255, 1.0f * 255};
+  for (float dx : {-80.0f, 0.0f, 80.0f}) {
+    const uint8_t* top = at(img, dx, 82);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(top[k], sky[k], 2.0f) << "top row, " << dx << " channel " << k;
+    const uint8_t* bottom = at(img, dx, -82);
+    EXPECT_GT(bottom[0], bottom[2] + 30) << "the dry texture, lit, on the bottom row at " << dx;
+  }
+  // Nothing outside the window.
+  EXPECT_EQ(at(img, 0, 86)[2], 0);
+  EXPECT_EQ(at(img, 86, 0)[2], 0);
+
+  // Banked 90 degrees right: the horizon stands upright, the sky on the left.
+  flt[0].phi = 90.0f;
+  const shot_image banked = draw(191);
+  SHOT_write_png("hits_synthetic_bank_90.png", banked);
+  EXPECT_NEAR(at(banked, -70, 0)[2], sky[2], 2.0f);
+  EXPECT_GT(at(banked, 70, 0)[0], at(banked, 70, 0)[2] + 30);
+}
+
+TEST_F(PanelHitsDisplay, CameraGreenInTheDarkAndFoggedAtTheWeathersVisibility)
+{
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 0.3f;
+  crt_srand(3);
+  const shot_image dark = draw(589);
+  SHOT_write_png("hits_camera_night.png", dark);
+  int green = 0;
+  for (int y = -57 + 1; y < 71 - 1; y += 3) {
+    for (int x = -73; x < 73; x += 3) {
+      const uint8_t* p = at(dark, static_cast<float>(x), static_cast<float>(y));
+      EXPECT_LE(p[0], 6) << x << "," << y;
+      EXPECT_LE(p[2], 6) << x << "," << y;
+      green += p[1] > 40;
+    }
+  }
+  EXPECT_GT(green, 100);
+  for (const auto& o : {std::pair{0, 73}, std::pair{0, -59}, std::pair{76, 7}, std::pair{-77, 7}}) {
+    const uint8_t* p = at(dark, static_cast<float>(o.first), static_cast<float>(o.second));
+    EXPECT_EQ(p[0] + p[1] + p[2], 0) << "outside the picture " << o.first << "," << o.second;
+  }
+
+  // Daylight, 2000 m visibility: ground 2170 m out (13 degrees down) is
+  // in the sky's colour, ground 1000 m out (30 degrees down) is not.
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+  atm.vis_sky = 2000.0f;
+  upload(223, 16, std::vector<uint8_t>(16 * 16 * 4, 128));  // even grain: pixels compare alike
+  const shot_image fog = draw(589);
+  SHOT_write_png("hits_camera_fog.png", fog);
+  const uint8_t* top = at(fog, 0, 69);
+  const float half = 74.0f;  // design units for a tangent of 1, across as up
+  const uint8_t* far = at(fog, 0, 7.0f - half * std::tan(13.0f * 3.14159265f / 180.0f));
+  const uint8_t* near = at(fog, 0, 7.0f - half * std::tan(30.0f * 3.14159265f / 180.0f));
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(far[k], top[k], 4) << "channel " << k;
+  EXPECT_GT(std::abs(near[2] - top[2]), 60);
 }
 
 }  // namespace
