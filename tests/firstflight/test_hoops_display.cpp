@@ -13,9 +13,11 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "MENUS.h"
 #include "p_glass.h"
 #include "p_utils_power.h"
 #include "panel_here.h"
+#include "plat_events.h"
 #include "screen_shots.h"
 #include "sim_here.h"
 
@@ -50,6 +52,15 @@ void hud_switched_on(std::ostringstream& o)
   const char* names[] = {"box_x", "box_y", "box_w", "box_h"};
   for (int i = 0; i < 4; ++i) HERE_put(o, names[i], box[i] - (i < 2 ? shot[i] : 0));
   HERE_put(o, "done", 1);
+
+  // The approach start to the airport's first runway: lined up 3 nm out.
+  PLAT_post_message(PLAT_WM_COMMAND, static_cast<uintptr_t>(vfr1 + 300 * msc.loc_apt_lcl), 0);
+  SIM_frames(3);
+  stg.battery = 1, stg.avionics = 1, stg.HUD_on = 1;
+  SIM_frames(2);
+  HERE_put(o, "final_y", flt[0].dob_y);
+  HERE_screenshot();
+  HERE_put(o, "final_done", 1);
 }
 
 TEST_F(HoopsDisplay, SwitchingTheHudOnShowsTheHoopsInsideItsBoxAtOnce)
@@ -82,6 +93,21 @@ TEST_F(HoopsDisplay, SwitchingTheHudOnShowsTheHoopsInsideItsBoxAtOnce)
   }
   EXPECT_GT(inside, 200) << "green lines inside the HUD box";
   EXPECT_EQ(outside, 0) << "nothing green outside it";
+
+  // Lined up on the final approach: the hoops ahead, inside the box.
+  ASSERT_EQ(v.count("final_done"), 1u);
+  shot_image final_approach;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_2.bmp", &final_approach));
+  SHOT_write_png("hoops_final_approach.png", final_approach);
+  int green_in = 0, green_out = 0;
+  for (int y = 0; y < final_approach.h; ++y) {
+    for (int x = 0; x < final_approach.w; ++x) {
+      const uint8_t* p = final_approach.px(x, y);
+      if (!(p[1] > p[0] + 40 && p[1] > p[2] + 40)) continue;
+      (x >= x1 && x < x2 && y >= y1 && y < y2 ? green_in : green_out)++;
+    }
+  }
+  EXPECT_GT(green_in, 200);
 }
 
 }  // namespace
