@@ -5,6 +5,7 @@
 // small window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -209,8 +210,26 @@ TEST_F(PanelHits, BombPictureFromTheBombInFlightSteeredOnItsPad)
 {
   wpn_struct* w = veh[0].wpn;
   w[3].type = 14;                                           // on its rack
-  w[6].type = 21, w[6].free_flyer = 1, w[6].action_mode = 1;  // released, in flight
+  w[6].type = 14, w[6].free_flyer = 1, w[6].action_mode = 1;  // released, in flight
   w[9].type = 5;                                            // not a guided bomb
+  w[3].i = 100, w[3].j = 100, w[6].i = 300, w[6].j = 200;
+  w[3].psi_wrl = w[6].psi_wrl = 0.0f;
+
+  // The picture is the bomb's in flight: the terrain round its own cell
+  // (55 cells each way at 5000 m visibility).
+  atm.vis_sky = 5000.0f;
+  record_3d();
+  draw(435);
+  ASSERT_FALSE(rec3d.strips.empty());
+  float lo = 1e9f, hi = -1e9f;
+  for (const Strip& st : rec3d.strips) {
+    if (st.mode != GL_TRIANGLE_STRIP) continue;
+    for (const auto& c : st.st) lo = std::min(lo, c.first), hi = std::max(hi, c.first);
+  }
+  EXPECT_LT(lo, 300.0f);
+  EXPECT_GT(hi, 300.0f);
+  EXPECT_GT(lo, 200.0f) << "not the bomb on its rack at column 100";
+  HOOPS_gl_reset();
 
   // Drags about the pad's centre (0, -62): full deflection 9 units out.
   const struct {
@@ -246,8 +265,9 @@ TEST_F(PanelHits, BombPictureFromTheBombInFlightSteeredOnItsPad)
   EXPECT_EQ(w[6].rudd_rat, 1.0f);
   PANEL_frame_step = 1;
 
-  // The released bomb gone: the one on its rack takes the picture.
-  w[6].type = 0;
+  // The released bomb gone: the one on its rack takes the picture, a
+  // bomb of the other guided type as well.
+  w[6].type = 0, w[3].type = 21;
   drag(-9, -62);
   draw(435);
   EXPECT_EQ(w[3].rudd_rat, -1.0f);
