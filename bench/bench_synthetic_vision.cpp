@@ -49,6 +49,24 @@ void place_viewer(float psi)
   r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
 }
 
+// One frame: the hoops in the world's projection (parts 1), then the view
+// on the panel (parts 2), finished.
+void draw_frame(int parts, float psi)
+{
+  place_viewer(psi);
+  // The hoops in the world's projection, then the view on the panel.
+  OGL_viewport(3, -1, -1, 1, 1, 0, 0, 1024, 768, 1, 40000, 1);
+  glRotatef(flt[0].psi, 0, 1, 0);
+  glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+  ren.view_type_act = 1524;
+  if (parts & 1) HUD_HOOPS_plot();
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+  ins_index = 0, ins_type = 191, ins_size = 1.0f, PANEL_frame_step = 1;
+  mnw.win_x = 512.0f, mnw.win_y = 384.0f;
+  if (parts & 2) update_HITS();
+  glFinish();
+}
+
 // state.range(0): 1 the hoops, 2 the view, 3 both.
 void BM_synthetic_view_and_hoops(benchmark::State& state)
 {
@@ -59,20 +77,11 @@ void BM_synthetic_view_and_hoops(benchmark::State& state)
   }
   double cpu = 0.0;
   int frame = 0;
+  // The driver builds its programs for these states on first use: untimed.
+  for (int k = 0; k < 30; ++k) draw_frame(parts, static_cast<float>(k * 7));
   for (auto _ : state) {
-    place_viewer(static_cast<float>((frame++ * 7) % 360));
     const double t0 = thread_cpu_s();
-    // The hoops in the world's projection, then the view on the panel.
-    OGL_viewport(3, -1, -1, 1, 1, 0, 0, 1024, 768, 1, 40000, 1);
-    glRotatef(flt[0].psi, 0, 1, 0);
-    glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
-    ren.view_type_act = 1524;
-    if (parts & 1) HUD_HOOPS_plot();
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-    ins_index = 0, ins_type = 191, ins_size = 1.0f, PANEL_frame_step = 1;
-    mnw.win_x = 512.0f, mnw.win_y = 384.0f;
-    if (parts & 2) update_HITS();
-    glFinish();
+    draw_frame(parts, static_cast<float>((frame++ * 7) % 360));
     cpu += thread_cpu_s() - t0;
   }
   state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(state.iterations());
