@@ -6,4 +6,3 @@
 
 #define ZN_HANDON_WEAK __attribute__((weak))
 
-ZN_HANDON_WEAK void HUD_HOOPS_plot() {}

@@ -6,7 +6,6 @@ void update_EFIS_map() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_HITS() {}
 void update_EFIS_mode() {}
 void update_avidyne_PFD() {}
 void update_avidyne_MFD() {}

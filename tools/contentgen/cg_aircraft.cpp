@@ -649,6 +649,16 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.refuel_xyz[2] = 0.1f * a.length;
   CG_panel_layout(a, v);
   v.cockpit_M = -1;
+  // The orbiter's head-up display carries the guidance hoops for its
+  // unpowered approach: the box over the window, above the panel's board.
+  if (a.kind == CG_ORBITER) {
+    v.has_HOOPS_HUD = 1;
+    v.HUD_ctr_x = 512.0f;
+    v.HUD_ctr_y_OLD = 610.0f;
+    for (float& y : v.HUD_ctr_y) y = 610.0f;
+    v.HUD_del_x = 160.0f;
+    v.HUD_del_y = 110.0f;
+  }
 }
 
 // The loader's standard autopilot tuning with the type's own figures in place

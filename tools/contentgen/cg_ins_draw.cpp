@@ -654,6 +654,39 @@ void needle_frame(cairo_t* cr, double w, double h, int frame, const cg_ins_art& 
   else needle(cr, w, h, h * 0.3, std::max(3.0, w * 0.5), 0.3, 0.9, 1.0, false);
 }
 
+// A monitor's bezel over a synthetic picture: open over the window of half
+// sizes 74 by 64 about (0, 7) from the centre (y up); the bomb's monitor
+// carries its steering pad, 30 square about (0, -62).
+void monitor_bezel(cairo_t* cr, double w, double h, bool steering_pad)
+{
+  const double cx = w / 2, cy = h / 2;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.31, 0.33);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.12, 0.13);
+  cairo_set_source(cr, g);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_rectangle(cr, cx - 74, cy - 7 - 64, 148, 128);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, cx - 74, cy - 7 - 64, 148, 128);
+  cairo_stroke(cr);
+  if (!steering_pad) return;
+  const double px = cx, py = cy + 62;
+  cairo_set_source_rgba(cr, 0.2, 0.22, 0.25, 0.85);
+  cairo_rectangle(cr, px - 15, py - 15, 30, 30);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.85, 0.85, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, px - 14.5, py - 14.5, 29, 29);
+  cairo_move_to(cr, px - 10, py), cairo_line_to(cr, px + 10, py);
+  cairo_move_to(cr, px, py - 10), cairo_line_to(cr, px, py + 10);
+  cairo_stroke(cr);
+}
+
 void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w, double h)
 {
   const cg_ins_layer& l = a.layer[li];
@@ -670,6 +703,10 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       }
       break;
     case CG_FR_COVER: {
+      if (a.handler == std::string("update_HITS")) {
+        monitor_bezel(cr, w, h, a.code == 435);
+        break;
+      }
       // Glass glint and, on cards and horizons, the fixed lubber marks.
       const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
       if (a.look == CG_LOOK_HORIZON && li == 3) {

@@ -589,6 +589,9 @@ cg_ins_art art_of(int c)
   }
   if (h == "update_stormscope" || h == "update_HITS") a.w = a.h = 160;
   a.layer[0] = lay(CG_FR_SYMBOLS, 2, 16, 16);
+  // The bomb's TV picture and the camera: a monitor bezel open over the
+  // picture, drawn over it whole.
+  if (c == 435 || c == 589) a.layer[0] = lay(CG_FR_COVER, 1, 160, 160);
   a.layer[3] = h == "update_orb_prim" ? numbers(1) : numbers(5);
   if (c == 188) a.layer[2] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * 9, 14), a.layer[3] = {};
   a.legend.clear();

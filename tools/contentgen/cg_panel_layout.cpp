@@ -88,6 +88,8 @@ void light_single(placer& p, bool turboprop)
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
   p.row(12, 82, {34, 3}, 0.75f, 6);
   if (turboprop) p.row(420, 158, {47, 49, 55}, 0.75f, 10);
+  // The turboprop's integrated displays add the synthetic terrain view.
+  if (turboprop) p.put(191, 680, 215, 0.5f);
   else p.row(420, 158, {47, 51, 53}, 0.75f, 10);
   p.row(585, 158, {62, 66, 67}, 0.75f, 10);
   p.put(106, 512, 456, 0.7f);  // the compass on the glare shield

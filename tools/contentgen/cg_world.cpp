@@ -129,6 +129,16 @@ art_image_struct flame(double r, double g, double b, double length, uint32_t see
 }
 
 // The fire sheet: 12 frames of flickering flame stacked along t, frame k from t = k/12.
+art_image_struct synthetic_surface(double r, double g, double b, uint32_t seed)
+{
+  return fill(64, 64, [=](int s, int t, uint8_t* p) {
+    const bool edge = s < 2 || t < 2;
+    const double n = 0.85 + 0.3 * fractal((s + 0.5) / 64, (t + 0.5) / 64, seed, 3);
+    if (edge) rgb(p, 0.5 * r + 120, 0.5 * g + 120, 0.5 * b + 120);
+    else rgb(p, r * n, g * n, b * n);
+  });
+}
+
 art_image_struct fire_sheet()
 {
   const int fw = 64, fh = 64;
@@ -322,8 +332,11 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
            cairo_fill(cr);
          });
        }},
-      {"HITS1.bmp", [] { return glow(64, 255, 200, 80, 1.5); }},
-      {"HITS2.bmp", [] { return glow(64, 200, 200, 200, 0.8); }},
+      // The synthetic view's dry and wet surfaces, repeated once per grid
+      // cell: a grained earth tone and a water blue, each with a bright line
+      // along the cell's edge so the terrain reads in perspective.
+      {"HITS1.bmp", [] { return synthetic_surface(150, 110, 60, 101); }},
+      {"HITS2.bmp", [] { return synthetic_surface(40, 80, 160, 102); }},
       {"chute.bmp", [] {
          return fill(64, 64, [](int s, int, uint8_t* p) {
            const bool stripe = (s / 8) % 2;
@@ -397,7 +410,7 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
          cg_rand r(95);
          return fill(128, 128, [&](int, int, uint8_t* p) {
            const double v = r.unit() * 255;
-           rgb(p, v * 0.3, v, v * 0.3);
+           rgb(p, v, v, v);  // neutral: its users colour it
          });
        }},
       {"overlays/prop_disc.bmp", [] {
