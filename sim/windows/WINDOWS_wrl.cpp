@@ -30,6 +30,7 @@ constexpr float nearDIM = 1, fog1DIM = 9, fog2DIM = 10, clipDIM = 10;
 constexpr int COL_GLOBE = 43, COL_AIRPORT = 43, COL_PATH_ODD = 73, COL_PATH_EVEN = 74;
 constexpr int COL_MARKER = 71, COL_CROSS = 52, COL_CAPTION = 40;
 constexpr int CHARSET_TEXT = 100, CHARSET_DIGITS = 101;
+constexpr float CAPTION_DX = 900;  // one line each
 constexpr int TEX_OWN_SILHOUETTE = 180;  // the user's aircraft seen from above
 constexpr float MARK = 0.02f;            // half-size of the marker and the cross
 constexpr float START_ALT_FT = 30000;
@@ -232,7 +233,8 @@ void manage_wrl()
 
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-  for (int k = 0; k < 5; ++k) OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], 0, CHARSET_TEXT);
+  for (int k = 0; k < 5; ++k)
+    OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], CAPTION_DX, CHARSET_TEXT);
   OGL_number(COL_CAPTION, 200, 30, lat, 2, 0, CHARSET_DIGITS);
   OGL_number(COL_CAPTION, 200, 20, lon, 3, 0, CHARSET_DIGITS);
 
@@ -279,5 +281,5 @@ void manage_thr()
 
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-  OGL_string(COL_CAPTION, 20, 20, stl.text[288], 0, CHARSET_TEXT);
+  OGL_string(COL_CAPTION, 20, 20, stl.text[288], CAPTION_DX, CHARSET_TEXT);
 }

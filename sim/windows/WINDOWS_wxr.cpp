@@ -53,7 +53,7 @@ void waves_tab()
 {
   float height_ft = atm.wave_height * con.mtrstoft;
   if (BTN_flt_range(130, 315, &height_ft, 3, 1, 0, 20, stl.text[187])) atm.wave_height = height_ft * con.fttomtrs;
-  BTN_display_number(132, 265, atm.wave_length * con.mtrstoft, 5, 0, stl.text[4]);
+  BTN_display_number(132, 265, atm.wave_length * con.mtrstoft, 4, 0, stl.text[4]);
   BTN_display_number(132, 215, atm.wave_speed * con.msctokts, 3, 0, stl.text[5]);
   float dir = static_cast<float>(atm.wave_dir);
   if (BTN_flt_range(130, 165, &dir, 3, 0, 0, 360, stl.text[188])) atm.wave_dir = static_cast<int>(dir);

@@ -15,6 +15,7 @@
 #include "Hl_MNW_windows.h"
 #include "INITNAV_load.h"
 #include "WINDOWS_wrl.h"
+#include "SIM_MAIN_frame.h"
 #include "plat_rand.h"
 #include "settings_window_fixture.h"
 
@@ -64,6 +65,9 @@ protected:
     env.planet = 0;
   }
 };
+
+// The window as the frame step reaches it: through its window dispatch.
+void dispatched() { SIM_default_steps().manage_window(mnw.top_win); }
 
 }  // namespace
 
@@ -176,7 +180,7 @@ protected:
     MACIBM_set_units();
     env.planet = 0;
     ren.current_alpha = 1;
-    ren.plan_zoom = 1;
+    ren.plan_zoom = 7;
     ren.circ_psi_rad = ren.circ_the_rad = 0;
     veh[0].V_ref_ms = 40;
     wrl_svc.startwind = record_start;
@@ -225,11 +229,11 @@ TEST_F(WorldMapDisplay, ClickUnderTheAirportStartsThereAndTheEdgeTakesNoClick)
   // Turned so that the airport lies under the globe's centre.
   manage_at(0);
   ren.circ_psi_rad = (-(-122.3f) - 90) * con.degtorad, ren.circ_the_rad = 47.45f * con.degtorad;
-  for (int k = 0; k < 200; ++k) manage_at(1.0f / 10);
+  for (int k = 0; k < 2; ++k) manage_at(1.0f / 10);
   const float cx = 510, cy = 365;
   frame(manage_wrl, 10, cy, 1);  // on the rectangle's left edge
   EXPECT_TRUE(g_starts.empty());
-  frame(manage_wrl, cx, cy, 1);
+  frame(dispatched, cx, cy, 1);
   ASSERT_EQ(g_starts.size(), 1u);
   EXPECT_EQ(g_starts[0].from, "select airport");
   EXPECT_EQ(msc.loc_apt_wrl, 0);
@@ -261,7 +265,7 @@ TEST_F(WorldMapDisplay, Screenshot)
   flt[0].dob_lat = 47, flt[0].dob_lon = -80, flt[0].dob_ele = 10000;
   ren.circ_psi_rad = 0, ren.circ_the_rad = 0.5f;
   WRL_reset();
-  for (int k = 0; k < 60; ++k) manage_at(1.0f / 10);
+  for (int k = 0; k < 2; ++k) manage_at(1.0f / 10);
   frame(manage_wrl, 600, 400);
   shot("world_map");
 }
@@ -281,17 +285,22 @@ TEST_F(FlightPathDisplay, DrawsTheWholeRegionAndPutsTheDrawnRangeBack)
       planexyz[i][j][1] = 800.0f * std::sin(i * 0.05f) * std::cos(j * 0.04f) + 900.0f;
       planexyz[i][j][2] = env.hi_z - 200.0f * j;
     }
+  // One land texture over the whole grid, its picture not loaded: the
+  // terrain shows white under the light.
+  std::memset(PLOT_planetex, 0, sizeof PLOT_planetex);
+  ren.num_land_texes = 1, ren.tex_vram[0] = 1, ren.tex_tiles[0] = 1, ren.tex_is_water[0] = 0;
   ren.current_alpha = 1;
   ren.circ_psi_rad = 0.6f, ren.circ_the_rad = 0.5f;
   ren.i1_plot = 100, ren.i2_plot = 140, ren.j1_plot = 90, ren.j2_plot = 130;
   open(WIN_FLIGHT_PATH_3D);
   EXPECT_EQ(mnw.win_dx, 1020);
   EXPECT_EQ(mnw.win_dy, 760);
-  frame(manage_thr);
+  frame(dispatched);
   EXPECT_EQ(ren.i1_plot, 100);
   EXPECT_EQ(ren.i2_plot, 140);
   EXPECT_EQ(ren.j1_plot, 90);
   EXPECT_EQ(ren.j2_plot, 130);
   shot("flight_path_3d");
   std::memset(planexyz, 0, sizeof planexyz);
+  ren.num_land_texes = 0, ren.tex_vram[0] = 0, ren.tex_tiles[0] = 0;
 }

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "2_view_frame_env.h"
+#include "HL_BTN_controls.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "Hl_MNW_windows.h"
 #include "WINDOWS_wxr.h"
+#include "SIM_MAIN_frame.h"
 #include "plat_rand.h"
 #include "settings_window_fixture.h"
 
@@ -29,6 +31,9 @@ void calm_weather()
   flt[0].terrain_y_cg = 120;
   WXR_reset();
 }
+
+// The window as the frame step reaches it: through its window dispatch.
+void dispatched() { SIM_default_steps().manage_window(mnw.top_win); }
 
 }  // namespace
 
@@ -178,10 +183,35 @@ TEST_F(WeatherWindowDisplay, RunwayConditionFollowsTheRainFrameToFrame)
   shot("weather_icy_runway");
 }
 
+// Downloading needs the reports applied; not applying them stops the
+// download; every click on the download box asks for a download at once.
+TEST_F(WeatherWindowDisplay, RealWeatherSwitchesGoTogether)
+{
+  const auto centre = [](btn_box b, float* x, float* y) { *x = (b.x1 + b.x2) / 2, *y = (b.y1 + b.y2) / 2; };
+  float dx = 0, dy = 0, ux = 0, uy = 0;
+  centre(BTN_bool_box(670, 440), &dx, &dy);
+  centre(BTN_bool_box(670, 410), &ux, &uy);
+  atm.rwx_next_check_time = 500;
+  click(manage_wxr, dx, dy);
+  EXPECT_EQ(atm.download_rwx, 1);
+  EXPECT_EQ(atm.use_rwx, 1);
+  EXPECT_EQ(atm.rwx_next_check_time, 0.0f);
+  click(manage_wxr, ux, uy);
+  EXPECT_EQ(atm.use_rwx, 0);
+  EXPECT_EQ(atm.download_rwx, 0);
+  atm.rwx_next_check_time = 500;
+  atm.use_rwx = 1;
+  click(manage_wxr, dx, dy);
+  click(manage_wxr, dx, dy);
+  EXPECT_EQ(atm.download_rwx, 0);
+  EXPECT_EQ(atm.use_rwx, 1);
+  EXPECT_EQ(atm.rwx_next_check_time, 0.0f);
+}
+
 TEST_F(WeatherWindowDisplay, RandomButtonDrawsWeatherAndCloses)
 {
   crt_srand(3);
-  click(manage_wxr, mnw.win_dx * 0.5f, 28);
+  click(dispatched, mnw.win_dx * 0.5f, 28);
   EXPECT_EQ(mnw.top_win, WIN_NONE);
   EXPECT_GT(atm.vis_rep, 0.0f);
   EXPECT_NE(atm.base_h_MSL[0], 0.0f);

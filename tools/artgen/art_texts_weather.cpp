@@ -48,7 +48,7 @@ void ART_weather_window_texts(std::map<int, std::string>* texts)
       {397, "Weather"},
       {398, "Water"},
       {525, "uniform-patchy"},
-      {526, "Aurora and Meteors"},
+      {526, "Night Sky"},
   };
   texts->insert(own.begin(), own.end());
 }
