@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -57,12 +58,22 @@ bool open_world_map()
   return true;
 }
 
+// Argument 1 draws the whole frame; 0 leaves the globe's picture out (the
+// marks and captions alone); 2 leaves out the airports and the path as well
+// (the window, the captions and the finish of the frame).
 void BM_WorldMapFrame(benchmark::State& state)
 {
   if (!open_world_map()) {
     state.SkipWithError("no install folder or no display");
     return;
   }
+  static const int globe = ren.DL_planet_map;
+  ren.DL_planet_map = state.range(0) == 1 ? globe : 0;
+  static std::vector<vec_apt_struct> airports;
+  if (airports.empty()) airports = vec_apt;
+  if (state.range(0) == 2) vec_apt.clear();
+  else vec_apt = airports;
+  for (int i = 0; i < SNAP_MAX; ++i) pat.snap[i].chr_dat[0] = state.range(0) == 2 ? 0 : 1;
   unsigned char px[3];
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
@@ -71,7 +82,8 @@ void BM_WorldMapFrame(benchmark::State& state)
     benchmark::DoNotOptimize(px);
   }
   state.counters["airports"] = static_cast<double>(vec_apt.size());
+  vec_apt = airports;
 }
-BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WorldMapFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "1_terrain.h"
 #include "2_plot_path3d.h"
@@ -89,22 +90,58 @@ void face_viewer()
   glRotatef(-turn.lat, 1, 0, 0);
 }
 
+// The airports' places on the unit sphere, made again when the database
+// changes (another size or another first runway end).
+std::vector<float> apt_xyz;
+const void* apt_key = nullptr;
+size_t apt_key_n = 0;
+float apt_key_lat = 0, apt_key_lon = 0;
+
+void globe_xyz(double lat, double lon, double r, float* xyz)
+{
+  const double la = lat * con.degtorad, lo = lon * con.degtorad;
+  xyz[0] = static_cast<float>(r * std::cos(lo) * std::cos(la));
+  xyz[1] = static_cast<float>(r * std::sin(la));
+  xyz[2] = static_cast<float>(-r * std::sin(lo) * std::cos(la));
+}
+
+const std::vector<float>& airport_points()
+{
+  const float lat0 = vec_apt.empty() || vec_apt[0].rwy.empty() ? 0.0f : vec_apt[0].rwy[0].lat;
+  const float lon0 = vec_apt.empty() || vec_apt[0].rwy.empty() ? 0.0f : vec_apt[0].rwy[0].lon;
+  if (apt_key == vec_apt.data() && apt_key_n == vec_apt.size() && apt_key_lat == lat0 && apt_key_lon == lon0)
+    return apt_xyz;
+  apt_key = vec_apt.data(), apt_key_n = vec_apt.size(), apt_key_lat = lat0, apt_key_lon = lon0;
+  apt_xyz.clear();
+  for (const vec_apt_struct& a : vec_apt) {
+    if (a.rwy.empty()) continue;
+    float p[3];
+    globe_xyz(a.rwy[0].lat, a.rwy[0].lon, 1.0, p);
+    apt_xyz.insert(apt_xyz.end(), p, p + 3);
+  }
+  return apt_xyz;
+}
+
 void draw_dots()
 {
   OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   wrl_svc.colour(COL_AIRPORT, 0.25f);
+  const std::vector<float>& apts = airport_points();
+  if (!apts.empty()) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, apts.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(apts.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+  }
+  // The path in one batch of points, the colour changing between vertices.
   glBegin(GL_POINTS);
-  for (const vec_apt_struct& a : vec_apt)
-    if (!a.rwy.empty()) globe_point(a.rwy[0].lat, a.rwy[0].lon, 1.0);
-  glEnd();
   for (int i = 0; i < SNAP_MAX; ++i) {
     const snap_struct& s = pat.snap[i];
     if (s.chr_dat[0] == 0) continue;
     wrl_svc.colour(i % 2 ? COL_PATH_ODD : COL_PATH_EVEN, 0.5f);
-    glBegin(GL_POINTS);
     globe_point(s.lat_lon_ele[0], s.lat_lon_ele[1], (con.planet_rad + s.lat_lon_ele[2]) / con.planet_rad);
-    glEnd();
   }
+  glEnd();
 }
 
 void draw_marker()

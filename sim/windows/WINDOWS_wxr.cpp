@@ -133,7 +133,9 @@ void radar()
   BTN_frame2(RADAR_FRAME_TYPE, RADAR_X1, RADAR_Y1, RADAR_X2 - RADAR_X1, RADAR_Y2 - RADAR_Y1, stl.text[347]);
   const float x1 = RADAR_X1 + RADAR_INSET, y1 = RADAR_Y1 + RADAR_INSET;
   const float x2 = RADAR_X2 - RADAR_INSET, y2 = RADAR_Y2 - RADAR_INSET;
-  radar_tex_plot(x1, y1, x2, y2, x1, y1, x2, y2, COL_RADAR, 1.0f, 0.0f);
+  // The picture is placed from the window's corner, its clip on the screen.
+  radar_tex_plot(x1 + mnw.win_x, y1 + mnw.win_y, x2 + mnw.win_x, y2 + mnw.win_y, x1, y1, x2, y2, COL_RADAR, 1.0f,
+                 0.0f);
   if (BTN_action((RADAR_X1 + RADAR_X2) * 0.5f, 28, 0, 1, stl.text[348]))
     atm.prim_layer = crt_rand() * RADAR_PATTERNS / (CRT_RAND_MAX + 1);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "2_view_frame_env.h"
+#include "4_clouds.h"
 #include "HL_BTN_controls.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -161,6 +162,7 @@ TEST_F(WeatherWindowDisplay, OpensAtItsSizeAndKeepsWindLayersApart)
   EXPECT_EQ(mnw.win_dy, 766);
   const float typed[WIND_LAYERS] = {500, 800, 900};
   for (int i = 0; i < WIND_LAYERS; ++i) atm.set_wind_alt_mtrs[i] = typed[i] * con.fttomtrs;
+  radar_tex_update();  // the world step's picture of the (empty) sky
   frame(manage_wxr);
   for (int i = 0; i < WIND_LAYERS; ++i) EXPECT_NEAR(atm.set_wind_alt_mtrs[i], 1000.0f * (i + 1) * 0.3048f, 0.01f);
   shot("weather");

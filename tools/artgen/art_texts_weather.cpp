@@ -36,7 +36,7 @@ void ART_weather_window_texts(std::map<int, std::string>* texts)
       {186, "runway { The surface of every runway: less grip the wetter or icier it is."},
       {187, "wave height ft { The height of the waves from trough to crest, feet."},
       {188, "wave dir { The direction the waves travel from, degrees."},
-      {250, "Drag with the circling-view keys or the joystick to turn the globe."},
+      {250, "Turn the globe with the circling-view keys or the joystick."},
       {251, "Click an airport to start on its runway,"},
       {252, "or anywhere else to start in the air over that point."},
       {253, "latitude"},
