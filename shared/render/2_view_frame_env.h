@@ -10,6 +10,12 @@
 
 void WORLD_math_all_cases();
 
+// The least thickness of cloud layer 0 or 1, metres: 914.4 for the puff types.
+float ret_min_layer_thick_mtrs(int layer);
+// Rain and storms need a puff layer: with clamp 0 the lower layer's type is
+// raised a step for each that lacks one; otherwise they are lowered instead.
+void limit_cloud_typ_rat(int clamp);
+
 // The calendar date and time of day the system clock gives, local time.
 // Tests set their own source; null restores the system's.
 using env_wall_clock = std::tm (*)();

@@ -1,5 +1,6 @@
 // Steps of the environment step kept in their own files.
 #pragma once
+#include "2_view_frame_env.h"
 
 // The weather reports: the check interval, the download and applying a report.
 void ENV_weather_reports();
@@ -12,8 +13,3 @@ void ENV_cloud_limits();
 // Rain, snow, hail and cloud density around the aircraft, eased toward what
 // the cloud density field holds there.
 void ENV_precipitation();
-// The least thickness of cloud layer 0 or 1, metres: 914.4 for the puff types.
-float ret_min_layer_thick_mtrs(int layer);
-// Rain and storms need a puff layer: with clamp 0 the lower layer's type is
-// raised a step for each that lacks one; otherwise they are lowered instead.
-void limit_cloud_typ_rat(int clamp);

@@ -37,6 +37,8 @@
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
 #include "WINDOWS_wrn.h"
+#include "WINDOWS_wrl.h"
+#include "WINDOWS_wxr.h"
 
 namespace {
 
@@ -76,6 +78,9 @@ void manage_window(int id)
   if (id == WIN_SPECIAL_ACF) return manage_acf();
   if (id == WIN_RECORDER) return manage_fdr();
   if (id == WIN_WEIGHT) return manage_wgt();
+  if (id == WIN_WEATHER) return manage_wxr();
+  if (id == WIN_WORLD_MAP) return manage_wrl();
+  if (id == WIN_FLIGHT_PATH_3D) return manage_thr();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (id == WIN_AIRPORT) return manage_apt();
   if (id == WIN_TIME) return manage_tim();

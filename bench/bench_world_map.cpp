@@ -1,0 +1,89 @@
+// The world map's frame: the globe with every airport of the generated
+// database as a dot and a full path of 6000 snapshots, drawn into a 1024 x 768
+// window and read back to finish the frame. Needs the generated install
+// folder and a display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_world_map
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_windows.h"
+#include "INITNAV.h"
+#include "INITNAV_load.h"
+#include "INITNAV_region.h"
+#include "WINDOWS_wrl.h"
+#include "hl_gl.h"
+#include "plat_events.h"
+
+namespace {
+
+constexpr int W = 1024, H = 768;
+
+bool open_world_map()
+{
+  static int opened = -1;
+  if (opened >= 0) return opened == 1;
+  const std::string install = std::string(ZN_BENCH_INSTALL_DIR) + "/";
+  opened = 0;
+  if (!std::filesystem::exists(install + "Resources")) return false;
+  MACIBM_init_records(install);
+  set_planet_specs(0);
+  read_planet_nav();
+  PLAT_register_class(IBM_handlewin);
+  mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
+  MACIBM_res_in_force();
+  MACIBM_design_frame();
+  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
+  OGL_init_caps();
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  NAV_build_planet_globe();
+  opened = 1;
+  ren.current_alpha = 1.0f;
+  ren.plan_zoom = 1.0f;
+  mnw.prd_UI = 1.0f / 60;
+  for (int i = 0; i < SNAP_MAX; ++i) {
+    pat.snap[i].chr_dat[0] = 1;
+    pat.snap[i].lat_lon_ele[0] = 30.0 + 0.004 * i;
+    pat.snap[i].lat_lon_ele[1] = -120.0 + 0.01 * i;
+    pat.snap[i].lat_lon_ele[2] = 10000.0;
+  }
+  MACIBM_startwind(18, "world map bench");
+  mnw.mx = mnw.my = 400;
+  return true;
+}
+
+// Argument 1 draws the whole frame; 0 leaves the globe's picture out (the
+// marks and captions alone); 2 leaves out the airports and the path as well
+// (the window, the captions and the finish of the frame).
+void BM_WorldMapFrame(benchmark::State& state)
+{
+  if (!open_world_map()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  static const int globe = ren.DL_planet_map;
+  ren.DL_planet_map = state.range(0) == 1 ? globe : 0;
+  static std::vector<vec_apt_struct> airports;
+  if (airports.empty()) airports = vec_apt;
+  if (state.range(0) == 2) vec_apt.clear();
+  else vec_apt = airports;
+  for (int i = 0; i < SNAP_MAX; ++i) pat.snap[i].chr_dat[0] = state.range(0) == 2 ? 0 : 1;
+  unsigned char px[3];
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    manage_wrl();
+    OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
+    benchmark::DoNotOptimize(px);
+  }
+  state.counters["airports"] = static_cast<double>(vec_apt.size());
+  vec_apt = airports;
+}
+BENCHMARK(BM_WorldMapFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,306 @@
+// The world map: the globe following the circling view, the point under the
+// pointer, a click starting at the nearest airport or in the air, the path's
+// colours; drawn in a real window with the start recorded. And the 3-D
+// flight-path window over a small hilly region.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "HL_TYPES.h"
+#include "HL_TYPES_region.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_windows.h"
+#include "INITNAV_load.h"
+#include "WINDOWS_wrl.h"
+#include "SIM_MAIN_frame.h"
+#include "plat_rand.h"
+#include "settings_window_fixture.h"
+
+namespace {
+
+struct start_call {
+  int win;
+  std::string from;
+};
+std::vector<start_call> g_starts;
+std::vector<std::pair<int, float>> g_colours;
+void record_start(int win, std::string from) { g_starts.push_back({win, std::move(from)}); }
+void record_colour(int index, float a) { g_colours.emplace_back(index, a); }
+
+vec_apt_struct airport(const char* id, float lat, float lon, bool with_runway = true)
+{
+  vec_apt_struct a{};
+  std::strcpy(a.apt_id, id);
+  a.apt_type = 1;
+  if (with_runway) {
+    vec_rwy_struct r{};
+    r.lat = lat, r.lon = lon;
+    std::strcpy(r.num_str, "09");
+    r.len = 3000;
+    a.rwy.push_back(r);
+  }
+  return a;
+}
+
+class WorldMapClick : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    MACIBM_set_units();
+    env.planet = 0;
+    wrl_svc.startwind = record_start;
+    g_starts.clear();
+    stg.cus_lat = stg.cus_lon = stg.cus_alt = stg.cus_psi = stg.cus_v = -1;
+    msc.loc_apt_wrl = -1;
+    veh[0].V_ref_ms = 40;
+    con.sl_r_met = 1.0f;
+  }
+  void TearDown() override
+  {
+    wrl_svc = WRL_default_services();
+    vec_apt.clear();
+    env.planet = 0;
+  }
+};
+
+// The window as the frame step reaches it: through its window dispatch.
+void dispatched() { SIM_default_steps().manage_window(mnw.top_win); }
+
+}  // namespace
+
+TEST(WorldMapTurn, ClosesASixthOfTheWayEachFrameAtSixtyFrames)
+{
+  struct row {
+    wrl_turn from;
+    float view_lon, view_lat;
+    wrl_turn to;
+  };
+  const row rows[] = {
+      {{0, 0}, 60, 30, {10, 5}},
+      // The short way round the date line, both ways.
+      {{170, 0}, -170, 0, {170 + 20.0f / 6, 0}},
+      {{-175, 0}, 173, 0, {-177, 0}},
+      {{179, 0}, -179, 0, {179 + 2.0f / 6, 0}},
+      // Latitude's remaining way is limited to 90 degrees.
+      {{0, 80}, 0, -80, {0, 65}},
+  };
+  for (const row& r : rows) {
+    const wrl_turn t = WRL_turn_toward(r.from, r.view_lon, r.view_lat, 1.0f / 60);
+    EXPECT_NEAR(t.lon, r.to.lon, 1e-3f) << r.from.lon << " to " << r.view_lon;
+    EXPECT_NEAR(t.lat, r.to.lat, 1e-3f) << r.from.lat << " to " << r.view_lat;
+  }
+  // Frame after frame the remaining turn shrinks by five sixths.
+  wrl_turn t{0, 0};
+  for (int n = 1; n <= 12; ++n) {
+    t = WRL_turn_toward(t, 90, 45, 1.0f / 60);
+    EXPECT_NEAR(90 - t.lon, 90 * std::pow(5.0 / 6, n), 1e-3) << n;
+    EXPECT_NEAR(45 - t.lat, 45 * std::pow(5.0 / 6, n), 1e-3) << n;
+  }
+}
+
+TEST(WorldMapPointer, RectangleSpansNinetyDegreesEachWayAroundTheCentre)
+{
+  const wrl_turn t{30, 20};
+  struct row {
+    float mx, my, lat, lon;
+  } rows[] = {
+      {510, 365, 20, -120},   // the centre
+      {1010, 365, 20, -30},   // the right edge: 90 degrees on
+      {10, 365, 20, 150},     // the left edge, wrapped into -180..180
+      {2000, 365, 20, -30},   // beyond the edge: held at it
+      {510, 720, 90, -120},   // the top: latitude held at the pole
+      {510, 10, -70, -120},
+  };
+  for (const row& r : rows) {
+    float lat = 0, lon = 0;
+    WRL_pointer(r.mx, r.my, 10, 10, 1010, 720, t, &lat, &lon);
+    EXPECT_NEAR(lat, r.lat, 1e-3f) << r.mx << "," << r.my;
+    EXPECT_NEAR(lon, r.lon, 1e-3f) << r.mx << "," << r.my;
+  }
+  // A rectangle without width or height puts the pointer at the centre.
+  float lat = 0, lon = 0;
+  WRL_pointer(700, 600, 10, 10, 10, 10, t, &lat, &lon);
+  EXPECT_FLOAT_EQ(lat, 20);
+  EXPECT_FLOAT_EQ(lon, -120);
+}
+
+TEST_F(WorldMapClick, NearAnAirportStartsOnItsRunway)
+{
+  // The nearer of two; one without a runway is never chosen.
+  vec_apt = {airport("KFAR", 46.0f, -119.0f), airport("KNOR", 47.5f, -122.0f, false),
+             airport("KTST", 47.45f, -122.3f)};
+  WRL_click(48.5f, -121.5f);  // 1.32 degrees off
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].win, WIN_NONE);
+  EXPECT_EQ(g_starts[0].from, "select airport");
+  EXPECT_EQ(msc.loc_apt_wrl, 2);
+  EXPECT_EQ(stg.cus_alt, -1);
+  // The first of two equally near.
+  vec_apt = {airport("AAAA", 10, 11), airport("BBBB", 10, 9)};
+  float d = 0;
+  EXPECT_EQ(WRL_nearest_airport(10, 10, &d), 0);
+  EXPECT_FLOAT_EQ(d, 1);
+  vec_apt.clear();
+  EXPECT_EQ(WRL_nearest_airport(10, 10, &d), -1);
+}
+
+TEST_F(WorldMapClick, AwayFromAirportsStartsHighOverThePointHeadingNorth)
+{
+  vec_apt = {airport("KTST", 47.45f, -122.3f)};
+  con.sl_r_met = 0.9f;
+  WRL_click(47.45f, -124.2f);  // 1.9 degrees: beyond the reach of 1.8
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].from, "planet region");
+  EXPECT_EQ(msc.loc_apt_wrl, -1);
+  EXPECT_FLOAT_EQ(stg.cus_lat, 47.45f);
+  EXPECT_FLOAT_EQ(stg.cus_lon, -124.2f);
+  EXPECT_NEAR(stg.cus_alt, 9144.0f, 0.01f);
+  EXPECT_EQ(stg.cus_psi, 0);
+  EXPECT_NEAR(stg.cus_v, 2 * 40 * std::sqrt(1.225f / 0.9f), 1e-3f);
+  // Mars's tiles are larger: 3.9 degrees reach.
+  env.planet = 1;
+  g_starts.clear();
+  WRL_click(47.45f, -125.8f);
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].from, "select airport");
+  EXPECT_EQ(msc.loc_apt_wrl, 0);
+}
+
+// ---------------------------------------------------------------- drawn
+
+class WorldMapDisplay : public SettingsWindowDisplay {
+protected:
+  void SetUp() override
+  {
+    SettingsWindowDisplay::SetUp();
+    if (IsSkipped()) return;
+    MACIBM_set_units();
+    env.planet = 0;
+    ren.current_alpha = 1;
+    ren.plan_zoom = 7;
+    ren.circ_psi_rad = ren.circ_the_rad = 0;
+    veh[0].V_ref_ms = 40;
+    wrl_svc.startwind = record_start;
+    g_starts.clear();
+    vec_apt = {airport("KTST", 47.45f, -122.3f)};
+    open(WIN_WORLD_MAP);
+  }
+  void TearDown() override
+  {
+    wrl_svc = WRL_default_services();
+    vec_apt.clear();
+    std::memset(&pat.snap, 0, sizeof pat.snap);
+    SettingsWindowDisplay::TearDown();
+  }
+  void manage_at(float prd)
+  {
+    mnw.prd_UI = prd;
+    frame(manage_wrl);
+  }
+};
+
+TEST_F(WorldMapDisplay, FirstTurnDrawnThroughTheGeneratorThenFollowsTheView)
+{
+  EXPECT_EQ(mnw.win_dx, 1020);
+  EXPECT_EQ(mnw.win_dy, 750);
+  WRL_reset();
+  crt_srand(77);
+  const float lon0 = crt_rand() * 360.0f / 32767 - 180, lat0 = crt_rand() * 180.0f / 32767 - 90;
+  crt_srand(77);
+  manage_at(0);
+  EXPECT_FLOAT_EQ(WRL_turn().lon, lon0);
+  EXPECT_FLOAT_EQ(WRL_turn().lat, lat0);
+  // Kept across openings; then one frame at 60 a second closes a sixth.
+  MACIBM_startwind(WIN_NONE, "test");
+  open(WIN_WORLD_MAP);
+  ren.circ_psi_rad = 0.5f, ren.circ_the_rad = 0.2f;
+  manage_at(1.0f / 60);
+  const wrl_turn want = WRL_turn_toward({lon0, lat0}, 0.5f * con.radtodeg, 0.2f * con.radtodeg, 1.0f / 60);
+  EXPECT_NEAR(WRL_turn().lon, want.lon, 1e-3f);
+  EXPECT_NEAR(WRL_turn().lat, want.lat, 1e-3f);
+  EXPECT_TRUE(g_starts.empty());
+}
+
+TEST_F(WorldMapDisplay, ClickUnderTheAirportStartsThereAndTheEdgeTakesNoClick)
+{
+  // Turned so that the airport lies under the globe's centre.
+  manage_at(0);
+  ren.circ_psi_rad = (-(-122.3f) - 90) * con.degtorad, ren.circ_the_rad = 47.45f * con.degtorad;
+  for (int k = 0; k < 2; ++k) manage_at(1.0f / 10);
+  const float cx = 510, cy = 365;
+  frame(manage_wrl, 10, cy, 1);  // on the rectangle's left edge
+  EXPECT_TRUE(g_starts.empty());
+  frame(dispatched, cx, cy, 1);
+  ASSERT_EQ(g_starts.size(), 1u);
+  EXPECT_EQ(g_starts[0].from, "select airport");
+  EXPECT_EQ(msc.loc_apt_wrl, 0);
+}
+
+TEST_F(WorldMapDisplay, PathSnapshotsAlternateColours)
+{
+  for (int i : {3, 4, 5, 10}) {
+    pat.snap[i].chr_dat[0] = 1;
+    pat.snap[i].lat_lon_ele[0] = 40 + i, pat.snap[i].lat_lon_ele[1] = -100, pat.snap[i].lat_lon_ele[2] = 3000;
+  }
+  g_colours.clear();
+  wrl_svc.colour = record_colour;
+  manage_at(0);
+  // The globe, the airports, the four snapshots, the marker, the cross.
+  const std::vector<std::pair<int, float>> want = {{43, 1.0f}, {43, 0.25f}, {73, 0.5f}, {74, 0.5f},
+                                                   {73, 0.5f}, {74, 0.5f},  {71, 1.0f}, {52, 0.25f}};
+  EXPECT_EQ(g_colours, want);
+}
+
+TEST_F(WorldMapDisplay, Screenshot)
+{
+  NAV_build_planet_globe();
+  for (int i = 0; i < 400; ++i) {
+    pat.snap[i].chr_dat[0] = 1;
+    pat.snap[i].lat_lon_ele[0] = 30 + 0.05 * i, pat.snap[i].lat_lon_ele[1] = -100 + 0.1 * i;
+    pat.snap[i].lat_lon_ele[2] = 10000;
+  }
+  flt[0].dob_lat = 47, flt[0].dob_lon = -80, flt[0].dob_ele = 10000;
+  ren.circ_psi_rad = 0, ren.circ_the_rad = 0.5f;
+  WRL_reset();
+  for (int k = 0; k < 2; ++k) manage_at(1.0f / 10);
+  frame(manage_wrl, 600, 400);
+  shot("world_map");
+}
+
+// ---------------------------------------------------------------- the 3-D flight path
+
+class FlightPathDisplay : public SettingsWindowDisplay {};
+
+TEST_F(FlightPathDisplay, DrawsTheWholeRegionAndPutsTheDrawnRangeBack)
+{
+  MACIBM_set_units();
+  env.planet = 0;
+  env.lo_x = -45000, env.hi_x = 45000, env.lo_z = -40000, env.hi_z = 40000;
+  for (int i = 0; i < REGN_IDIM; i++)
+    for (int j = 0; j < REGN_JDIM; j++) {
+      planexyz[i][j][0] = env.lo_x + 200.0f * i;
+      planexyz[i][j][1] = 800.0f * std::sin(i * 0.05f) * std::cos(j * 0.04f) + 900.0f;
+      planexyz[i][j][2] = env.hi_z - 200.0f * j;
+    }
+  // One land texture over the whole grid, its picture not loaded: the
+  // terrain shows white under the light.
+  std::memset(PLOT_planetex, 0, sizeof PLOT_planetex);
+  ren.num_land_texes = 1, ren.tex_vram[0] = 1, ren.tex_tiles[0] = 1, ren.tex_is_water[0] = 0;
+  ren.current_alpha = 1;
+  ren.circ_psi_rad = 0.6f, ren.circ_the_rad = 0.5f;
+  ren.i1_plot = 100, ren.i2_plot = 140, ren.j1_plot = 90, ren.j2_plot = 130;
+  open(WIN_FLIGHT_PATH_3D);
+  EXPECT_EQ(mnw.win_dx, 1020);
+  EXPECT_EQ(mnw.win_dy, 760);
+  frame(dispatched);
+  EXPECT_EQ(ren.i1_plot, 100);
+  EXPECT_EQ(ren.i2_plot, 140);
+  EXPECT_EQ(ren.j1_plot, 90);
+  EXPECT_EQ(ren.j2_plot, 130);
+  shot("flight_path_3d");
+  std::memset(planexyz, 0, sizeof planexyz);
+  ren.num_land_texes = 0, ren.tex_vram[0] = 0, ren.tex_tiles[0] = 0;
+}
