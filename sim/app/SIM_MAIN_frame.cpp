@@ -32,9 +32,11 @@
 #include "integ_acf.h"
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
+#include "WINDOWS_dat.h"
 #include "WINDOWS_fdr.h"
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
+#include "WINDOWS_ren.h"
 #include "WINDOWS_wrn.h"
 
 namespace {
@@ -75,6 +77,10 @@ void manage_window(int id)
   if (id == WIN_SPECIAL_ACF) return manage_acf();
   if (id == WIN_RECORDER) return manage_fdr();
   if (id == WIN_WEIGHT) return manage_wgt();
+  if (id == WIN_DATA) return manage_dat();
+  if (id == WIN_SOUND) return manage_snd();
+  if (id == WIN_RENDERING) return manage_ren();
+  if (id == WIN_PLANET) return manage_env();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }

@@ -72,6 +72,8 @@ void ART_data_set_texts(std::map<int, std::string>* texts);
 // The failures, warnings and special-aircraft windows' texts, by text number.
 void ART_failure_window_texts(std::map<int, std::string>* texts);
 void ART_map_window_texts(std::map<int, std::string>* texts);  // the simulator's map window
+// The data input and output window and the settings windows, by text number.
+void ART_data_window_texts(std::map<int, std::string>* texts);
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
