@@ -257,6 +257,8 @@ void DAT_graph_scan(dat_graph* g)
         g->maxdata[s] = std::max(g->maxdata[s], std::fabs(v));
       }
   }
+  // Nothing recorded: the axis starts at 0 rather than at the search's start.
+  if (g->mintime > g->maxtime) g->mintime = g->maxtime = 0;
 }
 
 void DAT_graph_mouse(dat_graph* g, float mx, float my, float prd)

@@ -163,7 +163,10 @@ TEST_F(DataGraph, NoSamplesNoCurves)
 {
   DAT_graph_scan(&g);
   DAT_graph_mouse(&g, 512, 400, 0.02f);
-  EXPECT_EQ(g.left_time, g.mintime);
+  // The axis starts at 0, not at the search's starting value.
+  EXPECT_EQ(g.mintime, 0);
+  EXPECT_EQ(g.maxtime, 0);
+  EXPECT_EQ(g.left_time, 0);
   std::vector<dat_segment> pieces;
   int cursor = 5;
   DAT_graph_curves(g, &pieces, &cursor);

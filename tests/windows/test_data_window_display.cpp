@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -12,12 +13,16 @@
 
 #include "HL_BTN_controls.h"
 #include "HL_DATAOUT.h"
+#include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_dat.h"
+#include "plat_socket.h"
 #include "settings_window_fixture.h"
+
+#include <poll.h>
 
 namespace {
 
@@ -25,6 +30,10 @@ class DataWindowDisplay : public SettingsWindowDisplay {
 protected:
   void SetUp() override
   {
+    // The link opens at program start, before any window: here on a free port.
+    g_NET_inited = 0;
+    NET_set_local_port(0);
+    NET_re_init();
     SettingsWindowDisplay::SetUp();
     if (IsSkipped()) return;
     for (int* sel : {mnw.Binet, mnw.Bdisk, mnw.Bgraf, mnw.Breal}) std::fill(sel, sel + DATA_SETS, 0);
@@ -35,6 +44,14 @@ protected:
         for (float& s : pos) s = no_apply;
     stg.datW_tab = 0;
     open(WIN_DATA);
+  }
+  void TearDown() override
+  {
+    SettingsWindowDisplay::TearDown();
+    std::fill(std::begin(net.use_ip), std::end(net.use_ip), 0);
+    NET_close();
+    g_NET_inited = 0;
+    NET_set_local_port(NET_PORT);
   }
   static void dispatch() { sim_steps.manage_window(mnw.top_win); }
   void tab(int t)
@@ -77,8 +94,8 @@ TEST_F(DataWindowDisplay, SetListBoxesAndLimits)
   // A 17th set shown on the screen.
   for (int s = 20; s < 36; ++s) set_box(s, 3);
   EXPECT_EQ(std::count(mnw.Breal, mnw.Breal + DATA_SETS, 1), 16);
-  set_box(3, 3);
-  EXPECT_EQ(mnw.Breal[3], 1);
+  set_box(40, 3);
+  EXPECT_EQ(mnw.Breal[40], 1);
   EXPECT_EQ(mnw.Breal[20], 0);
   // The element switches.
   for (int r = 0; r < 3; ++r) {
@@ -124,7 +141,9 @@ TEST_F(DataWindowDisplay, GraphTab)
   dat_grf.zoom = 1;
   frame(dispatch, 500, 400);
   EXPECT_FLOAT_EQ(dat_grf.mintime, 10);
-  EXPECT_NEAR(dat_grf.look_time, 10 + dat_grf.rel_time, 1e-3);
+  // With nothing recorded the view stood at 0; now it starts at the oldest sample.
+  EXPECT_FLOAT_EQ(dat_grf.left_time, 10);
+  EXPECT_NEAR(dat_grf.look_time, dat_grf.left_time + dat_grf.rel_time, 1e-3);
   // The mouse left of the graph scrolls back ten seconds a second.
   dat_grf.left_time = 14;
   mnw.prd_UI = 0.1f;
@@ -133,6 +152,33 @@ TEST_F(DataWindowDisplay, GraphTab)
   frame(dispatch, 500, 400);
   shot("data_graph");
 }
+
+// A socket on a free loopback port that counts the datagrams reaching it.
+class Receiver {
+public:
+  Receiver()
+  {
+    int step = 0;
+    fd_ = PLAT_udp_open(0, 1 << 16, &step);
+  }
+  ~Receiver() { PLAT_udp_close(fd_); }
+  int port() const { return PLAT_udp_port(fd_); }
+  int count(int wait_ms)
+  {
+    int n = 0;
+    char buf[2048];
+    for (int guard = 0; guard < 100; ++guard) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, wait_ms) <= 0) break;
+      uint32_t from = 0;
+      if (PLAT_udp_recv(fd_, buf, sizeof buf, &from) >= 5) ++n;
+    }
+    return n;
+  }
+
+private:
+  int fd_ = -1;
+};
 
 TEST_F(DataWindowDisplay, PeerTabs)
 {
@@ -160,7 +206,28 @@ TEST_F(DataWindowDisplay, PeerTabs)
   tab(2);
   shot("data_multiplayer");
   prf_net_data_input = prf_net_remote_control = 0;
-  std::fill(std::begin(net.use_ip), std::end(net.use_ip), 0);
+}
+
+// A port edited on the network tab takes effect in the same frame: the next
+// datagram to the data receiver goes to the new port.
+TEST_F(DataWindowDisplay, EditedPortTakesEffectAtOnce)
+{
+  Receiver first, second;
+  ASSERT_GT(first.port(), 0);
+  ASSERT_GT(second.port(), 0);
+  tab(3);
+  std::strcpy(net.their_ip_str[20], "127.0.0.1");
+  std::snprintf(net.their_port_str[20], PORT_STR_DIM, "%d", first.port());
+  net.use_ip[20] = 1;
+  frame(dispatch);
+  char rec[8] = {};
+  NET_send("DATA", rec, sizeof rec, 20);
+  EXPECT_EQ(first.count(500), 1);
+  std::snprintf(net.their_port_str[20], PORT_STR_DIM, "%d", second.port());
+  frame(dispatch);
+  NET_send("DATA", rec, sizeof rec, 20);
+  EXPECT_EQ(second.count(500), 1);
+  EXPECT_EQ(first.count(50), 0);
 }
 
 }  // namespace

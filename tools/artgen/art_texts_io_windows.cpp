@@ -74,21 +74,21 @@ const std::pair<int, const char*> kSettingsWindowTexts[] = {
     {284, "A speech voice is installed: the warnings, the controllers and the checklists can be spoken."},
     {285, "No speech voice is installed: spoken texts can only be shown on the screen."},
     {287, "Sounds are played through the default sound device."},
-    // Rendering window: panels.
-    {400, "Screen and Language"},
-    {401, "Clouds"},
+    // Rendering window: panels, top to bottom 400, 401, 539, 402.
+    {400, "Screen"},
+    {401, "Traffic, Scenery and Language"},
     {402, "View and Frame Rate"},
-    {539, "Scenery and Traffic"},
+    {539, "Clouds"},
     // Screen.
     {118, "extreme-very high-high-medium-low"},
     {119, "texture resolution|"},
     {120, "|switch the screen to this mode { The screen changes to the resolution and colour depth asked "
           "for when the program starts."},
-    {121, "screen width|"},
-    {122, "|height"},
-    {123, "16-bit colour-32-bit colour"},
+    {121, "resolution|"},
+    {122, "x|"},
+    {123, "16 bits-32 bits"},
     {214, "colour depth|"},
-    // Traffic and scenery.
+    // Traffic and scenery; the language buttons share their panel.
     {124, "number of aircraft|{ Your aircraft and the other traffic, 1 to 10."},
     {135, "terrain detail|{ How finely the ground mesh follows the terrain, 0 to 5."},
     {136, "|terrain distance { How far the detailed ground reaches, 0 to 20."},
@@ -108,11 +108,11 @@ const std::pair<int, const char*> kSettingsWindowTexts[] = {
     // View.
     {137, "field of view|deg"},
     {138, "frame-rate limit|/sec { The simulator draws no more frames a second than this."},
-    {139, "|lateral offset, deg"},
-    {140, "|lateral offset, ratio"},
-    {141, "|vertical offset, deg"},
-    {142, "|vertical offset, ratio"},
-    {583, "|roll offset, deg"},
+    {139, "lateral offset, deg|"},
+    {140, "|ratio"},
+    {141, "vertical offset, deg|"},
+    {142, "|ratio"},
+    {583, "roll offset, deg|"},
     {537, "|vertical view 1 { Tilts the view of this screen for an upper display of a multi-screen set."},
     {538, "|vertical view 2 { Tilts the view of this screen for a lower display of a multi-screen set."},
     // Read-outs.
