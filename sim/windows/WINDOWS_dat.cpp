@@ -70,8 +70,7 @@ void set_list()
     BTN_bool(x + 18, y, &mnw.Bdisk[i], stl.text[534], CHECK_BOX);
     BTN_bool(x + 36, y, &mnw.Bgraf[i], stl.text[535], CHECK_BOX);
     BTN_bool(x + 54, y, &mnw.Breal[i], stl.text[536], CHECK_BOX);
-    const int digits = i >= 100 ? 3 : 2;
-    OGL_number(37, x - 12 - 6 * static_cast<float>(digits), y, static_cast<float>(i), digits, 0, CHARSET_DIGITS);
+    OGL_number(37, DAT_set_number_x(i, x), y, static_cast<float>(i), DAT_set_number_digits(i), 0, CHARSET_DIGITS);
     in_out_dat(DAT_NAME, i, static_cast<int>(x + 68) * 1000 + static_cast<int>(y));
   }
   DAT_limit_selection(mnw.Bgraf, DATA_SETS, DAT_MOST_GRAPHED);
@@ -217,6 +216,10 @@ void DAT_set_place(int i, float* x, float* y)
     return;
   }
 }
+
+int DAT_set_number_digits(int i) { return i >= 100 ? 3 : 2; }
+
+float DAT_set_number_x(int i, float x) { return x - 12 - 6 * static_cast<float>(DAT_set_number_digits(i)); }
 
 void DAT_limit_selection(int* sel, int n, int most)
 {

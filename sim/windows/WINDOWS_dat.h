@@ -16,6 +16,10 @@ void util_inet_string(float y, const std::string& line1, const std::string& line
 // ---------------------------------------------------------------- the set list
 // Where set i (0 to 112) stands in the list: its column's x and its row's y.
 void DAT_set_place(int i, float* x, float* y);
+// The set's number left of its boxes in column x: two digits, three from
+// set 100 on, its right end kept.
+int DAT_set_number_digits(int i);
+float DAT_set_number_x(int i, float x);
 // Clears the lowest-numbered set entry of sel[0 .. n-1] when more than `most`
 // are set; one entry per call, as the window does once a frame.
 void DAT_limit_selection(int* sel, int n, int most);

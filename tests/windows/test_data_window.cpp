@@ -35,6 +35,11 @@ TEST(DataWindowSetList, ColumnsAndBlankRows)
     EXPECT_EQ(x, c.x) << "set " << c.set;
     EXPECT_EQ(y, c.y) << "set " << c.set;
   }
+  // Set 100's number has a third digit, six units further left than 99's.
+  EXPECT_EQ(DAT_set_number_digits(99), 2);
+  EXPECT_EQ(DAT_set_number_digits(100), 3);
+  EXPECT_EQ(DAT_set_number_x(99, 780), 756);
+  EXPECT_EQ(DAT_set_number_x(100, 780), 750);
 }
 
 // One entry a call: the lowest-numbered set goes, never one over the limit
