@@ -19,6 +19,7 @@
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_dat.h"
+#include "hl_gl.h"
 #include "plat_socket.h"
 #include "settings_window_fixture.h"
 
@@ -228,6 +229,44 @@ TEST_F(DataWindowDisplay, EditedPortTakesEffectAtOnce)
   NET_send("DATA", rec, sizeof rec, 20);
   EXPECT_EQ(second.count(500), 1);
   EXPECT_EQ(first.count(50), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The element report's propeller and wing groups drawn one after the other,
+// as the overlay draws them over the view; looked at in its screen shot.
+TEST_F(DataWindowDisplay, ElementReportDrawn)
+{
+  static const veh_struct no_aircraft{};
+  static const flt_struct no_flight{};
+  veh[0] = no_aircraft;
+  flt[0] = no_flight;
+  con.msctokts = 1.9438445f;
+  con.lcl_a = 340;
+  veh[0].num_engines = veh[0].num_thrustpoints = 1;
+  veh[0].els[0] = 5;
+  veh[0].part_eq[8] = veh[0].part_eq[9] = 1;
+  veh[0].els[8] = veh[0].els[9] = 3;
+  for (int n : {0, 8, 9})
+    for (int i = 0; i < ACF_ELEMS; ++i)
+      for (int j = 0; j < FLT_CLOCKS; ++j) {
+        flt[0].v_el[n][i][j] = 60 + 10 * static_cast<float>(i) + static_cast<float>(j);
+        flt[0].alpha_el[n][i][j] = 2.5f + static_cast<float>(i);
+        flt[0].del_dir[n][i][j] = -1.5f;
+        flt[0].downwash_deg[n][i] = 0.75f;
+      }
+  part_rep_reset();
+  MACIBM_startwind(WIN_NONE, "element report test");
+  glClearColor(0.3f, 0.5f, 0.8f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  float y = mnw.y_off + 735;
+  part_rep(0, &y);
+  part_rep(1, &y);
+  // A propeller of seven lines under its name, two wings of six, 20 after each.
+  EXPECT_FLOAT_EQ(y, mnw.y_off + 735 - (70 + 20) - 2 * (60 + 20));
+  shot("element_report");
 }
 
 }  // namespace
