@@ -29,4 +29,3 @@ __attribute__((weak)) int ZNPGetNumberPlanesToHandle(int numacf, int)
 __attribute__((weak)) void plot_OBJ7() { scn_step("aircraft"); }
 
 __attribute__((weak)) void plot_atc_options(int) { scn_step("atc_options"); }
-__attribute__((weak)) void part_rep(int, float*) { scn_step("part_report"); }

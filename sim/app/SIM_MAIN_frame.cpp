@@ -33,9 +33,11 @@
 #include "integ_wrl.h"
 #include "SIM_NETPULSE.h"
 #include "WINDOWS_atm.h"
+#include "WINDOWS_dat.h"
 #include "WINDOWS_fdr.h"
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
+#include "WINDOWS_ren.h"
 #include "WINDOWS_wrn.h"
 #include "WINDOWS_wrl.h"
 #include "WINDOWS_wxr.h"
@@ -81,6 +83,10 @@ void manage_window(int id)
   if (id == WIN_WEATHER) return manage_wxr();
   if (id == WIN_WORLD_MAP) return manage_wrl();
   if (id == WIN_FLIGHT_PATH_3D) return manage_thr();
+  if (id == WIN_DATA) return manage_dat();
+  if (id == WIN_SOUND) return manage_snd();
+  if (id == WIN_RENDERING) return manage_ren();
+  if (id == WIN_PLANET) return manage_env();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (id == WIN_AIRPORT) return manage_apt();
   if (id == WIN_TIME) return manage_tim();

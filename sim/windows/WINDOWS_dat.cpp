@@ -1,0 +1,386 @@
+// The data input and output window: four tabs, the set list, the graph of
+// the recorded sets, and the peers (tab 2 the other players' aircraft, tab 3
+// the monitors, masters, instructor, motion platform and data receivers).
+#include "WINDOWS_dat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "HL_BTN.h"
+#include "HL_BTN_controls.h"
+#include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
+#include "HL_MATH_FUN.h"
+#include "HL_NET_send.h"
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+
+dat_graph dat_grf;
+
+dat_graph::dat_graph()
+{
+  for (auto& slot : show)
+    for (int& k : slot) k = 1;
+  for (float& m : maxdata) m = 1.0f;
+}
+
+namespace {
+
+constexpr int WITH_TITLE_BAR = 1, FILL_PLAIN = 1;
+constexpr int CHECK_BOX = 0;
+constexpr int CHARSET_TEXT = 100, CHARSET_DIGITS = 101;
+constexpr int TAB_SETS = 0, TAB_GRAPH = 1, TAB_PLAYERS = 2, TAB_PEERS = 3;
+
+// ---- the set list
+struct set_column {
+  int first, last;
+  float x;
+  int blanks[7];  // the sets a blank row comes before; 0 ends the list
+};
+constexpr set_column kColumns[] = {
+    {0, 29, 60, {2, 4, 7, 10, 13, 18, 23}},
+    {30, 62, 300, {37, 45, 55, 57, 61, 0, 0}},
+    {63, 94, 540, {70, 76, 82, 86, 0, 0, 0}},
+    {95, 112, 780, {99, 101, 105, 108, 0, 0, 0}},
+};
+constexpr float LIST_TOP = 680, ROW_DY = 18;
+
+// ---- the graph
+constexpr int kCurveColour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
+constexpr float MISSING = -999.0f;
+constexpr float SCROLL_PER_SECOND = 10;
+constexpr float LEGEND_X = 56, LEGEND_DX = 175;
+
+// ---- the peers
+constexpr int FIRST_MASTER = 14, LAST_MASTER = 17, FIRST_MONITOR = 9, LAST_MONITOR = 13, INSTRUCTOR = 18;
+constexpr int MOTION_SLOT = 19, DATA_OUT_SLOT = 20;
+constexpr float HEARD_WITHIN = 30;
+constexpr int NETWORK_DRIVEN = 2, FULL_PHYSICS = 0;
+// The labels of the two network permissions.
+constexpr int TEXT_DATA_INPUT = 798, TEXT_REMOTE_CONTROL = 799;
+
+void set_list()
+{
+  OGL_string(37, 380, mnw.win_dy - 40, stl.text[255], TEXT_NO_WRAP, CHARSET_TEXT);
+  for (int i = 0; i < DAT_SETS; ++i) {
+    float x = 0, y = 0;
+    DAT_set_place(i, &x, &y);
+    BTN_bool(x, y, &mnw.Binet[i], stl.text[533], CHECK_BOX);
+    BTN_bool(x + 18, y, &mnw.Bdisk[i], stl.text[534], CHECK_BOX);
+    BTN_bool(x + 36, y, &mnw.Bgraf[i], stl.text[535], CHECK_BOX);
+    BTN_bool(x + 54, y, &mnw.Breal[i], stl.text[536], CHECK_BOX);
+    OGL_number(37, DAT_set_number_x(i, x), y, static_cast<float>(i), DAT_set_number_digits(i), 0, CHARSET_DIGITS);
+    in_out_dat(DAT_NAME, i, static_cast<int>(x + 68) * 1000 + static_cast<int>(y));
+  }
+  DAT_limit_selection(mnw.Bgraf, DATA_SETS, DAT_MOST_GRAPHED);
+  DAT_limit_selection(mnw.Breal, DATA_SETS, DAT_MOST_SHOWN);
+  for (int r = 0; r < 3; ++r) BTN_bool(780, 86 - 18 * static_cast<float>(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
+}
+
+void graph()
+{
+  dat_graph& g = dat_grf;
+  g.x_lo = 10;
+  g.x_hi = mnw.win_dx - 10;
+  g.y_lo = 152;
+  g.y_hi = mnw.win_dy - 62;
+  g.y_c = (g.y_hi + 152) * 0.5f;
+  float x2 = 0, y2 = 0;
+  BTN_subwin(0, 15, g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo, "", &x2, &y2);
+
+  DAT_graph_scan(&g);
+  DAT_graph_mouse(&g, mnw.mx, mnw.my, mnw.prd_UI);
+  const float latest_left = std::max(g.maxtime - g.d_t, g.mintime);
+  BTN_flt_range(975, 80, &g.zoom, 3, 0, 1, 999, stl.text[281]);
+  BTN_flt_range(955, 30, &g.left_time, 5, 0, g.mintime, latest_left, stl.text[282]);
+
+  const float x_mid = (g.x_lo + g.x_hi) * 0.5f, bar_dx = g.x_hi - g.x_lo + 20;
+  BTN_frame1(9, x_mid, 133, bar_dx, 0);
+  BTN_frame1(9, x_mid, 118, bar_dx, 0);
+  for (int i = 1; static_cast<float>(i) <= g.d_t - 1; ++i)
+    OGL_number(38, DAT_graph_x(g, static_cast<float>(i)) - 15, 130, g.left_time + static_cast<float>(i), 5, 0,
+               CHARSET_DIGITS);
+  OGL_number(38, DAT_graph_x(g, g.rel_time) - 15, 115, g.look_time, 5, 1, CHARSET_DIGITS);
+
+  OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
+  OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
+
+  std::vector<dat_segment> pieces;
+  int cursor = -1;
+  DAT_graph_curves(g, &pieces, &cursor);
+  OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
+  for (const dat_segment& p : pieces) OGL_line(DAT_curve_colour(p.pos), 1.0f, p.x1, p.y1, p.x2, p.y2);
+  OGL_scissors_end();
+
+  int s = 0;
+  for (int set = 0; set < DAT_SETS && s < GRF_SLOTS; ++set) {
+    if (!mnw.Bgraf[set]) continue;
+    const float x = LEGEND_X + LEGEND_DX * static_cast<float>(s);
+    BTN_frame2(15, x - 8, 10, 128, 92, "");
+    in_out_dat(DAT_GRAPH_LEGEND, set, static_cast<int>(x));
+    if (cursor >= 0) {
+      for (int k = 0; k < 8; ++k) {
+        const float v = grf_data[s][k][cursor];
+        if (!DAT_holds_value(v)) continue;
+        const float ky = 83 - 10 * static_cast<float>(k);
+        BTN_bool(k % 2 == 0 ? x - 20 : x + 135, ky, &g.show[s][k], "", CHECK_BOX);
+        OGL_number(DAT_curve_colour(k), x + 42, 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
+      }
+    }
+    ++s;
+  }
+}
+
+// The network permissions under tab 3's slot list.
+void permissions()
+{
+  BTN_bool(20, 150, &prf_net_data_input, stl.text[TEXT_DATA_INPUT], CHECK_BOX);
+  BTN_bool(20, 130, &prf_net_remote_control, stl.text[TEXT_REMOTE_CONTROL], CHECK_BOX);
+}
+
+void peers(int tab)
+{
+  float x2 = 0, y2 = 0;
+  BTN_subwin(34, 15, 200, 10, -1, 612, "", &x2, &y2);
+  BTN_subwin(34, 15, -1, y2, -1, -1, "", &x2, &y2);
+  for (int k = 0; k < 3; ++k)
+    OGL_string(44, 20, 680 - 10 * static_cast<float>(k), stl.text[256 + k], 900, CHARSET_TEXT);
+  char ours[IP_STR_DIM] = {};
+  ip_int_to_str(net.our_ip_int, ours);
+  OGL_string(43, 290, 660, ours, 900, CHARSET_TEXT);
+
+  const int first = tab == TAB_PLAYERS ? 0 : 9, last = tab == TAB_PLAYERS ? 8 : 21;
+  float y = 600;
+  for (int slot = first; slot <= last; ++slot) {
+    int t1 = 0, t2 = 0;
+    DAT_slot_texts(slot, &t1, &t2);
+    util_inet_string(y, stl.text[t1], t2 ? stl.text[t2] : std::string());
+    if (net.use_ip[slot]) {
+      BTN_enterstring(20, y, net.their_ip_str[slot], IP_STR_DIM, slot, "");
+      BTN_enterstring(130, y, net.their_port_str[slot], PORT_STR_DIM, slot + 40, "");
+    }
+    if (BTN_bool(185, y, &net.use_ip[slot], stl.text[709], CHECK_BOX)) DAT_peer_box_clicked(slot);
+    DAT_clean_address(net.their_ip_str[slot]);
+    y -= t2 ? 40 : 20;
+  }
+
+  if (tab == TAB_PLAYERS) {
+    BTN_bool(185, 50, &net.auto_set_mp, "auto-set multiplayer IP addresses|", CHECK_BOX);
+    if (net.auto_set_mp)
+      for (int k = 0; k < 4; ++k) BTN_int_range(14 + 46 * static_cast<float>(k), 20, &net.mp_dig[k], 3, 0, 255, "");
+  } else {
+    permissions();
+    if (net.use_ip[MOTION_SLOT] || net.use_ip[DATA_OUT_SLOT])
+      BTN_flt_range(100, 50, &net.data_rate, 2, 0, 1, 50, stl.text[116]);
+  }
+
+  for (int slot = first; slot <= last; ++slot) {
+    float stamp = 0;
+    int ip = 0;
+    if (tab == TAB_PLAYERS) {
+      stamp = flt[slot + 1].last_time_rcvd;
+      ip = flt[slot + 1].ip_from_int;
+    } else {
+      stamp = net.con_time[slot];
+      ip = net.con_ip_int[slot];
+    }
+    const std::string line = DAT_recent_line(slot, stamp, mnw.real_time - stamp, ip);
+    if (!line.empty())
+      OGL_string(52, 215, 140 - 10 * static_cast<float>(slot - first), line, 900, CHARSET_TEXT);
+  }
+
+  NET_re_init();
+  DAT_release_network_flight();
+}
+
+}  // namespace
+
+void util_inet_string(float y, const std::string& line1, const std::string& line2)
+{
+  OGL_string(52, 215, y, line1, 600, CHARSET_TEXT);
+  OGL_string(44, 233, y - 10, line2, 600, CHARSET_TEXT);
+}
+
+void DAT_set_place(int i, float* x, float* y)
+{
+  *x = 0;
+  *y = 0;
+  for (const set_column& c : kColumns) {
+    if (i < c.first || i > c.last) continue;
+    int row = i - c.first;
+    for (int b : c.blanks)
+      if (b > 0 && b <= i) ++row;
+    *x = c.x;
+    *y = LIST_TOP - ROW_DY * static_cast<float>(row);
+    return;
+  }
+}
+
+int DAT_set_number_digits(int i) { return i >= 100 ? 3 : 2; }
+
+float DAT_set_number_x(int i, float x) { return x - 12 - 6 * static_cast<float>(DAT_set_number_digits(i)); }
+
+void DAT_limit_selection(int* sel, int n, int most)
+{
+  int set = 0, lowest = -1;
+  for (int i = 0; i < n; ++i) {
+    if (!sel[i]) continue;
+    if (lowest < 0) lowest = i;
+    ++set;
+  }
+  if (set > most) sel[lowest] = 0;
+}
+
+bool DAT_holds_value(float v) { return std::fabs(v - MISSING) > 0.01f; }
+
+float DAT_graph_x(const dat_graph& g, float t)
+{
+  if (g.d_t == 0) return (g.x_lo + g.x_hi) * 0.5f;
+  return std::clamp(g.x_lo + t * (g.x_hi - g.x_lo) / g.d_t, g.x_lo, g.x_hi);
+}
+
+float DAT_graph_y(const dat_graph& g, int slot, float v)
+{
+  return g.y_lo + 2 + (v / g.maxdata[slot] * g.zoom + 1) * (g.y_hi - g.y_lo - 4) * 0.5f;
+}
+
+void DAT_graph_scan(dat_graph* g)
+{
+  g->mintime = 9.9e9f;
+  g->maxtime = 0;
+  for (int s = 0; s < GRF_SLOTS; ++s) {
+    g->maxdata[s] = 1.0f;
+    for (int k = 0; k < 8; ++k)
+      for (int t = 0; t < GRF_SAMPLES; ++t) {
+        const float v = grf_data[s][k][t];
+        if (!DAT_holds_value(v)) continue;
+        g->mintime = std::min(g->mintime, grf_time[t]);
+        g->maxtime = std::max(g->maxtime, grf_time[t]);
+        g->maxdata[s] = std::max(g->maxdata[s], std::fabs(v));
+      }
+  }
+  // Nothing recorded: the axis starts at 0 rather than at the search's start.
+  if (g->mintime > g->maxtime) g->mintime = g->maxtime = 0;
+}
+
+void DAT_graph_mouse(dat_graph* g, float mx, float my, float prd)
+{
+  if (my >= g->y_lo && my <= g->y_hi) {
+    const float w = g->x_hi - g->x_lo;
+    g->rel_time = w > 0 ? std::clamp((mx - g->x_lo) * g->d_t / w, 0.0f, g->d_t) : g->d_t * 0.5f;
+    if (mx < g->x_lo) g->left_time -= SCROLL_PER_SECOND * prd;
+    if (mx > g->x_hi) g->left_time += SCROLL_PER_SECOND * prd;
+  }
+  g->left_time = std::clamp(g->left_time, g->mintime, std::max(g->maxtime - g->d_t, g->mintime));
+  if (g->maxtime < g->mintime) g->maxtime = g->mintime;
+  g->look_time = std::clamp(g->left_time + g->rel_time, g->mintime, g->maxtime);
+}
+
+void DAT_graph_curves(const dat_graph& g, std::vector<dat_segment>* out, int* cursor)
+{
+  out->clear();
+  *cursor = -1;
+  const float t_lo = g.left_time, t_hi = g.left_time + g.d_t;
+  auto in_view = [&](float t) { return t >= t_lo && t <= t_hi; };
+  for (int s = 0; s < GRF_SLOTS; ++s)
+    for (int k = 0; k < 8; ++k) {
+      if (!g.show[s][k]) continue;
+      for (int t = 0; t < GRF_SAMPLES; ++t) {
+        const float v = grf_data[s][k][t];
+        if (!DAT_holds_value(v)) continue;
+        const int t2 = (t + 1) % GRF_SAMPLES;
+        const float a = grf_time[t], b = grf_time[t2];
+        if (in_view(a) && in_view(b) && a < b)
+          out->push_back({s, k, DAT_graph_x(g, a - g.left_time), DAT_graph_y(g, s, v), DAT_graph_x(g, b - g.left_time),
+                          DAT_graph_y(g, s, grf_data[s][k][t2])});
+        if (g.look_time >= a && g.look_time <= b) *cursor = t;
+      }
+    }
+}
+
+int DAT_curve_colour(int k) { return kCurveColour[k & 7]; }
+
+void DAT_clean_address(char* s)
+{
+  bool ended = false;
+  for (int i = 0; i < IP_STR_DIM - 1; ++i) {
+    if (s[i] == '\0') ended = true;
+    if (ended) continue;
+    if ((s[i] < '0' || s[i] > '9') && s[i] != '.') s[i] = '.';
+  }
+  s[IP_STR_DIM - 1] = '\0';
+}
+
+void DAT_peer_box_clicked(int slot)
+{
+  auto off = [](int lo, int hi, int keep) {
+    for (int i = lo; i <= hi; ++i)
+      if (i != keep) net.use_ip[i] = 0;
+  };
+  if ((slot >= FIRST_MONITOR && slot <= LAST_MONITOR) || slot == INSTRUCTOR) off(FIRST_MASTER, LAST_MASTER, -1);
+  if (slot >= FIRST_MASTER && slot <= LAST_MASTER) {
+    off(FIRST_MONITOR, LAST_MONITOR, -1);
+    off(INSTRUCTOR, INSTRUCTOR, -1);
+    off(FIRST_MASTER, LAST_MASTER, slot);
+  }
+}
+
+std::string DAT_recent_line(int slot, float stamp, float since, int ip_int)
+{
+  if (stamp <= 0 || since >= HEARD_WITHIN) return "";
+  std::string role;
+  if (slot <= 8) role = "a multiplayer in your multiplayer airplane " + std::to_string(slot + 1);
+  else if (slot <= LAST_MONITOR) role = "someone talking to an external monitor " + std::to_string(slot - 8);
+  else if (slot == 14) role = "someone talking to a master machine, is external view";
+  else if (slot == 15) role = "someone talking to a master machine, is external cockpit";
+  else if (slot == 16) role = "someone talking to a master machine, is external anything";
+  else if (slot == 17) role = "someone talking to a master machine, is external IOS";
+  else if (slot == INSTRUCTOR) role = "someone talking to an IOS";
+  else if (slot == MOTION_SLOT) role = "someone talking to a motion platform";
+  else if (slot == DATA_OUT_SLOT) role = "someone talking to a data output sender";
+  else role = "someone sending some sort of UDP data";
+  char ip[IP_STR_DIM] = {};
+  ip_int_to_str(ip_int, ip);
+  char secs[32];
+  std::snprintf(secs, sizeof secs, " %4.1f", static_cast<double>(since));
+  return "Got a transmission from " + role + " from IP address " + ip + " " + secs + " seconds ago.";
+}
+
+void DAT_slot_texts(int slot, int* first, int* second)
+{
+  *second = 0;
+  if (slot <= 8) {
+    *first = 266;
+    if (slot == 8) *second = 700;
+    return;
+  }
+  if (slot == 21) {
+    *first = 15;
+    *second = 716;
+    return;
+  }
+  *first = 267 + (slot - 9);
+  if (slot >= LAST_MONITOR) *second = 701 + (slot - LAST_MONITOR);
+}
+
+void DAT_release_network_flight()
+{
+  for (int s = FIRST_MASTER; s <= LAST_MASTER; ++s)
+    if (net.use_ip[s]) return;
+  if (flt[0].update_type == NETWORK_DRIVEN) flt[0].update_type = FULL_PHYSICS;
+}
+
+void manage_dat()
+{
+  BTN_fillwin(WITH_TITLE_BAR, FILL_PLAIN);
+  const int labels[4] = {8, 372, 373, 263};
+  for (int t = 0; t < 4; ++t) BTN_tab(t, 0, &stg.datW_tab, stl.text[labels[t]]);
+  switch (stg.datW_tab) {
+    case TAB_SETS: set_list(); break;
+    case TAB_GRAPH: graph(); break;
+    case TAB_PLAYERS:
+    case TAB_PEERS: peers(stg.datW_tab); break;
+    default: break;
+  }
+}

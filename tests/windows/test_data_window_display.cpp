@@ -1,0 +1,272 @@
+// The data window worked with the mouse through the frame step's window
+// dispatch: the set list's boxes and limits, the element switches, the
+// restart of "Data.out" on leaving the list, the graph tab and the peers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "HL_BTN_controls.h"
+#include "HL_DATAOUT.h"
+#include "HL_NET_send.h"
+#include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "Hl_MNW_windows.h"
+#include "SIM_MAIN_frame.h"
+#include "WINDOWS_dat.h"
+#include "hl_gl.h"
+#include "plat_socket.h"
+#include "settings_window_fixture.h"
+
+#include <poll.h>
+
+namespace {
+
+class DataWindowDisplay : public SettingsWindowDisplay {
+protected:
+  void SetUp() override
+  {
+    // The link opens at program start, before any window: here on a free port.
+    g_NET_inited = 0;
+    NET_set_local_port(0);
+    NET_re_init();
+    SettingsWindowDisplay::SetUp();
+    if (IsSkipped()) return;
+    for (int* sel : {mnw.Binet, mnw.Bdisk, mnw.Bgraf, mnw.Breal}) std::fill(sel, sel + DATA_SETS, 0);
+    std::fill(std::begin(mnw.Psumm), std::end(mnw.Psumm), 0);
+    std::fill(std::begin(net.use_ip), std::end(net.use_ip), 0);
+    for (auto& slot : grf_data)
+      for (auto& pos : slot)
+        for (float& s : pos) s = no_apply;
+    stg.datW_tab = 0;
+    open(WIN_DATA);
+  }
+  void TearDown() override
+  {
+    SettingsWindowDisplay::TearDown();
+    std::fill(std::begin(net.use_ip), std::end(net.use_ip), 0);
+    NET_close();
+    g_NET_inited = 0;
+    NET_set_local_port(NET_PORT);
+  }
+  static void dispatch() { sim_steps.manage_window(mnw.top_win); }
+  void tab(int t)
+  {
+    const btn_box b = BTN_tab_box(t, 0, mnw.win_dy);
+    click(dispatch, (b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f);
+    ASSERT_EQ(stg.datW_tab, t);
+  }
+  // A click on the check box at (x, y).
+  void box(float x, float y)
+  {
+    const btn_box b = BTN_bool_box(x, y);
+    click(dispatch, (b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f);
+  }
+  void set_box(int set, int column)
+  {
+    float x = 0, y = 0;
+    DAT_set_place(set, &x, &y);
+    box(x + 18 * static_cast<float>(column), y);
+  }
+};
+
+TEST_F(DataWindowDisplay, SetListBoxesAndLimits)
+{
+  ASSERT_EQ(mnw.win_dx, 1024);
+  ASSERT_EQ(mnw.win_dy, 762);
+  // Each column of a row binds its own selection.
+  int* const columns[] = {mnw.Binet, mnw.Bdisk, mnw.Bgraf, mnw.Breal};
+  for (int c = 0; c < 4; ++c) {
+    set_box(100, c);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(columns[k][100], k == c ? 1 : 0) << "column " << c;
+    set_box(100, c);
+    EXPECT_EQ(columns[c][100], 0);
+  }
+  // A sixth graphed set: the lowest of the six goes in the same frame.
+  for (int s : {4, 9, 33, 70, 101}) set_box(s, 2);
+  set_box(50, 2);
+  EXPECT_EQ(mnw.Bgraf[4], 0);
+  EXPECT_EQ(std::count(mnw.Bgraf, mnw.Bgraf + DATA_SETS, 1), 5);
+  // A 17th set shown on the screen.
+  for (int s = 20; s < 36; ++s) set_box(s, 3);
+  EXPECT_EQ(std::count(mnw.Breal, mnw.Breal + DATA_SETS, 1), 16);
+  set_box(40, 3);
+  EXPECT_EQ(mnw.Breal[40], 1);
+  EXPECT_EQ(mnw.Breal[20], 0);
+  // The element switches.
+  for (int r = 0; r < 3; ++r) {
+    box(780, 86 - 18 * static_cast<float>(r));
+    EXPECT_EQ(mnw.Psumm[r], 1) << r;
+  }
+  shot("data_sets");
+}
+
+// Leaving the window from the list starts a new block in "Data.out" with a
+// head row naming the sets ticked for it.
+TEST_F(DataWindowDisplay, LeavingTheListWritesANewHeadRow)
+{
+  dat.close();
+  dat.clear();
+  dat.open(dir_.folder() + "Data.out", false);
+  set_box(0, 1);
+  set_box(3, 1);
+  MACIBM_startwind(WIN_NONE, "data window test");
+  dat.close();
+  std::ifstream in(dir_.folder() + "Data.out");
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string out = all.str();
+  EXPECT_NE(out.find("f_act,/sec_"), std::string::npos) << out;
+  EXPECT_NE(out.find("_Mach,ratio"), std::string::npos) << out;
+  EXPECT_EQ(out.find("_Vtru"), std::string::npos) << out;
+}
+
+// The graph tab with two recorded sets; with nothing recorded the legends
+// show their labels only.
+TEST_F(DataWindowDisplay, GraphTab)
+{
+  mnw.Bgraf[3] = mnw.Bgraf[17] = 1;
+  tab(1);
+  frame(dispatch, 500, 400);
+  shot("data_graph_empty");
+  for (int t = 0; t < 200; ++t) {
+    grf_time[t] = 10 + 0.05f * static_cast<float>(t);
+    for (int k = 0; k < 3; ++k) grf_data[0][k][t] = std::sin(0.1f * static_cast<float>(t + 10 * k));
+    grf_data[1][0][t] = 0.02f * static_cast<float>(t);
+  }
+  dat_grf.zoom = 1;
+  frame(dispatch, 500, 400);
+  EXPECT_FLOAT_EQ(dat_grf.mintime, 10);
+  // With nothing recorded the view stood at 0; now it starts at the oldest sample.
+  EXPECT_FLOAT_EQ(dat_grf.left_time, 10);
+  EXPECT_NEAR(dat_grf.look_time, dat_grf.left_time + dat_grf.rel_time, 1e-3);
+  // The mouse left of the graph scrolls back ten seconds a second.
+  dat_grf.left_time = 14;
+  mnw.prd_UI = 0.1f;
+  frame(dispatch, 5, 400);
+  EXPECT_NEAR(dat_grf.left_time, 13, 1e-3);
+  frame(dispatch, 500, 400);
+  shot("data_graph");
+}
+
+// A socket on a free loopback port that counts the datagrams reaching it.
+class Receiver {
+public:
+  Receiver()
+  {
+    int step = 0;
+    fd_ = PLAT_udp_open(0, 1 << 16, &step);
+  }
+  ~Receiver() { PLAT_udp_close(fd_); }
+  int port() const { return PLAT_udp_port(fd_); }
+  int count(int wait_ms)
+  {
+    int n = 0;
+    char buf[2048];
+    for (int guard = 0; guard < 100; ++guard) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, wait_ms) <= 0) break;
+      uint32_t from = 0;
+      if (PLAT_udp_recv(fd_, buf, sizeof buf, &from) >= 5) ++n;
+    }
+    return n;
+  }
+
+private:
+  int fd_ = -1;
+};
+
+TEST_F(DataWindowDisplay, PeerTabs)
+{
+  tab(3);
+  std::strcpy(net.their_ip_str[14], "127,0,0,1");
+  std::strcpy(net.their_port_str[14], "49000");
+  for (int s : {9, 13, 15, 18}) net.use_ip[s] = 1;
+  // Slot 14's box: row 6 of tab 3, five rows of one line and one of two above.
+  box(185, 600 - 4 * 20 - 40);
+  EXPECT_EQ(net.use_ip[14], 1);
+  for (int s : {9, 13, 15, 18}) EXPECT_EQ(net.use_ip[s], 0) << s;
+  EXPECT_STREQ(net.their_ip_str[14], "127.0.0.1");
+  // The two permissions, off by default.
+  prf_net_data_input = prf_net_remote_control = 0;
+  box(20, 150);
+  box(20, 130);
+  EXPECT_EQ(prf_net_data_input, 1);
+  EXPECT_EQ(prf_net_remote_control, 1);
+  net.use_ip[20] = 1;
+  net.con_time[14] = mnw.real_time = 100;
+  net.con_time[20] = 70.5f;
+  mnw.real_time = 100.5f;
+  frame(dispatch);
+  shot("data_network");
+  tab(2);
+  shot("data_multiplayer");
+  prf_net_data_input = prf_net_remote_control = 0;
+}
+
+// A port edited on the network tab takes effect in the same frame: the next
+// datagram to the data receiver goes to the new port.
+TEST_F(DataWindowDisplay, EditedPortTakesEffectAtOnce)
+{
+  Receiver first, second;
+  ASSERT_GT(first.port(), 0);
+  ASSERT_GT(second.port(), 0);
+  tab(3);
+  std::strcpy(net.their_ip_str[20], "127.0.0.1");
+  std::snprintf(net.their_port_str[20], PORT_STR_DIM, "%d", first.port());
+  net.use_ip[20] = 1;
+  frame(dispatch);
+  char rec[8] = {};
+  NET_send("DATA", rec, sizeof rec, 20);
+  EXPECT_EQ(first.count(500), 1);
+  std::snprintf(net.their_port_str[20], PORT_STR_DIM, "%d", second.port());
+  frame(dispatch);
+  NET_send("DATA", rec, sizeof rec, 20);
+  EXPECT_EQ(second.count(500), 1);
+  EXPECT_EQ(first.count(50), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The element report's propeller and wing groups drawn one after the other,
+// as the overlay draws them over the view; looked at in its screen shot.
+TEST_F(DataWindowDisplay, ElementReportDrawn)
+{
+  static const veh_struct no_aircraft{};
+  static const flt_struct no_flight{};
+  veh[0] = no_aircraft;
+  flt[0] = no_flight;
+  con.msctokts = 1.9438445f;
+  con.lcl_a = 340;
+  veh[0].num_engines = veh[0].num_thrustpoints = 1;
+  veh[0].els[0] = 5;
+  veh[0].part_eq[8] = veh[0].part_eq[9] = 1;
+  veh[0].els[8] = veh[0].els[9] = 3;
+  for (int n : {0, 8, 9})
+    for (int i = 0; i < ACF_ELEMS; ++i)
+      for (int j = 0; j < FLT_CLOCKS; ++j) {
+        flt[0].v_el[n][i][j] = 60 + 10 * static_cast<float>(i) + static_cast<float>(j);
+        flt[0].alpha_el[n][i][j] = 2.5f + static_cast<float>(i);
+        flt[0].del_dir[n][i][j] = -1.5f;
+        flt[0].downwash_deg[n][i] = 0.75f;
+      }
+  part_rep_reset();
+  MACIBM_startwind(WIN_NONE, "element report test");
+  glClearColor(0.3f, 0.5f, 0.8f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  float y = mnw.y_off + 735;
+  part_rep(0, &y);
+  part_rep(1, &y);
+  // A propeller of seven lines under its name, two wings of six, 20 after each.
+  EXPECT_FLOAT_EQ(y, mnw.y_off + 735 - (70 + 20) - 2 * (60 + 20));
+  shot("element_report");
+}
+
+}  // namespace
