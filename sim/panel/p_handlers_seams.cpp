@@ -8,7 +8,6 @@ void update_orb_vert() {}
 void update_HITS() {}
 void update_ECAM_display() {}
 void update_ECAM_mode() {}
-void update_avidyne_PFD() {}
 void update_GPS(int) {}
 void update_FMS() {}
 void OLD_ins_loop() {}
