@@ -390,7 +390,7 @@ void heading_readout(const map_frame& m)
   const float h = m.slot_back == 1 ? ren.tex_dy_vis[tex_of(1)] * 0.5f + 4.0f : ren.tex_dy_vis[tex_of(4)] * 0.5f;
   float x = PANEL_whole(mnw.win_x - 9.0f * ins_size);
   const float y = PANEL_whole(mnw.win_y + (h - 14.0f) * ins_size);
-  const int v = static_cast<int>(std::clamp(m.psi_map_mag, 0.0f, 360.0f));
+  const int v = std::isfinite(m.psi_map_mag) ? static_cast<int>(std::clamp(m.psi_map_mag, 0.0f, 360.0f)) : 0;
   const int digits[3] = {v / 100 % 10, v / 10 % 10, v % 10};
   begin_sheet_batch();
   for (int p = 0; p < 3; ++p, x += 6.0f * ins_size) {

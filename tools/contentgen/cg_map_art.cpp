@@ -144,9 +144,9 @@ void pointer(cairo_t* cr, int f, double w, double h)
   case 5:
   case 6:
   case 7:
-  case 8: {  // bearing pointers: NAV1, NAV2 green and cyan, ADF1, ADF2 single and double
+  case 8: {  // bearing pointers: NAV1 and NAV2 green, ADF1 and ADF2 cyan; the second of each double
     const bool nav = f <= 6;
-    rgb(cr, nav ? 0.3 : 0.3, nav ? 0.95 : 0.85, nav ? 0.4 : 0.95);
+    rgb(cr, 0.3, nav ? 0.95 : 0.85, nav ? 0.4 : 0.95);
     if (f == 6 || f == 8) {
       line(cr, cx - 3, cy + 80, cx - 3, cy - 70, 1.2), line(cr, cx + 3, cy + 80, cx + 3, cy - 70, 1.2);
     } else {
@@ -209,7 +209,7 @@ void symbol(cairo_t* cr, int code)
   case 23:  // traffic farther: open diamond
   case 22:
   case 24:  // closer: filled diamond
-    rgb(cr, code <= 22 ? 0.95 : 0.95, code <= 22 ? 0.95 : 0.8, code <= 22 ? 0.95 : 0.3);
+    rgb(cr, 0.95, code <= 22 ? 0.95 : 0.8, code <= 22 ? 0.95 : 0.3);  // below: amber
     cairo_move_to(cr, c, 2), cairo_line_to(cr, 14, c), cairo_line_to(cr, c, 14), cairo_line_to(cr, 2, c);
     cairo_close_path(cr);
     if (code == 22 || code == 24) cairo_fill(cr);
