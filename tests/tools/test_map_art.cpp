@@ -1,6 +1,8 @@
 // The maps' artwork as the map reads it: the symbol sheet's ink lies inside
 // the cells and pointer columns it names and nowhere else, every cell holds
 // ink, and the layers carry the frame counts the map cuts.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,7 +15,17 @@ namespace {
 
 bool ink(const art_image_struct& img, int s, int t) { return ART_px(img, s, t)[3] > 24; }
 
-TEST(MapArt, SheetInkOnlyInsideItsCellsAndPointerFrames)
+class MapArt : public testing::Test {
+protected:
+  static void TearDownTestSuite()
+  {
+    // The lettering leaves Cairo's and fontconfig's caches behind.
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+
+TEST_F(MapArt, SheetInkOnlyInsideItsCellsAndPointerFrames)
 {
   const cg_ins_art a = CG_ins_art(185);
   const art_image_struct img = CG_ins_layer_image(a, 3);
@@ -52,7 +64,7 @@ TEST(MapArt, SheetInkOnlyInsideItsCellsAndPointerFrames)
   for (const cg_map_cell& c : cells) EXPECT_GE(c.s, 27 * column);
 }
 
-TEST(MapArt, LayersCarryTheFramesTheMapCuts)
+TEST_F(MapArt, LayersCarryTheFramesTheMapCuts)
 {
   struct {
     int code, layer, frames;
