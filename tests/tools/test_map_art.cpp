@@ -69,7 +69,8 @@ TEST_F(MapArt, LayersCarryTheFramesTheMapCuts)
   struct {
     int code, layer, frames;
   } cases[] = {{185, 1, 3}, {185, 2, 2}, {185, 4, 4}, {373, 1, 3}, {612, 1, 1}, {612, 2, 1},
-               {612, 4, 2}, {331, 1, 2}, {331, 2, 1}, {333, 2, 1}, {192, 1, 2}};
+               {612, 4, 2}, {331, 1, 2}, {331, 2, 1}, {333, 2, 1}, {192, 1, 2}, {611, 1, 1},
+               {611, 2, 32}, {611, 3, 1}, {611, 4, 1}};
   for (auto c : cases) {
     const cg_ins_art a = CG_ins_art(c.code);
     const art_image_struct img = CG_ins_layer_image(a, c.layer);
@@ -77,6 +78,12 @@ TEST_F(MapArt, LayersCarryTheFramesTheMapCuts)
     EXPECT_EQ(img.w % c.frames, 0) << c.code;
     EXPECT_GT(img.w, 0) << c.code;
   }
+  // The integrated display lays its design out on a face 314 wide, and its
+  // font holds 53 glyphs in each of six rows.
+  EXPECT_EQ(CG_ins_layer_image(CG_ins_art(611), 3).w, 314);
+  const art_image_struct font = CG_ins_layer_image(CG_ins_art(611), 4);
+  EXPECT_EQ(font.w % 53, 0);
+  EXPECT_EQ(font.h % 6, 0);
   // The small map's strip: 512 x 64, so 24 texels are 0.375 of its height;
   // its glyph for 'A' and its airport cell hold ink in the bottom 24 rows.
   const art_image_struct strip = CG_ins_layer_image(CG_ins_art(331), 3);

@@ -22,7 +22,9 @@ constexpr const char* FONT_CHARS = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=
 
 bool tall(int c) { return c >= 185 && c <= 187; }
 bool small(int c) { return c >= 371 && c <= 373; }
-bool map_code(int c) { return tall(c) || small(c) || c == 331 || c == 333 || c == 612 || c == 192; }
+bool map_code(int c) { return tall(c) || small(c) || c == 331 || c == 333 || c == 612 || c == 192 || c == 611; }
+constexpr int PFD_FACE_W = 314, PFD_FACE_H = 320, PFD_SYM_W = 32, PFD_SYM_H = 128;
+constexpr int PFD_GLYPH_W = 7, PFD_GLYPH_H = 10;
 
 cg_ins_layer layer(cg_frames_kind k, int frames, int fw, int fh, int rows = 1)
 {
@@ -316,6 +318,160 @@ void readout_box(cairo_t* cr, int w, bool track, bool hsi)
   if (hsi) cairo_move_to(cr, w - 12, 24), cairo_show_text(cr, "M");
 }
 
+// The integrated display's attitude picture: sky over ground, the pitch
+// ladder every 10 degrees at 2 units a degree.
+void pfd_horizon(cairo_t* cr, int w, int h)
+{
+  rgb(cr, 0.2, 0.45, 0.85), cairo_rectangle(cr, 0, 0, w, h / 2.0), cairo_fill(cr);
+  rgb(cr, 0.55, 0.35, 0.15), cairo_rectangle(cr, 0, h / 2.0, w, h / 2.0), cairo_fill(cr);
+  rgb(cr, 0.95, 0.95, 0.95);
+  line(cr, 0, h / 2.0, w, h / 2.0, 1.5);
+  font(cr, 7);
+  for (int p = -90; p <= 90; p += 10) {
+    if (p == 0) continue;
+    const double y = h / 2.0 - 2.0 * p, half = p % 20 ? 12 : 22;
+    line(cr, w / 2.0 - half, y, w / 2.0 + half, y, 1);
+    cairo_move_to(cr, w / 2.0 + half + 3, y + 3), cairo_show_text(cr, std::to_string(std::abs(p)).c_str());
+  }
+}
+
+// Frame f of the integrated display's symbol strip, turning about the
+// frame's centre (y down from its top).
+void pfd_symbol(cairo_t* cr, int f, double w, double h)
+{
+  const double cx = w / 2, cy = h / 2;
+  auto tri = [&](double y, double d, double half) {
+    cairo_move_to(cr, cx, y), cairo_line_to(cr, cx - half, y + d), cairo_line_to(cr, cx + half, y + d);
+    cairo_close_path(cr), cairo_fill(cr);
+  };
+  rgb(cr, 0.95, 0.95, 0.95);
+  switch (f) {
+  case 0: line(cr, cx, cy - 56, cx, cy - 52, 1.5); break;
+  case 1: line(cr, cx, cy - 58, cx, cy - 50, 1.5); break;
+  case 2: tri(cy - 50, -7, 4); break;
+  case 3: rgb(cr, 1.0, 0.85, 0.2), tri(cy - 48, 7, 4); break;
+  case 4: rgb(cr, 1.0, 0.85, 0.2), cairo_rectangle(cr, cx - 4, cy - 46, 8, 3), cairo_fill(cr); break;
+  case 5:
+  case 7:
+    for (int k : {-2, -1, 1, 2}) cairo_arc(cr, cx, cy + 11.5 * k, 1.8, 0, 2 * M_PI), cairo_stroke(cr);
+    if (f == 7) rgb(cr, 0.95, 0.3, 0.3), line(cr, cx - 5, cy - 5, cx + 5, cy + 5, 1.5), line(cr, cx - 5, cy + 5, cx + 5, cy - 5, 1.5);
+    break;
+  case 6:
+    rgb(cr, 0.3, 0.95, 0.4);
+    cairo_move_to(cr, cx, cy - 5), cairo_line_to(cr, cx + 4, cy), cairo_line_to(cr, cx, cy + 5), cairo_line_to(cr, cx - 4, cy);
+    cairo_close_path(cr), cairo_fill(cr);
+    break;
+  case 8: line(cr, cx, cy, cx, cy - 40, 2); break;
+  case 9:
+  case 10:
+    rgb(cr, 0.3, 0.85, 0.95), cairo_rectangle(cr, cx - 3, cy - 46, 6, 6);
+    if (f == 10) cairo_fill(cr);
+    else cairo_set_line_width(cr, 1), cairo_stroke(cr);
+    break;
+  case 11: line(cr, cx, cy + 12, cx, cy - 10, 1.5), tri(cy - 14, 6, 4); break;
+  case 12:
+  case 13: line(cr, cx, cy - 40, cx, cy - (f == 13 ? 34 : 37), 1); break;
+  case 14:
+  case 15: line(cr, cx, cy - 60, cx, cy - (f == 15 ? 54 : 57), 1); break;
+  case 16:
+    for (int k : {-2, -1, 1, 2}) cairo_arc(cr, cx, cy + 11.5 * k, 1.6, 0, 2 * M_PI), cairo_stroke(cr);
+    break;
+  case 17: rgb(cr, 0.95, 0.4, 0.95), tri(cy - 22, 6, 4); break;
+  case 18: rgb(cr, 0.95, 0.4, 0.95), line(cr, cx, cy + 32, cx, cy - 28, 2), tri(cy - 34, 8, 4); break;
+  case 19: rgb(cr, 0.95, 0.4, 0.95), line(cr, cx, cy - 14, cx, cy + 14, 2.5); break;
+  case 20: rgb(cr, 0.3, 0.85, 0.95), line(cr, cx, cy + 36, cx, cy - 30, 1.5), tri(cy - 36, 7, 4); break;
+  case 21:
+    cairo_move_to(cr, cx, cy - 44), cairo_line_to(cr, cx + 3, cy - 40), cairo_line_to(cr, cx, cy - 36), cairo_line_to(cr, cx - 3, cy - 40);
+    cairo_close_path(cr), cairo_fill(cr);
+    break;
+  case 22:
+  case 23:
+  case 27:
+  case 28: {
+    const double r = f >= 27 ? 60 : 40;
+    rgb(cr, 0.3, 0.85, 0.95), cairo_rectangle(cr, cx - 5, cy - r - 6, 10, 6);
+    if (f == 23 || f == 28) cairo_fill(cr);
+    else cairo_set_line_width(cr, 1), cairo_stroke(cr);
+    break;
+  }
+  case 24: line(cr, cx, cy - 6, cx, cy + 6, 2), line(cr, cx - 6, cy, cx + 6, cy, 2); break;
+  case 25:
+  case 26: rgb(cr, 0.3, 0.85, 0.95), cairo_rectangle(cr, cx - 4, cy - 16, 8, 32), cairo_fill(cr); break;
+  default: break;
+  }
+}
+
+// The face: a bezel round the display, the soft keys' marks beside it and
+// the knobs' places below; clear where the moving parts show.
+void pfd_face(cairo_t* cr, int w, int h)
+{
+  rgb(cr, 0.12, 0.12, 0.13);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, w, h), cairo_rectangle(cr, 6, 6, w - 12, h - 12), cairo_fill(cr);
+  rgb(cr, 0.6, 0.6, 0.62);
+  for (int k = 0; k < 4; ++k) {
+    const double y = h / 2.0 + 17 + 26 * k;
+    line(cr, 0, y, 6, y, 2), line(cr, w - 6, y, w, y, 2);
+  }
+  // the knobs' places
+  for (double x : {w / 2.0 - 140, w / 2.0 + 140}) cairo_arc(cr, x, h / 2.0 + 142, 12, 0, 2 * M_PI), cairo_stroke(cr);
+  // the brightness knob
+  cairo_arc(cr, w / 2.0 + 150, h / 2.0 - 112, 6, 0, 2 * M_PI), cairo_stroke(cr);
+}
+
+// Six rows of the 53-glyph font: white, cyan, green, white, black on cyan
+// (a selected value), magenta.
+void pfd_font(art_image_struct& img)
+{
+  const double colours[6][3] = {{0.95, 0.95, 0.95}, {0.3, 0.85, 0.95}, {0.3, 0.95, 0.4},
+                                {0.95, 0.95, 0.95}, {0.0, 0.0, 0.0},    {0.95, 0.4, 0.95}};
+  const std::string chars = FONT_CHARS;
+  for (int r = 0; r < 6; ++r)
+    for (size_t g = 0; g < chars.size(); ++g)
+      in_cell(img, PFD_GLYPH_W * static_cast<int>(g), PFD_GLYPH_H * r, PFD_GLYPH_W, PFD_GLYPH_H, false,
+              [&](cairo_t* cr, double w, double h) {
+                if (r == 4) rgb(cr, 0.3, 0.85, 0.95), cairo_rectangle(cr, 0, 0, w, h), cairo_fill(cr);
+                rgb(cr, colours[r][0], colours[r][1], colours[r][2]);
+                cairo_translate(cr, 0.5, 1);
+                glyph_in(cr, chars[g], w - 1, h - 2);
+              });
+}
+
+art_image_struct pfd_layer(int l)
+{
+  switch (l) {
+  case 1: {
+    art_image_struct img = ART_image(420, 480, 4);
+    ART_draw_cairo(img, {0, 0, 420, 480}, [](cairo_t* cr, int w, int h) { pfd_horizon(cr, w, h); });
+    return img;
+  }
+  case 2: {
+    art_image_struct img = ART_image(32 * PFD_SYM_W, PFD_SYM_H, 4);
+    for (int f = 0; f < 30; ++f)
+      ART_draw_cairo(img, {f * PFD_SYM_W, 0, (f + 1) * PFD_SYM_W, PFD_SYM_H},
+                     [f](cairo_t* cr, int w, int h) { pfd_symbol(cr, f, w, h); });
+    // The key selection frame: one double-width cell over frames 30 and 31.
+    ART_draw_cairo(img, {30 * PFD_SYM_W, 0, 32 * PFD_SYM_W, PFD_SYM_H}, [](cairo_t* cr, int w, int h) {
+      rgb(cr, 0.3, 0.85, 0.95);
+      cairo_set_line_width(cr, 1.5);
+      cairo_rectangle(cr, w / 2.0 - 9, h / 2.0 - 22, 18, 44), cairo_stroke(cr);
+    });
+    return img;
+  }
+  case 3: {
+    art_image_struct img = ART_image(PFD_FACE_W, PFD_FACE_H, 4);
+    ART_draw_cairo(img, {0, 0, PFD_FACE_W, PFD_FACE_H}, [](cairo_t* cr, int w, int h) { pfd_face(cr, w, h); });
+    return img;
+  }
+  case 4: {
+    art_image_struct img = ART_image(53 * PFD_GLYPH_W, 6 * PFD_GLYPH_H, 4);
+    pfd_font(img);
+    return img;
+  }
+  default: return {};
+  }
+}
+
 }  // namespace
 
 bool CG_map_art(int c, cg_ins_art* a)
@@ -329,6 +485,14 @@ bool CG_map_art(int c, cg_ins_art* a)
     a->w = 130, a->h = 30;
     a->legend = "WXR TFC APT FIX VOR NDB";
     a->layer[0] = layer(CG_FR_LAMP, 2, 14, 14);
+    return true;
+  }
+  if (c == 611) {
+    a->w = 420, a->h = 340;
+    a->layer[0] = layer(CG_FR_HORIZON, 1, 420, 480);
+    a->layer[1] = layer(CG_FR_SYMBOLS, 32, PFD_SYM_W, PFD_SYM_H);
+    a->layer[2] = layer(CG_FR_COVER, 1, PFD_FACE_W, PFD_FACE_H);
+    a->layer[3] = layer(CG_FR_SYMBOLS, 1, 53 * PFD_GLYPH_W, 6 * PFD_GLYPH_H, 6);
     return true;
   }
   if (c == 333) {
@@ -363,6 +527,7 @@ bool CG_map_layer_image(const cg_ins_art& a, int l, art_image_struct* img)
   if (!map_code(c) || l < 1 || l > 4) return false;
   const cg_ins_layer& L = a.layer[l - 1];
   if (L.kind == CG_FR_NONE) return false;
+  if (c == 611) return *img = pfd_layer(l), true;
   if (c == 331 && l == 3) return *img = argus_strip(), true;
   if (c != 331 && c != 333 && c != 192 && l == 3) return *img = standard_sheet(), true;
   if (L.kind == CG_FR_NUMBERS) return false;  // the common number strip
