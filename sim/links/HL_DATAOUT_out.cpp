@@ -1,5 +1,6 @@
 // The output routine of the data sets: evaluation, the five destinations, the
 // application of received values, the per-frame schedule and the restart.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -106,6 +107,9 @@ void apply_received(int index, const dat_def& d)
     }
     if (d.app_str[k] == 'x') *flag = 1;
   }
+  // The integrated display draws this many highlight glyphs over the five
+  // digits of its selected altitude: any sender's count is held to them.
+  if (index == 112) nav.avi_alt_hil = std::clamp(nav.avi_alt_hil, 0, 5);
   if (mnw.track_net) {
     xer << "We are now recieving UDP data into index #" << index << ".\n";
     xer << "The data is (looked at as floats):";

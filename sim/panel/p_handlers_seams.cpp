@@ -2,13 +2,9 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_EFIS_map() {}
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_EFIS_mode() {}
-void update_avidyne_PFD() {}
-void update_avidyne_MFD() {}
 void update_GPS(int) {}
 void update_FMS() {}
 void OLD_ins_loop() {}

@@ -9,6 +9,7 @@
 #include "HL_TYPES.h"
 #include "cg.h"
 #include "cg_instruments.h"
+#include "cg_map_art.h"
 
 namespace {
 
@@ -1047,6 +1048,7 @@ art_image_struct CG_ins_layer_image(const cg_ins_art& a, int layer)
 {
   const cg_ins_layer& l = a.layer[layer - 1];
   if (l.kind == CG_FR_NONE || l.frames <= 0) return {};
+  if (art_image_struct map; CG_map_layer_image(a, layer, &map)) return map;
   art_image_struct img = ART_image(l.fw * l.frames, l.fh, 4);
   for (int f = 0; f < l.frames; f++)
     ART_draw_cairo(img, {f * l.fw, 0, (f + 1) * l.fw, l.fh},
