@@ -8,6 +8,7 @@
 #include "HL_TYPES.h"
 #include "Hl_JOY.h"
 #include "Hl_MNW.h"
+#include "integ_acf.h"
 #include "console_fixture.h"
 
 namespace {
@@ -144,6 +145,23 @@ TEST_F(ConsoleInput, ARollAPeerDrivesIsStoredButNotFlown)
   EXPECT_FLOAT_EQ(mnw.YK_roll, 1.0f);
   play({0x80, 0x00});
   EXPECT_FLOAT_EQ(mnw.YK_roll, -1.0f);
+}
+
+// The roll the console sends is the roll the flight step flies.
+TEST_F(ConsoleInput, AFullRollMessageDeflectsTheAileronsOnTheNextFlightStep)
+{
+  mnw.eq_pfc_yoke = 1;
+  mnw.PFC_thro_min[6] = 20.0f;
+  mnw.PFC_thro_max[6] = 230.0f;
+  mnw.joy_null_rat[1] = 0.0f;
+  veh[0].manual_reversion_rat = 1.0f;  // cables: full authority without pressure
+  open_port();
+  play({0x80, 230});
+  update_with_fullsim1(0);
+  EXPECT_FLOAT_EQ(flt[0].FC_roll, 1.0f);
+  play({0x80, 20});
+  update_with_fullsim1(0);
+  EXPECT_FLOAT_EQ(flt[0].FC_roll, -1.0f);
 }
 
 // The poll serves the console between the mouse yoke and the button passes,
