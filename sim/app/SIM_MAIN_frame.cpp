@@ -35,6 +35,7 @@
 #include "WINDOWS_fdr.h"
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
+#include "WINDOWS_joy.h"
 #include "WINDOWS_wrn.h"
 
 namespace {
@@ -75,6 +76,7 @@ void manage_window(int id)
   if (id == WIN_SPECIAL_ACF) return manage_acf();
   if (id == WIN_RECORDER) return manage_fdr();
   if (id == WIN_WEIGHT) return manage_wgt();
+  if (id == WIN_JOYSTICK) return manage_joy();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }

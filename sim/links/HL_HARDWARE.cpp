@@ -23,6 +23,7 @@ int win_port_file = -1;
 // while the equipment window retries every second.
 std::string reported_failure;
 bool write_error_reported = false;
+bool read_error_reported = false;
 
 bool any_unit_fitted()
 {
@@ -55,7 +56,7 @@ void init_hardware_out()
     xer.flush();
   }
   reported_failure.clear();
-  write_error_reported = false;
+  write_error_reported = read_error_reported = false;
   win_port_file = fd;
   serial_open = 1;
 }
@@ -87,6 +88,10 @@ void UTIL_cirrus_read()
     held = 1;
   }
   if (held) decode(chunk, 1, 0);
+  // A line that fails (an adapter pulled out) is named once; the port stays
+  // open until the equipment window or the end of the run closes it.
+  if (got < 0 && !read_error_reported) xer << "The cockpit console's port cannot be read (" << why << ").\n";
+  if (got < 0) read_error_reported = true;
   if (mnw.track_net) xer << "UTIL_cirrus_read: bytes_to_read=1, bytes_we_read=" << (got < 0 ? 0 : got) << "\n";
 }
 
@@ -153,7 +158,7 @@ void HW_reset_state()
   std::memset(XBYT_ser_old, 0, sizeof(XBYT_ser_old));
   std::memset(XBYT_ser_res, 0, sizeof(XBYT_ser_res));
   reported_failure.clear();
-  write_error_reported = false;
+  write_error_reported = read_error_reported = false;
   HW_decoder = UTIL_cirrus_bytes;
   HW_reset_controls();
   HW_reset_panel();

@@ -72,6 +72,7 @@ void ART_data_set_texts(std::map<int, std::string>* texts);
 // The failures, warnings and special-aircraft windows' texts, by text number.
 void ART_failure_window_texts(std::map<int, std::string>* texts);
 void ART_map_window_texts(std::map<int, std::string>* texts);  // the simulator's map window
+void ART_joy_window_texts(std::map<int, std::string>* texts);  // the joystick and equipment window
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
