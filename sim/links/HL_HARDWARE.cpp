@@ -16,7 +16,7 @@ void (*HW_decoder)(uchar, uchar) = UTIL_cirrus_bytes;
 
 namespace {
 
-constexpr int READ_CHUNK = 200;
+constexpr int READ_CHUNK = 512;
 
 int win_port_file = -1;
 // The last failure named in "Error.out": the same one is not named again
@@ -86,6 +86,8 @@ void UTIL_cirrus_read()
     decode(chunk, n - 1, chunk[n - 1]);
     chunk[0] = chunk[n - 1];
     held = 1;
+    // Less than a full chunk: nothing more was waiting when the read was made.
+    if (got < READ_CHUNK) break;
   }
   if (held) decode(chunk, 1, 0);
   // A line that fails (an adapter pulled out) is named once; the port stays

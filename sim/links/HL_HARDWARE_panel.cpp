@@ -133,6 +133,8 @@ void knobs(uchar c, uchar op)
       default: break;
     }
   }
+  // Courses move only with a knob; those at rest are already in range.
+  if (!crs_but && !obs1_but && !obs2_but) return;
   if (!veh[0].has_hsi) {
     flt[0].dg_drift[0] = fltwrap(flt[0].dg_drift[0] - crs_but, -180.0f, 180.0f);
     nav.OBS_mag[0] = wrap360(nav.OBS_mag[0] - obs1_but);
