@@ -11,7 +11,7 @@ void ART_joy_window_texts(std::map<int, std::string>* texts)
 {
   const std::map<int, const char*> own = {
       {374, "Assignments"},
-      {375, "Centring and Sensitivity"},
+      {375, "Centring"},
       {376, "Equipment"},
       {403, "Null Zones and Response"},
       {164, "|pitch response { Left: soft around the centre; right: direct."},
