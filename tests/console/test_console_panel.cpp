@@ -7,6 +7,7 @@
 #include "EVENT.h"
 #include "HL_HARDWARE_local.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "console_fixture.h"
 
 namespace {
@@ -174,4 +175,49 @@ TEST_F(ConsolePanel, TheAltitudeSelectStepsOnThePressEvenWhenDebounced)
   UTIL_cirrus_bytes(0xF6, 1);  // down pressed within 0.15 s: dropped, still steps
   EXPECT_EQ(nav.alt_hold_ft_dial, 5000.0f);
   EXPECT_EQ(nav.alt_hold_ft_use, 5000.0f);
+}
+
+// Every code with every operand, every unit fitted: nothing the console sends
+// ends the program, and what it sets stays within its range. The debounced
+// actions (new flights, windows) are held off by a clock that stands still.
+TEST_F(ConsolePanel, EveryMessageKeepsItsSettingsInRange)
+{
+  const app_hooks_struct saved_hooks = app_hooks;
+  app_hooks.handlekey = [](int, int) {};
+  app_hooks.handlemenu = [](int) {};
+  evt_svc.update_dashbool = [](int, int) {};
+  mnw.eq_pfc_yoke = mnw.eq_pfc_pedals = mnw.eq_pfc_centercon = mnw.eq_ped_wibrk = 1;
+  veh[0].has_radalt = 1;
+  for (int layout : {4, 11, 12}) {
+    SCOPED_TRACE(layout);
+    mnw.eq_pfc_throt = layout;
+    UTIL_cirrus_bytes(0xF0, 0);  // the one accepted action
+    for (int c = 0; c < 256; ++c)
+      for (int op = 0; op < 256; ++op) UTIL_cirrus_bytes(static_cast<uchar>(c), static_cast<uchar>(op));
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_GE(flt_dat[k], 0.0f) << k;
+      EXPECT_LE(flt_dat[k], 1.0f) << k;
+    }
+    EXPECT_GE(nav.radalt_bug_ft, 0.0f);
+    EXPECT_LE(nav.radalt_bug_ft, 2500.0f);
+    EXPECT_GE(nav.baro_setting_HG, 0.0f);
+    EXPECT_LE(nav.baro_setting_HG, 35.0f);
+    EXPECT_GE(nav.NfreqSTDBY[2], 0);
+    EXPECT_LE(nav.NfreqSTDBY[2], 999);
+    EXPECT_GE(nav.hdg_hold_mag, 0.0f);
+    EXPECT_LE(nav.hdg_hold_mag, 360.0f);
+    EXPECT_TRUE(stg.fuel_tank_sel == 0 || stg.fuel_tank_sel == 1 || stg.fuel_tank_sel == 2 || stg.fuel_tank_sel == 4);
+    EXPECT_GE(stg.tran_mode, 0);
+    EXPECT_LE(stg.tran_mode, 4);
+    for (float b : {flt[0].l_brake_add, flt[0].r_brake_add}) {
+      EXPECT_GE(b, 0.0f);
+      EXPECT_LE(b, 1.0f);
+    }
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_GE(flt[0].CONT_ignition[e], 0);
+      EXPECT_LE(flt[0].CONT_ignition[e], 3);
+    }
+  }
+  EXPECT_TRUE(alerts.alerts().empty());
+  app_hooks = saved_hooks;
 }
