@@ -17,8 +17,9 @@ void SPEECH_speakstring(std::string, int) {}
 void SOUND_fill_buffer(int, std::string, std::string) {}
 void JOY_init() {}
 void JOY_close() {}
-#endif
+// Nor a cockpit console; the simulator's link module defines it.
 void close_hardware_out(int) {}
+#endif
 #if !defined(ZN_PROG_ZEPHON)
 // The companion programs have no network link and no data output; the
 // simulator's own modules define these two.

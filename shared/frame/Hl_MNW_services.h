@@ -30,6 +30,8 @@ void JOY_init();
 void JOY_close();
 
 // ---------------------------------------------------------------- serial cockpit console (HL_HARDWARE)
+// Closes the console's port; the simulator's is in sim/links (HL_HARDWARE.h),
+// the companion programs keep the stand-in.
 void close_hardware_out(int closing);
 
 // ---------------------------------------------------------------- network link and data output

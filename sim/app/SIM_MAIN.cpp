@@ -8,6 +8,7 @@
 #include "3_init.h"
 #include "4_clouds.h"
 #include "FUNCT.h"
+#include "HL_HARDWARE.h"
 #include "HL_NET_send.h"
 #include "HL_ALERT.h"
 #include "HL_MOVIE.h"

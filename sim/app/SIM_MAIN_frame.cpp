@@ -38,6 +38,7 @@
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
 #include "WINDOWS_ren.h"
+#include "WINDOWS_joy.h"
 #include "WINDOWS_wrn.h"
 #include "WINDOWS_wrl.h"
 #include "WINDOWS_wxr.h"
@@ -87,6 +88,7 @@ void manage_window(int id)
   if (id == WIN_SOUND) return manage_snd();
   if (id == WIN_RENDERING) return manage_ren();
   if (id == WIN_PLANET) return manage_env();
+  if (id == WIN_JOYSTICK) return manage_joy();
   if (id == WIN_LOCAL_MAP || id == WIN_INSTRUCTOR_MAP || id == WIN_AIRPORT_MAP) return manage_map();
   if (id == WIN_AIRPORT) return manage_apt();
   if (id == WIN_TIME) return manage_tim();

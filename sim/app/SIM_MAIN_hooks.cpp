@@ -29,9 +29,6 @@ void SIM_connect_world_hooks()
   OBJ_set_outside_roofs(NET_obj7_roofs);
 }
 
-// Stand-in until the console link exists.
-void init_hardware_out() {}
-
 int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2) = nullptr;
 
 int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)

@@ -5,13 +5,6 @@
 // Called once at start-up, before any region is loaded.
 void SIM_connect_world_hooks();
 
-// ---------------------------------------------------------------- serial cockpit console (HL_HARDWARE)
-// Opens the serial port of the cockpit console when any console unit is
-// fitted in the settings and the port is not open yet. The console link is
-// not part of this build: the stand-in opens nothing, so no unit ever sends or
-// receives. The link module replaces it (and close_hardware_out's stand-in).
-void init_hardware_out();
-
 // ---------------------------------------------------------------- plug-ins (ZNPluginGlue)
 // Simulator events the plug-ins are told of: an aircraft was loaded into the
 // slot given as the first integer; the user's flight was started.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HL_HARDWARE.h"
 #include "HL_TYPES.h"
 #include "PROPEL.h"
 #include "plat_joy.h"
@@ -167,6 +168,8 @@ void JOY_get()
   }
 
   if (mnw.top_win == 0) mouse_yoke_and_look();
+  // The console's yoke buttons land in n_button_pressed before the passes.
+  update_hardware_out();
 
   if (mnw.has_joy || mnw.eq_pfc_yoke) {
     const int* now = mnw.n_button_pressed;

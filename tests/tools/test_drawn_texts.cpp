@@ -151,6 +151,12 @@ const Indirect kIndirect[] = {
        return n;
      },
      true},
+    // The joystick and equipment window's tabs, sliders, boxes and notes.
+    {"WINDOWS_joy.cpp", "TEXT_TABS[t]", [] { return Numbers{374, 375, 376}; }, true},
+    {"WINDOWS_joy.cpp", "POWER_TEXT[k]", [] { return Numbers{164, 165, 166}; }, true},
+    {"WINDOWS_joy.cpp", "DAMP_TEXT[k]", [] { return Numbers{163, 117, 198}; }, true},
+    {"WINDOWS_joy.cpp", "b.text", [] { return Numbers{150, 151, 152, 153, 155, 156, 160, 161, 13, 612, 12}; }, true},
+    {"WINDOWS_joy.cpp", "mnw.framerateOK ? 279 : 280", [] { return Numbers{279, 280}; }, true},
 };
 
 struct Lookup {

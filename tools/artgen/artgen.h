@@ -78,6 +78,7 @@ void ART_pane_texts(std::map<int, std::string>* texts);
 void ART_weather_window_texts(std::map<int, std::string>* texts);
 // The data input and output window and the settings windows, by text number.
 void ART_data_window_texts(std::map<int, std::string>* texts);
+void ART_joy_window_texts(std::map<int, std::string>* texts);  // the joystick and equipment window
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
