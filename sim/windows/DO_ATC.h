@@ -40,3 +40,11 @@ void app_wind_string(std::string* input, int wnd_dir, int wnd_spd, int shr_dir, 
 void start_command_string(std::string* input, int us);
 // 1 when the airport belongs in the airport list of the current ATC menu level.
 int use_apt(int apt_wrl_use);
+
+// Speaks the terminal information of airport apt_wrl_use: the set weather, or
+// the nearest weather report when reports are in use, and the active runway.
+void get_ATIS(int apt_wrl_use);
+// May speak one background call to another aircraft, or with can_be_us to the
+// user (a vector; with can_change_frq also a frequency change). Silent while
+// the last phrase is still shown. 1 when the call was a vector for the user.
+int make_random_call(int can_be_us, int can_change_frq);
