@@ -8,7 +8,9 @@
 
 #include "DO_ATC.h"
 #include "HL_TYPES.h"
+#include "INITNAV_apt.h"
 #include "SIM_MAIN_records.h"
+#include "io_rwx.h"
 #include "plat_rand.h"
 #include "test_support.h"
 
@@ -128,6 +130,7 @@ TEST_F(AtcTalk, InformationPieces)
       {"10000 above a high field", 4, 4, 10001, 2000, 18520.0f, 1000.0f, 12,
        "Sky conditions 10000 broken 2000 broken visibility"},
       {"RVR", 0, 0, 0, 0, 0.8f * 1852.0f, 0, 12, "Sky clear R V R 4900. Temperature"},
+      {"RVR at 0.9 nm", 0, 0, 0, 0, 0.9f * 1852.0f, 0, 12, "Sky clear R V R 5500. Temperature"},
       {"cold high field", 0, 0, 0, 0, 18520.0f, 2000.0f, 15, ". Temperature 1 dewpoint 5. "},
   };
   for (const row& c : rows) {
@@ -146,6 +149,24 @@ TEST_F(AtcTalk, InformationPieces)
   stl.verbal_string = "before";
   get_ATIS(3);
   EXPECT_EQ(stl.verbal_string, "before");
+}
+
+// With weather reports in use the nearest station's report replaces the set
+// weather; what it leaves out keeps the set value.
+TEST_F(AtcTalk, InformationFromAWeatherReport)
+{
+  std::strcpy(vec_apt[0].apt_id, "KNFD");
+  apt_hash.emplace(apt_hash_key("KNFD"), 0);
+  dir_.write(RWX_FILE_NAME, "METAR KNFD 010900Z 10SM -SN\n");
+  atm.use_rwx = 1;
+  atm.cld_type[0] = 4;
+  atm.base_h_MSL[0] = 600.0f;
+  con.sl_T_cel = -0.5f;
+  get_ATIS(0);
+  EXPECT_NE(stl.verbal_string.find(" 9 hundred zooloo weather. Sky clear visibility 9, snow. Temperature 0 dewpoint 5. "),
+            std::string::npos)
+      << stl.verbal_string;
+  apt_hash.clear();
 }
 
 TEST_F(AtcTalk, ChatterWaitsWhileAPhraseIsShown)
