@@ -39,4 +39,7 @@ void init_flt_0(int, int) {}
 #endif
 
 // ---------------------------------------------------------------- air-traffic control
+#if !defined(ZN_PROG_ZEPHON)
+// The companion programs have no controller; the simulator's (sim/windows/DO_ATC) speaks.
 void start_command_string(std::string*, int) {}
+#endif
