@@ -12,6 +12,4 @@ void update_ECAM_display() {}
 void update_ECAM_mode() {}
 void update_avidyne_PFD() {}
 void update_avidyne_MFD() {}
-void update_GPS(int) {}
-void update_FMS() {}
 void OLD_ins_loop() {}
