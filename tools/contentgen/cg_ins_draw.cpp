@@ -403,19 +403,24 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
   }
 }
 
-void font_strip(cairo_t* cr, double w, double h)
+void font_strip(cairo_t* cr, double w, double h, int rows)
 {
   static const char* const kTail = "%()-_+=|:<.>,/`*";
   const double cw = w / CG_FONT_COLUMNS;
-  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-  font(cr, h * 0.78);
-  for (int c = 1; c < CG_FONT_COLUMNS; c++) {
-    char s[2] = {0, 0};
-    if (c <= 10) s[0] = static_cast<char>('0' + c - 1);
-    else if (c <= 36) s[0] = static_cast<char>('A' + c - 11);
-    else s[0] = kTail[c - 37];
-    text_at(cr, (c + 0.5) * cw, h / 2, s);
-  }
+  const double rh = h / std::max(rows, 1);
+  // A screen's strip of more rows shows its text in the display's green, the
+  // same glyphs in every row.
+  if (rows > 1) cairo_set_source_rgb(cr, 0.35, 1.0, 0.45);
+  else cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  font(cr, std::min(rh * 0.78, cw * 1.3));
+  for (int r = 0; r < std::max(rows, 1); r++)
+    for (int c = 1; c < CG_FONT_COLUMNS; c++) {
+      char s[2] = {0, 0};
+      if (c <= 10) s[0] = static_cast<char>('0' + c - 1);
+      else if (c <= 36) s[0] = static_cast<char>('A' + c - 11);
+      else s[0] = kTail[c - 37];
+      text_at(cr, (c + 0.5) * cw, (r + 0.5) * rh, s);
+    }
 }
 
 // A drum run: 14 equal cells from the bottom of the frame, 9, 0..9, 0, 1, 2,
@@ -725,11 +730,18 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       }
       break;
     case CG_FR_PUSH: push(cr, w, h, f, a.look == CG_LOOK_RADIO || a.look == CG_LOOK_DIAL ? "" : a.legend); break;
-    case CG_FR_LAMP: lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a)); break;
+    case CG_FR_LAMP:
+      if (a.code == 234) {  // the HM receiver's kind lights: one kind lit in each frame
+        static const char* const kKinds[4] = {"APT", "VOR", "NDB", "FIX"};
+        lamp(cr, w, h, true, kKinds[std::clamp(f, 0, 3)], 2);
+        break;
+      }
+      lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
+      break;
     case CG_FR_KNOB: knob(cr, w, h); break;
     case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
     case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows, l.zero_in_blank); break;
-    case CG_FR_FONT: font_strip(cr, w, h); break;
+    case CG_FR_FONT: font_strip(cr, w, h, l.rows); break;
     case CG_FR_DRUM:
       if (a.code == 137 && f == l.frames - 1) speed_strip(cr, w, h);
       else drum(cr, w, h);
