@@ -1,8 +1,8 @@
 // The airliner's flight-management computer in the running program: a plan
-// typed by clicks on its keys (a position just behind the aircraft, then the
-// airport it stands at), the airport becoming the GPS destination, and with
-// the GPS driving the course the page jumping to the next entry once the
-// route step finds the first one passed.
+// typed by clicks on its keys (an airport some way off as the second entry,
+// then a position just behind the aircraft as the first), and with the GPS
+// driving the course the page jumping to the airport once the route step
+// finds the position passed, the airport becoming the GPS destination.
 #include <gtest/gtest.h>
 
 #include <cmath>
