@@ -229,7 +229,7 @@ void autopilot_block(char c)
 event_services EVENT_default_services()
 {
   return {update_dashbool, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
-          XPNinc,          no_int,       no_int,          handle_pan_zoom, start_fire, has_multiplayer,
+          XPNinc,          update_GPS,   no_int,          handle_pan_zoom, start_fire, has_multiplayer,
           NET_send,        all_planes,   MOV_toggle,      OGL_screenshot};
 }
 

@@ -5,6 +5,4 @@
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void update_GPS(int) {}
-void update_FMS() {}
 void OLD_ins_loop() {}

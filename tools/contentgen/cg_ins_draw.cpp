@@ -406,16 +406,18 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
 
 // Font strip: 53 columns, each row the same glyphs. A three-row sheet (the
 // systems display's) reads white, green and amber from its bottom row up:
-// labels and values, a system in order, a failed one.
+// labels and values, a system in order, a failed one. A screen's strip of
+// two rows shows its text in the display's green.
 void font_strip(cairo_t* cr, double w, double h, int rows)
 {
   static const char* const kTail = "%()-_+=|:<.>,/`*";
   static const double kRow[3][3] = {{0.95, 0.95, 0.95}, {0.3, 1.0, 0.35}, {1.0, 0.7, 0.1}};
+  static const double kScreen[3] = {0.35, 1.0, 0.45};
   const double cw = w / CG_FONT_COLUMNS, rh = h / std::max(rows, 1);
   for (int r = 0; r < std::max(rows, 1); r++) {
-    const double* c = rows == 3 ? kRow[r] : kRow[0];
+    const double* c = rows == 3 ? kRow[r] : rows > 1 ? kScreen : kRow[0];
     cairo_set_source_rgb(cr, c[0], c[1], c[2]);
-    font(cr, rh * 0.78);
+    font(cr, rows == 2 ? std::min(rh * 0.78, cw * 1.3) : rh * 0.78);
     for (int k = 1; k < CG_FONT_COLUMNS; k++) {
       char s[2] = {0, 0};
       if (k <= 10) s[0] = static_cast<char>('0' + k - 1);
@@ -770,7 +772,14 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       }
       break;
     case CG_FR_PUSH: push(cr, w, h, f, a.look == CG_LOOK_RADIO || a.look == CG_LOOK_DIAL ? "" : a.legend); break;
-    case CG_FR_LAMP: lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a)); break;
+    case CG_FR_LAMP:
+      if (a.code == 234) {  // the HM receiver's kind lights: one kind lit in each frame
+        static const char* const kKinds[4] = {"APT", "VOR", "NDB", "FIX"};
+        lamp(cr, w, h, true, kKinds[std::clamp(f, 0, 3)], 2);
+        break;
+      }
+      lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
+      break;
     case CG_FR_KNOB: knob(cr, w, h); break;
     case CG_FR_LEVER: lever_frame(cr, w, h, f, a.code); break;
     case CG_FR_NUMBERS: number_strip(cr, w, h, l.rows, l.zero_in_blank); break;

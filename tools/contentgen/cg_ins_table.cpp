@@ -588,6 +588,16 @@ cg_ins_art art_of(int c)
     a.legend.clear();
     return a;
   }
+  if (h == "update_GPS" || h == "update_FMS") {
+    // Text in a display colour from a font strip of two rows; the receiver's
+    // kind lights, a lamp at each kind button (one picture with the four
+    // kinds on the HM face).
+    a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * CG_SCREEN_GLYPH_W, 2 * CG_SCREEN_GLYPH_H, 2);
+    if (h == "update_FMS") return a;
+    a.layer[0] = c == 234 ? lay(CG_FR_LAMP, 4, 40, 14) : lay(CG_FR_LAMP, 2, 12, 12);
+    a.legend.clear();
+    return a;
+  }
   if (h == "update_stormscope" || h == "update_HITS") a.w = a.h = 160;
   a.layer[0] = lay(CG_FR_SYMBOLS, 2, 16, 16);
   // The bomb's TV picture and the camera: a monitor bezel open over the

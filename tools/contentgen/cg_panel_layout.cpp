@@ -195,6 +195,8 @@ void airliner(placer& p, int engines)
   p.row(6, 70, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
   p.row(380, 200, {486, 487, 5}, 0.7f, 8);
   p.row(560, 220, {63, 56, 48, 48}, 0.62f, 10);
+  // The flight-management computer right of the engine levers.
+  p.put(374, 884, 106, 0.45f);
   p.put(0, 900, 20, 1.0f);
 }
 
