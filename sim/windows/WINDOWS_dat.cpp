@@ -357,7 +357,7 @@ void DAT_slot_texts(int slot, int* first, int* second)
   }
   if (slot == 21) {
     *first = 15;
-    *second = 716;
+    *second = 797;  // 716 is a month label of the date pane
     return;
   }
   *first = 267 + (slot - 9);

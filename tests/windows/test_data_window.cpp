@@ -248,7 +248,7 @@ TEST(DataWindowPeers, CaptionsOfTheSlots)
   struct Case {
     int slot, first, second;
   } cases[] = {{0, 266, 0}, {8, 266, 700}, {9, 267, 0}, {12, 270, 0}, {13, 271, 701},
-               {14, 272, 702}, {18, 276, 706}, {20, 278, 708}, {21, 15, 716}};
+               {14, 272, 702}, {18, 276, 706}, {20, 278, 708}, {21, 15, 797}};
   for (const Case& c : cases) {
     int a = -1, b = -1;
     DAT_slot_texts(c.slot, &a, &b);

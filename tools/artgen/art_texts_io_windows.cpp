@@ -53,7 +53,7 @@ const std::pair<int, const char*> kDataWindowTexts[] = {
     {278, "IP address of the data receiver"},
     {708, "the ticked data sets go here at the data rate"},
     {15, "IP address of any other program sending data"},
-    {716, "a program that sends data sets or commands to this copy"},
+    {797, "a program that sends data sets or commands to this copy"},
     {709, "{ Send to this address and port."},
     // The network permissions.
     {798, "|accept data from other programs { Lets programs on other machines set values of this simulator "
