@@ -157,6 +157,33 @@ const Indirect kIndirect[] = {
     {"WINDOWS_joy.cpp", "DAMP_TEXT[k]", [] { return Numbers{163, 117, 198}; }, true},
     {"WINDOWS_joy.cpp", "b.text", [] { return Numbers{150, 151, 152, 153, 155, 156, 160, 161, 13, 612, 12}; }, true},
     {"WINDOWS_joy.cpp", "mnw.framerateOK ? 279 : 280", [] { return Numbers{279, 280}; }, true},
+    // The data window's set switches, notes, tabs and peer slot captions.
+    {"WINDOWS_dat.cpp", "113 + r", [] { return range(113, 115); }},
+    {"WINDOWS_dat.cpp", "256 + k", [] { return range(256, 258); }},
+    {"WINDOWS_dat.cpp", "labels[t]", [] { return Numbers{8, 372, 373, 263}; }, true},
+    {"WINDOWS_dat.cpp", "t1",
+     [] {
+       Numbers n = range(266, 278);
+       n.merge(Numbers{15});
+       return n;
+     }},
+    {"WINDOWS_dat.cpp", "t2",
+     [] {
+       Numbers n = range(700, 708);
+       n.merge(Numbers{797});
+       return n;
+     }},
+    {"WINDOWS_dat_parts.cpp", "TEXT_PART_NAMES + n", [] { return kPartNames; }},
+    // The sound, rendering and planet windows.
+    {"WINDOWS_ren.cpp", "146 + g", [] { return range(146, 148); }},
+    {"WINDOWS_ren.cpp", "b.text",
+     [] { return Numbers{133, 131, 127, 134, 132, 540, 627, 130, 128, 191, 192, 193, 194, 195, 196}; }, true},
+    {"WINDOWS_ren.cpp", "mnw.voice_avail ? 284 : 285", [] { return Numbers{284, 285}; }, true},
+    {"WINDOWS_ren.cpp", "titles[k]", [] { return Numbers{402, 539, 401, 400}; }, true},
+    // The flight-path window's captions and the weather window's lists.
+    {"WINDOWS_wrl.cpp", "250 + k", [] { return range(250, 254); }},
+    {"WINDOWS_wxr.cpp", "WXR_runway_names_text(con.lcl_T_cel)", [] { return Numbers{184, 185}; }, true},
+    {"WINDOWS_wxr.cpp", "q[j].text", [] { return range(175, 179); }, true},
 };
 
 struct Lookup {
