@@ -58,9 +58,8 @@ TEST_F(EventScriptDisplay, ThePointerOfTheScreenDoesNotMoveAScriptedMouse)
 
 TEST_F(EventScriptDisplay, WithoutAScriptThePointerIsTheMouse)
 {
-  // The window's own showing reports where the pointer stands; that passes first.
-  for (int f = 0; f < 10; ++f) pump();
   system_moves_pointer_to(7, 9);
+  pump();
   pump();
   EXPECT_FLOAT_EQ(mnw.mx, 7.0f);
   EXPECT_FLOAT_EQ(mnw.my, 768.0f - 9.0f);
