@@ -30,11 +30,6 @@ struct script_line {
 static std::vector<script_line> g_script;
 static size_t g_script_next = 0;
 static long g_empty_peeks = 0;
-// A run driven by an event script takes its mouse from the script alone: the
-// pointer of a shared screen crosses the window whenever other windows open,
-// close or restack over it, and such a move would land between a scripted
-// move and its click.
-static bool g_scripted = false;
 
 // A script's clock: from the frame it is set on, time moves by a fixed step
 // each time the queue is found empty and stands still in between, so a
@@ -105,7 +100,6 @@ void PLAT_clear_messages()
   for (bool& k : g_key_down) k = false;
   g_script.clear();
   g_script_next = 0;
-  g_scripted = false;
   g_empty_peeks = 0;
   g_show_paint_posted = false;
   if (g_clock_step > 0.0) PLAT_set_clock(nullptr);
@@ -185,14 +179,8 @@ static void post_button(const SDL_MouseButtonEvent& b, bool down)
   PLAT_post_message(msg, 0, PLAT_make_lparam(b.x, b.y));
 }
 
-static bool is_mouse(Uint32 type)
-{
-  return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEWHEEL;
-}
-
 static void translate_event(const SDL_Event& e)
 {
-  if (g_scripted && is_mouse(e.type)) return;
   switch (e.type) {
     case SDL_KEYDOWN: post_key(e.key, true); break;
     case SDL_KEYUP: post_key(e.key, false); break;
@@ -398,6 +386,5 @@ int PLAT_load_event_script(const std::string& native_path, std::string* err)
   }
   g_script = std::move(kept);
   g_script_next = 0;
-  g_scripted = true;
   return 1;
 }
