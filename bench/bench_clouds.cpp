@@ -20,18 +20,12 @@
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
 #include "bench_ksbd_morning.h"
+#include "bench_world.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 #include "plat_rand.h"
 
 namespace {
-
-double thread_cpu_s()
-{
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // KSBD at 08:00 on day 90, broken cumulus based 900 m above the field, the
 // full puff number and size, the eye on the runway looking east.
@@ -135,9 +129,9 @@ void BM_FlatLayerShadowStage(benchmark::State& state)
   glFinish();
   double cpu = 0;
   for (auto _ : state) {
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     cloud_shading_step();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
   }
   glFinish();
   state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(state.iterations());
@@ -165,12 +159,12 @@ void BM_BrokenCumulusFrame(benchmark::State& state)
   glFinish();
   double cpu = 0;
   for (auto _ : state) {
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     cloud_shading_step();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     WORLD_scene_all_cases();
     glFinish();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(state.iterations());

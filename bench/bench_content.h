@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_install.h"
+#include "bench_world.h"
 #include "cg.h"
 #include "cg_instruments.h"
 
@@ -23,4 +24,10 @@ struct bench_content_install : bench_install {
     }
     start_records();
   }
+};
+
+// The content install folder with the window shown over its records.
+struct bench_shown_install : bench_content_install {
+  bool shown = false;
+  explicit bench_shown_install(const char* name) : bench_content_install(name) { shown = BENCH_show_window(); }
 };

@@ -18,6 +18,7 @@
 #include "INITNAV_load.h"
 #include "INITNAV_region.h"
 #include "MAP_plot.h"
+#include "bench_world.h"
 #include "hl_gl.h"
 #include "plat_events.h"
 
@@ -29,20 +30,10 @@ bool open_map()
 {
   static int opened = -1;
   if (opened >= 0) return opened == 1;
-  const std::string install = std::string(ZN_BENCH_INSTALL_DIR) + "/";
   opened = 0;
-  if (!std::filesystem::exists(install + "Resources")) return false;
-  MACIBM_init_records(install);
-  set_planet_specs(0);
-  read_planet_nav();
+  if (!BENCH_install_planet()) return false;
   check_for_shift(34.0954, -117.2349);
-  PLAT_register_class(IBM_handlewin);
-  mnw.x_res_req = W, mnw.y_res_req = H, mnw.set_res_req = 0;
-  MACIBM_res_in_force();
-  MACIBM_design_frame();
-  if (!MACIBM_setres(1) || !MACIBM_getcontext()) return false;
-  OGL_init_caps();
-  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  if (!BENCH_show_window(W, H)) return false;
   opened = 1;
   mnw.win_x = mnw.win_y = 0;
   mnw.map_x1_pix = 0, mnw.map_y1_pix = 0, mnw.map_x2_pix = W, mnw.map_y2_pix = H;

@@ -24,21 +24,9 @@
 
 namespace {
 
-double thread_cpu_s()
+bench_shown_install& folder()
 {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-struct maps_install : bench_content_install {
-  bool shown = false;
-  maps_install() : bench_content_install("panel-maps") { shown = BENCH_show_window(); }
-};
-
-maps_install& folder()
-{
-  static maps_install f;
+  static bench_shown_install f("panel-maps");
   return f;
 }
 
@@ -118,9 +106,9 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes)
     flt[0].psi = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     APPLICATION_update_panel();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
     glFinish();
     ++passes;
   }

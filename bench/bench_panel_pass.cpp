@@ -26,23 +26,9 @@
 
 namespace {
 
-double thread_cpu_s()
+bench_shown_install& folder()
 {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-// The install folder with the generated airfoils, panels, instrument
-// artwork, spec files and aircraft, the window shown over its records.
-struct panel_install : bench_content_install {
-  bool shown = false;
-  panel_install() : bench_content_install("panel-pass") { shown = BENCH_show_window(); }
-};
-
-panel_install& folder()
-{
-  static panel_install f;
+  static bench_shown_install f("panel-pass");
   return f;
 }
 
@@ -83,9 +69,9 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes)
     flt[0].h_ind_ft = 1000.0f + 500.0f * t;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     APPLICATION_update_panel();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
     glFinish();
     ++passes;
   }

@@ -20,13 +20,6 @@
 
 namespace {
 
-double thread_cpu_s()
-{
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
 bool world()
 {
   static const bool shown = [] {
@@ -80,9 +73,9 @@ void BM_synthetic_view_and_hoops(benchmark::State& state)
   // The driver builds its programs for these states on first use: untimed.
   for (int k = 0; k < 30; ++k) draw_frame(parts, static_cast<float>(k * 7));
   for (auto _ : state) {
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     draw_frame(parts, static_cast<float>((frame++ * 7) % 360));
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
   }
   state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(state.iterations());
 }

@@ -23,21 +23,9 @@
 
 namespace {
 
-double thread_cpu_s()
+bench_shown_install& folder()
 {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-struct display_install : bench_content_install {
-  bool shown = false;
-  display_install() : bench_content_install("systems-display") { shown = BENCH_show_window(); }
-};
-
-display_install& folder()
-{
-  static display_install f;
+  static bench_shown_install f("systems-display");
   return f;
 }
 
@@ -86,9 +74,9 @@ void BM_SystemsDisplayPage(benchmark::State& state)
     flt[0].FC_roll = 0.001f * static_cast<float>(passes % 1000);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     APPLICATION_update_panel();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
     glFinish();
     ++passes;
   }

@@ -2,7 +2,9 @@
 // longitude 0, and the program's window under the test display.
 #pragma once
 #include <cmath>
+#include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -10,6 +12,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "INITNAV_load.h"
 #include "INITNAV_region.h"
 #include "plat_events.h"
 
@@ -44,6 +47,38 @@ inline bool BENCH_show_window()
   OGL_init_caps();
   MACIBM_pump_messages();
   return true;
+}
+
+// The window shown at w by h pixels.
+inline bool BENCH_show_window(int w, int h)
+{
+  mnw.x_res_req = w, mnw.y_res_req = h;
+  if (!BENCH_show_window()) return false;
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  return true;
+}
+
+#ifdef ZN_BENCH_INSTALL_DIR
+// Records started in the build's install folder with the planet's airports
+// and navigation aids read; false when the install folder has not been made.
+inline bool BENCH_install_planet()
+{
+  const std::string install = std::string(ZN_BENCH_INSTALL_DIR) + "/";
+  if (!std::filesystem::exists(install + "Resources")) return false;
+  MACIBM_init_records(install);
+  set_planet_specs(0);
+  read_planet_nav();
+  return true;
+}
+#endif
+
+// The calling thread's own CPU time in seconds: the rasteriser's threads
+// are not counted.
+inline double BENCH_thread_cpu_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Records started in a folder under /tmp, then the window shown.
