@@ -26,9 +26,12 @@ protected:
   static constexpr double FT = 0.3048;
   static constexpr double PI = 3.14159265358979323846;
 
+  // The records started in the install folder the test works in.
+  virtual void start_records() { start_records_in(dir_.folder()); }
+
   void SetUp() override
   {
-    start_records_in(dir_.folder());
+    start_records();
     con.fttomtrs = static_cast<float>(FT);
     con.mtrstoft = static_cast<float>(1.0 / FT);
     con.nmtomtrs = static_cast<float>(NM);

@@ -1,5 +1,10 @@
 // The controller's answers to the user's requests, compared as the speech
 // service receives them.
+#include <filesystem>
+
+#include "INITGEN.h"
+#include "INITNAV.h"
+#include "INITPLN.h"
 #include "atc_respond_fixture.h"
 
 namespace {
@@ -187,6 +192,77 @@ TEST_F(AtcRespond, EmergencyWithNoFieldAsksForIntentions)
   stl.verbal_string.clear();
   controller_respond("DEC");
   EXPECT_EQ(stl.verbal_string, sentence);
+}
+
+// The tanker is the generated install folder's: loaded and placed by the
+// first request, only vectored to by the next.
+class AtcTanker : public AtcRegion {
+protected:
+  std::string install() const { return std::string(ZN_TEST_INSTALL_DIR) + "/"; }
+  void start_records() override
+  {
+    start_records_in(install());
+    set_planet_specs(0);
+    xer.open(dir_.folder() + "Error.out", false);
+    cyc.open(dir_.folder() + "Zephon.out", false);
+  }
+  void SetUp() override
+  {
+    if (!std::filesystem::exists(install() + "Aircraft/Heavy Metal/KC-10/KC-10.acf"))
+      GTEST_SKIP() << "no generated install folder";
+    AtcRegion::SetUp();
+  }
+  void TearDown() override
+  {
+    AtcRegion::TearDown();
+    cyc.close();
+    xer.close();
+  }
+};
+
+TEST_F(AtcTanker, LoadedAndPlacedOnceThenOnlyVectoredTo)
+{
+  AlertCapture alerts;
+  INITGEN_compose_path("Aircraft:Heavy Metal:KC-10:KC-10.acf", stg.acf_path_ref_airforce);
+  place(0.0, 0.0, 3000.0);
+  stg.ref_v_ktas = 350.0f;
+  stg.ref_alt_ft = 26000.0f;
+  fpl.onfile = fpl.activated = 1;
+  const std::vector<int> r = draws(21, 4);
+  const double dz = r[0] * 20 / 32767.0 - 10.0, dx = r[1] * 20 / 32767.0 - 10.0, psi = r[2] * 360 / 32767.0;
+  const double ux = flt[0].dob_x, uz = flt[0].dob_z;
+  controller_respond("TANKER");
+
+  EXPECT_STREQ(veh[1].path, stg.acf_path_ref_airforce);
+  EXPECT_EQ(plane_is_loaded(1), 1);
+  EXPECT_NEAR(flt[1].dob_x, ux + dx * NM, 0.1);
+  EXPECT_NEAR(flt[1].dob_z, uz + dz * NM, 0.1);
+  EXPECT_NEAR(flt[1].dob_y, 25000.0 * FT, 0.01);
+  EXPECT_NEAR(flt[1].psi, psi, 1e-3);
+  EXPECT_NEAR(flt[1].V_msc, 400.0 * 0.5144, 1e-3);
+  EXPECT_EQ(crt_rand(), r[3]) << "three draws";
+  const auto said = [&] {
+    const std::string& s = stl.verbal_string;
+    const size_t at = s.find(" vectors for the nearest tanker, he is ");
+    return at == std::string::npos ? std::string() : s.substr(at);
+  };
+  std::string tail = " vectors for the nearest tanker, he is " +
+                     std::to_string(static_cast<int>(std::lround(std::hypot(dx, dz)))) +
+                     " miles from your current position, heading ";
+  app_heading_string(&tail, static_cast<int>(psi), 10);
+  EXPECT_EQ(said(), tail + " degrees at 350 knots true at flight level 260.");
+  EXPECT_EQ(fpl.onfile + fpl.activated, 0);
+
+  // It has flown on: the next answer finds it where it is, and loads nothing.
+  flt[1].dob_x = ux;
+  flt[1].dob_z = uz - 30.0 * NM;
+  flt[1].psi = 181.0f;
+  crt_srand(21);
+  controller_respond("TANKER");
+  EXPECT_EQ(stl.verbal_string, us + "turn left heading 3 6 0 vectors for the nearest tanker, he is 30 miles from your "
+                                    "current position, heading 1 8 0 degrees at 350 knots true at flight level 260.");
+  EXPECT_EQ(crt_rand(), r[0]) << "no draws";
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
 }
 
 }  // namespace
