@@ -45,7 +45,7 @@ int request_code(const std::string& request)
 {
   for (const request_prefix& p : prefixes) {
     const size_t n = std::strlen(p.text);
-    if (request.compare(0, n, p.text) == 0 && request.size() >= n) return p.code;
+    if (request.compare(0, n, p.text) == 0) return p.code;
   }
   return REQ_UNKNOWN;
 }
@@ -263,18 +263,15 @@ void controller_respond(std::string request)
   std::string s;
   start_command_string(&s, 1);
 
-  int apt = -1;
-  if (names_airport(code)) apt = find_airport(name);
-  if (names_navaid(code)) {
-    const int nav = find_navaid(name);
-    if (nav >= 0) {
-      ATC_vector_approach(code, nav, s, request);
-      return;
-    }
+  const int apt = names_airport(code) ? find_airport(name) : -1;
+  const int nav = names_navaid(code) ? find_navaid(name) : -1;
+  if (nav >= 0) {
+    ATC_vector_approach(code, nav, s, request);
+    return;
   }
-  // A name the database does not know (a request left over from other
-  // navigation data, say): ask again, and stop any standing request.
-  if ((names_airport(code) && apt < 0) || (names_navaid(code))) {
+  // A name the database does not know (a standing request left over from
+  // other navigation data, say): ask again, and stop any standing request.
+  if ((names_airport(code) && apt < 0) || names_navaid(code)) {
     atc.vectors_in_progress = 0;
     SPEECH_speakstring(s + "say again please", 1);
     return;

@@ -16,6 +16,7 @@
 #include "INITNAV_coords.h"
 #include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
+#include "integ_acf_aural.h"
 #include "integ_acf_local.h"
 #include "plat_rand.h"
 #include "test_support.h"
@@ -78,6 +79,7 @@ protected:
   }
   void TearDown() override
   {
+    aural_hooks = {};
     vec_apt.clear();
     vec_nav.clear();
     apt_lcl_max = 0;
