@@ -1,10 +1,16 @@
 #include "SIM_MAIN_hooks.h"
 
+#include <cstring>
+#include <string>
+
+#include "DO_ATC.h"
 #include "FLTUTIL_ground.h"
 #include "HL_NET_veh.h"
 #include "IO_OBJ_store.h"
 #include "PUFF_list.h"
 #include "SCN_OBJ.h"
+#include "SIM_MAIN_records.h"
+#include "integ_acf_aural.h"
 
 namespace {
 
@@ -20,6 +26,9 @@ void object_puff(float x, float y, float z, float vx, float vy, float vz, float 
   spawn_puff(x, y, z, vx, vy, vz, size, colour, static_cast<float>(kind));
 }
 
+// The aural step repeats the standing request, which fills its field at most.
+void standing_request(const char* request) { controller_respond(std::string(request, strnlen(request, ATC_STR_DIM))); }
+
 }  // namespace
 
 void SIM_connect_world_hooks()
@@ -27,6 +36,8 @@ void SIM_connect_world_hooks()
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
   OBJ_set_outside_roofs(NET_obj7_roofs);
+  aural_hooks.controller_respond = standing_request;
+  aural_hooks.LSO_respond = LSO_respond;
 }
 
 int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2) = nullptr;

@@ -1,5 +1,6 @@
 // The simulator hands its own services to the shared modules that cannot call
-// up into it: the ground under scenery objects and the puffs their smoke makes.
+// up into it: the ground under scenery objects and the puffs their smoke makes,
+// and the controller and landing signal officer the cockpit's aural step calls.
 #pragma once
 
 // Called once at start-up, before any region is loaded.

@@ -48,3 +48,29 @@ void get_ATIS(int apt_wrl_use);
 // user (a vector; with can_change_frq also a frequency change). Silent while
 // the last phrase is still shown. 1 when the call was a vector for the user.
 int make_random_call(int can_be_us, int can_change_frq);
+
+// The controller's answer to one request of the user: the request's first
+// characters say what is asked ("request VEC", "request LAN", "request ILS",
+// "request LOC", "request PAR", "request TAX", "request TAK" followed by the
+// airport's or navaid's name; "WIN", "ALT", "MIS", "DEC", "CAR", "FRI", "TAN",
+// "BRI", "DIM"). Speaks one text that starts with the user's call sign; an
+// approach request starts vectoring, which the aural step repeats every second
+// and which speaks only when its pacing lets a call through. A name the
+// database does not know is answered "say again please" and stops vectoring.
+void controller_respond(std::string request);
+// The carrier's landing signal officer, every five seconds: "Call the ball"
+// on entering the approach cone behind the angled deck, then one correction
+// per call. Silent while the carrier is outside the loaded region.
+void LSO_respond();
+
+// ---------------------------------------------------------------- shared by the controller's own files
+// Bearing in degrees true from local point P to Q (x east, z south).
+double ATC_bearing(double px, double pz, double qx, double qz);
+// Away from zero at one half.
+int ATC_round(double v);
+// Appends "turn right heading " or "turn left heading " for magnetic heading h.
+void ATC_append_turn(std::string* s, int h);
+void ATC_append_int(std::string* s, int v);
+// The approach branch of controller_respond for codes 5 (ILS), 6 (localizer)
+// and 7 (precision radar) to navaid nav; text holds the call sign.
+void ATC_vector_approach(int code, int nav, std::string text, const std::string& request);
