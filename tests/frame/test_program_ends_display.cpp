@@ -26,62 +26,76 @@ constexpr ProgramCase kPrograms[] = {
 // A preference file from an earlier run that a normal end must replace.
 const std::string kOldRes = "I\n760 version\n1024 768 32 1 0 1 0.05 0.05\n";
 
-TEST(ProgramEndsDisplay, EveryProgramQuitsFromItsFileMenuAndByKey)
+// Each program is its own test, so a slow start of one program under a
+// loaded machine does not spend the others' time bound.
+class ProgramQuitsDisplay : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
 {
-  for (const ProgramCase& p : kPrograms) {
-    const ProgramMenus menus(p.program);
-    const std::string quit = menus.item("File", p.quit_code);
-    ASSERT_FALSE(quit.empty()) << p.program << " has no Quit item in its File menu";
-    const struct {
-      const char* how;
-      std::string script;
-    } ways[] = {
-        {"File menu", "20 move " + menus.title("File") + "\n21 ldown\n22 lup\n30 move " + quit +
-                          "\n31 ldown\n32 lup\n"},
-        {"Control+Q", "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n"},
-    };
-    for (const auto& w : ways) {
-      if (std::string(p.program) == "Zephon" && std::string(w.how) == "Control+Q") continue;
-      SCOPED_TRACE(std::string(p.program) + ", " + w.how);
-      Install in;
-      ASSERT_TRUE(in.make(p.program, true));
-      in.write(kRes, kOldRes);
-      const RunResult r = in.run(w.script);
-      EXPECT_EQ(r.exit_status, 0) << r.std_err;
-      // A normal end: the resolution file is written anew.
-      EXPECT_NE(in.read(kRes), kOldRes);
-      if (p.own_prefs) {
-        EXPECT_TRUE(in.has(p.own_prefs));
-      }
+  const ProgramCase& p = GetParam();
+  const ProgramMenus menus(p.program);
+  const std::string quit = menus.item("File", p.quit_code);
+  ASSERT_FALSE(quit.empty()) << p.program << " has no Quit item in its File menu";
+  const struct {
+    const char* how;
+    std::string script;
+  } ways[] = {
+      {"File menu", "20 move " + menus.title("File") + "\n21 ldown\n22 lup\n30 move " + quit +
+                        "\n31 ldown\n32 lup\n"},
+      {"Control+Q", "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n"},
+  };
+  for (const auto& w : ways) {
+    if (std::string(p.program) == "Zephon" && std::string(w.how) == "Control+Q") continue;
+    SCOPED_TRACE(w.how);
+    Install in;
+    ASSERT_TRUE(in.make(p.program, true));
+    in.write(kRes, kOldRes);
+    const RunResult r = in.run(w.script);
+    EXPECT_EQ(r.exit_status, 0) << r.std_err;
+    // A normal end: the resolution file is written anew.
+    EXPECT_NE(in.read(kRes), kOldRes);
+    if (p.own_prefs) {
+      EXPECT_TRUE(in.has(p.own_prefs));
     }
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramQuitsDisplay, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<ProgramCase>& i) { return std::string(i.param.program); });
+
 // Terminate and interrupt end a program as closing its window does: status 0
 // and the preference files written.
-TEST(ProgramEndsDisplay, SignalsEndEveryProgramAsAWindowCloseDoes)
+struct SignalCase {
+  const char* program;
+  const char* signal;
+};
+constexpr SignalCase kSignals[] = {{"Zephon", "TERM"}, {"Zephon", "INT"}, {"Craftwright", "TERM"},
+                                   {"Terrawright", "INT"}, {"Radedez", "TERM"}};
+
+class ProgramSignalDisplay : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(ProgramSignalDisplay, EndsTheProgramAsAWindowCloseDoes)
 {
-  const struct {
-    const char* program;
-    const char* signal;
-  } cases[] = {{"Zephon", "TERM"}, {"Zephon", "INT"}, {"Craftwright", "TERM"}, {"Terrawright", "INT"},
-               {"Radedez", "TERM"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.program) + " SIG" + c.signal);
-    const ProgramCase* p = nullptr;
-    for (const ProgramCase& q : kPrograms)
-      if (std::string(q.program) == c.program) p = &q;
-    Install in;
-    ASSERT_TRUE(in.make(c.program, true));
-    in.write(kRes, kOldRes);
-    const RunResult r = in.run_signalled(c.signal);
-    EXPECT_EQ(r.exit_status, 0) << r.std_err;
-    EXPECT_NE(in.read(kRes), kOldRes);
-    if (p->own_prefs) {
-      EXPECT_TRUE(in.has(p->own_prefs));
-    }
+  const SignalCase& c = GetParam();
+  const ProgramCase* p = nullptr;
+  for (const ProgramCase& q : kPrograms)
+    if (std::string(q.program) == c.program) p = &q;
+  ASSERT_NE(p, nullptr);
+  Install in;
+  ASSERT_TRUE(in.make(c.program, true));
+  in.write(kRes, kOldRes);
+  const RunResult r = in.run_signalled(c.signal);
+  EXPECT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_NE(in.read(kRes), kOldRes);
+  if (p->own_prefs) {
+    EXPECT_TRUE(in.has(p->own_prefs));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramSignalDisplay, ::testing::ValuesIn(kSignals),
+                         [](const ::testing::TestParamInfo<SignalCase>& i) {
+                           return std::string(i.param.program) + "_SIG" + i.param.signal;
+                         });
 
 // The briefing program only ever reads the simulator's preference file.
 TEST(ProgramEndsDisplay, RadedezLeavesTheSimulatorsPreferencesAlone)
