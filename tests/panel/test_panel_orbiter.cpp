@@ -313,7 +313,7 @@ void place(double x, double z, float heading)
   f.cos_psi = std::cos(heading * static_cast<float>(M_PI) / 180.0f);
 }
 
-class Approach : public Orbiter {
+class OrbiterPlan : public Orbiter {
 protected:
   void SetUp() override
   {
@@ -327,7 +327,7 @@ protected:
   }
 };
 
-TEST_F(Approach, StartAimsAtTheFirstFixOfTheChosenRunway)
+TEST_F(OrbiterPlan, StartAimsAtTheFirstFixOfTheChosenRunway)
 {
   for (int apt : {0, 1}) {
     nav.gps_use_index = apt;
@@ -354,7 +354,7 @@ TEST_F(Approach, StartAimsAtTheFirstFixOfTheChosenRunway)
   }
 }
 
-TEST_F(Approach, NearTheFinalPointEveryFixIsPassedAndTheCourseHoldsEveryFrame)
+TEST_F(OrbiterPlan, NearTheFinalPointEveryFixIsPassedAndTheCourseHoldsEveryFrame)
 {
   const Local T = threshold();
   place(T.x, T.z + 7.5 * NM, 0.0f);
@@ -377,7 +377,7 @@ TEST_F(Approach, NearTheFinalPointEveryFixIsPassedAndTheCourseHoldsEveryFrame)
   EXPECT_EQ(ORB_horz.has_finalapp, 1);
 }
 
-TEST_F(Approach, LoadFactorText)
+TEST_F(OrbiterPlan, LoadFactorText)
 {
   const Local T = threshold();
   place(T.x, T.z + 20.0 * NM, 0.0f);
@@ -400,7 +400,7 @@ TEST_F(Approach, LoadFactorText)
   }
 }
 
-TEST_F(Approach, ScaleFitsTheCircleSidewaysWithTheRunwayBehind)
+TEST_F(OrbiterPlan, ScaleFitsTheCircleSidewaysWithTheRunwayBehind)
 {
   const Local T = threshold();
   // North of the runway heading north: everything lies behind.
@@ -421,7 +421,7 @@ TEST_F(Approach, ScaleFitsTheCircleSidewaysWithTheRunwayBehind)
   }
 }
 
-TEST_F(Approach, ADestinationThatIsNoAirportLeavesEverythingAlone)
+TEST_F(OrbiterPlan, ADestinationThatIsNoAirportLeavesEverythingAlone)
 {
   const Local T = threshold();
   place(T.x, T.z + 20.0 * NM, 0.0f);
@@ -448,7 +448,7 @@ TEST_F(Approach, ADestinationThatIsNoAirportLeavesEverythingAlone)
   }
 }
 
-TEST_F(Approach, StateStepsOncePerFrame)
+TEST_F(OrbiterPlan, StateStepsOncePerFrame)
 {
   const Local T = threshold();
   place(T.x, T.z + 300.0 * NM, 0.0f);  // an entry page: trail and predictor run
@@ -473,7 +473,7 @@ TEST_F(Approach, StateStepsOncePerFrame)
 
 // ---------------------------------------------------------------- entry trajectory pages
 
-class Entry : public Orbiter {
+class OrbiterEntry : public Orbiter {
 protected:
   void SetUp() override
   {
@@ -505,7 +505,7 @@ protected:
   }
 };
 
-TEST_F(Entry, PageFollowsTheDistanceLeft)
+TEST_F(OrbiterEntry, PageFollowsTheDistanceLeft)
 {
   fly(20000.0f, 200000.0f);
   struct Case {
@@ -527,7 +527,7 @@ TEST_F(Entry, PageFollowsTheDistanceLeft)
   }
 }
 
-TEST_F(Entry, DistanceAxisStretchAndItsNearSide)
+TEST_F(OrbiterEntry, DistanceAxisStretchAndItsNearSide)
 {
   struct Case {
     int page;
@@ -558,7 +558,7 @@ TEST_F(Entry, DistanceAxisStretchAndItsNearSide)
   }
 }
 
-TEST_F(Entry, VehicleOnTheProfileSitsOnTheDiagonal)
+TEST_F(OrbiterEntry, VehicleOnTheProfileSitsOnTheDiagonal)
 {
   for (float dis : {3076.5f, 800.0f, 250.0f, 40.0f}) {
     dis_nm = dis;
@@ -584,7 +584,7 @@ TEST_F(Entry, VehicleOnTheProfileSitsOnTheDiagonal)
   EXPECT_FLOAT_EQ(nomin_enr[0], 25725.0f * 25725.0f / 64.23f + 400000.0f);
 }
 
-TEST_F(Entry, BankGuidanceAndDestinationSide)
+TEST_F(OrbiterEntry, BankGuidanceAndDestinationSide)
 {
   // At the page's near end the nominal speed is 19000 ft/s; a bank of 30
   // degrees right keeps the marker off its stops.
@@ -631,7 +631,7 @@ TEST_F(Entry, BankGuidanceAndDestinationSide)
   EXPECT_EQ(text_at(t, -48.0f, 55.0f)->s, "Q:0012.3");
 }
 
-TEST_F(Entry, EnergyDeviationOnTheVerticalPages)
+TEST_F(OrbiterEntry, EnergyDeviationOnTheVerticalPages)
 {
   struct Case {
     float above, y;
@@ -649,7 +649,7 @@ TEST_F(Entry, EnergyDeviationOnTheVerticalPages)
   }
 }
 
-TEST_F(Entry, AngleOfAttackAndDecelerationCommands)
+TEST_F(OrbiterEntry, AngleOfAttackAndDecelerationCommands)
 {
   EXPECT_NEAR(ORB_alpha_command(10000.0f), 34.27f, 0.01f);
   EXPECT_NEAR(ORB_decel_command(10000.0f), 32.22f, 0.01f);
@@ -666,7 +666,7 @@ TEST_F(Entry, AngleOfAttackAndDecelerationCommands)
   EXPECT_NEAR(alpha_marks[1], 3.5f * 20.0f - 98.0f, 0.6f);
 }
 
-TEST_F(Entry, TrailRestartsOnANewPageThenRecordsAtItsInterval)
+TEST_F(OrbiterEntry, TrailRestartsOnANewPageThenRecordsAtItsInterval)
 {
   fly(20000.0f, 200000.0f);
   mnw.totl_time = 100.0f;
@@ -694,7 +694,7 @@ TEST_F(Entry, TrailRestartsOnANewPageThenRecordsAtItsInterval)
   EXPECT_EQ(ORB_vert.old_mode, 3);
 }
 
-TEST_F(Entry, EveryShapeScalesWithTheSlot)
+TEST_F(OrbiterEntry, EveryShapeScalesWithTheSlot)
 {
   fly(20000.0f, 200000.0f);
   std::vector<PANEL_draw> at1;
@@ -718,7 +718,7 @@ TEST_F(Entry, EveryShapeScalesWithTheSlot)
   }
 }
 
-TEST_F(Approach, EveryShapeScalesWithTheSlot)
+TEST_F(OrbiterPlan, EveryShapeScalesWithTheSlot)
 {
   const Local T = threshold();
   place(T.x + 1.0 * NM, T.z + 15.0 * NM, 10.0f);
