@@ -446,6 +446,17 @@ TEST_F(OrbiterPlan, ADestinationThatIsNoAirportLeavesEverythingAlone)
     EXPECT_EQ(std::memcmp(&ORB_horz, &horz, sizeof horz), 0) << c.what;
     EXPECT_EQ(std::memcmp(&ORB_vert, &vert, sizeof vert), 0) << c.what;
   }
+  // An airport without runways has no approach to fly: the plan stays blank
+  // and steers nothing, while the trajectory pages still measure heights
+  // from the airport.
+  vec_apt.push_back(airport(0, 0));
+  nav.gps_type = 1, nav.gps_use_index = 2;
+  frame({HORZ});
+  EXPECT_TRUE(PANEL_rec.calls.empty());
+  EXPECT_EQ(nav.hdg_hold_mag, 22.0f);
+  EXPECT_EQ(dis_nm, dis);
+  frame({VERT});
+  EXPECT_FALSE(PANEL_rec.calls.empty());
 }
 
 TEST_F(OrbiterPlan, StateStepsOncePerFrame)
