@@ -2,7 +2,4 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void update_orb_prim() {}
-void update_orb_horz() {}
-void update_orb_vert() {}
 void OLD_ins_loop() {}

@@ -1,0 +1,107 @@
+// One panel pass of the orbiter's own panel in flight on its re-entry: the
+// primary display, the approach plan and the trajectory page with its head-up
+// display, drawn on the window from the generated artwork, with the vehicle
+// moving from pass to pass. Reports the main thread's own CPU per pass
+// (cpu_us). Run under the test display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_orbiter_panel
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "HL_DRPLANE_texset.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "INITNAV_coords.h"
+#include "INITPLN.h"
+#include "bench_content.h"
+#include "bench_world.h"
+#include "hl_gl.h"
+#include "p_record.h"
+#include "p_update.h"
+
+namespace {
+
+double thread_cpu_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct orbiter_install : bench_content_install {
+  bool shown = false;
+  orbiter_install() : bench_content_install("orbiter-panel") { shown = BENCH_show_window(); }
+};
+
+bool load_orbiter()
+{
+  static orbiter_install folder;
+  if (!folder.shown) return false;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s",
+                (acf_path + "Space Ships:Space Shuttle:Shuttle Orbiter.acf").c_str());
+  if (load_plane(0) != 1) return false;
+  geo_panel_views();
+  // A destination airport with a runway, 40 nm ahead.
+  vec_apt_struct a{};
+  std::strcpy(a.apt_id, "KTST");
+  a.h = 700.0f;
+  vec_rwy_struct r{};
+  r.lat = env.lat_sou + 0.5f, r.lon = env.lon_wes + 0.5f, r.psi_true = 220.0f, r.len = 4500.0f;
+  a.rwy.push_back(r);
+  vec_apt.assign(1, a);
+  nav.gps_type = 1, nav.gps_use_index = 0;
+  double x = 0, y = 0, z = 0;
+  xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a.h);
+  flt_struct& f = flt[0];
+  f.dob_x = x - 40.0 * 1852.0, f.dob_z = z, f.dob_y = 25000.0;
+  f.V_msc = 800.0f, f.vx = 800.0f, f.sin_psi = 1.0f, f.cos_psi = 0.0f;
+  stg.avionics = 1, stg.battery = 1, stg.HUD_on = 1;
+  flt[0].ENGN_bat_volt[0] = 1.0f;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
+  mnw.prd_FM = 1.0f / 60.0f;
+  return true;
+}
+
+void BM_OrbiterPanelPass(benchmark::State& state)
+{
+  if (!load_orbiter()) {
+    state.SkipWithError("no window or no aircraft");
+    return;
+  }
+  // One recorded pass first: what each display drew, so a display that
+  // draws nothing shows in the counters instead of flattering the time.
+  PANEL_rec_start(1);
+  APPLICATION_update_panel();
+  int drawn[4] = {0, 0, 0, 0};
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    for (int k = 0; k < 4; ++k)
+      if (d.type == (k == 3 ? 1 : 188 + k)) ++drawn[k];
+  PANEL_rec_stop();
+  state.counters["prim_draws"] = drawn[0], state.counters["horz_draws"] = drawn[1];
+  state.counters["vert_draws"] = drawn[2], state.counters["hud_draws"] = drawn[3];
+  double cpu = 0.0;
+  long passes = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(passes % 600) / 60.0f;
+    flt_struct& f = flt[0];
+    f.dob_x += 800.0 / 60.0;
+    f.the = 10.0f * std::sin(t), f.phi = 30.0f * std::sin(0.7f * t);
+    f.alpha = 20.0f + 5.0f * std::sin(t), f.h_ind_ft = 80000.0f - 100.0f * t;
+    mnw.totl_time = t;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    const double t0 = thread_cpu_s();
+    APPLICATION_update_panel();
+    cpu += thread_cpu_s() - t0;
+    glFinish();
+    ++passes;
+  }
+  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+}
+BENCHMARK(BM_OrbiterPanelPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The orbiter's three displays in the running program: the re-entry start
+// 40 nm out sets Edwards as the destination, and the panel shows the primary
+// display (altitude read-out 83), the approach plan with its circle, fixes
+// and threshold ahead, and the trajectory page the distance left selects;
+// with the heading hold engaged the orbiter turns toward the first fix.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "autopilot.h"
+#include "p_inline.h"
+#include "p_orbiter.h"
+#include "p_record.h"
+#include "panel_here.h"
+#include "plat_events.h"
+#include "screen_shots.h"
+#include "sim_here.h"
+
+namespace {
+
+const char* const kOrbiter = "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf";
+constexpr unsigned kReentryNear = 4809;
+
+class OrbiterDisplaysDisplay : public PanelHere {
+protected:
+  OrbiterDisplaysDisplay() : PanelHere(kOrbiter) {}
+};
+
+// The altitude tape's read-out of slot i in the last recorded frame: its
+// digits left to right, blanks left out.
+double altitude_readout(int i)
+{
+  const float s = veh[0].ins_size[i];
+  const float y = PANEL_whole(mnw.win_y + veh[0].ins_y[i] - mnw.look_up + (70.0f + 56.0f) * s) - 6.0f * s;
+  double v = 0.0;
+  int digits = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.ins == i && d.kind == PANEL_draw_kind::number_cell && std::fabs(d.y - y) < 0.6f &&
+        d.x > mnw.win_x + veh[0].ins_x[i] + 80.0f * s && d.frame <= 9)
+      v = v * 10.0 + d.frame, ++digits;
+  return digits ? v : -1.0;
+}
+
+int slot_draws(int i, PANEL_draw_kind kind, int frame)
+{
+  int n = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.ins == i && d.kind == kind && (frame < 0 || d.frame == frame)) ++n;
+  return n;
+}
+
+void reentry(std::ostringstream& o)
+{
+  PLAT_post_message(PLAT_WM_COMMAND, kReentryNear, 0);
+  SIM_frames(1);
+  stg.battery = 1, stg.avionics = 1;
+  SIM_frames(1);
+  const int apt = nav.gps_use_index;
+  HERE_put(o, "gps_type", nav.gps_type);
+  HERE_put(o, "is_kedw", apt >= 0 && apt < static_cast<int>(vec_apt.size()) &&
+                             std::strcmp(vec_apt[apt].apt_id, "KEDW") == 0);
+  HERE_put(o, "runways", apt >= 0 && apt < static_cast<int>(vec_apt.size()) ? vec_apt[apt].rwy.size() : 0);
+  HERE_put(o, "slot_prim", HERE_slot_of(188));
+  HERE_put(o, "slot_horz", HERE_slot_of(189));
+  HERE_put(o, "slot_vert", HERE_slot_of(190));
+  HERE_recorded_frame();
+  const int prim = HERE_slot_of(188), horz = HERE_slot_of(189), vert = HERE_slot_of(190);
+  HERE_put(o, "alt_readout", prim >= 0 ? altitude_readout(prim) : -1.0);
+  HERE_put(o, "h_ind_ft", flt[0].h_ind_ft);
+  HERE_put(o, "circles", horz >= 0 ? slot_draws(horz, PANEL_draw_kind::rect, 3) : 0);
+  HERE_put(o, "horz_texts", horz >= 0 ? slot_draws(horz, PANEL_draw_kind::text_cell, -1) : 0);
+  HERE_put(o, "vert_rects", vert >= 0 ? slot_draws(vert, PANEL_draw_kind::rect, -1) : 0);
+  HERE_put(o, "dis_nm", dis_nm);
+  HERE_put(o, "page", ORB_vert.EFIS_mode);
+  HERE_put(o, "fix1", ORB_horz.has_HACfix1);
+  HERE_put(o, "course", nav.OBS_mag[4]);
+  HERE_put(o, "hold", nav.hdg_hold_mag);
+  PANEL_rec_stop();
+  HERE_screenshot();
+
+  // The heading hold flies the course the plan sets.
+  const float psi0 = flt[0].psi;
+  nav.mode_fdir = AP_FDIR_SERVOS, nav.mode_hdng = AP_HDNG_HOLD;
+  SIM_frames(100);
+  HERE_put(o, "phi_5s", flt[0].phi);
+  HERE_put(o, "mode_5s", nav.mode_hdng);
+  SIM_frames(500);
+  HERE_put(o, "mode", nav.mode_hdng);
+  HERE_put(o, "phi", flt[0].phi);
+  HERE_put(o, "psi0", psi0);
+  HERE_put(o, "psi1", flt[0].psi);
+  HERE_put(o, "hold1", nav.hdg_hold_mag);
+  HERE_put(o, "mag_var", env.mag_var);
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+float wrap180(float a)
+{
+  while (a > 180.0f) a -= 360.0f;
+  while (a < -180.0f) a += 360.0f;
+  return a;
+}
+
+TEST_F(OrbiterDisplaysDisplay, ReentryStartShowsTheThreeDisplaysAndSteersToTheFirstFix)
+{
+  const auto v = run(reentry);
+  for (const auto& [name, value] : v) std::printf("%s %.3f\n", name.c_str(), value);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  ASSERT_EQ(v.at("gps_type"), 1.0);
+  ASSERT_EQ(v.at("is_kedw"), 1.0) << "the destination is Edwards";
+  ASSERT_GE(v.at("slot_prim"), 0.0);
+  ASSERT_GE(v.at("slot_horz"), 0.0);
+  ASSERT_GE(v.at("slot_vert"), 0.0);
+  // Thousands of feet cut toward zero: the start's 83,000 ft as indicated.
+  EXPECT_EQ(v.at("alt_readout"), std::floor(v.at("h_ind_ft") / 1000.0));
+  EXPECT_NEAR(v.at("alt_readout"), 83.0, 1.0);
+  EXPECT_EQ(v.at("circles"), 1.0) << "the approach circle";
+  EXPECT_GT(v.at("horz_texts"), 10.0) << "fixes, threshold, title and load";
+  EXPECT_GT(v.at("vert_rects"), 8.0) << "tabs, frame and lines";
+  EXPECT_GT(v.at("dis_nm"), 20.0);
+  EXPECT_EQ(v.at("fix1"), 0.0);
+  const int page = v.at("dis_nm") < 60.0 ? 5 : 4;
+  EXPECT_EQ(v.at("page"), page);
+  EXPECT_FLOAT_EQ(v.at("course"), v.at("hold"));
+  // Engaged with the first fix to the left of the nose, the heading hold
+  // banks the orbiter left, toward it, and keeps following the plan's course.
+  const float want = static_cast<float>(v.at("hold") - v.at("mag_var"));
+  const float error = wrap180(want - static_cast<float>(v.at("psi0")));
+  ASSERT_GT(std::fabs(error), 1.0f);
+  EXPECT_EQ(v.at("mode"), AP_HDNG_HOLD);
+  EXPECT_GT(v.at("phi") * error, 0.0) << "banked toward the first fix";
+  EXPECT_GT(std::fabs(v.at("phi")), 1.0);
+  EXPECT_NEAR(v.at("hold1") - v.at("mag_var"), want, 15.0) << "still the course to the first fix";
+
+  shot_image start, turned;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &start));
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_1.bmp", &turned));
+  SHOT_write_png("orbiter_reentry_displays.png", start);
+  SHOT_write_png("orbiter_reentry_turned.png", turned);
+}
+
+}  // namespace
