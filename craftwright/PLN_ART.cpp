@@ -12,12 +12,12 @@
 std::string ins_file_found[PLN_INS_FOUND_MAX];
 int num_bmps_found = 0;
 
-void PLN_check_ins_paths()
+void PLN_check_ins_paths(const std::string* paths)
 {
   for (int i = 0; i < INS_TYPES; ++i)
     for (int j = 0; j < INS_TYPES; ++j)
-      if (i != j && ins_path[i] == ins_path[j])
-        __MACIBM_alert(0, "Instrument used multiple times!", ins_path[i], "", "Intolerable!", ALERT_FATAL, "PLN_ART",
+      if (i != j && paths[i] == paths[j])
+        __MACIBM_alert(0, "Instrument used multiple times!", paths[i], "", "Intolerable!", ALERT_FATAL, "PLN_ART",
                        __LINE__);
 }
 

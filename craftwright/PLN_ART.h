@@ -13,8 +13,8 @@ extern std::string ins_file_found[PLN_INS_FOUND_MAX];
 extern int num_bmps_found;
 
 // The fatal "Instrument used multiple times!" naming the first artwork path
-// two instrument types share.
-void PLN_check_ins_paths();
+// two instrument types of the table (ins_path's 613 entries) share.
+void PLN_check_ins_paths(const std::string* paths);
 // Adds every image under folder (a program path ending in ':') to the
 // inventory, depth first in each folder's sorted order. Symbolic links to
 // folders are not followed. A 2452nd file is the fatal "Too many instruments

@@ -28,17 +28,9 @@ constexpr int MENU_TEXTURE_TOUCH_UP = 1518;
 void start_editor()
 {
   MACIBM_init();
-  ren.zoom_act = 1.0f;  // the 3-D view's zoom
-  PLN_stg_defaults();
-  handle_prefs(PRF_GEN, IO_READ, gen_path);
-  // The tracing pictures' textures are not kept between runs.
-  pln_stg.has_t_pln_fuse_top = 0;
-  pln_stg.has_t_pln_fuse_lft = 0;
-  pln_stg.has_t_pln_totl_any = 0;
-  pln_stg.wpn_mod = 0;
-  PLN_stg_share();
+  PLN_start_settings();
   OGL_texbmp(BMP_LOAD_TEXTURE, PLN_LIGHT_TEX, BMP_FILTER_GREY, "world:lites:lights.bmp");
-  PLN_check_ins_paths();
+  PLN_check_ins_paths(ins_path);
   handle_ins_level(bmp_path + "cockpit:");
   wrk_path = app_path;
   // Until aircraft files can be opened here, every start is a new aircraft.

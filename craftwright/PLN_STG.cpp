@@ -68,6 +68,19 @@ void PLN_stg_defaults()
   pln_stg.show_editor = 1;
 }
 
+void PLN_start_settings()
+{
+  ren.zoom_act = 1.0f;
+  PLN_stg_defaults();
+  handle_prefs(PRF_GEN, IO_READ, gen_path);
+  // The tracing pictures' textures are not kept between runs.
+  pln_stg.has_t_pln_fuse_top = 0;
+  pln_stg.has_t_pln_fuse_lft = 0;
+  pln_stg.has_t_pln_totl_any = 0;
+  pln_stg.wpn_mod = 0;
+  PLN_stg_share();
+}
+
 int PLN_handle_prefs(int opr, const std::string& path)
 {
   auto m = std::make_unique<prf_image>();

@@ -41,6 +41,10 @@ constexpr int PLN_PRF_BYTES = 17941;  // the editor's preference file
 
 // The editor's start-up defaults of its settings.
 void PLN_stg_defaults();
+// The settings at start-up: the defaults and the 3-D view's zoom, then the
+// preference file over them, then the flags that do not outlive a run
+// (tracing pictures, unsaved weapon) cleared.
+void PLN_start_settings();
 // Reads (IO_READ) or writes (IO_WRITE) the editor's preference file at path:
 // the settings, the open aircraft's name and path and the 3-D view. Returns 1
 // when the file was read or written whole. A file that is missing, of another
