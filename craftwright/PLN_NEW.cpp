@@ -162,17 +162,21 @@ void setup_base_wpn(int en)
 
 void setup_base_panel()
 {
-  std::error_code ec;
   for (int t = 0; t <= 2; ++t) {
     std::string path;
     panel_path(t, 0, &path);
-    if (path.empty()) continue;
-    // The image loader takes a PNG or a BMP of the name; with neither there
+    if (path.size() <= 4) continue;
+    // The image loader takes the PNG or else the BMP of the name, from the
+    // bitmap folder unless the path is a whole one; with neither file there
     // is nothing to try and nothing to say.
-    std::string png = path, bmp = path;
-    if (png.size() > 4) png.replace(png.size() - 4, 4, ".png"), bmp.replace(bmp.size() - 4, 4, ".bmp");
-    const bool there = !native_path(png).empty() && std::filesystem::exists(native_path(png), ec);
-    const bool there_bmp = !native_path(bmp).empty() && std::filesystem::exists(native_path(bmp), ec);
-    if ((there || there_bmp) && geo_load_panel_image(-100, PLN_PANEL_SLOT, -109, path)) return;
+    const std::string whole = path.compare(0, app_path.size(), app_path) == 0 ? path : bmp_path + path;
+    const std::string stem = whole.substr(0, whole.size() - 4);
+    std::error_code ec;
+    bool there = false;
+    for (const char* ext : {".png", ".bmp"}) {
+      const std::string native = native_path(stem + ext);
+      there = there || (!native.empty() && std::filesystem::is_regular_file(native, ec));
+    }
+    if (there && geo_load_panel_image(-100, PLN_PANEL_SLOT, -109, path)) return;
   }
 }
