@@ -10,6 +10,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_PRF.h"
+#include "IO_WPN.h"
 #include "PLN_ART.h"
 #include "PLN_KEYS.h"
 #include "PLN_NEW.h"
@@ -35,6 +36,8 @@ void start_editor()
   wrk_path = app_path;
   // Until aircraft files can be opened here, every start is a new aircraft.
   setup_base_acf();
+  // The weapon open at the last exit, looked up by its name.
+  if (pln_stg.weapn_name[0] != 0) IO_wpn(0, 0, PLN_WPN_EDIT, pln_stg.weapn_name, pln_stg.weapn_path, 0);
 }
 
 }  // namespace
