@@ -42,3 +42,10 @@ void save_load_fms_file(int load_save, const std::string& stl_path);
 // cancelled dialog changes nothing. Defined by the frame (FUNCT_fms_dialog.cpp),
 // which owns the dialog.
 void save_load_fms_plan(int open_save);
+
+// Random numbers from the program's own 15-bit generator (crt_rand), never
+// the host's rand(): an unseeded run repeats the same sequence.
+// Every whole number from min to max; r = 32767 gives max, never max + 1.
+int int_rand(int min, int max);
+// From min to max, both included.
+float flt_rand(float min, float max);

@@ -14,6 +14,7 @@
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
 #include "SCN_VECTORS.h"
+#include "hl_helpers.h"
 #include "plat_clock.h"
 #include "plat_rand.h"
 
@@ -22,7 +23,6 @@ static const float min_val = -1.0e10f;
 static const float max_val = 1.0e10f;
 
 // profile_chart's marks.
-static int64_t ms1 = 0;               // counter at the previous mark
 static float tot_duration = 0.0f;     // time_sec at the previous frame total
 static bool tot_started = false;      // a frame total has been written
 
@@ -68,19 +68,10 @@ float fltwrap(float x, float lo, float hi) { return static_cast<float>(dobwrap(x
 
 float time_sec() { return static_cast<float>(PLAT_seconds()); }
 
-// The performance counter, in ticks of 100 ns.
-static int64_t perf_counter()
-{
-  using ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
-  return std::chrono::duration_cast<ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 void profile_chart(std::string loc, int is_last)
 {
   if (mnw.top_win != 0) return;
-  const int64_t now = perf_counter();
-  const int duration = static_cast<int>((now - ms1) * 0.01);
-  ms1 = now;
+  const int duration = del_time();
 
   const std::streamsize old_precision = xer.precision();
   const std::ios_base::fmtflags old_flags = xer.flags();

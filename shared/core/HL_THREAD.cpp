@@ -1,4 +1,5 @@
 #include "HL_THREAD.h"
+#include "HL_THREAD_queue.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,23 +25,8 @@
 
 namespace {
 
-constexpr int QUEUE_MAX = 100000;  // jobs that may wait for a worker
 constexpr auto STOP_WAIT = std::chrono::milliseconds(1000);  // per worker, at shutdown
 constexpr double LONGEST_WAIT_SEC = 1.0e7;  // a limit beyond this waits as long as this
-
-// One queued job. All three zero asks one worker to end; a real job always
-// has a function.
-struct triple {
-  int one;         // call number
-  THREAD_job two;  // job
-  int three;       // its argument
-};
-
-struct xqueue {
-  std::mutex lock;
-  std::condition_variable semaphore;  // signalled once per item appended
-  std::deque<triple> items;           // oldest first
-};
 
 // One start of the pool: its queue and which of its workers have ended.
 struct pool_start {
@@ -96,27 +82,6 @@ int flag_at(const std::unordered_map<int, int>& table, int key)
   return it == table.end() ? 0 : it->second;
 }
 
-int MPNotifyQueue(xqueue& q, const triple& t, bool stop_request)
-{
-  {
-    std::lock_guard<std::mutex> lock(q.lock);
-    // Stop requests are few and must get through even to a full queue.
-    if (!stop_request && q.items.size() >= static_cast<size_t>(QUEUE_MAX)) return -1;
-    q.items.push_back(t);
-  }
-  q.semaphore.notify_one();
-  return 0;
-}
-
-triple MPWaitOnQueue(xqueue& q)
-{
-  std::unique_lock<std::mutex> lock(q.lock);
-  q.semaphore.wait(lock, [&] { return !q.items.empty(); });
-  triple t = q.items.front();
-  q.items.pop_front();
-  return t;
-}
-
 void RunOneCall(pool_tables& t, int inCallnum, THREAD_job inFunc, int inParam)
 {
   int result = 0;
@@ -134,7 +99,7 @@ void RunOneCall(pool_tables& t, int inCallnum, THREAD_job inFunc, int inParam)
     other = std::current_exception();
   }
   {
-    std::lock_guard<std::mutex> lock(t.gLock);
+    StLocker lock(t.gLock);
     if (t.gForgotten.erase(inCallnum)) {
       t.gFinished.erase(inCallnum);
       t.gResults.erase(inCallnum);
@@ -155,7 +120,8 @@ void RunOneCall(pool_tables& t, int inCallnum, THREAD_job inFunc, int inParam)
 void XTaskProc(std::shared_ptr<pool_start> start, std::shared_ptr<pool_tables> tables, int index)
 {
   for (;;) {
-    const triple job = MPWaitOnQueue(start->queue);
+    triple job{};
+    if (MPWaitOnQueue(start->queue, &job) != 0) break;  // the queue was closed
     if (job.one == 0 && job.two == nullptr && job.three == 0) break;
     // A job's random numbers start from its call number, not from whatever
     // earlier jobs left on this worker: which worker takes a job varies from
@@ -193,6 +159,7 @@ void THREAD_Init()
   gCPUCount = cpus;
 
   gStart = std::make_shared<pool_start>();
+  MPCreateQueue(&gStart->queue);
   gStart->ended.assign(static_cast<size_t>(cpus), 0);
   for (int i = 0; i < cpus; ++i) {
     try {
@@ -208,7 +175,7 @@ int THREAD_RunAsync(THREAD_job inFunc, int inParam, int inDiskIO)
 {
   int myNumber;
   {
-    std::lock_guard<std::mutex> lock(gTables->gLock);
+    StLocker lock(gTables->gLock);
     myNumber = gTables->gCallCounter++;
     gTables->gFinished[myNumber] = 0;
     gTables->gResults[myNumber] = 0;
@@ -293,7 +260,7 @@ int THREAD_IsDone(int inCall, float inWaitSeconds)
 
 int THREAD_DoneValue(int inCall)
 {
-  std::lock_guard<std::mutex> lock(gTables->gLock);
+  StLocker lock(gTables->gLock);
   return flag_at(gTables->gResults, inCall);
 }
 
@@ -304,7 +271,7 @@ void THREAD_Cleanup(int inCall)
   XException x;
   std::exception_ptr other;
   {
-    std::lock_guard<std::mutex> lock(t.gLock);
+    StLocker lock(t.gLock);
     t.gFinished.erase(inCall);
     t.gResults.erase(inCall);
     if (flag_at(t.gHasException, inCall)) {
@@ -325,7 +292,7 @@ void THREAD_Cleanup(int inCall)
 void THREAD_Forget(int inCall)
 {
   pool_tables& t = *gTables;
-  std::lock_guard<std::mutex> lock(t.gLock);
+  StLocker lock(t.gLock);
   // Never issued, or already forgotten: nothing to let go of.
   if (t.gFinished.find(inCall) == t.gFinished.end()) return;
   if (flag_at(t.gFinished, inCall) == 0) {
@@ -355,6 +322,8 @@ void THREAD_Cleanup()
       if (ended) gWorkerThreads[i].join();
       else gWorkerThreads[i].detach();
     }
+    // A worker let go ends at its next wait instead of waiting for ever.
+    MPDeleteQueue(gStart->queue);
   }
   gWorkerThreads.clear();
   gStart.reset();

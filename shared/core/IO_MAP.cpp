@@ -1,4 +1,5 @@
 #include "IO_MAP.h"
+#include "hl_scan.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -69,11 +70,7 @@ const unsigned char* XMappedFile::retry(const char* inFileName)
 // The decimal value of a version text of 1 to 9 digits, else -1.
 static int version_value(const char* req_version_str)
 {
-  const std::string req = req_version_str ? req_version_str : "";
-  if (req.empty() || req.size() > 9 || !str_is_int(req)) return -1;
-  int value = 0;
-  for (char c : req) value = value * 10 + chr_to_int(c);
-  return value;
+  return str_to_int(req_version_str ? req_version_str : "");
 }
 
 // The 4-byte version after a binary mark, in the order the mark gives

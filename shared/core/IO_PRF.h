@@ -59,7 +59,10 @@ constexpr int JOY_BUTN_FUNC_MAX = 118;    // highest command of a joystick butto
 // makes its folder again when it has gone. Selector 0 always clamps the
 // display request and copies it to the current display values, whether or
 // not the file was read.
+// In the aircraft editor, selector 1 is the editor's own preference file,
+// read and written by the editor (PLN_handle_prefs, defined in its folder).
 int handle_prefs(int prf, int opr, std::string stl_path);
+int PLN_handle_prefs(int opr, const std::string& path);
 
 // An aircraft's path as the settings files keep it: from the program folder
 // when the aircraft lies inside it, whole otherwise; and back to the whole

@@ -564,6 +564,10 @@ int handle_prefs(int prf, int opr, std::string stl_path)
     std::filesystem::create_directories(std::filesystem::path(native_path(stl_path)).parent_path(), ec);
   }
   if (prf == PRF_RES) return res_prefs(opr, stl_path);
+#if defined(ZN_PROG_CRAFTWRIGHT)
+  // The aircraft editor keeps its own settings in its own file.
+  if (prf == PRF_GEN) return PLN_handle_prefs(opr, stl_path);
+#endif
   if (prf == PRF_GEN || prf == PRF_SIT || prf == PRF_SMO) return binary_prefs(prf, opr, stl_path);
   return 0;
 }

@@ -111,15 +111,9 @@ void end_of_load(int p)
 
 }  // namespace
 
-std::string partname(int en) { return en >= 0 && en < ACF_PARTS ? stl.text[820 + en] : std::string(); }
-
 void INITPLN_num(double value, int w, int d) { cyc << std::fixed << std::setprecision(d) << std::setw(w) << value; }
 
 int INITPLN_part_here(int p, int en) { return have_this_part(p, en, PART_KIND_DISC); }
-
-void checklen(const char* text) { str_fits(std::string(text, strnlen(text, STR_DIM))); }
-
-int is_a_dir_char(const char& c) { return c == ':' || c == '/' || c == '\\'; }
 
 float flt_abs(float f) { return f < 0.0f ? -f : f; }
 

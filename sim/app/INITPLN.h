@@ -6,6 +6,7 @@
 // foils, weapons and initial loads. Loading slot 0 writes the engineering
 // report to "Zephon.out". Main thread only.
 #pragma once
+#include "hl_helpers.h"  // checklen, is_a_dir_char
 
 // Loads slot p (0..9) from veh[p].path (the name is taken from the path).
 // Returns 1 when that aircraft was loaded, 0 when the default aircraft was
@@ -17,11 +18,6 @@ int load_plane(int p);
 // a record that only holds a name (from the preferences) is not an aircraft.
 int plane_is_loaded(int p);
 
-// The guard in front of a copy into a 500-character field: a text of 500
-// characters or more raises the fatal "String too long!" alert.
-void checklen(const char* text);
-// 1 for a folder separator: ':', '/' or a backslash.
-int is_a_dir_char(const char& c);
 float flt_abs(float f);
 
 // One coordinate ('X', 'Y', else Z) of the reference point of part en of slot

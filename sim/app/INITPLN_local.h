@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <string>
 
+#include "hl_helpers.h"  // partname
+
 constexpr int PART_WING_FIRST = 8;    // wings, stabilisers, fins and misc wings: 8..27
 constexpr int PART_WING_LAST = 27;
 constexpr int PART_FOIL_LAST = 43;    // parts 0..43 carry airfoils (28..43 pylons)
@@ -13,8 +15,6 @@ constexpr int PART_BODY_LAST = 66;
 constexpr int PART_GEAR_FIRST = 67;
 constexpr int PART_GEAR_LAST = 72;
 
-// The display name of part en (language text 820 + en).
-std::string partname(int en);
 // A number in the report: right-aligned in width w with d decimals.
 void INITPLN_num(double value, int w, int d);
 // 1 when part en of slot p takes part (a propeller disc for 0..7, the part's

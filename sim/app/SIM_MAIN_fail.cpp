@@ -60,11 +60,6 @@ void test_slot(int i)
 
 }  // namespace
 
-float flt_rand(float lo, float hi)
-{
-  return lo + (hi - lo) * static_cast<float>(crt_rand()) / 32767.0f;
-}
-
 void trigger_failures()
 {
   flt_struct& f = flt[0];

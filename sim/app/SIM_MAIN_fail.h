@@ -2,6 +2,7 @@
 // frame; once a second every slot is tested against its trigger mode and the
 // slots that trip are set to the failed state. Nothing here repairs a slot.
 #pragma once
+#include "FUNCT.h"  // flt_rand
 
 // Trigger modes held in flt[0].fail_stat until a slot fails.
 enum {
@@ -18,5 +19,3 @@ constexpr int ECAM_PAGE_FAILURES = 4;  // the engine-warning page listing failed
 // One frame of the triggers; the once-per-second tests run when mnw.puff1 is set.
 void trigger_failures();
 
-// lo + (hi - lo) * r / 32767 in single precision, r the program's next 15-bit draw.
-float flt_rand(float lo, float hi);

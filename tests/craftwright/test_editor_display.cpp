@@ -1,0 +1,40 @@
+// The editor as a user starts it: a first start with no preference file, then
+// a second start that finds the palette where the first left it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "editor_fixture.h"
+#include "program_install.h"
+
+namespace {
+
+const char* const kPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf";
+const char* const kQuit = "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n";
+constexpr size_t AT_INTERFACE_X = 1061, AT_INTERFACE_Y = 1065, AT_NAME = 16905;
+
+TEST(EditorStartDisplay, FirstAndSecondStartKeepThePalette)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Craftwright", true));
+  RunResult r = in.run(kQuit);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err;
+  std::string f = in.read(kPrefs);
+  ASSERT_EQ(f.size(), 17941u);
+  EXPECT_EQ(prf_flt(f, AT_INTERFACE_X), 512.0f);
+  EXPECT_EQ(prf_flt(f, AT_INTERFACE_Y), 384.0f);
+  EXPECT_EQ(std::string(f.data() + AT_NAME), "Untitled.acf");
+
+  prf_put_flt(&f, AT_INTERFACE_X, 100.0f);
+  prf_put_flt(&f, AT_INTERFACE_Y, 200.0f);
+  in.write(kPrefs, f);
+  r = in.run(kQuit);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err;
+  const std::string again = in.read(kPrefs);
+  ASSERT_EQ(again.size(), 17941u);
+  EXPECT_EQ(prf_flt(again, AT_INTERFACE_X), 100.0f);
+  EXPECT_EQ(prf_flt(again, AT_INTERFACE_Y), 200.0f);
+  EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
+}
+
+}  // namespace
