@@ -10,6 +10,7 @@
 #include "HL_TYPES.h"
 #include "IO_ENV_parse.h"
 #include "IO_UTILS.h"
+#include "WRL_NAV.h"
 #include "WRL_STG.h"
 #include "plat_files.h"
 
@@ -62,26 +63,12 @@ bool is_tile_header(const std::vector<unsigned char>& b)
   return v == 650 || v == 631 || v == 61;
 }
 
-// The custom scenery folders in listing order, as program paths.
-std::vector<std::string> custom_folders()
-{
-  std::vector<std::string> names;
-  std::error_code ec;
-  const std::string native = native_path(cus_path);
-  if (!native.empty())
-    for (const auto& e : std::filesystem::directory_iterator(native, ec))
-      if (e.is_directory(ec)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  for (std::string& n : names) n = cus_path + n + ":";
-  return names;
-}
-
 // Finds the tile: each custom scenery folder in turn, then the default
 // scenery. On success the bytes and the native path are filled and
 // stl.custom_scene_path names the custom folder (empty for the default).
 bool find_tile(const std::string& rel, std::string* native, std::vector<unsigned char>* bytes)
 {
-  for (const std::string& folder : custom_folders()) {
+  for (const std::string& folder : WRL_custom_folders()) {
     if (file_bytes(folder + nav_folder_read() + rel, native, bytes) && is_tile_header(*bytes)) {
       stl.custom_scene_path = folder;
       return true;
