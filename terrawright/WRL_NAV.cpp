@@ -26,6 +26,9 @@ std::vector<std::string> WRL_custom_folders()
   const int n = opensave_getitems(FT_FOLDER);
   std::vector<std::string> folders(g_path, g_path + std::max(0, n));
   wrk_path = kept;
+  // In the program's form, so paths joined to them read alike everywhere.
+  for (std::string& f : folders)
+    if (!f.empty() && (f.back() == '/' || f.back() == '\\')) f.back() = ':';
   return folders;
 }
 

@@ -11,6 +11,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "WRL_IO_ENV.h"
+#include "WRL_NAV.h"
 #include "WRL_STG.h"
 
 wrl_stg_struct wrl_stg{};
@@ -104,5 +105,6 @@ void WRL_start()
   WRL_set_defaults();
   WRL_handle_prefs(PRF_GEN, IO_READ, gen_path);
   WRL_after_prefs();
+  WRL_read_planet_nav();
   IO_env(0);
 }

@@ -16,5 +16,5 @@ void WRL_set_defaults();
 // The fields that never survive a restart, set after the preference file.
 void WRL_after_prefs();
 // The editor's start-up after the frame's: defaults, the preference file,
-// then the tile it names.
+// the navigation databases, then the tile the file names.
 void WRL_start();

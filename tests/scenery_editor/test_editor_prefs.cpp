@@ -7,12 +7,23 @@
 #include "Hl_MNW_init.h"
 #include "IO_PRF.h"
 #include "WRL_PREFS.h"
+#include "apt_fixture.h"
 #include "tile_editor_fixture.h"
 
 namespace {
 
 class EditorPrefs : public TileEditorTest {
 protected:
+  void SetUp() override
+  {
+    TileEditorTest::SetUp();
+    // The planets' navigation data, which every start reads.
+    for (const char* planet : {"Earth", "Mars"}) {
+      const std::string folder = dir_.folder() + "Resources/" + planet + " nav data/";
+      write_native(folder + "apt.dat", apt715_three());
+      write_native(folder + "nav.dat", "I\n740 Aids\n3  34.000000 -117.000000 1000.0 11370 130 -10.00 ABC ZULU VOR\n99\n");
+    }
+  }
   // The frame's part of a start, then the editor's.
   static void start()
   {
