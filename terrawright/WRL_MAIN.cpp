@@ -8,6 +8,7 @@
 #include "Hl_MNW.h"
 #include "IO_PRF.h"
 #include "WRL_PREFS.h"
+#include "WRL_RENDER.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void start_editor()
   atm.wave_speed = 5.0f;
   atm.wave_dir = 45;
   WRL_start();
+  WRL_init_world_rendering(2);
+  WRL_init_world_rendering(4);
 }
 
 }  // namespace
