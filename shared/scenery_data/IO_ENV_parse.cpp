@@ -132,21 +132,25 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
   ENV_tile_init(&t, t.planet, t.lat_sou, t.lon_wes);
   const float lat0 = static_cast<float>(t.lat_sou), lon0 = static_cast<float>(t.lon_wes);
 
-  // The grid: position code, elevation bytes as they stand, texture code.
+  // The grid: position code, elevation bytes as they stand, texture code. A
+  // vertex outside the tile, or with no texture code, stays the empty tile's.
   for (ENV_vertex& v : t.grid) {
     int code = in.i32();
     const int hi = in.byte(), lo = in.byte();
     const int tex = in.i32();
     if (code < 0) code += 10000;
-    if (code >= 0 && code <= 99999999) {
-      v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
-      v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
-    } else {
+    if (code < 0 || code > 99999999 || code / 10000 > 9999 || tex < 0) {
       ++report->bad_vertices;
+      continue;
     }
+    v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
+    v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
     v.ele = static_cast<float>(256 * hi + lo - 10000);
     ENV_code_to_state(tex, &v);
   }
+  if (in.short_read) return 0;
+  if (report->bad_vertices > 0)
+    report->notes.push_back(std::to_string(report->bad_vertices) + " grid point(s) outside the tile left empty");
 
   for (;;) {
     const int type = in.i32();
@@ -159,7 +163,10 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
     o.value = in.f32();
     if (type == 8) o.name = in.name();
     if (in.short_read) return 0;
-    if (type != 2 && type != 3 && type != 5 && type != 6 && type != 7 && type != 8) continue;
+    if (type != 2 && type != 3 && type != 5 && type != 6 && type != 7 && type != 8) {
+      if (type != 1 && type != 4) ++report->other_types;
+      continue;
+    }
     if (type == 8 && !ENV_name_is_plain(o.name)) {
       ++report->bad_names;
       report->notes.push_back("custom object with a bad name skipped: \"" + o.name + "\"");
@@ -188,6 +195,8 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
         p.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
       }
       if (!std::isfinite(p.lat) || !std::isfinite(p.lon) || !in_tile(t, p.lat, p.lon)) {
+        // Its chain still ends here: the point before it takes the end mark.
+        if (p.ends_chain && !t.lines[kind].empty()) t.lines[kind].back().ends_chain = 1;
         ++report->points_outside;
         report->notes.push_back(std::string("line point outside the tile left out: ") + ENV_line_kind_name(kind) +
                                 " point " + std::to_string(seen));

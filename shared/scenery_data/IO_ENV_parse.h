@@ -12,7 +12,8 @@ struct ENV_parse_report {
   int version = 0;
   int bad_names = 0;       // object and texture records whose name is not a plain name
   int points_outside = 0;  // line points outside the tile, left out
-  int bad_vertices = 0;    // grid points outside the tile, kept at their regular place
+  int bad_vertices = 0;    // grid points outside the tile, left as the empty tile's
+  int other_types = 0;     // object records of no type the format knows, passed over
   std::vector<std::string> notes;  // one line for each record left out
 };
 
