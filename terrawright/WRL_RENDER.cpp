@@ -9,6 +9,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
+#include "IO_UTILS.h"
 #include "Hl_MNW_services.h"
 #include "WRL_IO_ENV.h"
 
@@ -132,6 +133,19 @@ void load_land_textures(const bool in_use[REN_LAND_TEXES])
 }
 
 }  // namespace
+
+void WRL_load_custom_textures()
+{
+  for (size_t k = 0; k < wrl_tile.tex_names.size() && k < static_cast<size_t>(ENV_TEX_SLOTS); ++k) {
+    std::string name = wrl_tile.tex_names[k];
+    if (name == "Untitled" || name.empty()) continue;
+    std::string path;
+    rel_abs_custom_file_path(FT_IMG, &name, &path, 1);
+    const int id = 1000 + static_cast<int>(k);
+    if (!WRL_render_calls.texbmp(BMP_LOAD_TEXTURE, id, BMP_FILTER_MAGENTA_MIP, path))
+      WRL_render_calls.texbmp(BMP_LOAD_TEXTURE, id, BMP_FILTER_MAGENTA_MIP, "blank.bmp");
+  }
+}
 
 void WRL_forget_loads()
 {

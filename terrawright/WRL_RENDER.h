@@ -14,5 +14,10 @@ struct wrl_render_calls {
 };
 extern wrl_render_calls WRL_render_calls;
 
+// The tile's custom textures into textures 1000 + k from its custom scenery
+// folder's "custom terrain textures:"; one that cannot be loaded shows
+// "blank.bmp".
+void WRL_load_custom_textures();
+
 // Forgets what was loaded, as at program start.
 void WRL_forget_loads();

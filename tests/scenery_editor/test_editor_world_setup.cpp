@@ -188,4 +188,21 @@ TEST_F(WorldSetup, AMissingLandTextureEndsTheProgram)
   EXPECT_EQ(a.lines[2], "Check to see that it exists!");
 }
 
+TEST_F(WorldSetup, CustomTexturesComeFromTheTilesFolderOrShowBlank)
+{
+  ENV_tile t = empty_tile();
+  at(t, 4, 4).landuse = 1000;
+  at(t, 5, 5).landuse = 1001;
+  t.tex_names = {"meadow", "gone"};
+  write_native(custom_tile("Mine"), bytes_of(t));
+  g_missing = cus_path + "Mine:custom terrain textures:gone.bmp";
+  ASSERT_EQ(IO_env(0), 1);
+  ASSERT_EQ(g_loads.size(), 3u);
+  EXPECT_EQ(g_loads[0].index, 1000);
+  EXPECT_EQ(g_loads[0].path, cus_path + "Mine:custom terrain textures:meadow.bmp");
+  EXPECT_EQ(g_loads[1].path, g_missing);
+  EXPECT_EQ(g_loads[2].index, 1001);
+  EXPECT_EQ(g_loads[2].path, "blank.bmp");
+}
+
 }  // namespace
