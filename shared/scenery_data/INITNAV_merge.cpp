@@ -2,6 +2,9 @@
 // from the loader so that a program with a loader of its own shares them.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
@@ -17,13 +20,19 @@ bool is_removed(const vec_apt_struct& a) { return std::strcmp(a.apt_id, REMOVED_
 
 void NAV_merge_custom_airports(int apt_def_siz)
 {
+  // The earlier airports by identifier, so each appended one finds its
+  // namesakes without a walk over the whole list; an overwritten airport keeps
+  // its identifier, so the index stays true.
   const int apt_tot_siz = static_cast<int>(vec_apt.size());
-  for (int c = apt_def_siz; c < apt_tot_siz; ++c)
-    for (int d = 0; d < apt_def_siz; ++d) {
-      if (std::strcmp(vec_apt[d].apt_id, vec_apt[c].apt_id) != 0) continue;
-      vec_apt[d] = vec_apt[c];
-      std::strcpy(vec_apt[c].apt_id, REMOVED_ID);
-    }
+  apt_def_siz = std::clamp(apt_def_siz, 0, apt_tot_siz);
+  std::unordered_map<std::string, std::vector<int>> by_id;
+  for (int d = 0; d < apt_def_siz; ++d) by_id[vec_apt[d].apt_id].push_back(d);
+  for (int c = apt_def_siz; c < apt_tot_siz; ++c) {
+    const auto found = by_id.find(vec_apt[c].apt_id);
+    if (found == by_id.end()) continue;
+    for (int d : found->second) vec_apt[d] = vec_apt[c];
+    std::strcpy(vec_apt[c].apt_id, REMOVED_ID);
+  }
 }
 
 void NAV_remove_marked_airports()

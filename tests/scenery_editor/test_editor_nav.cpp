@@ -1,6 +1,9 @@
 // The editor's navigation databases: the planet's files and the custom
 // scenery folders' airports merged in.
+#include <cstring>
+
 #include "HL_THREAD.h"
+#include "INITNAV_load.h"
 #include "INITNAV_apt.h"
 #include "WRL_NAV.h"
 #include "apt_fixture.h"
@@ -38,6 +41,26 @@ TEST_F(EditorNav, CustomAirportsReplaceDefaultOnesInPlace)
   EXPECT_EQ(vec_apt[1].h, 2000.0f);
   EXPECT_EQ(wrk_path, "kept");
   EXPECT_EQ(apt_hash.size(), 4u);
+}
+
+TEST(AirportMerge, EachAppendedAirportReplacesEveryNamesakeAndIsDropped)
+{
+  const auto airport = [](const char* id, float h) {
+    vec_apt_struct a{};
+    std::strncpy(a.apt_id, id, sizeof a.apt_id - 1);
+    a.h = h;
+    return a;
+  };
+  vec_apt = {airport("AAAA", 1), airport("BBBB", 2), airport("AAAA", 3), airport("CCCC", 4),
+             airport("AAAA", 10), airport("DDDD", 11), airport("CCCC", 12)};
+  NAV_merge_custom_airports(4);
+  NAV_remove_marked_airports();
+  std::vector<std::string> ids;
+  std::vector<float> hs;
+  for (const vec_apt_struct& a : vec_apt) ids.push_back(a.apt_id), hs.push_back(a.h);
+  EXPECT_EQ(ids, (std::vector<std::string>{"AAAA", "BBBB", "AAAA", "CCCC", "DDDD"}));
+  EXPECT_EQ(hs, (std::vector<float>{10, 2, 10, 12, 11}));
+  vec_apt.clear();
 }
 
 }  // namespace
