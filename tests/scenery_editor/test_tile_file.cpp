@@ -386,3 +386,31 @@ TEST_F(TileFile, SavesThatCannotBeWrittenLeaveTheOldTile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TileFile, AirportsAndNavaidsNearTheTileBecomeItsOwn)
+{
+  const auto airport = [](float lat, float lon) {
+    vec_apt_struct a{};
+    vec_rwy_struct r{};
+    r.lat = lat, r.lon = lon;
+    a.rwy.push_back(r);
+    return a;
+  };
+  // The box: a tenth of a degree outside the tile, each bound cut to a whole
+  // degree toward zero: latitudes 32..34 and longitudes -119..-117 here.
+  vec_apt = {airport(40.0f, -100.0f), airport(33.5f, -118.5f), airport(32.5f, -117.2f), airport(34.05f, -118.5f),
+             airport(33.5f, -119.05f)};
+  vec_nav.resize(2);
+  vec_nav[0].lat = 33.2f, vec_nav[0].lon = -118.2f;
+  vec_nav[1].lat = 36.0f, vec_nav[1].lon = -118.2f;
+  IO_env(0);
+  ASSERT_EQ(apt_lcl_max, 1);
+  EXPECT_EQ(apt_lcl_to_wrl[0], 1);
+  EXPECT_EQ(apt_lcl_to_wrl[1], 2);
+  EXPECT_EQ(vec_nav[0].inreg, 1);
+  EXPECT_EQ(vec_nav[1].inreg, 0);
+}
+
+}  // namespace
