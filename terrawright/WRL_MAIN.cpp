@@ -1,5 +1,5 @@
-// The scenery editor's entry: the frame's start-up, the start tile and the
-// editor's preference file, then frames until the quit command. Its modes and
+// The scenery editor's entry: the frame's start-up, the editor's preference
+// file and the tile it names, then frames until the quit command. Its modes and
 // most commands are still to come; the frame shows the panel background
 // meanwhile.
 #include "HL_BTN.h"
@@ -7,6 +7,8 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_PRF.h"
+#include "WRL_PREFS.h"
+#include "WRL_RENDER.h"
 
 namespace {
 
@@ -16,12 +18,12 @@ constexpr int MENU_QUIT = 307;
 void start_editor()
 {
   MACIBM_init();
-  // The start tile and the sea; stored values replace them.
-  env.planet = 0;
   atm.wave_height = 999.0f;
   atm.wave_speed = 5.0f;
   atm.wave_dir = 45;
-  handle_prefs(PRF_GEN, IO_READ, gen_path);
+  WRL_start();
+  WRL_init_world_rendering(2);
+  WRL_init_world_rendering(4);
 }
 
 }  // namespace
@@ -36,7 +38,11 @@ void APPLICATION_update()
 
 void APPLICATION_handlemenu(int code)
 {
-  if (code == MENU_QUIT) g_done = 1;  // the loop ends after this frame
+  if (code == MENU_QUIT) {
+    // A normal exit keeps where the user was.
+    WRL_handle_prefs(PRF_GEN, IO_WRITE, gen_path);
+    g_done = 1;  // the loop ends after this frame
+  }
 }
 
 void APPLICATION_handlekey(int kind, int value)

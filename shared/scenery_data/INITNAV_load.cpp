@@ -24,7 +24,6 @@
 namespace {
 
 constexpr float JOB_WAIT_SECONDS = 60.0f;
-constexpr const char* REMOVED_ID = "XXXX";
 constexpr int TEX_GLOBE_WEST = 386, TEX_GLOBE_EAST = 387;
 constexpr int GLOBE_COLOUR = 43;  // palette entry the globe is drawn in
 
@@ -42,8 +41,6 @@ void collect(int call, const char* what)
   THREAD_DoneValue(call);
   THREAD_Cleanup(call);
 }
-
-bool is_removed(const vec_apt_struct& a) { return std::strcmp(a.apt_id, REMOVED_ID) == 0; }
 
 // Rounded to a whole degree, halves away from zero.
 float round_deg(float v) { return std::round(v); }
@@ -64,28 +61,6 @@ int clamp_index(int v, int size)
 }
 
 }  // namespace
-
-void NAV_merge_custom_airports(int apt_def_siz)
-{
-  const int apt_tot_siz = static_cast<int>(vec_apt.size());
-  for (int c = apt_def_siz; c < apt_tot_siz; ++c)
-    for (int d = 0; d < apt_def_siz; ++d) {
-      if (std::strcmp(vec_apt[d].apt_id, vec_apt[c].apt_id) != 0) continue;
-      vec_apt[d] = vec_apt[c];
-      std::strcpy(vec_apt[c].apt_id, REMOVED_ID);
-    }
-}
-
-void NAV_remove_marked_airports()
-{
-  vec_apt.erase(std::remove_if(vec_apt.begin(), vec_apt.end(), is_removed), vec_apt.end());
-}
-
-void NAV_rebuild_apt_hash()
-{
-  apt_hash.clear();
-  for (int k = 0; k < static_cast<int>(vec_apt.size()); ++k) apt_hash.try_emplace(apt_hash_key(vec_apt[k].apt_id), k);
-}
 
 void NAV_clamp_gps()
 {

@@ -45,17 +45,6 @@ std::vector<vec_lin_struct>& cell_list(int type_vec, int i, int j)
   }
 }
 
-std::string name_field(ENV_read_ctx* t)
-{
-  if (t->c_use < 0 || t->c_use > t->c_max - ENV_NAME_BYTES) {
-    t->c_use = t->c_max;
-    return {};
-  }
-  const char* p = reinterpret_cast<const char*>(t->add + t->c_use);
-  t->c_use += ENV_NAME_BYTES;
-  return std::string(p, strnlen(p, ENV_NAME_BYTES));
-}
-
 float wrap360(float a) { return fltwrap(a, 0.0f, 360.0f); }
 
 // Appends a point to cell (i, j), on the ground, 15 m up over water for the
@@ -275,16 +264,12 @@ void finish_cell(const ENV_read_ctx&, int type_vec, int i, int j)
 
 }  // namespace
 
-void ENV_read_objects(ENV_read_ctx* t)
+void ENV_read_objects(ENV_read_ctx* t, const ENV_tile& tile)
 {
-  while (t->c_use < t->c_max) {
-    const int type = BIN_MAP_int_scan(t->add, &t->c_use, t->c_max);
-    if (type == xint_end_group) break;
-    const float lat = BIN_MAP_flt_scan(t->add, &t->c_use, t->c_max);
-    const float lon = BIN_MAP_flt_scan(t->add, &t->c_use, t->c_max);
-    const float value = BIN_MAP_flt_scan(t->add, &t->c_use, t->c_max);
-    std::string name;
-    if (type == 8) name = name_field(t);
+  for (const ENV_object& o : tile.objects) {
+    const int type = o.type;
+    const float lat = o.lat, lon = o.lon, value = o.value;
+    std::string name = o.name;
     if (!(lat >= t->lat_file && lat <= t->lat_file + 1.0f && lon >= t->lon_file && lon <= t->lon_file + 1.0f)) {
       ++t->bad_records;
       continue;
@@ -328,7 +313,7 @@ void ENV_read_objects(ENV_read_ctx* t)
   }
 }
 
-void ENV_read_lines(ENV_read_ctx* t)
+void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile)
 {
   const int p = env.planet == 1;
   // Towers link only within one tile: the last tower of a tile read before,
@@ -336,27 +321,9 @@ void ENV_read_lines(ENV_read_ctx* t)
   mem.have_tower = false;
   for (int type_vec = 0; type_vec < ENV_line_lists(t->version); ++type_vec) {
     bool have_prev = false;
-    while (t->c_use < t->c_max) {
-      float lat, lon;
-      int ends_chain;
-      if (type_vec == 4) {
-        lat = BIN_MAP_flt_scan(t->add, &t->c_use, t->c_max);
-        lon = BIN_MAP_flt_scan(t->add, &t->c_use, t->c_max);
-        const char flag = BIN_MAP_chr_scan(t->add, &t->c_use, t->c_max);
-        if (flag == xchr_end_group) break;
-        ends_chain = flag == xchr_end_chain;
-      } else {
-        const int code = BIN_MAP_int_scan(t->add, &t->c_use, t->c_max);
-        if (code == xint_end_group) break;
-        ends_chain = code < 0;
-        code_to_lat_lon(code < 0 ? (code == INT32_MIN ? INT32_MAX : -code) : code, &lat, &lon,
-                        static_cast<float>(t->lat_file), static_cast<float>(t->lon_file));
-      }
-      if (!flt_box(lat, lon, t->lat_file, t->lon_file, t->lat_file + 1.0f, t->lon_file + 1.0f)) {
-        ++t->bad_records;
-        if (ends_chain) have_prev = false;
-        continue;
-      }
+    for (const ENV_line_point& pt : tile.lines[type_vec]) {
+      const float lat = pt.lat, lon = pt.lon;
+      const int ends_chain = pt.ends_chain;
       const float dlon = fltwrap(lon - env.lon_wes, -180.0f, 180.0f);
       const int i_e = static_cast<int>(std::clamp(dlon * regn_imax[p] / lon_secs[p], 0.0f, float(regn_imax[p])));
       const int j_e = static_cast<int>(
@@ -380,10 +347,10 @@ void ENV_read_lines(ENV_read_ctx* t)
   }
 }
 
-void ENV_read_textures(ENV_read_ctx* t)
+void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile)
 {
-  for (int n = 0; n < ENV_TEX_SLOTS && t->c_use < t->c_max; ++n) {
-    std::string name = name_field(t);
+  for (int n = 0; n < static_cast<int>(tile.tex_names.size()) && n < ENV_TEX_SLOTS; ++n) {
+    std::string name = tile.tex_names[n];
     std::string lower = name;
     for (char& c : lower) xchr_to_lower(&c);
     if (name.empty() || lower == "untitled") continue;

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "IO_ENV_tile.h"
+
 struct ENV_read_ctx {
   const unsigned char* add = nullptr;
   int c_use = 0;
@@ -17,10 +19,8 @@ struct ENV_read_ctx {
 
 // Number of line lists a tile version carries.
 int ENV_line_lists(int version);
-// 1 when the object list and every line list end with their terminators
-// before the end of the file (the texture names may be cut short).
-int ENV_lists_complete(const unsigned char* add, int c_use, int c_max, int version);
 
-void ENV_read_objects(ENV_read_ctx* t);
-void ENV_read_lines(ENV_read_ctx* t);
-void ENV_read_textures(ENV_read_ctx* t);
+// The tile's objects, line features and custom textures into the region.
+void ENV_read_objects(ENV_read_ctx* t, const ENV_tile& tile);
+void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile);
+void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile);

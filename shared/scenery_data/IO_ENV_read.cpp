@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "HL_ALERT.h"
@@ -14,6 +15,7 @@
 #include "INITNAV_coords.h"
 #include "INITNAV_obs_lis.h"
 #include "IO_ENV_local.h"
+#include "IO_ENV_parse.h"
 #include "IO_ENV_tile.h"
 #include "IO_UTILS.h"
 #include "SCN_AIRPORTS.h"
@@ -23,35 +25,6 @@ std::string cus_tex_path[CUS_TEX_MAX];
 char tex_use_is_other_quadrant[REGN_IDIM][REGN_JDIM];
 
 int ENV_line_lists(int version) { return version == 61 ? 4 : version == 631 ? 5 : 6; }
-
-int ENV_lists_complete(const unsigned char* add, int c_use, int c_max, int version)
-{
-  const auto need = [&](int n) { return c_use >= 0 && c_use <= c_max - n; };
-  for (;;) {
-    if (!need(4)) return 0;
-    const int type = BIN_MAP_int_scan(add, &c_use, c_max);
-    if (type == xint_end_group) break;
-    if (!need(12)) return 0;
-    c_use += 12;
-    if (type == 8) {
-      if (!need(ENV_NAME_BYTES)) return 0;
-      c_use += ENV_NAME_BYTES;
-    }
-  }
-  for (int kind = 0; kind < ENV_line_lists(version); ++kind) {
-    for (;;) {
-      if (kind == 4) {
-        if (!need(9)) return 0;
-        c_use += 8;
-        if (add[c_use++] == xchr_end_group) break;
-      } else {
-        if (!need(4)) return 0;
-        if (BIN_MAP_int_scan(add, &c_use, c_max) == xint_end_group) break;
-      }
-    }
-  }
-  return 1;
-}
 
 // Maps the tile from the first custom package that has it in version 650, else
 // from the default folder in version 650, 631 or 61. 1 when one was found.
@@ -106,47 +79,14 @@ static int open_tile(XMappedFile* file, ENV_read_ctx* t)
   return 0;
 }
 
-// One grid point record into the region arrays.
-static void read_grid_point(ENV_read_ctx* t, int i, int j)
+// One grid point of the tile into the region arrays.
+static void place_grid_point(const ENV_vertex& v, int i, int j)
 {
-  int code = BIN_MAP_int_scan(t->add, &t->c_use, t->c_max);
-  const int hi = static_cast<unsigned char>(BIN_MAP_chr_scan(t->add, &t->c_use, t->c_max));
-  const int lo = static_cast<unsigned char>(BIN_MAP_chr_scan(t->add, &t->c_use, t->c_max));
-  const int tex = BIN_MAP_int_scan(t->add, &t->c_use, t->c_max);
-  if (code < 0) code += 10000;
-  const float lat = t->lat_file + static_cast<float>((code / 10000) / 9999.0);
-  const float lon = t->lon_file + static_cast<float>((code % 10000) / 9999.0);
-  const float ele = static_cast<float>(256 * hi + lo - 10000);
-  const float lf = static_cast<float>(t->lat_file), nf = static_cast<float>(t->lon_file);
-  if (!(lon >= nf - 0.001f && lon <= nf + 1.001f && lat >= lf - 0.001f && lat <= lf + 1.001f) || tex < 0) {
-    // The point keeps its sea-level place from the reset.
-    ++t->bad_records;
-    return;
-  }
-
-  const int A = tex / 100000000, B = (tex % 100000000) / 10000000, C = (tex % 10000000) / 1000000;
-  const int R = tex % 1000000;
-  const int orient = R >= 400000 ? 4 : R / 100000;
-  const int use = R - 100000 * orient;
-  const float f = static_cast<float>(1.0 / (C + 1));
-  ter_body_id[i][j] = static_cast<char>((A * 100 + B * 10 + C) & 255);
-  float(*st)[2] = planest[i][j];
-  const auto set = [&](float s0, float s1, float s2, float s3, float t0, float t1, float t2, float t3) {
-    st[0][0] = s0 * f, st[1][0] = s1 * f, st[2][0] = s2 * f, st[3][0] = s3 * f;
-    st[0][1] = t0 * f, st[1][1] = t1 * f, st[2][1] = t2 * f, st[3][1] = t3 * f;
-  };
-  const float a = A, b = B, c = C;
-  switch (orient) {
-    case 4: set(a, a, a + 1, a + 1, b, b + 1, b + 1, b); break;
-    case 3: set(c - b + 1, c - b, c - b, c - b + 1, a, a, a + 1, a + 1); break;
-    case 2: set(c - a + 1, c - a + 1, c - a, c - a, c - b + 1, c - b, c - b, c - b + 1); break;
-    case 1: set(b, b + 1, b + 1, b, c - a + 1, c - a + 1, c - a, c - a); break;
-    default: break;
-  }
-  landuse[i][j] = static_cast<uint16_t>(use & 0xffff);
-  if (landuse[i][j] > 999) ter_body_id[i][j] = 0;
+  ter_body_id[i][j] = static_cast<char>(v.ter_body_id & 255);
+  std::memcpy(planest[i][j], v.st, sizeof v.st);
+  landuse[i][j] = v.landuse;
   double x, y, z;
-  xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, ele);
+  xdob_xyz_with_latlonel(&x, &y, &z, v.lat, v.lon, v.ele);
   planexyz[i][j][0] = static_cast<float>(x);
   planexyz[i][j][1] = static_cast<float>(y);
   planexyz[i][j][2] = static_cast<float>(z);
@@ -310,24 +250,29 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
 
   // A tile that stops before its last line list ends is cut short: nothing of
   // it is taken, so its area stays water at sea level.
-  const long long grid_bytes =
-      static_cast<long long>(ENV_VERTEX_BYTES) * (file_imax[p] + 1) * (file_jmax[p] + 1);
-  if (t.c_use + grid_bytes > t.c_max ||
-      !ENV_lists_complete(t.add, t.c_use + static_cast<int>(grid_bytes), t.c_max, t.version)) {
+  ENV_tile tile;
+  tile.planet = p;
+  tile.lat_sou = lat_file;
+  tile.lon_wes = lon_file;
+  ENV_parse_report report;
+  if (!ENV_tile_parse(t.add, static_cast<size_t>(std::max(t.c_max, 0)), &tile, &report)) {
     stl.custom_scene_path.clear();
     xer << "Scenery tile cut short, not read: " << t.path << "\n";
     xer.flush();
     return;
   }
+  t.bad_records += report.bad_vertices + report.bad_names + report.points_outside + report.other_types;
 
+  const int cols = file_imax[p] + 1;
   for (int j = t.j_from; j <= t.j_to; ++j)
-    for (int i = t.i_from; i <= t.i_to; ++i) read_grid_point(&t, i, j);
+    for (int i = t.i_from; i <= t.i_to; ++i)
+      place_grid_point(tile.grid[static_cast<size_t>(j - t.j_from) * cols + (i - t.i_from)], i, j);
   untangle(t);
   landuse_variants(t);
   level_runways(t);
-  ENV_read_objects(&t);
-  ENV_read_lines(&t);
-  ENV_read_textures(&t);
+  ENV_read_objects(&t, tile);
+  ENV_read_lines(&t, tile);
+  ENV_read_textures(&t, tile);
 
   if (t.bad_records > 0) {
     xer << "Scenery tile " << t.path << ": " << t.bad_records << " bad record(s) skipped\n";

@@ -42,7 +42,7 @@ struct ENV_vertex {
 };
 
 struct ENV_object {
-  int type;  // 2 block, 3 radio tower, 5 cooling tower, 6 stacks, 7, 8 custom object
+  int type;  // 2 block, 3 radio tower, 5 cooling tower, 6 stacks, 7, 8 custom object; others are not written
   float lat, lon;
   float value;       // height in feet, or the heading of a custom object
   std::string name;  // type 8: path under the package's "custom objects:" folder, no extension
@@ -91,6 +91,9 @@ int ENV_write_tile(const std::string& native_file, const ENV_tile& tile);
 // The tile's file path under a "... nav data:" folder, in the program's ':'
 // form: the 10-degree folder and the file, +30-120:+34-119.env.
 std::string ENV_tile_rel_path(int lat, int lon);
+
+// The line list's name in messages: "roads", "trails", ... "rivers".
+const char* ENV_line_kind_name(int kind);
 
 // 1 for a name a tile may carry for an object or texture: not empty, no
 // folder separators, no "..", no control characters.

@@ -121,6 +121,12 @@ int line_kinds(int version) { return version == 61 ? 4 : version == 631 ? 5 : 6;
 
 }  // namespace
 
+const char* ENV_line_kind_name(int kind)
+{
+  static const char* const names[ENV_LINE_KINDS] = {"roads", "trails", "railways", "power lines", "taxi lines", "rivers"};
+  return kind >= 0 && kind < ENV_LINE_KINDS ? names[kind] : "";
+}
+
 std::string ENV_tile_bytes(const ENV_tile& tile, std::string* error, int version, char mark)
 {
   error->clear();
@@ -150,7 +156,7 @@ std::string ENV_tile_bytes(const ENV_tile& tile, std::string* error, int version
   }
 
   for (const ENV_object& o : tile.objects) {
-    if (o.type < 2 || o.type > 8) continue;
+    if (o.type < 2 || o.type > 8 || o.type == 4) continue;
     if (o.type == 8 && !ENV_name_is_plain(o.name)) {
       *error = "object name is not a plain name: " + o.name;
       return {};
@@ -164,9 +170,11 @@ std::string ENV_tile_bytes(const ENV_tile& tile, std::string* error, int version
   out.i32(xint_end_group);
 
   for (int kind = 0; kind < line_kinds(version); ++kind) {
-    for (const ENV_line_point& p : tile.lines[kind]) {
+    for (size_t n = 0; n < tile.lines[kind].size(); ++n) {
+      const ENV_line_point& p = tile.lines[kind][n];
       if (!in_tile(tile, p.lat, p.lon)) {
-        *error = "line point outside the tile";
+        *error = std::string("line point outside the tile: ") + ENV_line_kind_name(kind) + " point " +
+                 std::to_string(n + 1);
         return {};
       }
       if (kind == 4) {
@@ -175,13 +183,10 @@ std::string ENV_tile_bytes(const ENV_tile& tile, std::string* error, int version
         out.chr(p.ends_chain ? xchr_end_chain : xchr_con_chain);
       } else {
         const int code = lat_lon_to_code(p.lat, p.lon, lat0, lon0);
-        // Code 99 ends a list; a continuing point there cannot be stored.
-        if (code == xint_end_group && !p.ends_chain) {
-          *error = "line point on the list terminator's code";
-          return {};
-        }
-        // Code 0 cannot carry the end mark (-0 is 0): it moves one step north.
-        out.i32(p.ends_chain ? (code == 0 ? -10000 : -code) : code);
+        // Code 99 ends a list and code 0 cannot carry the end mark (-0 is
+        // 0): such a point moves one step north.
+        const int stored = p.ends_chain ? (code == 0 ? -10000 : -code) : (code == xint_end_group ? 10099 : code);
+        out.i32(stored);
       }
     }
     if (kind == 4) {
