@@ -63,6 +63,8 @@ constexpr int JOY_BUTN_FUNC_MAX = 118;    // highest command of a joystick butto
 // read and written by the editor (PLN_handle_prefs, defined in its folder).
 int handle_prefs(int prf, int opr, std::string stl_path);
 int PLN_handle_prefs(int opr, const std::string& path);
+// The same for the scenery editor's file (WRL_handle_prefs, in its folder).
+int WRL_handle_prefs(int prf, int opr, const std::string& stl_path);
 
 // An aircraft's path as the settings files keep it: from the program folder
 // when the aircraft lies inside it, whole otherwise; and back to the whole

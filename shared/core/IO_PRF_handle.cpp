@@ -567,6 +567,9 @@ int handle_prefs(int prf, int opr, std::string stl_path)
 #if defined(ZN_PROG_CRAFTWRIGHT)
   // The aircraft editor keeps its own settings in its own file.
   if (prf == PRF_GEN) return PLN_handle_prefs(opr, stl_path);
+#elif defined(ZN_PROG_TERRAWRIGHT)
+  // So does the scenery editor.
+  if (prf == PRF_GEN) return WRL_handle_prefs(PRF_GEN, opr, stl_path);
 #endif
   if (prf == PRF_GEN || prf == PRF_SIT || prf == PRF_SMO) return binary_prefs(prf, opr, stl_path);
   return 0;
