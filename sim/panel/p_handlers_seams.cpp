@@ -5,4 +5,3 @@
 void update_orb_prim() {}
 void update_orb_horz() {}
 void update_orb_vert() {}
-void OLD_ins_loop() {}
