@@ -269,7 +269,7 @@ void OLD_OGL_number(int color, float x, float y, float input, int dig, int dec, 
   for (float th : {9.0f, 99.0f, 999.0f, 9999.0f, 99999.0f, 999999.0f, 9999999.0f, 99999999.0f, 999999999.0f})
     if (fnum > th) ++dig_req;
 
-  if (sign != 0) OLD_OGL_char(X0 - pitch + 1.0f, y, neg && fnum > 0.1f ? '-' : ' ', charset);
+  if (sign != 0) OLD_OGL_char(X0 - pitch + 1.0f, y, finite && neg && fnum > 0.1f ? '-' : ' ', charset);
   float pen = X0 - pitch;
   if (!finite) {
     // No digits to show: the places stand blank.
