@@ -23,7 +23,7 @@ bool old_v_ind_set = false;
 
 // The hot-spot button of the starter and mute buttons: the box (-10, -10)
 // to (10, 10) about the origin.
-int button(int drag) { return but_mouse_region(-10.0f, -10.0f, 10.0f, 10.0f, drag); }
+int button(int drag) { return OLD_but_mouse_region(-10.0f, -10.0f, 10.0f, 10.0f, drag); }
 
 }  // namespace
 

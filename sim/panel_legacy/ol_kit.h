@@ -55,6 +55,21 @@ float OLD_plot_DG(float angle, int kind, int glass);
 // The sheet cell of the current ins_type in state, centred on (x, y).
 void OLD_plot_INS_handle(float x, float y, int state);
 
+// Hot spots of the current instrument (ol_hotspots.cpp): boxes in instrument
+// pixels scaled by ins_size about the origin, every edge inside. None answers
+// while a menu is open or in a later drawing of the frame; with hot spots
+// shown each is framed in every drawing.
+// 1 when the mouse is in the box; sets no cursor.
+int OLD_in_ins_box(float x1, float y1, float x2, float y2);
+// The hand cursor over the box; 1 on the click's frame (constant_drag 0) or
+// on every frame the button is held there (non-zero).
+int OLD_but_mouse_region(float x1, float y1, float x2, float y2, int constant_drag);
+// The step a knob of half size s about (x, y) turns this frame: rate1 on the
+// click, rate2 a second while held past the repeat delay when keep_going;
+// negative on the lower-left half (but_typ 0), the lower half (1) or the
+// left half (2).
+float OLD_but_scroll(int but_typ, float x, float y, float s, float rate1, float rate2, int keep_going);
+
 // Drums and tapes (ol_tapes.cpp).
 // Tape kind 0 (drum digit), 1 (compass strip) or 2 (glass heading tape).
 void OLD_plot_solid_tape(int kind, float x, float y, float val);
