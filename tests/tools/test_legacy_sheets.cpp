@@ -83,7 +83,15 @@ TEST_F(LegacySheets, EveryRectangleIsInkedAndNoShapeMixesWithTheKey)
 
 TEST_F(LegacySheets, OnlyTheForcedOverlaps)
 {
-  const std::vector<std::string> forced = {};
+  // The flap and trim indicators stand 6 and 7 texels apart yet are 8 high;
+  // the gear lamps stand 7 apart and are 8 high.
+  const std::vector<std::string> forced = {"flap indicator / pitch trim indicator",
+                                           "pitch trim indicator / roll trim indicator",
+                                           "gear lamp / gear lamp",
+                                           "gear lamp / gear lamp",
+                                           "gear lamp / gear lamp",
+                                           "gear lamp / gear lamp",
+                                           "gear lamp / gear lamp"};
   EXPECT_EQ(ART_legacy_overlaps(), forced);
 }
 

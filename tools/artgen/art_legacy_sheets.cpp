@@ -48,6 +48,27 @@ std::vector<art_legacy_rect> build_rects()
   v.push_back({ART_LEG_LINEAR, "glass heading tape", 1, 242, 511, 256, 1});
   v.push_back({ART_LEG_LINEAR, "minus cell", 81, 124, 84, 129, 1});
   v.push_back({ART_LEG_LINEAR, "slip ball", 8, 74, 22, 88, 1});
+  // Lever knobs (centre, half size), the trim and flap indicators.
+  static const char* const kLevers[] = {"throttle knob", "propeller knob", "mixture knob", "carb heat knob",
+                                        "cowl flap knob"};
+  for (int k = 0; k < 5; ++k)
+    v.push_back({ART_LEG_LINEAR, kLevers[k], 187.0f + 32 * k, 202, 219.0f + 32 * k, 234, 1});
+  static const char* const kLinear[] = {"throttle lever", "propeller lever", "mixture lever", "carb heat lever",
+                                        "collective"};
+  for (int k = 0; k < 5; ++k)
+    v.push_back({ART_LEG_LINEAR, kLinear[k], 187.0f + 32 * k, 169, 219.0f + 32 * k, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "speed brake knob", 347, 202, 379, 234, 1});
+  v.push_back({ART_LEG_LINEAR, "displacement lever", 347, 169, 379, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "sweep knob", 380, 202, 410, 234, 1});
+  v.push_back({ART_LEG_LINEAR, "sweep indicator", 424, 147, 436, 159, 1});
+  v.push_back({ART_LEG_LINEAR, "flap handle", 380, 169, 410, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "flap indicator", 175, 222, 185, 230, 1});
+  v.push_back({ART_LEG_LINEAR, "pitch trim indicator", 175, 216, 185, 224, 1});
+  v.push_back({ART_LEG_LINEAR, "roll trim indicator", 175, 209, 185, 217, 1});
+  // Switch strips: two rows of 30 x 30 cells.
+  for (int j = 0; j < 14; ++j) v.push_back({ART_LEG_NEAREST, "switch, upper row", 15.0f + 32 * j - 15, 44, 15.0f + 32 * j + 15, 74, 1});
+  for (int j = 0; j < 16; ++j) v.push_back({ART_LEG_NEAREST, "switch, lower row", 15.0f + 32 * j - 15, 0, 15.0f + 32 * j + 15, 30, 1});
+  for (int k = 0; k < 6; ++k) v.push_back({ART_LEG_NEAREST, "gear lamp", 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 4, 1});
   v.push_back({ART_LEG_BLEND, "compass window frame", 44, 0, 84, 10, 1});
   v.push_back({ART_LEG_BLEND, "horizon shadow", 0, 10, 128, 128, 1});
   return v;
@@ -264,6 +285,50 @@ void slip_ball(art_image_struct& img, int lit)
   });
 }
 
+// A lever knob seen from above: a shaft end below, the grip above it.
+void lever_knob(art_image_struct& img, float s0, float t0, float s1, float t1, rgb c, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, 0.55 * k, 0.55 * k, 0.56 * k);
+    cairo_rectangle(cr, w / 2.0 - 2, h / 2.0, 4, h / 2.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, c.r * k, c.g * k, c.b * k);
+    ART_round_rect(cr, 2, 2, w - 4.0, h * 0.55, 4);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, std::min(1.0, c.r * k + 0.25), std::min(1.0, c.g * k + 0.25), std::min(1.0, c.b * k + 0.25));
+    cairo_rectangle(cr, 4, 4, w - 8.0, 2);
+    cairo_fill(cr);
+  });
+}
+
+// A white pointer triangle filling its cell.
+void pointer_cell(art_image_struct& img, float s0, float t0, float s1, float t1)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, h / 2.0);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+}
+
+// A toggle switch in its on position: the bat standing up from its nut.
+void switch_cell(art_image_struct& img, float s0, float t0, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s0 + 30, t0 + 30), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, 0.3 * k, 0.3 * k, 0.32 * k);
+    cairo_arc(cr, w / 2.0, h * 0.62, 7, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.9 * k, 0.9 * k, 0.9 * k);
+    ART_round_rect(cr, w / 2.0 - 3, 3, 6, h * 0.6, 3);
+    cairo_fill(cr);
+  });
+}
+
 // Keyed sheets: nothing drawn takes the key; partly covered pixels lie over
 // a dark backing, so no pixel of a shape is mixed with the key colour.
 art_image_struct keyed(const art_image_struct& canvas)
@@ -300,6 +365,9 @@ art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
   lamp(img, 408, 208, 426, 220, {1.0, 0.72, 0.15}, "M", lit);
   lamp(img, 426, 208, 444, 220, {0.97, 0.97, 0.97}, "I", lit);
   lamp(img, 449, 207, 473, 221, {1.0, 0.2, 0.15}, "STALL", lit);
+  for (int j = 0; j < 14; ++j) switch_cell(img, 32.0f * j, 44, lit);
+  for (int j = 0; j < 16; ++j) switch_cell(img, 32.0f * j, 0, lit);
+  for (int k = 0; k < 6; ++k) lamp(img, 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 3, {0.2, 0.9, 0.3}, "", lit);
   return img;
 }
 
@@ -321,6 +389,19 @@ art_image_struct linear_sheet(int lit, const art_image_struct& atlas)
     cairo_fill(cr);
   });
   slip_ball(img, lit);
+  static const rgb kKnob[5] = {{0.1, 0.1, 0.1}, {0.2, 0.3, 0.75}, {0.75, 0.12, 0.12}, {0.8, 0.8, 0.8}, {0.35, 0.35, 0.35}};
+  for (int k = 0; k < 5; ++k) {
+    lever_knob(img, 187.0f + 32 * k, 202, 219.0f + 32 * k, 234, kKnob[k], lit);
+    lever_knob(img, 187.0f + 32 * k, 169, 219.0f + 32 * k, 195, kKnob[k], lit);
+  }
+  lever_knob(img, 347, 202, 379, 234, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 347, 169, 379, 195, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 380, 202, 410, 234, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 380, 169, 410, 195, {0.85, 0.85, 0.85}, lit);
+  pointer_cell(img, 424, 147, 436, 159);
+  pointer_cell(img, 175, 222, 185, 230);
+  pointer_cell(img, 175, 216, 185, 222);
+  pointer_cell(img, 175, 209, 185, 216);
   return img;
 }
 
