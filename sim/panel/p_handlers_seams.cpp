@@ -2,4 +2,3 @@
 // panel pass in its place and draws nothing yet.
 #include "p_handlers.h"
 
-void OLD_ins_loop() {}

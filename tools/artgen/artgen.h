@@ -90,3 +90,27 @@ extern const char* const art_languages[7];
 std::string ART_key_file();
 #include <array>
 std::array<char, 97> ART_key_table();
+
+// ---------------------------------------------------------------- legacy panel sheets
+// The seven sheets of the legacy panel: nearest (glyphs, lamps), linear
+// (glyphs, needles, cards, strips, ball), their lit twins of the same
+// layout, the blend sheet and the two roses. Sheets 0..4: nearest, linear,
+// blend, compass rose, HSI rose. Keyed sheets are RGB with (255, 0, 255)
+// where the loader makes them clear; the blend sheet is black with its
+// opacity as brightness. `face` is the panel colour a sheet's bezels take.
+enum art_legacy_sheet { ART_LEG_NEAREST, ART_LEG_LINEAR, ART_LEG_BLEND, ART_LEG_ROSE, ART_LEG_HSI_ROSE };
+struct art_legacy_rect {
+  int sheet;
+  const char* what;
+  float s0, t0, s1, t1;  // texel edges
+  int inked;             // 1 where the rectangle must show something
+};
+// Every rectangle the legacy panel addresses on its sheets, sheet by sheet.
+const std::vector<art_legacy_rect>& ART_legacy_rects();
+// Pairs of rectangles of one sheet that share texels, as "a / b" lines.
+std::vector<std::string> ART_legacy_overlaps();
+art_image_struct ART_legacy_sheet(int sheet, int lit, const art_image_struct& atlas, const uint8_t face[3]);
+// Writes the seven sheets as BMP files named stem + "_test_nearest.bmp" and
+// the six other endings (stem "panel" gives the shared sheets' names).
+int ART_write_legacy_sheets(const std::string& stem, const art_image_struct& atlas, const uint8_t face[3],
+                            std::string* err);

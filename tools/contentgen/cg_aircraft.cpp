@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "HL_ALERT.h"
+#include "artgen.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
@@ -800,6 +801,13 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       return 0;
     if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP)
       if (!ART_write_bmp(stem + "_prop.bmp", prop_disc(), err)) return 0;
+    // The older panel's aircraft carries its own seven sheets, its bezels in
+    // its paint's main colour; it has no panel picture of its own.
+    if (std::strstr(a.rel_path, "Legacy")) {
+      static art_image_struct atlas;
+      if (atlas.px.empty() && !ART_make_atlas(ART_default_fonts(), &atlas, err)) return 0;
+      if (!ART_write_legacy_sheets(stem, atlas, a.paint[0], err)) return 0;
+    }
     if (!preview.empty()) {
       // The two sheets one above the other at half size.
       art_image_struct pic = ART_image(512, 640, 3);

@@ -4,6 +4,7 @@
 // panel pictures of the cockpit types they stand on.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "HL_TYPES.h"
 #include "cg.h"
@@ -118,6 +119,15 @@ void twin(placer& p)
   p.row(652, 150, {62, 66, 67}, 0.65f, 8);
   p.put(106, 512, 466, 0.7f);
   p.put(0, 880, 20, 1.0f);
+}
+
+// The older panel's own small instruments beside the twin's: slip ball,
+// suction gauge, clock, marker lamps, stall light and hour meter.
+void legacy_twin_extras(placer& p)
+{
+  p.row(792, 158, {340, 338}, 0.6f, 6);
+  p.row(12, 38, {103, 213, 339}, 0.5f, 6);
+  p.put(354, 372, 60, 0.5f);
 }
 
 void helicopter(placer& p)
@@ -241,6 +251,7 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     case CG_PISTON:
       if (a.engines > 1) twin(p);
       else light_single(p, false);
+      if (std::strstr(a.rel_path, "Legacy")) legacy_twin_extras(p);
       break;
     case CG_TURBOPROP: light_single(p, true); break;
     case CG_HELICOPTER: helicopter(p); break;

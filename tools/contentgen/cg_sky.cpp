@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cg_panel.h"
+#include "artgen.h"
 #include "cg.h"
 
 namespace {
@@ -151,36 +152,12 @@ int CG_write_panels(const std::string& bitmaps, std::string* err)
     const std::string path = bitmaps + "/cockpit/-panels-/" + kPanels[k] + ".png";
     if (!CG_make_parent(path, err) || !ART_write_png(path, CG_panel_picture(k), err)) return 0;
   }
-  // The shared older panel sheets, 512 by 512 texels: plain day sheets, black
-  // lit sheets, and the two compass cards (a ring of ticks, longer every 30
-  // degrees, on black).
-  const std::string legacy = bitmaps + "/legacy custom panels/";
-  struct sheet {
-    const char* name;
-    int kind;  // 0 plain day, 1 lit (black), 2 card
-  };
-  const sheet kSheets[] = {{"panel_test_nearest", 0}, {"panel_test_nearest_LIT", 1}, {"panel_test_linear", 0},
-                           {"panel_test_linear_LIT", 1}, {"panel_blend_linear", 0}, {"panel_compass_rose", 2},
-                           {"panel_HSI_rose", 2}};
-  for (const sheet& sh : kSheets) {
-    art_image_struct img = ART_image(512, 512, 4);
-    ART_draw_cairo(img, {0, 0, 512, 512}, [&](cairo_t* cr, int w, int h) {
-      const double grey = sh.kind == 0 ? 0.27 : 0.0;
-      cairo_set_source_rgb(cr, grey, grey, grey);
-      cairo_paint(cr);
-      if (sh.kind != 2) return;
-      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-      for (int deg = 0; deg < 360; deg += 5) {
-        const double a = deg * 3.141592653589793 / 180.0, r0 = deg % 30 ? 0.43 : 0.38;
-        cairo_set_line_width(cr, deg % 30 ? 2.0 : 4.0);
-        cairo_move_to(cr, w / 2.0 + r0 * w * std::sin(a), h / 2.0 - r0 * h * std::cos(a));
-        cairo_line_to(cr, w / 2.0 + 0.48 * w * std::sin(a), h / 2.0 - 0.48 * h * std::cos(a));
-        cairo_stroke(cr);
-      }
-    });
-    const std::string path = legacy + sh.name + ".bmp";
-    if (!CG_make_parent(path, err) || !ART_write_bmp(path, img, err)) return 0;
-  }
+  // The shared legacy panel sheets, drawn with the interface atlas's glyphs.
+  art_image_struct atlas;
+  if (!ART_make_atlas(ART_default_fonts(), &atlas, err)) return 0;
+  static const uint8_t kFace[3] = {64, 66, 70};
+  const std::string legacy = bitmaps + "/legacy custom panels/panel";
+  if (!CG_make_parent(legacy, err) || !ART_write_legacy_sheets(legacy, atlas, kFace, err)) return 0;
   return 1;
 }
 

@@ -1,0 +1,68 @@
+// The legacy instrument families the loop hands its slots to. Each draws its
+// instrument at the current slot (ins_index, ins_type, ins_size, the origin
+// mnw.win_x, mnw.win_y) and answers the mouse there. Families not built yet
+// draw nothing (ol_handlers_seams.cpp); their faces are already in the panel
+// picture.
+#pragma once
+
+void OLD_update_dashbool(int manual_type, int en);
+void OLD_update_rhe();
+void OLD_update_econs(int en, float travel);
+void OLD_update_flaps();
+void OLD_update_trims(int joy_button, int continuous_press);
+void OLD_update_airspeed();
+void OLD_update_AOA();
+void OLD_update_arthoriz();
+void OLD_update_altitude();
+void OLD_update_DG_HSI();
+void OLD_update_VVI();
+void OLD_update_VOR_GS(int w);
+void OLD_update_RMI_ADF();
+void OLD_update_EFIS_element();
+void OLD_update_EFIS_map();
+void OLD_update_orb_prim();
+void OLD_update_orb_horz();
+void OLD_update_orb_vert();
+void OLD_update_HITS(int w);
+void OLD_update_EFIS_mode();
+void OLD_update_ECAM_display();
+void OLD_update_ECAM_mode();
+void OLD_update_rad_audiopanel();
+void OLD_update_navcomadf(int w, int is_nav, int is_com, int is_adf, int is_ff);
+void OLD_update_GPS(int input);
+void OLD_update_DME();
+void OLD_update_xpndr(int manual_type);
+void OLD_update_otto();
+void OLD_update_eng_asi(int type, float x, float y, int en, int side);
+void OLD_update_mini_eng(int en);
+void OLD_update_stormscope();
+void OLD_update_radalt();
+void OLD_update_totenergy();
+void OLD_update_timer();
+void OLD_update_fuel(int* en);
+void OLD_update_thermo();
+void OLD_update_annunciator(int en);
+void OLD_update_FMS();
+void OLD_update_rocket(int manual_type, int en, float time);
+void OLD_update_cabin_press();
+void OLD_update_water_quan();
+void OLD_update_but_knots_mach(int manual_type);
+void OLD_update_planet();
+void OLD_update_heading_bug();
+
+// The small instruments the loop draws itself (ol_instruments.cpp).
+void OLD_draw_tailnum();
+void OLD_draw_starter(int en);
+void OLD_draw_turn_needle();
+void OLD_draw_heading_needle();
+void OLD_draw_slip_ball();
+void OLD_draw_compass();
+void OLD_draw_markers();
+void OLD_draw_gmeter();
+void OLD_draw_gmeter_linear();
+void OLD_draw_suction();
+void OLD_draw_stall_light();
+void OLD_draw_clock();
+void OLD_draw_hour_meter();
+void OLD_draw_mute(int gear);
+void OLD_draw_trend_arrow();

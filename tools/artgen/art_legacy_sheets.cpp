@@ -1,0 +1,518 @@
+// The legacy panel's sheets: glyph blocks, lamps, needles, cards, strips and
+// the ball at the texels the legacy panel addresses, the blend sheet of the
+// compass window and horizon shadow, and the two roses. Everything is drawn
+// onto a clear canvas first; keyed sheets then take the key colour where
+// nothing was drawn and lay anti-aliased edges over a dark backing, so no
+// edge pixel mixes with the key.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "artgen.h"
+
+namespace {
+
+constexpr int SHEET = 512;
+constexpr double PI = 3.14159265358979323846;
+
+struct rgb {
+  double r, g, b;
+};
+
+// ---------------------------------------------------------------- the table
+std::vector<art_legacy_rect> build_rects()
+{
+  std::vector<art_legacy_rect> v;
+  auto grid = [&](int sheet, const char* what, float s, float t, int cells) {
+    const int rows = (cells + 20) / 21;
+    const int cols = std::min(cells, 21);
+    v.push_back({sheet, what, s, t, s + 6.0f * cols, t + 11.0f * rows, 1});
+  };
+  grid(ART_LEG_NEAREST, "charset m", 1, 450, 91);
+  grid(ART_LEG_NEAREST, "charset n", 1, 387, 91);
+  grid(ART_LEG_NEAREST, "charset o", 1, 324, 91);
+  grid(ART_LEG_NEAREST, "charset r", 1, 261, 91);
+  grid(ART_LEG_NEAREST, "charset p", 1, 178, 15);
+  grid(ART_LEG_NEAREST, "charset q", 1, 158, 15);
+  grid(ART_LEG_NEAREST, "charset s", 1, 138, 14);
+  for (int k = 0; k < 3; ++k)
+    v.push_back({ART_LEG_NEAREST, k == 0 ? "outer marker lamp" : k == 1 ? "middle marker lamp" : "inner marker lamp",
+                 390.0f + 18 * k, 208, 408.0f + 18 * k, 220, 1});
+  v.push_back({ART_LEG_NEAREST, "stall lamp", 449, 207, 473, 221, 1});
+  grid(ART_LEG_LINEAR, "charset t", 25.5f, 148, 11);
+  grid(ART_LEG_LINEAR, "charset u", 25.5f, 130, 11);
+  v.push_back({ART_LEG_LINEAR, "course card", 1, 258, 119, 376, 1});
+  v.push_back({ART_LEG_LINEAR, "compass card", 122, 258, 240, 376, 1});
+  v.push_back({ART_LEG_LINEAR, "drum strip", 246, 266, 252, 366, 1});
+  v.push_back({ART_LEG_LINEAR, "compass strip", 0, 231, 184, 241, 1});
+  v.push_back({ART_LEG_LINEAR, "glass heading tape", 1, 242, 511, 256, 1});
+  v.push_back({ART_LEG_LINEAR, "minus cell", 81, 124, 84, 129, 1});
+  v.push_back({ART_LEG_LINEAR, "slip ball", 8, 74, 22, 88, 1});
+  // Lever knobs (centre, half size), the trim and flap indicators.
+  static const char* const kLevers[] = {"throttle knob", "propeller knob", "mixture knob", "carb heat knob",
+                                        "cowl flap knob"};
+  for (int k = 0; k < 5; ++k)
+    v.push_back({ART_LEG_LINEAR, kLevers[k], 187.0f + 32 * k, 202, 219.0f + 32 * k, 234, 1});
+  static const char* const kLinear[] = {"throttle lever", "propeller lever", "mixture lever", "carb heat lever",
+                                        "collective"};
+  for (int k = 0; k < 5; ++k)
+    v.push_back({ART_LEG_LINEAR, kLinear[k], 187.0f + 32 * k, 169, 219.0f + 32 * k, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "speed brake knob", 347, 202, 379, 234, 1});
+  v.push_back({ART_LEG_LINEAR, "displacement lever", 347, 169, 379, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "sweep knob", 380, 202, 410, 234, 1});
+  v.push_back({ART_LEG_LINEAR, "sweep indicator", 424, 147, 436, 159, 1});
+  v.push_back({ART_LEG_LINEAR, "flap handle", 380, 169, 410, 195, 1});
+  v.push_back({ART_LEG_LINEAR, "flap indicator", 175, 222, 185, 230, 1});
+  v.push_back({ART_LEG_LINEAR, "pitch trim indicator", 175, 216, 185, 224, 1});
+  v.push_back({ART_LEG_LINEAR, "roll trim indicator", 175, 209, 185, 217, 1});
+  // Switch strips: two rows of 30 x 30 cells.
+  for (int j = 0; j < 14; ++j) v.push_back({ART_LEG_NEAREST, "switch, upper row", 15.0f + 32 * j - 15, 44, 15.0f + 32 * j + 15, 74, 1});
+  for (int j = 0; j < 16; ++j) v.push_back({ART_LEG_NEAREST, "switch, lower row", 15.0f + 32 * j - 15, 0, 15.0f + 32 * j + 15, 30, 1});
+  for (int k = 0; k < 6; ++k) v.push_back({ART_LEG_NEAREST, "gear lamp", 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 4, 1});
+  v.push_back({ART_LEG_BLEND, "compass window frame", 44, 0, 84, 10, 1});
+  v.push_back({ART_LEG_BLEND, "horizon shadow", 0, 10, 128, 128, 1});
+  return v;
+}
+
+struct needle_cell {
+  float s1, s2, t1, t2, rat;
+};
+// The needle kinds' cells and pivots, in kind order.
+constexpr needle_cell kNeedles[69] = {
+    {88, 99, 0, 98, 0.3333f},    {101, 110, 0, 98, 0.3333f},  {112, 121, 0, 98, 0.3333f},  {123, 132, 0, 98, 0.3333f},
+    {134, 145, 0, 98, 0.3333f},  {147, 158, 0, 98, 0.3333f},  {160, 169, 0, 98, 0.3333f},  {171, 180, 0, 98, 0.3333f},
+    {182, 191, 0, 98, 0.3333f},  {193, 220, 0, 88, 0.5f},     {193, 204, 90, 133, 0},      {222, 233, 0, 98, 0.3333f},
+    {235, 244, 0, 98, 0.3333f},  {246, 255, 0, 98, 0.3333f},  {257, 266, 0, 98, 0.3333f},  {367, 373, 84, 135, 0},
+    {268, 283, 0, 98, 0.5f},     {285, 300, 0, 98, 0.5f},     {302, 317, 0, 98, 0.5f},     {438, 451, 146, 161, 0.5f},
+    {438, 451, 129, 144, 0.5f},  {453, 466, 146, 161, 0.5f},  {453, 466, 129, 144, 0.5f},  {468, 481, 146, 161, 0.5f},
+    {468, 481, 129, 144, 0.5f},  {483, 496, 146, 161, 0.5f},  {484, 497, 129, 144, 0.5f},  {498, 511, 146, 161, 0.5f},
+    {499, 512, 129, 144, 0.5f},  {381, 438, 0, 121, 0.5f},    {447, 504, 0, 121, 0.5f},    {440, 445, 0, 121, 0.5f},
+    {506, 512, 0, 121, 0.5f},    {410, 420, 169, 241, 0.5f},  {421, 430, 169, 241, 0.5f},  {319, 326, 0, 47, 0.3333f},
+    {328, 335, 0, 47, 0.3333f},  {337, 343, 0, 47, 0.3333f},  {175, 183, 187, 196, 0.5f},  {375, 379, 84, 135, 0.3333f},
+    {6, 22, 1, 16, 0.5f},        {6, 22, 19, 34, 0.5f},       {6, 22, 37, 52, 0.5f},       {6, 22, 55, 70, 0.5f},
+    {402, 421, 129, 161, 0.5f},  {381, 400, 129, 161, 0.5f},  {50, 66, 97, 113, 0.5f},     {66, 78, 97, 113, 0.5f},
+    {319, 326, 84, 152, 0},      {423, 436, 128, 144, 0.5f},  {175, 183, 199, 208, 0.5f},  {352, 357, 84, 117, 0.3333f},
+    {359, 365, 84, 117, 0.3333f}, {206, 213, 90, 133, 0.3333f}, {213, 220, 90, 133, 0.3333f}, {344, 350, 84, 135, 0},
+    {345, 352, 0, 47, 0},        {354, 360, 0, 47, 0},        {362, 369, 0, 47, 0},        {371, 378, 0, 47, 0.3333f},
+    {431, 450, 177, 233, 0},     {24, 40, 0, 36, 1},          {40, 56, 0, 36, 0},          {56, 72, 0, 36, 1},
+    {72, 88, 0, 36, 0},          {24, 40, 44, 80, 1},         {40, 56, 44, 80, 0},         {56, 72, 44, 80, 1},
+    {72, 88, 44, 80, 0},
+};
+
+const char kNeedleNames[69][12] = {
+    "needle 0",  "needle 1",  "needle 2",  "needle 3",  "needle 4",  "needle 5",  "needle 6",  "needle 7",
+    "needle 8",  "needle 9",  "needle 10", "needle 11", "needle 12", "needle 13", "needle 14", "needle 15",
+    "needle 16", "needle 17", "needle 18", "needle 19", "needle 20", "needle 21", "needle 22", "needle 23",
+    "needle 24", "needle 25", "needle 26", "needle 27", "needle 28", "needle 29", "needle 30", "needle 31",
+    "needle 32", "needle 33", "needle 34", "needle 35", "needle 36", "needle 37", "needle 38", "needle 39",
+    "needle 40", "needle 41", "needle 42", "needle 43", "needle 44", "needle 45", "needle 46", "needle 47",
+    "needle 48", "needle 49", "needle 50", "needle 51", "needle 52", "needle 53", "needle 54", "needle 55",
+    "needle 56", "needle 57", "needle 58", "needle 59", "needle 60", "needle 61", "needle 62", "needle 63",
+    "needle 64", "needle 65", "needle 66", "needle 67", "needle 68",
+};
+
+// ---------------------------------------------------------------- drawing helpers
+atlas_rect rect_of(float s0, float t0, float s1, float t1)
+{
+  return {static_cast<int>(std::floor(s0)), static_cast<int>(std::floor(t0)), static_cast<int>(std::ceil(s1)),
+          static_cast<int>(std::ceil(t1))};
+}
+
+// A glyph of the interface atlas's monospaced block laid into the 6 x 11
+// cell whose lower-left texel is (s, t), in colour c.
+void glyph(art_image_struct& img, const art_image_struct& atlas, unsigned char ch, int s, int t, rgb c)
+{
+  const int cell = atlas_cell_of_char(ch);
+  if (cell <= 0) return;
+  const atlas_rect r = atlas_glyph_rect(ATLAS_MONO_S, cell);
+  for (int y = 0; y < ATLAS_GLYPH_DY; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const uint8_t* a = ART_px(atlas, r.s0 + x, r.t0 + y);
+      if (a[3] == 0 || s + x >= img.w || t + y >= img.h || s + x < 0) continue;
+      const uint8_t src[4] = {static_cast<uint8_t>(c.r * a[0]), static_cast<uint8_t>(c.g * a[1]),
+                              static_cast<uint8_t>(c.b * a[2]), a[3]};
+      ART_blend_px(ART_px(img, s + x, t + y), src);
+    }
+}
+
+void glyph_row(art_image_struct& img, const art_image_struct& atlas, const char* chars, int n, float s, int t, rgb c)
+{
+  for (int k = 0; k < n; ++k)
+    glyph(img, atlas, static_cast<unsigned char>(chars[k]), static_cast<int>(std::floor(s)) + 6 * (k % 21),
+          t + 11 * (k / 21), c);
+}
+
+// The general layout's characters in cell order.
+const char kGeneral[] = " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+
+void lamp(art_image_struct& img, float s0, float t0, float s1, float t1, rgb on, const char* legend, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, on.r * k, on.g * k, on.b * k);
+    ART_round_rect(cr, 0.5, 0.5, w - 1.0, h - 1.0, 2.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.08);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, std::strlen(legend) > 1 ? 6.5 : std::min(h - 2.0, 8.0));
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, legend, &e);
+    cairo_move_to(cr, (w - e.x_advance) / 2.0, h / 2.0 + e.height / 2.0);
+    cairo_show_text(cr, legend);
+  });
+}
+
+// A tapered needle in its cell, tip at the t1 + height end, counterweight
+// below the pivot when the pivot lies inside.
+void needle(art_image_struct& img, const needle_cell& n, int k, int lit)
+{
+  ART_draw_cairo(img, rect_of(n.s1, n.t1, n.s2, n.t2), [&](cairo_t* cr, int w, int h) {
+    const double cx = w / 2.0, pivot_y = h * (1.0 - n.rat);
+    const double half = std::max(1.0, w / 2.0 - 0.5);
+    const rgb c = k == 9 ? rgb{0.95, 0.95, 0.95} : lit ? rgb{1.0, 0.93, 0.7} : rgb{0.96, 0.96, 0.94};
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    if (k == 9) {  // the turn coordinator's aircraft seen from behind
+      cairo_rectangle(cr, 0, h / 2.0 - 1.5, w, 3);
+      cairo_rectangle(cr, cx - 1.5, h / 2.0 - 8, 3, 10);
+      cairo_fill(cr);
+      return;
+    }
+    cairo_move_to(cr, cx, 0.5);
+    cairo_line_to(cr, cx + half * 0.55, pivot_y);
+    cairo_line_to(cr, cx - half * 0.55, pivot_y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    if (n.rat > 0.05 && n.rat < 0.95) {
+      cairo_rectangle(cr, cx - half * 0.7, pivot_y, half * 1.4, (h - pivot_y) * 0.8);
+      cairo_fill(cr);
+      cairo_arc(cr, cx, pivot_y, std::min(half, 3.0), 0, 2 * PI);
+      cairo_fill(cr);
+    }
+  });
+}
+
+void card(art_image_struct& img, float s0, float t0, float s1, float t1, int compass, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double cx = w / 2.0, cy = h / 2.0, R = w / 2.0 - 0.5;
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.09);
+    cairo_arc(cr, cx, cy, R, 0, 2 * PI);
+    cairo_fill(cr);
+    const double ink = lit ? 1.0 : 0.93;
+    cairo_set_source_rgb(cr, ink, ink, ink * (lit ? 0.8 : 1.0));
+    for (int deg = 0; deg < 360; deg += 5) {
+      const double a = deg * PI / 180.0, r0 = deg % 30 == 0 ? R - 8 : deg % 10 == 0 ? R - 6 : R - 4;
+      cairo_set_line_width(cr, deg % 10 == 0 ? 1.4 : 1.0);
+      cairo_move_to(cr, cx + r0 * std::sin(a), cy - r0 * std::cos(a));
+      cairo_line_to(cr, cx + (R - 1) * std::sin(a), cy - (R - 1) * std::cos(a));
+      cairo_stroke(cr);
+    }
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 10);
+    for (int deg = 0; deg < 360; deg += 30) {
+      static const char* kLabels[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+      const char* label = compass ? kLabels[deg / 30] : nullptr;
+      char buf[8];
+      if (!label) std::snprintf(buf, sizeof buf, "%d", deg / 10), label = buf;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, deg * PI / 180.0);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, label, &e);
+      cairo_move_to(cr, -e.x_advance / 2.0, -(R - 10) + e.height);
+      cairo_show_text(cr, label);
+      cairo_restore(cr);
+    }
+    if (!compass) {  // the course card's arrow
+      cairo_set_line_width(cr, 2.0);
+      cairo_move_to(cr, cx, cy + R * 0.45);
+      cairo_line_to(cr, cx, cy - R * 0.45);
+      cairo_stroke(cr);
+    }
+  });
+}
+
+// Headings along a strip: a tick every 5 degrees, labels every 30 (N, E, S,
+// W at the quarters), heading h centred at s = origin + per_degree x h.
+void heading_strip(art_image_struct& img, float s0, float t0, float s1, float t1, double origin, double per_degree,
+                   int lo, int hi, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int, int h) {
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_paint(cr);
+    const double ink = lit ? 1.0 : 0.92;
+    cairo_set_source_rgb(cr, ink, ink, ink * (lit ? 0.8 : 1.0));
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h > 12 ? 9 : 7);
+    for (int hd = lo - lo % 5; hd <= hi; hd += 5) {
+      const double x = origin + per_degree * hd - s0;
+      const int norm = ((hd % 360) + 360) % 360;
+      cairo_set_line_width(cr, 1.0);
+      cairo_move_to(cr, x, h);
+      cairo_line_to(cr, x, h - (norm % 30 == 0 ? 3.0 : norm % 10 == 0 ? 2.5 : 1.5));
+      cairo_stroke(cr);
+      if (norm % 30 != 0) continue;
+      static const char* kLabels[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, kLabels[norm / 30], &e);
+      cairo_move_to(cr, x - e.x_advance / 2.0, h - 3.5);
+      cairo_show_text(cr, kLabels[norm / 30]);
+    }
+  });
+}
+
+void drum_strip(art_image_struct& img, const art_image_struct& atlas, int lit)
+{
+  ART_draw_cairo(img, {246, 266, 252, 367}, [](cairo_t* cr, int, int) {
+    cairo_set_source_rgb(cr, 0.07, 0.07, 0.07);
+    cairo_paint(cr);
+  });
+  const rgb c = lit ? rgb{1.0, 0.95, 0.8} : rgb{0.95, 0.95, 0.95};
+  for (int d = 0; d <= 10; ++d) glyph(img, atlas, static_cast<unsigned char>('0' + d % 10), 246, 271 + 9 * d - 5, c);
+}
+
+void slip_ball(art_image_struct& img, int lit)
+{
+  ART_draw_cairo(img, {8, 74, 22, 88}, [&](cairo_t* cr, int w, int h) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.38, h * 0.35, 1.0, w / 2.0, h / 2.0, w / 2.0);
+    const double k = lit ? 1.0 : 0.8;
+    cairo_pattern_add_color_stop_rgb(p, 0.0, 0.55 * k, 0.55 * k, 0.58 * k);
+    cairo_pattern_add_color_stop_rgb(p, 1.0, 0.06, 0.06, 0.07);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 0.5, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  });
+}
+
+// A lever knob seen from above: a shaft end below, the grip above it.
+void lever_knob(art_image_struct& img, float s0, float t0, float s1, float t1, rgb c, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, 0.55 * k, 0.55 * k, 0.56 * k);
+    cairo_rectangle(cr, w / 2.0 - 2, h / 2.0, 4, h / 2.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, c.r * k, c.g * k, c.b * k);
+    ART_round_rect(cr, 2, 2, w - 4.0, h * 0.55, 4);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, std::min(1.0, c.r * k + 0.25), std::min(1.0, c.g * k + 0.25), std::min(1.0, c.b * k + 0.25));
+    cairo_rectangle(cr, 4, 4, w - 8.0, 2);
+    cairo_fill(cr);
+  });
+}
+
+// A white pointer triangle filling its cell.
+void pointer_cell(art_image_struct& img, float s0, float t0, float s1, float t1)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, h / 2.0);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+}
+
+// A toggle switch in its on position: the bat standing up from its nut.
+void switch_cell(art_image_struct& img, float s0, float t0, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s0 + 30, t0 + 30), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, 0.3 * k, 0.3 * k, 0.32 * k);
+    cairo_arc(cr, w / 2.0, h * 0.62, 7, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.9 * k, 0.9 * k, 0.9 * k);
+    ART_round_rect(cr, w / 2.0 - 3, 3, 6, h * 0.6, 3);
+    cairo_fill(cr);
+  });
+}
+
+// Keyed sheets: nothing drawn takes the key; partly covered pixels lie over
+// a dark backing, so no pixel of a shape is mixed with the key colour.
+art_image_struct keyed(const art_image_struct& canvas)
+{
+  art_image_struct out = ART_image(canvas.w, canvas.h, 3);
+  for (int t = 0; t < canvas.h; ++t)
+    for (int s = 0; s < canvas.w; ++s) {
+      const uint8_t* p = ART_px(canvas, s, t);
+      uint8_t* q = ART_px(out, s, t);
+      if (p[3] == 0) {
+        q[0] = 255, q[1] = 0, q[2] = 255;
+        continue;
+      }
+      constexpr int back = 16;
+      for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>((p[c] * p[3] + back * (255 - p[3]) + 127) / 255);
+      if (q[0] == 255 && q[1] == 0 && q[2] == 255) q[1] = 1;
+    }
+  return out;
+}
+
+art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
+{
+  art_image_struct img = ART_image(SHEET, SHEET, 4);
+  const rgb white = lit ? rgb{1.0, 0.96, 0.85} : rgb{0.95, 0.95, 0.95};
+  const rgb radio = lit ? rgb{1.0, 0.75, 0.3} : rgb{0.95, 0.62, 0.2};
+  glyph_row(img, atlas, kGeneral, 91, 1, 450, white);
+  glyph_row(img, atlas, kGeneral, 91, 1, 387, white);
+  glyph_row(img, atlas, kGeneral, 91, 1, 324, white);
+  glyph_row(img, atlas, kGeneral, 91, 1, 261, radio);
+  glyph_row(img, atlas, "0123456789._- :", 15, 1, 178, radio);
+  glyph_row(img, atlas, "0123456789._- :", 15, 1, 158, radio);
+  glyph_row(img, atlas, "0123456789:CF-", 14, 1, 138, white);
+  lamp(img, 390, 208, 408, 220, {0.35, 0.55, 1.0}, "O", lit);
+  lamp(img, 408, 208, 426, 220, {1.0, 0.72, 0.15}, "M", lit);
+  lamp(img, 426, 208, 444, 220, {0.97, 0.97, 0.97}, "I", lit);
+  lamp(img, 449, 207, 473, 221, {1.0, 0.2, 0.15}, "STALL", lit);
+  for (int j = 0; j < 14; ++j) switch_cell(img, 32.0f * j, 44, lit);
+  for (int j = 0; j < 16; ++j) switch_cell(img, 32.0f * j, 0, lit);
+  for (int k = 0; k < 6; ++k) lamp(img, 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 3, {0.2, 0.9, 0.3}, "", lit);
+  return img;
+}
+
+art_image_struct linear_sheet(int lit, const art_image_struct& atlas)
+{
+  art_image_struct img = ART_image(SHEET, SHEET, 4);
+  const rgb white = lit ? rgb{1.0, 0.96, 0.85} : rgb{0.95, 0.95, 0.95};
+  for (int k = 0; k < 69; ++k) needle(img, kNeedles[k], k, lit);
+  glyph_row(img, atlas, "0123456789.", 11, 25.5f, 148, white);
+  glyph_row(img, atlas, "0123456789.", 11, 25.5f, 130, white);
+  card(img, 1, 258, 119, 376, 0, lit);
+  card(img, 122, 258, 240, 376, 1, lit);
+  drum_strip(img, atlas, lit);
+  heading_strip(img, 0, 231, 184, 241, 164.0, -0.4, -50, 410, lit);
+  heading_strip(img, 1, 242, 511, 256, 41.0, 1.2, -30, 390, lit);
+  ART_draw_cairo(img, {81, 124, 84, 129}, [&](cairo_t* cr, int w, int) {
+    cairo_set_source_rgb(cr, white.r, white.g, white.b);
+    cairo_rectangle(cr, 0, 2, w, 1);
+    cairo_fill(cr);
+  });
+  slip_ball(img, lit);
+  static const rgb kKnob[5] = {{0.1, 0.1, 0.1}, {0.2, 0.3, 0.75}, {0.75, 0.12, 0.12}, {0.8, 0.8, 0.8}, {0.35, 0.35, 0.35}};
+  for (int k = 0; k < 5; ++k) {
+    lever_knob(img, 187.0f + 32 * k, 202, 219.0f + 32 * k, 234, kKnob[k], lit);
+    lever_knob(img, 187.0f + 32 * k, 169, 219.0f + 32 * k, 195, kKnob[k], lit);
+  }
+  lever_knob(img, 347, 202, 379, 234, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 347, 169, 379, 195, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 380, 202, 410, 234, {0.3, 0.3, 0.3}, lit);
+  lever_knob(img, 380, 169, 410, 195, {0.85, 0.85, 0.85}, lit);
+  pointer_cell(img, 424, 147, 436, 159);
+  pointer_cell(img, 175, 222, 185, 230);
+  pointer_cell(img, 175, 216, 185, 222);
+  pointer_cell(img, 175, 209, 185, 216);
+  return img;
+}
+
+art_image_struct blend_sheet()
+{
+  // Black, its opacity carried as brightness.
+  art_image_struct img = ART_image(128, 128, 3);
+  for (int t = 0; t < 128; ++t)
+    for (int s = 0; s < 128; ++s) {
+      uint8_t* q = ART_px(img, s, t);
+      double v = 0.0;
+      if (t < 10 && s >= 44 && s < 84) {
+        // The compass window: clear in the middle, shaded towards its ends,
+        // a lubber line at the centre.
+        const double x = std::fabs(s + 0.5 - 64.0) / 20.0;
+        v = x < 0.55 ? 0.0 : std::min(1.0, (x - 0.55) / 0.45);
+        if (s == 63 || s == 64) v = 1.0;
+      } else if (t >= 10) {
+        const double dx = (s + 0.5 - 64.0) / 64.0, dy = (t + 0.5 - 69.0) / 59.0;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        v = std::clamp((r - 0.55) / 0.45, 0.0, 1.0);
+      }
+      q[0] = q[1] = q[2] = static_cast<uint8_t>(std::lround(v * 255.0));
+    }
+  return img;
+}
+
+art_image_struct rose(int hsi, const uint8_t face[3])
+{
+  const int w = hsi ? 180 : 390;
+  art_image_struct img = ART_image(w, w, 4);
+  ART_draw_cairo(img, {0, 0, w, w}, [&](cairo_t* cr, int, int) {
+    const double c = w / 2.0, R = c - 1.0;
+    (void)face;
+    cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+    for (int deg = 0; deg < 360; deg += 5) {
+      const double a = deg * PI / 180.0, r0 = deg % 30 == 0 ? R * 0.9 : deg % 10 == 0 ? R * 0.93 : R * 0.96;
+      cairo_set_line_width(cr, deg % 30 == 0 ? 2.0 : 1.2);
+      cairo_move_to(cr, c + r0 * std::sin(a), c - r0 * std::cos(a));
+      cairo_line_to(cr, c + R * std::sin(a), c - R * std::cos(a));
+      cairo_stroke(cr);
+    }
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, hsi ? 10 : 14);
+    static const char* kLabels[12] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    for (int k = 0; k < 12; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, c, c);
+      cairo_rotate(cr, k * 30 * PI / 180.0);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, kLabels[k], &e);
+      cairo_move_to(cr, -e.x_advance / 2.0, -R * 0.88 + e.height);
+      cairo_show_text(cr, kLabels[k]);
+      cairo_restore(cr);
+    }
+  });
+  return keyed(img);
+}
+
+}  // namespace
+
+const std::vector<art_legacy_rect>& ART_legacy_rects()
+{
+  static const std::vector<art_legacy_rect> rects = [] {
+    std::vector<art_legacy_rect> v = build_rects();
+    for (int k = 0; k < 69; ++k) {
+      const needle_cell& n = kNeedles[k];
+      v.push_back({ART_LEG_LINEAR, kNeedleNames[k], n.s1, n.t1, n.s2, n.t2, 1});
+    }
+    return v;
+  }();
+  return rects;
+}
+
+std::vector<std::string> ART_legacy_overlaps()
+{
+  std::vector<std::string> out;
+  const auto& r = ART_legacy_rects();
+  for (size_t a = 0; a < r.size(); ++a)
+    for (size_t b = a + 1; b < r.size(); ++b) {
+      if (r[a].sheet != r[b].sheet) continue;
+      const float ws = std::min(r[a].s1, r[b].s1) - std::max(r[a].s0, r[b].s0);
+      const float wt = std::min(r[a].t1, r[b].t1) - std::max(r[a].t0, r[b].t0);
+      if (ws >= 1.0f && wt >= 1.0f) out.push_back(std::string(r[a].what) + " / " + r[b].what);
+    }
+  return out;
+}
+
+art_image_struct ART_legacy_sheet(int sheet, int lit, const art_image_struct& atlas, const uint8_t face[3])
+{
+  switch (sheet) {
+    case ART_LEG_NEAREST: return keyed(nearest_sheet(lit, atlas));
+    case ART_LEG_LINEAR: return keyed(linear_sheet(lit, atlas));
+    case ART_LEG_BLEND: return blend_sheet();
+    case ART_LEG_ROSE: return rose(0, face);
+    default: return rose(1, face);
+  }
+}
+
+int ART_write_legacy_sheets(const std::string& stem, const art_image_struct& atlas, const uint8_t face[3],
+                            std::string* err)
+{
+  struct file {
+    const char* ending;
+    int sheet, lit;
+  };
+  static const file kFiles[] = {{"_test_nearest.bmp", ART_LEG_NEAREST, 0}, {"_test_nearest_LIT.bmp", ART_LEG_NEAREST, 1},
+                                {"_test_linear.bmp", ART_LEG_LINEAR, 0},   {"_test_linear_LIT.bmp", ART_LEG_LINEAR, 1},
+                                {"_blend_linear.bmp", ART_LEG_BLEND, 0},   {"_compass_rose.bmp", ART_LEG_ROSE, 0},
+                                {"_HSI_rose.bmp", ART_LEG_HSI_ROSE, 0}};
+  for (const file& f : kFiles)
+    if (!ART_write_bmp(stem + f.ending, ART_legacy_sheet(f.sheet, f.lit, atlas, face), err)) return 0;
+  return 1;
+}
