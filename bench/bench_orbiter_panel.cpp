@@ -24,21 +24,9 @@
 
 namespace {
 
-double thread_cpu_s()
-{
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-struct orbiter_install : bench_content_install {
-  bool shown = false;
-  orbiter_install() : bench_content_install("orbiter-panel") { shown = BENCH_show_window(); }
-};
-
 bool load_orbiter()
 {
-  static orbiter_install folder;
+  static bench_shown_install folder("orbiter-panel");
   if (!folder.shown) return false;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s",
                 (acf_path + "Space Ships:Space Shuttle:Shuttle Orbiter.acf").c_str());
@@ -94,9 +82,9 @@ void BM_OrbiterPanelPass(benchmark::State& state)
     mnw.totl_time = t;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = thread_cpu_s();
+    const double t0 = BENCH_thread_cpu_s();
     APPLICATION_update_panel();
-    cpu += thread_cpu_s() - t0;
+    cpu += BENCH_thread_cpu_s() - t0;
     glFinish();
     ++passes;
   }
