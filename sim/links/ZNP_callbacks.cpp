@@ -403,7 +403,7 @@ void ZNLoadAirport(char* inAirportCode)
   MACIBM_startwind(0, "select airport");
 }
 
-void ZNSimulateKeyPress(int inKeyType, int inKey) { APPLICATION_handlekey(inKeyType, inKey); }
+void ZNSimulateKeyPress(int inKeyType, int inKey) { app_hooks.handlekey(inKeyType, inKey); }
 
 void ZNSpeakString(char* inString)
 {
@@ -419,7 +419,7 @@ void ZNCommandKeyStroke(int inKey)
   if (inKey < 0 || inKey >= COMMAND_KEYS) return;
   const int slot = command_key_slot(inKey);
   if (slot < 0) return;
-  APPLICATION_handlekey(0, static_cast<unsigned char>(mnw.key[slot]));
+  app_hooks.handlekey(0, static_cast<unsigned char>(mnw.key[slot]));
 }
 
 void ZNCommandButtonPress(int* inButton, int isUp, int isRepeating)

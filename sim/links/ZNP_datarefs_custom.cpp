@@ -37,7 +37,7 @@ int to_sim(const int (&map)[N][2], int pub)
 float true_of(float mag) { return mag - env.mag_var; }
 float mag_of(float tru) { return tru + env.mag_var; }
 
-void press_slot(int slot) { APPLICATION_handlekey(0, static_cast<unsigned char>(mnw.key[slot])); }
+void press_slot(int slot) { app_hooks.handlekey(0, static_cast<unsigned char>(mnw.key[slot])); }
 
 int autopilot_bits()
 {
