@@ -4,11 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "2_plot_frame_seams.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_GRAPH_text.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "Hl_MNW_services.h"
 #include "ZNP_callbacks.h"
 #include "ZNP_glue.h"
@@ -145,6 +147,36 @@ TEST_F(PluginServices, PosedAircraftLeavesTheSlotAsItWas)
   EXPECT_EQ(veh[p].gear_deploy[69], 0.0f);
   EXPECT_EQ(flt[p].nav_lite, 0);
   ZNP_plot_plane = plot_plane_3D;
+}
+
+std::vector<int> g_keys;
+void note_key(int kind, int value) { g_keys.push_back(kind * 1000 + value); }
+
+TEST_F(PluginServices, CommandKeysPressTheSlotsAssignedCharacter)
+{
+  load(ZN_TEST_MANAGER);
+  ZNLMHooks* h = table();
+  ASSERT_NE(h, nullptr);
+  for (int k = 0; k < KEY_SLOTS; ++k) mnw.key[k] = static_cast<char>(k + 20);
+  const auto saved = app_hooks.handlekey;
+  app_hooks.handlekey = note_key;
+  // Ids without a command, and ids outside the table, press nothing.
+  g_keys.clear();
+  for (int id : {8, 19, 20, 25, 26, 88, 91, -1, 94, 100000}) h->ZNLMCommandKeyStroke_f(id);
+  EXPECT_TRUE(g_keys.empty());
+  // Ids 13 and 15 share slot 18; id 93 alone reaches slot 6; 30 and on are one further.
+  struct press {
+    int id, slot;
+  } presses[] = {{0, 0}, {6, 7}, {13, 18}, {15, 18}, {93, 6}, {30, 31}, {87, 88}, {89, 89}};
+  for (const press& p : presses) {
+    g_keys.clear();
+    h->ZNLMCommandKeyStroke_f(p.id);
+    EXPECT_EQ(g_keys, std::vector<int>{p.slot + 20}) << p.id;
+  }
+  g_keys.clear();
+  h->ZNLMSimulateKeyPress_f(1, 31488);
+  EXPECT_EQ(g_keys, std::vector<int>{1000 + 31488});
+  app_hooks.handlekey = saved;
 }
 
 // Ids outside their tables, as a careless plug-in passes them: each call
