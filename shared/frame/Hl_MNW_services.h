@@ -58,8 +58,6 @@ int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown);
 // A key message (256 down, 257 up) with its virtual-key code; 0 when a
 // plug-in took it.
 int ZNPKeyPressHook(long inEventCode, long inParam1, long inParam2);
-// Companion programs: the plug-in phases of the scene frame, the camera and
-// the aircraft count (declared with the scene frame, 2_plot_frame_seams.h).
 
 // ---------------------------------------------------------------- aircraft and flight start (simulator start-up)
 // Loads aircraft slot p from veh[p].path, else the settings' default aircraft;

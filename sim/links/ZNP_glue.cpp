@@ -147,9 +147,10 @@ void ZNPShutdownPlugins()
 
 int ZNPDoDrawingHook(int phase)
 {
-  static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",  "phase_5",  "phase_6",
-                                      "phase_7",  "phase_8",  "phase_9",  "phase_10", "phase_11", "phase_12", "phase_13",
-                                      "phase_14", "phase_15", "phase_16", "phase_17", "phase_18"};
+  static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",
+                                      "phase_5",  "phase_6",  "phase_7",  "phase_8",  "phase_9",
+                                      "phase_10", "phase_11", "phase_12", "phase_13", "phase_14",
+                                      "phase_15", "phase_16", "phase_17", "phase_18"};
   if (phase >= 0 && phase <= 18) scn_step(names[phase]);
   if (!znlmDoDrawingHook || mnw.top_win) return 1;
   return znlmDoDrawingHook(phase);

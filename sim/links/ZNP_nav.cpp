@@ -83,7 +83,7 @@ void put_text(char* out, const std::string& s)
   std::memcpy(out, s.c_str(), s.size() + 1);
 }
 
-// The record's position for a distance; false for an airport without runways.
+// Nautical miles between two points, on a flat earth scaled by the mean latitude.
 double distance_nm(float lat, float lon, float to_lat, float to_lon)
 {
   const double dy = (lat - to_lat) * 60.0;
@@ -171,7 +171,9 @@ int ZNFindNavAid(char* inNameFragment, char* inIDFragment, float* inLat, float* 
       if (!has_fragment(inNameFragment, a.apt_name) || !has_fragment(inIDFragment, id_text(a.apt_id, DB_ID_DIM)))
         continue;
       if (by_place && a.rwy.empty()) continue;  // no position to measure
-      consider(APT_BASE + static_cast<int>(i), a.rwy.empty() ? 0.0f : a.rwy[0].lat, a.rwy.empty() ? 0.0f : a.rwy[0].lon);
+      const float lat = a.rwy.empty() ? 0.0f : a.rwy[0].lat;
+      const float lon = a.rwy.empty() ? 0.0f : a.rwy[0].lon;
+      consider(APT_BASE + static_cast<int>(i), lat, lon);
     }
   }
   return found;
@@ -267,8 +269,10 @@ void ZNGetFMSEntryInfo(int32_t i, int* outType, char* outID, int* outRef, int32_
     if (type == 2048) ref = -1;
     *outRef = ref;
   }
-  if (outAltitude)
-    *outAltitude = static_cast<int32_t>(std::atoi(std::string(nav.fms_altstr[i], strnlen(nav.fms_altstr[i], FMS_ALT_DIM - 1)).c_str()));
+  if (outAltitude) {
+    const std::string alt(nav.fms_altstr[i], strnlen(nav.fms_altstr[i], FMS_ALT_DIM - 1));
+    *outAltitude = static_cast<int32_t>(std::atoi(alt.c_str()));
+  }
   if (outLat) *outLat = nav.fms_lat[i];
   if (outLon) *outLon = nav.fms_lon[i];
 }

@@ -108,7 +108,8 @@ TEST_F(PluginDataRefs, CustomIdsServeThePublicMeaning)
   EXPECT_EQ(g_keys, (std::vector<int>{static_cast<unsigned char>(mnw.key[9])}));
   g_keys.clear();
   ap.set_int(ap.ref, 6);
-  EXPECT_EQ(g_keys, (std::vector<int>{static_cast<unsigned char>(mnw.key[11]), static_cast<unsigned char>(mnw.key[12])}));
+  const std::vector<int> slots_11_12 = {static_cast<unsigned char>(mnw.key[11]), static_cast<unsigned char>(mnw.key[12])};
+  EXPECT_EQ(g_keys, slots_11_12);
 
   const registered_row& over = row("sim/flightmodel/engine/ENGN_thro_override");
   veh[0].num_engines = 2;
