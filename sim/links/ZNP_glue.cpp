@@ -12,7 +12,6 @@
 #include "INITNAV_region.h"
 #include "SCN_trace.h"
 #include "SIM_MAIN_hooks.h"
-#include "hl_string.h"
 #include "plat_dll.h"
 
 char gBuildInfoStringSim[256];
@@ -83,12 +82,9 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
   plg.disable_twosided_fuselage = 0;
   std::snprintf(gBuildInfoStringSim, sizeof(gBuildInfoStringSim), "%s %s", __DATE__, __TIME__);
 
-  // The manager is looked for in the install folder only.
-  const std::string manager = plugins_file(app_path, "ZNLM.dll");
-  if (!str_fits(manager)) return;
-  char path[500];
-  C_to_C(manager.c_str(), path);
-  znlmDLL = ZNLoadDLL(path);
+  // The manager is looked for in the install folder only. The path is not
+  // held to the 500-character fields: an install however deep loads it.
+  znlmDLL = ZNLoadDLL(plugins_file(app_path, "ZNLM.dll").c_str());
   if (!znlmDLL) return;
 
   find_entry(&znlmInitializePlugins, "ZNLMInitializePlugins");
@@ -107,11 +103,7 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
   find_entry(&znlmUpdatePlaneNameAndPath, "ZNLMUpdatePlaneNameAndPath");
 
   // The widget library only has to be resident for the manager.
-  const std::string widgets = plugins_file(app_path, "ZNWidgets.dll");
-  if (str_fits(widgets)) {
-    C_to_C(widgets.c_str(), path);
-    widgetDLL = ZNLoadDLL(path);
-  }
+  widgetDLL = ZNLoadDLL(plugins_file(app_path, "ZNWidgets.dll").c_str());
 
   if (!znlmInitializePlugins) return;
   std::memset(&znlmHooks, 0, sizeof(znlmHooks));

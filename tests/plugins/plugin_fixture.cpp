@@ -9,14 +9,15 @@
 
 namespace fs = std::filesystem;
 
-void PluginHost::load(const std::string& manager_path)
+void PluginHost::load(const std::string& manager_path, const std::string& sub)
 {
-  start_records_in(dir.folder());
+  const fs::path install = sub.empty() ? dir.path() : dir.path() / sub;
+  fs::create_directories(install / "Resources" / "plugins");
+  start_records_in(install.string() + "/");
   xer.open(dir.folder() + "Error.out", false);
-  fs::create_directories(dir.path() / "Resources" / "plugins");
-  dir.write("Resources/plugins/ZNWidgets.dll", "");
+  dir.write((install / "Resources/plugins/ZNWidgets.dll").string().substr(dir.folder().size()), "");
   if (!manager_path.empty()) {
-    const fs::path to = dir.path() / "Resources" / "plugins" / "ZNLM.dll";
+    const fs::path to = install / "Resources" / "plugins" / "ZNLM.dll";
     fs::copy_file(manager_path, to, fs::copy_options::overwrite_existing);
     // The tests' own handle on the same library: its control entries.
     lib = PLAT_dll_load(to.c_str());

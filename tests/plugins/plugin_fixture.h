@@ -23,7 +23,8 @@ class PluginHost : public ::testing::Test {
 protected:
   // Lays out the install with the manager built at manager_path ("" for
   // none) and runs the simulator's plug-in loading.
-  void load(const std::string& manager_path);
+  // sub: the install's folder below the temporary one ("" for itself).
+  void load(const std::string& manager_path, const std::string& sub = "");
   void TearDown() override;
   std::string log() const { return ctl.log ? ctl.log() : ""; }
   // Lines of the manager's log that start with prefix.

@@ -2,6 +2,7 @@
 // drawing hook, and the ids it passes checked where they enter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -242,13 +243,19 @@ TEST_F(PluginServices, IdsOutsideTheirTablesDoNothingAndAreLoggedOnce)
 
 TEST_F(PluginServices, PathsNeverWritePastTheirBuffers)
 {
-  // An install 480 characters deep: the path the service hands out is cut
-  // inside the plug-in's 500 characters.
-  load(ZN_TEST_MANAGER);
+  // An install 480 characters deep loads its manager all the same; the
+  // paths the services hand out are cut inside the plug-in's 500 characters.
+  const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'e') + "/" + std::string(80, 'f');
+  load(ZN_TEST_MANAGER, deep);
   ZNLMHooks* h = table();
   ASSERT_NE(h, nullptr);
-  app_path = std::string(480, 'd') + "/" + std::string(40, 'e') + "/";
+  ASSERT_GT(app_path.size(), 480u);
   char out[ZNLM_PATH_MAX + 16];
+  std::memset(out, '#', sizeof out);
+  h->ZNLMGetSystemPath_f(out);
+  EXPECT_EQ(std::strlen(out), std::min(app_path.size(), static_cast<size_t>(ZNLM_PATH_MAX - 1)));
+  EXPECT_EQ(std::string(out), app_path.substr(0, ZNLM_PATH_MAX - 1));
+  app_path = std::string(480, 'd') + "/" + std::string(40, 'e') + "/";
   std::memset(out, '#', sizeof out);
   h->ZNLMGetSystemPath_f(out);
   EXPECT_EQ(std::strlen(out), static_cast<size_t>(ZNLM_PATH_MAX - 1));
