@@ -13,6 +13,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
+#include "plat_rand.h"
 
 namespace {
 
@@ -388,3 +389,7 @@ void save_load_fms_file(int load_save, const std::string& stl_path)
   else if (load_save == FMS_LOAD) fms_load(stl_path);
   else alert_fms();
 }
+
+int int_rand(int min, int max) { return min + (crt_rand() * (max - min + 1)) / 32768; }
+
+float flt_rand(float min, float max) { return min + static_cast<float>(crt_rand()) * (max - min) / 32767.0f; }

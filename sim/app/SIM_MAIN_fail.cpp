@@ -1,6 +1,7 @@
 // Failure triggers of the user's aircraft.
 #include "SIM_MAIN_fail.h"
 
+#include "FUNCT.h"
 #include "HL_TYPES.h"
 #include "SIM_MAIN_records.h"
 #include "plat_rand.h"
@@ -59,11 +60,6 @@ void test_slot(int i)
 }
 
 }  // namespace
-
-float flt_rand(float lo, float hi)
-{
-  return lo + (hi - lo) * static_cast<float>(crt_rand()) / 32767.0f;
-}
 
 void trigger_failures()
 {

@@ -17,6 +17,3 @@ constexpr int ECAM_PAGE_FAILURES = 4;  // the engine-warning page listing failed
 
 // One frame of the triggers; the once-per-second tests run when mnw.puff1 is set.
 void trigger_failures();
-
-// lo + (hi - lo) * r / 32767 in single precision, r the program's next 15-bit draw.
-float flt_rand(float lo, float hi);
