@@ -109,6 +109,8 @@ void BRI_start()
   BRI_keep_set_weather();
 }
 
+const char* BRI_search_text(int list) { return scr.str_entry[list == 0 ? 0 : 1]; }
+
 void BRI_reset()
 {
   scr = screen_struct{};
@@ -129,9 +131,9 @@ void BRI_screen()
   airport_list(0, 10.0f, &stg_bri.dep_sel, &stg_bri.dep_hil);
   airport_list(1, 350.0f, &stg_bri.arr_sel, &stg_bri.arr_hil);
 
-  const std::string name = veh[0].name, path = veh[0].path;
+  // A cancelled dialog leaves the field as it was; the start-up's name has no file to read.
   if (BTN_select_file(700.0f, 650.0f, veh[0].name, veh[0].path, FILE_KIND_ACF, LIST_OPEN, stl.text[0]) &&
-      (name != veh[0].name || path != veh[0].path))
+      veh[0].path[0] != 0)
     prep_plane();
 
   BTN_flt(800.0f, 600.0f, &stg_bri.alt, 5, 0, 0, stl.text[1]);

@@ -67,5 +67,7 @@ int BRI_write_briefing();
 
 // One frame of the screen.
 void BRI_screen();
+// The search text each airport list keeps: 0 departure, 1 arrival.
+const char* BRI_search_text(int list);
 // Back to the state of a fresh start (tests).
 void BRI_reset();
