@@ -56,9 +56,11 @@ void spit_a_field(float lat, float lon, std::string* input, int how_far);
 // chosen. With no airports it only says so and returns 0.
 int make_the_report();
 // The estimated time of departure as hours x 100 + minutes: the departure
-// station's report time plus 30 minutes, or the UTC clock's plus 30.
+// station's report time plus 30 minutes, or the program clock's UTC time of
+// day plus 30.
 int BRI_departure_time();
-// The UTC clock in seconds after midnight; tests put their own clock here.
+// The program clock's UTC time of day in seconds: mnw.zulu_time moved on by
+// the program's clock (mnw.real_time). Tests put their own clock here.
 extern double (*BRI_utc_seconds)();
 
 // The File menu's write: the notice, a fresh briefing, then the file in the

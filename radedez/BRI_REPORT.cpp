@@ -1,6 +1,6 @@
 // The briefing: the request as the pilot says it, the weather at the
 // departure, half-way and at the destination, and its text file.
-#include <ctime>
+#include <cmath>
 #include <filesystem>
 
 #include "BRI_MAIN.h"
@@ -18,11 +18,9 @@ namespace {
 constexpr int DAY_MINUTES = 24 * 60;
 constexpr int ETD_LEAD_MINUTES = 30;
 
-double utc_clock()
-{
-  const std::time_t t = std::time(nullptr);
-  return static_cast<double>(t % 86400);
-}
+// The program's time of day: the UTC time the records hold (the simulator's,
+// when its preferences were read) moved on by the program's clock.
+double utc_clock() { return std::fmod(static_cast<double>(mnw.zulu_time) + mnw.real_time, 86400.0); }
 
 const char* const dep_openers[] = {"OK then, for your departure, ",   "All right, for your departure, ",
                                    "OK, for your departure airport, ", "Let's see, for your departure area, ",

@@ -36,6 +36,9 @@ const Airport kAirports[] = {{"KAAA", "Alpha Field", 34.0f, -117.0f, 1000.0f},
 constexpr int ALPHA = 0, BRAVO = 1, CHARLIE = 2;
 
 // (The report reader gives no layer above 10000 ft: the second is at 9000.)
+// The program's own clock, before a test puts its clock in its place.
+double (*const kProgramClock)() = BRI_utc_seconds;
+
 const char* const kAlphaReport = "KAAA 121853Z 27012G20KT 12SM SCT030 BKN090 22/14 A2992";
 
 class Briefing : public NavDataTest {
@@ -405,6 +408,14 @@ TEST_F(Briefing, DepartureTimeFromTheDepartureReport)
     clock = c.clock;
     EXPECT_EQ(BRI_departure_time(), c.etd) << (c.reports ? c.reports : "none");
   }
+  // The program's clock: the UTC time of day of the records, moved on by the
+  // time the program has run.
+  fs::remove(dir_.path() / BRI_RWX_FILE);
+  BRI_utc_seconds = kProgramClock;
+  mnw.zulu_time = 23 * 3600.0f + 50 * 60;
+  mnw.real_time = 5 * 60;
+  EXPECT_EQ(BRI_departure_time(), 25);
+
   // Written with four digits in the request, whatever the last briefing spoke.
   reports("KAAA 122350Z 27012KT 12SM 22/14 A2992\n");
   make_the_report();
