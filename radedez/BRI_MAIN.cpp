@@ -2,7 +2,6 @@
 // It keeps no preference file of its own and never writes the simulator's.
 #include "BRI_MAIN.h"
 
-#include <cstring>
 #include <fstream>
 
 #include "HL_ALERT.h"
@@ -160,5 +159,6 @@ void APPLICATION_handlemenu(int code)
 void APPLICATION_handlekey(int kind, int value)
 {
   // Control+Q is the Quit item's key.
-  if (kind == KEY_KIND_CONTROL && ((value & 0xFF) == 'q' || (value & 0xFF) == 'Q')) APPLICATION_handlemenu(BRI_MENU_QUIT);
+  const int c = value & 0xFF;
+  if (kind == KEY_KIND_CONTROL && (c == 'q' || c == 'Q')) APPLICATION_handlemenu(BRI_MENU_QUIT);
 }
