@@ -11,6 +11,7 @@
 #include "BRI_MAIN.h"
 #include "HL_TYPES.h"
 #include "IO_ACF.h"
+#include "HL_MATH_FUN.h"
 #include "IO_PRF.h"
 #include "hl_string.h"
 #include "program_install.h"
@@ -176,6 +177,43 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheReportsWhenThereAreSome)
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Temperature 22 C, dewpoint 10 C. "), std::string::npos) << text;
+}
+
+// The simulator flies a little and ends, writing its preferences with the
+// weather set in it; the briefing program then briefs from that weather.
+TEST(BriefingAfterFlightDisplay, BriefsFromTheWeatherTheSimulatorLeft)
+{
+  Install sim;
+  ASSERT_TRUE(sim.make("Zephon", true));
+  const RunResult flown = sim.run("0 clock 20\n0 seed 1\n200 menu 308\n");
+  ASSERT_EQ(flown.exit_status, 0) << flown.std_err;
+  const std::string prefs = sim.read(kSimPrefs);
+  ASSERT_FALSE(prefs.empty());
+
+  Install in;
+  ASSERT_TRUE(in.make("Radedez", true));
+  in.write(kSimPrefs, prefs);
+  std::string script = "0 clock 20\n0 seed 1\n";
+  script += click(20, 270, 437) + type(26, "KSBD") + click(40, 610, 437) + type(46, "KONT");
+  script += click(70, 830, 550) + "90 menu 300\n110 menu 302\n";
+  const RunResult r = in.run(script);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+
+  // What the briefing speaks of the weather the preferences hold.
+  start_records_in(in.folder());
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+  const std::string text = in.read(BRI_FILE);
+  EXPECT_NE(text.find("planning a flight from San Bernardino International Airport to Ontario International "
+                      "Airport."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(", San Bernardino International Airport is reporting "), std::string::npos) << text;
+  EXPECT_EQ(text.find("zulu, San"), std::string::npos) << "a time phrase without a report";
+  EXPECT_NE(text.find("Temperature " + std::to_string(static_cast<int>(con.sl_T_cel)) + " C"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("barometric pressure " + std::to_string(intround(con.sl_P_pas * con.pasto_hg * 100.0f)) + ". "),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace
