@@ -30,7 +30,7 @@ constexpr float START_ALT_FT = 5000.0f;
 // The screen's own state between frames.
 struct screen_struct {
   int e = 0;                 // the list that takes typing: 0 departure, 1 arrival
-  int entry_field[2] = {};   // each list's own search box
+  int entry_field[2] = {-1, -1};  // each list's own search box; none has the keys at start
   char str_entry[2][STR_DIM] = {};  // each list's own search text
 } scr;
 
