@@ -241,6 +241,7 @@ TEST_F(ControlsDisplay, AllControlsDrawn)
   int tab = 1, check = 1, radio = 2, sel = 1;
   std::string text = "Cessna", file = "Untitled.FMS", path;
   mouse(-100, -100);
+  stl.win_name = "Controls";  // the title is the picture's own, whatever texts other tests left
   begin_frame();
   BTN_tab(0, 0, &tab, "General");
   BTN_tab(1, 0, &tab, "Engines");
