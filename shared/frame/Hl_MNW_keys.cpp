@@ -160,9 +160,13 @@ intptr_t IBM_handlewin(void* window, unsigned msg, uintptr_t wparam, intptr_t lp
       break;
     case PLAT_WM_PAINT:
       // A paint opens the open window afresh: its size, place and background
-      // are set again for the window as it now is.
+      // are set again for the window as it now is. A press of this frame was
+      // made on that same window and stays its own (a modal window waiting
+      // for it would otherwise wait on).
       if (!mnw.paused) {
+        const int clicked = mnw.mouse_clicked;
         MACIBM_startwind(mnw.top_win, "from update event");
+        mnw.mouse_clicked = clicked;
         have_done_first_update = 1;
       }
       break;
