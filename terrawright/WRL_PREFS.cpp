@@ -28,7 +28,9 @@ struct stored_tile {
 int read_editor_prefs(const std::string& stl_path)
 {
   const std::string native = native_path(stl_path);
-  if (native.empty()) return 0;
+  std::error_code ec;
+  // Something else in the file's place (a folder) is a file not there.
+  if (native.empty() || !std::filesystem::is_regular_file(native, ec)) return 0;
   std::ifstream f(native, std::ios::binary);
   if (!f) return 0;
   const std::vector<char> b{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

@@ -132,13 +132,15 @@ TEST(ProgramEndsDisplay, EditorsReadTheirOwnPreferencesAtStartUp)
     ASSERT_EQ(in.run("10 menu " + std::to_string(p.quit_code) + "\n").exit_status, 0);
     std::string prefs = in.read(p.own_prefs);
     ASSERT_GT(prefs.size(), 5u + 20u);
-    // The scenery editor's first field after the header is the aircraft's
-    // file name; the aircraft editor keeps its palette position (here 100.0)
-    // at 1061, since a new aircraft at its start-up forgets the names.
+    // The aircraft editor keeps its palette position (here 100.0) at 1061,
+    // since a new aircraft at its start-up forgets the names; the scenery
+    // editor keeps the tile it showed last at its file's end (here 34 north,
+    // 118 west).
     const bool aircraft_editor = std::string(p.program) == "Craftwright";
-    const std::string kept = aircraft_editor ? std::string("\0\0\xc8\x42", 4) : std::string("kept between runs.acf") + '\0';
-    const size_t at = aircraft_editor ? 1061 : 5;
-    ASSERT_GT(prefs.size(), at + kept.size());
+    const std::string kept =
+        aircraft_editor ? std::string("\0\0\xc8\x42", 4) : std::string("\0\0\x08\x42\0\0\xec\xc2", 8);
+    const size_t at = aircraft_editor ? 1061 : 117;
+    ASSERT_GE(prefs.size(), at + kept.size());
     prefs.replace(at, kept.size(), kept);
     in.write(p.own_prefs, prefs);
     ASSERT_EQ(in.run("10 menu " + std::to_string(p.quit_code) + "\n").exit_status, 0);
