@@ -1,4 +1,4 @@
-// Flying east from KSBD at 250 knots for ten simulated minutes, as a user
+// Flying east from KSBD at 250 knots for five simulated minutes, as a user
 // flies it: the air-refuelling start, with the tanker set in the general
 // preferences to 250 kt true, 15,000 ft and 090 true, puts the airliner
 // behind the tanker at that speed, height and heading (15,000 ft clears San
@@ -46,16 +46,17 @@ namespace {
 
 constexpr float SPEED_KT = 250.0f, ALT_FT = 15000.0f, COURSE_TRUE = 90.0f;
 // The program's clock steps 80 ms a frame, the longest period the flight
-// model takes, so ten simulated minutes are 7,500 frames; the window is the
+// model takes, so five simulated minutes are 3,750 frames; the window is the
 // smallest the program opens, 1024x768. A frame of the outside view then
 // takes 19 to 29 ms of wall time in the checked build (address sanitizer,
-// Mesa's software renderer under Xvfb) on a busy shared machine, 10 to 18 ms
-// in the release build: the flight runs three to four minutes checked, one
-// and a half to two and a half released.
+// Mesa's software renderer under Xvfb) on a quiet machine and several times
+// that on a busy one. The shift comes some 3.5 minutes out.
 constexpr int CLOCK_MS = 80;
 constexpr int START_FRAME = 30;      // the default start has settled
 constexpr int AUTOPILOT_FRAME = 60;
-constexpr double FLIGHT_S = 600.0;   // simulated seconds flown after the start
+constexpr double FLIGHT_S = 300.0;   // simulated seconds flown after the start
+// The frames the flight takes at the script's clock, less a tenth for slack.
+constexpr size_t FLIGHT_FRAMES_LEAST = static_cast<size_t>(0.9 * FLIGHT_S * 1000.0 / CLOCK_MS);
 constexpr double KSBD_LON = -117.24;
 
 float g_bug_before = 0.0f;  // the heading target the preferences hold
@@ -166,7 +167,7 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
       shift_row = i;
     }
   }
-  ASSERT_EQ(shifts, 1) << "region shifts in ten minutes";
+  ASSERT_EQ(shifts, 1) << "region shifts in five minutes";
   EXPECT_EQ(table.rows[shift_row][c_west], west0 + 1.0);
   const double edge = west0 + 3.0 - 0.95;
   EXPECT_LT(tr.lon[shift_row - 1], edge + 1e-4);
@@ -190,12 +191,12 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
   // script's clock spans more than one frame (the alert's frames are not
   // profiled). From it on every frame is one step of the clock.
   const std::vector<profile_frame> frames = PROFILE_parse(r.error_log);
-  ASSERT_GT(frames.size(), 7000u) << r.error_log.substr(0, 2000);
+  ASSERT_GT(frames.size(), FLIGHT_FRAMES_LEAST) << r.error_log.substr(0, 2000);
   const double frame_s = CLOCK_MS * 1e-3;
   size_t start = 0;
   for (size_t i = 0; i < frames.size(); ++i)
     if (frames[i].clock_s > 1.5 * frame_s) start = i;
-  ASSERT_GT(frames.size() - start, 7000u) << "frames after the start";
+  ASSERT_GT(frames.size() - start, FLIGHT_FRAMES_LEAST) << "frames after the start";
   for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
   // "Data.out" has a row every tenth of a second on the clock, so every other
   // frame from the start on; a row is written before the frame's own step.
