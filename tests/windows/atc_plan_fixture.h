@@ -43,6 +43,9 @@ protected:
   static void choose(int col, int row)
   {
     if (!atc.menu_up) APPLICATION_handlekey(KEY_KIND_CHAR, 13);
+    // The highlight follows the pointer only when it moves.
+    mnw.mx = mnw.my = -100.0f;
+    draw_menu();
     point_at(col, row);
     draw_menu();
     APPLICATION_handlekey(KEY_KIND_CHAR, 13);
