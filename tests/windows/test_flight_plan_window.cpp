@@ -86,4 +86,74 @@ TEST_F(FlightPlanWindow, IdentifiersUpperCasedEachFrame)
   PLAT_release_window();
 }
 
+// Clicks in the window at (x, y) in one frame of the dispatch.
+void click(float x, float y)
+{
+  mnw.mx = x;
+  mnw.my = y;
+  mnw.mouse_clicked = 1;
+  mnw.menu_up = -1;
+  SIM_default_steps().manage_window(WIN_FLIGHT_PLAN);
+  mnw.mouse_clicked = 0;
+}
+
+TEST_F(FlightPlanWindow, PairedBoxesAndRunwayButtons)
+{
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
+  struct row {
+    float x, y;
+    int ifr, vfr, mr, mrs;  // before the click
+    int ifr2, vfr2, mr2, mrs2;
+  } rows[] = {
+      {100, 319, 0, 1, 0, 0, 1, 0, 0, 0},  // IFR checked clears VFR
+      {100, 299, 1, 0, 0, 0, 0, 1, 0, 0},  // and the other way
+      {100, 319, 1, 0, 0, 0, 0, 0, 0, 0},  // unchecked: both clear
+      {200, 319, 0, 0, 0, 1, 0, 0, 1, 0},  // Sir clears Madam
+      {200, 299, 0, 0, 1, 0, 0, 0, 0, 1},
+      {200, 299, 0, 0, 0, 1, 0, 0, 0, 0},
+  };
+  for (const row& c : rows) {
+    fpl.ifr = c.ifr;
+    fpl.vfr = c.vfr;
+    fpl.mr = c.mr;
+    fpl.mrs = c.mrs;
+    click(c.x, c.y);
+    EXPECT_EQ(fpl.ifr, c.ifr2) << c.x << " " << c.y;
+    EXPECT_EQ(fpl.vfr, c.vfr2) << c.x << " " << c.y;
+    EXPECT_EQ(fpl.mr, c.mr2) << c.x << " " << c.y;
+    EXPECT_EQ(fpl.mrs, c.mrs2) << c.x << " " << c.y;
+  }
+
+  // A destination of three runways and a taxiway, then a fourth runway.
+  vec_apt_struct a{};
+  a.apt_name = "Northfield";
+  a.apt_type = 1;
+  std::strcpy(a.apt_id, "KNFD");
+  for (const char* n : {"18", "09", "xA", "04L", "22"}) {
+    vec_rwy_struct r{};
+    std::memcpy(r.num_str, n, std::strlen(n));
+    r.lat = 40.0f;
+    r.lon = -105.0f;
+    r.len = 2000.0f;
+    a.rwy.push_back(r);
+  }
+  vec_apt = {a};
+  atc.plan_rwy_wrl = atc.plan_rwy_dir = 0;
+  struct button {
+    float x, y;
+    int rwy, dir;
+  } buttons[] = {{100, 204, 0, 1}, {100, 164, 1, 1}, {100, 144, 3, 0}, {100, 124, 3, 1}, {200, 224, 4, 0},
+                 {200, 204, 4, 1}};
+  for (const button& b : buttons) {
+    click(b.x, b.y);
+    EXPECT_EQ(atc.plan_apt_wrl, 0);
+    EXPECT_EQ(atc.plan_rwy_wrl, b.rwy) << b.x << " " << b.y;
+    EXPECT_EQ(atc.plan_rwy_dir, b.dir) << b.x << " " << b.y;
+  }
+  vec_apt.clear();
+  mnw.top_win = 0;
+  PLAT_release_window();
+}
+
 }  // namespace
