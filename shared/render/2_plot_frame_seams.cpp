@@ -9,4 +9,3 @@
 
 __attribute__((weak)) void plot_OBJ7() { scn_step("aircraft"); }
 
-__attribute__((weak)) void plot_atc_options(int) { scn_step("atc_options"); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "2_plot_frame_seams.h"
 #include "2_view_frame.h"
 #include "EVENT.h"
 #include "FLTUTIL_axes.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int PEER_MESSAGE_SLOTS = 9;  // chat goes to peer slots 0 to 8
 constexpr int MODE_OFF = 9;            // the off value of every autopilot mode
 
-void no_int(int) {}
 int all_planes(int most, int) { return most; }
 
 // The key matches the slot; a slot holding 0 is unassigned and matches nothing,
@@ -229,7 +229,7 @@ void autopilot_block(char c)
 event_services EVENT_default_services()
 {
   return {update_dashbool, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
-          XPNinc,          update_GPS,   no_int,          handle_pan_zoom, start_fire, has_multiplayer,
+          XPNinc,          update_GPS,   plot_atc_options,          handle_pan_zoom, start_fire, has_multiplayer,
           NET_send,        all_planes,   MOV_toggle,      OGL_screenshot};
 }
 

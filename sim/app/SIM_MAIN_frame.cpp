@@ -35,6 +35,9 @@
 #include "WINDOWS_atm.h"
 #include "WINDOWS_dat.h"
 #include "WINDOWS_fdr.h"
+#include "WINDOWS_ins.h"
+#include "WINDOWS_log.h"
+#include "WINDOWS_pln.h"
 #include "WINDOWS_wgt.h"
 #include "WINDOWS_rel.h"
 #include "WINDOWS_ren.h"
@@ -93,6 +96,9 @@ void manage_window(int id)
   if (id == WIN_AIRPORT) return manage_apt();
   if (id == WIN_TIME) return manage_tim();
   if (id == WIN_QUICK_FLIGHT) return manage_qfl();
+  if (id == WIN_INSTRUCTIONS) return manage_ins();
+  if (id == WIN_LOGBOOK) return manage_log();
+  if (id == WIN_FLIGHT_PLAN) return manage_pln();
   if (MACIBM_is_utility_window(id)) BTN_fillwin(1, WIN_PANEL_INSET);
 }
 

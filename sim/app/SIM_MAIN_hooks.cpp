@@ -36,6 +36,7 @@ void SIM_connect_world_hooks()
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
   OBJ_set_outside_roofs(NET_obj7_roofs);
+  aural_hooks.handle_plan = handle_plan;
   aural_hooks.controller_respond = standing_request;
   aural_hooks.LSO_respond = LSO_respond;
 }

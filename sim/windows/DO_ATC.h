@@ -63,6 +63,18 @@ void controller_respond(std::string request);
 // per call. Silent while the carrier is outside the loaded region.
 void LSO_respond();
 
+// Advances a picked-up flight plan, once a second while it is in force; ack 1
+// when the user has just checked in on the new frequency. Speaks at most one
+// call, except that the approach check-in may hand a request to the
+// controller and still be followed by the hand-off to the tower.
+void handle_plan(int ack);
+// Forgets the plan's timers, as at program start.
+void ATC_plan_restart();
+// The radio menu's request line as last drawn: 0 hidden, 1 shown, 2 lit; and
+// the text the line carries now.
+int ATC_menu_stat(int line);
+std::string ATC_menu_text(int line);
+
 // ---------------------------------------------------------------- shared by the controller's own files
 // Bearing in degrees true from local point P to Q (x east, z south).
 double ATC_bearing(double px, double pz, double qx, double qz);

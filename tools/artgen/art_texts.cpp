@@ -556,6 +556,7 @@ std::string ART_text_file(const std::string& program)
     ART_weather_window_texts(&texts);
     ART_data_window_texts(&texts);
     ART_joy_window_texts(&texts);
+    ART_instructions_texts(&texts);
     for (int f = 0; f < static_cast<int>(std::size(kButtonFunctions)); ++f)
       texts[TEXT_BUTTON_FUNCTIONS + f] = kButtonFunctions[f];
   }

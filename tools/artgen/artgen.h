@@ -79,6 +79,7 @@ void ART_weather_window_texts(std::map<int, std::string>* texts);
 // The data input and output window and the settings windows, by text number.
 void ART_data_window_texts(std::map<int, std::string>* texts);
 void ART_joy_window_texts(std::map<int, std::string>* texts);  // the joystick and equipment window
+void ART_instructions_texts(std::map<int, std::string>* texts);  // flight-plan, logbook and instructions windows
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.
