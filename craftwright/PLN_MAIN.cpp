@@ -18,6 +18,7 @@
 #include "PLN_MENU.h"
 #include "PLN_NEW.h"
 #include "PLN_STG.h"
+#include "PLN_VIEW.h"
 #include "hl_helpers.h"
 
 namespace {
@@ -50,9 +51,9 @@ int WinMain() { return MACIBM_run(start_editor); }
 void APPLICATION_update()
 {
   PLN_stg_share();
-  PLN_rebuild_frame();
   OGL_plot_background();
   if (mnw.top_win == 0) BTN_fillwin(1, WINDOW_FILL);
+  PLN_frame_and_view();
 }
 
 unsigned char* return_cockpit_array() { return nullptr; }  // the editor keeps no cockpit images
