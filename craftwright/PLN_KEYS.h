@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Hl_MNW_windows.h"  // WIN_OPEN_DIALOG
+
 constexpr int WIN_PANEL_EDITOR = 602;
-constexpr int WIN_OPEN_DIALOG = 998;
 
 // What the entries still to come were asked to do, in order ("menu 1500",
 // "panel 0 97", "undo", "redo"): the record a test reads. Emptied by tests.

@@ -1,7 +1,8 @@
 // The aircraft editor's entry: the frame's start-up, the editor's own
-// settings and preference file, the artwork check, a new aircraft, then
-// frames until the quit command. Its screens and most commands are still to
-// come; the frame shows the panel background meanwhile.
+// settings and preference file, the artwork check, the aircraft open at the
+// last exit, then frames until the quit command. Its screens are still to
+// come; each frame rebuilds the aircraft from its values and shows the panel
+// background meanwhile.
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
@@ -12,17 +13,17 @@
 #include "IO_PRF.h"
 #include "IO_WPN.h"
 #include "PLN_ART.h"
+#include "PLN_FILE.h"
 #include "PLN_KEYS.h"
+#include "PLN_MENU.h"
 #include "PLN_NEW.h"
 #include "PLN_STG.h"
+#include "PLN_VIEW.h"
 #include "hl_helpers.h"
 
 namespace {
 
 constexpr int WINDOW_FILL = 1;  // the editor's screen: title bar and panel fill
-constexpr int MENU_QUIT = 305;
-constexpr int MENU_PAINT_TEMPLATE = 1517;
-constexpr int MENU_TEXTURE_TOUCH_UP = 1518;
 
 // Start-up after the frame's own: on Linux there is no earlier instance to
 // give way to.
@@ -34,8 +35,11 @@ void start_editor()
   PLN_check_ins_paths(ins_path);
   handle_ins_level(bmp_path + "cockpit:");
   wrk_path = app_path;
-  // Until aircraft files can be opened here, every start is a new aircraft.
-  setup_base_acf();
+  PLN_file_default_services();
+  // The aircraft open at the last exit; a new one when there was none or it
+  // cannot be read.
+  if (veh[0].path[0] != 0) read_acf(0, 0);
+  else setup_base_acf();
   // The weapon open at the last exit, looked up by its name.
   if (pln_stg.weapn_name[0] != 0) IO_wpn(0, 0, PLN_WPN_EDIT, pln_stg.weapn_name, pln_stg.weapn_path, 0);
 }
@@ -49,34 +53,7 @@ void APPLICATION_update()
   PLN_stg_share();
   OGL_plot_background();
   if (mnw.top_win == 0) BTN_fillwin(1, WINDOW_FILL);
-}
-
-void APPLICATION_handlemenu(int code)
-{
-  if (code == MENU_QUIT) {
-    g_done = 1;  // the loop ends after this frame
-    return;
-  }
-  if (code == MENU_PAINT_TEMPLATE) {
-    __MACIBM_alert(0, "I shall now create a bitmap in the same folder as this airplane which will contain outlines of the various parts of this airplane.",
-                   "You can use these outlines as a nice starting point for the paint job for your airplane. Edit this bitmap in any graphics program!",
-                   "The name of the bitmap will be 'aircraft_name_paint.bmp', which Zephon will use for the paint scheme for the airplane.",
-                   "Just remember, if you change the aircraft geometry, then you will need to change your textures to fit the new shape of the plane!",
-                   ALERT_MESSAGE, "PLN_MAIN", __LINE__);
-    load_plane_geo(0, 1, 0, 0);
-    return;
-  }
-  if (code == MENU_TEXTURE_TOUCH_UP) {
-    __MACIBM_alert(0, "I shall now touch up the aircraft textures for this aircraft.",
-                   "I will put the control-surface lines on your existing textures at the perfect places!",
-                   "I will trim the edges of your current airplane textures perfectly, too.",
-                   "Re-do this whenever you change your aircraft geometry or control-surface locations or sizes!",
-                   ALERT_MESSAGE, "PLN_MAIN", __LINE__);
-    load_plane_geo(0, 0, 1, 0);
-    return;
-  }
-  // The screens these commands belong to are still to come.
-  pln_pending_calls.push_back("menu " + std::to_string(code));
+  PLN_frame_and_view();
 }
 
 unsigned char* return_cockpit_array() { return nullptr; }  // the editor keeps no cockpit images

@@ -237,7 +237,10 @@ int read_acf(int p, int is_batch)
   std::string obj_path_special = path;
   if (obj_path_special.size() > 4) obj_path_special.erase(obj_path_special.size() - 4);
   obj_path_special += "_cockpit.obj";
+#if !defined(ZN_PROG_CRAFTWRIGHT)
+  // The aircraft editor draws no cockpit: it keeps the object unloaded.
   v.cockpit_M = build_obs(0.0f, 0.0f, 0.0f, 0.0f, obj_path_special, 106, 13);
+#endif
 #endif
 
   ACF_autoset(p);

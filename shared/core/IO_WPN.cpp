@@ -55,10 +55,10 @@ void finish_record(wpn_struct* w)
   w->free_flyer = (w->type >= 1 && w->type <= 4) ? 0 : 1;
 }
 
-void write_wpn(int p, int en, const std::string& name, const std::string& path)
+bool write_wpn(int p, int en, const std::string& name, const std::string& path)
 {
   veh_struct& v = veh[p];
-  if (!ouf_open(path, FT_WPN, WPN_VERSION)) return;  // the file layer has said why
+  if (!ouf_open(path, FT_WPN, WPN_VERSION)) return false;  // the file layer has said why
   auto f = std::make_unique<wpn_file_struct>();
   f->wpn = v.wpn[en];
   f->body_r = v.body_r[en];
@@ -66,7 +66,7 @@ void write_wpn(int p, int en, const std::string& name, const std::string& path)
   std::memcpy(f->body_Y, v.body_Y[en], sizeof(f->body_Y));
   std::memcpy(f->body_Z, v.body_Z[en], sizeof(f->body_Z));
   ouf.write(reinterpret_cast<const char*>(f.get()), sizeof(wpn_file_struct));
-  if (!ouf_commit("I could not write the whole weapon file! Is the disk full?")) return;
+  if (!ouf_commit("I could not write the whole weapon file! Is the disk full?")) return false;
 
   // An aircraft that carries the weapon just saved shows the new version at once.
   for (int i = 0; i < ACF_WPN_STATIONS; i++) {
@@ -74,6 +74,7 @@ void write_wpn(int p, int en, const std::string& name, const std::string& path)
     IO_wpn(0, 0, i, name, "", 0);
     load_plane_geo(1, 0, 0, 0);
   }
+  return true;
 }
 
 #if defined(ZN_PROG_ZEPHON)
@@ -222,15 +223,15 @@ void get_wpn_path(int p, std::string name, std::string* path)
   *path = wpn_path + name;
 }
 
-void IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int use_path)
+int IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int use_path)
 {
   if (p < 0 || p >= ACF_SLOTS || en < 0 || en >= ACF_WPN_RECORDS) {
     __MACIBM_alert(0, "Weapon record out of range!", "There are " + std::to_string(ACF_SLOTS) +
                    " aircraft slots and " + std::to_string(ACF_WPN_RECORDS) + " weapon records per aircraft.",
                    "", "", 17, "IO_WPN", __LINE__);
-    return;
+    return 0;
   }
-  if (IO_type != 0 && IO_type != 1) return;
+  if (IO_type != 0 && IO_type != 1) return 0;
   wpn_struct& w = veh[p].wpn[en];
 
   // The name comes from the aircraft file: it may only name a file inside
@@ -241,11 +242,13 @@ void IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int 
                    16, "IO_WPN", __LINE__);
     if (IO_type == 0) w.type = 0;
     finish_record(&w);
-    return;
+    return 0;
   }
   if (!use_path) get_wpn_path(p, name, &path);
 
-  if (IO_type == 1) write_wpn(p, en, name, path);
+  int wrote = 0;
+  if (IO_type == 1) wrote = write_wpn(p, en, name, path) ? 1 : 0;
   else read_wpn(p, en, path);
   finish_record(&w);
+  return wrote;
 }

@@ -20,4 +20,5 @@ void get_wpn_path(int p, std::string name, std::string* path);
 // not a weapon file leaves an empty record (type 0) without a message; a
 // damaged one does the same with a message. After a write, the stations of
 // slot 0 that carry this weapon are read again and the geometry rebuilt.
-void IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int use_path);
+// Returns 1 when a write wrote the whole file, else 0 (always 0 for a read).
+int IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int use_path);

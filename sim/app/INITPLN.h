@@ -6,6 +6,7 @@
 // foils, weapons and initial loads. Loading slot 0 writes the engineering
 // report to "Zephon.out". Main thread only.
 #pragma once
+#include "HL_DRPLANE_elements.h"
 #include "hl_helpers.h"  // checklen, is_a_dir_char
 
 // Loads slot p (0..9) from veh[p].path (the name is taken from the path).
@@ -20,12 +21,6 @@ int plane_is_loaded(int p);
 
 float flt_abs(float f);
 
-// One coordinate ('X', 'Y', else Z) of the reference point of part en of slot
-// p at spanwise position el, counted in element lengths from the root. For a
-// blade (parts 0..7) it is relative to the hub and sums the blade elements
-// along their own sweeps (Y is 0); for other parts it is the straight line
-// from the root point along the present sweep and dihedral, not clamped.
-float get_el_base_loc(int p, int en, float el, const char& axis);
 
 // Oswald span efficiency from aspect ratio, washout (degrees), quarter-chord
 // sweep (degrees) and taper ratio: a table over those four, interpolated

@@ -7,6 +7,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
+#include "PLN_MENU.h"
 #include "editor_fixture.h"
 #include "plat_events.h"
 
@@ -35,10 +36,15 @@ protected:
   {
     mnw.top_win = top_win;
     pln_pending_calls.clear();
+    pln_commands.clear();
     std::string err;
     EXPECT_EQ(PLAT_load_event_script(dir.write("keys.txt", script), &err), 1) << err;
     for (int i = 0; i < 8; ++i) MACIBM_pump_messages();
-    return pln_pending_calls;
+    // The commands the keys ran, then what reached the panel editor and undo.
+    std::vector<std::string> reached = pln_commands;
+    for (const std::string& c : pln_pending_calls)
+      if (c.rfind("panel ", 0) == 0 || c == "undo" || c == "redo") reached.push_back(c);
+    return reached;
   }
 };
 
