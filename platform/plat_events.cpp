@@ -30,6 +30,11 @@ struct script_line {
 static std::vector<script_line> g_script;
 static size_t g_script_next = 0;
 static long g_empty_peeks = 0;
+// A run driven by an event script takes its mouse from the script alone: on
+// a screen it shares, the system's pointer crosses the window whenever other
+// windows open, close or restack over it, and such a move landing between a
+// scripted move and its click would send the click elsewhere.
+static bool g_scripted = false;
 
 // A script's clock: from the frame it is set on, time moves by a fixed step
 // each time the queue is found empty and stands still in between, so a
@@ -100,6 +105,7 @@ void PLAT_clear_messages()
   for (bool& k : g_key_down) k = false;
   g_script.clear();
   g_script_next = 0;
+  g_scripted = false;
   g_empty_peeks = 0;
   g_show_paint_posted = false;
   if (g_clock_step > 0.0) PLAT_set_clock(nullptr);
@@ -179,8 +185,14 @@ static void post_button(const SDL_MouseButtonEvent& b, bool down)
   PLAT_post_message(msg, 0, PLAT_make_lparam(b.x, b.y));
 }
 
+static bool is_mouse(Uint32 type)
+{
+  return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEWHEEL;
+}
+
 static void translate_event(const SDL_Event& e)
 {
+  if (g_scripted && is_mouse(e.type)) return;
   switch (e.type) {
     case SDL_KEYDOWN: post_key(e.key, true); break;
     case SDL_KEYUP: post_key(e.key, false); break;
@@ -386,5 +398,6 @@ int PLAT_load_event_script(const std::string& native_path, std::string* err)
   }
   g_script = std::move(kept);
   g_script_next = 0;
+  g_scripted = true;
   return 1;
 }

@@ -392,4 +392,4 @@ void save_load_fms_file(int load_save, const std::string& stl_path)
 
 int int_rand(int min, int max) { return min + (crt_rand() * (max - min + 1)) / 32768; }
 
-float flt_rand(float min, float max) { return min + crt_rand() * (max - min) / 32767.0f; }
+float flt_rand(float min, float max) { return min + static_cast<float>(crt_rand()) * (max - min) / 32767.0f; }

@@ -43,9 +43,9 @@ void save_load_fms_file(int load_save, const std::string& stl_path);
 // which owns the dialog.
 void save_load_fms_plan(int open_save);
 
-// Random numbers from the program's own 15-bit generator (crt_rand), never
-// the host's rand(): an unseeded run repeats the same sequence.
-// Every whole number from min to max; r = 32767 gives max, never max + 1.
+// Random numbers from the program's 15-bit generator (crt_rand, 0 to 32767),
+// which the programs never seed: every run repeats the same sequence.
+// min + (r * (max - min + 1)) / 32768 in integers: every value from min to max.
 int int_rand(int min, int max);
-// From min to max, both included.
+// min + r * (max - min) / 32767 in single precision: from min to max, both included.
 float flt_rand(float min, float max);

@@ -6,6 +6,7 @@
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_services.h"
 #include "Hl_MNW_windows.h"
 #include "plat_events.h"
 
@@ -159,18 +160,25 @@ intptr_t IBM_handlewin(void* window, unsigned msg, uintptr_t wparam, intptr_t lp
       break;
     case PLAT_WM_PAINT:
       // A paint opens the open window afresh: its size, place and background
-      // are set again for the window as it now is.
+      // are set again for the window as it now is. A press of this frame was
+      // made on that same window and stays its own (a modal window waiting
+      // for it would otherwise wait on).
       if (!mnw.paused) {
+        const int clicked = mnw.mouse_clicked;
         MACIBM_startwind(mnw.top_win, "from update event");
+        mnw.mouse_clicked = clicked;
         have_done_first_update = 1;
       }
       break;
     case PLAT_WM_KEYDOWN:
+      // The plug-ins are offered every key first.
+      if (!ZNPKeyPressHook(msg, static_cast<long>(wparam), static_cast<long>(lparam))) break;
       MACIBM_handlekey(static_cast<unsigned>(wparam));
       mnw.key_hit = 1;
       mnw.any_key_is_down = 1;
       break;
     case PLAT_WM_KEYUP:
+      if (!ZNPKeyPressHook(msg, static_cast<long>(wparam), static_cast<long>(lparam))) break;
       mnw.fire_key_is_down = 0;  // the fire trigger is released
       mnw.any_key_is_down = 0;
       break;
@@ -179,11 +187,11 @@ intptr_t IBM_handlewin(void* window, unsigned msg, uintptr_t wparam, intptr_t lp
       break;
     case PLAT_WM_LBUTTONDOWN:
     case PLAT_WM_RBUTTONDOWN:
-      mnw.mouse_clicked = 1;
+      if (ZNPMouseClickHook(static_cast<int>(mnw.mx), static_cast<int>(mnw.my), 1)) mnw.mouse_clicked = 1;
       break;
     case PLAT_WM_LBUTTONUP:
     case PLAT_WM_RBUTTONUP:
-      mnw.mouse_lifted = 1;
+      if (ZNPMouseClickHook(static_cast<int>(mnw.mx), static_cast<int>(mnw.my), 0)) mnw.mouse_lifted = 1;
       break;
     case PLAT_WM_MOUSEWHEEL:
       mnw.mouse_wheel += static_cast<int16_t>(PLAT_hi_word(static_cast<intptr_t>(wparam))) / 120;

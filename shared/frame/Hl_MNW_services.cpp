@@ -5,6 +5,7 @@
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SCN_trace.h"
 
 // ---------------------------------------------------------------- external links (sound, devices, plug-ins)
 #if !defined(ZN_PROG_ZEPHON)
@@ -26,11 +27,28 @@ void close_hardware_out(int) {}
 void NET_close() {}
 void set_dataoutput_params() {}
 #endif
+#if !defined(ZN_PROG_ZEPHON)
+// The companion programs host no plug-ins; the simulator's plug-in host
+// (sim/links/ZNP_glue) defines these. The drawing phases still report to the
+// frame's trace.
 void ZNPInitializePlugins(char*) {}
 void ZNPShutdownPlugins() {}
 int ZNPHandleMenu(int) { return 1; }
 int ZNPMenuItemEnabled(int, int) { return 1; }
 int ZNPCheckMenu(int, int, int*) { return 1; }
+int ZNPMouseClickHook(int, int, int) { return 1; }
+int ZNPKeyPressHook(long, long, long) { return 1; }
+int ZNPDoDrawingHook(int phase)
+{
+  static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",  "phase_5",  "phase_6",
+                                      "phase_7",  "phase_8",  "phase_9",  "phase_10", "phase_11", "phase_12", "phase_13",
+                                      "phase_14", "phase_15", "phase_16", "phase_17", "phase_18"};
+  if (phase >= 0 && phase <= 18) scn_step(names[phase]);
+  return 1;
+}
+int ZNPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
+int ZNPGetNumberPlanesToHandle(int numacf, int) { return numacf; }
+#endif
 
 // ---------------------------------------------------------------- flight starts
 #if !defined(ZN_PROG_ZEPHON)

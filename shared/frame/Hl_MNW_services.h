@@ -52,6 +52,12 @@ int ZNPMenuItemEnabled(int menuIndex, int itemIndex);
 // May set *outChecked (-1 no mark, 0 empty box, else ticked); non-zero lets
 // the program apply its own check marks.
 int ZNPCheckMenu(int menuIndex, int itemIndex, int* outChecked);
+// A mouse press (inDown 1) or release at the frame position; 0 when a
+// plug-in took it.
+int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown);
+// A key message (256 down, 257 up) with its virtual-key code; 0 when a
+// plug-in took it.
+int ZNPKeyPressHook(long inEventCode, long inParam1, long inParam2);
 
 // ---------------------------------------------------------------- aircraft and flight start (simulator start-up)
 // Loads aircraft slot p from veh[p].path, else the settings' default aircraft;

@@ -350,6 +350,7 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
       *file = g_cs_input;
       *path = wrk_path + g_cs_input;
       MACIBM_startwind(old_win, "from opensave win_save return_hit");
+      return_hit = 0;  // the Return that took the name is the dialog's: what opens next does not see it
       return 1;
     } else if ((selected_a_file || return_hit) && count > 0) {
       if (g_file_type[file_hil] == FT_FOLDER) {
@@ -360,6 +361,7 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
         *file = g_file[file_hil];
         *path = g_path[file_hil];
         MACIBM_startwind(old_win, "from opensave win_open return_hit");
+        return_hit = 0;
         return 1;
       }
     }

@@ -159,4 +159,5 @@ void load_region(int typeshift)
 
   MPSP_manage_obs_lis(0.0f, 0.0f, 0.0f, 0.0f, "", 0, 2);
   update_custom_textures();
+  if (REGION_loaded_hook) REGION_loaded_hook();
 }

@@ -56,3 +56,6 @@ void REGION_move_surface(const float q[4], float* x, float h, float* z);
 // before the ships. Both run on the region load's worker jobs. Null: nothing.
 extern void (*REGION_move_hook)(const float q[4]);
 extern void (*REGION_fire_hook)(int typeshift);
+// Called on the main thread at the end of every region load (the simulator
+// tells its plug-ins). Null: nothing.
+extern void (*REGION_loaded_hook)();

@@ -32,6 +32,7 @@ void REGION_q_shift(int typeshift, float q[4])
 
 void (*REGION_move_hook)(const float q[4]) = nullptr;
 void (*REGION_fire_hook)(int typeshift) = nullptr;
+void (*REGION_loaded_hook)() = nullptr;
 
 void REGION_move_point(const float q[4], float* x, float* y, float* z)
 {

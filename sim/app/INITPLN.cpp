@@ -18,6 +18,7 @@
 #include "IO_ACF.h"
 #include "IO_UTILS.h"
 #include "SIM_MAIN_hooks.h"
+#include "ZNP_glue.h"
 #include "p_specs.h"
 #include "hl_string.h"
 
@@ -126,6 +127,7 @@ int load_plane(int p)
   if (stg.numacf < p + 1) stg.numacf = p + 1;
   std::memset(flt[p].fail_stat, 0, sizeof(flt[p].fail_stat));
   name_from_path(p);
+  ZNPUpdatePlaneNameAndPath(p, veh[p].name, veh[p].path);
 
   soft_refusals soft;
   const std::string asked = field(veh[p].path);

@@ -20,6 +20,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS_dialog.h"
 #include "MENUS.h"
+#include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 
 // The network listener's flag: a "MENU" command from a peer is running. Held
@@ -152,6 +153,7 @@ void APPLICATION_handlemenu(int item)
   if (in(item, 1500, 1539)) {
     if (in(item, 1501, 1503) || in(item, 1527, 1537)) ren.view_menu_ACTION = item;
     else ren.view_menu_TYPE = item;
+    ZNPEventHook(ZNP_EVENT_VIEW_CHANGED, mnw.real_time, 0.0f, 0, 0);
   }
   if (item == MNU_CYCLE_DUMP) cycle_dump();
   if (item == MNU_VIS_LEVEL) scn.vis_math_level = (scn.vis_math_level + 1) % 6;

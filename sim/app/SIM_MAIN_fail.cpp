@@ -1,6 +1,7 @@
 // Failure triggers of the user's aircraft.
 #include "SIM_MAIN_fail.h"
 
+#include "FUNCT.h"
 #include "HL_TYPES.h"
 #include "SIM_MAIN_records.h"
 #include "plat_rand.h"

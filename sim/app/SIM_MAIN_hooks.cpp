@@ -41,9 +41,3 @@ void SIM_connect_world_hooks()
 }
 
 int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2) = nullptr;
-
-int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)
-{
-  if (!ZNP_event_manager) return 1;
-  return ZNP_event_manager(inEventType, inElapsedTime, inFuture0, inFuture1, inFuture2);
-}

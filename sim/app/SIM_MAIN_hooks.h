@@ -11,9 +11,12 @@ void SIM_connect_world_hooks();
 // slot given as the first integer; the user's flight was started.
 constexpr int ZNP_EVENT_PLANE_LOADED = 3;
 constexpr int ZNP_EVENT_FLIGHT_STARTED = 4;
-// Hands a simulator event to the plug-in manager's event entry; 1 when no
-// manager is loaded.
+constexpr int ZNP_EVENT_FRAME = 0;
+constexpr int ZNP_EVENT_VIEW_CHANGED = 1;
+constexpr int ZNP_EVENT_CRASH = 2;
+constexpr int ZNP_EVENT_REGION_LOADED = 6;
+// Hands a simulator event to the plug-in manager's event entry (the plug-in
+// host, sim/links/ZNP_glue); 1 when no manager is loaded.
 int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2);
-// The loaded plug-in manager's event entry: none until the plug-in loader
-// exists (tests put a recorder here).
+// A recorder that sees every event before the manager (tests put one here).
 extern int (*ZNP_event_manager)(int type, float elapsed, float future0, long future1, long future2);

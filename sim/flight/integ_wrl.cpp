@@ -11,6 +11,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "PUFF_list.h"
+#include "SIM_MAIN_hooks.h"
 #include "Hl_MNW.h"
 #include "hl_string.h"
 #include "integ_wrl_local.h"
@@ -226,8 +227,8 @@ void WRL_restart()
 
 void WORLD_math_in_flight()
 {
-  // A plug-in manager, when there is one, is told here that the world step
-  // begins; none is loaded yet.
+  // The plug-in manager, when there is one, is told that the world step begins.
+  ZNPEventHook(ZNP_EVENT_FRAME, mnw.real_time, 0.0f, 0, 0);
   WRL_clocks();
   WRL_logbook();
   WRL_mag_var();

@@ -13,6 +13,7 @@
 #include "HL_TYPES_region.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_services.h"
+#include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 #include "autopilot.h"
 #include "integ_wrl_local.h"
@@ -204,7 +205,7 @@ void WRL_crash()
     crashed = f.terrain_y_cg > f.dob_y;
   }
   if (!crashed) return;
-  // A plug-in manager, when there is one, is told of the crash here.
+  ZNPEventHook(ZNP_EVENT_CRASH, mnw.real_time, 0.0f, 0, 0);
   if (!stg.reset_on_crash) {
     if (mnw.totl_time > msc.crash_damp_timeout) msc.crash_damp_timeout = mnw.totl_time + 1.0f;
     return;

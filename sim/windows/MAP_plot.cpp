@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "1_terrain.h"
+#include "2_plot_frame_seams.h"
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
 #include "HL_GRAPH_text.h"
@@ -222,7 +223,8 @@ void plot_2d_map(int do_borders)
   glEnd();
   glLineWidth(1);
 
-  for (int q = 0; q < stg.numacf && q < ACF_SLOTS; ++q) {
+  const int shown = std::min(ZNPGetNumberPlanesToHandle(stg.numacf, 0), ACF_SLOTS);
+  for (int q = 0; q < shown; ++q) {
     float x, y;
     MAP_xz_to_pix(flt[q].dob_x, flt[q].dob_z, &x, &y);
     plot_icon(x, y, q == 0 ? 70 : q == stg.cus_acf_to_place ? 71 : 52, 99, q);

@@ -1,7 +1,7 @@
 // The default aircraft as the content generator builds and paints it, loaded
 // as the simulator loads it and drawn by the 3-D pass from three sides: the
 // pictures are kept in the source tree and compared within a small tolerance.
-// ZN_UPDATE_GOLDEN=1 (or a missing picture) writes them anew, to be looked at.
+// ZN_UPDATE_GOLDEN=1 writes them anew, to be looked at; a missing one fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,7 +138,7 @@ protected:
   {
     SHOT_write_png(std::string(name) + ".png", img);  // beside the test, to look at
     const std::string golden = std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png";
-    SHOT_keep_golden(golden, img);
+    if (SHOT_keep_golden(golden, img)) return;
     shot_image kept;
     ASSERT_TRUE(SHOT_read_png(golden, &kept)) << golden;
     EXPECT_LT(SHOT_mean_difference(img, kept), 2.0) << name;

@@ -122,6 +122,7 @@ TEST_F(DialogDisplay, SaveTakesTheTypedNameWithReturn)
   EXPECT_EQ(file, "abcdefghijklmnopqrstuvwxyzabcd");
   EXPECT_EQ(path, fms_folder() + file);
   EXPECT_EQ(mnw.top_win, 0);  // the window open before comes back
+  EXPECT_EQ(return_hit, 0);   // and does not see the Return the dialog took
   EXPECT_EQ(g_done, 0);
 }
 

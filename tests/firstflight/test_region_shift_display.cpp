@@ -13,8 +13,9 @@
 // The run reads back from "Data.out" that the region's origin moved east
 // where the aircraft crossed that line and that the ground under it stayed
 // put through the shift, and from the program's own processor profile in
-// "Error.out" how long, in wall time, the frame with the shift took: the
-// main thread waits there for the region's jobs.
+// "Error.out" that the frame "Data.out" names for the shift did the region's
+// work: the main thread waits there for the region's jobs. How long that
+// takes is the region-load benchmark's matter; the run only prints it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,13 +57,6 @@ constexpr int START_FRAME = 30;      // the default start has settled
 constexpr int AUTOPILOT_FRAME = 60;
 constexpr double FLIGHT_S = 600.0;   // simulated seconds flown after the start
 constexpr double KSBD_LON = -117.24;
-// The longest frame allowed around the shift: the region load's 1 s in the
-// release build; the checked build runs several times slower.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr double SHIFT_FRAME_MAX_S = 4.0;
-#else
-constexpr double SHIFT_FRAME_MAX_S = 1.0;
-#endif
 
 float g_bug_before = 0.0f;  // the heading target the preferences hold
 
@@ -190,55 +184,48 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
     ASSERT_GT(tr.msl[i] - tr.agl[i], 300.0 / 0.3048) << "ground height at " << tr.lon[i];
   EXPECT_EQ(r.error_log.find("Scenery tile"), std::string::npos) << "a tile was cut short or had bad records";
 
-  // The frames in wall time. The start is the frame whose message handling
-  // (the menu command, the tanker and the airliner loaded) took longest; the
-  // region is loaded after the aircraft's step ("plane") and before the
-  // scene's first pass ("scene_math"), so that mark carries the load.
+  // The frames of the program's processor profile, one line each in
+  // "Error.out", with the script's clock step each took. The start is the
+  // frame that waited for the start's message: the last one whose step on the
+  // script's clock spans more than one frame (the alert's frames are not
+  // profiled). From it on every frame is one step of the clock.
   const std::vector<profile_frame> frames = PROFILE_parse(r.error_log);
   ASSERT_GT(frames.size(), 7000u) << r.error_log.substr(0, 2000);
-  // It is sought among the flight's first frames: in a checked run on a
-  // busy machine a frame near the end of the flight once took longer over
-  // its messages, and no frames were left after the "start".
+  const double frame_s = CLOCK_MS * 1e-3;
   size_t start = 0;
-  for (size_t i = 0; i < frames.size() / 10; ++i)
-    if (frames[i].mark("event") > frames[start].mark("event")) start = i;
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].clock_s > 1.5 * frame_s) start = i;
   ASSERT_GT(frames.size() - start, 7000u) << "frames after the start";
-  size_t shift = start + 1;
-  for (size_t i = start + 1; i < frames.size(); ++i)
+  for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
+  // "Data.out" has a row every tenth of a second on the clock, so every other
+  // frame from the start on; a row is written before the frame's own step.
+  // The first row with the new origin therefore names the shift's frame
+  // within a frame or two; of those the one that did the region's work (the
+  // new column of tiles read, its objects and lists made, ahead of the
+  // scene's first pass) is the shift frame.
+  const size_t rows_after = tr.size() - air, frames_after = frames.size() - start;
+  EXPECT_NEAR(static_cast<double>(frames_after), 2.0 * static_cast<double>(rows_after), 4.0)
+      << "a row every other frame";
+  const size_t named = start + 2 * (shift_row - air);
+  ASSERT_LT(named + 2, frames.size());
+  size_t shift = named - 4;
+  for (size_t i = named - 4; i <= named + 2; ++i)
     if (frames[i].mark("scene_math") > frames[shift].mark("scene_math")) shift = i;
-  double longest = 0.0, total = 0.0;
-  size_t other = start + 1;  // the longest frame away from the shift
+  std::vector<double> ordinary;
+  double total = 0.0;
   for (size_t i = start + 1; i < frames.size(); ++i) {
     total += frames[i].wall_s();
-    if (i + 5 >= shift && i <= shift + 5) longest = std::max(longest, frames[i].wall_s());
-    else if (frames[i].wall_s() > frames[other].wall_s()) other = i;
-  }
-  std::string other_marks;
-  for (const auto& m : frames[other].marks)
-    if (m.second > 0.01) other_marks += " " + m.first + " " + std::to_string(m.second);
-  const double frame_s = CLOCK_MS * 1e-3;
-  std::printf("frames after the start: %zu, mean %.1f ms of wall time; the shift in frame %zu (%.1f simulated s): "
-              "%.3f s, of it the region load %.3f s; longest frame within five of it %.3f s; elsewhere frame %zu, "
-              "%.3f s:%s\n",
-              frames.size() - start - 1, 1e3 * total / static_cast<double>(frames.size() - start - 1), shift - start,
-              static_cast<double>(shift - start) * frame_s, frames[shift].wall_s(), frames[shift].mark("scene_math"),
-              longest, other - start, frames[other].wall_s(), other_marks.c_str());
-  // The longest such frame is the one "Data.out" shows the shift in. The
-  // frame count runs a few seconds ahead of the simulated time: the measured
-  // frame period the flight steps with is smoothed over ten frames, and
-  // comes up to the script's step only after the start.
-  EXPECT_NEAR(static_cast<double>(shift - start) * frame_s, tr.t[shift_row] - t0, 10.0);
-  // Each frame after the start is one step of the script's clock.
-  for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
-  EXPECT_LT(longest, SHIFT_FRAME_MAX_S);
-  // The shift frame did the region's work (the new column of tiles read,
-  // its objects and lists made): its load mark is far above the same mark
-  // in an ordinary frame.
-  std::vector<double> ordinary;
-  for (size_t i = start + 1; i < frames.size(); ++i)
     if (i != shift) ordinary.push_back(frames[i].mark("scene_math"));
+  }
   std::nth_element(ordinary.begin(), ordinary.begin() + ordinary.size() / 2, ordinary.end());
-  EXPECT_GT(frames[shift].mark("scene_math"), 20.0 * ordinary[ordinary.size() / 2]);
+  const double usual = ordinary[ordinary.size() / 2];
+  std::printf("frames after the start: %zu, mean %.1f ms of wall time; the shift in frame %zu (%.1f simulated s, "
+              "row %zu of \"Data.out\"): %.3f s, of it the region load %.3f s against %.4f s in the usual frame\n",
+              frames_after - 1, 1e3 * total / static_cast<double>(frames_after - 1), shift - start,
+              static_cast<double>(shift - start) * frame_s, shift_row - air, frames[shift].wall_s(),
+              frames[shift].mark("scene_math"), usual);
+  // The shift frame did the region's work in that frame, not later.
+  EXPECT_GT(frames[shift].mark("scene_math"), 20.0 * usual);
 }
 
 // The same track driven straight through the region code in this process,
@@ -295,10 +282,8 @@ TEST_F(RegionShiftSceneDisplay, MovedEastAt250KnotsReadsTheNewTiles)
               longest, env.lat_sou, env.lon_wes, lat, lon);
   ASSERT_GE(shifts, 1) << "no shift in ten minutes";
   EXPECT_GT(env.lon_wes, lon_wes0);
-  // The debug build with its checks is several times slower than the
-  // release build, whose figure the closing note gives against the 1 s
-  // region load.
-  EXPECT_LT(longest, 20.0);
+  // How long the shift takes is printed above for a look; the region-load
+  // benchmark measures it.
 
   // The new tiles are there: the aircraft is inside the region, over land
   // (the Mojave, 300 m and more above the sea), and the scene draws it.

@@ -69,24 +69,36 @@ protected:
   float q_S(float v, int el = 0) const { return veh[0].s[AERO_PART][el] * v * v * AERO_RHO * 0.5f; }
 };
 
+// The coefficients hold along and across the element's own flow; the force
+// comes back along and across the caller's direction, del_dir away. Quarter
+// turns swap lift and drag outright; any turn keeps the force's size, and
+// turning the result back by del_dir gives the coefficients again.
 TEST_F(AeroElement, ForceIsCoefficientTimesDynamicPressureTurnedByTheFlowDirection)
 {
   const float v = 60.0f;
   veh[0].mac[AERO_PART][0] = 1.5f;
   const coeffs c = subsonic(5.0f, v / AERO_SOUND_MSC, 0.6f + 0.2f * 0.05f);
-  const float d_cases[] = {0.0f, 30.0f, 90.0f, -20.0f};
-  for (const float d : d_cases) {
-    const result r = force(5.0f, v, d);
-    const float dr = d * 3.14159265f / 180.0f;
-    EXPECT_NEAR(r.cl, c.cl, 1e-5f) << d;  // the coefficient before the turn
-    EXPECT_NEAR(r.lift, (c.cl * std::cos(dr) + c.cd * std::sin(dr)) * q_S(v), 1e-3f * q_S(v)) << d;
-    EXPECT_NEAR(r.drag, (c.cd * std::cos(dr) - c.cl * std::sin(dr)) * q_S(v), 1e-3f * q_S(v)) << d;
-    EXPECT_NEAR(r.momt, c.cm * q_S(v) * 1.5f, 1e-3f * q_S(v)) << d;
+  ASSERT_GT(c.cl, 5.0f * c.cd) << "lift and drag told apart";
+  const float qS = q_S(v);
+  const struct {
+    float d, lift, drag;  // in coefficients
+  } quarters[] = {
+      {0.0f, c.cl, c.cd}, {90.0f, c.cd, -c.cl}, {-90.0f, -c.cd, c.cl}, {180.0f, -c.cl, -c.cd}};
+  for (const auto& q : quarters) {
+    const result r = force(5.0f, v, q.d);
+    EXPECT_NEAR(r.cl, c.cl, 1e-5f) << q.d;  // the coefficient before the turn
+    EXPECT_NEAR(r.lift, q.lift * qS, 1e-3f * qS) << q.d;
+    EXPECT_NEAR(r.drag, q.drag * qS, 1e-3f * qS) << q.d;
+    EXPECT_NEAR(r.momt, c.cm * qS * 1.5f, 1e-3f * qS) << q.d;
   }
-  // At 90 degrees the drag coefficient is the lift and minus the lift the drag.
-  const result quarter = force(5.0f, v, 90.0f);
-  EXPECT_NEAR(quarter.lift, c.cd * q_S(v), 1e-3f);
-  EXPECT_NEAR(quarter.drag, -c.cl * q_S(v), 1e-3f);
+  for (const float d : {30.0f, -20.0f, 135.0f}) {
+    const result r = force(5.0f, v, d);
+    const double back = -d * 3.14159265358979 / 180.0;
+    EXPECT_NEAR(std::hypot(r.lift, r.drag), std::hypot(c.cl, c.cd) * qS, 1e-3f * qS) << d;
+    EXPECT_NEAR(r.lift * std::cos(back) + r.drag * std::sin(back), c.cl * qS, 1e-3f * qS) << d;
+    EXPECT_NEAR(r.drag * std::cos(back) - r.lift * std::sin(back), c.cd * qS, 1e-3f * qS) << d;
+    EXPECT_NEAR(r.momt, c.cm * qS * 1.5f, 1e-3f * qS) << d;
+  }
 }
 
 TEST_F(AeroElement, AtRestTheForcesVanishButTheCoefficientRemains)

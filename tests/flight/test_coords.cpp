@@ -10,43 +10,8 @@ namespace {
 
 using CoordTest = FlightTest;
 
-TEST_F(CoordTest, KnownPointsOnEarth)
-{
-  env.lat_sou = -1;
-  env.lon_wes = -2;  // reference point at latitude 0, longitude -0.5
-  struct Case {
-    double lat, lon, ele;
-    double x, y, z;
-  } cases[] = {
-      {0, -0.5, 0, 0, 0, 0},
-      {0, -0.5, 1000, 0, 1000, 0},
-      {0, 0.5, 0, 111313.98, -971.42, 0},
-      {1, -0.5, 0, 0, -971.42, -111313.98},
-  };
-  for (const Case& c : cases) {
-    double x, y, z;
-    xdob_xyz_with_latlonel(&x, &y, &z, c.lat, c.lon, c.ele);
-    EXPECT_NEAR(x, c.x, 0.01) << c.lat << " " << c.lon;
-    EXPECT_NEAR(y, c.y, 0.01) << c.lat << " " << c.lon;
-    EXPECT_NEAR(z, c.z, 0.01) << c.lat << " " << c.lon;
-  }
-}
-
-TEST_F(CoordTest, RegionAstrideTheDateLine)
-{
-  env.lat_sou = 10;
-  env.lon_wes = 179;  // reference point at latitude 11, longitude 180.5
-  double x, y, z;
-  xdob_xyz_with_latlonel(&x, &y, &z, 11, -179.5, 0);
-  EXPECT_NEAR(x, 0, 1e-6);
-  EXPECT_NEAR(y, 0, 1e-6);
-  EXPECT_NEAR(z, 0, 1e-6);
-  double lat, lon, ele;
-  xdob_latlonel_with_xyz(&lat, &lon, &ele, 0, 0, 0);
-  EXPECT_NEAR(lat, 11, 1e-9);
-  EXPECT_NEAR(lon, -179.5, 1e-9);
-  EXPECT_NEAR(ele, 0, 1e-6);
-}
+// Known points, the origin astride the date line included, are one table
+// with the region's own coordinates in the scenery data tests.
 
 TEST_F(CoordTest, RoundTripOnBothPlanets)
 {

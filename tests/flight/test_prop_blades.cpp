@@ -10,20 +10,30 @@
 
 namespace {
 
+// Each call moves the wash a tenth of a second's share (the frame period
+// over a 1 s lag) of the way toward the momentum value T / (rho A |V|), V the
+// flow through the disc counting the wash, held at 1 m/s or more either way.
+// The values are worked by hand.
 TEST_F(PropTest, InducedVelocityLagsTowardTheMomentumValueWithTheFlowHeldAwayFromZero)
 {
   con.lcl_r_met = 1.0f;
+  mnw.prd_FM = 0.1f;
   struct Case {
-    float now, t, s, vgeo, v_used;
+    float now, t, s, vgeo, next;
   } cases[] = {
-      {2.0f, 400.0f, 4.0f, 10.0f, 12.0f},   // plain
-      {0.3f, 100.0f, 2.0f, 0.2f, 1.0f},     // 0.5 m/s through the disc counts as 1
-      {0.3f, 100.0f, 2.0f, -0.5f, -1.0f},   // -0.2 m/s counts as -1
-      {-3.0f, -60.0f, 3.0f, -5.0f, -8.0f},  // reverse flow and thrust
+      {2.0f, 400.0f, 4.0f, 10.0f, 2.633333f},  // 0.1 x 400 / (4 x 12) + 0.9 x 2
+      {0.3f, 100.0f, 2.0f, 0.2f, 5.27f},       // 0.5 m/s through the disc counts as 1: 0.1 x 50 + 0.27
+      {0.3f, 100.0f, 2.0f, -0.5f, 5.27f},      // -0.2 m/s counts as -1, and the size of it is taken
+      {-3.0f, -60.0f, 3.0f, -5.0f, -2.95f},    // reverse flow and thrust: 0.1 x -60 / (3 x 8) - 2.7
   };
-  for (const Case& c : cases) {
-    const float term = c.t / (c.s * 1.0f * std::fabs(c.v_used));
-    EXPECT_FLOAT_EQ(get_dv_total(c.now, c.t, c.s, c.vgeo), term * mnw.prd_FM + c.now * (1 - mnw.prd_FM)) << c.vgeo;
+  for (const Case& c : cases) EXPECT_NEAR(get_dv_total(c.now, c.t, c.s, c.vgeo), c.next, 1e-5f) << c.vgeo;
+
+  // Held, the wash settles where the momentum balance holds:
+  // T = rho A (V + dv) dv, dv = (sqrt(V^2 + 4 T / (rho A)) - V) / 2.
+  for (float vgeo : {0.0f, 10.0f, 40.0f}) {
+    float dv = 0.0f;
+    for (int k = 0; k < 400; ++k) dv = get_dv_total(dv, 400.0f, 4.0f, vgeo);
+    EXPECT_NEAR(dv, 0.5f * (std::sqrt(vgeo * vgeo + 400.0f) - vgeo), 1e-3f) << vgeo;
   }
 }
 

@@ -4,6 +4,8 @@
 // unattended run it is answered as soon as it is up.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -102,6 +104,49 @@ TEST_F(AlertsDisplay, TheButtonDismissesLikeReturn)
   script("2 move " + press + "\n3 ldown\n4 lup\n");
   __MACIBM_alert(0, "Click me", "", "", "", ALERT_MESSAGE, "FUNCT", 3);
   EXPECT_EQ(mnw.top_win, 0);
+}
+
+// What the shared screen sends a window between a scripted move and its
+// click: other windows opening and closing over it repaint it and move the
+// system's pointer across it. Put in the frame of the scripted press (the key
+// 'E' comes first in that frame), neither takes the press from the alert:
+// its button closes it there, long before the Return that ends the script.
+void screen_traffic_on_e(int kind, int value)
+{
+  if (kind != KEY_KIND_CHAR || value != 'e') return;
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 5;
+  e.motion.y = 5;
+  EXPECT_EQ(SDL_PushEvent(&e), 1);
+  // Two: the first may be taken for the report of the window's own showing.
+  for (int k = 0; k < 2; ++k) {
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_EQ(SDL_PushEvent(&e), 1);
+  }
+}
+
+TEST_F(AlertsDisplay, TheButtonTakesTheScriptedPressWhatTheScreenSendsBetween)
+{
+  app_hooks.handlekey = screen_traffic_on_e;
+  const btn_box ok = BTN_action_box(200, 18, 60);
+  const std::string press = at((ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
+  for (const char* frames : {"2 move P\n3 keydown 0x45\n3 ldown\n4 lup\n", "2 move P\n2 keydown 0x45\n3 ldown\n4 lup\n"}) {
+    SCOPED_TRACE(frames);
+    std::string lines = frames;
+    lines.replace(lines.find('P'), 1, press);
+    script(lines + "60 keydown 0x0D\n");
+    __MACIBM_alert(0, "Click me", "", "", "", ALERT_MESSAGE, "FUNCT", 5);
+    EXPECT_EQ(mnw.top_win, 0);
+    int return_to_come = 0;
+    PLAT_msg m{};
+    for (int peek = 0; peek < 80 && !return_to_come; ++peek)
+      return_to_come = PLAT_peek_message(&m) && m.msg == PLAT_WM_KEYDOWN && m.wparam == PLAT_VK_RETURN;
+    EXPECT_TRUE(return_to_come) << "the alert waited for the script's Return: the press did not reach its button";
+    PLAT_clear_messages();
+  }
 }
 
 TEST_F(AlertsDisplay, TheLanguageChooserSetsTheLanguage)

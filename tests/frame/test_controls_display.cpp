@@ -7,6 +7,7 @@
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
 #include "Hl_MNW_menus.h"
+#include "screen_shots.h"
 #include "widget_display.h"
 
 namespace {
@@ -240,6 +241,7 @@ TEST_F(ControlsDisplay, AllControlsDrawn)
   int tab = 1, check = 1, radio = 2, sel = 1;
   std::string text = "Cessna", file = "Untitled.FMS", path;
   mouse(-100, -100);
+  stl.win_name = "Controls";  // the title is the picture's own, whatever texts other tests left
   begin_frame();
   BTN_tab(0, 0, &tab, "General");
   BTN_tab(1, 0, &tab, "Engines");
@@ -256,6 +258,9 @@ TEST_F(ControlsDisplay, AllControlsDrawn)
   unsigned char rgb[3];
   pixel(60, 204, rgb);
   EXPECT_GT(rgb[0] + rgb[1] + rgb[2], 0);
+  // Every control as it was looked at and kept: one left blank, or drawn out
+  // of its place, changes far more than the few bytes allowed.
+  SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/controls.png", SHOT_grab(1024, 768), 20000);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(__FILE__).parent_path() / "golden" / "frames_window.png";
+const fs::path kGolden = fs::path(ZN_TEST_SOURCE_DIR) / "golden" / "frames_window.png";
 
 class FramesDisplay : public BitmapTest {
 protected:
@@ -71,11 +71,13 @@ TEST_F(FramesDisplay, TitledWindowWithTextMatchesItsGoldenImage)
   const test_image got = read_back(80, 80, 440, 260);
   const fs::path actual = fs::current_path() / "frames_window_actual.png";
   write_png(actual.string(), got);
-  if (std::getenv("ZN_UPDATE_GOLDEN") || !fs::exists(kGolden)) {
+  if (std::getenv("ZN_UPDATE_GOLDEN")) {
     fs::create_directories(kGolden.parent_path());
     write_png(kGolden.string(), got);
     GTEST_SKIP() << "golden image written to " << kGolden << "; look at it and keep it";
   }
+  ASSERT_TRUE(fs::exists(kGolden)) << "no golden image " << kGolden << "; look at " << actual
+                                   << " and make it with ZN_UPDATE_GOLDEN=1";
   test_image want;
   ASSERT_TRUE(read_png_rgba(kGolden.string(), &want));
   ASSERT_EQ(want.w, got.w);

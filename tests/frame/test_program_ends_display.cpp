@@ -23,6 +23,13 @@ constexpr ProgramCase kPrograms[] = {
     {"Radedez", 302, nullptr},
 };
 
+// The briefing program starts only with weather to brief from: a (here
+// empty) weather-report file.
+void give_weather_source(const Install& in, const std::string& program)
+{
+  if (program == "Radedez") in.write("metar.rwx", "");
+}
+
 // A preference file from an earlier run that a normal end must replace.
 const std::string kOldRes = "I\n760 version\n1024 768 32 1 0 1 0.05 0.05\n";
 
@@ -49,6 +56,7 @@ TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
     SCOPED_TRACE(w.how);
     Install in;
     ASSERT_TRUE(in.make(p.program, true));
+    give_weather_source(in, p.program);
     in.write(kRes, kOldRes);
     const RunResult r = in.run(w.script);
     EXPECT_EQ(r.exit_status, 0) << r.std_err;
@@ -83,6 +91,7 @@ TEST_P(ProgramSignalDisplay, EndsTheProgramAsAWindowCloseDoes)
   ASSERT_NE(p, nullptr);
   Install in;
   ASSERT_TRUE(in.make(c.program, true));
+  give_weather_source(in, c.program);
   in.write(kRes, kOldRes);
   const RunResult r = in.run_signalled(c.signal);
   EXPECT_EQ(r.exit_status, 0) << r.std_err;
@@ -102,6 +111,7 @@ TEST(ProgramEndsDisplay, RadedezLeavesTheSimulatorsPreferencesAlone)
 {
   Install in;
   ASSERT_TRUE(in.make("Radedez", true));
+  give_weather_source(in, "Radedez");
   const std::string sim_prefs(9942, '\x5a');
   in.write("Resources/Preferences/Orvane 7 Zephon.prf", sim_prefs);
   const RunResult r = in.run("30 menu 302\n");

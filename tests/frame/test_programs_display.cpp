@@ -34,6 +34,8 @@ TEST(ProgramsDisplay, EveryProgramEndsWhenItsWindowCloses)
     SCOPED_TRACE(program);
     Install in;
     ASSERT_TRUE(in.make(program, true)) << "missing from the install folder";
+    // The briefing program starts only with weather to brief from.
+    if (std::string(program) == "Radedez") in.write("metar.rwx", "");
     const RunResult r = in.run("30 close\n");
     EXPECT_EQ(r.exit_status, 0) << r.std_err;
     EXPECT_NE(r.error_log.find("OpenGL Situation:"), std::string::npos);

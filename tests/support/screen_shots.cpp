@@ -84,7 +84,16 @@ double SHOT_mean_difference(const shot_image& a, const shot_image& b)
 
 bool SHOT_keep_golden(const std::string& golden, const shot_image& got)
 {
-  if (!std::getenv("ZN_UPDATE_GOLDEN") && std::filesystem::exists(golden)) return false;
+  if (!std::getenv("ZN_UPDATE_GOLDEN")) {
+    if (std::filesystem::exists(golden)) return false;
+    // Nothing to compare with is a failure: a new golden picture is made on
+    // purpose, and looked at, never taken silently from a run.
+    const std::string here = std::filesystem::path(golden).filename().string();
+    SHOT_write_png(here, got);
+    ADD_FAILURE() << "no golden picture " << golden << "; this run's picture is " << here
+                  << " beside the test: look at it, then make the golden one with ZN_UPDATE_GOLDEN=1";
+    return true;
+  }
   std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
   EXPECT_TRUE(SHOT_write_png(golden, got)) << golden;
   return true;

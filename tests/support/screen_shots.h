@@ -24,9 +24,10 @@ bool SHOT_read_png(const std::string& path, shot_image* img);
 // sizes differ.
 double SHOT_mean_difference(const shot_image& a, const shot_image& b);
 
-// Golden pictures kept in the source tree. With ZN_UPDATE_GOLDEN set, or no
-// golden picture at that path yet, the picture becomes the golden one and
-// the answer is true: there is nothing to compare it with.
+// Golden pictures kept in the source tree. With ZN_UPDATE_GOLDEN set the
+// picture becomes the golden one and the answer is true: there is nothing to
+// compare it with. Without it a missing golden picture fails the test (the
+// answer is true as well), and the picture is left beside the test.
 bool SHOT_keep_golden(const std::string& golden, const shot_image& got);
 // The test's check against a golden picture (kept first as above): fewer
 // than one colour byte in per may be more than 6 apart (rasterisers differ

@@ -53,8 +53,8 @@ int ksbd_index()
 }
 
 // Compares the picture with the golden one of that name: fewer than one colour
-// channel in `per` may be more than 6 apart. With ZN_UPDATE_GOLDEN set, or
-// no golden yet, the picture becomes the golden one.
+// channel in `per` may be more than 6 apart. With ZN_UPDATE_GOLDEN set the
+// picture becomes the golden one; a missing golden one fails the test.
 void expect_golden(const shot_image& got, const char* name, int per)
 {
   SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / name).string(), got, per);

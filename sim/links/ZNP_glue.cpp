@@ -1,0 +1,230 @@
+#include "ZNP_glue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "2_plot_frame_seams.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW_services.h"
+#include "INITNAV_region.h"
+#include "SCN_trace.h"
+#include "SIM_MAIN_hooks.h"
+#include "plat_dll.h"
+
+char gBuildInfoStringSim[256];
+char gBuildInfoStringZNLM[256];
+
+namespace {
+
+void* znlmDLL = nullptr;
+void* widgetDLL = nullptr;
+
+ZNLMInitializePlugins_f znlmInitializePlugins = nullptr;
+ZNLMShutdownPlugins_f znlmShutdownPlugins = nullptr;
+ZNLMDoDrawingHook_f znlmDoDrawingHook = nullptr;
+ZNLMMouseClickHook_f znlmMouseClickHook = nullptr;
+ZNLMKeyPressHook_f znlmKeyPressHook = nullptr;
+ZNLMEventHook_f znlmEventHook = nullptr;
+ZNLMCameraHook_f znlmCameraHook = nullptr;
+ZNLMRegisterDataAccessor_f znlmRegisterDataAccessor = nullptr;
+ZNLMUnregisterDataAccessor_f znlmUnregisterDataAccessor = nullptr;
+ZNLMMenuHook_f znlmMenuHook = nullptr;
+ZNLMCheckMenuHook_f znlmCheckMenuHook = nullptr;
+ZNLMMenuItemEnabled_f znlmMenuItemEnabled = nullptr;
+ZNLMGetNumberPlanesToHandle_f znlmGetNumberPlanesToHandle = nullptr;
+ZNLMUpdatePlaneNameAndPath_f znlmUpdatePlaneNameAndPath = nullptr;
+
+ZNLMHooks znlmHooks;
+int hasMouse = 0;
+
+// Menu-bar line of the frame's design space.
+float menu_bar_line() { return mnw.y_off + 750.0f; }
+
+template <class F>
+void find_entry(F* entry, const char* name)
+{
+  *entry = reinterpret_cast<F>(ZNFindSymbol(znlmDLL, name));
+}
+
+// The install folder's plugins folder in the platform's form.
+std::string plugins_file(const std::string& system_path, const char* file)
+{
+  std::string path = system_path + "Resources:plugins:" + file;
+  for (char& c : path)
+    if (c == ':') c = '/';
+  return path;
+}
+
+}  // namespace
+
+void* ZNLoadDLL(const char* inName) { return PLAT_dll_load(inName); }
+void ZNUnloadDLL(void* inDLL) { PLAT_dll_unload(inDLL); }
+void* ZNFindSymbol(void* inDLL, const char* inSymbol) { return PLAT_dll_symbol(inDLL, inSymbol); }
+
+int ZNP_has_mouse() { return hasMouse; }
+const ZNLMHooks& ZNP_hooks() { return znlmHooks; }
+
+void ZNP_refuse(const char* service, const char* what, long value)
+{
+  static std::set<std::string> told;
+  if (!told.insert(service).second) return;
+  xer << "Plug-in call refused: " << service << " with " << what << " " << value << " outside its table.\n";
+  xer.flush();
+}
+
+void ZNPInitializePlugins(char* inOrvaneFolderPath)
+{
+  REGION_loaded_hook = [] { ZNPEventHook(ZNP_EVENT_REGION_LOADED, mnw.real_time, 0.0f, 0, 0); };
+  plg.disable_draw_cockpit_object = 0;
+  plg.disable_twosided_fuselage = 0;
+  std::snprintf(gBuildInfoStringSim, sizeof(gBuildInfoStringSim), "%s %s", __DATE__, __TIME__);
+
+  // The manager is looked for in the install folder only. The path is not
+  // held to the 500-character fields: an install however deep loads it.
+  znlmDLL = ZNLoadDLL(plugins_file(app_path, "ZNLM.dll").c_str());
+  if (!znlmDLL) return;
+
+  find_entry(&znlmInitializePlugins, "ZNLMInitializePlugins");
+  find_entry(&znlmShutdownPlugins, "ZNLMShutdownPlugins");
+  find_entry(&znlmDoDrawingHook, "ZNLMDoDrawingHook");
+  find_entry(&znlmMouseClickHook, "ZNLMMouseClickHook");
+  find_entry(&znlmKeyPressHook, "ZNLMKeyPressHook");
+  find_entry(&znlmEventHook, "ZNLMEventHook");
+  find_entry(&znlmCameraHook, "ZNLMCameraHook");
+  find_entry(&znlmRegisterDataAccessor, "ZNLMRegisterDataAccessor");
+  find_entry(&znlmUnregisterDataAccessor, "ZNLMUnregisterDataAccessor");
+  find_entry(&znlmMenuHook, "ZNLMMenuHook");
+  find_entry(&znlmCheckMenuHook, "ZNLMCheckMenuHook");
+  find_entry(&znlmMenuItemEnabled, "ZNLMMenuItemEnabled");
+  find_entry(&znlmGetNumberPlanesToHandle, "ZNLMGetNumberPlanesToHandle");
+  find_entry(&znlmUpdatePlaneNameAndPath, "ZNLMUpdatePlaneNameAndPath");
+
+  // The widget library only has to be resident for the manager.
+  widgetDLL = ZNLoadDLL(plugins_file(app_path, "ZNWidgets.dll").c_str());
+
+  if (!znlmInitializePlugins) return;
+  std::memset(&znlmHooks, 0, sizeof(znlmHooks));
+  znlmHooks.version = 2;
+  znlmHooks.structSize = static_cast<int32_t>(sizeof(ZNLMHooks));
+  ZNP_fill_hooks(&znlmHooks);
+  if (znlmRegisterDataAccessor) RegisterDataAccessors(znlmRegisterDataAccessor);
+  znlmInitializePlugins(inOrvaneFolderPath, &znlmHooks);
+}
+
+void ZNPShutdownPlugins()
+{
+  if (znlmShutdownPlugins) znlmShutdownPlugins();
+  ZNUnloadDLL(znlmDLL);
+  ZNUnloadDLL(widgetDLL);
+  // Nothing calls a hook after this; the entries are gone with the library.
+  znlmDLL = widgetDLL = nullptr;
+  znlmInitializePlugins = nullptr;
+  znlmShutdownPlugins = nullptr;
+  znlmDoDrawingHook = nullptr;
+  znlmMouseClickHook = nullptr;
+  znlmKeyPressHook = nullptr;
+  znlmEventHook = nullptr;
+  znlmCameraHook = nullptr;
+  znlmRegisterDataAccessor = nullptr;
+  znlmUnregisterDataAccessor = nullptr;
+  znlmMenuHook = nullptr;
+  znlmCheckMenuHook = nullptr;
+  znlmMenuItemEnabled = nullptr;
+  znlmGetNumberPlanesToHandle = nullptr;
+  znlmUpdatePlaneNameAndPath = nullptr;
+}
+
+int ZNPDoDrawingHook(int phase)
+{
+  static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",
+                                      "phase_5",  "phase_6",  "phase_7",  "phase_8",  "phase_9",
+                                      "phase_10", "phase_11", "phase_12", "phase_13", "phase_14",
+                                      "phase_15", "phase_16", "phase_17", "phase_18"};
+  if (phase >= 0 && phase <= 18) scn_step(names[phase]);
+  if (!znlmDoDrawingHook || mnw.top_win) return 1;
+  return znlmDoDrawingHook(phase);
+}
+
+int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown)
+{
+  if (!znlmMouseClickHook || mnw.top_win) return 1;
+  if (static_cast<float>(inMouseY) > menu_bar_line()) {
+    if (!hasMouse) return 1;  // the click belongs to the menu bar
+    inMouseY = static_cast<int>(menu_bar_line());
+  }
+  if (mnw.menu_up >= 0 && mnw.menu_up < MENU_MAX) {
+    const int m = mnw.menu_up;
+    int left = 9999, bottom = 9999, right = 0, top = 0;
+    for (int i = 0; i < ITEM_MAX; ++i) {
+      if (stl.item_name[m][i].empty()) continue;
+      left = std::min(left, static_cast<int>(mnw.itemx1[m][i]));
+      right = std::max(right, static_cast<int>(mnw.itemx2[m][i]));
+      bottom = std::min(bottom, static_cast<int>(mnw.itemy1[m][i]));
+      top = std::max(top, static_cast<int>(mnw.itemy2[m][i]));
+    }
+    if (inMouseX >= left && inMouseX <= right && inMouseY >= bottom && inMouseY <= top) return 1;
+  }
+  const int r = znlmMouseClickHook(inMouseX, inMouseY, inDown);
+  hasMouse = inDown ? (r == 0) : 0;
+  return r;
+}
+
+int ZNPKeyPressHook(long inEventCode, long inParam1, long inParam2)
+{
+  if (!znlmKeyPressHook || mnw.top_win) return 1;
+  return znlmKeyPressHook(static_cast<int32_t>(inEventCode), static_cast<int32_t>(inParam1),
+                          static_cast<int32_t>(inParam2));
+}
+
+int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)
+{
+  if (ZNP_event_manager) ZNP_event_manager(inEventType, inElapsedTime, inFuture0, inFuture1, inFuture2);
+  if (!znlmEventHook) return 1;
+  return znlmEventHook(inEventType, inElapsedTime, inFuture0, static_cast<int32_t>(inFuture1),
+                       static_cast<int32_t>(inFuture2));
+}
+
+int ZNPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom)
+{
+  if (!znlmCameraHook) return 1;
+  const int r = znlmCameraHook(x, y, z, the, psi, phi, zoom);
+  if (r == 0) {
+    ren.cock_the = 0.0f;
+    ren.cock_psi = 0.0f;
+  }
+  return r;
+}
+
+int ZNPHandleMenu(int inCode) { return znlmMenuHook ? znlmMenuHook(inCode) : 1; }
+
+int ZNPCheckMenu(int menuIndex, int itemIndex, int* outChecked)
+{
+  return znlmCheckMenuHook ? znlmCheckMenuHook(menuIndex, itemIndex, outChecked) : 1;
+}
+
+int ZNPMenuItemEnabled(int menuIndex, int itemIndex)
+{
+  return znlmMenuItemEnabled ? znlmMenuItemEnabled(menuIndex, itemIndex) : 1;
+}
+
+int ZNPGetNumberPlanesToHandle(int numacf, int loading)
+{
+  return znlmGetNumberPlanesToHandle ? znlmGetNumberPlanesToHandle(numacf, loading) : numacf;
+}
+
+void ZNPUpdatePlaneNameAndPath(int inPlaneIndex, char* outPlaneName, char* outPlanePath)
+{
+  if (!znlmUpdatePlaneNameAndPath || !outPlaneName || !outPlanePath) return;
+  // The manager writes into copies; a text that does not end inside its
+  // 500 characters is not taken back.
+  char name[ZNLM_PATH_MAX], path[ZNLM_PATH_MAX];
+  std::memcpy(name, outPlaneName, sizeof(name));
+  std::memcpy(path, outPlanePath, sizeof(path));
+  name[ZNLM_PATH_MAX - 1] = path[ZNLM_PATH_MAX - 1] = 0;
+  znlmUpdatePlaneNameAndPath(inPlaneIndex, name, path);
+  if (std::memchr(name, 0, sizeof(name))) std::memcpy(outPlaneName, name, sizeof(name));
+  if (std::memchr(path, 0, sizeof(path))) std::memcpy(outPlanePath, path, sizeof(path));
+}

@@ -1,0 +1,198 @@
+/* A plug-in manager of our own, and the example for authors of one: the
+ * fourteen entries the simulator looks up, in C. It writes one line per call
+ * to the file named by ZNLM_TEST_LOG (when set) and to its own memory, and
+ * answers as told by ZNLMTest_set. Built without ZNLM_TEST_NO_INIT it takes
+ * the service table; with it, it lacks the initialise entry. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "ZNLM_interface.h"
+
+#define EXPORT __attribute__((visibility("default")))
+
+enum { LOG_MAX = 1 << 20 };
+static char g_log[LOG_MAX];
+static size_t g_len;
+static ZNLMHooks* g_hooks;
+static int g_registered;
+static int g_answer_phase[19];
+static int g_answer_mouse = 1, g_answer_key = 1, g_answer_camera = 1, g_answer_menu = 1, g_planes = -1;
+static const char* g_new_name;
+static int g_unterminated_name;
+static void (*g_in_hook)(ZNLMHooks* hooks, int where);
+
+static void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+#include <stdarg.h>
+static void note(const char* fmt, ...)
+{
+  char line[600];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(line, sizeof line, fmt, ap);
+  va_end(ap);
+  size_t n = strlen(line);
+  if (g_len + n + 1 < LOG_MAX) {
+    memcpy(g_log + g_len, line, n);
+    g_len += n;
+    g_log[g_len++] = '\n';
+    g_log[g_len] = 0;
+  }
+  const char* path = getenv("ZNLM_TEST_LOG");
+  if (path) {
+    FILE* f = fopen(path, "a");
+    if (f) {
+      fprintf(f, "%s\n", line);
+      fclose(f);
+    }
+  }
+}
+
+/* Control from the tests that load this library into their own process. */
+EXPORT const char* ZNLMTest_log(void) { return g_log; }
+EXPORT ZNLMHooks* ZNLMTest_hooks(void) { return g_hooks; }
+EXPORT int ZNLMTest_registered(void) { return g_registered; }
+EXPORT void ZNLMTest_reset(void)
+{
+  g_len = 0;
+  g_log[0] = 0;
+  g_registered = 0;
+  for (int k = 0; k < 19; ++k) g_answer_phase[k] = 1;
+  g_answer_mouse = g_answer_key = g_answer_camera = g_answer_menu = 1;
+  g_planes = -1;
+  g_new_name = NULL;
+  g_unterminated_name = 0;
+  g_in_hook = NULL;
+}
+EXPORT void ZNLMTest_set(const char* what, int value)
+{
+  if (!strcmp(what, "mouse")) g_answer_mouse = value;
+  if (!strcmp(what, "key")) g_answer_key = value;
+  if (!strcmp(what, "camera")) g_answer_camera = value;
+  if (!strcmp(what, "menu")) g_answer_menu = value;
+  if (!strcmp(what, "planes")) g_planes = value;
+  if (!strcmp(what, "unterminated_name")) g_unterminated_name = value;
+  if (!strncmp(what, "phase", 5)) {
+    int k = atoi(what + 5);
+    if (k >= 0 && k < 19) g_answer_phase[k] = value;
+  }
+}
+EXPORT void ZNLMTest_rename(const char* name) { g_new_name = name; }
+/* A test's code run inside the next drawing hook, with the table. */
+EXPORT void ZNLMTest_in_hook(void (*f)(ZNLMHooks*, int)) { g_in_hook = f; }
+
+#ifndef ZNLM_TEST_NO_INIT
+EXPORT int ZNLMInitializePlugins(char* systemPath, ZNLMHooks* hooks)
+{
+  g_hooks = hooks;
+  note("init %s version=%d size=%d registered=%d", systemPath, (int)hooks->version, (int)hooks->structSize,
+       g_registered);
+  char line[] = "Test manager initialised.\n";
+  hooks->ZNLMDebugString_f(line);
+  return 1;
+}
+#endif
+
+EXPORT void ZNLMShutdownPlugins(void) { note("shutdown"); }
+
+EXPORT int ZNLMDoDrawingHook(int phase)
+{
+  note("phase %d", phase);
+  if (g_in_hook && g_hooks) {
+    void (*f)(ZNLMHooks*, int) = g_in_hook;
+    g_in_hook = NULL;
+    f(g_hooks, phase);
+  }
+  return phase >= 0 && phase < 19 ? g_answer_phase[phase] : 1;
+}
+
+EXPORT int ZNLMMouseClickHook(int x, int y, int down)
+{
+  note("mouse %d %d %d", x, y, down);
+  return g_answer_mouse;
+}
+
+EXPORT int ZNLMKeyPressHook(int32_t code, int32_t p1, int32_t p2)
+{
+  note("key %d %d %d", (int)code, (int)p1, (int)p2);
+  return g_answer_key;
+}
+
+EXPORT int ZNLMEventHook(int type, float elapsed, float future0, int32_t future1, int32_t future2)
+{
+  note("event %d %d %d %d", type, (int)(future0 * 1000), (int)future1, (int)future2);
+  (void)elapsed;
+  return 1;
+}
+
+EXPORT int ZNLMCameraHook(float* x, float* y, float* z, float* pitch, float* heading, float* roll, float* zoom)
+{
+  note("camera");
+  if (!g_answer_camera) {
+    *x = 100.0f;
+    *y = 200.0f;
+    *z = 300.0f;
+    *pitch = 5.0f;
+    *heading = 90.0f;
+    *roll = 0.0f;
+    *zoom = 1.0f;
+  }
+  return g_answer_camera;
+}
+
+EXPORT int ZNLMRegisterDataAccessor(char* name, int typeMask, int writable, int (*getInt)(void*),
+                                    void (*setInt)(void*, int), float (*getFloat)(void*),
+                                    void (*setFloat)(void*, float), double (*getDouble)(void*),
+                                    void (*setDouble)(void*, double), ZNLMGetIntArray_f getIntArray,
+                                    ZNLMSetIntArray_f setIntArray, ZNLMGetFloatArray_f getFloatArray,
+                                    ZNLMSetFloatArray_f setFloatArray, ZNLMGetByteArray_f getByteArray,
+                                    ZNLMSetByteArray_f setByteArray, void* readRef, void* writeRef)
+{
+  (void)getInt, (void)setInt, (void)getFloat, (void)setFloat, (void)getDouble, (void)setDouble;
+  (void)getIntArray, (void)setIntArray, (void)getFloatArray, (void)setFloatArray, (void)getByteArray;
+  (void)setByteArray, (void)readRef, (void)writeRef;
+  ++g_registered;
+  note("register %s %d %d", name, typeMask, writable);
+  return 1;
+}
+
+EXPORT int ZNLMUnregisterDataAccessor(void* accessor)
+{
+  (void)accessor;
+  note("unregister");
+  return 1;
+}
+
+EXPORT int ZNLMMenuHook(int itemCode)
+{
+  note("menu %d", itemCode);
+  return g_answer_menu;
+}
+
+EXPORT int ZNLMCheckMenuHook(int menuIndex, int itemIndex, int* outChecked)
+{
+  (void)menuIndex, (void)itemIndex, (void)outChecked;
+  return 1;
+}
+
+EXPORT int ZNLMMenuItemEnabled(int menuIndex, int itemIndex)
+{
+  (void)menuIndex, (void)itemIndex;
+  return 1;
+}
+
+#ifndef ZNLM_TEST_NO_PLANES
+EXPORT int ZNLMGetNumberPlanesToHandle(int maxPossible, int loading)
+{
+  (void)loading;
+  return g_planes >= 0 && g_planes < maxPossible ? g_planes : maxPossible;
+}
+#endif
+
+EXPORT void ZNLMUpdatePlaneNameAndPath(int planeIndex, char* name, char* path)
+{
+  note("plane %d %s", planeIndex, name);
+  (void)path;
+  if (g_unterminated_name) memset(name, 'x', ZNLM_PATH_MAX);
+  else if (g_new_name) snprintf(name, ZNLM_PATH_MAX, "%s", g_new_name);
+}
