@@ -128,11 +128,6 @@ void APPLICATION_update()
   if (wrl_stg.has_overlay) draw_overlay();
 }
 
-void APPLICATION_handlemenu(int code)
-{
-  WRL_handle_menu(code);
-  // A normal exit keeps where the user was.
-  if (g_done) WRL_handle_prefs(PRF_GEN, IO_WRITE, gen_path);
-}
+void APPLICATION_handlemenu(int code) { WRL_handle_menu(code); }
 
 void APPLICATION_handlekey(int kind, int value) { WRL_handle_key(kind, value); }

@@ -12,9 +12,11 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_windows.h"
 #include "INITNAV.h"
+#include "IO_PRF.h"
 #include "IO_ENV_read.h"
 #include "WRL_IO_ENV.h"
 #include "WRL_NAV.h"
+#include "WRL_PREFS.h"
 #include "WRL_SAVE.h"
 #include "WRL_STG.h"
 #include "atlas_cells.h"
@@ -56,8 +58,11 @@ void switch_planet(int planet)
 void quit()
 {
   if (handle_save(SAVE_TILE, wrl_stg.env_dirty, 1) && handle_save(SAVE_AIRPORTS, wrl_stg.apt_dirty, 1) &&
-      handle_save(SAVE_NAVAIDS, wrl_stg.nav_dirty, 1))
+      handle_save(SAVE_NAVAIDS, wrl_stg.nav_dirty, 1)) {
+    // A normal exit keeps where the user was.
+    WRL_handle_prefs(PRF_GEN, IO_WRITE, gen_path);
     g_done = 1;
+  }
 }
 
 int pan_zoom_code(int menu_item)

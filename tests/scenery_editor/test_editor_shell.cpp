@@ -9,6 +9,7 @@
 #include "WRL_RENDER.h"
 #include "WRL_SAVE.h"
 #include "WRL_SHELL.h"
+#include "apt_fixture.h"
 #include "tile_editor_fixture.h"
 
 namespace {
@@ -40,6 +41,12 @@ protected:
   void SetUp() override
   {
     TileEditorTest::SetUp();
+    // The planets' navigation data, which a planet switch reads.
+    for (const char* planet : {"Earth", "Mars"}) {
+      const std::string folder = dir_.folder() + "Resources/" + planet + " nav data/";
+      write_native(folder + "apt.dat", apt715_three());
+      write_native(folder + "nav.dat", "I\n740 Aids\n99\n");
+    }
     saved_save_ = wrl_save_calls;
     saved_render_ = WRL_render_calls;
     wrl_save_calls = {ask, write_tile, write_apt, write_nav};
