@@ -41,13 +41,13 @@ TEST(TerrawrightShellDisplay, KeysThenTheTileFieldsMoveToAnotherTileAndQuitAsksN
   // Zoom in and pan with the keys, then one step up on the units of the
   // latitude (33 to 34) and of the longitude (-119 to -118) fields.
   const std::string script =
-      "300 keydown 0xBB\n301 keyup 0xBB\n"  // '='
-      "302 keydown 0xBB\n303 keyup 0xBB\n"
-      "304 keydown 0x26\n305 keyup 0x26\n"  // up arrow
-      "306 keydown 0x25\n307 keyup 0x25\n"  // left arrow
-      "320 move 75 78\n322 ldown\n323 lup\n"
-      "340 move 75 128\n342 ldown\n343 lup\n"
-      "400 keydown 0x11\n401 keydown 0x51\n402 keyup 0x51\n403 keyup 0x11\n";
+      "100 keydown 0xBB\n101 keyup 0xBB\n"  // '='
+      "102 keydown 0xBB\n103 keyup 0xBB\n"
+      "104 keydown 0x26\n105 keyup 0x26\n"  // up arrow
+      "106 keydown 0x25\n107 keyup 0x25\n"  // left arrow
+      "120 move 75 78\n122 ldown\n123 lup\n"
+      "130 move 75 128\n132 ldown\n133 lup\n"
+      "150 keydown 0x11\n151 keydown 0x51\n152 keyup 0x51\n153 keyup 0x11\n";
   const RunResult r = in.run(script);
   EXPECT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   // Quitting stored the tile the fields moved to: after the header and the
