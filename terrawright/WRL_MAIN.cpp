@@ -53,9 +53,8 @@ void overlay_buttons()
 // Degrees, minutes and seconds, then the decimal value, on one row.
 void readout_row(float y, float value)
 {
-  const float deg = std::trunc(value);
-  const float min = std::trunc((value - deg) * 60.0f);
-  const float sec = std::round(((value - deg) - min / 60.0f) * 3600.0f);
+  float deg, min, sec;
+  WRL_dms(value, &deg, &min, &sec);
   const float x = mnw.map_x1_pix;
   OGL_number(READOUT_COLOUR, x + 45, y, deg, 3, 0, CHARSET_MONOSPACED);
   OGL_number(READOUT_COLOUR, x + 75, y, min, 2, 0, CHARSET_MONOSPACED);

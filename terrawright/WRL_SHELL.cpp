@@ -100,6 +100,13 @@ float ret_lon(float x, float y)
   return (x - mnw.map_x1_pix) / (mnw.map_pix_per_meter * std::cos(ret_lat(y) * DEG)) + mnw.map_os_x;
 }
 
+void WRL_dms(float value, float* deg, float* min, float* sec)
+{
+  *deg = std::trunc(value);
+  *min = std::trunc((value - *deg) * 60.0f);
+  *sec = std::round(((value - *deg) - *min / 60.0f) * 3600.0f);
+}
+
 void WRL_map_scale()
 {
   const float c = std::cos((env.lat_sou + 0.5f) * DEG);

@@ -33,6 +33,11 @@ void WRL_pick_land_use();
 // Every cell touching water: its corners lowered to its lowest corner.
 void WRL_flatten_water();
 
+// The cursor read-out's degrees, minutes and seconds of a value: degrees and
+// minutes truncated toward zero, seconds to the nearest whole, halves away
+// from zero.
+void WRL_dms(float value, float* deg, float* min, float* sec);
+
 // The menu commands and keys of the shell.
 void WRL_handle_menu(int item);
 void WRL_handle_key(int use_code, int int_key);

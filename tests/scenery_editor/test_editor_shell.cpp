@@ -120,6 +120,24 @@ TEST_F(EditorShell, PixelsAndDegreesInvertEachOtherWithTheCosineScale)
   }
 }
 
+TEST_F(EditorShell, TheCursorReadOutInDegreesMinutesAndSeconds)
+{
+  struct row {
+    float value, deg, min, sec;
+  };
+  for (const row r : {row{33.5f, 33, 30, 0}, row{-118.25f, -118, -15, 0}, row{33.0125f, 33, 0, 45},
+                      row{0.999f, 0, 59, 56}}) {
+    float d, m, s;
+    WRL_dms(r.value, &d, &m, &s);
+    EXPECT_EQ(d, r.deg) << r.value;
+    EXPECT_EQ(m, r.min) << r.value;
+    EXPECT_NEAR(s, r.sec, 0.0f) << r.value;
+  }
+  // The cursor on the map's row of latitude 33.5 reads 33.5.
+  WRL_map_scale();
+  EXPECT_NEAR(ret_lat(ret_y_pix(33.5f)), 33.5f, 1e-5f);
+}
+
 TEST_F(EditorShell, RequestsLoadTheTileThatHoldsThePoint)
 {
   struct row {
