@@ -143,6 +143,11 @@ void plot_2d_map(int do_borders)
   WRL_map_scale();
   const range r = place_vertices();
   OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
+  // Light 0 from the north-west, half ambient and half diffuse.
+  const GLfloat grey[4] = {0.5f, 0.5f, 0.5f, 1.0f}, from[4] = {-0.55f, 0.55f, -0.55f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_AMBIENT, grey);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, grey);
+  glLightfv(GL_LIGHT0, GL_POSITION, from);
   if (r.i2 >= r.i1) {
     if (wrl_stg.show_tex)
       textured_cells(r, do_borders);
