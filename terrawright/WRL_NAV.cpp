@@ -10,6 +10,7 @@
 #include "INITNAV_nav.h"
 #include "IO_UTILS.h"
 #include "IO_UTILS_dialog.h"
+#include "WRL_SAVE.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ std::vector<std::string> WRL_custom_folders()
     if (!f.empty() && (f.back() == '/' || f.back() == '\\')) f.back() = ':';
   return folders;
 }
-
-void move_to_right_file(float, float) {}
 
 void WRL_read_planet_nav()
 {

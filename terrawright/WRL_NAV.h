@@ -14,6 +14,3 @@ std::vector<std::string> WRL_custom_folders();
 // thread only.
 void WRL_read_planet_nav();
 
-// Moves the editor to the tile that holds lat, lon; waits for the map's
-// tile switching, which loads that tile.
-void move_to_right_file(float lat, float lon);

@@ -9,6 +9,7 @@
 
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
+#include "INITNAV.h"
 #include "IO_UTILS.h"
 #include "WRL_IO_ENV.h"
 #include "WRL_NAV.h"
@@ -107,6 +108,6 @@ void WRL_start()
   WRL_set_defaults();
   WRL_handle_prefs(PRF_GEN, IO_READ, gen_path);
   WRL_after_prefs();
-  WRL_read_planet_nav();
-  IO_env(0);
+  set_planet_specs(env.planet);
+  WRL_read_planet_nav();  // ends by loading the tile the file names
 }

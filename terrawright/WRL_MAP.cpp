@@ -1,0 +1,161 @@
+// The editor's map of its tile: every vertex's map position, the terrain as
+// land-use textures or shaded cells, the vertex grid when zoomed in, the
+// selected vertex and the minute scale.
+#include <algorithm>
+#include <cmath>
+
+#include "1_terrain.h"
+#include "DO_MAPS.h"
+#include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
+#include "HL_TYPES.h"
+#include "HL_TYPES_region.h"
+#include "OGL_STATE.h"
+#include "WRL_IO_ENV.h"
+#include "WRL_MODES.h"
+#include "WRL_SHELL.h"
+#include "WRL_STG.h"
+#include "hl_gl.h"
+
+namespace {
+
+constexpr int COL_WATER_SLOPED = 16, COL_WATER = 17, COL_GRID_TEX = 15, COL_GRID = 8, COL_SCALE = 66;
+
+struct range {
+  int i1, j1, i2, j2;
+  float low, high;
+};
+
+// Map positions of the tile's vertices and the cells that reach the map.
+range place_vertices()
+{
+  const int p = env.planet == 1 ? 1 : 0;
+  const int imax = file_imax[p], jmax = file_jmax[p];
+  range r{0, 0, imax - 1, jmax - 1, 9999.0f, -9999.0f};
+  if (wrl_tile.grid.size() != static_cast<size_t>(imax + 1) * (jmax + 1)) return {0, 0, -1, -1, 0, 0};
+  for (int i = 0; i <= imax; ++i)
+    for (int j = 0; j <= jmax; ++j) {
+      const ENV_vertex& v = wrl_tile.grid[static_cast<size_t>(j) * (imax + 1) + i];
+      plotxyz[i][j][0] = ret_x_pix(v.lon, v.lat) + mnw.win_x;
+      plotxyz[i][j][1] = ret_y_pix(v.lat) + mnw.win_y;
+      plotxyz[i][j][2] = 0;
+      r.low = std::min(r.low, v.ele);
+      r.high = std::max(r.high, v.ele);
+    }
+  for (int i = 0; i <= imax; ++i)
+    for (int j = 0; j <= jmax; ++j) {
+      const float x = plotxyz[i][j][0] - mnw.win_x, y = plotxyz[i][j][1] - mnw.win_y;
+      if (x < mnw.map_x1_pix && r.i1 < i - 1) r.i1 = std::clamp(i - 1, 0, imax - 1);
+      if (y < mnw.map_y1_pix && r.j1 < j - 1) r.j1 = std::clamp(j - 1, 0, jmax - 1);
+      if (x > mnw.map_x2_pix && i + 2 < r.i2) r.i2 = std::clamp(i + 2, 0, imax - 1);
+      if (y > mnw.map_y2_pix && j + 2 < r.j2) r.j2 = std::clamp(j + 2, 0, jmax - 1);
+    }
+  r.low -= 1.0f;
+  r.high += 1.0f;
+  return r;
+}
+
+void shaded_cells(const range& r)
+{
+  OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  glBegin(GL_QUADS);
+  for (int j = r.j1; j <= r.j2; ++j)
+    for (int i = r.i1; i <= r.i2; ++i) {
+      const int ci[4] = {i, i, i + 1, i + 1}, cj[4] = {j, j + 1, j + 1, j};
+      const float e0 = planexyz[i][j][1];
+      float mean = 0;
+      bool sloped = false;
+      for (int k = 0; k < 4; ++k) {
+        const float e = planexyz[ci[k]][cj[k]][1];
+        mean += e / 4;
+        sloped = sloped || std::fabs(e - e0) > 0.5f;
+      }
+      if (landuse[i][j] == 14 || landuse[i][j] == 15) {
+        OGL_setcolorINDEX(sloped ? COL_WATER_SLOPED : COL_WATER, 1.0f);
+      } else {
+        const float g = 0.5f + 0.5f * (r.high > r.low ? (mean - r.low) / (r.high - r.low) : 0.0f);
+        glColor3f(0.0f, g, 0.0f);
+      }
+      for (int k = 0; k < 4; ++k) glVertex2f(plotxyz[ci[k]][cj[k]][0], plotxyz[ci[k]][cj[k]][1]);
+    }
+  glEnd();
+}
+
+void textured_cells(const range& r, int do_borders)
+{
+  const int k1 = ren.i1_plot, k2 = ren.i2_plot, l1 = ren.j1_plot, l2 = ren.j2_plot;
+  ren.i1_plot = r.i1;
+  ren.i2_plot = r.i2;
+  ren.j1_plot = r.j1;
+  ren.j2_plot = r.j2;
+  terrain_grid_2d_3d(&plotxyz[0][0][0], 2, 1, do_borders);
+  ren.i1_plot = k1;
+  ren.i2_plot = k2;
+  ren.j1_plot = l1;
+  ren.j2_plot = l2;
+}
+
+void vertex_grid(const range& r)
+{
+  if (mnw.map_zoom <= 4.0f) return;
+  OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  OGL_setcolorINDEX(wrl_stg.show_tex ? COL_GRID_TEX : COL_GRID, 0.5f);
+  for (int i = r.i1; i <= r.i2; ++i)
+    for (int j = r.j1; j <= r.j2; ++j) {
+      glBegin(GL_LINE_STRIP);
+      glVertex2f(plotxyz[i][j + 1][0], plotxyz[i][j + 1][1]);
+      glVertex2f(plotxyz[i][j][0], plotxyz[i][j][1]);
+      glVertex2f(plotxyz[i + 1][j][0], plotxyz[i + 1][j][1]);
+      glEnd();
+    }
+}
+
+void selected_vertex()
+{
+  const int i = wrl_stg.map_i_elev, j = wrl_stg.map_j_elev;
+  if (i < 0 || j < 0 || i >= REGN_IDIM || j >= REGN_JDIM) return;
+  const float x = plotxyz[i][j][0] - mnw.win_x, y = plotxyz[i][j][1] - mnw.win_y;
+  if (x < mnw.map_x1_pix || x > mnw.map_x2_pix || y < mnw.map_y1_pix || y > mnw.map_y2_pix) return;
+  OGL_framerect(1, 1.0f, x - 4, y - 4, 8, 8);
+}
+
+void minute_scale()
+{
+  const float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix;
+  OGL_line(COL_SCALE, 1.0f, x1 + 5, y1 + 5, mnw.map_x2_pix, y1 + 5);
+  OGL_line(COL_SCALE, 1.0f, x1 + 5, y1 + 5, x1 + 5, mnw.map_y2_pix);
+  const int step = std::clamp(static_cast<int>(4.0f / mnw.map_zoom), 1, 10);
+  for (int m = step; m < 60; m += step) {
+    const float d = static_cast<float>(m) / 60.0f * mnw.map_pix_per_meter;
+    OGL_line(COL_SCALE, 1.0f, x1 + d, y1 + 5, x1 + d, y1 + 10);
+    OGL_number(COL_SCALE, x1 + d - 6, y1 + 12, static_cast<float>(m), 2, 0, CHARSET_MONOSPACED);
+    OGL_line(COL_SCALE, 1.0f, x1 + 5, y1 + d, x1 + 10, y1 + d);
+    OGL_number(COL_SCALE, x1 + 12, y1 + d - 3, static_cast<float>(m), 2, 0, CHARSET_MONOSPACED);
+  }
+}
+
+}  // namespace
+
+void plot_2d_map(int do_borders)
+{
+  ren.shadow_build_tex = ren.shadow_final_tex = ren.plot_lan_litemap = ren.plot_sun_reflect = 0;
+  ren.sha_or_lit_or_sun = 0;
+  WRL_map_scale();
+  const range r = place_vertices();
+  OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
+  // Light 0 from the north-west, half ambient and half diffuse.
+  const GLfloat grey[4] = {0.5f, 0.5f, 0.5f, 1.0f}, from[4] = {-0.55f, 0.55f, -0.55f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_AMBIENT, grey);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, grey);
+  glLightfv(GL_LIGHT0, GL_POSITION, from);
+  if (r.i2 >= r.i1) {
+    if (wrl_stg.show_tex)
+      textured_cells(r, do_borders);
+    else
+      shaded_cells(r);
+    vertex_grid(r);
+    selected_vertex();
+  }
+  minute_scale();
+  OGL_scissors_end();
+}
