@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "HL_ALERT_save.h"
+#include "Hl_MNW_nuke.h"
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
 #include "INITNAV_nav.h"

@@ -16,7 +16,7 @@ constexpr int ANSWER_CANCEL = 3;
 // What the question and the writers are; the frame's alert and the file
 // writers by default, tests script them.
 struct wrl_save_calls_struct {
-  int (*ask)(std::string label, int can_cancel);
+  int (*ask)(const std::string& label, int can_cancel);
   int (*write_tile)();
   int (*write_airports)();
   int (*write_navaids)();

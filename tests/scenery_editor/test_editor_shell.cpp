@@ -23,7 +23,7 @@ struct scripted {
 };
 scripted g_s;
 
-int ask(std::string label, int can_cancel)
+int ask(const std::string& label, int can_cancel)
 {
   const size_t n = g_s.asked.size();
   g_s.asked.push_back(label);
