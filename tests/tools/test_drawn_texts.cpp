@@ -117,6 +117,11 @@ const Indirect kIndirect[] = {
        return n;
      },
      true},
+    // The flight-plan window's paired boxes; the instructions window's tabs
+    // and the four paragraphs of each tab's page.
+    {"WINDOWS_pln.cpp", "text", [] { return range(207, 210); }, true},
+    {"WINDOWS_ins.cpp", "TAB_TEXT + t", [] { return range(896, 900); }},
+    {"WINDOWS_ins.cpp", "first + p", [] { return range(901, 920); }},
     // The joystick button functions 0 to 118.
     {"Hl_JOY_screen.cpp", "1000 + f", [] { return range(1000, 1118); }},
     // The failures window: its tabs, the value units of modes 1 to 4 and the
