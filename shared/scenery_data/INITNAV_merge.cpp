@@ -20,17 +20,18 @@ bool is_removed(const vec_apt_struct& a) { return std::strcmp(a.apt_id, REMOVED_
 
 void NAV_merge_custom_airports(int apt_def_siz)
 {
-  // The earlier airports by identifier, so each appended one finds its
-  // namesakes without a walk over the whole list; an overwritten airport keeps
-  // its identifier, so the index stays true.
+  // Each appended airport takes the place of the first earlier airport of
+  // its identifier (a later namesake in the earlier list stays). The first
+  // of each identifier is indexed, so no walk over the whole list is needed;
+  // an overwritten airport keeps its identifier, so the index stays true.
   const int apt_tot_siz = static_cast<int>(vec_apt.size());
   apt_def_siz = std::clamp(apt_def_siz, 0, apt_tot_siz);
-  std::unordered_map<std::string, std::vector<int>> by_id;
-  for (int d = 0; d < apt_def_siz; ++d) by_id[vec_apt[d].apt_id].push_back(d);
+  std::unordered_map<std::string, int> first_of;
+  for (int d = 0; d < apt_def_siz; ++d) first_of.try_emplace(vec_apt[d].apt_id, d);
   for (int c = apt_def_siz; c < apt_tot_siz; ++c) {
-    const auto found = by_id.find(vec_apt[c].apt_id);
-    if (found == by_id.end()) continue;
-    for (int d : found->second) vec_apt[d] = vec_apt[c];
+    const auto found = first_of.find(vec_apt[c].apt_id);
+    if (found == first_of.end()) continue;
+    vec_apt[found->second] = vec_apt[c];
     std::strcpy(vec_apt[c].apt_id, REMOVED_ID);
   }
 }
