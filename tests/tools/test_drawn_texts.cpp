@@ -203,6 +203,10 @@ std::string read_all(const fs::path& p)
   return s.str();
 }
 
+// Shared files only the companion programs call: their texts are in the
+// companions' own files.
+const std::set<std::string> kCompanionsOnly = {"Hl_MNW_nuke.cpp"};
+
 // Every stl.text[...] of the simulator's sources, with the bracket's content.
 std::vector<Lookup> scan_lookups(const fs::path& root, std::map<std::string, std::string>* sources)
 {
@@ -211,6 +215,7 @@ std::vector<Lookup> scan_lookups(const fs::path& root, std::map<std::string, std
     for (const auto& e : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      if (kCompanionsOnly.count(e.path().filename().string())) continue;
       const std::string text = read_all(e.path());
       const std::string name = e.path().filename().string();
       (*sources)[name] = text;
