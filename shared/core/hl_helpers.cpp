@@ -1,5 +1,6 @@
 #include "hl_helpers.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -7,7 +8,6 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "hl_string.h"
-#include "plat_clock.h"
 
 int64_t ms1 = 0;
 
@@ -162,9 +162,18 @@ void find_normal_vects(const float* a, const float* b, float* n)
   n[2] = z / len;
 }
 
+// The performance counter, in ticks of 100 ns: real time, whatever clock the
+// program runs on, so a processor profile of a scripted run measures the work
+// and not the script's steps.
+static int64_t perf_counter()
+{
+  using ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
+  return std::chrono::duration_cast<ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 int del_time()
 {
-  const auto now = static_cast<int64_t>(PLAT_seconds() * 1e7);
+  const int64_t now = perf_counter();
   const int d = static_cast<int>(static_cast<double>(now - ms1) * 0.01);
   ms1 = now;
   return d;

@@ -2,9 +2,11 @@
 // timing and the aircraft lookups, each checked against a table of cases.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "FUNCT.h"
 #include "HL_DRPLANE_geo.h"
@@ -237,16 +239,16 @@ TEST(SmallHelpers, AircraftLookups)
 double scripted_now = 0.0;
 double scripted_clock() { return scripted_now; }
 
-TEST(SmallHelpers, DelTimeCountsHundredsOfTicksOnTheProgramClock)
+// The marks count real time in hundreds of 100 ns ticks, even while the
+// program runs on a script's clock that stands still.
+TEST(SmallHelpers, DelTimeCountsRealTimeWhateverTheProgramClock)
 {
   PLAT_set_clock(scripted_clock);
   scripted_now = 1.0;
   del_time();
-  scripted_now = 1.0 + 0.5e-3;  // half a millisecond: 5000 ticks of 100 ns
-  EXPECT_EQ(del_time(), 50);
-  EXPECT_EQ(del_time(), 0);
-  scripted_now = 3.0;
-  EXPECT_EQ(del_time(), 199950);  // 2 s less half a millisecond
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  EXPECT_GE(del_time(), 300);  // at least 3 ms: 30000 ticks
+  EXPECT_GE(del_time(), 0);
   PLAT_set_clock(nullptr);
 }
 
