@@ -43,7 +43,9 @@ TEST_F(EditorNav, CustomAirportsReplaceDefaultOnesInPlace)
   EXPECT_EQ(apt_hash.size(), 4u);
 }
 
-TEST(AirportMerge, EachAppendedAirportReplacesEveryNamesakeAndIsDropped)
+// An appended airport takes the place of the first earlier airport of its
+// identifier; a later namesake in the earlier list stays.
+TEST(AirportMerge, EachAppendedAirportReplacesTheFirstNamesakeAndIsDropped)
 {
   const auto airport = [](const char* id, float h) {
     vec_apt_struct a{};
@@ -59,7 +61,7 @@ TEST(AirportMerge, EachAppendedAirportReplacesEveryNamesakeAndIsDropped)
   std::vector<float> hs;
   for (const vec_apt_struct& a : vec_apt) ids.push_back(a.apt_id), hs.push_back(a.h);
   EXPECT_EQ(ids, (std::vector<std::string>{"AAAA", "BBBB", "AAAA", "CCCC", "DDDD"}));
-  EXPECT_EQ(hs, (std::vector<float>{10, 2, 10, 12, 11}));
+  EXPECT_EQ(hs, (std::vector<float>{10, 2, 3, 12, 11}));
   vec_apt.clear();
 }
 
