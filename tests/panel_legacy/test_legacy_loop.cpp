@@ -26,10 +26,10 @@ struct route_row {
   float f = 0.0f;
 };
 
-std::vector<int> expand(const char* spec)
+std::vector<int> expand(const char* ranges)
 {
   std::vector<int> out;
-  std::stringstream ss(spec);
+  std::stringstream ss(ranges);
   std::string part;
   while (std::getline(ss, part, ',')) {
     const size_t dash = part.find('-');
