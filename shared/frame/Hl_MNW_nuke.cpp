@@ -29,6 +29,9 @@ int close_with(int answer)
 
 int MACIBM_nuke_alert(const std::string& name, int can_cancel)
 {
+  // With no window to ask in nobody can answer: the changes stay unsaved and
+  // whatever would have dropped them does not go on.
+  if (!MACIBM_can_draw()) return NUKE_CANCEL;
   MACIBM_startwind(WIN_DIALOG_QUESTION, "from MACIBM_nuke_alert");
   while (mnw.top_win == WIN_DIALOG_QUESTION && !g_done) {
     OGL_plot_background();

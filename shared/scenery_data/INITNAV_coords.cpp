@@ -55,7 +55,12 @@ void xdob_latlonel_with_xyz(double* lat, double* lon, double* ele, double x, dou
   *ele = r - R;
   *lat = asin_by_atan(P3 / r) * k_radtodeg;
 
-  *lon = dobwrap(origin_lon_deg() + asin_by_atan(P2 / (r * std::cos(*lat * k_degtorad))) * k_radtodeg, -180.0, 180.0);
+  // The arcsine only reaches a quarter of the way round: a point beyond 90
+  // degrees of the origin's meridian (another aircraft across the world) takes
+  // its longitude from both axes instead.
+  const double dlon =
+      P1 >= 0.0 ? asin_by_atan(P2 / (r * std::cos(*lat * k_degtorad))) : std::atan2(P2, P1);
+  *lon = dobwrap(origin_lon_deg() + dlon * k_radtodeg, -180.0, 180.0);
 }
 
 void xyz_with_latlonel(float* x, float* y, float* z, double lat, double lon, double ele)

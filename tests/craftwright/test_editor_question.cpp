@@ -100,4 +100,14 @@ TEST_F(EditorQuestion, ClosedWindowAnswersCancel)
   EXPECT_EQ(ask_with("3 close\n"), NUKE_CANCEL);
 }
 
+// A program that never opened its window cannot show the question: it must
+// answer at once, and the answer keeps the changes.
+TEST(EditorQuestionNoWindow, AnswersCancelAtOnce)
+{
+  g_done = 0;
+  mnw.top_win = 0;
+  EXPECT_EQ(MACIBM_nuke_alert("Mine.acf", 0), NUKE_CANCEL);
+  EXPECT_EQ(mnw.top_win, 0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -88,6 +89,11 @@ bool fly(int tell_fd, int hear_fd, const Copy& me, const Copy& them)
     if (!other_done && poll(&p, 1, 0) == 1 && read(hear_fd, &word, sizeof word) == static_cast<ssize_t>(sizeof word))
       other_done = word == -1;
     usleep(10000);
+  }
+  if (seen < 5) {
+    const flt_struct& f = flt[1];
+    std::fprintf(stderr, "%s saw %d frames; slot 1 holds \"%s\", update %d at %.6f %.6f heading %.1f\n", me.acf, seen,
+                 veh[1].name, f.update_type, f.dob_lat, f.dob_lon, static_cast<double>(f.psi));
   }
   return seen >= 5;
 }

@@ -72,6 +72,24 @@ TEST_F(RegionCoords, RoundTripBothPlanetsAndAcrossTheAntimeridian)
   }
 }
 
+// Other aircraft may be anywhere on the planet, far beyond the region.
+TEST_F(RegionCoords, RoundTripOfPointsAcrossThePlanet)
+{
+  env.lat_sou = 3;
+  env.lon_wes = -2;
+  const struct {
+    double lat, lon;
+  } points[] = {{34.6294, -118.0846}, {-45.25, 150.5}, {60.125, 91.75}, {-12.5, -95.0}, {0.0, 177.25}, {71.0, 4.0}};
+  for (const auto& pt : points) {
+    double x, y, z, lat, lon, ele;
+    xdob_xyz_with_latlonel(&x, &y, &z, pt.lat, pt.lon, 720.0);
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, x, y, z);
+    EXPECT_NEAR(lat, pt.lat, 1e-9) << pt.lon;
+    EXPECT_NEAR(lon, pt.lon, 1e-9) << pt.lat;
+    EXPECT_NEAR(ele, 720.0, 1e-5) << pt.lat << " " << pt.lon;
+  }
+}
+
 TEST_F(RegionCoords, OriginMovedByOneTileChangesTheLocalPosition)
 {
   env.lat_sou = 33;

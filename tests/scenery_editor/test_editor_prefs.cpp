@@ -7,6 +7,7 @@
 #include "Hl_MNW_init.h"
 #include "IO_PRF.h"
 #include "WRL_PREFS.h"
+#include "WRL_SAVE.h"
 #include "apt_fixture.h"
 #include "tile_editor_fixture.h"
 
@@ -89,12 +90,19 @@ TEST_F(EditorPrefs, FirstStartAndTheFileQuittingWrites)
 
 TEST_F(EditorPrefs, ARestartReopensWhereTheUserWasButNotTheUnsavedFlags)
 {
+  // Quitting with unsaved changes asks about each kind; the user drops them.
+  static int asked;
+  asked = 0;
+  const wrl_save_calls_struct saved = wrl_save_calls;
+  wrl_save_calls.ask = [](const std::string&, int) { return ++asked, ANSWER_DISCARD; };
   start();
   go_to(1, -10, 45);
   wrl_stg.mainW_tab = 3;
   wrl_stg.env_dirty = wrl_stg.nav_dirty = wrl_stg.apt_dirty = wrl_stg.has_overlay = 1;
   wrl_stg.dx_tot = 2.5f;
   quit();
+  wrl_save_calls = saved;
+  EXPECT_EQ(asked, 3);
 
   go_to(0, 33, -119);
   wrl_stg = wrl_stg_struct{};
