@@ -8,10 +8,11 @@
 float get_el_base_loc(int p, int en, float el, const char& axis)
 {
   const veh_struct& v = veh[p];
-  if (en < 8) {
+  if (en < ACF_ENGINES) {
+    // A blade's elements each run along their own sweep from the hub.
     if (axis == 'Y') return 0.0f;
-    const int last = std::max(v.els[en] - 1, 0);
-    const int s2 = std::clamp(static_cast<int>(el), 0, last);
+    const int last = std::clamp(v.els[en], 0, ACF_ELEMS) - 1;
+    const int s2 = std::clamp(static_cast<int>(el), 0, last < 0 ? 0 : last);
     float sum = 0.0f;
     for (int s = 0; s <= s2 && s < ACF_ELEMS; s++) {
       const float share = std::clamp(el - static_cast<float>(s), 0.0f, 1.0f);
