@@ -17,6 +17,7 @@
 #include "INITNAV_coords.h"
 #include "INITPLN.h"
 #include "bench_content.h"
+#include "bench_panel.h"
 #include "bench_world.h"
 #include "hl_gl.h"
 #include "p_record.h"
@@ -71,24 +72,14 @@ void BM_OrbiterPanelPass(benchmark::State& state)
   PANEL_rec_stop();
   state.counters["prim_draws"] = drawn[0], state.counters["horz_draws"] = drawn[1];
   state.counters["vert_draws"] = drawn[2], state.counters["hud_draws"] = drawn[3];
-  double cpu = 0.0;
-  long passes = 0;
-  for (auto _ : state) {
+  BENCH_time_panel_passes(state, [](long passes) {
     const float t = static_cast<float>(passes % 600) / 60.0f;
     flt_struct& f = flt[0];
     f.dob_x += 800.0 / 60.0;
     f.the = 10.0f * std::sin(t), f.phi = 30.0f * std::sin(0.7f * t);
     f.alpha = 20.0f + 5.0f * std::sin(t), f.h_ind_ft = 80000.0f - 100.0f * t;
     mnw.totl_time = t;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = BENCH_thread_cpu_s();
-    APPLICATION_update_panel();
-    cpu += BENCH_thread_cpu_s() - t0;
-    glFinish();
-    ++passes;
-  }
-  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+  });
 }
 BENCHMARK(BM_OrbiterPanelPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -18,6 +18,7 @@
 #include "HL_TYPES.h"
 #include "INITPLN.h"
 #include "bench_content.h"
+#include "bench_panel.h"
 #include "bench_world.h"
 #include "hl_gl.h"
 #include "p_update.h"
@@ -99,20 +100,10 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes)
     state.SkipWithError("no window or no aircraft");
     return;
   }
-  double cpu = 0.0;
-  long passes = 0;
-  for (auto _ : state) {
+  BENCH_time_panel_passes(state, [](long passes) {
     const float t = static_cast<float>(passes % 600) / 60.0f;
     flt[0].psi = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = BENCH_thread_cpu_s();
-    APPLICATION_update_panel();
-    cpu += BENCH_thread_cpu_s() - t0;
-    glFinish();
-    ++passes;
-  }
-  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+  });
 }
 
 // Two maps, the primary flight display and the multi-function display.

@@ -17,6 +17,7 @@
 #include "INITPLN.h"
 #include "SIM_MAIN_records.h"
 #include "bench_content.h"
+#include "bench_panel.h"
 #include "bench_world.h"
 #include "hl_gl.h"
 #include "p_update.h"
@@ -68,19 +69,9 @@ void BM_SystemsDisplayPage(benchmark::State& state)
   nav.mode_ecam = static_cast<int>(state.range(0));
   // The first passes upload the artwork and warm the driver: not counted.
   for (int i = 0; i < 30; ++i) APPLICATION_update_panel(), glFinish();
-  double cpu = 0.0;
-  long passes = 0;
-  for (auto _ : state) {
+  BENCH_time_panel_passes(state, [](long passes) {
     flt[0].FC_roll = 0.001f * static_cast<float>(passes % 1000);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const double t0 = BENCH_thread_cpu_s();
-    APPLICATION_update_panel();
-    cpu += BENCH_thread_cpu_s() - t0;
-    glFinish();
-    ++passes;
-  }
-  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+  });
 }
 BENCHMARK(BM_SystemsDisplayPage)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
