@@ -122,6 +122,8 @@ struct inet_struct {
   int got_ip[PEER_SLOTS];      // peer has been heard from
   char str_mess_snd[MESS_STR_DIM];
   int last_PFC_auto_button_input;
+  int PFC_auto_mode_display;         // the serial console's autopilot lamps
+  int extern_PFC_auto_mode_display;  // 1 while a plug-in sets those lamps itself
   // Override flags: 1 while data input supplies that kind of value, so the
   // code that normally computes it leaves it alone.
   int getting_auto_mode, getting_hdng, getting_ptch, getting_roll, getting_thro, getting_prop, getting_rawjoy,

@@ -1,6 +1,9 @@
 // The data references handed to the plug-in manager: named values of the
 // global records, each row registered with the accessors of its kind.
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "HL_TYPES.h"
@@ -8,16 +11,105 @@
 #include "ZNP_datarefs.h"
 #include "ZNP_glue.h"
 
+int weapon_count = ACF_WPN_STATIONS;
+
 namespace {
 
-int get_int(void* r) { return *static_cast<int*>(r); }
-void set_int(void* r, int v) { *static_cast<int*>(r) = v; }
-float get_float(void* r) { return *static_cast<float*>(r); }
-void set_float(void* r, float v) { *static_cast<float*>(r) = v; }
-double get_double(void* r) { return *static_cast<double*>(r); }
-void set_double(void* r, double v) { *static_cast<double*>(r) = v; }
-float get_double_as_float(void* r) { return static_cast<float>(*static_cast<double*>(r)); }
-void set_double_as_float(void* r, float v) { *static_cast<double*>(r) = v; }
+int field_size(int field)
+{
+  switch (field) {
+    case ZN_FIELD_F64: return 8;
+    case ZN_FIELD_I32:
+    case ZN_FIELD_F32: return 4;
+    case ZN_FIELD_I16:
+    case ZN_FIELD_U16: return 2;
+    default: return 1;
+  }
+}
+
+// One value of a field, whatever its type.
+double read_field(const void* p, int field)
+{
+  switch (field) {
+    case ZN_FIELD_I32: { int32_t v; std::memcpy(&v, p, 4); return v; }
+    case ZN_FIELD_F32: { float v; std::memcpy(&v, p, 4); return v; }
+    case ZN_FIELD_F64: { double v; std::memcpy(&v, p, 8); return v; }
+    case ZN_FIELD_I8: return *static_cast<const int8_t*>(p);
+    case ZN_FIELD_U8: return *static_cast<const uint8_t*>(p);
+    case ZN_FIELD_I16: { int16_t v; std::memcpy(&v, p, 2); return v; }
+    case ZN_FIELD_U16: { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    default: return 0.0;
+  }
+}
+
+template <class T>
+T held(double v, double lo, double hi)
+{
+  return static_cast<T>(std::clamp(std::trunc(v), lo, hi));
+}
+
+// Stores a value into a field of another type: an integer field takes the
+// value cut toward zero and held inside its range; a value that is not a
+// number leaves the field as it was.
+void write_field(void* p, int field, double v)
+{
+  if (!std::isfinite(v) && field != ZN_FIELD_F32 && field != ZN_FIELD_F64) return;
+  switch (field) {
+    case ZN_FIELD_I32: { const int32_t x = held<int32_t>(v, INT32_MIN, INT32_MAX); std::memcpy(p, &x, 4); return; }
+    case ZN_FIELD_F32: { const float x = static_cast<float>(v); std::memcpy(p, &x, 4); return; }
+    case ZN_FIELD_F64: std::memcpy(p, &v, 8); return;
+    case ZN_FIELD_I8: *static_cast<int8_t*>(p) = held<int8_t>(v, INT8_MIN, INT8_MAX); return;
+    case ZN_FIELD_U8: *static_cast<uint8_t*>(p) = held<uint8_t>(v, 0, UINT8_MAX); return;
+    case ZN_FIELD_I16: { const int16_t x = held<int16_t>(v, INT16_MIN, INT16_MAX); std::memcpy(p, &x, 2); return; }
+    case ZN_FIELD_U16: { const uint16_t x = held<uint16_t>(v, 0, UINT16_MAX); std::memcpy(p, &x, 2); return; }
+    default: return;
+  }
+}
+
+template <class T>
+constexpr int field_of_kind()
+{
+  if constexpr (std::is_same_v<T, int>) return ZN_FIELD_I32;
+  else if constexpr (std::is_same_v<T, float>) return ZN_FIELD_F32;
+  else return ZN_FIELD_F64;
+}
+
+template <class T>
+T to_kind(double v)
+{
+  if constexpr (std::is_same_v<T, int>) return std::isfinite(v) ? held<int>(v, INT32_MIN, INT32_MAX) : 0;
+  else return static_cast<T>(v);
+}
+
+template <class T>
+T get_scalar(void* r)
+{
+  const ZNDataItem* row = static_cast<const ZNDataItem*>(r);
+  if (row->field == field_of_kind<T>()) {
+    T v;
+    std::memcpy(&v, row->data, sizeof v);
+    return v;
+  }
+  return row->data ? to_kind<T>(read_field(row->data, row->field)) : T{};
+}
+
+template <class T>
+void set_scalar(void* r, T v)
+{
+  const ZNDataItem* row = static_cast<const ZNDataItem*>(r);
+  if (!row->write || !row->data) return;
+  if (row->field == field_of_kind<T>()) std::memcpy(row->data, &v, sizeof v);
+  else write_field(row->data, row->field, static_cast<double>(v));
+}
+
+int get_int(void* r) { return get_scalar<int>(r); }
+void set_int(void* r, int v) { set_scalar<int>(r, v); }
+float get_float(void* r) { return get_scalar<float>(r); }
+void set_float(void* r, float v) { set_scalar<float>(r, v); }
+double get_double(void* r) { return get_scalar<double>(r); }
+void set_double(void* r, double v) { set_scalar<double>(r, v); }
+float get_double_as_float(void* r) { return static_cast<float>(get_scalar<double>(r)); }
+void set_double_as_float(void* r, float v) { set_scalar<double>(r, v); }
 
 // Elements [offset, offset + n) of a row of count elements; 0 outside.
 int span(int count, int offset, int want)
@@ -26,13 +118,33 @@ int span(int count, int offset, int want)
   return std::min(want, count - offset);
 }
 
+// One element of kind T at p in a field of type field.
+template <class T>
+void get_element(const void* p, int field, T* out)
+{
+  if (field == field_of_kind<T>()) std::memcpy(out, p, sizeof(T));
+  else *out = to_kind<T>(read_field(p, field));
+}
+template <class T>
+void set_element(void* p, int field, const T* in)
+{
+  if (field == field_of_kind<T>()) std::memcpy(p, in, sizeof(T));
+  else write_field(p, field, static_cast<double>(*in));
+}
+
 template <class T>
 int32_t get_array(void* r, T* out, int offset, int max)
 {
   const ZNArrayDataItem* row = static_cast<const ZNArrayDataItem*>(r);
-  if (!out) return row->count;
-  const int n = span(row->count, offset, max);
-  if (n > 0) std::memcpy(out, static_cast<const T*>(row->data) + offset, sizeof(T) * static_cast<size_t>(n));
+  const int size = field_size(row->field);
+  const int served = ZN_served_count(*row, size);
+  if (!out) return served;
+  const int n = span(served, offset, max);
+  for (int k = 0; k < n; ++k) {
+    if (!row->data) out[k] = T{};
+    else get_element<T>(static_cast<const char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size, row->field,
+                        out + k);
+  }
   return n;
 }
 
@@ -40,22 +152,36 @@ template <class T>
 void set_array(void* r, T* in, int offset, int count)
 {
   const ZNArrayDataItem* row = static_cast<const ZNArrayDataItem*>(r);
-  if (!in) return;
-  const int n = span(row->count, offset, count);
-  if (n > 0) std::memcpy(static_cast<T*>(row->data) + offset, in, sizeof(T) * static_cast<size_t>(n));
+  if (!in || !row->write || !row->data) return;
+  const int size = field_size(row->field);
+  const int n = span(ZN_served_count(*row, size), offset, count);
+  for (int k = 0; k < n; ++k)
+    set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size, row->field, in + k);
 }
 
 int32_t get_int_array(void* r, int* out, int offset, int max) { return get_array<int>(r, out, offset, max); }
 void set_int_array(void* r, int* in, int offset, int count) { set_array<int>(r, in, offset, count); }
 int32_t get_float_array(void* r, float* out, int offset, int max) { return get_array<float>(r, out, offset, max); }
 void set_float_array(void* r, float* in, int offset, int count) { set_array<float>(r, in, offset, count); }
+
+// A byte row serves the bytes of its field, whatever the field's type.
 int32_t get_byte_array(void* r, void* out, int offset, int32_t max)
 {
-  return get_array<char>(r, static_cast<char*>(out), offset, max);
+  const ZNArrayDataItem* row = static_cast<const ZNArrayDataItem*>(r);
+  const int served = ZN_served_count(*row, 1);
+  if (!out) return served;
+  const int n = span(served, offset, max);
+  if (n <= 0) return 0;
+  if (row->data) std::memcpy(out, static_cast<const char*>(row->data) + offset, static_cast<size_t>(n));
+  else std::memset(out, 0, static_cast<size_t>(n));
+  return n;
 }
 void set_byte_array(void* r, void* in, int offset, int32_t count)
 {
-  set_array<char>(r, static_cast<char*>(in), offset, count);
+  const ZNArrayDataItem* row = static_cast<const ZNArrayDataItem*>(r);
+  if (!in || !row->write || !row->data) return;
+  const int n = span(ZN_served_count(*row, 1), offset, count);
+  if (n > 0) std::memcpy(static_cast<char*>(row->data) + offset, in, static_cast<size_t>(n));
 }
 
 template <class T>
@@ -65,8 +191,8 @@ int32_t get_offset_array(void* r, T* out, int offset, int max)
   if (!out) return row->count;
   const int n = span(row->count, offset, max);
   for (int k = 0; k < n; ++k)
-    std::memcpy(out + k, static_cast<const char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta,
-                sizeof(T));
+    get_element<T>(static_cast<const char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, row->field,
+                   out + k);
   return n;
 }
 
@@ -74,10 +200,11 @@ template <class T>
 void set_offset_array(void* r, T* in, int offset, int count)
 {
   const ZNOffsetArrayDataItem* row = static_cast<const ZNOffsetArrayDataItem*>(r);
-  if (!in) return;
+  if (!in || !row->write) return;
   const int n = span(row->count, offset, count);
   for (int k = 0; k < n; ++k)
-    std::memcpy(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, in + k, sizeof(T));
+    set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, row->field,
+                   in + k);
 }
 
 int32_t get_int_offset(void* r, int* out, int offset, int max) { return get_offset_array<int>(r, out, offset, max); }
@@ -107,18 +234,27 @@ void set_float_array_custom(void* r, float* in, int offset, int count)
 
 }  // namespace
 
+int ZN_served_count(const ZNArrayDataItem& row, int element_bytes)
+{
+  if (!row.data || !row.end || element_bytes <= 0) return row.count;
+  const ptrdiff_t bytes = static_cast<const char*>(row.end) - static_cast<const char*>(row.data);
+  const ptrdiff_t room = bytes / element_bytes;
+  return static_cast<int>(std::min<ptrdiff_t>(row.count, std::max<ptrdiff_t>(room, 0)));
+}
+
 void RegisterDataAccessors(ZNLMRegisterDataAccessor_f reg)
 {
   if (!reg) return;
   for (const ZNDataItem* r = gIntItems; r->name; ++r)
     reg(const_cast<char*>(r->name), 1, r->write, get_int, set_int, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, r->data, r->data);
+        nullptr, nullptr, nullptr, nullptr, nullptr, const_cast<ZNDataItem*>(r), const_cast<ZNDataItem*>(r));
   for (const ZNDataItem* r = gFloatItems; r->name; ++r)
     reg(const_cast<char*>(r->name), 2, r->write, nullptr, nullptr, get_float, set_float, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, r->data, r->data);
+        nullptr, nullptr, nullptr, nullptr, nullptr, const_cast<ZNDataItem*>(r), const_cast<ZNDataItem*>(r));
   for (const ZNDataItem* r = gDoubleItems; r->name; ++r)
     reg(const_cast<char*>(r->name), 6, r->write, nullptr, nullptr, get_double_as_float, set_double_as_float,
-        get_double, set_double, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, r->data, r->data);
+        get_double, set_double, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, const_cast<ZNDataItem*>(r),
+        const_cast<ZNDataItem*>(r));
   for (ZNArrayDataItem* r = gFloatArrayItems; r->name; ++r)
     reg(const_cast<char*>(r->name), 8, r->write, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr, get_float_array, set_float_array, nullptr, nullptr, r, r);

@@ -21,6 +21,17 @@ static int g_answer_mouse = 1, g_answer_key = 1, g_answer_camera = 1, g_answer_m
 static const char* g_new_name;
 static int g_unterminated_name;
 static void (*g_in_hook)(ZNLMHooks* hooks, int where);
+/* Three references the manager uses itself, as a plug-in would: it notes the
+ * elevation and indicated airspeed once a frame, and tunes NAV 1, while
+ * ZNLM_TEST_WATCH is set. */
+static double (*g_get_elevation)(void*);
+static void* g_elevation_ref;
+static float (*g_get_airspeed)(void*);
+static void* g_airspeed_ref;
+static int (*g_get_nav1)(void*);
+static void (*g_set_nav1)(void*, int);
+static void* g_nav1_ref;
+static int g_frames;
 
 static void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 #include <stdarg.h>
@@ -98,6 +109,16 @@ EXPORT void ZNLMShutdownPlugins(void) { note("shutdown"); }
 EXPORT int ZNLMDoDrawingHook(int phase)
 {
   note("phase %d", phase);
+  /* Phase 1 comes once a frame, before the scene. */
+  if (phase == 1 && g_get_elevation && g_get_airspeed && getenv("ZNLM_TEST_WATCH")) {
+    ++g_frames;
+    note("values %.3f %.3f", g_get_elevation(g_elevation_ref), (double)g_get_airspeed(g_airspeed_ref));
+    if (g_get_nav1) note("nav1 %d", g_get_nav1(g_nav1_ref));
+    if (g_frames == 100 && g_set_nav1) {
+      g_set_nav1(g_nav1_ref, 11030);
+      note("tuned nav1");
+    }
+  }
   if (g_in_hook && g_hooks) {
     void (*f)(ZNLMHooks*, int) = g_in_hook;
     g_in_hook = NULL;
@@ -148,11 +169,13 @@ EXPORT int ZNLMRegisterDataAccessor(char* name, int typeMask, int writable, int 
                                     ZNLMSetFloatArray_f setFloatArray, ZNLMGetByteArray_f getByteArray,
                                     ZNLMSetByteArray_f setByteArray, void* readRef, void* writeRef)
 {
-  (void)getInt, (void)setInt, (void)getFloat, (void)setFloat, (void)getDouble, (void)setDouble;
-  (void)getIntArray, (void)setIntArray, (void)getFloatArray, (void)setFloatArray, (void)getByteArray;
-  (void)setByteArray, (void)readRef, (void)writeRef;
+  (void)setFloat, (void)setDouble, (void)getIntArray, (void)setIntArray, (void)getFloatArray, (void)setFloatArray;
+  (void)getByteArray, (void)setByteArray;
   ++g_registered;
   note("register %s %d %d", name, typeMask, writable);
+  if (!strcmp(name, "sim/flightmodel/position/elevation")) g_get_elevation = getDouble, g_elevation_ref = readRef;
+  if (!strcmp(name, "sim/flightmodel/position/indicated_airspeed")) g_get_airspeed = getFloat, g_airspeed_ref = readRef;
+  if (!strcmp(name, "sim/cockpit/radios/nav1_freq_hz")) g_get_nav1 = getInt, g_set_nav1 = setInt, g_nav1_ref = writeRef;
   return 1;
 }
 

@@ -63,14 +63,14 @@ TEST_F(PluginDataRefs, ArraysAndDoublesThroughTheirAccessors)
   const registered_row& thro = row("sim/flightmodel/engine/ENGN_thro");
   EXPECT_EQ(thro.type, 8);
   EXPECT_EQ(thro.get_floats(thro.ref, nullptr, 0, 0), ACF_ENGINES);
-  for (int k = 0; k < ACF_ENGINES; ++k) flt[0].CONT_thro_use[k] = 0.1f * k;
+  for (int k = 0; k < ACF_ENGINES; ++k) flt[0].CONT_thro_ref[k] = 0.1f * k;
   float out[10] = {};
   EXPECT_EQ(thro.get_floats(thro.ref, out, ACF_ENGINES - 2, 10), 2);
   EXPECT_FLOAT_EQ(out[1], 0.1f * (ACF_ENGINES - 1));
   EXPECT_EQ(thro.get_floats(thro.ref, out, ACF_ENGINES + 1, 10), 0);
   float in[3] = {0.9f, 0.8f, 0.7f};
   thro.set_floats(thro.ref, in, ACF_ENGINES - 1, 3);
-  EXPECT_FLOAT_EQ(flt[0].CONT_thro_use[ACF_ENGINES - 1], 0.9f);
+  EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[ACF_ENGINES - 1], 0.9f);
 
   const registered_row& lat = row("sim/flightmodel/position/latitude");
   EXPECT_EQ(lat.type, 6);

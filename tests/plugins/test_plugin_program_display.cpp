@@ -4,6 +4,9 @@
 // is shut down at Quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "flight_install.h"
+#include "plat_events.h"
 
 namespace {
 
@@ -76,6 +80,66 @@ TEST(PluginProgramDisplay, ManagerLoadedAtStartCalledEachFrameAndShutAtQuit)
   EXPECT_GE(count(log, "camera"), 1);
   // The manager's last call is its shutdown.
   EXPECT_EQ(log.back(), "shutdown");
+}
+
+// The manager reads the elevation and indicated airspeed each frame of a
+// take-off roll, as "Data.out" logs them, and tunes NAV 1 by its frequency.
+TEST(PluginProgramDisplay, ManagerReadsTheFlightAndTunesTheRadio)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  const FlightRun first_run = in.first_start(20);
+  ASSERT_EQ(first_run.exit_status, 0) << first_run.std_err;
+  in.edit_preferences(FLIGHT_log_sets);
+  const std::filesystem::path plugins = std::filesystem::path(in.folder()) / "Resources" / "plugins";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(ZN_TEST_MANAGER, plugins / "ZNLM.dll");
+  const std::string log_path = in.folder() + "manager.log";
+  std::string s = "0 clock 20\n0 seed 1\n";
+  for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, PLAT_VK_F1 + 1);  // throttles open
+  s += SCRIPT_key(90, 'B');                                                   // brakes off
+  s += "400 menu 308\n";
+  const FlightRun r = in.run(s, 300, "ZNLM_TEST_LOG='" + log_path + "' ZNLM_TEST_WATCH=1");
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  const std::vector<std::string> log = lines_of(in.read("manager.log"));
+
+  std::vector<std::pair<double, double>> seen;  // elevation (m), airspeed (kt)
+  int tuned = -1, nav1_after = -1;
+  for (size_t k = 0; k < log.size(); ++k) {
+    double ele = 0, ias = 0;
+    int nav1 = 0;
+    if (std::sscanf(log[k].c_str(), "values %lf %lf", &ele, &ias) == 2) seen.emplace_back(ele, ias);
+    if (log[k] == "tuned nav1") tuned = static_cast<int>(k);
+    if (tuned >= 0 && nav1_after < 0 && std::sscanf(log[k].c_str(), "nav1 %d", &nav1) == 1) nav1_after = nav1;
+  }
+  ASSERT_GT(seen.size(), 200u);
+  ASSERT_GE(tuned, 0);
+  EXPECT_EQ(nav1_after, 11030);
+
+  const DataTable table = DATA_parse(r.data_out);
+  FlightTrack tr;
+  ASSERT_TRUE(FLIGHT_track(table, &tr));
+  const int c_ias = table.col("_Vind,_kias");
+  ASSERT_GE(c_ias, 0);
+  ASSERT_GT(tr.size(), 30u);
+  // Every logged frame's values are among those the manager read, and the
+  // roll is long enough for the airspeed to change.
+  double top_ias = 0;
+  for (size_t i = 0; i < tr.size(); ++i) {
+    const double ias = table.rows[i][static_cast<size_t>(c_ias)];
+    top_ias = std::max(top_ias, ias);
+    // The log keeps three decimals of a knot and a tenth of a foot.
+    bool found = false;
+    double nearest = 1e9;
+    for (const auto& [ele_m, kias] : seen) {
+      nearest = std::min(nearest, std::fabs(kias - ias));
+      found = found || (std::fabs(kias - ias) < 0.002 && std::fabs(ele_m * 3.2808399 - tr.msl[i]) < 0.06);
+    }
+    EXPECT_TRUE(found) << "row " << i << ": " << ias << " kt at " << tr.msl[i] << " ft; nearest airspeed off by "
+                       << nearest;
+    if (!found) break;
+  }
+  EXPECT_GT(top_ias, 20.0);
 }
 
 TEST(PluginProgramDisplay, ProgramWithoutAManagerRunsAsBefore)
