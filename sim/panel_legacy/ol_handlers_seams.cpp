@@ -2,7 +2,6 @@
 // the loop in its place and draws nothing yet.
 #include "ol_handlers.h"
 
-void OLD_update_dashbool(int, int) {}
 void OLD_update_rhe() {}
 void OLD_update_econs(int, float) {}
 void OLD_update_flaps() {}
