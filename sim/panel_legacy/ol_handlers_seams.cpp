@@ -2,10 +2,6 @@
 // the loop in its place and draws nothing yet.
 #include "ol_handlers.h"
 
-void OLD_update_rhe() {}
-void OLD_update_econs(int, float) {}
-void OLD_update_flaps() {}
-void OLD_update_trims(int, int) {}
 void OLD_update_airspeed() {}
 void OLD_update_AOA() {}
 void OLD_update_arthoriz() {}
