@@ -24,7 +24,6 @@ void OLD_update_navcomadf(int, int, int, int, int) {}
 void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
 void OLD_update_xpndr(int) {}
-void OLD_update_otto() {}
 void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}
 void OLD_update_stormscope() {}
