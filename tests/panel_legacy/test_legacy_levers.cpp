@@ -307,6 +307,15 @@ TEST_F(LegacyTrims, WheelsStepTurnAndStopAtTheirEnds)
   mouse_at(0, -15, 1);
   run({66});
   EXPECT_FLOAT_EQ(flt[0].elev_trim, -0.01f);
+  // A firing decrease box leaves the increase box untested, unframed.
+  msc.show_hotspots = 1;
+  for (int clicked = 0; clicked < 2; ++clicked) {
+    mnw.totl_time += 0.1f;
+    mouse_at(0, 15, clicked);
+    run({66});
+    EXPECT_EQ(drawn(OLD_draw_kind::frame).size(), clicked ? 1u : 2u);
+  }
+  msc.show_hotspots = 0;
   // Rotor trim between 0 and 1.
   flt[0].rotr_trim = 0.01f;
   mnw.totl_time += 0.1f;

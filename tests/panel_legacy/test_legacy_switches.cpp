@@ -103,6 +103,11 @@ TEST_F(LegacySwitches, ClicksChangeTheFieldAndTheCellShowsIt)
     *r.field = r.before;
     press(r.w);
     run({r.type});
+    if (r.type == 38 && r.w == AWAY) {  // tank 2 is no position of this knob: it shows position 0
+      const auto c = drawn(OLD_draw_kind::cell);
+      ASSERT_EQ(c.size(), 1u);
+      EXPECT_FLOAT_EQ(c[0].s1, 200.0f - 11.0f);
+    }
     EXPECT_EQ(*r.field, r.after) << r.type << " from " << r.before;
     EXPECT_EQ(cells_of(r.type), r.drawn) << r.type << " from " << r.before;
   }
