@@ -2,11 +2,6 @@
 // the loop in its place and draws nothing yet.
 #include "ol_handlers.h"
 
-void OLD_update_dashbool(int, int) {}
-void OLD_update_rhe() {}
-void OLD_update_econs(int, float) {}
-void OLD_update_flaps() {}
-void OLD_update_trims(int, int) {}
 void OLD_update_airspeed() {}
 void OLD_update_AOA() {}
 void OLD_update_arthoriz() {}
@@ -29,7 +24,6 @@ void OLD_update_navcomadf(int, int, int, int, int) {}
 void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
 void OLD_update_xpndr(int) {}
-void OLD_update_otto() {}
 void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}
 void OLD_update_stormscope() {}

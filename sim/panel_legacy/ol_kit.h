@@ -100,3 +100,15 @@ extern OLD_recorder OLD_rec;
 // Clears the kit's recording and starts the panel recorder (draw 0: no GL).
 void OLD_rec_start(int draw);
 void OLD_rec_add(const OLD_draw& d);
+
+// Lever knob and airspeed scale (ol_econ.cpp).
+// A lever's knob at the travel position of *val between top_setting (at the
+// height top_trav) and bot_setting (bot_trav), heights already scaled; while
+// the button is held in its box (w unscaled pixels either side, 10 scaled
+// pixels past each end), or always with graball, sets *val from the mouse
+// height and returns 1.
+int OLD_plot_econ(float top_setting, float bot_setting, float* val, float top_trav, float bot_trav, float w,
+                  int graball);
+// The needle angle, 0..360 degrees, of the airspeed vel (knots) on the
+// preset dial of the current ins_type (74 to 79; any other is fatal).
+float OLD_a_of_v(float vel);

@@ -172,6 +172,8 @@ cell cell_of(int type, int state)
   float row = 0;
   const int col = switch_column(type, &row);
   if (col >= 0) return {NEAR, 15.0f + 32.0f * col, row, 15, 15, 0};
+  // The display selectors' two lit positions follow the switches of row 15.
+  if (type == 369 || type == 370) return {NEAR, 15.0f + 32.0f * (6.0f + S), 15, 15, 15, 0};
   const int k = knob_position(type, state);
   if (k != NO_KNOB) return {NEAR, 200.0f + 21.0f * k, 318, 11, 11, 0};
   switch (type) {
