@@ -30,7 +30,6 @@ void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
 void OLD_update_xpndr(int) {}
 void OLD_update_otto() {}
-void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}
 void OLD_update_stormscope() {}
 void OLD_update_radalt() {}
@@ -46,3 +45,5 @@ void OLD_update_water_quan() {}
 void OLD_update_but_knots_mach(int) {}
 void OLD_update_planet() {}
 void OLD_update_heading_bug() {}
+// Until the preset airspeed tables are drawn the preset dials rest at 0.
+float OLD_a_of_v(float) { return 0.0f; }
