@@ -30,13 +30,10 @@ void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
 void OLD_update_xpndr(int) {}
 void OLD_update_otto() {}
-void OLD_update_mini_eng(int) {}
 void OLD_update_stormscope() {}
 void OLD_update_radalt() {}
 void OLD_update_totenergy() {}
 void OLD_update_timer() {}
-void OLD_update_fuel(int*) {}
-void OLD_update_thermo() {}
 void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
 void OLD_update_rocket(int, int, float) {}
