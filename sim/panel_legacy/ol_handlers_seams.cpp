@@ -22,8 +22,6 @@ void OLD_update_orb_horz() {}
 void OLD_update_orb_vert() {}
 void OLD_update_HITS(int) {}
 void OLD_update_EFIS_mode() {}
-void OLD_update_ECAM_display() {}
-void OLD_update_ECAM_mode() {}
 void OLD_update_rad_audiopanel() {}
 void OLD_update_navcomadf(int, int, int, int, int) {}
 void OLD_update_GPS(int) {}
