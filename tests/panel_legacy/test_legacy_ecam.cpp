@@ -131,6 +131,13 @@ TEST_F(LegacyEcam, EnginePagePlacement)
   EXPECT_FLOAT_EQ(n[0].y, 300.0f + 45.0f);
   EXPECT_FLOAT_EQ(n[1].y, 300.0f + 45.0f - 65.0f);
   EXPECT_FLOAT_EQ(n[2].x, 200.0f + 36.0f);
+  // With the aircraft's own panel picture the display keeps its scales.
+  ren.view_bmp_avail[0] = 1;
+  run({194});
+  int scale_ticks = 0;
+  for (const OLD_draw& d : drawn(OLD_draw_kind::fill)) scale_ticks += d.s1 == 330.0f || d.s1 == 338.0f;
+  EXPECT_GT(scale_ticks, 0);
+  ren.view_bmp_avail[0] = 0;
   // Style 205 shows nothing on the engine page.
   run({205});
   EXPECT_TRUE(OLD_rec.calls.empty());
