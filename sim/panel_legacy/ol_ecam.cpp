@@ -5,7 +5,7 @@
 // it has page boxes of its own, and for one style text pages of its own.
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -194,9 +194,9 @@ void fuel_page()
   float ff_kgs = 0.0f;
   for (int e = 0; e < n; ++e) {
     y -= e == 0 ? 20.0f : 10.0f;
-    std::string label = "FF #1:           PPH";
+    char label[] = "FF #1:           PPH";
     label[4] = static_cast<char>('1' + e);
-    row(label.c_str(), f.ENGN_FF_kgs[e] * con.kgstolbs * 3600.0f, 6, 0);
+    row(label, f.ENGN_FF_kgs[e] * con.kgstolbs * 3600.0f, 6, 0);
     ff_kgs += f.ENGN_FF_kgs[e];
   }
   if (ff_kgs < 1e-6f) ff_kgs = 1e-6f;
@@ -290,8 +290,9 @@ void failures_page()
   } groups[] = {{"ENGINE #", 54}, {"OIL PRES #", 102}, {"REVERSE #", 78}};
   for (const auto& g : groups)
     for (int k = 0; k < n; ++k) {
-      const std::string label = g.stem + std::to_string(k + 1);
-      item(2, label.c_str(), g.slot + k, -1);
+      char label[16];
+      std::snprintf(label, sizeof label, "%s%d", g.stem, k + 1);
+      item(2, label, g.slot + k, -1);
     }
 }
 
