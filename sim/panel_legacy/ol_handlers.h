@@ -49,6 +49,9 @@ void OLD_update_water_quan();
 void OLD_update_but_knots_mach(int manual_type);
 void OLD_update_planet();
 void OLD_update_heading_bug();
+// The preset airspeed dials' needle angle, 0..360 degrees, at vel knots on
+// the scale of the current ins_type.
+float OLD_a_of_v(float vel);
 
 // The small instruments the loop draws itself (ol_instruments.cpp).
 void OLD_draw_tailnum();

@@ -1,0 +1,107 @@
+// The rpm dial's arcs on a real window: the green arc and the red line land
+// where the mapping puts them, turned clockwise from twelve o'clock. The
+// sheets are clear, so only the untextured arcs leave colour behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "hl_gl.h"
+#include "ol_engines.h"
+#include "ol_handlers.h"
+#include "ol_kit.h"
+#include "plat_window.h"
+#include "test_support.h"
+#include "test_window.h"
+
+namespace {
+
+class LegacyEnginesDisplay : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    start_records_in(dir_.folder());
+    if (!TEST_open_window(1024, 768)) GTEST_SKIP() << "no window";
+    g_OGL_inited = 1;
+    opened_ = true;
+    kept_con_ = con;
+    kept_veh_ = veh[0];
+    kept_ren_ = ren;
+    MACIBM_set_units();
+    OGL_assigncolor(13, 0.0f, 1.0f, 0.0f);
+    OGL_assigncolor(1, 1.0f, 0.0f, 0.0f);
+    ren.current_alpha = 1.0f, ren.night_vision_on = 0, ren.trans_panel = 0, ren.cockpit_lite_on = 0;
+    ren.view_bmp_avail[0] = 0;
+    mnw.win_x = 400.0f, mnw.win_y = 300.0f;
+    ins_size = 1.0f;
+    veh_struct& v = veh[0];
+    for (int s = 0; s < ACF_CUS_GAUGES; ++s) v.cus_rnd_use[s] = v.cus_rnd_mirror[s] = 0;
+    v.num_engines = 1, v.prop_type[0] = 0;
+    v.RSC_redline_PROP = 2700.0f / con.rsctorpm;
+    v.RSC_mingreen_PROP = 1000.0f / con.rsctorpm, v.RSC_maxgreen_PROP = 2000.0f / con.rsctorpm;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    // Clear sheets in the slots the ticks, labels and needle draw from.
+    std::vector<uint8_t> px(512 * 512 * 4, 0);
+    for (int tex : {OLD_TEX_LIN, OLD_TEX_NEAR}) {
+      glBindTexture(GL_TEXTURE_2D, tex);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (int& t : o_tex) t = -1;
+  }
+  void TearDown() override
+  {
+    if (!opened_) return;
+    for (GLuint name : {static_cast<GLuint>(OLD_TEX_LIN), static_cast<GLuint>(OLD_TEX_NEAR)}) glDeleteTextures(1, &name);
+    con = kept_con_, veh[0] = kept_veh_, ren = kept_ren_;
+    mnw.win_x = mnw.win_y = 0.0f;
+    g_OGL_inited = 0;
+    PLAT_release_window();
+    for (int& t : o_tex) t = -1;
+  }
+  // 'r', 'g' or '-' at radius r and angle a (degrees clockwise from up) about the origin.
+  static char at(float r, float a)
+  {
+    glFinish();
+    const float x = r * std::sin(a * con.degtorad), y = r * std::cos(a * con.degtorad);
+    uint8_t p[3] = {0, 0, 0};
+    glReadPixels(static_cast<int>((mnw.win_x + x + mnw.x_off) * mnw.xy_scale),
+                 static_cast<int>((mnw.win_y + y + mnw.y_off) * mnw.xy_scale), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    if (p[0] > 128 && p[1] < 64) return 'r';
+    if (p[1] > 128 && p[0] < 64) return 'g';
+    return '-';
+  }
+
+  TempDir dir_;
+  bool opened_ = false;
+  decltype(con) kept_con_{};
+  veh_struct kept_veh_{};
+  ren_struct kept_ren_{};
+};
+
+TEST_F(LegacyEnginesDisplay, RpmArcsWhereTheMappingPutsThem)
+{
+  ins_type = 294;
+  OLD_update_eng_asi(294, 0.0f, 0.0f, 0, 0);
+  // Green from about -52 to 32 degrees, the red line at 90.
+  const float green_lo = OLD_dial_angle(1000.0f, 0), green_hi = OLD_dial_angle(2000.0f, 0);
+  const float red = OLD_dial_angle(2700.0f, 0);
+  ASSERT_NEAR(green_lo, -135.0f + 1000.0f / 3240.0f * 270.0f, 0.01f);
+  EXPECT_EQ(at(20.5f, green_lo + 6.0f), 'g');
+  EXPECT_EQ(at(20.5f, green_hi - 6.0f), 'g');
+  EXPECT_EQ(at(20.5f, -green_lo - 6.0f), '-');  // clockwise, not mirrored about up
+  EXPECT_EQ(at(17.0f, green_lo + 6.0f), '-');   // inside the arc's inner radius
+  EXPECT_EQ(at(19.0f, red), 'r');
+  EXPECT_EQ(at(19.0f, red + 20.0f), '-');
+}
+
+}  // namespace
