@@ -7,12 +7,8 @@ void OLD_update_rhe() {}
 void OLD_update_econs(int, float) {}
 void OLD_update_flaps() {}
 void OLD_update_trims(int, int) {}
-void OLD_update_airspeed() {}
 void OLD_update_AOA() {}
-void OLD_update_arthoriz() {}
-void OLD_update_altitude() {}
 void OLD_update_DG_HSI() {}
-void OLD_update_VVI() {}
 void OLD_update_VOR_GS(int) {}
 void OLD_update_RMI_ADF() {}
 void OLD_update_EFIS_element() {}
@@ -41,7 +37,6 @@ void OLD_update_thermo() {}
 void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
 void OLD_update_rocket(int, int, float) {}
-void OLD_update_cabin_press() {}
 void OLD_update_water_quan() {}
 void OLD_update_but_knots_mach(int) {}
 void OLD_update_planet() {}
