@@ -8,9 +8,6 @@ void OLD_update_econs(int, float) {}
 void OLD_update_flaps() {}
 void OLD_update_trims(int, int) {}
 void OLD_update_AOA() {}
-void OLD_update_DG_HSI() {}
-void OLD_update_VOR_GS(int) {}
-void OLD_update_RMI_ADF() {}
 void OLD_update_EFIS_element() {}
 void OLD_update_EFIS_map() {}
 void OLD_update_orb_prim() {}
@@ -40,4 +37,3 @@ void OLD_update_rocket(int, int, float) {}
 void OLD_update_water_quan() {}
 void OLD_update_but_knots_mach(int) {}
 void OLD_update_planet() {}
-void OLD_update_heading_bug() {}
