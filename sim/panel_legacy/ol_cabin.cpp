@@ -2,6 +2,7 @@
 // maximum allowable altitude, the cabin-rate selector, and the cabin altimeter
 // and vertical-speed gauge, which borrow the altimeter and VVI drawing.
 #include <algorithm>
+#include <cmath>
 
 #include "2_math_frame_atmo.h"
 #include "HL_TYPES.h"
@@ -35,8 +36,8 @@ void relax_max_alt()
   const float press_outside = sigma_cabin * 101325.0f - veh[0].max_press_diff;
   const float rho_outside = con.sl_r_met * press_outside / 101325.0f;
   const float rho_found = find_standard_rho(env.planet, stg.max_allowable_alt_ft * con.fttomtrs);
-  stg.max_allowable_alt_ft = std::clamp(stg.max_allowable_alt_ft + (rho_found - rho_outside) * 5000.0f, 0.0f,
-                                        100000.0f);
+  const float next = stg.max_allowable_alt_ft + (rho_found - rho_outside) * 5000.0f;
+  if (std::isfinite(next)) stg.max_allowable_alt_ft = std::clamp(next, 0.0f, 100000.0f);
 }
 
 }  // namespace

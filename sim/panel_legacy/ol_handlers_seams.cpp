@@ -7,7 +7,6 @@ void OLD_update_rhe() {}
 void OLD_update_econs(int, float) {}
 void OLD_update_flaps() {}
 void OLD_update_trims(int, int) {}
-void OLD_update_AOA() {}
 void OLD_update_EFIS_element() {}
 void OLD_update_EFIS_map() {}
 void OLD_update_orb_prim() {}
@@ -25,15 +24,9 @@ void OLD_update_xpndr(int) {}
 void OLD_update_otto() {}
 void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}
-void OLD_update_stormscope() {}
-void OLD_update_radalt() {}
-void OLD_update_totenergy() {}
 void OLD_update_timer() {}
 void OLD_update_fuel(int*) {}
 void OLD_update_thermo() {}
 void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
-void OLD_update_rocket(int, int, float) {}
-void OLD_update_water_quan() {}
-void OLD_update_but_knots_mach(int) {}
 void OLD_update_planet() {}
