@@ -2,8 +2,8 @@
 // airspeed tape and its speed marks, the round altimeters with needles, drums
 // and baro knobs, the altitude tapes, and the vertical-speed dials and tapes.
 //
-// The small marks (speed marks, ground marks) scale with ins_size like the
-// rest of the instrument.
+// The speed and ground marks ride on the see-through tapes, which are laid
+// out in unscaled pixels; the marks are too, so they stay on their ticks.
 #include <algorithm>
 #include <cmath>
 
@@ -24,13 +24,12 @@ bool glass_powered()
   return stg.avionics && tot_volt_avail() > 0.1f && flt[0].fail_stat[FAIL_EFIS_1] != FLT_FAIL_FAILED;
 }
 
-// A filled mark of w by h instrument pixels with its corner at (x, y).
+// A filled mark of w by h pixels with its corner at (x, y).
 void mark(int colour, float x, float y, float w, float h)
 {
-  const float s = ins_size;
-  OLD_rec_add({OLD_draw_kind::fill, -1, colour, 0, mnw.win_x + x * s, mnw.win_y + y * s, w * s, h * s, 0.0f, colour,
-               1.0f, 0, 0, 0, 0});
-  if (PANEL_rec_draws()) OGL_fillrect(colour, 1.0f, x * s, y * s, w * s, h * s);
+  OLD_rec_add({OLD_draw_kind::fill, -1, colour, 0, mnw.win_x + x, mnw.win_y + y, w, h, 0.0f, colour, 1.0f, 0, 0, 0,
+               0});
+  if (PANEL_rec_draws()) OGL_fillrect(colour, 1.0f, x, y, w, h);
 }
 
 // The ground below the aircraft on an altitude tape, 0.1 pixel a foot.

@@ -135,7 +135,8 @@ void OLD_update_radalt()
     nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft + r, 0.0f, 2500.0f);
   } else if (ins_type == 335) {
     OLD_plot_clear_tape(0, 1, -13, 9, 0, 58, -999, h, 20, 100, 0.25f * s, 1, 0, OLD_CS_N);
-    const float b = (nav.radalt_bug_ft - h) * 0.25f;
+    // The bar keeps the tape's own spacing, which grows with the instrument.
+    const float b = (nav.radalt_bug_ft - h) * 0.25f * s;
     if (b >= -54.0f && b <= 54.0f) {
       OLD_rec_add({OLD_draw_kind::fill, -1, 1, 0, mnw.win_x - 13, mnw.win_y + b - 3, 4, 5, 0, 1, 1, 0, 0, 0, 0});
       if (PANEL_rec_draws()) OGL_fillrect(1, 1.0f, -13, b - 3, 4, 5);

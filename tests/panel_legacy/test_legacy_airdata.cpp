@@ -71,17 +71,14 @@ TEST_F(LegacyAirData, GlassAirspeedMarksAndReadout)
       EXPECT_TRUE(red.empty());
     }
   }
-  // Marks scale with the instrument.
-  veh[0].Vne_kts = 160.0f;
-  direct(OLD_update_airspeed, 170, 2.0f);
-  bool found = false;
-  for (const OLD_draw& f : drawn(OLD_draw_kind::fill))
-    if (f.colour == 51) {
-      found = true;
-      EXPECT_FLOAT_EQ(f.y, 200.0f + 46.0f);
-      EXPECT_FLOAT_EQ(f.w, 8.0f);
-    }
-  EXPECT_TRUE(found);
+  // The marks sit on the tape's ticks, 2 pixels a knot; the order is
+  // Vso, Vs, Vno, Vne.
+  veh[0].Vso_kts = 140.0f, veh[0].Vs_kts = 145.0f, veh[0].Vno_kts = 170.0f, veh[0].Vne_kts = 160.0f;
+  direct(OLD_update_airspeed, 170);
+  std::vector<int> colours;
+  for (const OLD_draw& f : drawn(OLD_draw_kind::fill)) colours.push_back(f.colour);
+  EXPECT_EQ(colours, (std::vector<int>{43, 44, 52, 51}));
+  EXPECT_FLOAT_EQ(drawn(OLD_draw_kind::fill)[0].y, 200.0f - 20.0f + 3.0f);
 
   struct readout_case {
     float v;

@@ -124,6 +124,29 @@ TEST_F(LegacyRadalt, DigitalHeightBlanksAt2500WhileTheBugStays)
   EXPECT_EQ(both, 2 * bug_only);
 }
 
+TEST_F(LegacyRadalt, TapeBugBarKeepsTheTapeSpacing)
+{
+  struct bar_case {
+    float bug, size;
+    bool shown;
+    float y;  // lower edge above the origin
+  };
+  const bar_case cases[] = {{200, 1, true, 25 - 3}, {200, 2, true, 50 - 3}, {400, 1, false, 0}, {316, 1, true, 54 - 3},
+                            {320, 1, false, 0}};
+  set_agl_ft(100.0f);
+  for (const bar_case& c : cases) {
+    nav.radalt_bug_ft = c.bug;
+    one(335, c.size);
+    std::vector<OLD_draw> bars;
+    for (const OLD_draw& f : drawn(OLD_draw_kind::fill))
+      if (f.colour == 1) bars.push_back(f);
+    ASSERT_EQ(bars.size(), c.shown ? 1u : 0u) << c.bug << " " << c.size;
+    if (c.shown) {
+      EXPECT_NEAR(bars[0].y, 200.0f + c.y, 1e-3f) << c.bug << " " << c.size;
+    }
+  }
+}
+
 TEST_F(LegacyRadalt, BugKnobClicksAndHeldRates)
 {
   // Knob centre (44, -47).
