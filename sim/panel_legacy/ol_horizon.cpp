@@ -46,10 +46,10 @@ pass_gate flag_gate, fd_gate;
 
 // Records one textured quad of the horizon: lower left (x, y) relative to
 // the origin, size, turn, texels (the blend sheet's in its own 128).
-void rec_quad(int part, int tex, int colour, float x, float y, float w, float h, float angle, float s1, float t1,
+void rec_quad(int which, int tex, int colour, float x, float y, float w, float h, float angle, float s1, float t1,
               float s2, float t2)
 {
-  OLD_rec_add({OLD_draw_kind::frame, tex, colour, part, mnw.win_x + x, mnw.win_y + y, w, h, angle, colour, 1.0f, s1,
+  OLD_rec_add({OLD_draw_kind::frame, tex, colour, which, mnw.win_x + x, mnw.win_y + y, w, h, angle, colour, 1.0f, s1,
                t1, s2, t2});
 }
 
@@ -73,12 +73,12 @@ void textured_state(int colour)
 // matrix (relative to the origin).
 // rec_dy is where the cell ends up, gl_dy what the quad itself is raised by
 // (the rest comes from the matrix).
-void fd_cell(int part, int colour, float left, float right, float top, float centre, float bottom, float rec_dy,
+void fd_cell(int which, int colour, float left, float right, float top, float centre, float bottom, float rec_dy,
              float gl_dy, float angle)
 {
   const float s = ins_size;
   const float x1 = -(right - left) * 0.5f * s, x2 = -x1, y1 = -(centre - bottom) * s, y2 = (top - centre) * s;
-  rec_quad(part, lin_tex(), colour, x1, y1 + rec_dy, x2 - x1, y2 - y1, angle, left, bottom, right, top);
+  rec_quad(which, lin_tex(), colour, x1, y1 + rec_dy, x2 - x1, y2 - y1, angle, left, bottom, right, top);
   if (!PANEL_rec_draws()) return;
   const float dy = gl_dy;
   OGL_2dquad(lin_tex(), colour, 1.0f, x1, y1 + dy, left * TEXEL, bottom * TEXEL, x1, y2 + dy, left * TEXEL,

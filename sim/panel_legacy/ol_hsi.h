@@ -1,4 +1,4 @@
-// The legacy heading and course instruments' shared pieces.
+// The legacy heading and course instruments' shared helpers.
 #pragma once
 
 // Angles wrapped to [0, 360] and to [-180, 180] (either end kept as it is);

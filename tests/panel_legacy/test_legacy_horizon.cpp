@@ -55,11 +55,11 @@ protected:
     mnw.win_x = mnw.win_y = 0.0f;
     ins_size = 1.0f;
   }
-  static std::vector<OLD_draw> quads(int part)
+  static std::vector<OLD_draw> quads(int which)
   {
     std::vector<OLD_draw> out;
     for (const OLD_draw& d : drawn(OLD_draw_kind::frame))
-      if (d.state == part && d.tex >= 0) out.push_back(d);
+      if (d.state == which && d.tex >= 0) out.push_back(d);
     return out;
   }
 };
