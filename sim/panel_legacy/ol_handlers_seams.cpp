@@ -2,14 +2,6 @@
 // the loop in its place and draws nothing yet.
 #include "ol_handlers.h"
 
-void OLD_update_airspeed() {}
-void OLD_update_AOA() {}
-void OLD_update_arthoriz() {}
-void OLD_update_altitude() {}
-void OLD_update_DG_HSI() {}
-void OLD_update_VVI() {}
-void OLD_update_VOR_GS(int) {}
-void OLD_update_RMI_ADF() {}
 void OLD_update_EFIS_element() {}
 void OLD_update_EFIS_map() {}
 void OLD_update_orb_prim() {}
@@ -22,15 +14,7 @@ void OLD_update_navcomadf(int, int, int, int, int) {}
 void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
 void OLD_update_xpndr(int) {}
-void OLD_update_stormscope() {}
-void OLD_update_radalt() {}
-void OLD_update_totenergy() {}
 void OLD_update_timer() {}
 void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
-void OLD_update_rocket(int, int, float) {}
-void OLD_update_cabin_press() {}
-void OLD_update_water_quan() {}
-void OLD_update_but_knots_mach(int) {}
 void OLD_update_planet() {}
-void OLD_update_heading_bug() {}

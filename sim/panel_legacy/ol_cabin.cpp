@@ -1,0 +1,80 @@
+// The legacy pressurisation instruments: the cabin-altitude selector with the
+// maximum allowable altitude, the cabin-rate selector, and the cabin altimeter
+// and vertical-speed gauge, which borrow the altimeter and VVI drawing.
+#include <algorithm>
+#include <cmath>
+
+#include "2_math_frame_atmo.h"
+#include "HL_TYPES.h"
+#include "ol_handlers.h"
+#include "ol_kit.h"
+#include "p_hotspots.h"
+
+namespace {
+
+// A diagonal knob inside the box (x1, y1)-(x2, y2) about the centre (cx, cy):
+// click step rate1, rate2 a second while held; down on the lower-left half.
+float selector_knob(float x1, float y1, float x2, float y2, float cx, float cy, float rate1, float rate2)
+{
+  if (!OLD_in_ins_box(x1, y1, x2, y2)) return 0.0f;
+  float step = 0.0f;
+  if (mnw.mouse_clicked) step = rate1;
+  if (mnw.delay_dragging) step = rate2 * mnw.prd_FM;
+  const float dx = mnw.mx - (mnw.win_x + cx * ins_size), dy = mnw.my - (mnw.win_y + cy * ins_size);
+  if (dx + dy < 0.0f) return mnw.cursor_type = 4, -step;
+  if (dx + dy > 0.0f) return mnw.cursor_type = 5, step;
+  return 0.0f;
+}
+
+// The maximum allowable altitude relaxes once per frame, by the first
+// selector drawn.
+int last_418 = 1 << 30;
+
+void relax_max_alt()
+{
+  const float sigma_cabin = find_standard_rho(env.planet, stg.cabin_alt_set_ft * con.fttomtrs) / con.sl_r_met;
+  const float press_outside = sigma_cabin * 101325.0f - veh[0].max_press_diff;
+  const float rho_outside = con.sl_r_met * press_outside / 101325.0f;
+  const float rho_found = find_standard_rho(env.planet, stg.max_allowable_alt_ft * con.fttomtrs);
+  const float next = stg.max_allowable_alt_ft + (rho_found - rho_outside) * 5000.0f;
+  if (std::isfinite(next)) stg.max_allowable_alt_ft = std::clamp(next, 0.0f, 100000.0f);
+}
+
+}  // namespace
+
+void OLD_update_cabin_press()
+{
+  switch (ins_type) {
+    case 418: {
+      const float step = selector_knob(-15, -34, 15, -4, 0, -19, 10.0f, 250.0f);
+      stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + step, 0.0f, 12500.0f);
+      const bool first = ins_index <= last_418;
+      last_418 = ins_index;
+      if (first && PANEL_frame_step) relax_max_alt();
+      OLD_plot_solid_tape_group(-15, 19, stg.cabin_alt_set_ft * 0.01f, 3);
+      OLD_plot_solid_tape_group(-15, 1, stg.max_allowable_alt_ft * 0.01f, 3);
+      return;
+    }
+    case 419: {
+      const float step = selector_knob(-20, -20, 20, 20, 0, 0, 0.1f, 2.5f);
+      stg.cabin_vvi_set_fpm = std::clamp(stg.cabin_vvi_set_fpm + step, 250.0f, 2500.0f);
+      OLD_plot_INS_needle(0, 0, (stg.cabin_vvi_set_fpm - 250.0f) * 0.12f - 135.0f, 52);
+      return;
+    }
+    case 420: {
+      const float keep = flt[0].h_ind_ft;
+      flt[0].h_ind_ft = stg.cabin_alt_act_ft;
+      OLD_update_altitude();
+      flt[0].h_ind_ft = keep;
+      return;
+    }
+    case 421: {
+      const float keep = flt[0].vvi_ind_fpm;
+      flt[0].vvi_ind_fpm = stg.cabin_vvi_act_fpm;
+      OLD_update_VVI();
+      flt[0].vvi_ind_fpm = keep;
+      return;
+    }
+    default: return;
+  }
+}
