@@ -24,18 +24,14 @@ void OLD_update_HITS(int) {}
 void OLD_update_EFIS_mode() {}
 void OLD_update_ECAM_display() {}
 void OLD_update_ECAM_mode() {}
-void OLD_update_rad_audiopanel() {}
-void OLD_update_navcomadf(int, int, int, int, int) {}
 void OLD_update_GPS(int) {}
 void OLD_update_DME() {}
-void OLD_update_xpndr(int) {}
 void OLD_update_otto() {}
 void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}
 void OLD_update_stormscope() {}
 void OLD_update_radalt() {}
 void OLD_update_totenergy() {}
-void OLD_update_timer() {}
 void OLD_update_fuel(int*) {}
 void OLD_update_thermo() {}
 void OLD_update_annunciator(int) {}
