@@ -24,7 +24,6 @@ void OLD_update_HITS(int) {}
 void OLD_update_EFIS_mode() {}
 void OLD_update_ECAM_display() {}
 void OLD_update_ECAM_mode() {}
-void OLD_update_GPS(int) {}
 void OLD_update_otto() {}
 void OLD_update_eng_asi(int, float, float, int, int) {}
 void OLD_update_mini_eng(int) {}

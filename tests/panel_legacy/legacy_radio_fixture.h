@@ -7,6 +7,7 @@
 
 #include "HL_TYPES.h"
 #include "legacy_fixture.h"
+#include "ol_gps.h"
 #include "ol_radios.h"
 #include "ol_timer.h"
 #include "ol_xpndr.h"
@@ -18,13 +19,14 @@ protected:
   void SetUp() override
   {
     LegacyTest::SetUp();
-    for (OLD_handler h : {OLD_H_AUDIOPANEL, OLD_H_NAVCOMADF, OLD_H_DME, OLD_H_XPNDR, OLD_H_TIMER}) use_real(h);
+    for (OLD_handler h : {OLD_H_AUDIOPANEL, OLD_H_NAVCOMADF, OLD_H_GPS, OLD_H_DME, OLD_H_XPNDR, OLD_H_TIMER}) use_real(h);
     flt[0].fail_stat[44] = 0;
     stg.battery = 1, stg.avionics = 1;
     flt[0].ENGN_bat_volt[0] = 1.0f;
     OLD_radios = {};
     OLD_xpndr = {};
     OLD_timer_mode = 0;
+    OLD_gps_scroll_mode = 0;
     size = 1.0f;
   }
   // One frame of the given slots, all at the same origin and scale.
@@ -44,6 +46,14 @@ protected:
   float size;
 };
 
+// A cell of the general layout: blank, digits, the letters (capital and
+// small in turn), then the signs.
+inline char general_char(int cell)
+{
+  static const std::string cells = " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+  return cell >= 0 && cell < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(cell)] : '?';
+}
+
 // The digits and marks the kit drew, in drawing order, read back from the
 // radio charsets' cells; decimal points are left out (the kit draws a point
 // before the digit it follows).
@@ -51,8 +61,8 @@ inline std::string text()
 {
   std::string s;
   for (const OLD_draw& d : LegacyTest::drawn(OLD_draw_kind::glyph)) {
-    if (d.state == OLD_CS_R) {  // the general layout: 1..10 digits
-      s += d.id >= 1 && d.id <= 10 ? static_cast<char>('0' + d.id - 1) : '?';
+    if (d.state == OLD_CS_R || d.state == OLD_CS_O) {
+      s += general_char(d.id);
       continue;
     }
     if (d.id >= 0 && d.id <= 9) s += static_cast<char>('0' + d.id);
