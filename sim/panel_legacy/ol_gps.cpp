@@ -149,13 +149,12 @@ void name_line(char* out)
   out[n] = 0;
 }
 
-void text(int colour, float x, float y, const char* s, int font)
-{
-  OLD_OGL_string(colour, x * ins_size, y * ins_size, s, 9999, font);
-}
+// The readout lines keep their places at any scale: the kit never shrinks
+// its glyphs, so scaled places would run the lines into each other.
+void text(int colour, float x, float y, const char* s, int font) { OLD_OGL_string(colour, x, y, s, 9999, font); }
 void number(float x, float y, float v, int dig, int dec, int font)
 {
-  OLD_OGL_number(VALUES, x * ins_size, y * ins_size, v, dig, dec, 0, font);
+  OLD_OGL_number(VALUES, x, y, v, dig, dec, 0, font);
 }
 
 void draw(const gps_face& f)
@@ -241,7 +240,7 @@ void OLD_update_GPS(int input)
   for (int k = 0; k < 4; ++k) {
     if (nav.gps_type != KIND_OF_BUTTON[k]) continue;
     if (f.deviation) OLD_plot_INS_handle(f.kind[k].x * ins_size, f.kind[k].y * ins_size, k);
-    else OLD_plot_INS_handle(-40 * ins_size, 28 * ins_size, k);
+    else OLD_plot_INS_handle(-40, 28, k);
   }
   draw(f);
 }

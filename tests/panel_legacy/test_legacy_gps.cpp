@@ -121,6 +121,15 @@ TEST_F(LegacyGps, KindsAndListSteps)
   const auto cells = drawn(OLD_draw_kind::cell);
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0].state, 0);
+
+  // At half size the buttons and lamps scale; the lines keep their places.
+  size = 0.5f;
+  press(APT_X, INT_Y);
+  EXPECT_EQ(nav.gps_type, 11);
+  EXPECT_EQ(row(OSY + 10, OSX - 66, OSX - 45), "FIXB");
+  const auto lamp = drawn(OLD_draw_kind::cell);
+  ASSERT_EQ(lamp.size(), 1u);
+  EXPECT_FLOAT_EQ(lamp[0].x + lamp[0].w / 2, OX + APT_X * 0.5f);
 }
 
 TEST_F(LegacyGps, EditPositionsAndCharacters)
