@@ -19,7 +19,8 @@ protected:
   void SetUp() override
   {
     LegacyTest::SetUp();
-    for (OLD_handler h : {OLD_H_AUDIOPANEL, OLD_H_NAVCOMADF, OLD_H_GPS, OLD_H_DME, OLD_H_XPNDR, OLD_H_TIMER}) use_real(h);
+    for (OLD_handler h : {OLD_H_AUDIOPANEL, OLD_H_NAVCOMADF, OLD_H_GPS, OLD_H_DME, OLD_H_XPNDR, OLD_H_TIMER})
+      use_real(h);
     flt[0].fail_stat[44] = 0;
     stg.battery = 1, stg.avionics = 1;
     flt[0].ENGN_bat_volt[0] = 1.0f;
@@ -50,7 +51,8 @@ protected:
 // small in turn), then the signs.
 inline char general_char(int cell)
 {
-  static const std::string cells = " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+  static const std::string cells =
+      " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz!@#$%^&*()-_+=[]|\\':;<.>,?/`";
   return cell >= 0 && cell < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(cell)] : '?';
 }
 

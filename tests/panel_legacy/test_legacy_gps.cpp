@@ -157,7 +157,8 @@ TEST_F(LegacyGps, EditPositionsAndCharacters)
     float y;
     const char* after;
   };
-  const edit_case cases[] = {{"Z", 1, FWD_Y, " "}, {" ", 1, BACK_Y, "Z"}, {"9", 1, FWD_Y, "A"}, {"ABC", 4, FWD_Y, "ABC1"}};
+  const edit_case cases[] = {
+      {"Z", 1, FWD_Y, " "}, {" ", 1, BACK_Y, "Z"}, {"9", 1, FWD_Y, "A"}, {"ABC", 4, FWD_Y, "ABC1"}};
   for (const edit_case& c : cases) {
     OLD_gps_scroll_mode = c.position;
     std::memset(nav.nav_id[4], 0, STR_DIM);

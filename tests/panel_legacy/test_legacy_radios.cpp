@@ -216,7 +216,10 @@ protected:
     stg.tran_mode = 3, stg.tran_alpha = 0.0f, stg.tran_ID = 0, stg.tran_wink_time_left = 0.0f;
   }
   // Key k (0..8: 1, 2, 3, 4, 5, 6, 7, 0, CLR) of the large keypad.
-  void key(int k) { click({241}, -30.0f + 14.0f * static_cast<float>(k % 3), 11.0f - 15.0f * static_cast<float>(k / 3)); }
+  void key(int k)
+  {
+    click({241}, -30.0f + 14.0f * static_cast<float>(k % 3), 11.0f - 15.0f * static_cast<float>(k / 3));
+  }
 };
 
 TEST_F(LegacyTransponder, KeypadEntersCodes)
