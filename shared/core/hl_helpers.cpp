@@ -20,7 +20,8 @@ void app_C(char* C1, const char* C2)
   checklen(C1);
   checklen(C2);
   const std::string joined = std::string(C1) + C2;
-  checklen(joined.c_str());
+  // Nothing is written past the field, even when the alert comes back.
+  if (!str_fits(joined)) return;
   std::memcpy(C1, joined.c_str(), joined.size() + 1);
 }
 

@@ -9,12 +9,6 @@ void OLD_update_orb_horz() {}
 void OLD_update_orb_vert() {}
 void OLD_update_HITS(int) {}
 void OLD_update_EFIS_mode() {}
-void OLD_update_rad_audiopanel() {}
-void OLD_update_navcomadf(int, int, int, int, int) {}
-void OLD_update_GPS(int) {}
-void OLD_update_DME() {}
-void OLD_update_xpndr(int) {}
-void OLD_update_timer() {}
 void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
 void OLD_update_planet() {}
