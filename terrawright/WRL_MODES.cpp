@@ -1,8 +1,8 @@
 // The modes still to come: their frames draw nothing of their own yet, the
-// map being the shell's. The terrain mode lives in its own module.
+// map being the shell's. The terrain and objects modes live in their own
+// modules.
 #include "WRL_MODES.h"
 
-void handle_obs() {}
 void handle_vec() {}
 void handle_apt() {}
 void handle_nav() {}

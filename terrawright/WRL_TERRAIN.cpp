@@ -328,21 +328,31 @@ std::string WRL_custom_kind_folder(int file_type)
   return folder;
 }
 
+int WRL_pick_custom_file(int file_type, std::string* name, std::string* native)
+{
+  const std::string folder = WRL_custom_kind_folder(file_type);
+  std::string file, path;
+  if (!wrl_pick_calls.open(file_type, &file, &path)) return 0;
+  namespace fs = std::filesystem;
+  const fs::path picked(path);
+  const std::string stem = picked.stem().string();
+  if (fs::path(folder).lexically_normal() != picked.parent_path().lexically_normal() / "" ||
+      !ENV_name_is_plain(stem)) {
+    __MACIBM_alert(0, file_type == FT_OBJ ? "A custom object must lie directly in this folder:"
+                                          : "A custom texture must lie directly in this folder:",
+                   folder, "", "", ALERT_MESSAGE, "WRL_TERRAIN", __LINE__);
+    return 0;
+  }
+  *name = stem;
+  *native = path;
+  return 1;
+}
+
 int WRL_pick_custom_texture(int k)
 {
   if (k < 0 || k >= SLOTS) return 0;
-  const std::string folder = WRL_custom_kind_folder(FT_IMG);
-  std::string file, path;
-  if (!wrl_pick_calls.open(FT_IMG, &file, &path)) return 0;
-  namespace fs = std::filesystem;
-  const fs::path picked(path);
-  std::string name = picked.stem().string();
-  if (fs::path(folder).lexically_normal() != picked.parent_path().lexically_normal() / "" ||
-      !ENV_name_is_plain(name)) {
-    __MACIBM_alert(0, "A custom texture must lie directly in this folder:", folder, "", "", ALERT_MESSAGE, "WRL_TERRAIN",
-                   __LINE__);
-    return 0;
-  }
+  std::string name, path;
+  if (!WRL_pick_custom_file(FT_IMG, &name, &path)) return 0;
   if (wrl_tile.tex_names.size() <= static_cast<size_t>(k)) wrl_tile.tex_names.resize(k + 1);
   wrl_tile.tex_names[k] = name;
   WRL_render_calls.texbmp(BMP_LOAD_TEXTURE, 1000 + k, BMP_FILTER_MAGENTA_MIP, path);

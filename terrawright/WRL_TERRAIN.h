@@ -25,6 +25,12 @@ std::string WRL_custom_slot_label(int k);
 // Scenery" where its save will go, made when missing. Native form.
 std::string WRL_custom_kind_folder(int file_type);
 
+// The open dialog for a custom file of the kind: 1 with *name the file's name
+// without its extension and *native its path when it lies directly in the
+// kind's folder; a file from elsewhere is refused with a message naming that
+// folder; 0 then and when cancelled.
+int WRL_pick_custom_file(int file_type, std::string* name, std::string* native);
+
 // Picks a custom texture into slot k: the file must lie directly in the
 // folder above; it then loads into texture 1000 + k and becomes the painted
 // land use. A file from elsewhere is refused with a message naming the
