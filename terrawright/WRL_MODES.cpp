@@ -1,8 +1,7 @@
 // The modes still to come: their frames draw nothing of their own yet, the
-// map being the shell's. The terrain and objects modes live in their own
-// modules.
+// map being the shell's. The terrain, objects and line-features modes live
+// in their own modules.
 #include "WRL_MODES.h"
 
-void handle_vec() {}
 void handle_apt() {}
 void handle_nav() {}
