@@ -10,7 +10,6 @@
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH_text.h"
-#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_UTILS.h"
@@ -23,14 +22,13 @@
 namespace {
 
 // The editor keeps its objects in the tile model and draws them as map
-// icons: a built-in type needs no model, a custom object needs its file.
+// icons: a built-in type needs no model, a custom object needs its file
+// (a native path).
 int check_model(float, float, float, float, std::string basic_path, int object_type, int)
 {
   if (object_type != 8) return 0;
-  std::string native = basic_path;
-  set_dir_chars(&native);
   std::error_code ec;
-  return std::filesystem::is_regular_file(native, ec) ? 0 : -1;
+  return std::filesystem::is_regular_file(basic_path, ec) ? 0 : -1;
 }
 
 }  // namespace
@@ -69,9 +67,8 @@ ENV_object* current()
 // 1 when it could be built.
 int build_custom(const ENV_object& o)
 {
-  std::string rel = o.name, abs;
-  rel_abs_custom_file_path(FT_OBJ, &rel, &abs, 1);
-  return wrl_obj_calls.build(o.lon, o.lat, o.value, 0.0f, abs, TYPE_CUSTOM, BUILD_IN_REGION) >= 0;
+  const std::string path = WRL_custom_kind_folder(FT_OBJ) + o.name + ".obj";
+  return wrl_obj_calls.build(o.lon, o.lat, o.value, 0.0f, path, TYPE_CUSTOM, BUILD_IN_REGION) >= 0;
 }
 
 bool select_nearest(float lat, float lon)

@@ -321,8 +321,10 @@ std::string WRL_custom_slot_label(int k)
 
 std::string WRL_custom_kind_folder(int file_type)
 {
-  if (stl.custom_scene_path.empty()) stl.custom_scene_path = cus_path + "New Custom Scenery:";
-  std::string folder = stl.custom_scene_path + (file_type == FT_OBJ ? "custom objects:" : "custom terrain textures:");
+  // The save of a tile without a custom folder makes this one its folder.
+  const std::string scenery =
+      stl.custom_scene_path.empty() ? cus_path + "New Custom Scenery:" : stl.custom_scene_path;
+  std::string folder = scenery + (file_type == FT_OBJ ? "custom objects:" : "custom terrain textures:");
   make_dir(folder);
   set_dir_chars(&folder);
   return folder;
