@@ -11,7 +11,22 @@
 #include <filesystem>
 #include <string>
 
+#include "HL_BITMAP.h"
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "WRL_IO_ENV.h"
+#include "WRL_MODES.h"
+#include "WRL_RENDER.h"
+#include "WRL_SHELL.h"
+#include "WRL_STG.h"
+#include "hl_gl.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "test_window.h"
 
 namespace {
 std::string edit_install_dir()
@@ -132,6 +147,44 @@ TEST(TerrawrightEditDisplay, PaintPlaceAndDrawOnTheTileOfKSBDSaveAndFindThemInTh
   const ENV_line_point& end = t.lines[0].back();
   EXPECT_EQ(end.ends_chain, 1);
   EXPECT_NEAR(end.lon, -117.20f, 0.01f);
+
+  // Opened again, the map of the line mode zoomed on the edits shows them:
+  // the picture differs where the road and the tower are drawn over the
+  // shaded terrain.
+  start_records_in(in.folder());
+  mnw.lang = LANG_ENGLISH;
+  MACIBM_setupforlang(0);
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+  MACIBM_palette_from_atlas(scratch_array);
+  g_OGL_inited = 1;
+  mnw.x_res_now = 1024, mnw.y_res_now = 768;
+  env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = 0;  // shaded cells: land green, water blue
+  ASSERT_EQ(IO_env(0), 1);
+  setup_for_mode(2);
+  mnw.map_zoom = 6.0f;
+  WRL_map_scale();
+  mnw.map_os_x = -117.45f, mnw.map_os_z = 34.03f;
+  const auto draw = [] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    WRL_init_world_rendering(4);
+    plot_2d_map(1);
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  const shot_image with = draw();
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_edited_tile.png", with);
+  wrl_tile.objects.clear();
+  for (auto& l : wrl_tile.lines) l.clear();
+  const shot_image without = draw();
+  EXPECT_GT(SHOT_mean_difference(with, without), 0.0);
+  g_OGL_inited = 0;
+  PLAT_release_window();
 }
 
 }  // namespace
