@@ -1,6 +1,6 @@
 // The editor's map of its tile: every vertex's map position, the terrain as
 // land-use textures or shaded cells, the vertex grid when zoomed in, the
-// selected vertex and the minute scale.
+// selected vertex, the objects, the line features and the minute scale.
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int COL_WATER_SLOPED = 16, COL_WATER = 17, COL_GRID_TEX = 15, COL_GRID = 8, COL_SCALE = 66;
+constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69;
 
 struct range {
   int i1, j1, i2, j2;
@@ -119,6 +120,54 @@ void selected_vertex()
   OGL_framerect(1, 1.0f, x - 4, y - 4, 8, 8);
 }
 
+bool in_map(float x, float y)
+{
+  return x >= mnw.map_x1_pix && x <= mnw.map_x2_pix && y >= mnw.map_y1_pix && y <= mnw.map_y2_pix;
+}
+
+// The tile's objects as small squares, the current one highlighted in the
+// objects mode.
+void objects()
+{
+  for (size_t k = 0; k < wrl_tile.objects.size(); ++k) {
+    const ENV_object& o = wrl_tile.objects[k];
+    if (o.type < 2 || o.type > 8) continue;
+    const float x = ret_x_pix(o.lon, o.lat), y = ret_y_pix(o.lat);
+    if (!in_map(x, y)) continue;
+    const bool current = wrl_stg.mainW_tab == 1 && static_cast<int>(k) == wrl_stg.ins_index;
+    const int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
+    OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
+    OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
+  }
+}
+
+// The six line lists, each a strip restarted after every chain end, fainter
+// when zoomed out; their points marked when zoomed in on the line mode.
+void line_features()
+{
+  const int colour[ENV_LINE_KINDS] = {43, 54, 66, 52, 58, 53};
+  const float alpha = std::clamp(0.5f + (mnw.map_zoom - 1.0f) / 6.0f, 0.5f, 1.0f);
+  OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  for (int kind = 0; kind < ENV_LINE_KINDS; ++kind) {
+    const std::vector<ENV_line_point>& list = wrl_tile.lines[kind];
+    OGL_setcolorINDEX(colour[kind], alpha);
+    glBegin(GL_LINE_STRIP);
+    for (const ENV_line_point& p : list) {
+      glVertex2f(ret_x_pix(p.lon, p.lat) + mnw.win_x, ret_y_pix(p.lat) + mnw.win_y);
+      if (p.ends_chain) {
+        glEnd();
+        glBegin(GL_LINE_STRIP);
+      }
+    }
+    glEnd();
+    if (wrl_stg.mainW_tab != 2 || mnw.map_zoom <= 15.0f) continue;
+    for (const ENV_line_point& p : list) {
+      const float x = ret_x_pix(p.lon, p.lat), y = ret_y_pix(p.lat);
+      if (in_map(x, y)) OGL_fillrect(colour[kind], alpha, x - 2, y - 2, 4, 4);
+    }
+  }
+}
+
 void minute_scale()
 {
   const float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix;
@@ -156,6 +205,8 @@ void plot_2d_map(int do_borders)
     vertex_grid(r);
     selected_vertex();
   }
+  objects();
+  line_features();
   minute_scale();
   OGL_scissors_end();
 }

@@ -1,9 +1,7 @@
-// The modes' panels are still to come: a mode's frame draws nothing of its
-// own yet, the map being the shell's.
+// The modes still to come: their frames draw nothing of their own yet, the
+// map being the shell's. The terrain, objects and line-features modes live
+// in their own modules.
 #include "WRL_MODES.h"
 
-void handle_env() {}
-void handle_obs() {}
-void handle_vec() {}
 void handle_apt() {}
 void handle_nav() {}

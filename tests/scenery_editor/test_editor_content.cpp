@@ -79,4 +79,30 @@ TEST(EditorContent, EveryClassOfTheDefaultTilesHasItsTextureAndMasks)
   EXPECT_GT(land, 0);
 }
 
+// The tile modes' tools, fields and help lines have their texts in every
+// language's file.
+TEST(EditorContent, TheTileModesTextsAreInEveryLanguage)
+{
+  const fs::path text = install_folder() / "Resources/text";
+  if (!fs::exists(text / "english/Terrawright.txt")) GTEST_SKIP() << "no generated install folder";
+  std::vector<int> wanted;
+  for (int n = 0; n <= 29; ++n) wanted.push_back(n);
+  for (int n : {68, 69, 73, 74, 75, 76, 77, 78}) wanted.push_back(n);
+  int languages = 0;
+  for (const auto& lang : fs::directory_iterator(text)) {
+    std::ifstream f(lang.path() / "Terrawright.txt");
+    ASSERT_TRUE(f.good()) << lang.path();
+    ++languages;
+    std::set<int> present;
+    std::string line;
+    while (std::getline(f, line)) {
+      const size_t sp = line.find(' ');
+      if (sp == std::string::npos || sp == 0 || line.find_first_not_of("0123456789") != sp) continue;
+      if (line.size() > sp + 1) present.insert(std::stoi(line.substr(0, sp)));
+    }
+    for (int n : wanted) EXPECT_TRUE(present.count(n)) << lang.path().filename() << " text " << n;
+  }
+  EXPECT_EQ(languages, 7);
+}
+
 }  // namespace

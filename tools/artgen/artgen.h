@@ -74,6 +74,8 @@ void ART_failure_window_texts(std::map<int, std::string>* texts);
 void ART_map_window_texts(std::map<int, std::string>* texts);  // the simulator's map window
 // The airport, weather and time panes and the windows built of them.
 void ART_pane_texts(std::map<int, std::string>* texts);
+// The scenery editor's terrain, objects and line-feature modes.
+void ART_terrawright_edit_texts(std::map<int, std::string>* texts);
 // The aircraft editor's save question.
 void ART_craftwright_file_texts(std::map<int, std::string>* texts);
 // The weather window's texts and the flight-path and world map captions.

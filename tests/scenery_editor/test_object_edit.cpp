@@ -1,0 +1,217 @@
+// The objects mode through its frame: selecting, moving, deleting and placing
+// objects with clicks on the map, their heights in either unit, and custom
+// objects with their files from the tile's own folder.
+#include <string>
+#include <vector>
+
+#include "Hl_MNW.h"
+#include "WRL_MODES.h"
+#include "WRL_OBJECTS.h"
+#include "WRL_SHELL.h"
+#include "WRL_TERRAIN.h"
+#include "tile_editor_fixture.h"
+
+namespace {
+
+std::string g_pick;  // the native path the scripted dialog returns; "" cancels
+int g_dialogs = 0;
+
+int scripted_open(int, std::string* file, std::string* path)
+{
+  ++g_dialogs;
+  if (g_pick.empty()) return 0;
+  *path = g_pick;
+  *file = g_pick.substr(g_pick.find_last_of('/') + 1);
+  return 1;
+}
+
+class ObjectEdit : public TileEditorTest {
+protected:
+  void SetUp() override
+  {
+    TileEditorTest::SetUp();
+    saved_pick_ = wrl_pick_calls;
+    wrl_pick_calls = {scripted_open};
+    g_pick.clear();
+    g_dialogs = 0;
+    con.degtorad = 0.017453292f;
+    con.fttomtrs = 0.3048f;
+    con.mtrstoft = 1.0f / 0.3048f;
+    mnw.x_res_now = 1024;
+    mnw.y_res_now = 768;
+    mnw.menu_up = -1;
+    setup_for_mode(1);
+    wrl_tile = empty_tile();
+    wrl_stg.units = 625;
+    mnw.map_zoom = 1.0f;
+    mnw.map_os_x = -119.0f;
+    mnw.map_os_z = 33.0f;
+    WRL_map_scale();
+    objects_ = dir_.folder() + "Custom Scenery/New Custom Scenery/custom objects/";
+    write_native(objects_ + "tower.obj", "I\n700\nOBJ\n");
+    write_native(objects_ + "barn.obj", "I\n700\nOBJ\n");
+  }
+  void TearDown() override
+  {
+    wrl_pick_calls = saved_pick_;
+    mnw.mouse_clicked = mnw.now_dragging = 0;
+    TileEditorTest::TearDown();
+  }
+  static void frame(float x, float y, int clicked, int dragging)
+  {
+    mnw.mx = x, mnw.my = y;
+    mnw.mouse_clicked = clicked;
+    mnw.now_dragging = dragging;
+    handle_obs();
+  }
+  static void click(float x, float y) { frame(x, y, 1, 1), frame(x, y, 0, 0); }
+  static void click_at(float lat, float lon) { click(ret_x_pix(lon, lat), ret_y_pix(lat)); }
+  static void place(int tool, float lat, float lon)
+  {
+    wrl_stg.obj_mode = tool;
+    click_at(lat, lon);
+  }
+  static std::vector<ENV_object>& objs() { return wrl_tile.objects; }
+  static void three_blocks()
+  {
+    objs() = {{2, 33.2f, -118.8f, 50, ""}, {3, 33.5f, -118.5f, 60, ""}, {5, 33.8f, -118.2f, 70, ""}};
+  }
+
+  std::string objects_;
+  wrl_pick_calls_struct saved_pick_{};
+};
+
+TEST_F(ObjectEdit, SelectMoveAndDeleteActOnTheNearestObject)
+{
+  struct pick_case {
+    int tool;
+    float lat, lon;
+    int want_index;
+    size_t want_count;
+  };
+  const pick_case cases[] = {
+      {0, 33.45f, -118.52f, 1, 3},  // select
+      {-1, 33.75f, -118.25f, 2, 3},  // move's click selects
+      {0, 33.35f, -118.65f, 0, 3},   // exactly between the first two: the first stays
+      {-2, 33.52f, -118.49f, 1, 2},  // delete removes the nearest only
+  };
+  for (const pick_case& c : cases) {
+    three_blocks();
+    wrl_stg.ins_index = 2;
+    wrl_stg.env_dirty = 0;
+    wrl_stg.obj_mode = c.tool;
+    mnw.mx = ret_x_pix(c.lon, c.lat), mnw.my = ret_y_pix(c.lat);
+    // The tie case: the midpoint of the first two objects in degrees.
+    if (c.lat == 33.35f) {
+      const float lat = (objs()[0].lat + objs()[1].lat) / 2, lon = (objs()[0].lon + objs()[1].lon) / 2;
+      mnw.mx = ret_x_pix(lon, lat), mnw.my = ret_y_pix(lat);
+    }
+    click(mnw.mx, mnw.my);
+    EXPECT_EQ(wrl_stg.ins_index, c.want_index) << c.tool << " " << c.lat;
+    EXPECT_EQ(objs().size(), c.want_count) << c.tool;
+    EXPECT_EQ(wrl_stg.env_dirty, 1);
+  }
+  // Delete: the remaining objects keep their order; a drag without a click
+  // deletes nothing.
+  EXPECT_EQ(objs()[0].type, 2);
+  EXPECT_EQ(objs()[1].type, 5);
+  frame(ret_x_pix(-118.2f, 33.8f), ret_y_pix(33.8f), 0, 1);
+  EXPECT_EQ(objs().size(), 2u);
+
+  // Move: the selected object follows the drag, the others stay.
+  three_blocks();
+  wrl_stg.obj_mode = -1;
+  frame(ret_x_pix(-118.5f, 33.5f), ret_y_pix(33.5f), 1, 1);
+  frame(ret_x_pix(-118.4f, 33.6f), ret_y_pix(33.6f), 0, 1);
+  frame(ret_x_pix(-118.4f, 33.6f), ret_y_pix(33.6f), 0, 0);
+  EXPECT_NEAR(objs()[1].lat, 33.6f, 1e-3f);
+  EXPECT_NEAR(objs()[1].lon, -118.4f, 1e-3f);
+  EXPECT_EQ(objs()[0].lat, 33.2f);
+  EXPECT_EQ(objs()[2].lat, 33.8f);
+  // With no objects the move and delete tools do nothing.
+  objs().clear();
+  for (int tool : {-1, -2}) {
+    wrl_stg.obj_mode = tool;
+    frame(500, 400, 1, 1);
+    frame(510, 410, 0, 1);
+    EXPECT_TRUE(objs().empty());
+  }
+}
+
+TEST_F(ObjectEdit, BuiltInObjectsTakeTheHeightPlacedBefore)
+{
+  // The first object of an empty tile stands at 100 ft.
+  place(2, 33.5f, -118.5f);
+  ASSERT_EQ(objs().size(), 1u);
+  EXPECT_EQ(objs()[0].type, 2);
+  EXPECT_EQ(objs()[0].value, 100.0f);
+  EXPECT_EQ(wrl_stg.ins_index, 0);
+  // The height field in feet at (72.5, 175): two clicks on the tens column.
+  click(97, 185);
+  click(97, 185);
+  EXPECT_EQ(objs()[0].value, 120.0f);
+  place(5, 33.6f, -118.4f);
+  ASSERT_EQ(objs().size(), 2u);
+  EXPECT_EQ(objs()[1].type, 5);
+  EXPECT_EQ(objs()[1].value, 120.0f);
+  EXPECT_EQ(wrl_stg.ins_index, 1);
+  place(3, 33.7f, -118.3f);
+  place(6, 33.8f, -118.2f);
+  EXPECT_EQ(objs()[3].type, 6);
+  EXPECT_EQ(objs()[3].value, 120.0f);
+
+  // In metres: a frame without a click leaves the feet as they are; five
+  // clicks on the tens column of a 0 ft object store 50 m in feet.
+  wrl_stg.units = 626;
+  frame(600, 400, 0, 0);
+  EXPECT_EQ(objs()[3].value, 120.0f);
+  objs()[3].value = 0;
+  for (int k = 0; k < 5; ++k) click(97, 185);
+  EXPECT_NEAR(objs()[3].value, 50 * con.mtrstoft, 1e-3f);
+}
+
+TEST_F(ObjectEdit, CustomObjectsComeFromTheTilesFolderAndAreReplacedInPlace)
+{
+  // A cancelled dialog places nothing.
+  place(8, 33.5f, -118.5f);
+  EXPECT_TRUE(objs().empty());
+  EXPECT_EQ(g_dialogs, 1);
+  // One from elsewhere is refused with the folder named.
+  g_pick = dir_.folder() + "elsewhere/shed.obj";
+  write_native(g_pick, "I\n700\nOBJ\n");
+  place(8, 33.5f, -118.5f);
+  EXPECT_TRUE(objs().empty());
+  EXPECT_NE(alert_text().find("custom objects"), std::string::npos) << alert_text();
+  // Picked from the folder; the next two reuse the file without asking.
+  g_pick = objects_ + "tower.obj";
+  g_dialogs = 0;
+  place(8, 33.2f, -118.8f);
+  place(8, 33.5f, -118.5f);
+  place(8, 33.8f, -118.2f);
+  EXPECT_EQ(g_dialogs, 1);
+  ASSERT_EQ(objs().size(), 3u);
+  for (const ENV_object& o : objs()) {
+    EXPECT_EQ(o.type, 8);
+    EXPECT_EQ(o.name, "tower");
+    EXPECT_EQ(o.value, 0.0f);
+  }
+  // Replacing the second object's file changes the second only.
+  objs()[1].value = 45;
+  wrl_stg.ins_index = 1;
+  g_pick = objects_ + "barn.obj";
+  click(110, 80);
+  ASSERT_EQ(objs().size(), 3u);
+  EXPECT_EQ(objs()[0].name, "tower");
+  EXPECT_EQ(objs()[1].name, "barn");
+  EXPECT_EQ(objs()[1].value, 45.0f);
+  EXPECT_EQ(objs()[1].lat, 33.5f);
+  EXPECT_EQ(objs()[2].name, "tower");
+  EXPECT_EQ(wrl_stg.ins_index, 1);
+  // A file that is not there places nothing.
+  objs().clear();
+  g_pick = objects_ + "gone.obj";
+  place(8, 33.5f, -118.5f);
+  EXPECT_TRUE(objs().empty());
+}
+
+}  // namespace
