@@ -83,14 +83,17 @@ void take_offsets()
   }
 }
 
+// The command begins before the slot is taken, so that undoing it removes
+// the new instrument.
 void create_from_preview()
 {
+  UNDO_BeginCommand("Create instrument.");
   const int n = allocate_instrument(ins_type_glo);
   if (n == -1) {
+    UNDO_AbortCommand();
     too_many_alert();
     return;
   }
-  UNDO_BeginCommand("Create instrument.");
   const float b = BIG_PANEL_CHANGE();
   sel_osx[n] = 0;
   sel_osy[n] = static_cast<int>(b);
