@@ -282,16 +282,14 @@ void draw_instruments()
   }
 }
 
-// Instances of one type are numbered in slot order.
 void draw_instance_numbers()
 {
-  int count[PNL_INS_TYPES] = {};
   const float b = BIG_PANEL_CHANGE();
   for (int i = 0; i < PNL_SLOTS; ++i) {
-    const int type = veh[0].ins_type[i];
-    if (type < 0 || type >= PNL_INS_TYPES || !is_showing(i, 1)) continue;
+    const int n = PANEL_instance_number(i);
+    if (n == 0) continue;
     char label[32];
-    std::snprintf(label, sizeof label, "%1.0f", static_cast<float>(++count[type]));
+    std::snprintf(label, sizeof label, "%1.0f", static_cast<float>(n));
     const float x = PANEL_TO_SCREEN_X(veh[0].ins_x[i]), y = PANEL_TO_SCREEN_Y(veh[0].ins_y[i] + b);
     OGL_grayrect(x - 2, y - 3, x + str_dx(label) + 2, y + 11, LABEL_BOX_ALPHA);
     OGL_string(COLOUR_LABEL, x, y, label, NO_WRAP, CHARSET_PROPORTIONAL);
@@ -322,6 +320,16 @@ void set_mouse_flags(int on)
 }
 
 }  // namespace
+
+int PANEL_instance_number(int slot)
+{
+  const int type = veh[0].ins_type[slot];
+  if (type < 0 || !is_showing(slot, 1)) return 0;
+  int n = 0;
+  for (int i = 0; i <= slot; ++i)
+    if (veh[0].ins_type[i] == type && is_showing(i, 1)) ++n;
+  return n;
+}
 
 const std::vector<pnl_lockresult>& PANEL_x_aligns() { return x_aligns; }
 const std::vector<pnl_lockresult>& PANEL_y_aligns() { return y_aligns; }

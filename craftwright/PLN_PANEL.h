@@ -75,6 +75,9 @@ void LOCK_align(float l, float b, float r, float t, float* dx, float* dy, std::v
 void PANEL_update();
 // One key while window 602 is open.
 void PANEL_handlekey(int use_code, int int_key);
+// The number shown on a slot while Alt is held: its place among the slots
+// of its type in use, counted in slot order from 1; 0 for an empty slot.
+int PANEL_instance_number(int slot);
 // The guides the latest frame drew (vertical, horizontal).
 const std::vector<pnl_lockresult>& PANEL_x_aligns();
 const std::vector<pnl_lockresult>& PANEL_y_aligns();

@@ -7,6 +7,7 @@
 #include "HL_ALERT.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "HL_BTN_undo.h"
 #include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
@@ -261,6 +262,55 @@ TEST_F(PanelWindow, TheHeadUpHorizonGoesBackToItsCentre)
   run("", 1);
   EXPECT_EQ(veh[0].ins_x[0], 1500.0f);
   EXPECT_EQ(veh[0].ins_y[0], 900.0f);
+}
+
+TEST_F(PanelWindow, InstanceNumbersCountInSlotOrder)
+{
+  place(4, 88, 300, 200);
+  place(9, 88, 400, 200);
+  place(2, 88, 200, 200);
+  place(6, 12, 500, 200);
+  EXPECT_EQ(PANEL_instance_number(4), 2);
+  EXPECT_EQ(PANEL_instance_number(9), 3);
+  EXPECT_EQ(PANEL_instance_number(2), 1);
+  EXPECT_EQ(PANEL_instance_number(6), 1);
+  EXPECT_EQ(PANEL_instance_number(5), 0);
+  run(key_down(0, VK_ALT) + key_up(2, VK_ALT));  // drawn with Alt held, nothing else changes
+  EXPECT_EQ(veh[0].ins_x[9], 400.0f);
+}
+
+// One click on a digit is one step of the field's name; no name, no step.
+TEST_F(PanelWindow, UndoAwareNumberFields)
+{
+  mnw.menu_up = -1;
+  place(0, 3, 200, 200, 990.0f);
+  const struct {
+    const char* undo;
+    float my;  // above the digits' middle adds, below subtracts
+    float size_after;
+    size_t steps;
+  } cases[] = {{"Nudge or Resize Instrument", 110, 999.99f, 1}, {nullptr, 95, 890.0f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.undo ? c.undo : "no name");
+    veh[0].ins_size[0] = 990;
+    UNDO_PurgeUndo();
+    mnw.mx = 105, mnw.my = c.my;  // the leftmost digit, worth 100
+    mnw.mouse_clicked = 1;
+    if (BTN_flt_undo(100, 100, &veh[0].ins_size[0], 5, 2, 1, "size|{help", c.undo)) UNDO_CompleteCommand();
+    mnw.mouse_clicked = 0;
+    EXPECT_FLOAT_EQ(veh[0].ins_size[0], c.size_after);
+    ASSERT_EQ(UNDO_undo_stack().size(), c.steps);
+    if (c.steps) {
+      EXPECT_EQ(UNDO_undo_stack().back().cmd, c.undo);
+      UNDO_Undo();
+      EXPECT_EQ(veh[0].ins_size[0], 990.0f);
+    }
+  }
+  // The signed limits of 5 digits with 2 decimals.
+  veh[0].ins_size[0] = -5000;
+  BTN_flt_undo(100, 100, &veh[0].ins_size[0], 5, 2, 1, "size", nullptr);
+  EXPECT_FLOAT_EQ(veh[0].ins_size[0], -999.99f);
+  EXPECT_TRUE(UNDO_undo_stack().empty());
 }
 
 // ---------------------------------------------------------------- keys
