@@ -97,6 +97,23 @@ std::string drag(float x1, float y1, float x2, float y2)
   return move(0, x1, y1) + down(1) + move(2, (x1 + x2) / 2, (y1 + y2) / 2) + move(3, x2, y2) + up(4);
 }
 
+// The menu command opens the window, and the frame's update runs its frame.
+TEST_F(PanelWindow, TheMenuOpensTheEditorAndTheFrameRunsIt)
+{
+  mnw.top_win = 0;
+  APPLICATION_handlemenu(602);
+  ASSERT_EQ(mnw.top_win, 602);
+  EXPECT_EQ(mnw.win_x, 0.0f);
+  EXPECT_EQ(mnw.win_y, 0.0f);
+  mnw.x_res_now = 1100;
+  mnw.mouse_wheel = 1;
+  mnw.mx = 512, mnw.my = 384;
+  APPLICATION_update();
+  EXPECT_EQ(screen_r, 1100.0f);
+  EXPECT_EQ(panel_scroll_zoom, 2.0f) << "the wheel zooms in";
+  EXPECT_EQ(mnw.mouse_wheel, 0);
+}
+
 TEST_F(PanelWindow, CreateFromThePreview)
 {
   run(move(0, 500, 510) + down(1) + move(2, 400, 450) + move(3, 300, 300) + up(4));
