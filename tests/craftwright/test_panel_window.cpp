@@ -1,6 +1,7 @@
 // The panel editor as the user drives it: mouse gestures typed through an
 // event script into the frame's window procedure, each frame running the
 // editor's own update, and the window's keys through the editor's key hook.
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,7 +17,11 @@
 #include "panel_fixture.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "screen_shots.h"
 #include "test_window.h"
+#include "HL_BITMAP.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -328,6 +333,56 @@ TEST_F(PanelWindow, UndoAwareNumberFields)
   BTN_flt_undo(100, 100, &veh[0].ins_size[0], 5, 2, 1, "size", nullptr);
   EXPECT_FLOAT_EQ(veh[0].ins_size[0], -999.99f);
   EXPECT_TRUE(UNDO_undo_stack().empty());
+}
+
+// Fixture artwork of one colour, loaded as the editor loads instrument art.
+void flat_art(const std::string& folder, const std::string& name, int slot, int w, int h, uint8_t r, uint8_t g,
+              uint8_t b)
+{
+  shot_image img;
+  img.w = w, img.h = h;
+  for (int i = 0; i < w * h; ++i) img.rgb.insert(img.rgb.end(), {r, g, b});
+  ASSERT_TRUE(SHOT_write_png(folder + "Resources/bitmaps/" + name, img));
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, slot, BMP_FILTER_MAGENTA, name), 1);
+}
+
+// What reaches the screen: the panel picture, each instrument's artwork at
+// its slot (the selected one tinted), the marquee blended over them.
+TEST_F(PanelWindow, PanelAndInstrumentsReachTheScreen)
+{
+  fs::create_directories(dir.path() / "Resources/bitmaps");
+  flat_art(dir.folder(), "panel.png", PNL_PANEL_TEX, 1024, 768, 60, 60, 60);
+  flat_art(dir.folder(), "red.png", PNL_INS_TEX + 3, 40, 40, 250, 0, 0);
+  flat_art(dir.folder(), "green.png", PNL_INS_TEX + 4, 40, 40, 0, 250, 0);
+  OGL_assigncolor(0, 1, 1, 1);
+  OGL_assigncolor(69, 0.5f, 0.5f, 0.5f);
+  OGL_assigncolor(61, 0, 0, 1);
+  pln_stg.show_editor = 0;
+  place(0, 3, 200, 200);
+  place(1, 4, 400, 200);
+  place(2, 3, 600, 200);
+  glo_ins_sel = {2};
+  // A marquee with Shift over empty panel keeps the selection.
+  run(key_down(0, VK_SHIFT) + move(0, 700, 250) + down(1) + move(2, 800, 350));
+  const shot_image img = SHOT_grab(1024, 768);
+  SHOT_write_png("panel_editor.png", img);
+  const struct {
+    const char* what;
+    int x, y;
+    int r, g, b;
+  } pixels[] = {{"red at slot 0", 200, 200, 250, 0, 0},
+                {"green at slot 1", 400, 200, 0, 250, 0},
+                {"slot 2 tinted while selected", 600, 200, 125, 0, 0},
+                {"the panel picture", 300, 300, 60, 60, 60},
+                {"the marquee at half alpha", 750, 300, 30, 30, 157}};
+  for (const auto& p : pixels) {
+    SCOPED_TRACE(p.what);
+    const uint8_t* px = img.px(p.x, p.y);
+    EXPECT_NEAR(px[0], p.r, 4);
+    EXPECT_NEAR(px[1], p.g, 4);
+    EXPECT_NEAR(px[2], p.b, 4);
+  }
+  run(up(0) + key_up(0, VK_SHIFT));
 }
 
 // ---------------------------------------------------------------- keys
