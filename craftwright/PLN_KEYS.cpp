@@ -4,7 +4,9 @@
 #include "PLN_KEYS.h"
 
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
+#include "PLN_PANEL.h"
 
 std::vector<std::string> pln_pending_calls;
 
@@ -65,12 +67,3 @@ void APPLICATION_handlekey(int use_code, int int_key)
   for (const key_command& k : VIEW_KEYS)
     if (lower(key) == k.key) APPLICATION_handlemenu(k.command);
 }
-
-void PANEL_handlekey(int use_code, int int_key)
-{
-  pln_pending_calls.push_back("panel " + std::to_string(use_code) + " " + std::to_string(int_key));
-}
-
-void UNDO_Undo() { pln_pending_calls.push_back("undo"); }
-
-void UNDO_Redo() { pln_pending_calls.push_back("redo"); }

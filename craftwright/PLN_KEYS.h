@@ -1,5 +1,4 @@
-// The aircraft editor's keys and the commands they run, and the screens' key
-// and undo entries that are still to come.
+// The aircraft editor's keys and the commands they run.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,12 +7,7 @@
 
 constexpr int WIN_PANEL_EDITOR = 602;
 
-// What the entries still to come were asked to do, in order ("menu 1500",
-// "panel 0 97", "undo", "redo"): the record a test reads. Emptied by tests.
+// What the entries still to come were asked to do, in order ("smooth 45..52
+// 0 0"): the record a test reads. Emptied by tests.
 extern std::vector<std::string> pln_pending_calls;
 
-// The panel editor's keys (window 602 open): every key goes there.
-void PANEL_handlekey(int use_code, int int_key);
-// Undo and redo of the open window's edits.
-void UNDO_Undo();
-void UNDO_Redo();

@@ -17,6 +17,7 @@
 #include "PLN_KEYS.h"
 #include "PLN_MENU.h"
 #include "PLN_NEW.h"
+#include "PLN_PANEL.h"
 #include "PLN_STG.h"
 #include "PLN_VIEW.h"
 #include "hl_helpers.h"
@@ -53,6 +54,7 @@ void APPLICATION_update()
   PLN_stg_share();
   OGL_plot_background();
   if (mnw.top_win == 0) BTN_fillwin(1, WINDOW_FILL);
+  if (mnw.top_win == WIN_PANEL_EDITOR) PANEL_update();
   PLN_frame_and_view();
 }
 

@@ -11,6 +11,7 @@
 #include "HL_DRPLANE_defs.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_windows.h"
 #include "IO_UTILS.h"
@@ -44,8 +45,7 @@ void message(const char* a, const char* b, const char* c, const char* d, int lin
   __MACIBM_alert(0, a, b, c, d, ALERT_MESSAGE, "PLN_MENU", line);
 }
 
-// Seams until the undo history and body smoothing exist.
-void purge_undo() { pln_pending_calls.push_back("purge undo"); }
+// A seam until body smoothing exists.
 void smooth(int first, int last, int full, int is_wpn)
 {
   pln_pending_calls.push_back("smooth " + std::to_string(first) + ".." + std::to_string(last) + " " +
@@ -97,7 +97,11 @@ void open_aircraft()
   std::memset(v.path, 0, sizeof v.path);
   std::memcpy(v.name, name.data(), std::min(name.size(), sizeof v.name - 1));
   std::memcpy(v.path, path.data(), std::min(path.size(), sizeof v.path - 1));
-  if (read_acf(1, 0)) return;
+  if (read_acf(1, 0)) {
+    // Snapshots of the aircraft held before must not be undone into this one.
+    UNDO_PurgeUndo();
+    return;
+  }
   // The aircraft still held stays bound to its own file, so a later Save
   // cannot write it over the file that would not open.
   std::memset(v.name, 0, sizeof v.name);
@@ -108,13 +112,16 @@ void open_aircraft()
 
 void run_command(int item)
 {
-  if (item == MENU_NEW && check_acf_save() && check_wpn_save()) setup_base_acf();
+  if (item == MENU_NEW && check_acf_save() && check_wpn_save()) {
+    setup_base_acf();
+    UNDO_PurgeUndo();
+  }
   if (item == MENU_OPEN && check_acf_save() && check_wpn_save()) open_aircraft();
   if (item == MENU_SAVE) pln_stg.acf_mod = write_acf(0) ? 0 : 1;
   if (item == MENU_SAVE_AS) pln_stg.acf_mod = write_acf(1) ? 0 : 1;
-  if (item == WIN_PANEL) purge_undo();
+  if (item == WIN_PANEL) UNDO_PurgeUndo();
   if ((item >= 600 && item <= 620) || (item >= 900 && item <= 908)) {
-    purge_undo();
+    UNDO_PurgeUndo();
     MACIBM_startwind(item, "from APPLICATION_handlemenu");
     if (item == WIN_AIRFOILS) wrk_path = afl_path;
   }

@@ -402,9 +402,6 @@ TEST_F(EditorFiles, WindowsAndSmoothing)
   mnw.top_win = 0;
   APPLICATION_handlemenu(1502);
   EXPECT_EQ(pln_pending_calls, std::vector<std::string>{"smooth 45..52 0 0"});
-  pln_pending_calls.clear();
-  APPLICATION_handlemenu(602);
-  EXPECT_EQ(pln_pending_calls, (std::vector<std::string>{"purge undo", "purge undo"}));
 }
 
 }  // namespace

@@ -40,11 +40,7 @@ protected:
     std::string err;
     EXPECT_EQ(PLAT_load_event_script(dir.write("keys.txt", script), &err), 1) << err;
     for (int i = 0; i < 8; ++i) MACIBM_pump_messages();
-    // The commands the keys ran, then what reached the panel editor and undo.
-    std::vector<std::string> reached = pln_commands;
-    for (const std::string& c : pln_pending_calls)
-      if (c.rfind("panel ", 0) == 0 || c == "undo" || c == "redo") reached.push_back(c);
-    return reached;
+    return pln_commands;  // the commands the keys ran
   }
 };
 
@@ -101,12 +97,10 @@ TEST_F(EditorKeys, OpenWindowsDecideWhereKeysGo)
     std::string script;
     std::vector<std::string> reached;
   } cases[] = {
-      // The panel editor takes every key, Shift itself included, and nothing
-      // else sees them.
-      {"panel editor", 602, view_keys + key('Z', true),
-       {"panel 1 32256", "panel 4 50", "panel 0 114", "panel 0 61", "panel 0 16", "panel 0 90"}},
+      // The panel editor takes every key and runs no menu command (its own
+      // keys are tried in the panel editor's tests).
+      {"panel editor", 602, view_keys + key('Z', true), {}},
       {"Z without a window", 0, key('Z', true) + key('Y', true), {}},
-      {"Z and Y in a window", 611, key('Z', true) + key('Y'), {"undo", "redo"}},
       // The open dialog keeps its letters for itself but still zooms.
       {"open dialog", 998, key('R') + key(' ') + key(0xBB), menus({1221})},
   };
