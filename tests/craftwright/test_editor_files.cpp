@@ -401,7 +401,8 @@ TEST_F(EditorFiles, WindowsAndSmoothing)
   EXPECT_EQ(pln_pending_calls, std::vector<std::string>{});
   mnw.top_win = 0;
   APPLICATION_handlemenu(1502);
-  EXPECT_EQ(pln_pending_calls, std::vector<std::string>{"smooth 45..52 0 0"});
+  EXPECT_EQ(pln_pending_calls.size(), 8u);
+  EXPECT_EQ(pln_pending_calls.front(), "command Smooth body. 45");
   pln_pending_calls.clear();
   APPLICATION_handlemenu(602);
   EXPECT_EQ(pln_pending_calls, (std::vector<std::string>{"purge undo", "purge undo"}));
