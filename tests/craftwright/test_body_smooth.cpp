@@ -17,6 +17,7 @@
 #include "editor_fixture.h"
 
 void APPLICATION_handlemenu(int item);
+void APPLICATION_handlekey(int use_code, int int_key);
 
 namespace {
 
@@ -253,6 +254,27 @@ TEST_F(BodySmooth, MenuCommandsSmoothTheirParts)
     EXPECT_EQ(changed, c.parts);
     EXPECT_EQ(pln_pending_calls.size(), c.parts.size());  // one step per smoothed part
   }
+  mnw.top_win = 0;
+}
+
+// The function keys reach the same commands: F6 smooths the fuselage fully,
+// Insert the weapon body, except under the panel editor, which takes every key.
+TEST_F(BodySmooth, FunctionKeysSmooth)
+{
+  shape_body(44, BODIES[0], 0.3f);
+  shape_body(24, BODIES[4], 0.3f);
+  const body_copy fuselage = copy_of(44), weapon = copy_of(24);
+  const float radius = smoothit_ret_ave_rad(44, 20, 18);
+  mnw.top_win = WIN_PANEL_EDITOR;
+  APPLICATION_handlekey(KEY_KIND_FKEY, 55);
+  EXPECT_TRUE(same(fuselage, 44));
+  mnw.top_win = 611;
+  APPLICATION_handlekey(KEY_KIND_FKEY, 55);
+  EXPECT_FALSE(same(fuselage, 44));
+  EXPECT_TRUE(same(weapon, 24));
+  EXPECT_NEAR(smoothit_ret_ave_rad(44, 20, 18), radius, 1e-4f);  // full, not light: the mean radius is kept
+  APPLICATION_handlekey(KEY_KIND_FKEY, 59);
+  EXPECT_FALSE(same(weapon, 24));
   mnw.top_win = 0;
 }
 
