@@ -367,6 +367,7 @@ void BODY_update(int en, int sdim, int rdim)
   BTN_tab(1, 1, &pln_stg.body_edit_view, label(TEXT_VIEW_TOP));
   BTN_tab(2, 1, &pln_stg.body_edit_view, label(TEXT_VIEW_FRONT));
   if (pln_stg.body_edit_view == 0) station_editor(en, sdim, rdim);
+  else BODY_views(en, sdim, rdim);
 }
 
 int BODY_window()

@@ -37,3 +37,30 @@ int BODY_selected_point(int s);
 // Window x of column c's station box, and the boxes' centre line.
 float BODY_column_x(int c);
 constexpr float BODY_BOX_DXY = 70.0f, BODY_Y_REF = 237.0f;
+
+// ---------------------------------------------------------------- views 1, 2
+// One plot of the top, side, bottom, front or back view.
+struct body_sub_view {
+  int title;         // language text of its frame
+  float cy;          // centre line, window y
+  float x_lo, x_hi;  // plot's horizontal range, pixels
+  float half;        // half height, pixels
+};
+// The sub-views of view 1 (top, side, bottom) or view 2 (front, back).
+int BODY_sub_views(int view, const body_sub_view** out);
+// 1 when point r of station s is drawn and picked in sub-view v (1-based)
+// of the view.
+int BODY_shown(int view, int v, int s, int r, int sdim, int rdim);
+// Pixels per foot of the view's plots: finite for any body (one foot per
+// half plot height when the body has no extent).
+float BODY_view_scale(int view, int en, int sdim, int rdim);
+// Window pixel of point (s, r) in sub-view v of the view.
+void BODY_view_pixel(int view, int v, int en, int s, int r, int sdim, int rdim, float* x, float* y);
+// The views' mouse work of one frame, without drawing: the command begun on
+// a click, the pick, the drag with the mirror, the release.
+void BODY_views_input(int view, int en, int sdim, int rdim);
+// Views 1 and 2 drawn and operated: buttons, tracing pictures, plots.
+void BODY_views(int en, int sdim, int rdim);
+// The selection of the views: sub-view, station, point.
+void BODY_view_selection(int* v, int* s, int* r);
+constexpr int BODY_TOP_SLOT = 496, BODY_SIDE_SLOT = 497;  // tracing pictures' texture slots
