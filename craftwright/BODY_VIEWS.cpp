@@ -57,6 +57,21 @@ extents body_extents(int en, int sdim, int rdim)
   return e;
 }
 
+// Window pixel of point (s, r) in sub-view v, with the frame's extents and
+// scale worked out once.
+void plot_pixel(int view, int v, int en, int s, int r, float lon_lo, float scale, float* x, float* y)
+{
+  const body_sub_view& p = (view == 1 ? VIEW1 : VIEW2)[v - 1];
+  if (view == 1) {
+    const float vert = v == TOP ? X(en)[s][r] : (v == SIDE ? Y(en)[s][r] : -X(en)[s][r]);
+    *x = pixel((Z(en)[s][r] - lon_lo) * scale) + p.x_lo + pln_stg.fuse_osx;
+    *y = p.cy + pixel(vert * scale) + pln_stg.fuse_osy;
+  } else {
+    *x = pixel(X(en)[s][r] * scale) + p.x_lo + pln_stg.fuse_osx;
+    *y = p.cy + pixel(Y(en)[s][r] * scale) + pln_stg.fuse_osy;
+  }
+}
+
 bool in_plot(const body_sub_view& p)
 {
   return mnw.mx >= p.x_lo && mnw.mx <= p.x_hi && mnw.my >= p.cy - p.half && mnw.my <= p.cy + p.half;
@@ -66,13 +81,14 @@ void pick(int view, int en, int sdim, int rdim)
 {
   const body_sub_view* subs = nullptr;
   const int n = BODY_sub_views(view, &subs);
+  const float lon_lo = body_extents(en, sdim, rdim).lon_lo, scale = BODY_view_scale(view, en, sdim, rdim);
   float best = FAR;
   for (int v = 1; v <= n; v++)
     for (int s = 0; s < sdim; s++)
       for (int r = 0; r < rdim; r++) {
         if (!BODY_shown(view, v, s, r, sdim, rdim)) continue;
         float x = 0, y = 0;
-        BODY_view_pixel(view, v, en, s, r, sdim, rdim, &x, &y);
+        plot_pixel(view, v, en, s, r, lon_lo, scale, &x, &y);
         const float d = std::hypot(x - mnw.mx, y - mnw.my);
         if (d < best) {
           best = d;
@@ -167,13 +183,14 @@ void draw_plot(int view, int v, int en, int sdim, int rdim)
   if (view == 1 && v != SIDE && pln_stg.has_t_pln_fuse_top) tracing_picture(BODY_TOP_SLOT, p);
   if (view == 1 && v == SIDE && pln_stg.has_t_pln_fuse_lft) tracing_picture(BODY_SIDE_SLOT, p);
   OGL_scissors(p.x_lo, p.cy - p.half, p.x_hi - p.x_lo, 2 * p.half);
+  const float lon_lo = body_extents(en, sdim, rdim).lon_lo, scale = BODY_view_scale(view, en, sdim, rdim);
   for (int s = 0; s < sdim; s++)
     for (int r = 0; r < rdim; r++) {
       if (!BODY_shown(view, v, s, r, sdim, rdim)) continue;
       float x = 0, y = 0, xr = 0, yr = 0, xs = 0, ys = 0;
-      BODY_view_pixel(view, v, en, s, r, sdim, rdim, &x, &y);
-      BODY_view_pixel(view, v, en, s, (r + 1) % rdim, sdim, rdim, &xr, &yr);
-      BODY_view_pixel(view, v, en, std::min(s + 1, sdim - 1), r, sdim, rdim, &xs, &ys);
+      plot_pixel(view, v, en, s, r, lon_lo, scale, &x, &y);
+      plot_pixel(view, v, en, s, (r + 1) % rdim, lon_lo, scale, &xr, &yr);
+      plot_pixel(view, v, en, std::min(s + 1, sdim - 1), r, lon_lo, scale, &xs, &ys);
       OGL_line(LINE_COLOUR, 1.0f, x, y, xr, yr);
       OGL_line(LINE_COLOUR, 1.0f, x, y, xs, ys);
       if (PLN_body_lock(en, s, r)) OGL_fillrect(LINE_COLOUR, 1.0f, x - 2, y - 2, 5, 5);
@@ -211,17 +228,7 @@ float BODY_view_scale(int view, int en, int sdim, int rdim)
 
 void BODY_view_pixel(int view, int v, int en, int s, int r, int sdim, int rdim, float* x, float* y)
 {
-  const body_sub_view& p = (view == 1 ? VIEW1 : VIEW2)[v - 1];
-  const float scale = BODY_view_scale(view, en, sdim, rdim);
-  if (view == 1) {
-    const float lon_lo = body_extents(en, sdim, rdim).lon_lo;
-    const float vert = v == TOP ? X(en)[s][r] : (v == SIDE ? Y(en)[s][r] : -X(en)[s][r]);
-    *x = pixel((Z(en)[s][r] - lon_lo) * scale) + p.x_lo + pln_stg.fuse_osx;
-    *y = p.cy + pixel(vert * scale) + pln_stg.fuse_osy;
-  } else {
-    *x = pixel(X(en)[s][r] * scale) + p.x_lo + pln_stg.fuse_osx;
-    *y = p.cy + pixel(Y(en)[s][r] * scale) + pln_stg.fuse_osy;
-  }
+  plot_pixel(view, v, en, s, r, body_extents(en, sdim, rdim).lon_lo, BODY_view_scale(view, en, sdim, rdim), x, y);
 }
 
 void BODY_views_input(int view, int en, int sdim, int rdim)
