@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "BODY_EDIT.h"
 #include "HL_TYPES.h"
@@ -203,6 +207,29 @@ TEST_F(BodyEdit, ZeroLimitKeepsEverythingFinite)
       EXPECT_TRUE(std::isfinite(X(46)[s][r]) && std::isfinite(Y(46)[s][r]));
       EXPECT_EQ(X(46)[s][r], 0.0f);
     }
+}
+
+// Every language's text file of the build's install folder holds the body
+// windows' texts.
+TEST(BodyTexts, EveryLanguageHoldsThem)
+{
+  std::vector<int> wanted = {120, 121, 123, 124, 125, 310, 311, 312, 313, 333, 334, 356, 357, 360, 361, 363, 466};
+  for (int n = 300; n <= 308; n++) wanted.push_back(n);
+  for (int n = 412; n <= 417; n++) wanted.push_back(n);
+  for (int n = 532; n <= 535; n++) wanted.push_back(n);
+  for (const char* lang : {"english", "french", "german", "italian", "spanish", "korean", "portugese"}) {
+    std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
+    ASSERT_TRUE(in) << lang;
+    std::set<int> have;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      int n = -1;
+      std::string text;
+      if (words >> n >> text) have.insert(n);
+    }
+    for (int n : wanted) EXPECT_TRUE(have.count(n)) << lang << " text " << n;
+  }
 }
 
 }  // namespace
