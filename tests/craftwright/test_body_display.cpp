@@ -113,4 +113,27 @@ TEST_F(BodyDisplay, FuselageEditedSmoothedAndShown)
     for (int r = 0; r < 18; r++) ASSERT_TRUE(std::isfinite(X[s][r]) && std::isfinite(Y[s][r]));
 }
 
+// In window 612 the third copy button brings part 47's points, size limit
+// and presence onto the part shown, and leaves its locks.
+TEST_F(BodyDisplay, GroupCopyButtonCopiesABody)
+{
+  pln_stg.bodyW_tab = 0;
+  APPLICATION_handlemenu(612);
+  ASSERT_EQ(mnw.top_win, 612);
+  veh_struct& v = veh[0];
+  v.part_eq[45] = 1;
+  v.part_eq[47] = 0;
+  v.body_r[47] = 4.5f;
+  for (int s = 0; s < 12; s++)
+    for (int r = 0; r < 18; r++) v.body_X[47][s][r] = 0.1f * r, v.body_Y[47][s][r] = 0.2f, v.body_Z[47][s][r] = s;
+  PLN_body_lock(45, 1, 1) = 1;
+  frame(0, 0, 0, 0);
+  frame(524, 559, 1, 1);
+  frame(524, 559, 0, 0, 0, 1);
+  EXPECT_EQ(v.body_r[45], 4.5f);
+  EXPECT_EQ(v.body_Z[45][7][3], 7.0f);
+  EXPECT_EQ(v.part_eq[45], 0);
+  EXPECT_EQ(PLN_body_lock(45, 1, 1), 1);
+}
+
 }  // namespace
