@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "BODY_EDIT.h"
@@ -134,6 +135,33 @@ TEST_F(BodyDisplay, GroupCopyButtonCopiesABody)
   EXPECT_EQ(v.body_Z[45][7][3], 7.0f);
   EXPECT_EQ(v.part_eq[45], 0);
   EXPECT_EQ(PLN_body_lock(45, 1, 1), 1);
+}
+
+// A body with every point at 0 and a size limit of 0 is drawn in every view
+// and dragged about, and keeps only finite points.
+TEST_F(BodyDisplay, FlatBodyInEveryView)
+{
+  pln_stg.bodyW_tab = 0;
+  APPLICATION_handlemenu(612);
+  veh_struct& v = veh[0];
+  v.part_eq[45] = 1;
+  v.body_r[45] = 0.0f;
+  std::memset(v.body_X[45], 0, sizeof v.body_X[45]);
+  std::memset(v.body_Y[45], 0, sizeof v.body_Y[45]);
+  std::memset(v.body_Z[45], 0, sizeof v.body_Z[45]);
+  for (int view : {0, 1, 2}) {
+    pln_stg.body_edit_view = view;
+    frame(300, 300, 1, 1);
+    frame(340, 280, 0, 1);
+    frame(340, 280, 0, 0, 0, 1);
+    frame(BODY_column_x(0) + 30, BODY_Y_REF + 20, 1, 1);
+    frame(BODY_column_x(0) + 50, BODY_Y_REF - 20, 0, 1);
+    frame(BODY_column_x(0) + 50, BODY_Y_REF - 20, 0, 0, 0, 1);
+  }
+  for (int s = 0; s < 12; s++)
+    for (int r = 0; r < 18; r++)
+      ASSERT_TRUE(std::isfinite(v.body_X[45][s][r]) && std::isfinite(v.body_Y[45][s][r]) &&
+                  std::isfinite(v.body_Z[45][s][r]));
 }
 
 }  // namespace
