@@ -3,6 +3,7 @@
 // last exit, then frames until the quit command. Its screens are still to
 // come; each frame rebuilds the aircraft from its values and shows the panel
 // background meanwhile.
+#include "BODY_EDIT.h"
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
@@ -55,6 +56,7 @@ void APPLICATION_update()
   OGL_plot_background();
   if (mnw.top_win == 0) BTN_fillwin(1, WINDOW_FILL);
   if (mnw.top_win == WIN_PANEL_EDITOR) PANEL_update();
+  BODY_window();
   PLN_frame_and_view();
 }
 

@@ -18,7 +18,9 @@
 #include "IO_UTILS_dialog.h"
 #include "PLN_FILE.h"
 #include "PLN_KEYS.h"
+#include "PLN_LOCK.h"
 #include "PLN_NEW.h"
+#include "PLN_SMOOTH.h"
 #include "PLN_SPECS.h"
 #include "PLN_STG.h"
 
@@ -45,20 +47,6 @@ void message(const char* a, const char* b, const char* c, const char* d, int lin
   __MACIBM_alert(0, a, b, c, d, ALERT_MESSAGE, "PLN_MENU", line);
 }
 
-// A seam until body smoothing exists.
-void smooth(int first, int last, int full, int is_wpn)
-{
-  pln_pending_calls.push_back("smooth " + std::to_string(first) + ".." + std::to_string(last) + " " +
-                              std::to_string(full) + " " + std::to_string(is_wpn));
-}
-
-// A body group's smoothing: the whole group with no window open, only the
-// shown part with the group's own window open, nothing under any other.
-void smooth_group(int first, int last, int group_win, int tab, int full)
-{
-  if (mnw.top_win == 0) smooth(first, last, full, 0);
-  else if (mnw.top_win == group_win) smooth(first + tab, first + tab, full, 0);
-}
 
 void set_view(float psi, float phi)
 {
@@ -92,7 +80,7 @@ void open_aircraft()
   const std::string old_name(v.name, strnlen(v.name, sizeof v.name)), old_path(v.path, strnlen(v.path, sizeof v.path));
   std::string name = old_name, path = old_path;
   if (!pln_file_svc.dialog_opensave(DIALOG_OPEN, FT_ACF, &name, &path)) return;
-  std::memset(pln_stg.body_locked, 0, sizeof pln_stg.body_locked);
+  PLN_clear_body_locks();
   std::memset(v.name, 0, sizeof v.name);
   std::memset(v.path, 0, sizeof v.path);
   std::memcpy(v.name, name.data(), std::min(name.size(), sizeof v.name - 1));
@@ -125,6 +113,7 @@ void run_command(int item)
     MACIBM_startwind(item, "from APPLICATION_handlemenu");
     if (item == WIN_AIRFOILS) wrk_path = afl_path;
   }
+  PLN_smooth_command(item);
   switch (item) {
   case 1200: set_view(270, -90); break;
   case 1201: set_view(270, 90); break;
@@ -153,11 +142,6 @@ void run_command(int item)
     pln_stg.rotate = 0.0f;
     pln_stg.rotate_max = item == 1227 ? 405.0f : 765.0f;
     break;
-  case 1500: case 1506: smooth(44, 44, item == 1506, 0); break;
-  case 1501: case 1507: smooth_group(53, 60, WIN_BODIES_53, pln_stg.bodyW_tab, item == 1507); break;
-  case 1502: case 1508: smooth_group(45, 52, WIN_BODIES_45, pln_stg.naceW_tab, item == 1508); break;
-  case 1503: case 1509: smooth_group(61, 66, WIN_BODIES_61, pln_stg.fairW_tab, item == 1509); break;
-  case 1504: case 1510: smooth(24, 24, item == 1510, 1); break;
   case 1512: pln_stg.move_cons = !pln_stg.move_cons; break;
   case 1513: pln_stg.draw_wire = !pln_stg.draw_wire; break;
   case 1514: pln_stg.lite_tex = !pln_stg.lite_tex; break;

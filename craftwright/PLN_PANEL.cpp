@@ -14,6 +14,7 @@
 #include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
+#include "PLN_LOCK.h"
 #include "PLN_PANEL.h"
 #include "PLN_STG.h"
 
@@ -422,13 +423,6 @@ void PANEL_handlekey(int use_code, int int_key)
 
 // ---------------------------------------------------------------- undo hooks
 
-char& PLN_body_lock_flag(int part, int station, int point)
-{
-  // The flags are kept 12 stations by 18 points a part, read as one run.
-  char* flags = &pln_stg.body_locked[0][0][0];
-  return flags[(part * PLN_BODY_STATIONS + station) * PLN_BODY_POINTS + point];
-}
-
 int get_edit_body(int* sdim, int* rdim)
 {
   int part = -1, s = 0, r = 0;
@@ -474,7 +468,7 @@ void APPLICATION_saveundo(xundo_t* u)
       u->body_X.push_back(v.body_X[p][s][r]);
       u->body_Y.push_back(v.body_Y[p][s][r]);
       u->body_Z.push_back(v.body_Z[p][s][r]);
-      u->body_l.push_back(PLN_body_lock_flag(p, s, r));
+      u->body_l.push_back(PLN_body_lock(p, s, r));
     }
 }
 
@@ -516,6 +510,6 @@ void APPLICATION_restoreundo(const xundo_t* u)
       v.body_X[p][s][r] = u->body_X[e];
       v.body_Y[p][s][r] = u->body_Y[e];
       v.body_Z[p][s][r] = u->body_Z[e];
-      PLN_body_lock_flag(p, s, r) = u->body_l[e];
+      PLN_body_lock(p, s, r) = u->body_l[e];
     }
 }

@@ -85,5 +85,4 @@ const std::vector<pnl_lockresult>& PANEL_y_aligns();
 // The body the open window edits: its part index with stations and points,
 // or -1 (sdim, rdim untouched).
 int get_edit_body(int* sdim, int* rdim);
-// A body point's lock flag as the snapshots read and write it.
-char& PLN_body_lock_flag(int part, int station, int point);
+

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_nuke.h"
 #include "IO_ACF.h"
@@ -401,7 +402,10 @@ TEST_F(EditorFiles, WindowsAndSmoothing)
   EXPECT_EQ(pln_pending_calls, std::vector<std::string>{});
   mnw.top_win = 0;
   APPLICATION_handlemenu(1502);
-  EXPECT_EQ(pln_pending_calls, std::vector<std::string>{"smooth 45..52 0 0"});
+  // Each part of the group smoothed is its own undo step.
+  ASSERT_EQ(UNDO_undo_stack().size(), 8u);
+  for (const xundo_t& u : UNDO_undo_stack()) EXPECT_EQ(u.cmd, "Smooth body.");
+  EXPECT_EQ(pln_pending_calls, std::vector<std::string>{});
 }
 
 }  // namespace
