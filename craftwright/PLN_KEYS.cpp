@@ -74,3 +74,5 @@ void PANEL_handlekey(int use_code, int int_key)
 void UNDO_Undo() { pln_pending_calls.push_back("undo"); }
 
 void UNDO_Redo() { pln_pending_calls.push_back("redo"); }
+
+void UNDO_PurgeUndo() { pln_pending_calls.push_back("purge undo"); }

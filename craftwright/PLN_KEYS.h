@@ -17,3 +17,5 @@ void PANEL_handlekey(int use_code, int int_key);
 // Undo and redo of the open window's edits.
 void UNDO_Undo();
 void UNDO_Redo();
+// Forgets the open window's undo and redo history (a tab was clicked).
+void UNDO_PurgeUndo();
