@@ -7,6 +7,7 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "PLN_ENGINES.h"
+#include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
 #include "PLN_STG.h"
 #include "PLN_VIEW.h"
@@ -52,6 +53,7 @@ void raise_modified_flag()
 void open_screen(int tab, float tab_dy)
 {
   switch (mnw.top_win) {
+    case 600: PLN_general_screen(tab_dy); break;
     case 604: PLN_engine_screen(tab, tab_dy); break;
     default: break;
   }
