@@ -9,6 +9,7 @@
 #include "PLN_ENGINES.h"
 #include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
+#include "PLN_RANGES.h"
 #include "PLN_STG.h"
 #include "PLN_VIEW.h"
 
@@ -54,6 +55,7 @@ void open_screen(int tab, float tab_dy)
 {
   switch (mnw.top_win) {
     case 600: PLN_general_screen(tab_dy); break;
+    case 601: PLN_ranges_screen(tab, tab_dy); break;
     case 604: PLN_engine_screen(tab, tab_dy); break;
     default: break;
   }
