@@ -549,6 +549,7 @@ std::string ART_text_file(const std::string& program)
   if (program == "Zephon" || program == "Craftwright")
     for (int p = 0; p < PARTS; ++p) texts[TEXT_PART_NAMES + p] = part_name(p);
   if (program == "Craftwright") ART_craftwright_file_texts(&texts);
+  if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
   if (program == "Zephon") {
     ART_data_set_texts(&texts);
     ART_failure_window_texts(&texts);
