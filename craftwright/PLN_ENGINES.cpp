@@ -22,7 +22,8 @@ constexpr float TIME_LO = 0.1f, TIME_HI = 99.9f, RATIO_LO = 0.01f, RATIO_HI = 9.
 const std::string FUEL_INTRO_LABEL =
     "fuel intro time|(sec) { This is how long fuel introduction takes to ramp from none to idle during the "
     "engine-start process.";
-const std::string EXHAUST_HELP = " { This is where the exhaust is emitted from the engine, relative to the engine location.";
+const std::string EXHAUST_HELP =
+    " { This is where the exhaust is emitted from the engine, relative to the engine location.";
 
 const std::string& txt(int n) { return stl.text[n]; }
 
@@ -72,9 +73,12 @@ void shared_specs(float tab_dy)
   BTN_flt(420, 515, &v.RSC_idlespeed_ENGN, 5, 0, 0, txt(58));
   BTN_flt(620, 515, &v.RSC_mingreen_ENGN, 5, 0, 0, txt(60));
   if (v.auto_rpm_EQ) {
-    BTN_flt(880, 515, &v.auto_omega_idle, 5, 0, 0, PLN_shown("auto_omega_idle", -1, "rpm auto-select with throttle at idle|(prop RPMP)"));
-    BTN_flt(880, 465, &v.auto_omega_open, 5, 0, 0, PLN_shown("auto_omega_open", -1, "rpm auto-select with throttle open|(prop RPMP)"));
-    BTN_flt(880, 415, &v.auto_omega_fire, 5, 0, 0, PLN_shown("auto_omega_fire", -1, "rpm auto-select with throttle handle at max|(prop RPMP)"));
+    BTN_flt(880, 515, &v.auto_omega_idle, 5, 0, 0,
+            PLN_shown("auto_omega_idle", -1, "rpm auto-select with throttle at idle|(prop RPMP)"));
+    BTN_flt(880, 465, &v.auto_omega_open, 5, 0, 0,
+            PLN_shown("auto_omega_open", -1, "rpm auto-select with throttle open|(prop RPMP)"));
+    BTN_flt(880, 415, &v.auto_omega_fire, 5, 0, 0,
+            PLN_shown("auto_omega_fire", -1, "rpm auto-select with throttle handle at max|(prop RPMP)"));
   }
   BTN_flt(410, 315, &v.thrust_max, 6, 0, 0, txt(62));
   BTN_flt(410, 265, &v.burner_inc, 6, 0, 0, txt(63));
@@ -156,13 +160,15 @@ void thrust_point_column(int en, int last, int* every_lbl, int* fuel_lbl, int* p
     BTN_bool(x + 20, 555, &v.is_ducted[en], lbl("is_ducted", *prop_lbl, txt(92)), 0);
   }
   if (fuel) BTN_flt(x - 50, 515, &v.SFC[en], 5, 3, 0, lbl("SFC", *fuel_lbl, txt(72)));
-  if (has_prop && !fan) BTN_flt_range(x + 10, 515, &v.prop_gear_rat[en], 3, 2, 0.01f, 9.99f, lbl("prop_gear_rat", *clutch_lbl, txt(91)));
+  if (has_prop && !fan)
+    BTN_flt_range(x + 10, 515, &v.prop_gear_rat[en], 3, 2, 0.01f, 9.99f, lbl("prop_gear_rat", *clutch_lbl, txt(91)));
   BTN_flt(x - 10, 465, &v.Zarm[en], 5, 2, 1, lbl("Zarm", *every_lbl, xyz_name(txt(73), 'z')));
   BTN_flt(x - 10, 415, &v.Xarm[en], 5, 2, 1, lbl("Xarm", *every_lbl, xyz_name(txt(74), 'x')));
   BTN_flt(x - 10, 365, &v.Yarm[en], 5, 2, 1, lbl("Yarm", *every_lbl, xyz_name(txt(75), 'y')));
   BTN_flt(x - 40, 315, &v.vert_cant_init[en], 4, 1, 1, lbl("vert_cant_init", *every_lbl, txt(76)));
   BTN_flt(x + 10, 315, &v.side_cant_init[en], 3, 1, 1, lbl("side_cant_init", *every_lbl, txt(77)));
-  if (has_prop) BTN_flt_range(x - 20, 265, &v.semilen_SEG[en], 4, 1, 0.1f, 999.9f, lbl("semilen_SEG", *prop_lbl, txt(78)));
+  if (has_prop)
+    BTN_flt_range(x - 20, 265, &v.semilen_SEG[en], 4, 1, 0.1f, 999.9f, lbl("semilen_SEG", *prop_lbl, txt(78)));
   BTN_bool(x + 35, 265, &v.inc_vect[en][0], lbl("inc_vect", *every_lbl, txt(647)), 0);
   if (has_prop) {
     // The chords are edited in inches; the record keeps feet and takes a
