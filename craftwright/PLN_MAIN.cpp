@@ -1,9 +1,8 @@
 // The aircraft editor's entry: the frame's start-up, the editor's own
 // settings and preference file, the artwork check, the aircraft open at the
-// last exit, then frames until the quit command. Its screens are still to
-// come; each frame rebuilds the aircraft from its values and shows the panel
-// background meanwhile.
-#include "BODY_EDIT.h"
+// last exit, then frames until the quit command. Each frame draws the open
+// window's parameter screen, rebuilds the aircraft from its values and shows
+// the main view when no window is open.
 #include "HL_ALERT.h"
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
@@ -18,14 +17,12 @@
 #include "PLN_KEYS.h"
 #include "PLN_MENU.h"
 #include "PLN_NEW.h"
-#include "PLN_PANEL.h"
+#include "PLN_SCREEN.h"
 #include "PLN_STG.h"
 #include "PLN_VIEW.h"
 #include "hl_helpers.h"
 
 namespace {
-
-constexpr int WINDOW_FILL = 1;  // the editor's screen: title bar and panel fill
 
 // Start-up after the frame's own: on Linux there is no earlier instance to
 // give way to.
@@ -53,11 +50,7 @@ int WinMain() { return MACIBM_run(start_editor); }
 void APPLICATION_update()
 {
   PLN_stg_share();
-  OGL_plot_background();
-  if (mnw.top_win == 0) BTN_fillwin(1, WINDOW_FILL);
-  if (mnw.top_win == WIN_PANEL_EDITOR) PANEL_update();
-  BODY_window();
-  PLN_frame_and_view();
+  PLN_screen_frame();
 }
 
 unsigned char* return_cockpit_array() { return nullptr; }  // the editor keeps no cockpit images

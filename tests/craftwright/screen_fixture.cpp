@@ -1,0 +1,80 @@
+#include "screen_fixture.h"
+
+#include <filesystem>
+
+#include "HL_BITMAP.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "PLN_SCREEN.h"
+#include "plat_window.h"
+#include "test_window.h"
+
+namespace fs = std::filesystem;
+
+void EditorScreen::SetUp()
+{
+  EditorTest::SetUp();
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  fs::create_directories(dir.path() / "Resources/bitmaps");
+  fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Resources/bitmaps/interface.png",
+                dir.path() / "Resources/bitmaps/interface.png");
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+  MACIBM_palette_from_atlas(scratch_array);
+  g_OGL_inited = 1;
+  have_done_first_update = 1;
+  MACIBM_design_frame();
+  start_editor();
+  mnw.prd_FM = 0.02f;
+  mnw.top_win = 0;
+  mnw.menu_up = -1;
+  active_popup_code = select_popup_code = popup_menu_select = 0;
+  stl.text[86] = "recip carb-recip injected-free turbine-electric-lo bypass jet-hi bypass jet-rocket-tip rockets-"
+                 "fixed turbine";
+  stl.text[87] = "right-left";
+  stl.text[294] = "fixed pitch-variable pitch-helo-cyclic-tilt-fan-helo rotor-other";
+  stl.text[79] = "root chord|(inches) { The chord at the root.";
+  stl.text[80] = "tip chord|(inches) { The chord at the tip.";
+  stl.text[72] = "SFC|(lb/hr/hp) { Fuel burn.";
+  for (int t = 702; t <= 704; ++t) stl.text[t] = "tab " + std::to_string(t);
+}
+
+void EditorScreen::TearDown()
+{
+  mnw.top_win = 0;
+  g_OGL_inited = 0;
+  PLAT_release_window();
+  num_texes = 1;
+  for (int& t : o_tex) t = -1;
+  EditorTest::TearDown();
+}
+
+void EditorScreen::open(int win) { APPLICATION_handlemenu(win); }
+
+void EditorScreen::frame(float mx, float my, int clicked)
+{
+  mnw.mx = mx;
+  mnw.my = my;
+  mnw.mouse_clicked = clicked;
+  APPLICATION_update();
+  mnw.mouse_clicked = 0;
+}
+
+void EditorScreen::pick(float x, float y, int item)
+{
+  select_popup_code = static_cast<int>(y * 1024.0f + x);
+  popup_menu_select = item;
+  frame();
+}
+
+int EditorScreen::shown(const std::string& field, std::string* label) const
+{
+  for (const pln_field_shown& f : pln_fields_shown)
+    if (f.field == field) {
+      if (label) *label = f.label;
+      return 1;
+    }
+  return 0;
+}

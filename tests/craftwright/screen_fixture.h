@@ -1,0 +1,23 @@
+// The editor on a real window with the interface atlas loaded, a new
+// aircraft open and the parameter screens' texts in place, driven frame by
+// frame through the program's own frame entry with a hand-set mouse.
+#pragma once
+#include <string>
+
+#include "editor_fixture.h"
+
+class EditorScreen : public EditorTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Opens window win through its menu command.
+  void open(int win);
+  // One frame of the program with the mouse at the window point (mx, my),
+  // clicked in this frame or not.
+  void frame(float mx = -100, float my = -100, int clicked = 0);
+  // One frame in which the drop-down at (x, y) hands back item `item`, as the
+  // menu bar does once the user picks it from the open list.
+  void pick(float x, float y, int item);
+  // 1 when the last frame drew field (e.g. "Croot[1]"); its label in *label.
+  int shown(const std::string& field, std::string* label = nullptr) const;
+};
