@@ -12,6 +12,7 @@
 
 #include "BODY_EDIT.h"
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
 #include "PLN_LOCK.h"
@@ -71,12 +72,15 @@ TEST_F(BodyEdit, VolumeOfTheNewAircraftsBodies)
 
 TEST_F(BodyEdit, DraggingAPointOfTheNoseClosesItsHalfRing)
 {
+  UNDO_PurgeUndo();
   drag(FUSELAGE, 20, 18, 0, 0.0f, 2.0f, 1.0f, 0.5f);
   for (int r = 0; r < 18; r++) {
     EXPECT_NEAR(X(FUSELAGE)[0][r], 0.0f, 1e-6f) << r;
     EXPECT_NEAR(Y(FUSELAGE)[0][r], 0.5f, 1e-4f) << r;
   }
-  EXPECT_EQ(pln_pending_calls, (std::vector<std::string>{"begin Edit point.", "complete Edit point."}));
+  ASSERT_EQ(UNDO_undo_stack().size(), 1u);
+  EXPECT_EQ(UNDO_undo_stack().back().cmd, "Edit point.");
+  EXPECT_FALSE(UNDO_in_progress());
 }
 
 TEST_F(BodyEdit, TheTopDraggedBelowTheBottomSwapsHeights)

@@ -8,6 +8,7 @@
 
 #include "HL_DRPLANE_geo.h"
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
 #include "PLN_LOCK.h"
@@ -246,13 +247,13 @@ TEST_F(BodySmooth, MenuCommandsSmoothTheirParts)
     pln_stg.naceW_tab = c.nace_tab;
     pln_stg.fairW_tab = c.fair_tab;
     mnw.top_win = c.top_win;
-    pln_pending_calls.clear();
+    UNDO_PurgeUndo();
     APPLICATION_handlemenu(c.item);
     std::vector<int> changed;
     for (int en = 24; en <= 66; en++)
       if ((en == 24 || en >= 44) && !same(before[en], en)) changed.push_back(en);
     EXPECT_EQ(changed, c.parts);
-    EXPECT_EQ(pln_pending_calls.size(), c.parts.size());  // one step per smoothed part
+    EXPECT_EQ(UNDO_undo_stack().size(), c.parts.size());  // one step per smoothed part
   }
   mnw.top_win = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "BODY_EDIT.h"
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
 #include "PLN_LOCK.h"
@@ -86,11 +87,12 @@ TEST_F(BodyViews, AClickThatMovesNothingIsNoStep)
   float x = 0, y = 0;
   pixel_of(1, 2, 7, 12, &x, &y);
   const float before[3] = {X(FUSELAGE)[7][12], Y(FUSELAGE)[7][12], Z(FUSELAGE)[7][12]};
-  pln_pending_calls.clear();
+  UNDO_PurgeUndo();
   frame(1, FUSELAGE, x, y, 1, 1);
   frame(1, FUSELAGE, x, y, 0, 1);
   frame(1, FUSELAGE, x, y, 0, 0, 1);
-  EXPECT_EQ(pln_pending_calls, (std::vector<std::string>{"begin Edit vertex.", "abort Edit vertex."}));
+  EXPECT_TRUE(UNDO_undo_stack().empty());
+  EXPECT_FALSE(UNDO_in_progress());
   EXPECT_EQ(X(FUSELAGE)[7][12], before[0]);
   EXPECT_EQ(Y(FUSELAGE)[7][12], before[1]);
   EXPECT_EQ(Z(FUSELAGE)[7][12], before[2]);
@@ -106,15 +108,17 @@ TEST_F(BodyViews, DraggingInTheFrontViewMovesXAndYWithTheMirror)
     SCOPED_TRACE(r);
     float x = 0, y = 0;
     pixel_of(2, 1, 4, r, &x, &y);
+    UNDO_PurgeUndo();
     frame(2, FUSELAGE, x, y, 1, 1);
     int v = 0, s = 0, rs = 0;
     BODY_view_selection(&v, &s, &rs);
     ASSERT_EQ(s, 4);
     ASSERT_EQ(rs, r);
-    pln_pending_calls.clear();
     frame(2, FUSELAGE, x + 0.25f * scale, y - 0.5f * scale, 0, 1);
     frame(2, FUSELAGE, x + 0.25f * scale, y - 0.5f * scale, 0, 0, 1);
-    EXPECT_EQ(pln_pending_calls, std::vector<std::string>{"complete Edit vertex."});
+    ASSERT_EQ(UNDO_undo_stack().size(), 1u);
+    EXPECT_EQ(UNDO_undo_stack().back().cmd, "Edit vertex.");
+    EXPECT_FALSE(UNDO_in_progress());
     const float want_y = (y - 0.5f * scale - 346.0f) / scale;
     EXPECT_NEAR(Y(FUSELAGE)[4][r], want_y, 1e-4f);
     if (r == 3) EXPECT_NEAR(X(FUSELAGE)[4][r], (x + 0.25f * scale - 20.0f) / scale, 1e-4f);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "IO_PRF.h"
 #include "PLN_KEYS.h"
 #include "PLN_SCREEN.h"
@@ -16,10 +17,14 @@ namespace {
 
 class ScreenFrame : public EditorScreen {
 protected:
-  int purges() const
+  // One undo step made before each click; a purge leaves none.
+  static void one_step()
   {
-    return static_cast<int>(std::count(pln_pending_calls.begin(), pln_pending_calls.end(), "purge undo"));
+    UNDO_PurgeUndo();
+    UNDO_BeginCommand("Before the click.");
+    UNDO_CompleteCommand();
   }
+  static int purges() { return UNDO_undo_stack().empty() ? 1 : 0; }
 };
 
 TEST_F(ScreenFrame, AClickMarksWhatTheWindowEdits)
@@ -64,21 +69,21 @@ TEST_F(ScreenFrame, TabsAreHitWithinTheirBoxAndPurgeTheUndoHistory)
   for (const auto& h : hits) {
     pln_stg.engnW_tab = h.tab == 2 ? 0 : 2;
     const int before = pln_stg.engnW_tab;
-    pln_pending_calls.clear();
+    one_step();
     frame(h.mx, h.my, 1);
     EXPECT_EQ(pln_stg.engnW_tab, h.tab < 0 ? before : h.tab) << h.mx << "," << h.my;
     EXPECT_EQ(purges(), h.tab < 0 ? 0 : 1) << h.mx << "," << h.my;
   }
   // The tab already shown purges all the same.
   pln_stg.engnW_tab = 1;
-  pln_pending_calls.clear();
+  one_step();
   frame(62 + 88, y, 1);
   EXPECT_EQ(pln_stg.engnW_tab, 1);
   EXPECT_EQ(purges(), 1);
   // A third tab does not exist in a window of two.
   open(601);
   pln_stg.limsW_tab = 0;
-  pln_pending_calls.clear();
+  one_step();
   frame(62 + 88 * 2, y, 1);
   EXPECT_EQ(pln_stg.limsW_tab, 0);
   EXPECT_EQ(purges(), 0);
