@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "HL_BTN.h"
 #include "HL_BTN_chars.h"
@@ -108,10 +109,16 @@ std::string PANEL_list_name(const std::string& name)
 
 int PANEL_type_of_file(const std::string& full_path)
 {
+  // The box asks every frame: the types' paths are made comparable once.
+  static const std::vector<std::string> type_paths = [] {
+    std::vector<std::string> v;
+    for (int t = 0; t < PNL_INS_TYPES; ++t) v.push_back(plain_path(ins_path[t]));
+    return v;
+  }();
   if (full_path.size() < bmp_path.size()) return -1;
   const std::string rel = plain_path(full_path.substr(bmp_path.size()));
   for (int t = 0; t < PNL_INS_TYPES; ++t)
-    if (same_nocase(plain_path(ins_path[t]), rel)) return t;
+    if (same_nocase(type_paths[t], rel)) return t;
   return -1;
 }
 
