@@ -16,6 +16,7 @@
 #include "PLN_KEYS.h"
 #include "PLN_LOCK.h"
 #include "PLN_PANEL.h"
+#include "PLN_PANEL_BOX.h"
 #include "PLN_STG.h"
 
 namespace {
@@ -37,7 +38,6 @@ int mar_shift;
 int int_osx, int_osy;
 int sel_dragging, mar_dragging, int_dragging;
 std::vector<pnl_lockresult> x_aligns, y_aligns;
-std::string browser_root, browser_dir;
 
 struct rect {
   float l, b, r, t;
@@ -337,6 +337,7 @@ const std::vector<pnl_lockresult>& PANEL_y_aligns() { return y_aligns; }
 
 void PANEL_update()
 {
+  int picked = -1;
   x_aligns.clear();
   y_aligns.clear();
   screen_l = 0;
@@ -346,7 +347,7 @@ void PANEL_update()
   OGL_scissors(screen_l, screen_b, SCREEN_WIDTH(), SCREEN_HEIGHT());
   for (; mnw.mouse_wheel > 0; --mnw.mouse_wheel) do_panel_zoom(1, 2, 8, mnw.mx, mnw.my);
   for (; mnw.mouse_wheel < 0; ++mnw.mouse_wheel) do_panel_zoom(1, 0.5f, 8, mnw.mx, mnw.my);
-  if (browser_root.empty()) browser_root = browser_dir = app_path + "resources:bitmaps:cockpit:";
+  PANEL_box_start();
   if (mnw.mouse_clicked && !sel_dragging && !int_dragging && pln_stg.show_editor == 1 &&
       preview_area().holds(mnw.mx, mnw.my))
     create_from_preview();
@@ -360,16 +361,21 @@ void PANEL_update()
   if (mnw.mouse_lifted) release();
   if (pln_stg.show_panel == 1) draw_panel_picture();
   if (mnw.mouse_clicked && mnw.mx >= screen_l && mnw.mx <= screen_r && mnw.my >= screen_b && mnw.my <= screen_t)
-    click_on_panel();
+    picked = click_on_panel();
   draw_instruments();
   if (has_optionkey()) draw_instance_numbers();
-  // The tool box's browser follows a picked instrument once it exists.
+  if (picked >= 0) PANEL_browse_to_type();
   draw_guides();
   if (mar_dragging) draw_marquee();
   OGL_scissors_end();
   const bool busy = sel_dragging || mar_dragging;
   if (busy) set_mouse_flags(0);
-  // The tool box floats here once it exists.
+  if (PANEL_tool_box()) {
+    int_osx = static_cast<int>(mnw.mx - pln_stg.interface_x);
+    int_osy = static_cast<int>(mnw.my - pln_stg.interface_y);
+    int_dragging = 1;
+    mar_dragging = 0;
+  }
   if (busy) set_mouse_flags(1);
   BTN_zap_boxes(1);
 }

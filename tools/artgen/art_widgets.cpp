@@ -686,6 +686,53 @@ void draw_swatches(art_image_struct& img)
   }
 }
 
+// The panel editor's tool-box icons: a button face with a sign on it.
+void draw_box_icons(art_image_struct& img)
+{
+  const auto face = [&](int id, bool down, Rgb sign, auto&& draw_sign) {
+    ART_draw_cairo(img, rect_of(id), [&](cairo_t* cr, int w, int h) {
+      button_face(cr, 0.5, 0.5, w - 1, h - 1, 3, down);
+      set(cr, sign);
+      cairo_set_line_width(cr, 1.6);
+      draw_sign(cr, w, h);
+    });
+  };
+  const Rgb on = rgb8(235, 240, 248), off = rgb8(110, 120, 135);
+  // Folded: a window to open; open: a bar to fold it to.
+  face(AT_BOX_FOLDED, false, on, [](cairo_t* cr, int, int) {
+    cairo_rectangle(cr, 4.5, 5.5, 9, 9);
+    cairo_stroke(cr);
+  });
+  face(AT_BOX_OPEN, false, on, [](cairo_t* cr, int, int) {
+    cairo_rectangle(cr, 4, 12, 10, 2.5);
+    cairo_fill(cr);
+  });
+  // The panel picture: a dial, struck through while hidden.
+  for (const bool shown : {false, true})
+    face(shown ? AT_PANEL_SHOWN : AT_PANEL_HIDDEN, false, on, [shown](cairo_t* cr, int, int) {
+      cairo_arc(cr, 9, 10, 4.5, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      if (!shown) {
+        cairo_move_to(cr, 3.5, 15.5);
+        cairo_line_to(cr, 14.5, 4.5);
+        cairo_stroke(cr);
+      }
+    });
+  // Up one folder: an arrow up, pressed and inactive looks.
+  const struct {
+    int id;
+    bool down;
+    Rgb sign;
+  } ups[] = {{AT_FOLDER_UP, false, on}, {AT_FOLDER_UP_DOWN, true, on}, {AT_FOLDER_UP_OFF, false, off}};
+  for (const auto& u : ups)
+    face(u.id, u.down, u.sign, [](cairo_t* cr, int, int) {
+      triangle(cr, 9, 4, 4, 10, 14, 10);
+      cairo_fill(cr);
+      cairo_rectangle(cr, 7.5, 10, 3, 5);
+      cairo_fill(cr);
+    });
+}
+
 }  // namespace
 
 void ART_draw_widgets(art_image_struct& atlas)
@@ -695,5 +742,6 @@ void ART_draw_widgets(art_image_struct& atlas)
   draw_controls(atlas);
   draw_cursors(atlas);
   draw_icons(atlas);
+  draw_box_icons(atlas);
   draw_swatches(atlas);
 }

@@ -123,6 +123,7 @@ enum atlas_id {
   AT_MAP_ROSE, AT_MAP_VOR, AT_MAP_NDB, AT_MAP_GLIDE_SLOPE, AT_MAP_MARKER, AT_MAP_DME, AT_MAP_FIX, AT_MAP_AIRPORT,
   AT_MAP_OBSTACLE, AT_MAP_SPARE_2, AT_MAP_SPARE_5, AT_MAP_SPARE_6, AT_MAP_SPARE_8, AT_MAP_FRIGATE, AT_MAP_CARRIER,
   AT_MAP_OIL_RIG, AT_MAP_OIL_PLATFORM, AT_MAP_FIRE,
+  AT_BOX_FOLDED, AT_BOX_OPEN, AT_PANEL_HIDDEN, AT_PANEL_SHOWN, AT_FOLDER_UP, AT_FOLDER_UP_DOWN, AT_FOLDER_UP_OFF,
   AT_COUNT
 };
 
@@ -145,6 +146,8 @@ constexpr atlas_rect atlas_swatch_rect(int s, int t) { return {s - 3, t - 3, s +
 // Cursor cell (c, r) of the frame loop's cursor grid.
 constexpr atlas_rect atlas_cursor_rect(int c, int r) { return {200 + 32 * c, 293 + 32 * r, 230 + 32 * c, 323 + 32 * r}; }
 constexpr atlas_rect atlas_icon_rect(int s) { return {s, 57, s + 12, 69}; }
+// A tool-box icon, addressed by its centre with half-sizes 9 and 10.
+constexpr atlas_rect atlas_box_icon_rect(int s, int t) { return {s - 9, t - 10, s + 9, t + 10}; }
 
 inline constexpr atlas_cell_struct atlas_cell[AT_COUNT] = {
     {AT_BAR_MENU, "menu bar", ATLAS_BAR, 0, {1, 487, 101, 513}, 10},
@@ -244,6 +247,14 @@ inline constexpr atlas_cell_struct atlas_cell[AT_COUNT] = {
     {AT_MAP_OIL_RIG, "map oil rig", ATLAS_MAP, 102, {450, 256, 464, 272}, 0},
     {AT_MAP_OIL_PLATFORM, "map oil platform", ATLAS_MAP, 103, {450, 238, 464, 254}, 0},
     {AT_MAP_FIRE, "map forest fire", ATLAS_MAP, 104, {450, 220, 464, 236}, 0},
+    // The panel editor's tool-box icons.
+    {AT_BOX_FOLDED, "tool box folded", ATLAS_SPRITE, -1, atlas_box_icon_rect(166, 143), 0},
+    {AT_BOX_OPEN, "tool box open", ATLAS_SPRITE, -1, atlas_box_icon_rect(166, 166), 0},
+    {AT_PANEL_HIDDEN, "panel picture hidden", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 138), 0},
+    {AT_PANEL_SHOWN, "panel picture shown", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 161), 0},
+    {AT_FOLDER_UP, "up one folder", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 92), 0},
+    {AT_FOLDER_UP_DOWN, "up one folder pressed", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 115), 0},
+    {AT_FOLDER_UP_OFF, "up one folder inactive", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 69), 0},
 };
 
 constexpr bool atlas_table_in_id_order()
