@@ -10,6 +10,7 @@
 #include "HL_UNDO.h"
 #include "PLN_CONTROLS.h"
 #include "PLN_ENGINES.h"
+#include "PLN_FOILS.h"
 #include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
 #include "PLN_PANEL.h"
@@ -66,6 +67,7 @@ void open_screen(int tab, float tab_dy)
     case 605: PLN_systems_screen(tab_dy); break;
     case 607: case 608: case 609: PLN_wing_screen(mnw.top_win, tab, tab_dy); break;
     case 616: PLN_controls_screen(tab_dy); break;
+    case 900: PLN_foil_screen(tab, tab_dy); break;
     case WIN_PANEL_EDITOR: PANEL_update(); break;
     default: BODY_window(); break;
   }
