@@ -1,5 +1,7 @@
 #include "PLN_FOILS.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "HL_BTN.h"
@@ -31,16 +33,29 @@ int row_title(int tab, int b)
   return 122;
 }
 
+// A picker for one airfoil name. The name field holds 39 characters and the
+// path field C_s its own size: a longer pick is cut there rather than
+// running into the next part's name.
+int picker(float x, float y, char* name, const char* field, int en, int label)
+{
+  std::string file(name, strnlen(name, ACF_AFL_NAME_DIM)), path(C_s, strnlen(C_s, sizeof C_s));
+  const int used = BTN_select_file(x, y, &file, &path, FILE_AIRFOIL, FILE_OPEN, PLN_shown(field, en, txt(label)));
+  if (!used) return 0;
+  std::snprintf(name, ACF_AFL_NAME_DIM, "%s", file.c_str());
+  std::snprintf(C_s, sizeof C_s, "%s", path.c_str());
+  return 1;
+}
+
 // One pair of pickers. The second is not drawn in the frame the first was
 // used. A pick loads the picked file into its own table.
 void picker_pair(int en, float x, float y, char (*first)[ACF_AFL_NAME_DIM], char (*second)[ACF_AFL_NAME_DIM],
                  int label1, int label2, const char* name1, const char* name2, int RT)
 {
-  if (BTN_select_file(x, y + 25, first[en], C_s, FILE_AIRFOIL, FILE_OPEN, PLN_shown(name1, en, txt(label1)))) {
+  if (picker(x, y + 25, first[en], name1, en, label1)) {
     load_foil_for_part(first[en], 0, en, RT, 0);
     return;
   }
-  if (BTN_select_file(x, y, second[en], C_s, FILE_AIRFOIL, FILE_OPEN, PLN_shown(name2, en, txt(label2))))
+  if (picker(x, y, second[en], name2, en, label2))
     load_foil_for_part(second[en], 0, en, RT, 1);
 }
 
