@@ -8,13 +8,17 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "HL_UNDO.h"
+#include "PLN_CONTROLS.h"
 #include "PLN_ENGINES.h"
+#include "PLN_FOILS.h"
 #include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
 #include "PLN_PANEL.h"
 #include "PLN_RANGES.h"
 #include "PLN_STG.h"
+#include "PLN_SYSTEMS.h"
 #include "PLN_VIEW.h"
+#include "PLN_WINGS.h"
 
 namespace {
 
@@ -60,6 +64,10 @@ void open_screen(int tab, float tab_dy)
     case 600: PLN_general_screen(tab_dy); break;
     case 601: PLN_ranges_screen(tab, tab_dy); break;
     case 604: PLN_engine_screen(tab, tab_dy); break;
+    case 605: PLN_systems_screen(tab_dy); break;
+    case 607: case 608: case 609: PLN_wing_screen(mnw.top_win, tab, tab_dy); break;
+    case 616: PLN_controls_screen(tab_dy); break;
+    case 900: PLN_foil_screen(tab, tab_dy); break;
     case WIN_PANEL_EDITOR: PANEL_update(); break;
     default: BODY_window(); break;
   }
