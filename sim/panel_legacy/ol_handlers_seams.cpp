@@ -9,6 +9,5 @@ void OLD_update_orb_horz() {}
 void OLD_update_orb_vert() {}
 void OLD_update_HITS(int) {}
 void OLD_update_EFIS_mode() {}
-void OLD_update_annunciator(int) {}
 void OLD_update_FMS() {}
 void OLD_update_planet() {}
