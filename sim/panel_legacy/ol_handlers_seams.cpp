@@ -2,7 +2,6 @@
 // the loop in its place and draws nothing yet.
 #include "ol_handlers.h"
 
-void OLD_update_EFIS_element() {}
 void OLD_update_EFIS_map() {}
 void OLD_update_orb_prim() {}
 void OLD_update_orb_horz() {}
