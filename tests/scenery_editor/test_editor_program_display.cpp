@@ -1,27 +1,11 @@
 // The scenery editor as a user starts it: the installed program, run under
 // the test display with an event script, opening on a custom scenery tile
 // that was cut short.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
 #include <string>
 
-namespace {
-// The build's install folder: two folders up from this test binary.
-std::string editor_install_dir()
-{
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return (std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / "../../install")
-      .lexically_normal()
-      .string();
-}
-}  // namespace
-#define ZN_TEST_INSTALL_DIR editor_install_dir()
 #include "../frame/program_install.h"
 #include "IO_ENV_tile.h"
 

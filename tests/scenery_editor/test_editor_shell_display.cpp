@@ -1,28 +1,12 @@
 // The scenery editor as a new user tries it: the installed program under the
 // test display, zooming and panning with the keys, then changing tile with
 // the tile fields' arrows, and quitting without a question.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-namespace {
-// The build's install folder: two folders up from this test binary.
-std::string shell_install_dir()
-{
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return (std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / "../../install")
-      .lexically_normal()
-      .string();
-}
-}  // namespace
-#define ZN_TEST_INSTALL_DIR shell_install_dir()
 #include "../frame/program_install.h"
 
 namespace {

@@ -2,11 +2,8 @@
 // the test display, painting land use, placing an object and drawing a road
 // on the tile of KSBD, saving with the menu item and quitting; the saved tile
 // read back as the simulator's tile decoder reads it.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -28,18 +25,6 @@
 #include "screen_shots.h"
 #include "test_window.h"
 
-namespace {
-std::string edit_install_dir()
-{
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return (std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / "../../install")
-      .lexically_normal()
-      .string();
-}
-}  // namespace
-#define ZN_TEST_INSTALL_DIR edit_install_dir()
 #include "../frame/program_install.h"
 #include "IO_ENV_parse.h"
 
