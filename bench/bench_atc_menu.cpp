@@ -49,12 +49,16 @@ void BM_AtcMenuAirportList(benchmark::State& state)
     return;
   }
   unsigned char px[3];
+  const double cpu0 = BENCH_thread_cpu_s();
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (state.range(0)) plot_atc_options(0);
     OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
     benchmark::DoNotOptimize(px);
   }
+  // The program's own thread, without the software rasteriser's threads.
+  state.counters["thread_us"] =
+      benchmark::Counter(1e6 * (BENCH_thread_cpu_s() - cpu0), benchmark::Counter::kAvgIterations);
   int listed = 0;
   for (size_t k = 0; k < vec_apt.size(); ++k) listed += use_apt(static_cast<int>(k));
   state.counters["airports"] = static_cast<double>(vec_apt.size());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "2_plot_frame_seams.h"
 #include "DO_ATC.h"
@@ -186,6 +187,34 @@ bool list_entry(size_t k, std::string* name)
   return true;
 }
 
+// The list level's candidate entries, gathered again only when the level,
+// its database or the loaded region changes: walking every airport of the
+// planet each frame would cost more than the frame has for the menu.
+struct list_candidates {
+  int level = -1;
+  const void* data = nullptr;
+  size_t size = 0;
+  float lat_sou = 0.0f, lon_wes = 0.0f;
+  std::vector<size_t> entries;
+};
+list_candidates candidates;
+
+const std::vector<size_t>& list_candidates_now()
+{
+  const int level = atc.menu_level;
+  const void* data = level <= 4 ? static_cast<const void*>(vec_apt.data()) : static_cast<const void*>(vec_nav.data());
+  const size_t total = level <= 4 ? vec_apt.size() : vec_nav.size();
+  list_candidates& c = candidates;
+  if (c.level != level || c.data != data || c.size != total || c.lat_sou != env.lat_sou || c.lon_wes != env.lon_wes) {
+    c.level = level, c.data = data, c.size = total, c.lat_sou = env.lat_sou, c.lon_wes = env.lon_wes;
+    c.entries.clear();
+    std::string name;
+    for (size_t e = 0; e < total; ++e)
+      if (list_entry(e, &name)) c.entries.push_back(e);
+  }
+  return c.entries;
+}
+
 void list_level(int is_clicked)
 {
   atc.sel_i = std::clamp(atc.sel_i, 0, COLUMNS - 1);
@@ -196,11 +225,10 @@ void list_level(int is_clicked)
     OGL_framerect(COLOUR_TEXT, 1.0f, static_cast<float>(ATC_SIZE_X * atc.sel_i) + 3.0f,
                   y2_text - 2.0f - static_cast<float>(ATC_SIZE_Y * atc.sel_j), 168.0f, 10.0f);
   const int level = atc.menu_level;
-  const size_t total = level <= 4 ? vec_apt.size() : vec_nav.size();
   const size_t cut = level == 7 ? NAME_CUT_PAR : NAME_CUT;
   int k = 0;
   std::string name;
-  for (size_t e = 0; e < total; ++e) {
+  for (size_t e : list_candidates_now()) {
     if (!list_entry(e, &name)) continue;
     const int col = k / LINES;
     const int row = k % LINES;
