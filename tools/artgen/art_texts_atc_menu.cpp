@@ -21,8 +21,8 @@ void ART_instructions_texts(std::map<int, std::string>* texts)
       {213, "destination|"},
       {289, "Open"},
       {290, "New"},
-      {291, "date      tail      aircraft                          from       to    landings  hours    night   "
-            "instrument  cross-country"},
+      {291, "date        tail        aircraft                                          "
+            "from          to               landings     hours        night         instrument  cross-country"},
       {896, "Keys and Views"},
       {897, "The Panel"},
       {898, "Air Traffic Control"},
