@@ -11,8 +11,6 @@
 
 namespace {
 
-inline bool is_eoln(unsigned char ch) { return ch == '\n' || ch == '\r' || ch == 0; }
-
 // The navigation-aid and fix files are read by worker jobs while the main
 // thread reads the airport file; their lines must not interleave.
 std::mutex& log_lock()
@@ -24,6 +22,21 @@ std::mutex& log_lock()
 void skip_blanks(TXT_row* r)
 {
   while (r->c < r->end && r->b[r->c] == ' ') ++r->c;
+}
+
+// The end of the line that starts at c: its first CR, LF or NUL, or c_max.
+// Lines end at LF almost always, so the library's block search finds the LF
+// and the CR and NUL are looked for only between.
+int line_end(const unsigned char* b, int c, int c_max)
+{
+  const void* lf = std::memchr(b + c, '\n', static_cast<size_t>(c_max - c));
+  const int to = lf ? static_cast<int>(static_cast<const unsigned char*>(lf) - b) : c_max;
+  const size_t n = static_cast<size_t>(to - c);
+  int end = to;
+  if (const void* cr = std::memchr(b + c, '\r', n)) end = static_cast<int>(static_cast<const unsigned char*>(cr) - b);
+  if (const void* nul = std::memchr(b + c, 0, static_cast<size_t>(end - c)))
+    end = static_cast<int>(static_cast<const unsigned char*>(nul) - b);
+  return end;
 }
 
 const double k_pow10[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
@@ -47,9 +60,8 @@ bool TXT_rows::next(TXT_row* row)
   for (;;) {
     if (!b_ || c_ >= c_max_) return false;
     const int start = c_;
-    int c = c_;
-    while (c < c_max_ && !is_eoln(b_[c])) ++c;
-    const int end = c;
+    const int end = line_end(b_, c_, c_max_);
+    int c = end;
     const int line = line_;
     if (c < c_max_) {
       if (b_[c] == '\r' && c + 1 < c_max_ && b_[c + 1] == '\n') ++c;
