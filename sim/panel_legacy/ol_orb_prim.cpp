@@ -28,6 +28,7 @@ struct tape {
   int dec;
   const char* unit;
   float unit_x, unit_y;
+  const char* beside = nullptr;  // a unit right of the readout
 };
 
 // Runs draw with the origin moved by (dx, dy), then moves it back.
@@ -46,7 +47,7 @@ void draw_tape(const tape& t, float value)
     OLD_plot_clear_tape(t.colour, MAGENTA, -11.0f, 10.0f, 0.0f, 50.0f, -999.0f, value, t.step, t.modnum,
                         t.pix_per_unit, t.dir, 0, OLD_CS_N);
     OLD_orb_text(WHITE, t.cap_x, t.cap_y, t.caption);
-    if (t.caption[0] == 'A' && t.caption[1] == 'L' && t.caption[2] == 'T') OLD_orb_text(WHITE, 6.0f, TAPE_NUMBER_Y, "k");
+    if (t.beside) OLD_orb_text(WHITE, 6.0f, TAPE_NUMBER_Y, t.beside);
     OLD_orb_text(WHITE, t.unit_x, t.unit_y, t.unit);
     OLD_OGL_number(WHITE, t.num_x, t.num_y, value, 3, t.dec, 1, OLD_CS_N);
   });
@@ -68,7 +69,7 @@ void OLD_update_orb_prim()
       {"VERT", 70, TOP_ROW_Y, DARK_GREY, WHITE, 1.0f, 5, 10.0f, 2, -12, TAPE_LABEL_Y, -6, TAPE_NUMBER_Y, 0, "ft/s",
        -12, TAPE_UNITS_Y},
       {"ALT", 100, TOP_ROW_Y, DARK_GREY, WHITE, 1.0f, 5, 10.0f, 1, -9, TAPE_LABEL_Y, -12, TAPE_NUMBER_Y, 0, "ft", -6,
-       TAPE_UNITS_Y},
+       TAPE_UNITS_Y, "k"},
       {"DEC", -100, BOT_ROW_Y, LIGHT_GREY, BLACK, 0.5f, 1, 20.0f, 2, 14, 6, 14, -3, 1, "f/s", 14, -12},
   };
   const float values[5] = {f.alpha * std::clamp(f.V_msc, 0.0f, 1.0f), f.v_ind_kts, f.vvi_ind_fpm / 60.0f,
