@@ -5,4 +5,3 @@
 void OLD_update_EFIS_map() {}
 void OLD_update_HITS(int) {}
 void OLD_update_FMS() {}
-void OLD_update_planet() {}
