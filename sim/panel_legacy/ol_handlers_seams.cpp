@@ -6,6 +6,5 @@ void OLD_update_EFIS_map() {}
 void OLD_update_orb_prim() {}
 void OLD_update_orb_horz() {}
 void OLD_update_orb_vert() {}
-void OLD_update_HITS(int) {}
 void OLD_update_FMS() {}
 void OLD_update_planet() {}
