@@ -436,6 +436,13 @@ TEST_F(LegacyHits, PageButtonsSwitchTheClickedDisplayOnly) {
                                      {OX + 400 - 54, OY - 150},
                                      {OX + 800 - 88, OY - 150}}));
   EXPECT_EQ(viewports(3), 2);
+  // The lit-button cell, 30 x 20 whatever the size.
+  for (const OLD_draw &d : drawn(OLD_draw_kind::cell)) {
+    if (d.id != 191)
+      continue;
+    EXPECT_EQ(d.w, 30.0f);
+    EXPECT_EQ(d.h, 20.0f);
+  }
 
   // A click on the second display's view button shows its view at once.
   mnw.mx = OX + 400 - 88, mnw.my = OY - 150, mnw.mouse_clicked = 1;
