@@ -583,9 +583,14 @@ TEST_F(LegacyHits, TvChoosesItsWeaponAndSteersIt) {
   stg.bom_armed = 0;
   pass({435});
   EXPECT_EQ(viewports(3), 0);
+  EXPECT_TRUE(OLD_rec.calls.empty());
+  EXPECT_TRUE(rec.v.empty());
   stg.bom_armed = 1;
   pass({435});
   ASSERT_EQ(viewports(3), 1);
+  // The picture without the display's overlays: no gate lines, no tapes.
+  for (const auto& b : rec.begins) EXPECT_NE(b.first, static_cast<unsigned>(GL_LINES));
+  EXPECT_TRUE(drawn(OLD_draw_kind::glyph).empty());
   for (const PANEL_draw &d : PANEL_rec.calls)
     if (d.kind == PANEL_draw_kind::viewport && d.frame == 3) {
       EXPECT_EQ(d.w, 124.0f);
