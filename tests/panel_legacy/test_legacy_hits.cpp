@@ -459,6 +459,25 @@ TEST_F(LegacyHits, PageButtonsSwitchTheClickedDisplayOnly) {
   EXPECT_EQ(viewports(3), 1);
   mouse_away();
 
+  // Hot spots shown: both buttons framed, 20 x 20; a menu open: dead.
+  msc.show_hotspots = 1;
+  mnw.menu_up = 3;
+  mnw.mx = OX - 88, mnw.my = OY - 150, mnw.mouse_clicked = 1;
+  pass({191});
+  msc.show_hotspots = 0;
+  mnw.menu_up = -1;
+  mouse_away();
+  const auto frames = drawn(OLD_draw_kind::frame);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].x, OX - 98);
+  EXPECT_EQ(frames[1].x, OX - 64);
+  for (const OLD_draw& f : frames) {
+    EXPECT_EQ(f.w, 20.0f);
+    EXPECT_EQ(f.h, 20.0f);
+    EXPECT_EQ(f.colour, 52);
+  }
+  EXPECT_EQ(marks()[0], P(OX - 54, OY - 150));
+
   // Twice the size: the mark's place scales.
   OLD_hits_reset();
   pass({191}, 2.0f);
