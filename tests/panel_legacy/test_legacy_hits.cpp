@@ -460,18 +460,19 @@ TEST_F(LegacyHits, PageButtonsSwitchTheClickedDisplayOnly) {
   mouse_away();
 
   // Hot spots shown: both buttons framed, 20 x 20; a menu open: dead.
+  const int shown = msc.show_hotspots;
   msc.show_hotspots = 1;
   mnw.menu_up = 3;
   mnw.mx = OX - 88, mnw.my = OY - 150, mnw.mouse_clicked = 1;
   pass({191});
-  msc.show_hotspots = 0;
+  msc.show_hotspots = shown;
   mnw.menu_up = -1;
   mouse_away();
   const auto frames = drawn(OLD_draw_kind::frame);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0].x, OX - 98);
   EXPECT_EQ(frames[1].x, OX - 64);
-  for (const OLD_draw& f : frames) {
+  for (const OLD_draw &f : frames) {
     EXPECT_EQ(f.w, 20.0f);
     EXPECT_EQ(f.h, 20.0f);
     EXPECT_EQ(f.colour, 52);
@@ -608,7 +609,8 @@ TEST_F(LegacyHits, TvChoosesItsWeaponAndSteersIt) {
   pass({435});
   ASSERT_EQ(viewports(3), 1);
   // The picture without the display's overlays: no gate lines, no tapes.
-  for (const auto& b : rec.begins) EXPECT_NE(b.first, static_cast<unsigned>(GL_LINES));
+  for (const auto &b : rec.begins)
+    EXPECT_NE(b.first, static_cast<unsigned>(GL_LINES));
   EXPECT_TRUE(drawn(OLD_draw_kind::glyph).empty());
   for (const PANEL_draw &d : PANEL_rec.calls)
     if (d.kind == PANEL_draw_kind::viewport && d.frame == 3) {
