@@ -3,5 +3,4 @@
 #include "ol_handlers.h"
 
 void OLD_update_EFIS_map() {}
-void OLD_update_HITS(int) {}
 void OLD_update_FMS() {}
