@@ -20,8 +20,8 @@ void ART_craftwright_systems_texts(std::map<int, std::string>* texts)
       {248, "|thrust vectoring { The engines or their nozzles tilt with the vector control."},
       {265, "|rotor speed follows the vector { Rotor speed moves from hover to cruise setting as the vector tilts."},
       {342, "|hide propellers at 90 degrees of vector { Propellers vectored fully forward are not drawn."},
-      {249, "vector arm long|(ft) { Distance behind the pivot at which the nacelle tilts."},
-      {341, "vector arm vert|(ft) { Height above the pivot at which the nacelle tilts."},
+      {249, "vector arm long, vert| { Distance behind the pivot at which the nacelle tilts, feet."},
+      {341, "|(ft) { Height above the pivot at which the nacelle tilts."},
       {508, "vector rate|(deg/sec) { How fast the vector moves."},
       // Rotor.
       {250, "cyclic pitch then roll|"},
@@ -62,8 +62,8 @@ void ART_craftwright_systems_texts(std::map<int, std::string>* texts)
       {499, "tilt with roll|(deg) { Wing tilt at full roll input."},
       {522, "tilt with pitch|(deg) { Wing tilt at full pitch input."},
       // Assist rockets.
-      {216, "location|(ft)"},
-      {217, "location|(ft)"},
+      {216, "location long|(ft)"},
+      {217, "location vert|(ft)"},
       {218, "thrust angle|(deg) { Upward tilt of the rockets' thrust."},
       {219, "thrust|(lb)"},
       {220, "duration|(sec)"},
@@ -106,16 +106,16 @@ void ART_craftwright_systems_texts(std::map<int, std::string>* texts)
       {241, "|gear warning"},
       {295, "|low rotor speed warning"},
       // Speed brake and drag chute.
-      {242, "speed brake|(ft)"},
-      {243, "drag chute|(ft)"},
+      {242, "speed brake long, vert|"},
+      {243, "drag chute long, vert|"},
       {244, "|(ft)"},
       {245, "|(ft)"},
       {246, "area|(sq ft) { Speed brake area."},
       {247, "area|(sq ft) { Drag chute area."},
 
       // Artificial stability: tabs and frame titles.
-      {349, "Artificial Stability"},
-      {504, "Custom Autopilot"},
+      {349, "Stability"},
+      {504, "Autopilot"},
       {458, "low-speed system"},
       {459, "high-speed system"},
       // The sentences.
@@ -139,7 +139,7 @@ void ART_craftwright_systems_texts(std::map<int, std::string>* texts)
       {389, "pitch gain|"},
       {390, "roll gain|"},
       {270, "max pitch rate|(deg/sec)"},
-      {271, "max yaw rate|(deg/sec)"},
+      {271, "yaw rate|(deg/sec)"},
       {272, "max roll rate|(deg/sec)"},
       {276, "pitch rate gain|"},
       {277, "yaw rate gain|"},
