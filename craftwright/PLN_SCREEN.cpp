@@ -10,11 +10,14 @@
 #include "HL_UNDO.h"
 #include "PLN_CONTROLS.h"
 #include "PLN_ENGINES.h"
+#include "PLN_FURTHER.h"
 #include "PLN_FOILS.h"
 #include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
 #include "PLN_PANEL.h"
 #include "PLN_RANGES.h"
+#include "PLN_SPECIAL.h"
+#include "PLN_STABILITY.h"
 #include "PLN_STG.h"
 #include "PLN_SYSTEMS.h"
 #include "PLN_VIEW.h"
@@ -68,6 +71,9 @@ void open_screen(int tab, float tab_dy)
     case 607: case 608: case 609: PLN_wing_screen(mnw.top_win, tab, tab_dy); break;
     case 616: PLN_controls_screen(tab_dy); break;
     case 900: PLN_foil_screen(tab, tab_dy); break;
+    case 902: PLN_special_screen(tab_dy); break;
+    case 903: PLN_further_screen(tab_dy); break;
+    case 905: PLN_stability_screen(tab, tab_dy); break;
     case WIN_PANEL_EDITOR: PANEL_update(); break;
     default: BODY_window(); break;
   }
