@@ -7,5 +7,4 @@ void OLD_update_orb_prim() {}
 void OLD_update_orb_horz() {}
 void OLD_update_orb_vert() {}
 void OLD_update_HITS(int) {}
-void OLD_update_FMS() {}
 void OLD_update_planet() {}
