@@ -6,13 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "FUNCT.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
+#include "IO_UTILS.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "test_window.h"
 #include "INITNAV_coords.h"
 #include "2_plot_frame.h"
 #include "legacy_radio_fixture.h"
@@ -505,6 +515,146 @@ TEST_F(LegacyFms, FaultsStayInsideThePlan)
     frame(false);
     EXPECT_EQ(line(48), c.shown) << c.kind << " " << c.index;
   }
+}
+
+// The load and save keys through the program's own open and save dialog,
+// answered by an event script on a real window.
+class LegacyFmsFile : public LegacyFms {
+protected:
+  void SetUp() override
+  {
+    LegacyFms::SetUp();
+    const stg_struct s = stg;
+    const flt_struct f = flt[0];
+    const veh_struct v = veh[0];
+    const con_struct c = con;
+    const env_struct e = env;
+    start_records_in(dir_.folder());
+    ASSERT_TRUE(TEST_open_window(1024, 768));
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    g_OGL_inited = 1;
+    have_done_first_update = 1;
+    stl.text[606] = "Cancel";
+    std::filesystem::create_directories(plans());
+    // The records and the window start the settings and the frame's mouse
+    // and menu state afresh.
+    stg = s, flt[0] = f, veh[0] = v, con = c, env = e;
+    mnw.win_x = mnw.win_y = 0.0f;
+    mnw.look_up = 0.0f;
+    mnw.menu_up = -1;
+  }
+  void TearDown() override
+  {
+    g_OGL_inited = 0;
+    PLAT_release_window();
+    PLAT_clear_messages();
+    LegacyFms::TearDown();
+  }
+  // Script lines at points of the dialog window, whose corner stands at
+  // (342, 142) on the 1024 x 768 screen.
+  void dialog_click(int frame, float x, float y)
+  {
+    script_ << frame << " move " << static_cast<int>(x + 342) << ' ' << static_cast<int>(768 - (y + 142)) << '\n';
+    script_ << frame << " ldown\n" << frame + 1 << " lup\n";
+  }
+  void dialog_key(int frame, int vk)
+  {
+    script_ << frame << " keydown " << vk << '\n' << frame << " keyup " << vk << '\n';
+  }
+  // Every script ends by closing the window, so a dialog that missed its
+  // input cannot run on.
+  void answer()
+  {
+    script_ << "300 close\n";
+    std::string err;
+    PLAT_clear_messages();
+    ASSERT_EQ(PLAT_load_event_script(dir_.write("script.txt", script_.str()), &err), 1) << err;
+    script_.str("");
+    mnw.top_win = 0;
+  }
+  std::string plans() const { return dir_.folder() + "Output/FMS plans/"; }
+
+  TempDir dir_;
+  std::ostringstream script_;
+};
+
+struct plan_copy {
+  int type[FMS_ENTRIES];
+  char id[FMS_ENTRIES][FMS_ID_DIM];
+  char alt[FMS_ENTRIES][FMS_ALT_DIM];
+  float lat[FMS_ENTRIES], lon[FMS_ENTRIES];
+};
+plan_copy copy_plan()
+{
+  plan_copy c{};
+  std::memcpy(c.type, nav.fms_type, sizeof c.type);
+  std::memcpy(c.id, nav.fms_idstr, sizeof c.id);
+  std::memcpy(c.alt, nav.fms_altstr, sizeof c.alt);
+  std::memcpy(c.lat, nav.fms_lat, sizeof c.lat);
+  std::memcpy(c.lon, nav.fms_lon, sizeof c.lon);
+  return c;
+}
+void expect_plan(const plan_copy& c)
+{
+  for (int i = 0; i < FMS_ENTRIES; ++i) {
+    EXPECT_EQ(nav.fms_type[i], c.type[i]) << i;
+    EXPECT_STREQ(nav.fms_idstr[i], c.id[i]) << i;
+    EXPECT_STREQ(nav.fms_altstr[i], c.alt[i]) << i;
+    EXPECT_FLOAT_EQ(nav.fms_lat[i], c.lat[i]) << i;
+    EXPECT_FLOAT_EQ(nav.fms_lon[i], c.lon[i]) << i;
+  }
+}
+
+TEST_F(LegacyFmsFile, SavedPlanLoadsBackAndADamagedFileChangesNothing)
+{
+  const pad LOAD{0, 4}, SAVE{1, 4};
+  entry(0, 5, 1, "KSFO", 1);
+  std::strcpy(nav.fms_altstr[0], "8500");
+  entry(1, 9, -2, "+37.50 -122.30", 13);
+  entry(2, 12, 3, "", 3);  // no identifier, no altitude
+  std::strcpy(nav.fms_altstr[1], "120");
+  nav.fms_disp_index = nav.fms_next_index = 2;
+
+  // Save: the proposed name erased and another typed.
+  for (int i = 0; i < 11; ++i) dialog_key(3 + i, PLAT_VK_BACK);
+  int f = 20;
+  for (char c : std::string("trip.fms")) dialog_key(f++, c == '.' ? PLAT_VK_OEM_PERIOD : std::toupper(c));
+  dialog_key(40, PLAT_VK_RETURN);
+  answer();
+  press(SAVE);
+  ASSERT_TRUE(std::filesystem::exists(plans() + "trip.fms"));
+  // The saved plan as the save left it in memory: blanks made '_', an empty
+  // identifier "----" and an empty altitude "0".
+  EXPECT_STREQ(nav.fms_idstr[1], "+37.50_-122.30");
+  EXPECT_STREQ(nav.fms_idstr[2], "----");
+  EXPECT_STREQ(nav.fms_altstr[2], "0");
+  const plan_copy saved = copy_plan();
+
+  function_key(0, true);  // clear the plan
+  EXPECT_EQ(nav.fms_type[0], 0);
+  EXPECT_EQ(nav.fms_next_index, 0);
+
+  // Load: trip.fms alone in the folder, on the list's centre row.
+  dialog_click(3, 100, 180);
+  answer();
+  nav.fms_disp_index = 4;
+  press(LOAD);
+  expect_plan(saved);
+  EXPECT_EQ(nav.fms_next_index, 0);
+  EXPECT_EQ(nav.fms_disp_index, 0);
+  EXPECT_STREQ(nav.nav_id[4], "KSFO");
+  EXPECT_EQ(nav.gps_type, 1);
+  EXPECT_TRUE(alerts.last_first_line().empty()) << alerts.last_first_line();
+
+  // A file whose header does not fit: the message, and the plan as it was.
+  dir_.write("Output/FMS plans/bad.fms", "not a flight plan\n1 2 3\n");
+  nav.fms_next_index = 1;
+  dialog_click(3, 100, 190);  // bad.fms, one row above trip.fms
+  answer();
+  press(LOAD);
+  EXPECT_EQ(alerts.last_first_line(), "I could not deal with this flight plan file!");
+  expect_plan(saved);
+  EXPECT_EQ(nav.fms_next_index, 1);
 }
 
 }  // namespace
