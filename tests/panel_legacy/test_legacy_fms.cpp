@@ -517,6 +517,74 @@ TEST_F(LegacyFms, FaultsStayInsideThePlan)
   }
 }
 
+TEST_F(LegacyFms, FunctionKeysPageClearEmptyAndActivate)
+{
+  entry(0, 5, 0, "AAA", 3);
+  entry(1, 10, 0, "BBB", 3);
+  entry(2, 15, 0, "CCC", 2);
+  std::strcpy(nav.fms_altstr[1], "900");
+  std::strcpy(nav.nav_id[4], "OLD");
+
+  function_key(1, true);  // back at entry 0 stays there
+  EXPECT_EQ(nav.fms_disp_index, 0);
+  EXPECT_STREQ(nav.nav_id[4], "AAA") << "leaving entry 0 resolves it";
+  function_key(2, true);
+  function_key(2, true);
+  EXPECT_EQ(nav.fms_disp_index, 2);
+  OLD_fms_entry_alt = 1, OLD_fms_entry_char = 3;
+  function_key(1, true);
+  EXPECT_EQ(nav.fms_disp_index, 1);
+  EXPECT_EQ(OLD_fms_entry_alt, 0);
+  EXPECT_EQ(OLD_fms_entry_char, 0);
+
+  // Activate: the active entry and the GPS kind and index, its text kept.
+  function_key(4, true);
+  EXPECT_EQ(nav.fms_next_index, 1);
+  EXPECT_EQ(nav.gps_type, 3);
+  EXPECT_EQ(nav.gps_use_index, 41);
+  EXPECT_STREQ(nav.nav_id[4], "AAA");
+
+  // Empty: kind, text and altitude go, the position stays and is still
+  // passed like any waypoint; the page shows no distance.
+  const float lat = nav.fms_lat[1];
+  function_key(3, true);
+  EXPECT_EQ(nav.fms_type[1], 0);
+  EXPECT_STREQ(nav.fms_idstr[1], "     ");
+  EXPECT_STREQ(nav.fms_altstr[1], "");
+  EXPECT_EQ(nav.fms_lat[1], lat);
+  frame(false);
+  EXPECT_EQ(line(58), "???      ") << "the label and five blanks";
+  EXPECT_EQ(line(28), "DIS        ETE   :");
+  place(10.5, 0);
+  frame(true);
+  EXPECT_EQ(nav.fms_next_index, 2);
+
+  // A menu open: no key acts, the outlines are still drawn when shown.
+  msc.show_hotspots = 1;
+  mnw.menu_up = 3;
+  function_key(0, true);
+  EXPECT_EQ(nav.fms_type[2], 2);
+  const size_t outlines = drawn(OLD_draw_kind::frame).size();
+  EXPECT_EQ(outlines, 6u + 10u + 1u + 40u);
+  mnw.menu_up = -1;
+  msc.show_hotspots = 0;
+
+  // Clear: every entry empty, entry 0 active and the GPS destination with
+  // the index entry 0 had.
+  function_key(0, true);
+  for (int e = 0; e < FMS_ENTRIES; ++e) {
+    EXPECT_EQ(nav.fms_type[e], 0);
+    EXPECT_STREQ(nav.fms_idstr[e], "");
+    EXPECT_EQ(nav.fms_lat[e], 0.0f);
+  }
+  EXPECT_EQ(nav.fms_next_index, 0);
+  EXPECT_STREQ(nav.nav_id[4], "");
+  EXPECT_EQ(nav.gps_type, 0);
+  EXPECT_EQ(nav.gps_use_index, 40);
+  frame(true);
+  EXPECT_EQ(nav.fms_disp_index, 0) << "the page follows at the next pulse";
+}
+
 // The load and save keys through the program's own open and save dialog,
 // answered by an event script on a real window.
 class LegacyFmsFile : public LegacyFms {
