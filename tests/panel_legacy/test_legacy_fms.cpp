@@ -206,7 +206,22 @@ TEST_F(LegacyFms, PassingTheActiveWaypointHandsTheNextToTheGps)
     frame(true);
     EXPECT_TRUE(OLD_rec.calls.empty());
     EXPECT_EQ(nav.fms_next_index, 0);
+    function_key(1, false);  // no key acts either
+    EXPECT_EQ(nav.fms_type[0], 13);
   }
+
+  // Powered again, the first pulse shows the active entry's page.
+  stg.avionics = 1;
+  flt[0].fail_stat[44] = 0;
+  nav = nav_struct{};
+  OLD_fms_reset();
+  entry(0, 20, 0);
+  entry(1, 30, 0);
+  nav.fms_next_index = 1;
+  frame(false);
+  EXPECT_EQ(nav.fms_disp_index, 0);
+  frame(true);
+  EXPECT_EQ(nav.fms_disp_index, 1);
 }
 
 TEST_F(LegacyFms, OnePassAPulseHoweverManyComputersAndDrawings)
@@ -723,6 +738,16 @@ TEST_F(LegacyFmsFile, SavedPlanLoadsBackAndADamagedFileChangesNothing)
   EXPECT_EQ(alerts.last_first_line(), "I could not deal with this flight plan file!");
   expect_plan(saved);
   EXPECT_EQ(nav.fms_next_index, 1);
+
+  // Kept: a cancelled load still makes entry 0 the GPS destination.
+  std::strcpy(nav.nav_id[4], "ELSE");
+  nav.gps_type = 3;
+  dialog_click(3, 45, 28);  // Cancel
+  answer();
+  press(LOAD);
+  expect_plan(saved);
+  EXPECT_STREQ(nav.nav_id[4], "KSFO");
+  EXPECT_EQ(nav.gps_type, 1);
 }
 
 }  // namespace
