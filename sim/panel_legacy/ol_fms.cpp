@@ -216,7 +216,10 @@ void draw_name_line(const fms_layout& L)
 }
 
 // -------------------------------------------------------------------- keys
-bool key(float cx, float cy, float half) { return OLD_but_mouse_region(cx - half, cy - half, cx + half, cy + half, 0) != 0; }
+bool key(float cx, float cy, float half)
+{
+  return OLD_but_mouse_region(cx - half, cy - half, cx + half, cy + half, 0) != 0;
+}
 
 // The last cursor position of the field being edited on entry p.
 int last_position(int p)

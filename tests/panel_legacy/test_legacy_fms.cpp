@@ -243,10 +243,14 @@ TEST_F(LegacyFms, OnePassAPulseHoweverManyComputersAndDrawings)
 
   plan();
   frame(true);
-  WORLD_render_of_frame = 1;  // the same frame drawn again
+  WORLD_render_of_frame = 1;  // the same frame drawn again, the click still set
+  mnw.mx = OX - 43, mnw.my = OY - 26;  // keypad key 2
+  mnw.mouse_clicked = 1;
   frame(true);
+  mouse_away();
   WORLD_render_of_frame = 0;
   EXPECT_EQ(nav.fms_next_index, 1);
+  EXPECT_EQ(nav.fms_idstr[1][0], 'W') << "keys act in the frame's first drawing only";
 
   // A plan that doubles back: both in one pulse, and the page shows the third.
   nav = nav_struct{};
@@ -290,7 +294,8 @@ TEST_F(LegacyFms, LegMeasuresTimeAndPage)
     measures(c.east_nm, &f, &g);
     ASSERT_GT(std::fabs(f - g), 0.005) << c.east_nm;
     frame(true);
-    EXPECT_NEAR(OLD_fms_dis_to_go_nm, c.flat_share * f + (1 - c.flat_share) * g, 2e-3 * c.east_nm) << c.east_nm << " " << f << " " << g;
+    EXPECT_NEAR(OLD_fms_dis_to_go_nm, c.flat_share * f + (1 - c.flat_share) * g, 2e-3 * c.east_nm)
+        << c.east_nm << " " << f << " " << g;
   }
   double east = 15.0, f = 0, g = 0;
   for (int k = 0; k < 20; ++k) {  // the offset whose mean measure is 15 nm
