@@ -3,4 +3,3 @@
 #include "ol_handlers.h"
 
 void OLD_update_EFIS_map() {}
-void OLD_update_FMS() {}
