@@ -9,6 +9,7 @@
 #include "HL_TYPES.h"
 #include "PLN_FRAMES.h"
 #include "PLN_SCREEN.h"
+#include "hl_helpers.h"
 
 namespace {
 
@@ -163,7 +164,9 @@ std::string PLN_whole_text(float value)
   else if (d >= static_cast<double>(INT_MAX)) whole = INT_MAX;
   else if (d <= static_cast<double>(INT_MIN)) whole = INT_MIN;
   else whole = static_cast<int>(d);  // toward zero
-  return std::to_string(whole);
+  std::string text;
+  int_to_str(whole, &text, 0);
+  return text;
 }
 
 void PLN_stability_sentences(std::string out[3])

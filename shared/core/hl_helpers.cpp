@@ -1,5 +1,6 @@
 #include "hl_helpers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -98,6 +99,34 @@ int lo_case_strcmp_len(const std::string& upp_str1, const std::string& upp_str2,
 {
   if (len <= 0) return 0;
   return sign_of(std::strncmp(lower_field(upp_str1).c_str(), lower_field(upp_str2).c_str(), static_cast<size_t>(len)));
+}
+
+void int_to_str(int input, char* str, int min_len)
+{
+  min_len = std::clamp(min_len, 0, 10);
+  long long mag = input;
+  int pos = 0;
+  if (mag < 0) {
+    str[pos++] = '-';
+    mag = -mag;
+  }
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + mag % 10);
+    mag /= 10;
+  } while (mag > 0);
+  for (int i = n; i < min_len; ++i) str[pos++] = '0';
+  while (n > 0) str[pos++] = digits[--n];
+  str[pos] = '\0';
+}
+
+void int_to_str(int input, std::string* str, int min_len)
+{
+  if (!str) return;
+  char text[12];
+  int_to_str(input, text, min_len);
+  *str = text;
 }
 
 int nuke_ext(std::string* path)

@@ -29,6 +29,11 @@ void get_path_with_path(std::string* file, const std::string& path);
 int lo_case_strcmp(const std::string& upp_str1, const std::string& upp_str2);
 // The same over at most len characters.
 int lo_case_strcmp_len(const std::string& upp_str1, const std::string& upp_str2, int len);
+// The decimal text of input: '-' first when negative, then its digits with
+// leading zeros up to min_len digits (10 at most). The character form needs
+// room for 12 characters.
+void int_to_str(int input, char* str, int min_len);
+void int_to_str(int input, std::string* str, int min_len);
 // Drops a dot and three-letter extension: a path longer than four characters
 // loses its last four and gives 1; a shorter one stays and gives 0.
 int nuke_ext(std::string* path);

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "hl_helpers.h"
+
 // Symbol codes of the map sheet.
 constexpr int MAP_ICO_APT = 1, MAP_ICO_NDB = 2, MAP_ICO_VOR = 3, MAP_ICO_FIX = 11;
 constexpr int MAP_ICO_TRAFFIC_ABOVE_FAR = 21, MAP_ICO_TRAFFIC_ABOVE_NEAR = 22;
@@ -25,9 +27,6 @@ void HS_plot_ico(int ico_typ, int n, float dx_mtr, float dz_mtr, float mapx1, fl
 void HS_plot_str(float x, float y, const char* input, float row);
 // The sheet font's glyph of a character: 0 (blank) for any it lacks.
 int HS_glyph(char c);
-// Decimal text of input, '-' first when negative, zero-padded to min_len
-// digits, at most 10 digits.
-void int_to_str(int input, std::string* str, int min_len);
 
 // Seams: the program's own services unless a test puts its recorder here.
 extern void (*MAP_play_sound)(int snd_en, float frq_rat, float vol_rat);

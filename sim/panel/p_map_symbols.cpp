@@ -131,24 +131,6 @@ int HS_glyph(char c)
   return 0;
 }
 
-void int_to_str(int input, std::string* str, int min_len)
-{
-  if (!str) return;
-  int64_t v = input;
-  const bool neg = v < 0;
-  if (neg) v = -v;
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = int_to_chr(static_cast<int>(v % 10));
-    v /= 10;
-  } while (v > 0 && n < 10);
-  while (n < min_len && n < 10) digits[n++] = '0';
-  str->clear();
-  if (neg) str->push_back('-');
-  while (n > 0) str->push_back(digits[--n]);
-}
-
 void HS_plot_str(float x, float y, const char* input, float row)
 {
   if (!input) return;

@@ -185,26 +185,6 @@ void app_altimeter_string(std::string* input, float baro_inhg)
   *input += num;
 }
 
-void int_to_str(int input, char* str, int min_len)
-{
-  if (min_len > 10) min_len = 10;
-  long long mag = input;
-  int pos = 0;
-  if (mag < 0) {
-    str[pos++] = '-';
-    mag = -mag;
-  }
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + mag % 10);
-    mag /= 10;
-  } while (mag > 0);
-  for (int i = n; i < min_len; ++i) str[pos++] = '0';
-  while (n > 0) str[pos++] = digits[--n];
-  str[pos] = '\0';
-}
-
 void app_wind_string(std::string* input, int wnd_dir, int wnd_spd, int shr_dir, int shr_spd)
 {
   const int s = wnd_spd + shr_spd;

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "hl_helpers.h"
+
 // Replaces *input with the phonetic word of w ('0'..'9', 'A'..'Z'); any other
 // character leaves *input as it was.
 void get_phonetic(char w, std::string* input);
@@ -29,9 +31,6 @@ void app_current_rway_string(std::string* input, int apt_wrl_use, int check_rwx)
 void app_heading_string(std::string* input, int h, int hownear);
 // Appends "altimeter 2992", or "area QNH 1013" when pressures are shown in millibars.
 void app_altimeter_string(std::string* input, float baro_inhg);
-// Writes input in decimal into str (at least 12 characters), with leading
-// zeros up to min_len digits (10 at most).
-void int_to_str(int input, char* str, int min_len);
 // Appends a wind report: direction and speed, the direction variation
 // shr_dir either side when above 10 degrees, gusts when shr_spd exceeds 5 kt.
 void app_wind_string(std::string* input, int wnd_dir, int wnd_spd, int shr_dir, int shr_spd);

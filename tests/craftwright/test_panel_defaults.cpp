@@ -123,8 +123,9 @@ TEST_F(PanelDefaults, SpotChecksOfTheOtherLayouts)
     EXPECT_EQ(veh[0].ins_type[s.slot], s.type);
     EXPECT_EQ(veh[0].ins_x[s.slot], s.x);
     EXPECT_EQ(veh[0].ins_y[s.slot], s.y);
-    if (s.slot + 1 == static_cast<int>(PANEL_default_layout(PANEL_default_layout_letter()).size()))
+    if (s.slot + 1 == static_cast<int>(PANEL_default_layout(PANEL_default_layout_letter()).size())) {
       EXPECT_EQ(veh[0].ins_type[s.slot + 1], -1) << "the layout ends here";
+    }
   }
 }
 
