@@ -18,6 +18,7 @@
 #include "PLN_STG.h"
 #include "PLN_SYSTEMS.h"
 #include "PLN_VIEW.h"
+#include "PLN_WEAPONS.h"
 #include "PLN_WINGS.h"
 
 namespace {
@@ -68,6 +69,7 @@ void open_screen(int tab, float tab_dy)
     case 607: case 608: case 609: PLN_wing_screen(mnw.top_win, tab, tab_dy); break;
     case 616: PLN_controls_screen(tab_dy); break;
     case 900: PLN_foil_screen(tab, tab_dy); break;
+    case PLN_WIN_ATTACH: case PLN_WIN_BUILDER: PLN_weapon_screen(mnw.top_win, tab, tab_dy); break;
     case WIN_PANEL_EDITOR: PANEL_update(); break;
     default: BODY_window(); break;
   }
