@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HL_DRPLANE_defs.h"
 #include "HL_DRPLANE_draw.h"
 #include "HL_DRPLANE_lites.h"
 #include "HL_TYPES.h"
@@ -299,6 +300,51 @@ TEST_F(WeaponScreen, StagesAndGuidanceTabs)
   frame();
   EXPECT_EQ(veh[0].wpn[PLN_WPN_EDIT].mis_cone_width, 180.0f);
   EXPECT_TRUE(shown("mis_crat_per_degpersec"));
+}
+
+// ---------------------------------------------------------------- attachment maths
+
+// The records as the editor starts them (the angle units among them).
+class AttachmentMaths : public EditorTest {};
+
+TEST_F(AttachmentMaths, OneRotationComesBackAndStoresFollowTheirPart)
+{
+  const struct {
+    float psi, the, phi, psi_out;
+  } eulers[] = {{30, 10, 5, 30}, {-90, 0, 0, 270}, {200, -20, 40, 200}, {0, 0, -60, 0}};
+  for (const auto& e : eulers) {
+    float psi = 0, the = 0, phi = 0;
+    get_euler_from_eulers(e.psi, 0, 0, &psi, e.the, 0, 0, &the, e.phi, 0, 0, &phi);
+    EXPECT_NEAR(psi, e.psi_out, 1e-3f) << e.psi;
+    EXPECT_NEAR(the, e.the, 1e-3f) << e.psi;
+    EXPECT_NEAR(phi, e.phi, 1e-3f) << e.psi;
+  }
+  // Two turns of heading add.
+  float psi = 0, the = 0, phi = 0;
+  get_euler_from_eulers(30, 45, 0, &psi, 0, 0, 0, &the, 0, 0, 0, &phi);
+  EXPECT_NEAR(psi, 75, 1e-3f);
+
+  // Every deflection a store could wrongly read is set apart.
+  flt_struct& f = flt[0];
+  for (int i = 0; i < 73; ++i) {
+    f.rudd_def[i] = 100.0f + i;
+    f.gear_psi[i] = 200.0f + i;
+    f.gear_phi[i] = 300.0f + i;
+  }
+  veh[0].wpn_att_prt[5] = 3;
+  for (int con = 0; con <= 20; ++con) {
+    veh[0].wpn_att_con[5] = con;
+    float want_psi = 0, want_phi = 0;
+    if (con == 6) want_psi = f.rudd_def[3 + 8];
+    if (con >= 12 && con <= 17) {
+      want_psi = f.gear_psi[67 + con - 12];
+      want_phi = f.gear_phi[67 + con - 12];
+    }
+    EXPECT_EQ(wpn_att_psi(0, 5), want_psi) << con;
+    EXPECT_EQ(wpn_att_phi(0, 5), want_phi) << con;
+  }
+  veh[0].wpn_att_con[5] = 14;
+  EXPECT_EQ(wpn_att_phi(0, 5), 369.0f);  // gear leg 3 is part 69
 }
 
 // ---------------------------------------------------------------- lights
