@@ -253,9 +253,15 @@ TEST_F(WeaponScreen, SaveAsOpenAndTheSaveQuestion)
   w.mis_thrust[2] = 900;
   // A slot carrying the same weapon is read again by the save.
   std::snprintf(veh[0].wpn_name[3], sizeof veh[0].wpn_name[3], "Dart.wpn");
-  const std::string path = dir.folder() + "Weapons/Dart.wpn";
+  // A file that cannot be written leaves the weapon marked as changed.
   g_pick_file = "Dart.wpn";
+  g_pick_path = dir.folder() + "Missing/Dart.wpn";
+  frame(100, 630, 1);
+  EXPECT_EQ(pln_stg.wpn_mod, 1);
+  EXPECT_FALSE(fs::exists(g_pick_path));
+  const std::string path = dir.folder() + "Weapons/Dart.wpn";
   g_pick_path = path;
+  g_dialogs.clear();
   frame(100, 630, 1);
   ASSERT_EQ(g_dialogs, std::vector<int>{999});
   EXPECT_EQ(fs::file_size(path), static_cast<uintmax_t>(WPN_FILE_BYTES));
