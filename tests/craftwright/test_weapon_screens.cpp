@@ -49,6 +49,42 @@ void no_frame() {}
 
 std::string name_of(const char* s, size_t n) { return std::string(s, strnlen(s, n)); }
 
+// The aircraft drawing's calls, recorded in place of OpenGL while installed.
+std::vector<std::pair<std::string, std::vector<float>>> g_gl;
+void gl_rec(const char* n, std::vector<float> a) { g_gl.emplace_back(n, std::move(a)); }
+void record_drawing()
+{
+  g_gl.clear();
+  acf_gl_calls& gl = acf_gl();
+  gl.begin = [](unsigned m) { gl_rec("begin", {float(m)}); };
+  gl.end = [] { gl_rec("end", {}); };
+  gl.vertex = [](float x, float y, float z) { gl_rec("vertex", {x, y, z}); };
+  gl.normal = [](float, float, float) {};
+  gl.texcoord = [](float, float) {};
+  gl.push = [] {};
+  gl.pop = [] {};
+  gl.translate = [](float x, float y, float z) { gl_rec("translate", {x, y, z}); };
+  gl.rotate = [](float, float, float, float) {};
+  gl.front_face = [](unsigned) {};
+  gl.polygon_mode = [](unsigned, unsigned) {};
+  gl.setstate = [](int, int, int, int, int, int) {};
+  // With each bind, where the drawing has put the aircraft at that moment.
+  gl.bind = [](int tex, int) {
+    gl_rec("bind", {float(tex), float(flt[0].dob_x), float(flt[0].dob_y), float(flt[0].dob_z)});
+  };
+  gl.color_index = [](int, float) {};
+  gl.unit1_env = [](int) {};
+  gl.specular = [](float) {};
+  gl.tyre = [](float, float, float, float, float, float, float, float, float) {};
+  gl.color_rgba = [](float, float, float, float a, int) { gl_rec("alpha", {a}); };
+  gl.cull = [](int) {};
+  gl.depth_test = [](int) {};
+  gl.point_size = [](float) { gl_rec("point_size", {}); };
+  gl.poly_offset = [](int) {};
+  gl.cockpit_object = [](int, float, float, float, int, int) {};
+  gl.chute = [](const float*, const float*, float, float) {};
+}
+
 class WeaponScreen : public EditorScreen {
 protected:
   void SetUp() override
@@ -77,6 +113,7 @@ protected:
     setup_base_wpn(PLN_WPN_EDIT);
     veh[0].wpn[PLN_WPN_EDIT].type = type;
     veh[0].wpn[PLN_WPN_EDIT].added_mass = 12.5f;
+    veh[0].wpn[PLN_WPN_EDIT].x_wpn_att = veh[0].wpn[PLN_WPN_EDIT].y_wpn_att = veh[0].wpn[PLN_WPN_EDIT].z_wpn_att = 0;
     const std::string path = dir.folder() + rel;
     fs::create_directories(fs::path(path).parent_path());
     EXPECT_EQ(IO_wpn(1, 0, PLN_WPN_EDIT, fs::path(path).filename().string(), path, 1), 1);
@@ -159,6 +196,27 @@ TEST_F(WeaponScreen, PickReadsTheWeaponByNameAndRefusesOtherFolders)
   EXPECT_EQ(veh[0].wpn[12].type, 14);
   EXPECT_FLOAT_EQ(veh[0].wpn[12].added_mass, 12.5f);
   EXPECT_TRUE(alerts.alerts().empty());
+  // The aircraft's drawing (beside the wings window) shows the store with
+  // its own skin, hung at its rack: as far from the aircraft's origin as the
+  // rack is, however the two are turned.
+  veh[0].z_wpn_att[12] = 3, veh[0].x_wpn_att[12] = -2, veh[0].y_wpn_att[12] = -1;
+  open(607);
+  record_drawing();
+  frame();
+  acf_gl_reset();
+  int skins = 0;
+  for (size_t i = 0; i + 1 < g_gl.size(); ++i) {
+    if (g_gl[i].first != "bind" || g_gl[i].second[0] != 7701 + 12) continue;
+    ++skins;
+    const std::vector<float>& dob = g_gl[i].second;
+    ASSERT_EQ(g_gl[i + 1].first, "translate");
+    const std::vector<float>& at = g_gl[i + 1].second;
+    const float dx = at[0] - dob[1], dy = at[1] - dob[2], dz = at[2] - dob[3];
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), std::sqrt(14.0f), 1e-3f);
+  }
+  EXPECT_GE(skins, 1);
+  open(PLN_WIN_ATTACH);
+  frame();
 
   // From another folder: a message naming the two folders, the slot as it was.
   g_pick_file = "Bomb.wpn";
@@ -355,26 +413,9 @@ TEST_F(AttachmentMaths, OneRotationComesBackAndStoresFollowTheirPart)
 
 // ---------------------------------------------------------------- lights
 
-std::vector<std::pair<std::string, std::vector<float>>> g_gl;
-void gl_rec(const char* n, std::vector<float> a) { g_gl.emplace_back(n, std::move(a)); }
-
 TEST_F(WeaponScreen, EditorLightsAreSpritesOfOneScale)
 {
-  g_gl.clear();
-  acf_gl_calls& gl = acf_gl();
-  gl.begin = [](unsigned m) { gl_rec("begin", {float(m)}); };
-  gl.end = [] { gl_rec("end", {}); };
-  gl.vertex = [](float x, float y, float z) { gl_rec("vertex", {x, y, z}); };
-  gl.texcoord = [](float, float) {};
-  gl.push = [] {};
-  gl.pop = [] {};
-  gl.translate = [](float, float, float) {};
-  gl.rotate = [](float, float, float, float) {};
-  gl.setstate = [](int, int, int, int, int, int) {};
-  gl.bind = [](int tex, int) { gl_rec("bind", {float(tex)}); };
-  gl.color_rgba = [](float, float, float, float a, int) { gl_rec("alpha", {a}); };
-  gl.depth_test = [](int) {};
-  gl.point_size = [](float) { gl_rec("point_size", {}); };
+  record_drawing();
   stg.drawtexlites = 0;
   ren.zoom_act = 2.0f;  // the editor's zoom leaves the sprites' scale be
   ren.view_xyz[0] = ren.view_xyz[1] = ren.view_xyz[2] = 0;
