@@ -346,6 +346,8 @@ TEST_F(WeaponScreen, SaveAsOpenAndTheSaveQuestion)
   frame(100, 580, 1);
   EXPECT_EQ(w.mis_thrust[2], 900.0f);
   EXPECT_EQ(pln_stg.wpn_mod, 0);
+  // Read from one file, the built weapon and the attached copy are one record.
+  EXPECT_EQ(std::memcmp(&veh[0].wpn[3], &w, sizeof w), 0);
   // Discarded, New starts afresh.
   frame(100, 655, 1);
   EXPECT_EQ(w.mis_thrust[2], 0.0f);
