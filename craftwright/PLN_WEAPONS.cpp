@@ -31,7 +31,8 @@ constexpr float UPRIGHT_DEG = 90.0f, UPRIGHT_TOL = 0.5f;
 
 constexpr const char* CONTROL_LIST =
     "none-flap-slat-ail1-ail2-elev-rudd-spo1-spo2-yawb-sbrk-stab-gear1-gear2-gear3-gear4-gear5-gear6";
-constexpr const char* WING_PART_LIST = "wing1L-wing1R-wing2L-wing2R-wing3L-wing3R-wing4L-wing4R-hstbL-hstbR-vstb1-vstb2";
+constexpr const char* WING_PART_LIST =
+    "wing1L-wing1R-wing2L-wing2R-wing3L-wing3R-wing4L-wing4R-hstbL-hstbR-vstb1-vstb2";
 constexpr int CON_SURFACE_FIRST = 1, CON_SURFACE_LAST = 11;
 
 const std::string& txt(int n) { return stl.text[n]; }
