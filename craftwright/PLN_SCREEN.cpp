@@ -21,6 +21,7 @@
 #include "PLN_STG.h"
 #include "PLN_SYSTEMS.h"
 #include "PLN_VIEW.h"
+#include "PLN_WEAPONS.h"
 #include "PLN_WINGS.h"
 
 namespace {
@@ -74,6 +75,7 @@ void open_screen(int tab, float tab_dy)
     case 902: PLN_special_screen(tab_dy); break;
     case 903: PLN_further_screen(tab_dy); break;
     case 905: PLN_stability_screen(tab, tab_dy); break;
+    case PLN_WIN_ATTACH: case PLN_WIN_BUILDER: PLN_weapon_screen(mnw.top_win, tab, tab_dy); break;
     case WIN_PANEL_EDITOR: PANEL_update(); break;
     default: BODY_window(); break;
   }

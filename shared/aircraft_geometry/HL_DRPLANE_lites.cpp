@@ -19,6 +19,7 @@ namespace {
 constexpr int LITE_ATLAS = 225;
 constexpr float GLOW_MAX_DIS_SQR = 150000.0f;  // about 387 m: farther, no ground glow
 constexpr float SUPPLY_MIN = 0.1f;
+constexpr float EDITOR_SIZE_MULT = 0.01f;
 
 // The atlas cells (reg_st, str_st, sha_st) and the glow square (sha_geo) are
 // the program's shared tables.
@@ -33,7 +34,8 @@ float tip(int p, int en, char axis) { return geo_base_loc(p, en, static_cast<flo
 void util_point_lite_init(int force_textured)
 {
   const acf_gl_calls& gl = acf_gl();
-  ren.tex_lites = force_textured ? 1 : stg.drawtexlites;
+  // The editor has no setting for it: its lights are always sprites.
+  ren.tex_lites = force_textured || acf_editor_build() ? 1 : stg.drawtexlites;
   if (ren.tex_lites) {
     gl.setstate(OGL_FOG_ON, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
     gl.bind(LITE_ATLAS, 0);
@@ -42,7 +44,8 @@ void util_point_lite_init(int force_textured)
     gl.begin(GL_POINTS);
   }
   ren.size_prv = -999.0f;
-  ren.size_mult = 0.02f / ren.zoom_act;
+  // The simulator's sprites follow its zoom; the editor's keep one scale.
+  ren.size_mult = acf_editor_build() ? EDITOR_SIZE_MULT : 0.02f / ren.zoom_act;
 }
 
 void util_point_lite_setref(float x, float y, float z, float the, float psi, float phi)

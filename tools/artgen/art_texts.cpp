@@ -554,6 +554,7 @@ std::string ART_text_file(const std::string& program)
   if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
   if (program == "Craftwright") ART_craftwright_panel_texts(&texts);
   if (program == "Craftwright") ART_craftwright_systems_texts(&texts);
+  if (program == "Craftwright") ART_craftwright_weapon_texts(&texts);
   if (program == "Zephon") {
     ART_data_set_texts(&texts);
     ART_failure_window_texts(&texts);

@@ -83,6 +83,7 @@ void ART_craftwright_body_texts(std::map<int, std::string>* texts);
 void ART_craftwright_screen_texts(std::map<int, std::string>* texts);
 void ART_craftwright_panel_texts(std::map<int, std::string>* texts);
 void ART_craftwright_systems_texts(std::map<int, std::string>* texts);
+void ART_craftwright_weapon_texts(std::map<int, std::string>* texts);  // the two weapon windows
 // The weather window's texts and the flight-path and world map captions.
 void ART_weather_window_texts(std::map<int, std::string>* texts);
 // The data input and output window and the settings windows, by text number.
