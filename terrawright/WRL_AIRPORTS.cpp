@@ -164,6 +164,16 @@ void surface_fields(vec_rwy_struct& r)
   r.surf_tex = tex_with_code(surface + 1);
 }
 
+// An end's designator from its spoken form: its first three characters
+// without the spaces between them.
+std::string designator(const std::string& spoken)
+{
+  std::string d;
+  for (char c : spoken)
+    if (c != ' ' && d.size() < 3) d += c;
+  return d;
+}
+
 void runway_list()
 {
   if (wrl_stg.apt_index != apt_index_old) os_index = 0;
@@ -177,7 +187,7 @@ void runway_list()
     const float x = 28, y = 188.0f - 10.0f * row;
     std::string end1, end2;
     get_rway_strings(wrl_stg.apt_index, r, &end1, &end2);
-    OGL_string(COL_RUNWAY, x, y, end1.substr(0, 3) + " / " + end2.substr(0, 3), 0, CHARSET_PROPORTIONAL);
+    OGL_string(COL_RUNWAY, x, y, designator(end1) + " / " + designator(end2), 0, CHARSET_PROPORTIONAL);
     if (r == wrl_stg.rwy_index) OGL_framerect(COL_RUNWAY, 1.0f, x - 3, y - 2, 58, 10);
     if (mnw.mouse_clicked && mnw.menu_up == -1 && mnw.mx >= x - 2 && mnw.mx <= x + 58 && mnw.my >= y - 2 &&
         mnw.my <= y + 8)

@@ -375,9 +375,20 @@ TEST_F(AirportEdit, TheMapFollowsTheAirport)
 TEST_F(AirportEdit, EditedAirportsSavedWithTheMenuItemReadBackTheSame)
 {
   const std::string folder = dir_.folder() + "Resources/Earth nav data/";
-  write_native(folder + "apt.dat", apt715_three());
+  // The heliport's pad shortened to half a foot, which the editor keeps.
+  std::string file = apt715_three();
+  const std::string pad = "    60    0.0000    0.0000   60";
+  ASSERT_NE(file.find(pad), std::string::npos);
+  file.replace(file.find(pad), pad.size(), "   0.5    0.0000    0.0000   60");
+  write_native(folder + "apt.dat", file);
   ASSERT_EQ(IO_apt(0, ""), 1);
   ASSERT_EQ(vec_apt.size(), 3u);
+  EXPECT_EQ(vec_apt[2].rwy[0].len, 0.5f);
+  // Shown, its length field holds it at one foot.
+  wrl_stg.apt_index = 2;
+  frame();
+  EXPECT_EQ(vec_apt[2].rwy[0].len, 1.0f);
+  wrl_stg.apt_index = 0;
   wrl_save_calls = saved_save_;
   wrl_save_calls.ask = discard;
 
