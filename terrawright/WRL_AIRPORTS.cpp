@@ -123,8 +123,8 @@ void name_fields(vec_apt_struct& a)
   id.resize(std::min(id.size(), sizeof a.apt_id - 1));
   std::memset(a.apt_id, 0, sizeof a.apt_id);
   std::memcpy(a.apt_id, id.data(), id.size());
-  OGL_string(COL_LABEL, 170, 360, text(81), 0, CHARSET_PROPORTIONAL);
-  OGL_string(COL_LABEL, 170, 350, text(85), 0, CHARSET_PROPORTIONAL);
+  OGL_string(COL_LABEL, 170, 360, text(81), TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+  OGL_string(COL_LABEL, 170, 350, text(85), TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
 }
 
 void settings(vec_apt_struct& a, vec_rwy_struct* r)
@@ -164,13 +164,16 @@ void surface_fields(vec_rwy_struct& r)
   r.surf_tex = tex_with_code(surface + 1);
 }
 
-// An end's designator from its spoken form: its first three characters
-// without the spaces between them.
+// An end's designator from its spoken form, which spaces its three
+// characters ("0 9 L") and adds words to a helipad's ("H 1to North").
 std::string designator(const std::string& spoken)
 {
   std::string d;
-  for (char c : spoken)
-    if (c != ' ' && d.size() < 3) d += c;
+  for (size_t k = 0; k < spoken.size() && k <= 4; k += 2) {
+    const char c = spoken[k];
+    if (c == ' ' || (std::islower(static_cast<unsigned char>(c)) && c != 'x')) break;
+    d += c;
+  }
   return d;
 }
 
@@ -187,7 +190,8 @@ void runway_list()
     const float x = 28, y = 188.0f - 10.0f * row;
     std::string end1, end2;
     get_rway_strings(wrl_stg.apt_index, r, &end1, &end2);
-    OGL_string(COL_RUNWAY, x, y, designator(end1) + " / " + designator(end2), 0, CHARSET_PROPORTIONAL);
+    OGL_string(COL_RUNWAY, x, y, designator(end1) + " / " + designator(end2), TEXT_NO_WRAP,
+               CHARSET_PROPORTIONAL);
     if (r == wrl_stg.rwy_index) OGL_framerect(COL_RUNWAY, 1.0f, x - 3, y - 2, 58, 10);
     if (mnw.mouse_clicked && mnw.menu_up == -1 && mnw.mx >= x - 2 && mnw.mx <= x + 58 && mnw.my >= y - 2 &&
         mnw.my <= y + 8)

@@ -11,9 +11,21 @@
 #include <filesystem>
 #include <string>
 
+#include "HL_BITMAP.h"
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
 #include "INITNAV_apt.h"
+#include "WRL_SAVE.h"
+#include "WRL_SHELL.h"
+#include "WRL_STG.h"
+#include "hl_gl.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "test_window.h"
 
 namespace {
 std::string airport_install_dir()
@@ -26,6 +38,7 @@ std::string airport_install_dir()
       .string();
 }
 }  // namespace
+void APPLICATION_update();
 #define ZN_TEST_INSTALL_DIR airport_install_dir()
 #include "../frame/program_install.h"
 
@@ -83,6 +96,54 @@ TEST(TerrawrightAirportDisplay, ARunwayAddedWithTheButtonIsInTheSavedAirportFile
     return n;
   };
   EXPECT_EQ(added(a), added(first) + 1);
+}
+
+// The whole editor window in the airports mode over the generated database:
+// the panel of an airport beside the map of its tile; an empty
+// database leaves the panel out.
+TEST(TerrawrightAirportDisplay, ThePanelOfAnAirportOverTheGeneratedDatabase)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Terrawright", true)) << "missing from the install folder";
+  start_records_in(in.folder());
+  mnw.lang = LANG_ENGLISH;
+  MACIBM_setupforlang(0);
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+  MACIBM_palette_from_atlas(scratch_array);
+  g_OGL_inited = 1;
+  mnw.x_res_now = 1024, mnw.y_res_now = 768;
+  mnw.menu_up = -1, mnw.top_win = 0, mnw.entry_field = -1;
+  mnw.mx = mnw.my = 0;
+  wrl_stg = wrl_stg_struct{};
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  // An airport with runways and taxiways to list.
+  for (size_t i = 0; i < vec_apt.size(); ++i)
+    if (vec_apt[i].rwy.size() >= 4) {
+      wrl_stg.apt_index = static_cast<int>(i);
+      break;
+    }
+  setup_for_mode(3);
+  WRL_forget_request();
+  const auto draw = [] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    APPLICATION_update();
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  draw();  // the first frame loads the airport's tile
+  const shot_image with = draw();
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_airports.png", with);
+  const vec_apt_struct& shown = vec_apt[static_cast<size_t>(wrl_stg.apt_index)];
+  EXPECT_EQ(env.lat_sou, std::round(shown.rwy[0].lat - 0.5f));
+  vec_apt.clear();
+  const shot_image without = draw();
+  EXPECT_GT(SHOT_mean_difference(with, without), 0.0);
+  g_OGL_inited = 0;
+  PLAT_release_window();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void ART_terrawright_airport_texts(std::map<int, std::string>* texts)
       {87, "|distance remaining signs"},
       {88, "No markings-Visual-Nonprecision approach-Precision approach"},
       {89, "markings|"},
-      {90, "kind|"},
+      {90, "|kind"},
       {333, "Add Airport"},
       {334, "Delete Airport"},
       {335, "Add Runway"},
