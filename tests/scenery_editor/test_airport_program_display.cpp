@@ -27,6 +27,9 @@
 #include "screen_shots.h"
 #include "test_window.h"
 
+// The build's install folder, two folders up from this test binary, unless
+// the build names it.
+#ifndef ZN_TEST_INSTALL_DIR
 namespace {
 std::string airport_install_dir()
 {
@@ -38,8 +41,8 @@ std::string airport_install_dir()
       .string();
 }
 }  // namespace
-void APPLICATION_update();
 #define ZN_TEST_INSTALL_DIR airport_install_dir()
+#endif
 #include "../frame/program_install.h"
 
 namespace {
