@@ -3,5 +3,4 @@
 // in their own modules.
 #include "WRL_MODES.h"
 
-void handle_apt() {}
 void handle_nav() {}
