@@ -27,22 +27,6 @@
 #include "screen_shots.h"
 #include "test_window.h"
 
-// The build's install folder, two folders up from this test binary, unless
-// the build names it.
-#ifndef ZN_TEST_INSTALL_DIR
-namespace {
-std::string airport_install_dir()
-{
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return (std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / "../../install")
-      .lexically_normal()
-      .string();
-}
-}  // namespace
-#define ZN_TEST_INSTALL_DIR airport_install_dir()
-#endif
 #include "../frame/program_install.h"
 
 namespace {
