@@ -552,6 +552,7 @@ std::string ART_text_file(const std::string& program)
   if (program == "Terrawright") ART_terrawright_edit_texts(&texts);
   if (program == "Craftwright") ART_craftwright_body_texts(&texts);
   if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
+  if (program == "Craftwright") ART_craftwright_gear_texts(&texts);
   if (program == "Craftwright") ART_craftwright_panel_texts(&texts);
   if (program == "Zephon") {
     ART_data_set_texts(&texts);

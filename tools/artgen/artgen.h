@@ -81,6 +81,7 @@ void ART_craftwright_file_texts(std::map<int, std::string>* texts);
 // The aircraft editor's body windows.
 void ART_craftwright_body_texts(std::map<int, std::string>* texts);
 void ART_craftwright_screen_texts(std::map<int, std::string>* texts);
+void ART_craftwright_gear_texts(std::map<int, std::string>* texts);
 void ART_craftwright_panel_texts(std::map<int, std::string>* texts);
 // The weather window's texts and the flight-path and world map captions.
 void ART_weather_window_texts(std::map<int, std::string>* texts);
