@@ -68,7 +68,8 @@ void door_outline(int b, float x1, float y1)
 void door(int b, float tab_dy)
 {
   veh_struct& v = veh[0];
-  if (v.gear_door_size < 1.0f) v.gear_door_size = 1.0f;
+  // Also a size a damaged file left undefined: the drawings divide by it.
+  if (!(v.gear_door_size >= 1.0f)) v.gear_door_size = 1.0f;
   const float x0 = 10.0f + 202.0f * (b % 5), y0 = 10.0f + 350.0f * (b / 5);
   float x2 = 0, y2 = 0;
   BTN_subwin(tab_dy, FRAME_KIND, x0, y0, 192, 340, "", &x2, &y2);

@@ -3,6 +3,7 @@
 // the corners, the door size and the drawing scale keep their limits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "HL_TYPES.h"
@@ -159,6 +160,10 @@ TEST_F(GearDoors, DoorSizeSetsTheScaleOfEveryDrawing)
   // The smaller size brings the corners into its own limits.
   EXPECT_FLOAT_EQ(side(0, 1), 0.75f);
   EXPECT_FLOAT_EQ(down(0, 1), -1.0f);
+  veh[0].gear_door_size = std::nanf("");
+  frame();
+  EXPECT_FLOAT_EQ(veh[0].gear_door_size, 1.0f);
+  EXPECT_FLOAT_EQ(side(0, 1), 0.75f);
 }
 
 }  // namespace
