@@ -12,6 +12,7 @@
 #include "PLN_ENGINES.h"
 #include "PLN_FURTHER.h"
 #include "PLN_FOILS.h"
+#include "PLN_GEAR.h"
 #include "PLN_GENERAL.h"
 #include "PLN_KEYS.h"
 #include "PLN_PANEL.h"
@@ -22,6 +23,7 @@
 #include "PLN_SYSTEMS.h"
 #include "PLN_VIEW.h"
 #include "PLN_WEAPONS.h"
+#include "PLN_WEIGHT.h"
 #include "PLN_WINGS.h"
 
 namespace {
@@ -71,6 +73,8 @@ void open_screen(int tab, float tab_dy)
     case 605: PLN_systems_screen(tab_dy); break;
     case 607: case 608: case 609: PLN_wing_screen(mnw.top_win, tab, tab_dy); break;
     case 616: PLN_controls_screen(tab_dy); break;
+    case 618: PLN_gear_screen(tab, tab_dy); break;
+    case 620: PLN_weight_screen(tab_dy); break;
     case 900: PLN_foil_screen(tab, tab_dy); break;
     case 902: PLN_special_screen(tab_dy); break;
     case 903: PLN_further_screen(tab_dy); break;

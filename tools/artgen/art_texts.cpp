@@ -553,6 +553,7 @@ std::string ART_text_file(const std::string& program)
   if (program == "Terrawright") ART_terrawright_airport_texts(&texts);
   if (program == "Craftwright") ART_craftwright_body_texts(&texts);
   if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
+  if (program == "Craftwright") ART_craftwright_gear_texts(&texts);
   if (program == "Craftwright") ART_craftwright_panel_texts(&texts);
   if (program == "Craftwright") ART_craftwright_systems_texts(&texts);
   if (program == "Craftwright") ART_craftwright_weapon_texts(&texts);

@@ -82,6 +82,7 @@ void ART_craftwright_file_texts(std::map<int, std::string>* texts);
 // The aircraft editor's body windows.
 void ART_craftwright_body_texts(std::map<int, std::string>* texts);
 void ART_craftwright_screen_texts(std::map<int, std::string>* texts);
+void ART_craftwright_gear_texts(std::map<int, std::string>* texts);
 void ART_craftwright_panel_texts(std::map<int, std::string>* texts);
 void ART_craftwright_systems_texts(std::map<int, std::string>* texts);
 void ART_craftwright_weapon_texts(std::map<int, std::string>* texts);  // the two weapon windows

@@ -1,0 +1,151 @@
+// The landing-gear and weight-and-balance windows as a user sees them, with
+// the editor's own English texts, against pictures looked at and kept; a
+// dragged door corner seen moving on the screen; and the choice lists of
+// every language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "HL_TYPES.h"
+#include "PLN_GEAR.h"
+#include "PLN_STG.h"
+#include "screen_fixture.h"
+#include "screen_shots.h"
+
+namespace {
+
+const char* const kLanguages[] = {"english", "french", "german", "italian", "korean", "portugese", "spanish"};
+
+void read_texts(const std::string& lang, std::string* texts)
+{
+  std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
+  std::string line;
+  std::getline(in, line);  // the byte-order mark
+  std::getline(in, line);  // the version
+  while (std::getline(in, line)) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    const int n = std::stoi(line.substr(0, blank));
+    if (n >= 0 && n < TEXT_MAX) texts[n] = line.substr(blank + 1);
+  }
+}
+
+TEST(GearTexts, EveryLanguageHoldsTheListsAndLabels)
+{
+  for (const char* lang : kLanguages) {
+    static std::string texts[TEXT_MAX];
+    for (std::string& t : texts) t.clear();
+    read_texts(lang, texts);
+    // Gear types 0 to 7 and door kinds 0 to 3.
+    for (auto [n, items] : {std::pair{166, 8}, {188, 4}}) {
+      EXPECT_EQ(texts[n].find('|'), std::string::npos) << lang << " " << n;
+      EXPECT_EQ(static_cast<int>(std::count(texts[n].begin(), texts[n].end(), '-')) + 1, items) << lang << " " << n;
+    }
+    for (int n : {167, 179, 181, 188, 192, 211, 344, 424, 431, 497, 540, 599, 646, 738, 739})
+      EXPECT_FALSE(texts[n].empty()) << lang << " " << n;
+  }
+}
+
+class GearDisplay : public EditorScreen {
+protected:
+  void SetUp() override
+  {
+    EditorScreen::SetUp();
+    read_texts("english", stl.text);
+    veh_struct& v = veh[0];
+    v.has_gear = 1;
+    v.gear_retract = 1;
+    const float z[] = {4, 14, 14};
+    const float x[] = {0, -4, 4};
+    for (int g = 0; g < 3; ++g) {
+      v.gear_type[67 + g] = 2;
+      v.Zarm[67 + g] = z[g];
+      v.Xarm[67 + g] = x[g];
+      v.gear_leglen[67 + g] = 3;
+      v.tire_radius[67 + g] = 0.8f;
+      v.tire_swidth[67 + g] = 0.5f;
+    }
+    v.gear_door_size = 4;
+    for (int b = 0; b < 10; ++b) {
+      v.gear_door_typ[b] = 1 + b % 3;
+      const float corners[4][2] = {{-1, 0}, {1, 0}, {1.5f, -3}, {-1.5f, -3}};
+      for (int c = 0; c < 4; ++c) {
+        v.gear_door_geo[b][c][2] = corners[c][0];
+        v.gear_door_geo[b][c][1] = corners[c][1];
+      }
+    }
+  }
+  void expect_picture(const std::string& name)
+  {
+    const shot_image got = SHOT_grab(1024, 768);
+    SHOT_write_png(dir.folder() + name + ".png", got);
+    SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 20000);
+  }
+};
+
+TEST_F(GearDisplay, GearWindowBothTabs)
+{
+  open(618);
+  for (int tab = 0; tab < 2; ++tab) {
+    pln_stg.gearW_tab = tab;
+    frame();
+    frame();
+    expect_picture("gear_tab" + std::to_string(tab));
+  }
+}
+
+TEST_F(GearDisplay, WeightWindow)
+{
+  veh_struct& v = veh[0];
+  v.num_tanks = 2;
+  v.jett_is_slung = 1;
+  v.manual_rad_gyr = 1;
+  v.jato_thrust = 1000;
+  v.jato_dur = 36;
+  v.jato_sfc = 2;
+  open(620);
+  frame();
+  expect_picture("weight_window");
+}
+
+// The drawn outline follows a dragged corner: the pixels at the corner's old
+// square change and so do those at its new one.
+TEST_F(GearDisplay, DraggedCornerMovesOnTheScreen)
+{
+  open(618);
+  pln_stg.gearW_tab = 1;
+  frame();
+  const shot_image before = SHOT_grab(1024, 768);
+  // Door 0, corner 2 at (1.5, -3) of size 4: 27.5 pixels per unit.
+  const float x_mid = 10 + 16 + 80, y_hinge = 10 + 16 + 110, k = 27.5f;
+  const float old_x = x_mid + 1.5f * k, old_y = y_hinge - 3 * k;
+  const float new_x = x_mid + 0.5f * k, new_y = y_hinge - 1 * k;
+  frame(old_x, old_y, 1);
+  mnw.now_dragging = 1;
+  frame(new_x, new_y);
+  mnw.now_dragging = 0;
+  mnw.mouse_lifted = 1;
+  frame();
+  mnw.mouse_lifted = 0;
+  EXPECT_NEAR(veh[0].gear_door_geo[0][2][2], 0.5f, 1e-4);
+  const shot_image after = SHOT_grab(1024, 768);
+  SHOT_write_png(dir.folder() + "door_dragged.png", after);
+  auto changed_near = [&](float x, float y) {
+    int n = 0;
+    const int px = static_cast<int>(std::lround(x + mnw.win_x)), py = static_cast<int>(std::lround(y + mnw.win_y));
+    for (int j = py - 3; j <= py + 3; ++j)
+      for (int i = px - 3; i <= px + 3; ++i)
+        for (int ch = 0; ch < 3; ++ch) n += std::abs(before.px(i, j)[ch] - after.px(i, j)[ch]) > 30;
+    return n;
+  };
+  EXPECT_GT(changed_near(old_x, old_y), 0);
+  EXPECT_GT(changed_near(new_x, new_y), 0);
+  // A corner of another door stays as it was.
+  EXPECT_EQ(changed_near(10 + 202 + 16 + 80 + 1.5f * k, y_hinge - 3 * k), 0);
+}
+
+}  // namespace
