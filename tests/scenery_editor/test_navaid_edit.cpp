@@ -180,7 +180,7 @@ TEST_F(NavaidEdit, AddingPutsTheAidAfterTheLastOfItsKindWithTheKindsRange)
   const vec_nav_struct& n = vec_nav[60];
   EXPECT_EQ(n.type, 3);
   EXPECT_EQ(n.nav_name, "Untitled");
-  EXPECT_STREQ(n.nav_id, "    ");
+  EXPECT_STREQ(n.nav_id, "----");
   EXPECT_EQ(n.lat, 0.0f);
   EXPECT_EQ(n.lon, 0.0f);
   EXPECT_EQ(n.frq, 0);
@@ -192,7 +192,9 @@ TEST_F(NavaidEdit, AddingPutsTheAidAfterTheLastOfItsKindWithTheKindsRange)
   EXPECT_EQ(mnw.entry_field, 2);
   std::strcat(g_cs_input, " Hill");
   frame(ADD_X, BUTTON_Y, 0);
+  idle();  // the shorter identifier field leaves the typing whole
   EXPECT_EQ(vec_nav[60].nav_name, "Untitled Hill");
+  EXPECT_STREQ(vec_nav[60].nav_id, "----");
   EXPECT_TRUE(std::is_sorted(vec_nav.begin(), vec_nav.end(),
                              [](const vec_nav_struct& a, const vec_nav_struct& b) { return a.type < b.type; }));
 }
@@ -282,10 +284,9 @@ TEST_F(NavaidEdit, AidsSavedFromTheMenuReadBackTheSame)
   idle();
   show_kind(6);
   add();
-  // Named and placed as a user would, its angle left at 0.
+  // Named and placed as a user would, its identifier and angle left as added.
   std::strcpy(g_cs_input, "New Slope");
   idle();
-  std::strcpy(current().nav_id, "INS");
   current().lat = 33.25f, current().lon = -118.25f;
   click(264 + 15, 145);  // heading tens up
   idle();

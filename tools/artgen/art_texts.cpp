@@ -550,6 +550,7 @@ std::string ART_text_file(const std::string& program)
     for (int p = 0; p < PARTS; ++p) texts[TEXT_PART_NAMES + p] = part_name(p);
   if (program == "Craftwright") ART_craftwright_file_texts(&texts);
   if (program == "Terrawright") ART_terrawright_edit_texts(&texts);
+  if (program == "Terrawright") ART_terrawright_navaid_texts(&texts);
   if (program == "Craftwright") ART_craftwright_body_texts(&texts);
   if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
   if (program == "Craftwright") ART_craftwright_panel_texts(&texts);
