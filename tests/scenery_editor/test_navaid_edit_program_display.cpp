@@ -13,7 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "HL_BITMAP.h"
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "INITNAV_nav.h"
+#include "WRL_SHELL.h"
+#include "WRL_STG.h"
+#include "hl_gl.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "test_window.h"
 
 namespace {
 std::string navaid_install_dir()
@@ -110,6 +123,35 @@ TEST(TerrawrightNavaidDisplay, AVorAddedAndSavedFromTheMenuLandsAfterTheVors)
   EXPECT_NEAR(after[added].lat, 10.0, 1e-4);
   EXPECT_EQ(after[added].range, 130.0);
   EXPECT_LE(added, last_vor);
+
+  // The saved database read again and the new VOR shown by the editor's own
+  // frame: the kind buttons, the VORs' list, its fields and the buttons.
+  start_records_in(in.folder());
+  mnw.lang = LANG_ENGLISH;
+  MACIBM_setupforlang(0);
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+  MACIBM_palette_from_atlas(scratch_array);
+  g_OGL_inited = 1;
+  mnw.x_res_now = 1024, mnw.y_res_now = 768;
+  mnw.top_win = 0, mnw.menu_up = -1, mnw.entry_field = -1;
+  env.planet = 0;
+  ASSERT_EQ(IO_nav(0), 1);
+  ASSERT_EQ(vec_nav.size(), after.size());
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.nav_index = static_cast<int>(added);
+  mnw.search_type = 3;
+  setup_for_mode(4);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  APPLICATION_update();
+  glFinish();
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_navaids.png", SHOT_grab(1024, 768));
+  EXPECT_EQ(vec_nav[added].nav_name, "Untitled");
+  g_OGL_inited = 0;
+  PLAT_release_window();
 }
 
 }  // namespace
