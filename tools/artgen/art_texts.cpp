@@ -551,6 +551,7 @@ std::string ART_text_file(const std::string& program)
   if (program == "Craftwright") ART_craftwright_file_texts(&texts);
   if (program == "Terrawright") ART_terrawright_edit_texts(&texts);
   if (program == "Terrawright") ART_terrawright_airport_texts(&texts);
+  if (program == "Terrawright") ART_terrawright_navaid_texts(&texts);
   if (program == "Craftwright") ART_craftwright_body_texts(&texts);
   if (program == "Craftwright") ART_craftwright_screen_texts(&texts);
   if (program == "Craftwright") ART_craftwright_gear_texts(&texts);

@@ -31,7 +31,7 @@ void ART_terrawright_airport_texts(std::map<int, std::string>* texts)
       {65, "ramp start heading|deg"},
       {66, "|concrete shoulders"},
       {67, "Airport-Seaplane base-Heliport"},
-      {81, "name of the airport"},
+      {81, "name"},
       {82, "No slope lights-VASI-PAPI-Tricolour"},
       {83, "No runway lights-Edge lights low-Edge lights medium-Edge lights high-Edge and centre line-Full"},
       {84, "No approach lights-Lead in strobes-Short-Simple-Medium-Medium with flashers-Long-Long with flashers"},

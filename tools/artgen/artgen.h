@@ -77,6 +77,7 @@ void ART_pane_texts(std::map<int, std::string>* texts);
 // The scenery editor's terrain, objects and line-feature modes.
 void ART_terrawright_edit_texts(std::map<int, std::string>* texts);
 void ART_terrawright_airport_texts(std::map<int, std::string>* texts);
+void ART_terrawright_navaid_texts(std::map<int, std::string>* texts);
 // The aircraft editor's save question.
 void ART_craftwright_file_texts(std::map<int, std::string>* texts);
 // The aircraft editor's body windows.
