@@ -232,9 +232,18 @@ TEST_F(LegacyEfisMap, DoubleSizeDoublesTheFrameNotTheSymbols)
   const auto clip = drawn(OLD_draw_kind::scissor);
   ASSERT_FALSE(clip.empty());
   EXPECT_FLOAT_EQ(clip[0].x, -190);
-    EXPECT_FLOAT_EQ(clip[0].y, -230);
+  EXPECT_FLOAT_EQ(clip[0].y, -230);
   EXPECT_FLOAT_EQ(clip[0].w, 380);
-    EXPECT_FLOAT_EQ(clip[0].h, 460);
+  EXPECT_FLOAT_EQ(clip[0].h, 460);
+  // The read-out box keeps its sheet size, 6 pixels above the window.
+  int boxes = 0;
+  for (const OLD_draw& d : drawn(OLD_draw_kind::cell))
+    if (d.id == 185) {
+      ++boxes;
+      EXPECT_FLOAT_EQ(d.w, 58.0f);
+      EXPECT_FLOAT_EQ(d.y + d.h / 2, 236.0f);
+    }
+  EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(LegacyEfisMap, LabelLimitsByFamily)
@@ -590,7 +599,7 @@ TEST_F(LegacyEfisMap, ShipsOnlyWhenDrawnAndInsideTheArea)
   const auto ship = cells(0);
   ASSERT_EQ(ship.size(), 1u);
   EXPECT_FLOAT_EQ(ship[0].s1, 7);
-    EXPECT_FLOAT_EQ(ship[0].t1, 91);
+  EXPECT_FLOAT_EQ(ship[0].t1, 91);
   EXPECT_EQ(glyphs_at(ship[0].y + 7 - 13), 7);  // "CARRIER" only
 }
 
