@@ -418,11 +418,12 @@ TEST_F(LegacyGates, PowerGateAndEmptyList) {
 }
 
 // ---------------------------------------------------------------- HITS pages
-// The centres of the page marks drawn, by slot origin.
+// The centres of the page marks drawn, by slot origin (state 0; the map
+// page's track read-out box is the type's cell in state 1).
 std::vector<std::pair<float, float>> marks() {
   std::vector<std::pair<float, float>> out;
   for (const OLD_draw &d : LegacyTest::drawn(OLD_draw_kind::cell))
-    if (d.id == 191)
+    if (d.id == 191 && d.state == 0)
       out.push_back({d.x + d.w / 2, d.y + d.h / 2});
   return out;
 }
@@ -438,7 +439,7 @@ TEST_F(LegacyHits, PageButtonsSwitchTheClickedDisplayOnly) {
   EXPECT_EQ(viewports(3), 2);
   // The lit-button cell, 30 x 20 whatever the size.
   for (const OLD_draw &d : drawn(OLD_draw_kind::cell)) {
-    if (d.id != 191)
+    if (d.id != 191 || d.state != 0)
       continue;
     EXPECT_EQ(d.w, 30.0f);
     EXPECT_EQ(d.h, 20.0f);
