@@ -1,8 +1,6 @@
 // The legacy instrument families the loop hands its slots to. Each draws its
 // instrument at the current slot (ins_index, ins_type, ins_size, the origin
-// mnw.win_x, mnw.win_y) and answers the mouse there. Families not built yet
-// draw nothing (ol_handlers_seams.cpp); their faces are already in the panel
-// picture.
+// mnw.win_x, mnw.win_y) and answers the mouse there.
 #pragma once
 
 void OLD_update_dashbool(int manual_type, int en);
