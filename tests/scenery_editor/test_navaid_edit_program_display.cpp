@@ -2,11 +2,8 @@
 // display adds a VOR, moves it with the latitude field, saves the navaid file
 // from the menu and quits; the file keeps every aid, grouped by kind, with
 // the new one after the VORs and a range the simulator receives it in.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -28,18 +25,6 @@
 #include "screen_shots.h"
 #include "test_window.h"
 
-namespace {
-std::string navaid_install_dir()
-{
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return (std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path() / "../../install")
-      .lexically_normal()
-      .string();
-}
-}  // namespace
-#define ZN_TEST_INSTALL_DIR navaid_install_dir()
 #include "../frame/program_install.h"
 
 namespace {
