@@ -6,7 +6,8 @@
 // runway's outline and the approach gates down to it; "KSBD" typed on the
 // computer's keys as entry 0 becomes the GPS destination and the page's
 // distance falls; banked by the keypad's roll keys the view's horizon leans
-// with the aircraft. The screenshots are kept as golden pictures.
+// with the aircraft. A variant carrying guided weapons shows the weapon TV's
+// picture once armed. The screenshots are kept as golden pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_ACF.h"
+#include "IO_WPN.h"
 #include "MENUS.h"
 #include "SCN_OBJ_hoops.h"
 #include "ol_fms.h"
@@ -42,7 +44,9 @@ constexpr float kSky[3] = {0.7f, 0.8f, 1.0f};
 // The legacy twin copied beside the default aircraft under its own folder
 // (its sheets keep their names, so it stays a legacy panel), the engine
 // gauges and the radio stack taken off its layout for the two instruments.
-bool make_test_aircraft(const FlightInstall& in)
+// The weapon-carrying variant also has the weapon TV (435) in the GPS's
+// place and a guided weapon of type 14 on stations 3 and 7.
+bool make_test_aircraft(const FlightInstall& in, bool weapons)
 {
   const fs::path root(in.folder());
   std::error_code ec;
@@ -63,6 +67,17 @@ bool make_test_aircraft(const FlightInstall& in)
     v.ins_type[s] = -1;
     if (engine && !hits) v.ins_type[s] = kHits, v.ins_x[s] = 470, v.ins_y[s] = 322, v.ins_size[s] = 0.7f, hits = true;
     if (radio && !fms) v.ins_type[s] = kFms, v.ins_x[s] = 924, v.ins_y[s] = 300, v.ins_size[s] = 0.8f, fms = true;
+  }
+  if (weapons) {
+    for (int s = 0; s < ACF_INS_SLOTS; ++s)
+      if (v.ins_type[s] == 232) v.ins_type[s] = 435, v.ins_x[s] = 600, v.ins_y[s] = 250, v.ins_size[s] = 0.8f;
+    wpn_struct& w = v.wpn[3];
+    w = wpn_struct{};
+    w.type = 14;
+    w.added_mass = w.total_weapon_mass_max = 150.0f;
+    w.y_wpn_att = -1.5f, w.x_wpn_att = 6.0f;
+    if (IO_wpn(1, 0, 3, "Test Guided.wpn", "", 0) != 1) return false;
+    for (int k : {3, 7}) std::snprintf(v.wpn_name[k], sizeof v.wpn_name[k], "%s", "Test Guided.wpn");
   }
   return hits && fms && IO_acf(1, 0, 1) == 1;
 }
@@ -214,11 +229,12 @@ int horizon_row(const shot_image& img, int x, int y1, int y2, const double sky[3
 class LegacyHitsDisplay : public PanelHere {
 protected:
   LegacyHitsDisplay() : PanelHere(kTestAircraft) {}
+  bool weapons_ = false;
   void SetUp() override
   {
     PanelHere::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(make_test_aircraft(in_));
+    ASSERT_TRUE(make_test_aircraft(in_, weapons_));
     RunwayPlace r;
     ASSERT_TRUE(FLIGHT_runway(in_, "KSBD", "06", 0.0f, 0.0f, &r));
     const int lcl = FLIGHT_local_airport(in_, "KSBD", "KSBD");
@@ -298,6 +314,72 @@ TEST_F(LegacyHitsDisplay, ApproachOnTheSyntheticViewWithATypedPlan)
   SHOT_expect_golden(golden + "legacy_hits_approach.png", level, 100);
   SHOT_expect_golden(golden + "legacy_hits_plan.png", later, 100);
   SHOT_expect_golden(golden + "legacy_hits_banked.png", banked, 100);
+}
+
+// The weapon TV of the variant: armed, it draws its own picture beside the
+// synthetic view's, with the sky along its top (the weapon on its station
+// looks along the aircraft's attitude, level here on the approach).
+void weapon_tv(std::ostringstream& o)
+{
+  HERE_put(o, "tv_slot", HERE_slot_of(435));
+  PLAT_post_message(PLAT_WM_COMMAND, static_cast<uintptr_t>(g_approach), 0);
+  SIM_frames(2);
+  power_on();
+  HERE_recorded_frame();
+  int views = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls) views += d.kind == PANEL_draw_kind::viewport && d.frame == 3;
+  HERE_put(o, "views_unarmed", views);
+  HERE_put(o, "guided_3", veh[0].wpn[3].type);
+  HERE_put(o, "guided_7", veh[0].wpn[7].type);
+  stg.bom_armed = 1;
+  SIM_frames(2);
+  HERE_recorded_frame();
+  views = 0;
+  int shot[4];
+  OGL_screenshot_box(shot);
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.kind != PANEL_draw_kind::viewport || d.frame != 3) continue;
+    ++views;
+    if (std::fabs(d.w / d.h - 124.0f / 94.0f) > 0.02f) continue;
+    const float s = mnw.xy_scale;
+    HERE_put(o, "tv_x1", (d.x + mnw.x_off) * s - static_cast<float>(shot[0]));
+    HERE_put(o, "tv_y1", d.y * s - static_cast<float>(shot[1]));
+    HERE_put(o, "tv_x2", (d.x + d.w + mnw.x_off) * s - static_cast<float>(shot[0]));
+    HERE_put(o, "tv_y2", (d.y + d.h) * s - static_cast<float>(shot[1]));
+  }
+  HERE_put(o, "views_armed", views);
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+class LegacyWeaponTvDisplay : public LegacyHitsDisplay {
+protected:
+  LegacyWeaponTvDisplay() { weapons_ = true; }
+};
+
+TEST_F(LegacyWeaponTvDisplay, ArmedTheTvShowsTheWeaponsPicture)
+{
+  const std::map<std::string, double> v = run(weapon_tv);
+  for (const auto& [name, value] : v) std::printf("%s %.3f\n", name.c_str(), value);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  ASSERT_GE(v.at("tv_slot"), 0.0);
+  EXPECT_EQ(v.at("guided_3"), 14.0);
+  EXPECT_EQ(v.at("guided_7"), 14.0);
+  EXPECT_EQ(v.at("views_unarmed"), 1.0) << "the TV drew with the arming switch off";
+  EXPECT_EQ(v.at("views_armed"), 2.0);
+  ASSERT_EQ(v.count("tv_x1"), 1u) << "no picture of the TV's size";
+  const shot_image img = shot(0);
+  ASSERT_GT(img.w, 0);
+  const int x1 = static_cast<int>(v.at("tv_x1")), x2 = static_cast<int>(v.at("tv_x2"));
+  const int y1 = static_cast<int>(v.at("tv_y1")), y2 = static_cast<int>(v.at("tv_y2"));
+  const uint8_t* top = img.px((x1 + x2) / 2, y2 - 2);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(top[k], kSky[k] * 255.0, 3.0) << "top row, channel " << k;
+  const double sky[3] = {kSky[0] * 255.0, kSky[1] * 255.0, kSky[2] * 255.0};
+  const int h = horizon_row(img, (x1 + x2) / 2, y1, y2, sky);
+  EXPECT_GT(h, y1 + 3) << "no terrain";
+  EXPECT_LT(h, y2 - 3) << "terrain reaches the top";
+  SHOT_write_png("legacy_weapon_tv.png", img);
+  SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/legacy_weapon_tv.png", img, 100);
 }
 
 }  // namespace
