@@ -46,7 +46,6 @@ struct placed {
   float x, y;
 };
 constexpr placed kLayout[] = {{188, 150, 370}, {189, 450, 370}, {190, 750, 370}, {477, 450, 130}};
-constexpr float kGlobeX = 450.0f, kGlobeY = 130.0f;
 
 // The aircraft file's body starts at byte 5; the layout's four arrays of 300
 // follow each other from the body's byte 2308 (types, sizes, x, y).
@@ -92,7 +91,8 @@ protected:
   }
 };
 
-// What the kit recorded within 150 pixels of slot i's centre.
+// What the kit recorded within 150 pixels of slot i's centre, in window
+// pixels as the panel places the slot.
 bool in_slot(const OLD_draw& d, int i)
 {
   const float cx = mnw.win_x + veh[0].ins_x[i], cy = mnw.win_y + veh[0].ins_y[i] - mnw.look_up;
@@ -189,8 +189,9 @@ void look_at_slots(std::ostringstream& o, const char* when)
   put("page_hi", OLD_nomin_dis[page]);
   put("page_labels", times(v, nm_label(OLD_nomin_dis[page + 1])) + times(v, nm_label(OLD_nomin_dis[page])));
   put("vert_lines", count_in(vert, OLD_draw_kind::line));
-  put("globe_x", mnw.win_x + kGlobeX);
-  put("globe_y", mnw.win_y + kGlobeY);
+  const int globe = HERE_slot_of(477);
+  put("globe_x", mnw.win_x + veh[0].ins_x[globe]);
+  put("globe_y", mnw.win_y + veh[0].ins_y[globe] - mnw.look_up);
   PANEL_rec_stop();
 }
 
