@@ -1,6 +1,7 @@
 #include "screen_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
@@ -9,6 +10,7 @@
 #include "Hl_MNW_init.h"
 #include "PLN_SCREEN.h"
 #include "plat_window.h"
+#include "screen_shots.h"
 #include "test_window.h"
 
 namespace fs = std::filesystem;
@@ -77,4 +79,33 @@ int EditorScreen::shown(const std::string& field, std::string* label) const
       return 1;
     }
   return 0;
+}
+
+const char* const SCREEN_languages[7] = {"english", "french", "german", "italian", "korean", "portugese", "spanish"};
+
+void SCREEN_read_texts(const std::string& lang, std::string* texts)
+{
+  std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
+  std::string line;
+  std::getline(in, line);  // the byte-order mark
+  std::getline(in, line);  // the version
+  while (std::getline(in, line)) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    const int n = std::stoi(line.substr(0, blank));
+    if (n >= 0 && n < TEXT_MAX) texts[n] = line.substr(blank + 1);
+  }
+}
+
+void ScreenPictures::SetUp()
+{
+  EditorScreen::SetUp();
+  SCREEN_read_texts("english", stl.text);
+}
+
+void ScreenPictures::expect_picture(const std::string& name)
+{
+  const shot_image got = SHOT_grab(1024, 768);
+  SHOT_write_png(dir.folder() + name + ".png", got);
+  SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 20000);
 }

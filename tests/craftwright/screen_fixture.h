@@ -21,3 +21,19 @@ protected:
   // 1 when the last frame drew field (e.g. "Croot[1]"); its label in *label.
   int shown(const std::string& field, std::string* label = nullptr) const;
 };
+
+// The seven language folders the editor's texts are installed in.
+extern const char* const SCREEN_languages[7];
+// The numbered texts of one language's installed editor file into
+// texts[0 .. TEXT_MAX).
+void SCREEN_read_texts(const std::string& lang, std::string* texts);
+
+// The screens drawn with the installed English texts and compared with
+// pictures looked at and kept in the golden folder.
+class ScreenPictures : public EditorScreen {
+protected:
+  void SetUp() override;
+  // The window's picture against golden/<name>.png; a copy is left in the
+  // test's folder.
+  void expect_picture(const std::string& name);
+};

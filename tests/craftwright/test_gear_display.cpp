@@ -18,28 +18,12 @@
 
 namespace {
 
-const char* const kLanguages[] = {"english", "french", "german", "italian", "korean", "portugese", "spanish"};
-
-void read_texts(const std::string& lang, std::string* texts)
-{
-  std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
-  std::string line;
-  std::getline(in, line);  // the byte-order mark
-  std::getline(in, line);  // the version
-  while (std::getline(in, line)) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    const int n = std::stoi(line.substr(0, blank));
-    if (n >= 0 && n < TEXT_MAX) texts[n] = line.substr(blank + 1);
-  }
-}
-
 TEST(GearTexts, EveryLanguageHoldsTheListsAndLabels)
 {
-  for (const char* lang : kLanguages) {
+  for (const char* lang : SCREEN_languages) {
     static std::string texts[TEXT_MAX];
     for (std::string& t : texts) t.clear();
-    read_texts(lang, texts);
+    SCREEN_read_texts(lang, texts);
     // Gear types 0 to 7 and door kinds 0 to 3.
     for (auto [n, items] : {std::pair{166, 8}, {188, 4}}) {
       EXPECT_EQ(texts[n].find('|'), std::string::npos) << lang << " " << n;
@@ -50,12 +34,11 @@ TEST(GearTexts, EveryLanguageHoldsTheListsAndLabels)
   }
 }
 
-class GearDisplay : public EditorScreen {
+class GearDisplay : public ScreenPictures {
 protected:
   void SetUp() override
   {
-    EditorScreen::SetUp();
-    read_texts("english", stl.text);
+    ScreenPictures::SetUp();
     veh_struct& v = veh[0];
     v.has_gear = 1;
     v.gear_retract = 1;
@@ -78,12 +61,6 @@ protected:
         v.gear_door_geo[b][c][1] = corners[c][1];
       }
     }
-  }
-  void expect_picture(const std::string& name)
-  {
-    const shot_image got = SHOT_grab(1024, 768);
-    SHOT_write_png(dir.folder() + name + ".png", got);
-    SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 20000);
   }
 };
 

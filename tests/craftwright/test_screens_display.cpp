@@ -14,32 +14,15 @@
 
 namespace {
 
-const char* const kLanguages[] = {"english", "french", "german", "italian", "korean", "portugese", "spanish"};
-
-// The numbered texts of one language's editor file.
-void read_texts(const std::string& lang, std::string* texts)
-{
-  std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
-  std::string line;
-  std::getline(in, line);  // the byte-order mark
-  std::getline(in, line);  // the version
-  while (std::getline(in, line)) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    const int n = std::stoi(line.substr(0, blank));
-    if (n >= 0 && n < TEXT_MAX) texts[n] = line.substr(blank + 1);
-  }
-}
-
 TEST(ScreenTexts, ChoiceListsHoldTheirItemsAndNoBar)
 {
   const struct {
     int text, items;
   } lists[] = {{24, 3}, {25, 3}, {26, 8}, {86, 9}, {87, 2}, {99, 2}, {294, 8}};
-  for (const char* lang : kLanguages) {
+  for (const char* lang : SCREEN_languages) {
     static std::string texts[TEXT_MAX];
     for (std::string& t : texts) t.clear();
-    read_texts(lang, texts);
+    SCREEN_read_texts(lang, texts);
     for (const auto& l : lists) {
       const std::string& t = texts[l.text];
       EXPECT_EQ(t.find('|'), std::string::npos) << lang << " " << l.text;
@@ -49,20 +32,7 @@ TEST(ScreenTexts, ChoiceListsHoldTheirItemsAndNoBar)
   }
 }
 
-class ScreensDisplay : public EditorScreen {
-protected:
-  void SetUp() override
-  {
-    EditorScreen::SetUp();
-    read_texts("english", stl.text);
-  }
-  void expect_picture(const std::string& name)
-  {
-    const shot_image got = SHOT_grab(1024, 768);
-    SHOT_write_png(dir.folder() + name + ".png", got);
-    SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 20000);
-  }
-};
+class ScreensDisplay : public ScreenPictures {};
 
 TEST_F(ScreensDisplay, GeneralWindow)
 {

@@ -17,28 +17,12 @@
 
 namespace {
 
-const char* const kLanguages[] = {"english", "french", "german", "italian", "korean", "portugese", "spanish"};
-
-void read_texts(const std::string& lang, std::string* texts)
-{
-  std::ifstream in(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/text/" + lang + "/Craftwright.txt");
-  std::string line;
-  std::getline(in, line);  // the byte-order mark
-  std::getline(in, line);  // the version
-  while (std::getline(in, line)) {
-    const size_t blank = line.find(' ');
-    if (blank == std::string::npos) continue;
-    const int n = std::stoi(line.substr(0, blank));
-    if (n >= 0 && n < TEXT_MAX) texts[n] = line.substr(blank + 1);
-  }
-}
-
 TEST(WeaponTexts, EveryLanguageHasTheWindowsTexts)
 {
-  for (const char* lang : kLanguages) {
+  for (const char* lang : SCREEN_languages) {
     static std::string texts[TEXT_MAX];
     for (std::string& t : texts) t.clear();
-    read_texts(lang, texts);
+    SCREEN_read_texts(lang, texts);
     const std::string& warheads = texts[638];
     EXPECT_EQ(warheads.find('|'), std::string::npos) << lang;
     EXPECT_EQ(std::count(warheads.begin(), warheads.end(), '-'), 4) << lang;
@@ -47,20 +31,7 @@ TEST(WeaponTexts, EveryLanguageHasTheWindowsTexts)
   }
 }
 
-class WeaponDisplay : public EditorScreen {
-protected:
-  void SetUp() override
-  {
-    EditorScreen::SetUp();
-    read_texts("english", stl.text);
-  }
-  void expect_picture(const std::string& name)
-  {
-    const shot_image got = SHOT_grab(1024, 768);
-    SHOT_write_png(dir.folder() + name + ".png", got);
-    SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 20000);
-  }
-};
+class WeaponDisplay : public ScreenPictures {};
 
 TEST_F(WeaponDisplay, AttachmentSecondTab)
 {
