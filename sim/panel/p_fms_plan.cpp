@@ -56,6 +56,7 @@ void look_up_entry(int t)
                          static_cast<float>(flt[0].dob_lon)))
     return;
   nav.fms_index[t] = found_index;
+  if (found_index < 0) return;
   const size_t i = static_cast<size_t>(found_index);
   if (kind == KIND_LL) return;  // found at index 0 with no place of its own
   if (kind == KIND_APT) {
@@ -128,13 +129,15 @@ leg measure(float lat1, float lon1, float lat2, float lon2)
 
 }  // namespace
 
-void FMS_resolve_entry(int t)
+void FMS_resolve_entry_editing(int t, int editing_alt)
 {
   if (t < 0 || t >= FMS_ENTRIES) return;
-  if (nav.fms_type[t] == KIND_LL && FMS_entry_alt == 0) read_position_text(t);
+  if (nav.fms_type[t] == KIND_LL && editing_alt == 0) read_position_text(t);
   else if (nav.fms_type[t] != 0) look_up_entry(t);
   if (t == 0) get_targ_for_index(0);
 }
+
+void FMS_resolve_entry(int t) { FMS_resolve_entry_editing(t, FMS_entry_alt); }
 
 void FMS_route_step()
 {

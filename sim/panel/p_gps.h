@@ -22,6 +22,9 @@ extern int FMS_ete_hrs, FMS_ete_min;
 // read from its text, any other kind looked up by identifier nearest the
 // aircraft; entry 0 then becomes the GPS destination.
 void FMS_resolve_entry(int t);
+// The same for a computer whose own edit is in its altitude field when
+// editing_alt is not 0 (a typed position is then left as it stands).
+void FMS_resolve_entry_editing(int t, int editing_alt);
 // The once-a-second step: measures the plan, estimates the time en route and
 // passes the active entry once the aircraft is by it, handing the next one to
 // the GPS and, under lateral navigation, its altitude to the altitude hold.

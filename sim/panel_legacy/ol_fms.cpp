@@ -19,6 +19,7 @@
 #include "ol_handlers.h"
 #include "ol_kit.h"
 #include "p_hotspots.h"
+#include "p_gps.h"
 #include "p_levers.h"
 #include "p_utils_power.h"
 
@@ -349,48 +350,11 @@ int key_pass(const fms_layout& L)
 }
 
 // ---------------------------------------------------------- edit resolution
-void read_position_text(int t)
-{
-  char* s = nav.fms_idstr[t];
-  for (int k : {0, 7})
-    if (s[k] != '-') s[k] = '+';
-  s[3] = '.', s[6] = ' ', s[11] = '.', s[14] = 0;
-  for (int k : {1, 2, 4, 5, 8, 9, 10, 12, 13})
-    if (!is_digit(s[k])) s[k] = '0';
-  auto d = [s](int k) { return static_cast<float>(chr_to_int(s[k])); };
-  const float lat = 10.0f * d(1) + d(2) + 0.1f * d(4) + 0.01f * d(5);
-  const float lon = 100.0f * d(8) + 10.0f * d(9) + d(10) + 0.1f * d(12) + 0.01f * d(13);
-  nav.fms_lat[t] = s[0] == '-' ? -lat : lat;
-  nav.fms_lon[t] = s[7] == '-' ? -lon : lon;
-}
-
-void look_up(int t)
-{
-  const int kind = nav.fms_type[t];
-  int found = nav.fms_index[t];
-  if (!get_index_from_id(field(nav.fms_idstr[t]), kind, &found, static_cast<float>(flt[0].dob_lat),
-                         static_cast<float>(flt[0].dob_lon)))
-    return;
-  nav.fms_index[t] = found;
-  if (found < 0) return;
-  const size_t i = static_cast<size_t>(found);
-  if (kind == KIND_APT) {
-    // An airport without runways has no position; the entry keeps its own.
-    if (i < vec_apt.size() && !vec_apt[i].rwy.empty())
-      nav.fms_lat[t] = vec_apt[i].rwy[0].lat, nav.fms_lon[t] = vec_apt[i].rwy[0].lon;
-  } else if (kind == KIND_FIX) {
-    if (i < vec_fix.size()) nav.fms_lat[t] = vec_fix[i].lat, nav.fms_lon[t] = vec_fix[i].lon;
-  } else if (kind == KIND_NDB || kind == KIND_VOR) {
-    if (i < vec_nav.size()) nav.fms_lat[t] = vec_nav[i].lat, nav.fms_lon[t] = vec_nav[i].lon;
-  }
-}
-
+// The newer computer's resolution, with this computer's own altitude flag.
 void resolve(int t)
 {
   if (t < 0 || t > LAST) return;
-  if (nav.fms_type[t] == KIND_LL && OLD_fms_entry_alt == 0) read_position_text(t);
-  else if (nav.fms_type[t] != KIND_EMPTY) look_up(t);
-  if (t == 0) get_targ_for_index(0);
+  FMS_resolve_entry_editing(t, OLD_fms_entry_alt);
 }
 
 }  // namespace
