@@ -40,6 +40,7 @@ TempDir* database()
   const fs::path from = fs::path(ZN_BENCH_INSTALL_DIR) / "Resources";
   if (!fs::exists(from / "Earth nav data" / "apt.dat")) return nullptr;
   dir = new TempDir;
+  fs::create_directories(dir->path() / "Resources");
   for (const char* sub : {"Earth nav data", "Preferences", "bitmaps", "text", "menus"})
     if (fs::exists(from / sub))
       fs::copy(from / sub, dir->path() / "Resources" / sub, fs::copy_options::recursive);
