@@ -169,7 +169,8 @@ TEST(SceneryEditFlown, ARunwayAndABlockAddedInTheEditorAreFoundInTheSimulator)
   std::string log;
   ASSERT_EQ(run_editor(in, b.s, &log), 0) << log;
 
-  // The saved airport file as the simulator reads it.
+  // The saved airport file as the simulator reads it: the new runway is
+  // "07x", its third character left as the lower-case x of no side letter.
   RunwayPlace rwy;
   ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "07x", 34.0f, -118.0f, &rwy)) << log;
   const vec_apt_struct& saved = vec_apt[static_cast<size_t>(ksbd)];
