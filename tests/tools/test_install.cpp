@@ -247,8 +247,8 @@ TEST_F(Install, KoreanMenusSpellTheEnglishInGlyphsOfTheSheet)
   const auto korean = read_menus(file_bytes(native_path(men_path + "korean:Zephon.txt")), &problem);
   ASSERT_EQ(english.size(), korean.size());
   // Printable ASCII lies in the sheet from glyph 0 (the blank) on, column 39
-  // skipped: F is glyph 38, and i, l, e come one later than their order.
-  EXPECT_EQ(korean[0].title, "38 74 77 70");
+  // and the cells 31 and 36 (second bytes ' ' and '%') skipped: F is glyph 41.
+  EXPECT_EQ(korean[0].title, "41 76 80 72");
   EXPECT_EQ(english[0].title, "File");
 }
 
