@@ -214,7 +214,8 @@ TEST_F(LanguageData, KoreanMenusAreGlyphNumbersAndItsTextsTheEnglish)
   ASSERT_EQ(m.size(), 2u);
   auto glyphs = [&](const std::string& s) {
     std::string out;
-    for (const std::string& ch : ART_utf8_chars(s)) out += (out.empty() ? "" : " ") + std::to_string(ART_korean_code(cells, ch));
+    for (const std::string& ch : ART_utf8_chars(s))
+      out += (out.empty() ? "" : " ") + std::to_string(ART_korean_code(cells, ch));
     return out;
   };
   EXPECT_EQ(m[0][0].second, glyphs("파일"));
@@ -237,7 +238,8 @@ TEST_F(LanguageData, KoreanMenusAreGlyphNumbersAndItsTextsTheEnglish)
   // A Korean menu item longer than the reader takes: 20 syllables are 40 bytes.
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += "파";
-  data_.write("korean/menus/Zephon.txt", "I\n1 version\nZephon menus, korean: code, then the text\n0 " + twenty + "\n\n\n");
+  data_.write("korean/menus/Zephon.txt",
+              "I\n1 version\nZephon menus, korean: code, then the text\n0 " + twenty + "\n\n\n");
   EXPECT_FALSE(ART_menu_file(lang(), "Zephon", "korean", cells, &menu, &err));
   EXPECT_NE(err.find("too long"), std::string::npos) << err;
   // Anything but Hangul syllables and ASCII has no place on the sheet.
