@@ -3,7 +3,14 @@
 // submenu arrows. Each picture is saved as a PNG in the test's folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "HL_GRAPH_text.h"
 
 #include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
@@ -12,6 +19,7 @@
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
+#include "atlas_cells.h"
 #include "frame_fixture.h"
 #include "hl_gl.h"
 #include "screen_shots.h"
@@ -131,6 +139,107 @@ TEST_F(MenusDisplay, KoreanMenusDrawFromTheGlyphSheet)
   MACIBM_menu_bounds(0, &x1, &y1, &x2, &y2);
   EXPECT_GT(SHOT_mean(img, static_cast<int>(x1) + 18, static_cast<int>(y2) - 14, 60, 14),
             SHOT_mean(img, static_cast<int>(x2) - 30, static_cast<int>(y2) - 14, 20, 14));
+}
+
+
+// The quads a draw sends to OpenGL, recorded in feedback mode: each quad's
+// corners in window units and its lowest texture coordinates.
+struct fed_quad {
+  float x, y, x2, y2, s, t;
+};
+template <class Draw>
+std::vector<fed_quad> record_quads(Draw draw)
+{
+  std::vector<GLfloat> buf(1 << 18);
+  glFeedbackBuffer(static_cast<GLsizei>(buf.size()), GL_3D_COLOR_TEXTURE, buf.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const int n = glRenderMode(GL_RENDER);
+  std::vector<fed_quad> quads;
+  constexpr int kVertex = 3 + 4 + 4;  // window x y z, colour, texture s t r q
+  for (int k = 0; k < n;) {
+    const int token = static_cast<int>(buf[k++]);
+    if (token == GL_POLYGON_TOKEN) {
+      const int count = static_cast<int>(buf[k++]);
+      fed_quad q{1e9f, 1e9f, -1e9f, -1e9f, 1e9f, 1e9f};
+      for (int v = 0; v < count; ++v, k += kVertex) {
+        q.x = std::min(q.x, buf[k]);
+        q.y = std::min(q.y, buf[k + 1]);
+        q.x2 = std::max(q.x2, buf[k]);
+        q.y2 = std::max(q.y2, buf[k + 1]);
+        q.s = std::min(q.s, buf[k + 7]);
+        q.t = std::min(q.t, buf[k + 8]);
+      }
+      quads.push_back(q);
+    } else if (token == GL_PASS_THROUGH_TOKEN) {
+      ++k;
+    } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
+               token == GL_COPY_PIXEL_TOKEN) {
+      k += kVertex;
+    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      k += 2 * kVertex;
+    } else {
+      break;
+    }
+  }
+  return quads;
+}
+
+// An item built from glyph numbers of Hangul syllables on the generated sheet
+// draws those syllables' cells of the sheet in slot 469, 15 units apart.
+TEST_F(MenusDisplay, KoreanItemDrawsItsSyllablesFromTheSheetCells)
+{
+  std::ifstream list(std::string(ZN_TEST_INSTALL_DIR) + "/Resources/menus/Korean/menu_text_glyphs.txt");
+  ASSERT_TRUE(list);
+  std::vector<int> glyphs;
+  std::string line;
+  while (std::getline(list, line) && glyphs.size() < 3) {
+    const size_t sp = line.find(' ');
+    if (sp != std::string::npos && line.size() - sp - 1 == 3 && std::isdigit(static_cast<unsigned char>(line[0])))
+      glyphs.push_back(std::stoi(line.substr(0, sp)));  // a three-byte character: a syllable
+  }
+  ASSERT_EQ(glyphs.size(), 3u) << "the sheet holds no Hangul";
+  charset_geom_struct geom;
+  ASSERT_EQ(OGL_charset_geom(CHARSET_KOREAN, &geom), 1);
+  EXPECT_EQ(geom.slot, TEX_KOREAN);
+  EXPECT_EQ(TEX_KOREAN, 469);
+
+  mnw.lang = LANG_KOREAN;
+  app_path = std::string(ZN_TEST_INSTALL_DIR) + "/";
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_KOREAN, BMP_FILTER_MAGENTA, men_path + "Korean:menu_text.bmp"), 1);
+  MACIBM_read_menus("Zephon.txt");
+  std::ostringstream numbers;
+  for (int g : glyphs) numbers << g << ' ';
+  MACIBM_append_menu(0, 0, 1, MACIBM_korean_text(numbers.str()), 0);
+  mnw.mx = (mnw.menux1[0] + mnw.menux2[0]) / 2;
+  mnw.my = 759;
+  MACIBM_handleclick(0);
+  ASSERT_EQ(mnw.menu_up, 0);
+  const std::vector<fed_quad> quads = record_quads([] { MACIBM_draw_open_menu(); });
+  // The item's glyphs: quads of a sheet cell's size on its row, left to right.
+  auto on_grid = [](float v) {
+    return std::abs(v * ATLAS_DIM - std::round(v * ATLAS_DIM / KOREAN_CELL) * KOREAN_CELL) < 0.01f;
+  };
+  std::vector<fed_quad> row;
+  for (const fed_quad& q : quads)
+    if (q.y >= mnw.itemy1[0][0] - 1 && q.y < mnw.itemy2[0][0] && std::abs(q.x2 - q.x - KOREAN_CELL) < 0.01f &&
+        std::abs(q.y2 - q.y - KOREAN_CELL) < 0.01f && on_grid(q.s) && on_grid(q.t))
+      row.push_back(q);
+  // A quad may come back as two triangles with the same corners.
+  std::sort(row.begin(), row.end(), [](const fed_quad& a, const fed_quad& b) { return a.x < b.x; });
+  row.erase(std::unique(row.begin(), row.end(), [](const fed_quad& a, const fed_quad& b) { return a.x == b.x; }),
+            row.end());
+  ASSERT_GE(row.size(), glyphs.size());
+  row.resize(glyphs.size());
+  for (size_t k = 0; k < glyphs.size(); ++k) {
+    SCOPED_TRACE(glyphs[k]);
+    const atlas_rect cell = korean_cell_rect(glyphs[k]);
+    EXPECT_NEAR(row[k].s * ATLAS_DIM, cell.s0, 0.01f);
+    EXPECT_NEAR(row[k].t * ATLAS_DIM, std::min(cell.t0, cell.t1), 0.01f);
+    if (k > 0) {
+      EXPECT_FLOAT_EQ(row[k].x - row[k - 1].x, KOREAN_PITCH);
+    }
+  }
 }
 
 }  // namespace

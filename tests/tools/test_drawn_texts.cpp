@@ -250,10 +250,11 @@ class DrawnTexts : public ::testing::Test {
     start_records_in(dir.folder());
     xer.clear();
     xer.open(dir.folder() + "Error.out", false);
-    std::string menus, err;
-    ASSERT_TRUE(ART_menu_file("Zephon", "english", {}, &menus, &err)) << err;
+    std::string menus, texts, err;
+    ASSERT_TRUE(ART_menu_file(ART_default_lang_dir(), "Zephon", "english", {}, &menus, &err)) << err;
+    ASSERT_TRUE(ART_text_file(ART_default_lang_dir(), "Zephon", "english", &texts, &err)) << err;
     dir.write("Resources/menus/english/Zephon.txt", menus);
-    dir.write("Resources/text/english/Zephon.txt", ART_text_file("Zephon"));
+    dir.write("Resources/text/english/Zephon.txt", texts);
     // The program's own language set-up reads the generated files.
     mnw.lang = LANG_ENGLISH;
     MACIBM_setupforlang(0);

@@ -240,18 +240,6 @@ TEST_F(Install, MenuFilesFollowTheReadersGrammar)
     }
 }
 
-TEST_F(Install, KoreanMenusSpellTheEnglishInGlyphsOfTheSheet)
-{
-  std::string problem;
-  const auto english = read_menus(file_bytes(native_path(men_path + "english:Zephon.txt")), &problem);
-  const auto korean = read_menus(file_bytes(native_path(men_path + "korean:Zephon.txt")), &problem);
-  ASSERT_EQ(english.size(), korean.size());
-  // Printable ASCII lies in the sheet from glyph 0 (the blank) on, column 39
-  // skipped: F is glyph 38, and i, l, e come one later than their order.
-  EXPECT_EQ(korean[0].title, "38 74 77 70");
-  EXPECT_EQ(english[0].title, "File");
-}
-
 }  // namespace
 
 // The simulator finds its key assignments in the keys folder; the file opens

@@ -155,36 +155,6 @@ int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std:
 
 namespace {
 
-// Hangul syllables of the sheet, after the printable ASCII characters: the
-// syllables of everyday interface words first, then other frequent ones.
-// Repeats are dropped when the sheet is laid out.
-const char kHangul[] =
-    "파일편집보기설정도움말창열기닫기저장다른이름으로종료끝내기새로만들기취소확인예아니오적용"
-    "항공기비행위치공항활주로접근출발도착경로계획지도세계지역날씨시간날짜하늘구름바람비눈안개"
-    "무게연료균형고장기록장치소리음향조이스틱장비경고시작옵션렌더링영상녹화재생상황화면캡처"
-    "특수환경행성지구화성정보자동조종사관제탑항법무선주파수고도속도방향기수거리엔진프로펠러"
-    "날개동체착륙장치꼬리조종면플랩스포일러트림중심선택이동회전확대축소위아래왼쪽오른쪽앞뒤"
-    "내부외부카메라추적자유궤도고정패널계기판헤드업디스플레이투명연기선글라스야간투시모드"
-    "텍스트체크리스트표시숨기기다음단계수준데이터입력출력네트워크사운드소리크기볼륨언어한국어"
-    "영어프랑스독일이탈리아스페인포르투갈변환일괄처리무기부착제작형상매끄럽게다듬기바디편집기"
-    "지형토지사용물체선로공항편집항법보조장비저장하기불러오기브리핑작성순항요청보고서기상"
-    "의가에는을를이고하다있는것들그수한나지않도로서게어대해것만같은더또때문에와과까지부터"
-    "우리사람년말중생각뒤문제집경우가장개월두번안성학교여자남자일본미국정부시장사회국가"
-    "전체주요물론결과이후이전현재오늘내일어제처음마지막모든각종여러몇개정도약간매우아주";
-
-// Splits UTF-8 text into its characters.
-std::vector<std::string> utf8_chars(const std::string& s)
-{
-  std::vector<std::string> out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    out.push_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 uint32_t utf8_code(const std::string& ch)
 {
   const auto* b = reinterpret_cast<const unsigned char*>(ch.data());
@@ -196,35 +166,33 @@ uint32_t utf8_code(const std::string& ch)
   }
 }
 
-// The sheet's cells in glyph-number order, column 39 left empty.
-std::vector<std::string> korean_layout()
+// The sheet's cells in glyph-number order: printable ASCII, then the
+// syllables, skipping column 39 and the cells the menu reader would split.
+int korean_layout(const std::vector<std::string>& syllables, std::vector<std::string>* cells, std::string* err)
 {
   std::vector<std::string> wanted;
   for (int c = 32; c < 127; ++c) wanted.push_back(std::string(1, static_cast<char>(c)));
-  for (const std::string& ch : utf8_chars(kHangul))
-    if (std::find(wanted.begin(), wanted.end(), ch) == wanted.end()) wanted.push_back(ch);
-  std::vector<std::string> cells;
+  wanted.insert(wanted.end(), syllables.begin(), syllables.end());
+  cells->clear();
   size_t next = 0;
-  for (int code = 0; code < KOREAN_CODES && next < wanted.size(); ++code) {
-    if (code % KOREAN_COLS == KOREAN_DEAD_COLUMN) {
-      cells.emplace_back();
-      continue;
-    }
-    cells.push_back(wanted[next++]);
-  }
-  return cells;
+  for (int code = 0; code < KOREAN_CODES && next < wanted.size(); ++code)
+    cells->push_back(korean_cell_reserved(code) ? std::string() : wanted[next++]);
+  if (next == wanted.size()) return 1;
+  *err = "the Korean glyph sheet has no place for these syllables:";
+  for (; next < wanted.size(); ++next) *err += " " + wanted[next];
+  return 0;
 }
 
 }  // namespace
 
-int ART_make_korean_sheet(const art_fonts_struct& fonts, art_image_struct* sheet,
-                          std::vector<std::string>* cell_chars, std::string* err)
+int ART_make_korean_sheet(const art_fonts_struct& fonts, const std::vector<std::string>& syllables,
+                          art_image_struct* sheet, std::vector<std::string>* cell_chars, std::string* err)
 {
+  if (!korean_layout(syllables, cell_chars, err)) return 0;
   FtLibrary ft;
   FtFace sans, hangul;
   if (!open_face(ft, sans, fonts.sans, err) || !open_face(ft, hangul, fonts.hangul, err)) return 0;
   *sheet = ART_image(ATLAS_DIM, ATLAS_DIM, 4);
-  *cell_chars = korean_layout();
   for (int code = 0; code < static_cast<int>(cell_chars->size()); ++code) {
     const std::string& ch = (*cell_chars)[code];
     if (ch.empty() || ch == " ") continue;

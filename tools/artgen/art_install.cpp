@@ -37,30 +37,34 @@ const char* const kEmptyFolders[] = {
     "Resources/Mars nav data",
 };
 
-int write_language_files(const fs::path& root, const std::vector<std::string>& korean_cells, std::string* err)
+int write_language_files(const fs::path& root, const std::string& lang_dir,
+                         const std::vector<std::string>& korean_cells, std::string* err)
 {
   for (const char* lang : art_languages) {
     const fs::path menus = root / "Resources/menus" / lang;
     const fs::path texts = root / "Resources/text" / lang;
     if (!make_dir(menus, err) || !make_dir(texts, err)) return 0;
     for (const char* prog : art_programs) {
-      std::string menu;
-      if (!ART_menu_file(prog, lang, korean_cells, &menu, err)) return 0;
+      std::string menu, text;
+      if (!ART_menu_file(lang_dir, prog, lang, korean_cells, &menu, err)) return 0;
+      if (!ART_text_file(lang_dir, prog, lang, &text, err)) return 0;
       const std::string file = std::string(prog) + ".txt";
       if (!ART_write_file((menus / file).string(), menu, err)) return 0;
-      if (!ART_write_file((texts / file).string(), ART_text_file(prog), err)) return 0;
+      if (!ART_write_file((texts / file).string(), text, err)) return 0;
     }
   }
   return 1;
 }
 
-int write_korean_sheet(const fs::path& root, const art_fonts_struct& fonts, std::vector<std::string>* cells,
-                       std::string* err)
+int write_korean_sheet(const fs::path& root, const art_fonts_struct& fonts, const std::string& lang_dir,
+                       std::vector<std::string>* cells, std::string* err)
 {
+  std::vector<std::string> syllables;
+  if (!ART_korean_syllables(lang_dir, &syllables, err)) return 0;
   // The loader asks for "Korean:menu_text.bmp" and takes the PNG of that name first.
   const fs::path dir = root / "Resources/menus/Korean";
   art_image_struct sheet;
-  if (!make_dir(dir, err) || !ART_make_korean_sheet(fonts, &sheet, cells, err)) return 0;
+  if (!make_dir(dir, err) || !ART_make_korean_sheet(fonts, syllables, &sheet, cells, err)) return 0;
   if (!ART_write_png((dir / "menu_text.png").string(), sheet, err)) return 0;
   // For translators: which glyph number draws which character.
   std::string list = "Korean glyph sheet: glyph number, then the character it draws.\n";
@@ -100,6 +104,12 @@ int write_terrain(const fs::path& bitmaps, std::string* err)
 
 int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, std::string* err)
 {
+  return ART_write_install(folder, fonts, ART_default_lang_dir(), err);
+}
+
+int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, const std::string& lang_dir,
+                      std::string* err)
+{
   const fs::path root(folder);
   const fs::path bitmaps = root / "Resources/bitmaps";
   if (!make_dir(bitmaps, err)) return 0;
@@ -126,6 +136,6 @@ int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, 
 
   if (!write_terrain(bitmaps, err)) return 0;
   std::vector<std::string> korean_cells;
-  if (!write_korean_sheet(root, fonts, &korean_cells, err)) return 0;
-  return write_language_files(root, korean_cells, err);
+  if (!write_korean_sheet(root, fonts, lang_dir, &korean_cells, err)) return 0;
+  return write_language_files(root, lang_dir, korean_cells, err);
 }

@@ -20,9 +20,16 @@ struct art_fonts_struct {
 // environment variable ZN_FONT_DIR when it is set.
 art_fonts_struct ART_default_fonts();
 
+// The folder of the language data (a folder per language, each with text/
+// and menus/ holding a file per program): the environment variable
+// ZN_LANG_DIR when it is set, else the source tree's.
+std::string ART_default_lang_dir();
+
 // Writes the whole install folder's generated content under `folder` (a native
-// folder, created as needed).
+// folder, created as needed), the language files from `lang_dir`.
 int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, std::string* err);
+int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, const std::string& lang_dir,
+                      std::string* err);
 
 // The interface atlas, 512 by 512 RGBA, drawn from the cell table.
 int ART_make_atlas(const art_fonts_struct& fonts, art_image_struct* atlas, std::string* err);
@@ -39,8 +46,10 @@ void ART_draw_map_symbols(art_image_struct& atlas);
 
 // The Korean glyph sheet and the characters of its cells (UTF-8, "" where a
 // cell is empty), so menu files can be written in glyph numbers.
-int ART_make_korean_sheet(const art_fonts_struct& fonts, art_image_struct* sheet,
-                          std::vector<std::string>* cell_chars, std::string* err);
+// The sheet holds printable ASCII, then `syllables` (UTF-8, one each), never
+// in a reserved cell; it fails, naming them, when they do not all fit.
+int ART_make_korean_sheet(const art_fonts_struct& fonts, const std::vector<std::string>& syllables,
+                          art_image_struct* sheet, std::vector<std::string>* cell_chars, std::string* err);
 // Glyph number of a character of the sheet, -1 when the sheet lacks it.
 int ART_korean_code(const std::vector<std::string>& cell_chars, const std::string& utf8_char);
 
@@ -62,37 +71,22 @@ art_image_struct ART_border_mask(int k, int texture_index);
 // follows the texture's name.
 art_image_struct ART_terrain_texture(const std::string& texture);
 
-// Language files: the menu file and the numbered-text file of one program in
-// one language folder, as text. Korean menus are written in glyph numbers.
-int ART_menu_file(const std::string& program, const std::string& language,
+// Language files, from the data in `lang_dir`: the menu file and the
+// numbered-text file of one program in one language folder. Latin languages
+// are folded into the atlas's characters; Korean menus are written in glyph
+// numbers of the sheet and its texts are the English ones. A language whose
+// data file is missing gets the English.
+int ART_menu_file(const std::string& lang_dir, const std::string& program, const std::string& language,
                   const std::vector<std::string>& korean_cells, std::string* out, std::string* err);
-std::string ART_text_file(const std::string& program);
-// The simulator's data-set names and column labels, by text number.
-void ART_data_set_texts(std::map<int, std::string>* texts);
-// The failures, warnings and special-aircraft windows' texts, by text number.
-void ART_failure_window_texts(std::map<int, std::string>* texts);
-void ART_map_window_texts(std::map<int, std::string>* texts);  // the simulator's map window
-// The airport, weather and time panes and the windows built of them.
-void ART_pane_texts(std::map<int, std::string>* texts);
-// The scenery editor's terrain, objects and line-feature modes.
-void ART_terrawright_edit_texts(std::map<int, std::string>* texts);
-void ART_terrawright_airport_texts(std::map<int, std::string>* texts);
-void ART_terrawright_navaid_texts(std::map<int, std::string>* texts);
-// The aircraft editor's save question.
-void ART_craftwright_file_texts(std::map<int, std::string>* texts);
-// The aircraft editor's body windows.
-void ART_craftwright_body_texts(std::map<int, std::string>* texts);
-void ART_craftwright_screen_texts(std::map<int, std::string>* texts);
-void ART_craftwright_gear_texts(std::map<int, std::string>* texts);
-void ART_craftwright_panel_texts(std::map<int, std::string>* texts);
-void ART_craftwright_systems_texts(std::map<int, std::string>* texts);
-void ART_craftwright_weapon_texts(std::map<int, std::string>* texts);  // the two weapon windows
-// The weather window's texts and the flight-path and world map captions.
-void ART_weather_window_texts(std::map<int, std::string>* texts);
-// The data input and output window and the settings windows, by text number.
-void ART_data_window_texts(std::map<int, std::string>* texts);
-void ART_joy_window_texts(std::map<int, std::string>* texts);  // the joystick and equipment window
-void ART_instructions_texts(std::map<int, std::string>* texts);  // flight-plan, logbook and instructions windows
+int ART_text_file(const std::string& lang_dir, const std::string& program, const std::string& language,
+                  std::string* out, std::string* err);
+// The Hangul syllables the Korean data use, each once, by code point.
+int ART_korean_syllables(const std::string& lang_dir, std::vector<std::string>* syllables, std::string* err);
+// UTF-8 text with the Latin languages' accents folded into plain ASCII
+// ("Straße" -> "Strasse"); 0 with the character in *err for one it cannot fold.
+int ART_fold_latin(const std::string& utf8, std::string* out, std::string* err);
+// Splits UTF-8 text into its characters.
+std::vector<std::string> ART_utf8_chars(const std::string& s);
 
 // The four programs and the seven language folders, spelled as the programs
 // look them up.

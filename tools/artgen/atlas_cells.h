@@ -92,6 +92,16 @@ constexpr atlas_rect korean_cell_rect(int code)
   return {s, t, s + KOREAN_CELL, t + KOREAN_CELL};
 }
 
+// The menu reader turns glyph number g into the bytes g / 127 + 1 and
+// g % 127 + 1; cells whose second byte is one the reader splits text at (a
+// blank, '%', '[', '{' or '|') stay empty, as does column 39.
+constexpr bool korean_cell_reserved(int code)
+{
+  const int second = code % 127 + 1;
+  return code % KOREAN_COLS == KOREAN_DEAD_COLUMN || second == ' ' || second == '%' || second == '[' ||
+         second == '{' || second == '|';
+}
+
 // ---------------------------------------------------------------- other cells
 enum atlas_kind {
   ATLAS_BAR,     // one-row three-slice bar: frame types of BTN_frame1
