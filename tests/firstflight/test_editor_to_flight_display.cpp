@@ -5,7 +5,7 @@
 // simulator is then started with that file, loads it without an alert,
 // stands on runway 06 at KSBD and, with the throttle opened by the key table
 // and the brakes released, rolls faster and faster and leaves the ground
-// within the runway's length.
+// within the runway's length, as the generator's own file of it does.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,6 +29,7 @@ const char* const kEditorPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf
 const char* const kSingle = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf";
 const char* const kSaved = "Aircraft/Cessna 172SP2.acf";
 const char* const kSavedProgramPath = "Aircraft:Cessna 172SP2.acf";
+const char* const kSingleProgramPath = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
 
 // The editor's windows a new aircraft is built through, in the order a user
 // fills them: engines, wings, controls, gear, weight, speeds, panel.
@@ -80,12 +81,72 @@ std::string quit_at(int frame)
          std::to_string(frame + 2) + " keyup 0x51\n" + std::to_string(frame + 3) + " keyup 0x11\n";
 }
 
-void fly_the_saved_aircraft()
+const char* g_aircraft = nullptr;
+
+void choose_aircraft()
 {
   FLIGHT_log_sets();
-  const std::string path = app_path + kSavedProgramPath;
+  const std::string path = app_path + g_aircraft;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
+}
+
+struct takeoff {
+  double seconds = 0.0, roll_m = 0.0;  // from the first row of the log to the wheels leaving
+};
+
+// The take-off of the light single's test: full throttle, the brakes let go,
+// right rudder against the propeller, the yoke pulled at 55 KIAS; the
+// aircraft at program_path loads without an alert, stands on runway 06 at
+// KSBD, gathers speed all the way and is off within the runway's length.
+void fly(FlightInstall& in, const char* program_path, takeoff* out)
+{
+  g_aircraft = program_path;
+  in.edit_preferences(choose_aircraft);
+  std::string f = "0 clock 20\n0 seed 1\n";
+  for (int k = 0; k < 20; ++k) f += SCRIPT_key(30 + 2 * k, kThrottleUp);
+  f += SCRIPT_key(90, kBrakes);
+  for (int k = 0; k < 6; ++k) f += SCRIPT_key(100 + 2 * k, kRudderRight);
+  for (int k = 0; k < 10; ++k) f += SCRIPT_key(760 + 2 * k, kPull);
+  f += "1100 menu 308\n";
+  const FlightRun r = in.run(f, 300);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_EQ(r.std_err.find("answered unattended"), std::string::npos) << r.std_err;
+  // The aircraft flown is the one asked for, not the default.
+  const std::string report = in.read("Zephon.out");
+  const size_t sim = report.find("Simulating ");
+  ASSERT_NE(sim, std::string::npos);
+  EXPECT_NE(report.substr(sim, report.find('\n', sim) - sim).find(program_path), std::string::npos)
+      << report.substr(sim, 200);
+
+  const DataTable table = DATA_parse(r.data_out);
+  FlightTrack tr;
+  ASSERT_TRUE(FLIGHT_track(table, &tr)) << r.data_out.substr(0, 600);
+  ASSERT_GT(tr.size(), 20u);
+  EXPECT_NEAR(tr.lat[0], kKsbdLat, 0.03);
+  EXPECT_NEAR(tr.lon[0], kKsbdLon, 0.03);
+  EXPECT_LT(tr.gs[0], 2.0) << "standing at the start";
+  RunwayPlace rwy;
+  ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "06", 0.0f, 0.0f, &rwy));
+
+  size_t off = 0;
+  for (size_t i = 0; i < tr.size() && off == 0; ++i)
+    if (tr.agl[i] > 2.0 && tr.gs[i] > 20.0) off = i;
+  ASSERT_GT(off, 0u) << "no lift-off; last ground speed " << tr.gs.back() << " kt";
+  // On the ground the speed rises: every two seconds faster once rolling.
+  for (size_t i = 0, j = 0; i < off; i = j) {
+    for (j = i; j < off && tr.t[j] < tr.t[i] + 2.0; ++j) {}
+    if (j < off && tr.gs[i] > 5.0) {
+      EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - tr.t[0] << " s";
+    }
+  }
+  // The roll's length from its ground speeds (the log's positions are too
+  // coarse for a few hundred metres).
+  double roll = 0.0;
+  for (size_t i = 1; i <= off; ++i) roll += 0.5 * (tr.gs[i] + tr.gs[i - 1]) * 0.514444 * (tr.t[i] - tr.t[i - 1]);
+  EXPECT_LT(roll, rwy.len);
+  out->seconds = tr.t[off] - tr.t[0];
+  out->roll_m = roll;
 }
 
 }  // namespace
@@ -132,52 +193,19 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   ASSERT_TRUE(in.has(kSaved)) << e.std_err;
   EXPECT_EQ(in.read(kSaved).size(), static_cast<size_t>(ACF_FILE_BYTES));
 
-  // The simulator with that aircraft.
+  // The simulator with that aircraft, then with the light single as the
+  // generator made it, flown by the same keys in the same weather.
   const FlightRun first = in.first_start(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
-  in.edit_preferences(fly_the_saved_aircraft);
-  std::string f = "0 clock 20\n0 seed 1\n";
-  for (int k = 0; k < 20; ++k) f += SCRIPT_key(30 + 2 * k, kThrottleUp);
-  f += SCRIPT_key(90, kBrakes);
-  for (int k = 0; k < 6; ++k) f += SCRIPT_key(100 + 2 * k, kRudderRight);
-  for (int k = 0; k < 10; ++k) f += SCRIPT_key(760 + 2 * k, kPull);
-  f += "1100 menu 308\n";
-  const FlightRun r = in.run(f, 300);
-  ASSERT_EQ(r.exit_status, 0) << r.std_err;
-  EXPECT_EQ(r.std_err.find("answered unattended"), std::string::npos) << r.std_err;
-  // The aircraft flown is the file the editor saved, not the default.
-  const std::string report = in.read("Zephon.out");
-  const size_t sim = report.find("Simulating ");
-  ASSERT_NE(sim, std::string::npos);
-  EXPECT_NE(report.substr(sim, report.find('\n', sim) - sim).find(kSavedProgramPath), std::string::npos)
-      << report.substr(sim, 200);
-
-  const DataTable table = DATA_parse(r.data_out);
-  FlightTrack tr;
-  ASSERT_TRUE(FLIGHT_track(table, &tr)) << r.data_out.substr(0, 600);
-  ASSERT_GT(tr.size(), 20u);
-  EXPECT_NEAR(tr.lat[0], kKsbdLat, 0.03);
-  EXPECT_NEAR(tr.lon[0], kKsbdLon, 0.03);
-  EXPECT_LT(tr.gs[0], 2.0) << "standing at the start";
-  RunwayPlace rwy;
-  ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "06", 0.0f, 0.0f, &rwy));
-
-  size_t off = 0;
-  for (size_t i = 0; i < tr.size() && off == 0; ++i)
-    if (tr.agl[i] > 2.0 && tr.gs[i] > 20.0) off = i;
-  ASSERT_GT(off, 0u) << "no lift-off; last ground speed " << tr.gs.back() << " kt";
-  // On the ground the speed rises: every two seconds faster once rolling.
-  for (size_t i = 0, j = 0; i < off; i = j) {
-    for (j = i; j < off && tr.t[j] < tr.t[i] + 2.0; ++j) {}
-    if (j < off && tr.gs[i] > 5.0) {
-      EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - tr.t[0] << " s";
-    }
-  }
-  // The roll's length from its ground speeds (the log's positions are too
-  // coarse for a few hundred metres).
-  double roll = 0.0;
-  for (size_t i = 1; i <= off; ++i) roll += 0.5 * (tr.gs[i] + tr.gs[i - 1]) * 0.514444 * (tr.t[i] - tr.t[i - 1]);
-  std::printf("lift-off at %.1f s, %.0f kt over the ground, %.0f m from the start; runway %.0f m\n",
-              tr.t[off] - tr.t[0], tr.gs[off], roll, rwy.len);
-  EXPECT_LT(roll, rwy.len);
+  takeoff saved, original;
+  fly(in, kSavedProgramPath, &saved);
+  if (HasFatalFailure()) return;
+  fly(in, kSingleProgramPath, &original);
+  if (HasFatalFailure()) return;
+  std::printf("lift-off of the saved file at %.1f s after %.0f m, of the generated one at %.1f s after %.0f m\n",
+              saved.seconds, saved.roll_m, original.seconds, original.roll_m);
+  // What the editor derives again on saving (part sizes, control-surface
+  // elements, defaults of unset limits) leaves the take-off as it was.
+  EXPECT_NEAR(saved.seconds, original.seconds, 0.1 * original.seconds);
+  EXPECT_NEAR(saved.roll_m, original.roll_m, 0.1 * original.roll_m);
 }
