@@ -60,7 +60,8 @@ EditorRun run_editor(const FlightInstall& in, const std::string& script)
   const std::string folder = in.folder();
   write_file(in, "editor_script.txt", script);
   const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + folder +
-                          "editor_script.txt' " + TEST_bounded(120) + "./Craftwright > editor_out.txt 2> editor_err.txt";
+                          "editor_script.txt' " + TEST_bounded(120) +
+                          "./Craftwright > editor_out.txt 2> editor_err.txt";
   EditorRun r;
   r.exit_status = TEST_bounded_status(std::system(cmd.c_str()));
   r.std_err = in.read("editor_err.txt");
