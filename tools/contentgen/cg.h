@@ -106,3 +106,16 @@ std::string CG_recorder_sample();
 std::string CG_autogen_spec(const std::string& texture);
 std::string CG_autogen_object(const std::string& name);
 int CG_write_autogen(const std::string& install, std::string* err);
+
+// Weapons: the files of the shared weapons folder, written by the weapon
+// writer; their fins take the symmetrical section CG_WEAPON_FIN_AFL of the
+// airfoil folder. CG_build_weapon fills record en of slot 1 with weapon k.
+constexpr const char* CG_WEAPON_FIN_AFL = "NACA 0010 Re6.afl";
+struct cg_weapon_struct {
+  const char* file;
+  int type;
+};
+extern const cg_weapon_struct cg_weapons[];
+extern const int cg_weapon_count;
+int CG_build_weapon(int k, int p, int en);
+int CG_write_weapons(const std::string& install, std::string* err);

@@ -5,7 +5,8 @@
 // --polars names the folder of cached XFOIL polars (computed and added there
 // when missing); --preview writes pictures of each aircraft's paint and of the
 // runway markings for people to look at; --only runs one of sounds, textures,
-// stars, airfoils, aircraft, instruments, recorder.
+// stars, airfoils, aircraft, instruments, recorder,
+// weapons.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
   if (install.empty()) {
     std::fprintf(stderr,
                  "usage: zn_contentgen <install-folder> [--preview <folder>] [--polars <folder>] "
-                 "[--stars <catalogue>] [--only sounds|textures|stars|airfoils|aircraft|instruments|recorder]\n");
+                 "[--stars <catalogue>] [--only sounds|textures|stars|airfoils|aircraft|instruments|recorder|weapons]\n");
     return 2;
   }
   ALERT_set_sink(print_alert);
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
   if (ok && want("airfoils")) ok = CG_write_airfoils(install, polars, &err);
   if (ok && want("aircraft")) ok = CG_write_aircraft(install, preview, &err);
   if (ok && want("recorder")) ok = CG_write_recorder_sample(install, &err);
+  if (ok && want("weapons")) ok = CG_write_weapons(install, &err);
   // The lettering of the instruments and panels leaves Cairo's and
   // fontconfig's caches behind: drop them so the tool ends with nothing
   // allocated.

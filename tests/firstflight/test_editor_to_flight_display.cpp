@@ -1,0 +1,212 @@
+// From the aircraft editor to the runway, as a user goes: the editor opens
+// the light single, its engine, wings, controls, gear, weight, speeds and
+// panel windows are shown in turn, the aircraft is saved under a new name
+// into the aircraft folder through the save dialog and the editor quits; the
+// simulator is then started with that file, loads it without an alert,
+// stands on runway 06 at KSBD and, with the throttle opened by the key table
+// and the brakes released, rolls faster and faster and leaves the ground
+// within the runway's length, as the generator's own file of it does.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "HL_TYPES.h"
+#include "IO_ACF.h"
+#include "bounded_run.h"
+#include "flight_install.h"
+#include "plat_events.h"
+
+namespace {
+
+// Where the editor's preference file keeps the open aircraft's name and path.
+constexpr size_t kPrefNameAt = 16905, kPrefPathAt = 17405, kPrefBytes = 17941;
+const char* const kEditorPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf";
+const char* const kSingle = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf";
+const char* const kSaved = "Aircraft/Cessna 172SP2.acf";
+const char* const kSavedProgramPath = "Aircraft:Cessna 172SP2.acf";
+const char* const kSingleProgramPath = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
+
+// The editor's windows a new aircraft is built through, in the order a user
+// fills them: engines, wings, controls, gear, weight, speeds, panel.
+const int kEditorWindows[] = {604, 607, 616, 618, 620, 600, 602};
+
+constexpr int kThrottleUp = PLAT_VK_F1 + 1;  // F2: the throttle 5% further open
+constexpr int kBrakes = 'B';
+constexpr int kPull = PLAT_VK_NUMPAD0 + 2;
+constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;
+constexpr double kKsbdLat = 34.09, kKsbdLon = -117.24;
+
+struct EditorRun {
+  int exit_status = -1;
+  std::string std_err;
+};
+
+void write_file(const FlightInstall& in, const std::string& rel, const std::string& bytes)
+{
+  std::FILE* f = std::fopen((in.folder() + rel).c_str(), "wb");
+  ASSERT_NE(f, nullptr) << rel;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+// The editor copied into the install beside the simulator, run there.
+EditorRun run_editor(const FlightInstall& in, const std::string& script)
+{
+  const std::string folder = in.folder();
+  write_file(in, "editor_script.txt", script);
+  const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + folder +
+                          "editor_script.txt' " + TEST_bounded(120) +
+                          "./Craftwright > editor_out.txt 2> editor_err.txt";
+  EditorRun r;
+  r.exit_status = TEST_bounded_status(std::system(cmd.c_str()));
+  r.std_err = in.read("editor_err.txt");
+  return r;
+}
+
+std::string key(int frame, int vk)
+{
+  char line[64];
+  std::snprintf(line, sizeof line, "%d keydown 0x%X\n%d keyup 0x%X\n", frame, vk, frame + 1, vk);
+  return line;
+}
+
+// Ctrl+Q.
+std::string quit_at(int frame)
+{
+  return std::to_string(frame) + " keydown 0x11\n" + std::to_string(frame + 1) + " keydown 0x51\n" +
+         std::to_string(frame + 2) + " keyup 0x51\n" + std::to_string(frame + 3) + " keyup 0x11\n";
+}
+
+const char* g_aircraft = nullptr;
+
+void choose_aircraft()
+{
+  FLIGHT_log_sets();
+  const std::string path = app_path + g_aircraft;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", path.substr(path.rfind(':') + 1).c_str());
+}
+
+struct takeoff {
+  double seconds = 0.0, roll_m = 0.0;  // from the first row of the log to the wheels leaving
+};
+
+// The take-off of the light single's test: full throttle, the brakes let go,
+// right rudder against the propeller, the yoke pulled at 55 KIAS; the
+// aircraft at program_path loads without an alert, stands on runway 06 at
+// KSBD, gathers speed all the way and is off within the runway's length.
+void fly(FlightInstall& in, const char* program_path, takeoff* out)
+{
+  g_aircraft = program_path;
+  in.edit_preferences(choose_aircraft);
+  std::string f = "0 clock 20\n0 seed 1\n";
+  for (int k = 0; k < 20; ++k) f += SCRIPT_key(30 + 2 * k, kThrottleUp);
+  f += SCRIPT_key(90, kBrakes);
+  for (int k = 0; k < 6; ++k) f += SCRIPT_key(100 + 2 * k, kRudderRight);
+  for (int k = 0; k < 10; ++k) f += SCRIPT_key(760 + 2 * k, kPull);
+  f += "1100 menu 308\n";
+  const FlightRun r = in.run(f, 300);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_EQ(r.std_err.find("answered unattended"), std::string::npos) << r.std_err;
+  // The aircraft flown is the one asked for, not the default.
+  const std::string report = in.read("Zephon.out");
+  const size_t sim = report.find("Simulating ");
+  ASSERT_NE(sim, std::string::npos);
+  EXPECT_NE(report.substr(sim, report.find('\n', sim) - sim).find(program_path), std::string::npos)
+      << report.substr(sim, 200);
+
+  const DataTable table = DATA_parse(r.data_out);
+  FlightTrack tr;
+  ASSERT_TRUE(FLIGHT_track(table, &tr)) << r.data_out.substr(0, 600);
+  ASSERT_GT(tr.size(), 20u);
+  EXPECT_NEAR(tr.lat[0], kKsbdLat, 0.03);
+  EXPECT_NEAR(tr.lon[0], kKsbdLon, 0.03);
+  EXPECT_LT(tr.gs[0], 2.0) << "standing at the start";
+  RunwayPlace rwy;
+  ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "06", 0.0f, 0.0f, &rwy));
+
+  size_t off = 0;
+  for (size_t i = 0; i < tr.size() && off == 0; ++i)
+    if (tr.agl[i] > 2.0 && tr.gs[i] > 20.0) off = i;
+  ASSERT_GT(off, 0u) << "no lift-off; last ground speed " << tr.gs.back() << " kt";
+  // On the ground the speed rises: every two seconds faster once rolling.
+  for (size_t i = 0, j = 0; i < off; i = j) {
+    for (j = i; j < off && tr.t[j] < tr.t[i] + 2.0; ++j) {}
+    if (j < off && tr.gs[i] > 5.0) {
+      EXPECT_GT(tr.gs[j], tr.gs[i]) << "at " << tr.t[i] - tr.t[0] << " s";
+    }
+  }
+  // The roll's length from its ground speeds (the log's positions are too
+  // coarse for a few hundred metres).
+  double roll = 0.0;
+  for (size_t i = 1; i <= off; ++i) roll += 0.5 * (tr.gs[i] + tr.gs[i - 1]) * 0.514444 * (tr.t[i] - tr.t[i - 1]);
+  EXPECT_LT(roll, rwy.len);
+  out->seconds = tr.t[off] - tr.t[0];
+  out->roll_m = roll;
+}
+
+}  // namespace
+
+TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
+{
+  FlightInstall in;
+  if (!in.make() || !in.has("Craftwright")) GTEST_SKIP() << "no simulator or editor in the build";
+
+  // A language chosen in an earlier run, as the display preferences keep it.
+  write_file(in, "Resources/Preferences/Orvane 7 Resolution.prf",
+             "I\n760 version\n1024 768 32 1 0 1 0.02 0.02\n");
+  // A first run of the editor leaves its preferences; they are then pointed
+  // at the light single, as the editor's Open leaves them.
+  EditorRun e = run_editor(in, quit_at(40));
+  ASSERT_EQ(e.exit_status, 0) << e.std_err;
+  std::string prefs = in.read(kEditorPrefs);
+  ASSERT_EQ(prefs.size(), kPrefBytes);
+  const std::string name = "Cessna 172SP.acf", path = in.folder() + kSingle;
+  std::memset(prefs.data() + kPrefNameAt, 0, 1000);
+  std::memcpy(prefs.data() + kPrefNameAt, name.data(), name.size());
+  std::memcpy(prefs.data() + kPrefPathAt, path.data(), path.size());
+  write_file(in, kEditorPrefs, prefs);
+
+  // Each window in turn from the menu; then Save As: the dialog opens in the
+  // aircraft folder with the file's name typed, ".acf" is erased, "2" typed
+  // and Return takes the name (the editor adds the extension back).
+  std::string s;
+  int frame = 5;
+  for (int win : kEditorWindows) {
+    s += std::to_string(frame) + " menu " + std::to_string(win) + "\n";
+    frame += 8;
+  }
+  s += std::to_string(frame) + " menu 303\n";
+  frame += 10;
+  for (int k = 0; k < 4; ++k, frame += 2) s += key(frame, PLAT_VK_BACK);
+  s += key(frame, '2');
+  frame += 4;
+  s += key(frame, PLAT_VK_RETURN);
+  s += quit_at(frame + 20);
+  e = run_editor(in, s);
+  ASSERT_EQ(e.exit_status, 0) << e.std_err;
+  EXPECT_EQ(e.std_err.find("answered unattended"), std::string::npos) << e.std_err;
+  ASSERT_TRUE(in.has(kSaved)) << e.std_err;
+  EXPECT_EQ(in.read(kSaved).size(), static_cast<size_t>(ACF_FILE_BYTES));
+
+  // The simulator with that aircraft, then with the light single as the
+  // generator made it, flown by the same keys in the same weather.
+  const FlightRun first = in.first_start(20);
+  ASSERT_EQ(first.exit_status, 0) << first.std_err;
+  takeoff saved, original;
+  fly(in, kSavedProgramPath, &saved);
+  if (HasFatalFailure()) return;
+  fly(in, kSingleProgramPath, &original);
+  if (HasFatalFailure()) return;
+  std::printf("lift-off of the saved file at %.1f s after %.0f m, of the generated one at %.1f s after %.0f m\n",
+              saved.seconds, saved.roll_m, original.seconds, original.roll_m);
+  // What the editor derives again on saving (part sizes, control-surface
+  // elements, defaults of unset limits) leaves the take-off as it was.
+  EXPECT_NEAR(saved.seconds, original.seconds, 0.1 * original.seconds);
+  EXPECT_NEAR(saved.roll_m, original.roll_m, 0.1 * original.roll_m);
+}
