@@ -1,5 +1,6 @@
 #include "PLN_STG.h"
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,13 @@
 #include "IO_UTILS.h"
 
 pln_stg_struct pln_stg;
+
+// The record's fields in the order and at the places the file keeps them (the
+// file puts a mark and a version, five bytes, before the record).
+static_assert(offsetof(pln_stg_struct, weapn_path) == 500 && offsetof(pln_stg_struct, acf_mod) == 1000);
+static_assert(offsetof(pln_stg_struct, rotate_code) == 1024 && offsetof(pln_stg_struct, fuse_zoom) == 1044);
+static_assert(offsetof(pln_stg_struct, interface_x) == 1056 && offsetof(pln_stg_struct, body_locked) == 1080);
+static_assert(offsetof(pln_stg_struct, limsW_tab) == 16848 && offsetof(pln_stg_struct, wbldW_tab) == 16896);
 
 namespace {
 

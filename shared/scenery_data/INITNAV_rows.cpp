@@ -1,7 +1,6 @@
 #include "INITNAV_rows.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -124,7 +123,10 @@ bool TXT_row_flt(TXT_row* r, float* v)
   size_t i = 0;
   bool neg = false;
   if (i < w.size() && (w[i] == '-' || w[i] == '+')) neg = w[i] == '-', ++i;
-  uint64_t mant = 0;
+  // The total is rounded to a float after every digit, as the files' readers
+  // have always read them: a field with more digits than a float holds reads
+  // the same value everywhere.
+  float total = 0.0f;
   int digits = 0, decimals = 0;
   bool point = false;
   for (; i < w.size(); ++i) {
@@ -135,12 +137,12 @@ bool TXT_row_flt(TXT_row* r, float* v)
     }
     const unsigned d = static_cast<unsigned char>(ch) - '0';
     if (d > 9 || digits == 18) return r->c = save, false;
-    mant = mant * 10 + d;
+    total = total * 10.0f + static_cast<float>(d);
     ++digits;
     if (point) ++decimals;
   }
   if (digits == 0) return r->c = save, false;
-  const double val = static_cast<double>(mant) / k_pow10[decimals];
+  const double val = static_cast<double>(total) / k_pow10[decimals];
   *v = static_cast<float>(neg ? -val : val);
   return true;
 }

@@ -49,7 +49,8 @@ bool TXT_row_word(TXT_row* r, std::string_view* w);
 // that fit an int.
 bool TXT_row_int(TXT_row* r, int* v);
 // A decimal number: an optional sign, digits with at most one '.', at least
-// one digit and at most 18 of them.
+// one digit and at most 18 of them. The digits are gathered in a float,
+// rounded at every step, so a field keeps about seven significant digits.
 bool TXT_row_flt(TXT_row* r, float* v);
 // The rest of the line after the blanks, inner and trailing blanks included
 // (empty when nothing is left).

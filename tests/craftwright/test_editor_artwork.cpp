@@ -1,6 +1,9 @@
-// The instrument artwork check of the editor's start-up, on fixture folders.
+// The instrument artwork check of the editor's start-up, on fixture folders
+// and on the generated install.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
@@ -90,6 +93,30 @@ TEST_F(EditorArtwork, AMissingInstrumentImageStopsTheStart)
   EXPECT_EQ(a.lines[1], "I need this instrument:");
   EXPECT_EQ(a.lines[2], "cockpit:supplement:tailnum.png");
   EXPECT_EQ(a.lines[3], "");
+}
+
+// The artwork the generator lays out: the walk ends without an alert, stays
+// below the inventory's bound, and finds every instrument image the install
+// holds under its own path.
+TEST_F(EditorArtwork, TheGeneratedArtworkFitsTheInventory)
+{
+  const std::string install = ZN_TEST_INSTALL_DIR;
+  ASSERT_TRUE(std::filesystem::is_directory(install + "/Resources/bitmaps/cockpit"));
+  bmp_path = install + "/Resources:bitmaps:";
+  handle_ins_level(bmp_path + "cockpit:");
+  EXPECT_TRUE(alerts.alerts().empty());
+  EXPECT_GT(num_bmps_found, 0);
+  EXPECT_LT(num_bmps_found, PLN_INS_FOUND_MAX);
+  const std::vector<std::string> found(ins_file_found, ins_file_found + num_bmps_found);
+  int images = 0;
+  for (int t = 0; t < INS_TYPES; ++t) {
+    std::string native = install + "/Resources/bitmaps/" + ins_path[t];
+    std::replace(native.begin(), native.end(), ':', '/');
+    if (!std::filesystem::exists(native)) continue;
+    ++images;
+    EXPECT_NE(std::find(found.begin(), found.end(), ins_path[t]), found.end()) << ins_path[t];
+  }
+  EXPECT_GT(images, 0);
 }
 
 }  // namespace
