@@ -1,7 +1,7 @@
 // The landing-gear and weight-and-balance windows as a user sees them, with
 // the editor's own English texts, against pictures looked at and kept; a
-// dragged door corner seen moving on the screen; and the choice lists of
-// every language.
+// dragged door corner seen moving on the screen; the aircraft with its legs
+// in the main view; and the choice lists of every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,7 +136,7 @@ TEST_F(GearDisplay, MainViewDrawsTheBodyAndTheLegs)
   MACIBM_startwind(WIN_NONE, "");
   ASSERT_EQ(mnw.top_win, 0);
   frame();
-  // A quarter view from ahead and below, so that no leg hides another.
+  // A quarter view in which no leg hides another.
   flt[0].the = -20;
   flt[0].psi = 30;
   flt[0].phi = 0;
