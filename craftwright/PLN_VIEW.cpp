@@ -5,6 +5,7 @@
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
+#include "HL_DRPLANE_draw.h"
 #include "HL_GRAPH.h"
 #include "HL_GRAPH_text.h"
 #include "HL_MATH_FUN.h"
@@ -60,8 +61,7 @@ void main_view()
     flt[0].phi = fltwrap(-pln_stg.rotate, 0.0f, 360.0f);
   }
   if (pln_stg.has_t_pln_totl_any) tracing_picture();
-  // The aircraft's own 2-D drawing joins here once the shared drawing links
-  // without the simulator's scenery records.
+  plot_plane_2D(x1, y1, x2, y2, 0);  // over the picture
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The landing-gear and weight-and-balance windows as a user sees them, with
 // the editor's own English texts, against pictures looked at and kept; a
-// dragged door corner seen moving on the screen; and the choice lists of
-// every language.
+// dragged door corner seen moving on the screen; the aircraft with its legs
+// in the main view; and the choice lists of every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HL_TYPES.h"
+#include "Hl_MNW_windows.h"
 #include "PLN_GEAR.h"
 #include "PLN_STG.h"
 #include "screen_fixture.h"
@@ -123,6 +124,69 @@ TEST_F(GearDisplay, DraggedCornerMovesOnTheScreen)
   EXPECT_GT(changed_near(new_x, new_y), 0);
   // A corner of another door stays as it was.
   EXPECT_EQ(changed_near(10 + 202 + 16 + 80 + 1.5f * k, y_hinge - 3 * k), 0);
+}
+
+// With no window open the frame ends in the main view, which draws the
+// aircraft being edited. Each part is found by the pixels that change when
+// it alone is taken away: the fuselage, and the three legs each in a place of
+// its own.
+TEST_F(GearDisplay, MainViewDrawsTheBodyAndTheLegs)
+{
+  constexpr int FUSELAGE = 44;
+  MACIBM_startwind(WIN_NONE, "");
+  ASSERT_EQ(mnw.top_win, 0);
+  frame();
+  // A quarter view in which no leg hides another.
+  flt[0].the = -20;
+  flt[0].psi = 30;
+  flt[0].phi = 0;
+  frame();
+  const shot_image all = SHOT_grab(1024, 768);
+  struct spot {
+    int n = 0;
+    double x = 0, y = 0;
+  };
+  // The pixels that differ from the whole aircraft, and their mean place.
+  auto without = [&](auto take_away, auto put_back) {
+    take_away();
+    frame();
+    const shot_image got = SHOT_grab(1024, 768);
+    put_back();
+    spot s;
+    for (int j = 0; j < got.h; ++j)
+      for (int i = 0; i < got.w; ++i) {
+        int d = 0;
+        for (int ch = 0; ch < 3; ++ch) d += std::abs(got.px(i, j)[ch] - all.px(i, j)[ch]);
+        if (d <= 30) continue;
+        ++s.n;
+        s.x += i;
+        s.y += j;
+      }
+    if (s.n > 0) s.x /= s.n, s.y /= s.n;
+    return s;
+  };
+  veh_struct& v = veh[0];
+  const spot body = without([&] { v.part_eq[FUSELAGE] = 0; }, [&] { v.part_eq[FUSELAGE] = 1; });
+  EXPECT_GT(body.n, 2000) << "the fuselage is drawn";
+  spot legs[3];
+  for (int g = 0; g < 3; ++g) {
+    legs[g] = without([&] { v.gear_type[67 + g] = 0; }, [&] { v.gear_type[67 + g] = 2; });
+    EXPECT_GT(legs[g].n, 50) << "leg " << 67 + g << " is drawn";
+  }
+  for (int a = 0; a < 3; ++a)
+    for (int b = a + 1; b < 3; ++b)
+      EXPECT_GT(std::hypot(legs[a].x - legs[b].x, legs[a].y - legs[b].y), 20.0) << "legs " << 67 + a << " and " << 67 + b;
+  // Every leg hangs inside the drawing frame, away from the read-outs.
+  for (const spot& s : legs) {
+    EXPECT_GT(s.x, 10 + mnw.win_x);
+    EXPECT_LT(s.x, 1014 + mnw.win_x);
+    EXPECT_GT(s.y, 30 + mnw.win_y);
+    EXPECT_LT(s.y, 738 + mnw.win_y);
+  }
+  // The view shows the aircraft without changing it.
+  EXPECT_EQ(flt[0].psi, 30.0f);
+  frame();
+  expect_picture("main_view_gear");
 }
 
 }  // namespace
