@@ -1,6 +1,7 @@
 // The editor's map of its tile: every vertex's map position, the terrain as
 // land-use textures or shaded cells, the vertex grid when zoomed in, the
-// selected vertex, the objects, the line features and the minute scale.
+// selected vertex, the vertex labels, the airports, the objects, the line features and the
+// minute scale.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "HL_TYPES_region.h"
 #include "OGL_STATE.h"
 #include "WRL_IO_ENV.h"
+#include "WRL_MAP_apt.h"
 #include "WRL_MODES.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
@@ -20,7 +22,7 @@
 namespace {
 
 constexpr int COL_WATER_SLOPED = 16, COL_WATER = 17, COL_GRID_TEX = 15, COL_GRID = 8, COL_SCALE = 66;
-constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69;
+constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69, COL_LABEL = 43, COL_ELEVATION = 46;
 
 struct range {
   int i1, j1, i2, j2;
@@ -120,6 +122,26 @@ void selected_vertex()
   OGL_framerect(1, 1.0f, x - 4, y - 4, 8, 8);
 }
 
+// Zoomed far in on the terrain mode, each vertex's land use, elevation and
+// column and row beside it.
+void vertex_labels(const range& r)
+{
+  if (wrl_stg.mainW_tab != 0 || mnw.map_zoom <= 30.0f) return;
+  const int c = CHARSET_MONOSPACED;
+  for (int i = r.i1; i <= r.i2 + 1; ++i)
+    for (int j = r.j1; j <= r.j2 + 1; ++j) {
+      const float x = plotxyz[i][j][0] - mnw.win_x, y = plotxyz[i][j][1] - mnw.win_y;
+      if (wrl_stg.show_texname) OGL_number(COL_LABEL, x + 2, y + 22, static_cast<float>(landuse[i][j]), 4, 0, c);
+      const float ele = planexyz[i][j][1] * (wrl_stg.units == 625 ? con.mtrstoft : 1.0f);
+      OGL_string(COL_ELEVATION, x + 2, y + 12, "y=", 9999, c);
+      OGL_number(COL_ELEVATION, x + 20, y + 12, ele, 5, 0, c);
+      if (!wrl_stg.show_polynum) continue;
+      OGL_number(COL_LABEL, x + 2, y + 2, static_cast<float>(i), 3, 0, c);
+      OGL_string(COL_LABEL, x + 20, y + 2, ",", 9999, c);
+      OGL_number(COL_LABEL, x + 26, y + 2, static_cast<float>(j), 3, 0, c);
+    }
+}
+
 bool in_map(float x, float y)
 {
   return x >= mnw.map_x1_pix && x <= mnw.map_x2_pix && y >= mnw.map_y1_pix && y <= mnw.map_y2_pix;
@@ -204,7 +226,9 @@ void plot_2d_map(int do_borders)
       shaded_cells(r);
     vertex_grid(r);
     selected_vertex();
+    vertex_labels(r);
   }
+  WRL_map_airports();
   objects();
   line_features();
   minute_scale();
