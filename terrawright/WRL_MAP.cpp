@@ -1,10 +1,11 @@
 // The editor's map of its tile: every vertex's map position, the terrain as
 // land-use textures or shaded cells, the vertex grid when zoomed in, the
-// selected vertex, the vertex labels, the airports, the objects, the line features and the
-// minute scale.
+// selected vertex, the vertex labels, the airports, the navigation aids, the
+// objects, the line features and the minute scale.
 #include <algorithm>
 #include <cmath>
 
+#include "1_map_symbols.h"
 #include "1_terrain.h"
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
@@ -147,8 +148,21 @@ bool in_map(float x, float y)
   return x >= mnw.map_x1_pix && x <= mnw.map_x2_pix && y >= mnw.map_y1_pix && y <= mnw.map_y2_pix;
 }
 
-// The tile's objects as small squares, the current one highlighted in the
-// objects mode.
+// The tile's navigation aids by their symbols, the current one highlighted.
+// Kinds the map has no symbol for (a distance beacon alone, a fix) are left
+// out rather than raising the symbol's alert every frame.
+void navaids()
+{
+  for (size_t k = 0; k < vec_nav.size(); ++k) {
+    const vec_nav_struct& v = vec_nav[k];
+    if (!v.inreg || !((v.type >= 2 && v.type <= 9) || v.type == 12)) continue;
+    const int colour = static_cast<int>(k) == wrl_stg.nav_index ? COL_OBJECT_CURRENT : COL_OBJECT;
+    plot_nav(ret_x_pix(v.lon, v.lat), ret_y_pix(v.lat), colour, v.type, static_cast<int>(k));
+  }
+}
+
+// The tile's objects by their icons (a square for the kinds without one),
+// the current one highlighted in the objects mode.
 void objects()
 {
   for (size_t k = 0; k < wrl_tile.objects.size(); ++k) {
@@ -158,8 +172,12 @@ void objects()
     if (!in_map(x, y)) continue;
     const bool current = wrl_stg.mainW_tab == 1 && static_cast<int>(k) == wrl_stg.ins_index;
     const int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
-    OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
-    OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
+    if (o.type == 4 || o.type == 7) {
+      OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
+      OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
+    } else {
+      plot_icon(x, y, colour, o.type, static_cast<int>(k));
+    }
   }
 }
 
@@ -229,6 +247,7 @@ void plot_2d_map(int do_borders)
     vertex_labels(r);
   }
   WRL_map_airports();
+  navaids();
   objects();
   line_features();
   minute_scale();

@@ -23,10 +23,6 @@ void plot_build_apt(float x, float y, int color, int apt_wrl, int plot_runways, 
 void plot_build_rwy(int apt_wrl, int rwy_wrl, float corner_lat[4], float corner_lon[4], float corner_ele[4],
                     int plot_runways);
 
-// Navaid record I (index into vec_nav) of type obj_type at (x, y): its symbol
-// and, where the type has one, its label box with name, identifier and
-// frequency.
-void plot_nav(float x, float y, int color, int obj_type, int I);
 
 // The cells of the grid the chart covers this frame.
 struct map_cells {
