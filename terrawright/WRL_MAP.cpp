@@ -1,9 +1,11 @@
 // The editor's map of its tile: every vertex's map position, the terrain as
 // land-use textures or shaded cells, the vertex grid when zoomed in, the
-// selected vertex, the objects, the line features and the minute scale.
+// selected vertex, the vertex labels, the airports, the navigation aids, the
+// objects, the line features and the minute scale.
 #include <algorithm>
 #include <cmath>
 
+#include "1_map_symbols.h"
 #include "1_terrain.h"
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
@@ -12,6 +14,7 @@
 #include "HL_TYPES_region.h"
 #include "OGL_STATE.h"
 #include "WRL_IO_ENV.h"
+#include "WRL_MAP_apt.h"
 #include "WRL_MODES.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
@@ -20,7 +23,7 @@
 namespace {
 
 constexpr int COL_WATER_SLOPED = 16, COL_WATER = 17, COL_GRID_TEX = 15, COL_GRID = 8, COL_SCALE = 66;
-constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69;
+constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69, COL_LABEL = 43, COL_ELEVATION = 46;
 
 struct range {
   int i1, j1, i2, j2;
@@ -120,13 +123,46 @@ void selected_vertex()
   OGL_framerect(1, 1.0f, x - 4, y - 4, 8, 8);
 }
 
+// Zoomed far in on the terrain mode, each vertex's land use, elevation and
+// column and row beside it.
+void vertex_labels(const range& r)
+{
+  if (wrl_stg.mainW_tab != 0 || mnw.map_zoom <= 30.0f) return;
+  const int c = CHARSET_MONOSPACED;
+  for (int i = r.i1; i <= r.i2 + 1; ++i)
+    for (int j = r.j1; j <= r.j2 + 1; ++j) {
+      const float x = plotxyz[i][j][0] - mnw.win_x, y = plotxyz[i][j][1] - mnw.win_y;
+      if (wrl_stg.show_texname) OGL_number(COL_LABEL, x + 2, y + 22, static_cast<float>(landuse[i][j]), 4, 0, c);
+      const float ele = planexyz[i][j][1] * (wrl_stg.units == 625 ? con.mtrstoft : 1.0f);
+      OGL_string(COL_ELEVATION, x + 2, y + 12, "y=", 9999, c);
+      OGL_number(COL_ELEVATION, x + 20, y + 12, ele, 5, 0, c);
+      if (!wrl_stg.show_polynum) continue;
+      OGL_number(COL_LABEL, x + 2, y + 2, static_cast<float>(i), 3, 0, c);
+      OGL_string(COL_LABEL, x + 20, y + 2, ",", 9999, c);
+      OGL_number(COL_LABEL, x + 26, y + 2, static_cast<float>(j), 3, 0, c);
+    }
+}
+
 bool in_map(float x, float y)
 {
   return x >= mnw.map_x1_pix && x <= mnw.map_x2_pix && y >= mnw.map_y1_pix && y <= mnw.map_y2_pix;
 }
 
-// The tile's objects as small squares, the current one highlighted in the
-// objects mode.
+// The tile's navigation aids by their symbols, the current one highlighted.
+// Kinds the map has no symbol for (a distance beacon alone, a fix) are left
+// out rather than raising the symbol's alert every frame.
+void navaids()
+{
+  for (size_t k = 0; k < vec_nav.size(); ++k) {
+    const vec_nav_struct& v = vec_nav[k];
+    if (!v.inreg || !((v.type >= 2 && v.type <= 9) || v.type == 12)) continue;
+    const int colour = static_cast<int>(k) == wrl_stg.nav_index ? COL_OBJECT_CURRENT : COL_OBJECT;
+    plot_nav(ret_x_pix(v.lon, v.lat), ret_y_pix(v.lat), colour, v.type, static_cast<int>(k));
+  }
+}
+
+// The tile's objects by their icons (a square for the kinds without one),
+// the current one highlighted in the objects mode.
 void objects()
 {
   for (size_t k = 0; k < wrl_tile.objects.size(); ++k) {
@@ -136,8 +172,12 @@ void objects()
     if (!in_map(x, y)) continue;
     const bool current = wrl_stg.mainW_tab == 1 && static_cast<int>(k) == wrl_stg.ins_index;
     const int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
-    OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
-    OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
+    if (o.type == 4 || o.type == 7) {
+      OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
+      OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
+    } else {
+      plot_icon(x, y, colour, o.type, static_cast<int>(k));
+    }
   }
 }
 
@@ -204,7 +244,10 @@ void plot_2d_map(int do_borders)
       shaded_cells(r);
     vertex_grid(r);
     selected_vertex();
+    vertex_labels(r);
   }
+  WRL_map_airports();
+  navaids();
   objects();
   line_features();
   minute_scale();

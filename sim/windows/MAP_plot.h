@@ -3,6 +3,7 @@
 // path, the aircraft and distance scales. Main thread, context current,
 // inside the map window (19 or 23).
 #pragma once
+#include "1_map_symbols.h"
 
 void plot_2d_map(int do_borders);
 // One vertex of the flight path ring (snapshot c at map position x, y,
@@ -21,20 +22,7 @@ void plot_build_apt(float x, float y, int color, int apt_wrl, int plot_runways, 
 // GL_QUADS batch.
 void plot_build_rwy(int apt_wrl, int rwy_wrl, float corner_lat[4], float corner_lon[4], float corner_ele[4],
                     int plot_runways);
-// Icon obj_type of the widget atlas (99: aircraft I's top view) centred at (x, y).
-void plot_icon(float x, float y, int color, int obj_type, int I);
 
-// Navaid record I (index into vec_nav) of type obj_type at (x, y): its symbol
-// and, where the type has one, its label box with name, identifier and
-// frequency.
-void plot_nav(float x, float y, int color, int obj_type, int I);
-// An atlas rectangle s1..s2 by t1..t2 (pixels of the 512 by 512 sheet, or
-// 0..512 of a whole picture) of texture slot `slot` centred at (x, y), half
-// sizes dx, dy, turned clockwise on the screen by psi degrees.
-void MAP_icon_quad(int slot, int color, float x, float y, float s1, float s2, float t1, float t2, float dx, float dy,
-                   float psi);
-// The 20 and 10 nm rings and twelve spokes around the user's aircraft at (x, y).
-void MAP_range_rings(float x, float y);
 
 // The cells of the grid the chart covers this frame.
 struct map_cells {

@@ -11,7 +11,7 @@
 #include "HL_GRAPH_text.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
-#include "MAP_plot.h"
+#include "1_map_symbols.h"
 
 namespace {
 

@@ -1,0 +1,133 @@
+// The editor's map over the generated world under the test display: the
+// vertex labels of the terrain mode when zoomed far in, and the airports and
+// navigation aids of the tile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "HL_BITMAP.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "INITNAV_apt.h"
+#include "INITNAV_nav.h"
+#include "WRL_IO_ENV.h"
+#include "WRL_MODES.h"
+#include "WRL_RENDER.h"
+#include "WRL_SHELL.h"
+#include "WRL_STG.h"
+#include "hl_gl.h"
+#include "plat_window.h"
+#include "screen_shots.h"
+#include "test_window.h"
+
+#include "../frame/program_install.h"
+
+namespace {
+
+class EditorMapDisplay : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(in_.make("Terrawright", true)) << "missing from the install folder";
+    start_records_in(in_.folder());
+    mnw.lang = LANG_ENGLISH;
+    MACIBM_setupforlang(0);
+    ASSERT_TRUE(TEST_open_window(1024, 768));
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+    MACIBM_palette_from_atlas(scratch_array);
+    g_OGL_inited = 1;
+    mnw.x_res_now = 1024, mnw.y_res_now = 768;
+    mnw.now_dragging = mnw.mouse_clicked = 0;
+    wrl_stg = wrl_stg_struct{};
+    wrl_stg.show_tex = 0;
+    vec_apt.clear();
+    vec_nav.clear();
+    ASSERT_EQ(IO_apt(0, ""), 1);
+    ASSERT_EQ(IO_nav(0), 1);
+    env.planet = 0, env.lat_sou = 34, env.lon_wes = -118;
+    ASSERT_EQ(IO_env(0), 1);  // marks the tile's own airports and aids
+    WRL_init_world_rendering(4);  // the elevations the map reads
+  }
+  void TearDown() override
+  {
+    g_OGL_inited = 0;
+    PLAT_release_window();
+  }
+  static shot_image draw()
+  {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(1);
+    glFinish();
+    return SHOT_grab(1024, 768);
+  }
+  // The map at zoom z about a point of the tile, in the mode given, with
+  // the map rectangle of the terrain mode.
+  static shot_image draw_at(float z, int mode)
+  {
+    setup_for_mode(0);
+    wrl_stg.mainW_tab = mode;
+    mnw.map_zoom = z;
+    WRL_map_scale();
+    mnw.map_os_x = -117.5f, mnw.map_os_z = 34.5f;
+    return draw();
+  }
+  Install in_;
+};
+
+// Labels only in the terrain mode and only beyond zoom 30; the elevation in
+// the chosen units.
+TEST_F(EditorMapDisplay, VertexLabelsOnlyInTheTerrainModeBeyondZoomThirty)
+{
+  wrl_stg.units = 625;
+  wrl_stg.show_polynum = 1;
+  EXPECT_EQ(SHOT_mean_difference(draw_at(30, 0), draw_at(30, 1)), 0.0) << "none at zoom 30";
+  const shot_image labelled = draw_at(31, 0);
+  EXPECT_GT(SHOT_mean_difference(labelled, draw_at(31, 1)), 0.0);
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_vertex_labels.png", labelled);
+  wrl_stg.units = 626;
+  EXPECT_GT(SHOT_mean_difference(labelled, draw_at(31, 0)), 0.0) << "metres read otherwise than feet";
+}
+
+// The tile holds an airport and navigation aids of the generated world: each
+// set changes the map, and at the runway view the airport's runways show.
+TEST_F(EditorMapDisplay, TheTilesAirportsAndNavaidsAreOnTheMap)
+{
+  ASSERT_GE(apt_lcl_max, 0) << "the generated tile holds an airport";
+  int aids = 0;
+  for (const vec_nav_struct& v : vec_nav) aids += v.inreg && v.type >= 2 && v.type <= 3;
+  ASSERT_GT(aids, 0);
+  const vec_rwy_struct r = vec_apt[static_cast<size_t>(apt_lcl_to_wrl[0])].rwy[0];
+  for (float zoom : {1.0f, 20.0f}) {
+    setup_for_mode(3);
+    mnw.map_zoom = zoom;
+    WRL_map_scale();
+    // The airport at the middle of the map.
+    mnw.map_os_z = r.lat - (mnw.map_y2_pix - mnw.map_y1_pix) / 2 / mnw.map_pix_per_meter;
+    mnw.map_os_x = r.lon;
+    mnw.map_os_x -= (mnw.map_x2_pix - mnw.map_x1_pix) / 2 / (ret_x_pix(r.lon + 1, r.lat) - ret_x_pix(r.lon, r.lat));
+    const shot_image all = draw();
+    std::filesystem::create_directories("shots");
+    SHOT_write_png(zoom > 1 ? "shots/terrawright_airport_runways.png" : "shots/terrawright_airports_navaids.png", all);
+    const std::vector<vec_nav_struct> navs = vec_nav;
+    vec_nav.clear();
+    const shot_image no_aids = draw();
+    vec_nav = navs;
+    const std::vector<vec_apt_struct> apts = vec_apt;
+    vec_apt.clear();
+    const shot_image no_airports = draw();
+    vec_apt = apts;
+    EXPECT_GT(SHOT_mean_difference(all, no_airports), 0.0) << zoom;
+    if (zoom == 1.0f) {
+      EXPECT_GT(SHOT_mean_difference(all, no_aids), 0.0);
+    }
+  }
+}
+
+}  // namespace
