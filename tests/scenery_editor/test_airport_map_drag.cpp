@@ -207,7 +207,9 @@ TEST_F(AirportMapDrag, AClickGrabsOnlyInsideTheSquareInTheAirportsModeWithNothin
                                    ret_lon(cx, cy));
     EXPECT_EQ(got, r.grabs) << r.what;
     EXPECT_EQ(wrl_stg.apt_index != -5, r.grabs == 1) << r.what;
-    if (got) EXPECT_NEAR(os_lat_grab, ret_lat(r.my) - ret_lat(cy), 1e-6f) << r.what;
+    if (got) {
+      EXPECT_NEAR(os_lat_grab, ret_lat(r.my) - ret_lat(cy), 1e-6f) << r.what;
+    }
   }
   mnw.mouse_clicked = 0;
   dragging_rwy = 0;
