@@ -54,16 +54,14 @@ void finish_apt_at(size_t i)
   a.sta.push_back(std::move(s));
 }
 
-using apt_hash_node = decltype(apt_hash)::node_type;
-
 // One read of one file: the airport being filled (-1 while rows belong to
 // none), and the file's version.
 //
-// A read that replaces the airports refills the elements of vec_apt and the
-// nodes of apt_hash left by the read before instead of freeing them and
-// allocating anew: an element taken again is reset to zero_apt by assignment,
-// which keeps the buffers of its texts and lists. Elements past the last
-// airport read are removed at the end.
+// A read that replaces the airports refills the elements of vec_apt left by
+// the read before instead of freeing them and allocating anew: an element
+// taken again is reset to zero_apt by assignment, which keeps the buffers of
+// its texts and lists. Elements past the last airport read are removed at the
+// end.
 struct apt_reader {
   std::string path;
   int version = 0;
@@ -71,29 +69,6 @@ struct apt_reader {
   // Elements of vec_apt that hold airports of this read (or of the ones
   // before it, when appending); those past it wait to be refilled.
   size_t used = 0;
-  std::vector<apt_hash_node> spare_nodes;
-
-  // Takes the nodes of apt_hash for reuse, leaving it empty.
-  void take_hash_nodes()
-  {
-    spare_nodes.reserve(apt_hash.size());
-    while (!apt_hash.empty()) spare_nodes.push_back(apt_hash.extract(apt_hash.begin()));
-  }
-
-  // The first airport with a key keeps it.
-  void index_airport(int64_t key, int at)
-  {
-    if (spare_nodes.empty()) {
-      apt_hash.try_emplace(key, at);
-      return;
-    }
-    apt_hash_node n = std::move(spare_nodes.back());
-    spare_nodes.pop_back();
-    n.key() = key;
-    n.mapped() = at;
-    auto put = apt_hash.insert(std::move(n));
-    if (!put.inserted) spare_nodes.push_back(std::move(put.node));
-  }
 
   // The elements that wait to be refilled go when the read ends, however it
   // ends.
@@ -115,7 +90,7 @@ struct apt_reader {
       --used;
       apt_wrl = static_cast<int>(used) - 1;
     } else {
-      index_airport(apt_hash_key(a.apt_id), cur);
+      apt_hash.try_emplace(apt_hash_key(a.apt_id), cur);
 #if defined(ZN_PROG_ZEPHON)
       finish_apt_at(static_cast<size_t>(cur));
 #endif
@@ -402,7 +377,7 @@ int IO_apt(int IO_type, std::string custom_path)
     rd.path = path;
     rd.version = version;
     if (IO_type == 0) {
-      rd.take_hash_nodes();
+      apt_hash.clear();
     } else {
       rd.used = vec_apt.size();
     }
