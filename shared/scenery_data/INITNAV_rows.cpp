@@ -88,6 +88,9 @@ bool TXT_rows::next(TXT_row* row)
   for (;;) {
     if (!b_ || c_ >= c_max_) return false;
     const int start = c_;
+    // The rows are read in order: ask for the bytes a few rows on before they
+    // are needed (a hint only, past the end it reads nothing).
+    if (c_ + 1024 < c_max_) __builtin_prefetch(b_ + c_ + 1024);
     const int end = line_end(b_, c_, c_max_);
     int c = end;
     const int line = line_;
