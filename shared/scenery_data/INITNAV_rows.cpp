@@ -161,18 +161,23 @@ bool TXT_row_flt(TXT_row* r, float* v)
   if (i < end && (b[i] == '-' || b[i] == '+')) neg = b[i] == '-', ++i;
   uint64_t mant = 0;
   int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < end && b[i] != ' '; ++i) {
-    const unsigned char ch = b[i];
-    if (ch == '.' && !point) {
-      point = true;
-      continue;
-    }
-    const unsigned d = ch - static_cast<unsigned>('0');
-    if (d > 9 || digits == 18) return false;
+  // The whole part, then after one point the fraction; anything else before
+  // the blank or the line's end makes the field malformed.
+  for (unsigned d; i < end && (d = b[i] - static_cast<unsigned>('0')) <= 9; ++i) {
+    if (digits == 18) return false;
     mant = mant * 10 + d;
     ++digits;
-    if (point) ++decimals;
+  }
+  if (i < end && b[i] == '.') {
+    for (++i; i < end && b[i] != ' '; ++i) {
+      const unsigned d = b[i] - static_cast<unsigned>('0');
+      if (d > 9 || digits == 18) return false;
+      mant = mant * 10 + d;
+      ++digits;
+      ++decimals;
+    }
+  } else if (i < end && b[i] != ' ') {
+    return false;
   }
   if (digits == 0) return false;
   r->c = i;
