@@ -60,6 +60,23 @@ void BM_BriefingAirportFile(benchmark::State& state)
 }
 BENCHMARK(BM_BriefingAirportFile)->Unit(benchmark::kMillisecond);
 
+// The same read as at start-up, into an empty airport list and index: what a
+// read before it left is freed outside the timing.
+void BM_BriefingAirportFileFirstRead(benchmark::State& state)
+{
+  const Folder& f = folder();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<vec_apt_struct>().swap(vec_apt);
+    std::unordered_map<int64_t, int>().swap(apt_hash);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(IO_apt(0, ear_path + "apt.dat"));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.apt_bytes));
+  state.counters["airports"] = static_cast<double>(vec_apt.size());
+}
+BENCHMARK(BM_BriefingAirportFileFirstRead)->Unit(benchmark::kMillisecond);
+
 void BM_BriefingWith5000Stations(benchmark::State& state)
 {
   const Folder& f = folder();

@@ -40,12 +40,42 @@ void fatal_apt(const char* l1, const char* l2, const char* l3, const std::string
   __MACIBM_alert(0, l1, l2, l3, name, ALERT_FATAL, "INITNAV_apt", __LINE__);
 }
 
+// finish_apt for the airport at i.
+void finish_apt_at(size_t i)
+{
+  apt_wrl = static_cast<int>(i);
+  vec_apt_struct& a = vec_apt[i];
+  if (!a.sta.empty() || a.rwy.empty()) return;
+  vec_sta_struct s = zero_sta;
+  s.lat = a.rwy[0].lat;
+  s.lon = a.rwy[0].lon;
+  s.psi = 0.0f;
+  s.sta_name = "Default";
+  a.sta.push_back(std::move(s));
+}
+
 // One read of one file: the airport being filled (-1 while rows belong to
 // none), and the file's version.
+//
+// A read that replaces the airports refills the elements of vec_apt left by
+// the read before instead of freeing them and allocating anew: an element
+// taken again is reset to zero_apt by assignment, which keeps the buffers of
+// its texts and lists. Elements past the last airport read are removed at the
+// end.
 struct apt_reader {
   std::string path;
   int version = 0;
   int cur = -1;
+  // Elements of vec_apt that hold airports of this read (or of the ones
+  // before it, when appending); those past it wait to be refilled.
+  size_t used = 0;
+
+  // The elements that wait to be refilled go when the read ends, however it
+  // ends.
+  ~apt_reader()
+  {
+    if (used < vec_apt.size()) vec_apt.erase(vec_apt.begin() + static_cast<std::ptrdiff_t>(used), vec_apt.end());
+  }
 
   // Closes the airport being filled: one without runways is dropped;
   // the others are indexed (the first airport with a key keeps it) and,
@@ -57,12 +87,12 @@ struct apt_reader {
     if (a.rwy.empty()) {
       TXT_log_line(path + ": airport " + std::string(a.apt_id) + " (" + a.apt_name +
                    ") has no runways, airport skipped");
-      vec_apt.pop_back();
-      apt_wrl = static_cast<int>(vec_apt.size()) - 1;
+      --used;
+      apt_wrl = static_cast<int>(used) - 1;
     } else {
       apt_hash.try_emplace(apt_hash_key(a.apt_id), cur);
 #if defined(ZN_PROG_ZEPHON)
-      finish_apt();
+      finish_apt_at(static_cast<size_t>(cur));
 #endif
     }
     cur = -1;
@@ -78,8 +108,12 @@ struct apt_reader {
       TXT_row_refuse(path, r, "airport header with a missing or malformed field");
       return;
     }
-    vec_apt.push_back(zero_apt);
-    cur = apt_wrl = static_cast<int>(vec_apt.size()) - 1;
+    if (used < vec_apt.size()) {
+      vec_apt[used] = zero_apt;
+    } else {
+      vec_apt.push_back(zero_apt);
+    }
+    cur = apt_wrl = static_cast<int>(used++);
     vec_apt_struct& a = vec_apt[cur];
     a.apt_type = code;
     a.h = h;
@@ -311,16 +345,7 @@ int64_t apt_hash_key(const char* apt_id)
 
 void finish_apt()
 {
-  if (vec_apt.empty()) return;
-  apt_wrl = static_cast<int>(vec_apt.size()) - 1;
-  vec_apt_struct& a = vec_apt[apt_wrl];
-  if (!a.sta.empty() || a.rwy.empty()) return;
-  vec_sta_struct s = zero_sta;
-  s.lat = a.rwy[0].lat;
-  s.lon = a.rwy[0].lon;
-  s.psi = 0.0f;
-  s.sta_name = "Default";
-  a.sta.push_back(std::move(s));
+  if (!vec_apt.empty()) finish_apt_at(vec_apt.size() - 1);
 }
 
 int IO_apt(int IO_type, std::string custom_path)
@@ -330,10 +355,6 @@ int IO_apt(int IO_type, std::string custom_path)
   set_dir_chars(&path);
   if (IO_type == 1) return APT_write(path);
 
-  if (IO_type == 0) {
-    vec_apt.clear();
-    apt_hash.clear();
-  }
   const unsigned char* MAP_add = nullptr;
   XMappedFile MAP_file(path.c_str(), &MAP_add);
   int c_use = 0, c_max = 0, version = 0;
@@ -345,14 +366,23 @@ int IO_apt(int IO_type, std::string custom_path)
   }
   if (version == 0) {
     if (IO_type == 2) return 0;
+    vec_apt.clear();
+    apt_hash.clear();
     __MACIBM_alert(0, "I am unable to access the airport data file!", "The path I am looking at is as follows:",
                    path, "", ALERT_FATAL, "INITNAV_apt", __LINE__);
     return 0;
   }
-  apt_reader rd;
-  rd.path = path;
-  rd.version = version;
-  rd.read_rows(MAP_add, c_use, c_max);
+  {
+    apt_reader rd;
+    rd.path = path;
+    rd.version = version;
+    if (IO_type == 0) {
+      apt_hash.clear();
+    } else {
+      rd.used = vec_apt.size();
+    }
+    rd.read_rows(MAP_add, c_use, c_max);
+  }
   if (!vec_apt.empty()) apt_wrl = static_cast<int>(vec_apt.size()) - 1;
   return 1;
 }

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <mutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "HL_TYPES.h"
 
 namespace {
@@ -24,19 +28,43 @@ void skip_blanks(TXT_row* r)
 }
 
 // The end of the line that starts at c: its first CR, LF or NUL, or c_max.
-// Lines end at LF almost always, so the library's block search finds the LF
-// and the CR and NUL are looked for only between.
+// Rows are short, so one pass over blocks of bytes beats a library search for
+// each of the three.
+#if defined(__SSE2__)
 int line_end(const unsigned char* b, int c, int c_max)
 {
-  const void* lf = std::memchr(b + c, '\n', static_cast<size_t>(c_max - c));
-  const int to = lf ? static_cast<int>(static_cast<const unsigned char*>(lf) - b) : c_max;
-  const size_t n = static_cast<size_t>(to - c);
-  int end = to;
-  if (const void* cr = std::memchr(b + c, '\r', n)) end = static_cast<int>(static_cast<const unsigned char*>(cr) - b);
-  if (const void* nul = std::memchr(b + c, 0, static_cast<size_t>(end - c)))
-    end = static_cast<int>(static_cast<const unsigned char*>(nul) - b);
-  return end;
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
+  int i = c;
+  for (; i + 16 <= c_max; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, nul));
+    if (const int mask = _mm_movemask_epi8(hit)) return i + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+  while (i < c_max && b[i] != '\n' && b[i] != '\r' && b[i] != 0) ++i;
+  return i;
 }
+#else
+// Whether any byte of the eight in w is LF, CR or NUL (each test is exact
+// about whether some byte matches, not about which).
+bool has_line_end(uint64_t w)
+{
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  const auto any_zero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+  return (any_zero(w) | any_zero(w ^ (ones * '\n')) | any_zero(w ^ (ones * '\r'))) != 0;
+}
+
+int line_end(const unsigned char* b, int c, int c_max)
+{
+  int i = c;
+  for (; i + 8 <= c_max; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, b + i, sizeof w);
+    if (has_line_end(w)) break;
+  }
+  while (i < c_max && b[i] != '\n' && b[i] != '\r' && b[i] != 0) ++i;
+  return i;
+}
+#endif
 
 const double k_pow10[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
@@ -59,6 +87,9 @@ bool TXT_rows::next(TXT_row* row)
   for (;;) {
     if (!b_ || c_ >= c_max_) return false;
     const int start = c_;
+    // The rows are read in order: ask for the bytes a few rows on before they
+    // are needed (a hint only, past the end it reads nothing).
+    if (c_ + 1024 < c_max_) __builtin_prefetch(b_ + c_ + 1024);
     const int end = line_end(b_, c_, c_max_);
     int c = end;
     const int line = line_;
@@ -93,55 +124,65 @@ bool TXT_row_word(TXT_row* r, std::string_view* w)
   return true;
 }
 
+// The number readers go through the field once, as TXT_row_word would find
+// it, and give the field back untouched when it is malformed.
 bool TXT_row_int(TXT_row* r, int* v)
 {
-  const int save = r->c;
-  std::string_view w;
-  if (!TXT_row_word(r, &w)) return false;
-  size_t i = 0;
+  skip_blanks(r);
+  const unsigned char* b = r->b;
+  const int end = r->end;
+  int i = r->c;
   bool neg = false;
-  if (i < w.size() && w[i] == '-') neg = true, ++i;
-  if (i < w.size() && w[i] == '+') neg = false, ++i;
-  if (i == w.size() || w.size() - i > 10) return r->c = save, false;
+  if (i < end && b[i] == '-') neg = true, ++i;
+  if (i < end && b[i] == '+') neg = false, ++i;
+  const int first = i;
   int64_t val = 0;
-  for (; i < w.size(); ++i) {
-    const unsigned d = static_cast<unsigned char>(w[i]) - '0';
-    if (d > 9) return r->c = save, false;
+  for (; i < end && b[i] != ' '; ++i) {
+    const unsigned d = b[i] - static_cast<unsigned>('0');
+    if (d > 9 || i - first == 10) return false;
     val = val * 10 + d;
   }
+  if (i == first) return false;
   if (neg) val = -val;
-  if (val > INT32_MAX || val < INT32_MIN) return r->c = save, false;
+  if (val > INT32_MAX || val < INT32_MIN) return false;
+  r->c = i;
   *v = static_cast<int>(val);
   return true;
 }
 
 bool TXT_row_flt(TXT_row* r, float* v)
 {
-  const int save = r->c;
-  std::string_view w;
-  if (!TXT_row_word(r, &w)) return false;
-  size_t i = 0;
+  skip_blanks(r);
+  const unsigned char* b = r->b;
+  const int end = r->end;
+  int i = r->c;
   bool neg = false;
-  if (i < w.size() && (w[i] == '-' || w[i] == '+')) neg = w[i] == '-', ++i;
+  if (i < end && (b[i] == '-' || b[i] == '+')) neg = b[i] == '-', ++i;
   // The total is rounded to a float after every digit, as the files' readers
   // have always read them: a field with more digits than a float holds reads
   // the same value everywhere.
   float total = 0.0f;
   int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < w.size(); ++i) {
-    const char ch = w[i];
-    if (ch == '.' && !point) {
-      point = true;
-      continue;
-    }
-    const unsigned d = static_cast<unsigned char>(ch) - '0';
-    if (d > 9 || digits == 18) return r->c = save, false;
+  // The whole part, then after one point the fraction; anything else before
+  // the blank or the line's end makes the field malformed.
+  for (unsigned d; i < end && (d = b[i] - static_cast<unsigned>('0')) <= 9; ++i) {
+    if (digits == 18) return false;
     total = total * 10.0f + static_cast<float>(d);
     ++digits;
-    if (point) ++decimals;
   }
-  if (digits == 0) return r->c = save, false;
+  if (i < end && b[i] == '.') {
+    for (++i; i < end && b[i] != ' '; ++i) {
+      const unsigned d = b[i] - static_cast<unsigned>('0');
+      if (d > 9 || digits == 18) return false;
+      total = total * 10.0f + static_cast<float>(d);
+      ++digits;
+      ++decimals;
+    }
+  } else if (i < end && b[i] != ' ') {
+    return false;
+  }
+  if (digits == 0) return false;
+  r->c = i;
   const double val = static_cast<double>(total) / k_pow10[decimals];
   *v = static_cast<float>(neg ? -val : val);
   return true;

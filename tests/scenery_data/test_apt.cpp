@@ -380,4 +380,49 @@ TEST_F(AirportFile, FinishAptAddsOneDefaultStartOnlyWhenThereIsNone)
   EXPECT_TRUE(vec_apt.empty());
 }
 
+// A second read reuses what the first one left in vec_apt; it must hold what a
+// first read of the same file holds, with nothing left from the larger file
+// before it: no frequencies, tower, beacon, starts or windsocks of the airport
+// that had the slot, and no airport past the last one read.
+TEST_F(AirportFile, ReadingAgainHoldsWhatAFirstReadHolds)
+{
+  const std::string smaller = apt_file("715",
+                                       " 1     20 0 0 KXYZ X\n"
+                                       "10  10.0 20.0 04 40.0 3000 0 0 100 0 1 0 0 0.25 1\n"
+                                       " 1      0 0 0 NORW No runways here\n"
+                                       "50 12345 ATIS of an airport left out\n"
+                                       "17      5 0 0 H2 Pad\n"
+                                       "10  11.0 21.0 H1 0.0 60 0 0 60 0 6 0 0 0.5 0\n"
+                                       "99\n");
+  put("apt.dat", apt715_three());
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  put("apt.dat", smaller);
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  ASSERT_EQ(IO_apt(1, dir_.folder() + "again.dat"), 1);
+  ASSERT_EQ(vec_apt.size(), 2u);
+  EXPECT_EQ(apt_hash.size(), 2u);
+  EXPECT_EQ(apt_hash.at(apt_hash_key("H2")), 1);
+  EXPECT_EQ(apt_hash.count(apt_hash_key("KABC")), 0u);
+  EXPECT_EQ(apt_wrl, 1);
+  const vec_apt_struct& a = vec_apt[0];
+  EXPECT_EQ(a.apt_name, "X");
+  EXPECT_EQ(a.int_AWOS, 0);
+  EXPECT_EQ(a.str_AWOS, "");
+  EXPECT_EQ(a.str_departure, "");
+  EXPECT_EQ(a.twr_lat, 0.0f);
+  EXPECT_EQ(a.bcn_typ, 0);
+  ASSERT_EQ(a.rwy.size(), 1u);
+  EXPECT_STREQ(a.rwy[0].num_str, "04");
+  ASSERT_EQ(a.sta.size(), 1u);
+  EXPECT_EQ(a.sta[0].sta_name, "Default");
+  EXPECT_TRUE(a.soc.empty());
+  EXPECT_EQ(vec_apt[1].int_AWOS, 0);  // the frequency of the airport left out goes with it
+
+  vec_apt.clear();
+  apt_hash.clear();
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  ASSERT_EQ(IO_apt(1, dir_.folder() + "first.dat"), 1);
+  EXPECT_EQ(dir_.read("again.dat"), dir_.read("first.dat"));
+}
+
 }  // namespace
