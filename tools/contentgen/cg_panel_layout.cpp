@@ -148,8 +148,9 @@ void legacy_twin_extras(placer& p, int engines)
   // map takes their place, the option strip under the GPS beside it.
   p.drop(607);
   p.drop(608);
-  p.put(371, 472, 218, 0.72f);
+  // The strip comes first, so a click on it shows on the map in its frame.
   p.put(192, 613, 176, 1.0f);
+  p.put(371, 472, 218, 0.72f);
   // The annunciator panel: the master lights, the test button and the single
   // lights right of the strip, the per-engine lights (once for each engine,
   // the engines side by side) under the clock and beside the tail number.
