@@ -189,6 +189,34 @@ void needle(art_image_struct& img, const needle_cell& n, int k, int lit)
     const double half = std::max(1.0, w / 2.0 - 0.5);
     const rgb c = k == 9 ? rgb{0.95, 0.95, 0.95} : lit ? rgb{1.0, 0.93, 0.7} : rgb{0.96, 0.96, 0.94};
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    if (k == 44 || k == 45) {  // the moving maps' own aircraft, seen from above, nose up
+      cairo_rectangle(cr, cx - 1.5, 1.0, 3.0, h - 2.0);
+      cairo_move_to(cr, 0.5, h * 0.45);
+      cairo_line_to(cr, w - 0.5, h * 0.45);
+      cairo_line_to(cr, w - 0.5, h * 0.55);
+      cairo_line_to(cr, 0.5, h * 0.55);
+      cairo_close_path(cr);
+      cairo_rectangle(cr, cx - w * 0.25, h - 4.0, w * 0.5, 2.5);
+      cairo_fill(cr);
+      return;
+    }
+    if (k == 46) {  // the wind arrow, head up
+      cairo_rectangle(cr, cx - 1.0, h * 0.35, 2.0, h * 0.65 - 0.5);
+      cairo_move_to(cr, cx, 0.5);
+      cairo_line_to(cr, cx + w * 0.3, h * 0.4);
+      cairo_line_to(cr, cx - w * 0.3, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      return;
+    }
+    if (k == 47) {  // the destination runway: an outline with its centre line
+      cairo_set_line_width(cr, 1.0);
+      cairo_rectangle(cr, cx - 2.5, 0.5, 5.0, h - 1.0);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 0.5, 3.0, 1.0, h - 6.0);
+      cairo_fill(cr);
+      return;
+    }
     if (k == 9) {  // the turn coordinator's aircraft seen from behind
       cairo_rectangle(cr, 0, h / 2.0 - 1.5, w, 3);
       cairo_rectangle(cr, cx - 1.5, h / 2.0 - 8, 3, 10);
