@@ -20,6 +20,11 @@ struct rgb {
 };
 
 // ---------------------------------------------------------------- the table
+// The annunciator legends: types 355 to 366, then 367, 376 and 386.
+const char* const kAnnunciators[15] = {"MASTER CAUTION", "AP DISC",  "LOW VAC",  "LOW VOLT",  "FUEL QTY",
+                                       "FUEL PRESS",     "OIL PRESS", "OIL TEMP", "INVERTER",  "GEN",
+                                       "CHIP",           "ENG FIRE",  "HYD PRESS", "ACCEPT",   "AUTO IGN"};
+
 std::vector<art_legacy_rect> build_rects()
 {
   std::vector<art_legacy_rect> v;
@@ -69,6 +74,19 @@ std::vector<art_legacy_rect> build_rects()
   for (int j = 0; j < 14; ++j) v.push_back({ART_LEG_NEAREST, "switch, upper row", 15.0f + 32 * j - 15, 44, 15.0f + 32 * j + 15, 74, 1});
   for (int j = 0; j < 16; ++j) v.push_back({ART_LEG_NEAREST, "switch, lower row", 15.0f + 32 * j - 15, 0, 15.0f + 32 * j + 15, 30, 1});
   for (int k = 0; k < 6; ++k) v.push_back({ART_LEG_NEAREST, "gear lamp", 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 4, 1});
+  // The annunciator lamps: types 355 to 366 in a column, the hydraulic,
+  // accept and auto-ignition lamps beside it; 40 x 10 each.
+  for (int k = 0; k < 12; ++k)
+    v.push_back({ART_LEG_NEAREST, kAnnunciators[k], 449, 341.0f - 10 * k, 489, 351.0f - 10 * k, 1});
+  for (int k = 0; k < 3; ++k) v.push_back({ART_LEG_NEAREST, kAnnunciators[12 + k], 379, 350.0f + 10 * k, 419, 360.0f + 10 * k, 1});
+  // The moving map's option button face, its symbols and its track read-out.
+  v.push_back({ART_LEG_NEAREST, "map option face", 385, 222, 415, 242, 1});
+  v.push_back({ART_LEG_NEAREST, "map VOR symbol", 41, 215, 55, 229, 1});
+  v.push_back({ART_LEG_NEAREST, "map NDB symbol", 56, 231, 70, 245, 1});
+  v.push_back({ART_LEG_NEAREST, "map fix symbol", 41, 231, 55, 245, 1});
+  v.push_back({ART_LEG_NEAREST, "map airport symbol", 56, 215, 70, 229, 1});
+  v.push_back({ART_LEG_NEAREST, "track read-out box", 390, 257, 448, 277, 1});
+  v.push_back({ART_LEG_LINEAR, "map ship symbol", 7, 91, 21, 105, 1});
   v.push_back({ART_LEG_BLEND, "compass window frame", 44, 0, 84, 10, 1});
   v.push_back({ART_LEG_BLEND, "horizon shadow", 0, 10, 128, 128, 1});
   return v;
@@ -171,6 +189,34 @@ void needle(art_image_struct& img, const needle_cell& n, int k, int lit)
     const double half = std::max(1.0, w / 2.0 - 0.5);
     const rgb c = k == 9 ? rgb{0.95, 0.95, 0.95} : lit ? rgb{1.0, 0.93, 0.7} : rgb{0.96, 0.96, 0.94};
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    if (k == 44 || k == 45) {  // the moving maps' own aircraft, seen from above, nose up
+      cairo_rectangle(cr, cx - 1.5, 1.0, 3.0, h - 2.0);
+      cairo_move_to(cr, 0.5, h * 0.45);
+      cairo_line_to(cr, w - 0.5, h * 0.45);
+      cairo_line_to(cr, w - 0.5, h * 0.55);
+      cairo_line_to(cr, 0.5, h * 0.55);
+      cairo_close_path(cr);
+      cairo_rectangle(cr, cx - w * 0.25, h - 4.0, w * 0.5, 2.5);
+      cairo_fill(cr);
+      return;
+    }
+    if (k == 46) {  // the wind arrow, head up
+      cairo_rectangle(cr, cx - 1.0, h * 0.35, 2.0, h * 0.65 - 0.5);
+      cairo_move_to(cr, cx, 0.5);
+      cairo_line_to(cr, cx + w * 0.3, h * 0.4);
+      cairo_line_to(cr, cx - w * 0.3, h * 0.4);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      return;
+    }
+    if (k == 47) {  // the destination runway: an outline with its centre line
+      cairo_set_line_width(cr, 1.0);
+      cairo_rectangle(cr, cx - 2.5, 0.5, 5.0, h - 1.0);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 0.5, 3.0, 1.0, h - 6.0);
+      cairo_fill(cr);
+      return;
+    }
     if (k == 9) {  // the turn coordinator's aircraft seen from behind
       cairo_rectangle(cr, 0, h / 2.0 - 1.5, w, 3);
       cairo_rectangle(cr, cx - 1.5, h / 2.0 - 8, 3, 10);
@@ -329,6 +375,115 @@ void switch_cell(art_image_struct& img, float s0, float t0, int lit)
   });
 }
 
+// An annunciator lamp lit in its colour, its legend in dark capitals shrunk
+// to fit the lamp's width.
+void annunciator(art_image_struct& img, float s0, float t0, float s1, float t1, rgb on, const char* legend, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85;
+    cairo_set_source_rgb(cr, on.r * k, on.g * k, on.b * k);
+    ART_round_rect(cr, 0.5, 0.5, w - 1.0, h - 1.0, 1.5);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.08);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 7.0);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, legend, &e);
+    const double fit = std::min(1.0, (w - 3.0) / std::max(1.0, e.x_advance));
+    cairo_set_font_size(cr, 7.0 * fit);
+    cairo_text_extents(cr, legend, &e);
+    cairo_move_to(cr, (w - e.x_advance) / 2.0, h / 2.0 + e.height / 2.0);
+    cairo_show_text(cr, legend);
+  });
+}
+
+// The moving map's white symbols, the option button's lit face and the
+// track read-out box.
+void map_cells(art_image_struct& img, int lit)
+{
+  const double ink = lit ? 1.0 : 0.97;
+  auto white = [&](cairo_t* cr) { cairo_set_source_rgb(cr, ink, ink, ink); };
+  // VOR: a hexagon with a centre dot.
+  ART_draw_cairo(img, {41, 215, 55, 229}, [&](cairo_t* cr, int w, int h) {
+    white(cr);
+    cairo_set_line_width(cr, 1.5);
+    for (int k = 0; k < 6; ++k) {
+      const double a = k * PI / 3.0;
+      const double x = w / 2.0 + 5.5 * std::cos(a), y = h / 2.0 + 5.5 * std::sin(a);
+      k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_arc(cr, w / 2.0, h / 2.0, 1.3, 0, 2 * PI);
+    cairo_fill(cr);
+  });
+  // NDB: a ring of dots round a centre dot.
+  ART_draw_cairo(img, {56, 231, 70, 245}, [&](cairo_t* cr, int w, int h) {
+    white(cr);
+    cairo_arc(cr, w / 2.0, h / 2.0, 1.8, 0, 2 * PI);
+    cairo_fill(cr);
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * PI / 4.0;
+      cairo_arc(cr, w / 2.0 + 5.2 * std::cos(a), h / 2.0 + 5.2 * std::sin(a), 0.9, 0, 2 * PI);
+      cairo_fill(cr);
+    }
+  });
+  // Fix: an open triangle.
+  ART_draw_cairo(img, {41, 231, 55, 245}, [&](cairo_t* cr, int w, int h) {
+    white(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, w / 2.0, 2.0);
+    cairo_line_to(cr, w - 2.0, h - 3.0);
+    cairo_line_to(cr, 2.0, h - 3.0);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+  });
+  // Airport: a ring crossed by a runway.
+  ART_draw_cairo(img, {56, 215, 70, 229}, [&](cairo_t* cr, int w, int h) {
+    white(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_arc(cr, w / 2.0, h / 2.0, 4.5, 0, 2 * PI);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2.0);
+    cairo_move_to(cr, 2.0, h - 2.0);
+    cairo_line_to(cr, w - 2.0, 2.0);
+    cairo_stroke(cr);
+  });
+  // The option button's lit face: a green glow inside the 14 x 14 button at
+  // the middle of the 30 x 20 cell, the margins clear.
+  ART_draw_cairo(img, {393, 225, 407, 239}, [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.2 * ink, 0.95 * ink, 0.35 * ink);
+    ART_round_rect(cr, 1.0, 1.0, w - 2.0, h - 2.0, 2.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.7 * ink, 1.0 * ink, 0.75 * ink);
+    ART_round_rect(cr, 4.0, 4.0, w - 8.0, h - 8.0, 1.5);
+    cairo_fill(cr);
+  });
+  // The track read-out box: a dark window in a white outline.
+  ART_draw_cairo(img, {390, 257, 448, 277}, [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.04, 0.04, 0.05);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    white(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_rectangle(cr, 1.5, 1.5, w - 3.0, h - 3.0);
+    cairo_stroke(cr);
+  });
+}
+
+// A ship seen from above, bow up, in white for the code's colour.
+void ship_cell(art_image_struct& img)
+{
+  ART_draw_cairo(img, {7, 91, 21, 105}, [](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+    cairo_move_to(cr, w / 2.0, 0.5);
+    cairo_curve_to(cr, w - 3.0, 3.0, w - 3.5, h - 2.0, w - 4.0, h - 0.5);
+    cairo_line_to(cr, 4.0, h - 0.5);
+    cairo_curve_to(cr, 3.5, h - 2.0, 3.0, 3.0, w / 2.0, 0.5);
+    cairo_fill(cr);
+  });
+}
+
 // Keyed sheets: nothing drawn takes the key; partly covered pixels lie over
 // a dark backing, so no pixel of a shape is mixed with the key colour.
 art_image_struct keyed(const art_image_struct& canvas)
@@ -368,6 +523,13 @@ art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
   for (int j = 0; j < 14; ++j) switch_cell(img, 32.0f * j, 44, lit);
   for (int j = 0; j < 16; ++j) switch_cell(img, 32.0f * j, 0, lit);
   for (int k = 0; k < 6; ++k) lamp(img, 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 3, {0.2, 0.9, 0.3}, "", lit);
+  // Master caution and warnings red, the cautions amber, accept green.
+  for (int k = 0; k < 15; ++k) {
+    const rgb on = k == 0 || k == 11 ? rgb{1.0, 0.22, 0.15} : k == 13 ? rgb{0.25, 0.9, 0.35} : rgb{1.0, 0.72, 0.15};
+    if (k < 12) annunciator(img, 449, 341.0f - 10 * k, 489, 351.0f - 10 * k, on, kAnnunciators[k], lit);
+    else annunciator(img, 379, 350.0f + 10 * (k - 12), 419, 360.0f + 10 * (k - 12), on, kAnnunciators[k], lit);
+  }
+  map_cells(img, lit);
   return img;
 }
 
@@ -389,6 +551,7 @@ art_image_struct linear_sheet(int lit, const art_image_struct& atlas)
     cairo_fill(cr);
   });
   slip_ball(img, lit);
+  ship_cell(img);
   static const rgb kKnob[5] = {{0.1, 0.1, 0.1}, {0.2, 0.3, 0.75}, {0.75, 0.12, 0.12}, {0.8, 0.8, 0.8}, {0.35, 0.35, 0.35}};
   for (int k = 0; k < 5; ++k) {
     lever_knob(img, 187.0f + 32 * k, 202, 219.0f + 32 * k, 234, kKnob[k], lit);

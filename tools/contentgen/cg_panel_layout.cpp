@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "cg.h"
@@ -42,6 +43,19 @@ public:
       y -= h * size + gap;
     }
     return y + gap;
+  }
+  // Takes every slot of a code off the layout, the later slots moving down.
+  void drop(int code)
+  {
+    int kept = 0;
+    for (int i = 0; i < n_; i++) {
+      if (v_.ins_type[i] == code) continue;
+      v_.ins_type[kept] = v_.ins_type[i], v_.ins_x[kept] = v_.ins_x[i], v_.ins_y[kept] = v_.ins_y[i];
+      v_.ins_size[kept] = v_.ins_size[i];
+      kept++;
+    }
+    for (int i = kept; i < n_; i++) v_.ins_type[i] = -1, v_.ins_size[i] = 1.0f, v_.ins_x[i] = v_.ins_y[i] = 0;
+    n_ = kept;
   }
   void put(int code, float x, float y, float size)
   {
@@ -122,12 +136,41 @@ void twin(placer& p)
 }
 
 // The older panel's own small instruments beside the twin's: slip ball,
-// suction gauge, clock, marker lamps, stall light and hour meter.
-void legacy_twin_extras(placer& p)
+// suction gauge, clock, marker lamps, stall light and hour meter; its small
+// moving map with the option strip, and the annunciator panel with its test
+// button and master accept light.
+void legacy_twin_extras(placer& p, int engines)
 {
   p.row(792, 158, {340, 338}, 0.6f, 6);
   p.row(12, 38, {103, 213, 339}, 0.5f, 6);
   p.put(354, 372, 60, 0.5f);
+  // The older panel draws nothing for the newer square engine gauges: the
+  // map takes their place, the option strip under the GPS beside it.
+  p.drop(607);
+  p.drop(608);
+  // The strip comes first, so a click on it shows on the map in its frame.
+  p.put(192, 613, 176, 1.0f);
+  p.put(371, 472, 218, 0.72f);
+  // The annunciator panel: the master lights, the test button and the single
+  // lights right of the strip, the per-engine lights (once for each engine,
+  // the engines side by side) under the clock and beside the tail number.
+  const float size = 0.38f, gap = 1.0f;
+  float w, h;
+  CG_ins_extent(355, &w, &h);
+  w *= size, h *= size;
+  auto block = [&](const std::vector<int>& codes, float x0, float y_top, int cols) {
+    for (size_t i = 0; i < codes.size(); i++) {
+      const int col = static_cast<int>(i % cols), row = static_cast<int>(i / cols);
+      p.put(codes[i], x0 + col * (w + gap) + w / 2, y_top - row * (h + gap) - h / 2, size);
+    }
+  };
+  block({355, 376, 368, 357, 358, 359}, 680, 203, 2);
+  std::vector<int> engine_lights;
+  for (int c = 360; c <= 366; c++)
+    for (int e = 0; e < std::clamp(engines, 1, 2); e++) engine_lights.push_back(c);
+  const size_t under_clock = std::min<size_t>(engine_lights.size(), 12);
+  block({engine_lights.begin(), engine_lights.begin() + under_clock}, 792, 82, 6);
+  block({engine_lights.begin() + under_clock, engine_lights.end()}, 930, 30, 2);
 }
 
 void helicopter(placer& p)
@@ -251,7 +294,7 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     case CG_PISTON:
       if (a.engines > 1) twin(p);
       else light_single(p, false);
-      if (std::strstr(a.rel_path, "Legacy")) legacy_twin_extras(p);
+      if (std::strstr(a.rel_path, "Legacy")) legacy_twin_extras(p, a.engines);
       break;
     case CG_TURBOPROP: light_single(p, true); break;
     case CG_HELICOPTER: helicopter(p); break;
