@@ -1071,13 +1071,14 @@ art_image_struct CG_ins_base(const cg_ins_art& a)
   int w = 0, h = 0;
   for (const cg_ins_layer& l : a.layer)
     if (l.kind != CG_FR_NONE && l.frames > 0) w = std::max(w, l.fw), h = std::max(h, l.fh);
+  // The tail number is blended into the panel and must add nothing there,
+  // nor claim any of the board round its lettering: one clear pixel.
+  if (a.look == CG_LOOK_TAILNUM) return ART_image(1, 1, 4);
   if (w > 0 && h > 0) {
-    // A clear picture at the layers' frame size: the tail number is blended
-    // into the panel and must add nothing there; the display elements are
-    // never blended, and show their extent by a thin rim.
+    // The display elements are never blended: a clear picture at their
+    // layers' frame size, showing its extent by a thin rim.
     art_image_struct img = ART_image(std::min(w, 1024), std::min(h, 1024), 4);
-    if (a.look != CG_LOOK_TAILNUM)
-      ART_draw_cairo(img, {0, 0, img.w, img.h}, [](cairo_t* cr, int iw, int ih) {
+    ART_draw_cairo(img, {0, 0, img.w, img.h}, [](cairo_t* cr, int iw, int ih) {
         cairo_set_source_rgba(cr, 0.55, 0.57, 0.6, 0.8);
         cairo_set_line_width(cr, 1);
         cairo_rectangle(cr, 0.5, 0.5, iw - 1, ih - 1);
