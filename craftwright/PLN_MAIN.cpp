@@ -33,6 +33,7 @@ void start_editor()
   OGL_texbmp(BMP_LOAD_TEXTURE, PLN_LIGHT_TEX, BMP_FILTER_GREY, "world:lites:lights.bmp");
   PLN_check_ins_paths(ins_path);
   handle_ins_level(bmp_path + "cockpit:");
+  PLN_load_ins_art();
   wrk_path = app_path;
   PLN_file_default_services();
   // The aircraft open at the last exit; a new one when there was none or it

@@ -119,4 +119,22 @@ TEST_F(EditorArtwork, TheGeneratedArtworkFitsTheInventory)
   EXPECT_GT(images, 0);
 }
 
+// Every instrument type finds its image in the generated artwork: the loads
+// of the start-up raise no alert and each type's slot holds a picture of the
+// file's size.
+TEST_F(EditorArtwork, TheGeneratedArtworkFillsEverySlot)
+{
+  const std::string install = ZN_TEST_INSTALL_DIR;
+  ASSERT_TRUE(std::filesystem::is_directory(install + "/Resources/bitmaps/cockpit"));
+  bmp_path = install + "/Resources:bitmaps:";
+  for (int t = 0; t < INS_TYPES; ++t) ren.tex_dx_vis[PLN_INS_TEX_FIRST + t] = ren.tex_dy_vis[PLN_INS_TEX_FIRST + t] = 0;
+  PLN_load_ins_art();
+  EXPECT_TRUE(alerts.alerts().empty());
+  for (int t = 0; t < INS_TYPES; ++t) {
+    SCOPED_TRACE(ins_path[t]);
+    EXPECT_GT(ren.tex_dx_vis[PLN_INS_TEX_FIRST + t], 0.0f);
+    EXPECT_GT(ren.tex_dy_vis[PLN_INS_TEX_FIRST + t], 0.0f);
+  }
+}
+
 }  // namespace

@@ -113,11 +113,22 @@ TEST_F(InstrumentContent, EveryCodeHasTheFilesItsTableListsAndNoPictureIsOver102
     SCOPED_TRACE(ins_path[c]);
     const cg_ins_art a = CG_ins_art(c);
     const auto bg = png_size(art_file(root, c, 0));
+    // Every path of the type table names a file: a code without a
+    // background of its own gets a stand-in, and the one the loader blends
+    // (the tail number) is wholly clear, so the panel does not change.
     if (a.w > 0) {
       EXPECT_EQ(bg, std::make_pair(a.w, a.h));
       backgrounds++;
     } else {
-      EXPECT_EQ(bg.first, 0);
+      EXPECT_GT(bg.first, 0);
+      EXPECT_GT(bg.second, 0);
+      const art_image_struct base = CG_ins_base(a);
+      EXPECT_EQ(bg, std::make_pair(base.w, base.h));
+      if (a.look == CG_LOOK_TAILNUM) {
+        int opaque = 0;
+        for (size_t i = 3; i < base.px.size(); i += 4) opaque += base.px[i] != 0;
+        EXPECT_EQ(opaque, 0);
+      }
     }
     // Every code the loader blends gets a background; the display elements
     // and the codes nothing draws may go without.
@@ -255,7 +266,8 @@ TEST_F(InstrumentContent, EveryDefaultAircraftLoadsWithItsWholePanel)
       const cg_ins_art a = CG_ins_art(c);
       int blends = 0;
       for (const load_call& l : g_loaded) blends += l.type == BMP_LOAD_INSTRUMENT && l.index == TEX_INS_FIRST + i;
-      EXPECT_EQ(blends, a.w > 0 && ins_gets_background(c) ? 1 : 0) << "slot " << i << " code " << c;
+      // Every code has a base picture now; the tail number's is clear.
+      EXPECT_EQ(blends, ins_gets_background(c) ? 1 : 0) << "slot " << i << " code " << c;
       for (int layer = 1; layer <= CG_INS_LAYERS; layer++) {
         const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
         std::string got;

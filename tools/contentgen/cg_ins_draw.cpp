@@ -1065,6 +1065,36 @@ art_image_struct CG_ins_layer_image(const cg_ins_art& a, int layer)
   return img;
 }
 
+art_image_struct CG_ins_base(const cg_ins_art& a)
+{
+  if (art_image_struct bg = CG_ins_background(a); bg.w > 0) return bg;
+  int w = 0, h = 0;
+  for (const cg_ins_layer& l : a.layer)
+    if (l.kind != CG_FR_NONE && l.frames > 0) w = std::max(w, l.fw), h = std::max(h, l.fh);
+  // The tail number is blended into the panel and must add nothing there,
+  // nor claim any of the board round its lettering: one clear pixel.
+  if (a.look == CG_LOOK_TAILNUM) return ART_image(1, 1, 4);
+  if (w > 0 && h > 0) {
+    // The display elements are never blended: a clear picture at their
+    // layers' frame size, showing its extent by a thin rim.
+    art_image_struct img = ART_image(std::min(w, 1024), std::min(h, 1024), 4);
+    ART_draw_cairo(img, {0, 0, img.w, img.h}, [](cairo_t* cr, int iw, int ih) {
+        cairo_set_source_rgba(cr, 0.55, 0.57, 0.6, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, iw - 1, ih - 1);
+        cairo_stroke(cr);
+      });
+    return img;
+  }
+  // No artwork at all: the handle ends get a small cap, the consoles a plate
+  // for the buttons and lamps set on them.
+  const bool end_cap = CG_ins_name(a.code).rfind("end_", 0) == 0;
+  const int pw = end_cap ? 24 : 256, ph = 64;
+  art_image_struct img = ART_image(pw, ph, 4);
+  ART_draw_cairo(img, {0, 0, pw, ph}, [](cairo_t* cr, int iw, int ih) { rect_bezel(cr, iw, ih, 0.2); });
+  return img;
+}
+
 int CG_write_instruments(const std::string& bitmaps, std::string* err)
 {
   for (int c = 0; c < CG_INS_CODES; c++) {
@@ -1072,7 +1102,7 @@ int CG_write_instruments(const std::string& bitmaps, std::string* err)
     std::string rel = ins_path[c];
     std::replace(rel.begin(), rel.end(), ':', '/');
     const std::string base = bitmaps + "/" + rel.substr(0, rel.size() - 4);
-    const art_image_struct bg = CG_ins_background(a);
+    const art_image_struct bg = CG_ins_base(a);
     if (bg.w > 0 && (!CG_make_parent(base + ".png", err) || !ART_write_png(base + ".png", bg, err))) return 0;
     for (int l = 1; l <= CG_INS_LAYERS; l++) {
       const art_image_struct img = CG_ins_layer_image(a, l);

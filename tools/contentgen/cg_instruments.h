@@ -139,6 +139,9 @@ std::string CG_ins_name(int code);
 // Pictures of one code: its background (w 0 when it has none) and layers.
 art_image_struct CG_ins_background(const cg_ins_art& a);
 art_image_struct CG_ins_layer_image(const cg_ins_art& a, int layer);  // layer 1..4
+// The base picture written at a code's path: its background, or for a code
+// without one a stand-in, so that every path of the type table names a file.
+art_image_struct CG_ins_base(const cg_ins_art& a);
 
 // Writes every code's pictures under bitmaps (the install's
 // Resources/bitmaps) at the folders of the type codes' paths.
