@@ -16,7 +16,8 @@ static char g_log[LOG_MAX];
 static size_t g_len;
 static ZNLMHooks* g_hooks;
 static int g_registered;
-static int g_answer_phase[19];
+/* Every drawing phase is left to the simulator until a test says otherwise. */
+static int g_answer_phase[19] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 static int g_answer_mouse = 1, g_answer_key = 1, g_answer_camera = 1, g_answer_menu = 1, g_planes = -1;
 static const char* g_new_name;
 static int g_unterminated_name;
@@ -96,6 +97,13 @@ EXPORT void ZNLMTest_in_hook(void (*f)(ZNLMHooks*, int)) { g_in_hook = f; }
 EXPORT int ZNLMInitializePlugins(char* systemPath, ZNLMHooks* hooks)
 {
   g_hooks = hooks;
+  /* In the running program, ZNLM_TEST_SKIP_PHASE names one drawing phase the
+   * manager takes over (answers 0 to). */
+  const char* skip = getenv("ZNLM_TEST_SKIP_PHASE");
+  if (skip) {
+    const int k = atoi(skip);
+    if (k >= 0 && k < 19) g_answer_phase[k] = 0;
+  }
   note("init %s version=%d size=%d registered=%d", systemPath, (int)hooks->version, (int)hooks->structSize,
        g_registered);
   char line[] = "Test manager initialised.\n";

@@ -142,6 +142,74 @@ TEST(PluginProgramDisplay, ManagerReadsTheFlightAndTunesTheRadio)
   EXPECT_GT(top_ias, 20.0);
 }
 
+// A manager that draws the airports itself (it answers 0 before their layer)
+// leaves the runway ahead unpainted, and still hears of the layer's end.
+TEST(PluginProgramDisplay, ManagerTakingTheAirportLayerLeavesTheRunwayUndrawn)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  const std::filesystem::path plugins = std::filesystem::path(in.folder()) / "Resources" / "plugins";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(ZN_TEST_MANAGER, plugins / "ZNLM.dll");
+  std::ofstream(plugins / "ZNWidgets.dll").close();
+  // The forward view without the panel, on the runway at the default start,
+  // on the fixed clock and seed: two runs differ only in the manager's answer.
+  const std::string script =
+      "0 clock 20\n0 seed 1\n" + SCRIPT_key(20, 'M') + "60 menu 1805\n70 menu 308\n";
+  small_picture shot[2];
+  for (int skip = 0; skip < 2; ++skip) {
+    std::filesystem::remove(in.folder() + "screenshot_0.bmp");
+    std::filesystem::remove(in.folder() + "manager.log");
+    std::string env = "ZNLM_TEST_LOG='" + in.folder() + "manager.log'";
+    if (skip) env += " ZNLM_TEST_SKIP_PHASE=4";
+    const FlightRun r = in.run(script, 120, env);
+    ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+    ASSERT_TRUE(PICTURE_from_bmp(in.folder() + "screenshot_0.bmp", 4, &shot[skip])) << "no screenshot";
+    const std::vector<std::string> log = lines_of(in.read("manager.log"));
+    EXPECT_GT(count(log, "phase 4"), 50);
+    EXPECT_EQ(count(log, "phase 5"), count(log, "phase 4")) << "the layer's end comes either way";
+  }
+  ASSERT_EQ(shot[0].w, shot[1].w);
+  ASSERT_EQ(shot[0].h, shot[1].h);
+  // Rows count from the bottom. Ahead below the horizon (the middle half of
+  // the width, rows 10 to 70): the painted pavement with its marks in the
+  // first run, the even ground under it in the second. The sky is the same.
+  auto bright = [](const small_picture& p, int x, int y) {
+    const uint8_t* c = p.rgb.data() + (static_cast<size_t>(y) * p.w + x) * 3;
+    return c[0] + c[1] + c[2];
+  };
+  auto band = [&](int y0, int y1, double* change, double* spread0, double* spread1) {
+    double d = 0, s0 = 0, s1 = 0, m0 = 0, m1 = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = shot[0].w / 4; x < shot[0].w * 3 / 4; ++x, ++n) {
+        d += std::abs(bright(shot[0], x, y) - bright(shot[1], x, y));
+        m0 += bright(shot[0], x, y);
+        m1 += bright(shot[1], x, y);
+      }
+    m0 /= n;
+    m1 /= n;
+    for (int y = y0; y < y1; ++y)
+      for (int x = shot[0].w / 4; x < shot[0].w * 3 / 4; ++x) {
+        s0 += (bright(shot[0], x, y) - m0) * (bright(shot[0], x, y) - m0);
+        s1 += (bright(shot[1], x, y) - m1) * (bright(shot[1], x, y) - m1);
+      }
+    *change = d / n;
+    *spread0 = std::sqrt(s0 / n);
+    *spread1 = std::sqrt(s1 / n);
+  };
+  double change = 0, spread_drawn = 0, spread_undrawn = 0;
+  band(10, 70, &change, &spread_drawn, &spread_undrawn);
+  std::printf("runway band: changed %.1f per pixel; spread %.1f drawn, %.1f undrawn\n", change, spread_drawn,
+              spread_undrawn);
+  EXPECT_GT(change, 15.0);
+  EXPECT_GT(spread_drawn, 2.0 * spread_undrawn);
+  double sky_change = 0, a = 0, b = 0;
+  band(shot[0].h - 50, shot[0].h - 10, &sky_change, &a, &b);
+  std::printf("sky band: changed %.1f per pixel\n", sky_change);
+  EXPECT_LT(sky_change, 2.0);
+}
+
 TEST(PluginProgramDisplay, ProgramWithoutAManagerRunsAsBefore)
 {
   FlightInstall in;
