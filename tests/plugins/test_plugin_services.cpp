@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "ZNP_callbacks.h"
 #include "ZNP_glue.h"
 #include "plugin_fixture.h"
+#include "HL_BITMAP.h"
+#include "HL_GRAPH.h"
+#include "hl_gl.h"
+#include "plat_window.h"
+#include "test_window.h"
+#include <filesystem>
 
 namespace {
 
@@ -221,6 +228,81 @@ void careless_calls(ZNLMHooks* h, int)
   EXPECT_STREQ(nav.fms_altstr[7], "99999");
   h->ZNLMSetFMSEntryLatLon_f(7, 1, 1, -1234567);
   EXPECT_STREQ(nav.fms_altstr[7], "-9999");
+}
+
+// On the program's own window: the screen size, texture names a plug-in may
+// take, and a string drawn without a wrap width.
+TEST_F(PluginServices, WindowServicesOnARealContext)
+{
+  load(ZN_TEST_MANAGER);
+  ZNLMHooks* h = table();
+  ASSERT_NE(h, nullptr);
+  if (!TEST_open_window(1024, 768)) GTEST_SKIP() << "no window";
+  struct closer {
+    ~closer()
+    {
+      PLAT_release_window();
+      num_texes = 1;
+      for (int& t : o_tex) t = -1;
+    }
+  } close_at_end;
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  std::filesystem::create_directories(dir.path() / "Resources/bitmaps");
+  std::filesystem::copy_file(std::filesystem::path(ZN_TEST_INSTALL_DIR) / "Resources/bitmaps/interface.png",
+                             dir.path() / "Resources/bitmaps/interface.png");
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"), 1);
+
+  // With no utility window up, the screen is the window's resolution.
+  mnw.top_win = 0;
+  int w = 0, ht = 0;
+  h->ZNLMGetScreenSize_f(&w, &ht);
+  EXPECT_EQ(w, mnw.x_res_now);
+  EXPECT_EQ(ht, mnw.y_res_now);
+  EXPECT_GE(w, 1024);
+
+  // Names not bound yet are handed out again; a bound one is passed over.
+  int a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
+  h->ZNLMGenerateTextureIDs_f(a, 2);
+  h->ZNLMGenerateTextureIDs_f(b, 2);
+  EXPECT_EQ(a[0], 9142);
+  EXPECT_EQ(a[1], 9143);
+  EXPECT_EQ(b[0], a[0]);
+  EXPECT_EQ(b[1], a[1]);
+  glBindTexture(GL_TEXTURE_2D, 9142);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  h->ZNLMGenerateTextureIDs_f(c, 2);
+  EXPECT_EQ(c[0], 9143);
+  EXPECT_EQ(c[1], 9144);
+
+  // A long line drawn with no wrap width stays on its row; with a narrow
+  // width it breaks onto rows below.
+  auto lit_rows = [&](int* wrap) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    float white[3] = {1, 1, 1};
+    char text[] = "ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN";
+    h->ZNLMDrawString_f(white, 20, 600, text, wrap, 0);
+    std::vector<uint8_t> rgb(static_cast<size_t>(1024) * 768 * 3);
+    OGL_read_rgb(0, 0, 1024, 768, rgb.data());
+    int lowest = 768, highest = -1, rightmost = -1;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x)
+        if (rgb[(static_cast<size_t>(y) * 1024 + x) * 3] > 100) {
+          lowest = std::min(lowest, y);
+          highest = std::max(highest, y);
+          rightmost = std::max(rightmost, x);
+        }
+    return std::array<int, 3>{lowest, highest, rightmost};
+  };
+  const std::array<int, 3> one = lit_rows(nullptr);
+  ASSERT_GE(one[1], 0) << "nothing drawn";
+  EXPECT_LT(one[1] - one[0], 20) << "one row";
+  EXPECT_GT(one[2], 200) << "the whole line";
+  int narrow = 80;
+  const std::array<int, 3> many = lit_rows(&narrow);
+  ASSERT_GE(many[1], 0);
+  EXPECT_GT(many[1] - many[0], 2 * (one[1] - one[0])) << "several rows";
+  EXPECT_LT(many[2], one[2]);
 }
 
 TEST_F(PluginServices, IdsOutsideTheirTablesDoNothingAndAreLoggedOnce)
