@@ -333,6 +333,8 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
     m = {PLAT_WM_COMMAND, static_cast<uintptr_t>(a), 0};
   } else if (name == "close") {
     m = {PLAT_WM_CLOSE, 0, 0};
+  } else if (name == "shot") {
+    m = {PLAT_WM_SCREENSHOT, 0, 0};
   } else if (name == "clock") {
     if (!need(1)) return 0;
     if (a < 1 || a > 1000) {

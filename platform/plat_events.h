@@ -30,6 +30,7 @@ constexpr unsigned PLAT_WM_RBUTTONDOWN = 0x0204;
 constexpr unsigned PLAT_WM_RBUTTONUP = 0x0205;
 constexpr unsigned PLAT_WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned PLAT_WM_USER = 0x0400;
+constexpr unsigned PLAT_WM_SCREENSHOT = PLAT_WM_USER + 1;  // an event script's picture of the screen
 
 // Virtual-key codes of a US keyboard. Letters and digits are their capital
 // ASCII codes ('A' 0x41, '0' 0x30).
@@ -93,7 +94,9 @@ int PLAT_key_down(int vk);
 // Event scripts drive a program without a user: each line is
 //   <frame> <message> [arguments]
 // with message one of keydown VK, keyup VK, move X Y, ldown, lup, rdown, rup,
-// wheel NOTCHES, menu CODE, close, clock MS or seed N; '#' starts a comment. A
+// wheel NOTCHES, menu CODE, close, shot, clock MS or seed N; '#' starts a
+// comment. A shot saves the screen as the program's screenshots are saved
+// ("screenshot_<n>.bmp"), in any program of the suite. A
 // line is posted when the queue has been found empty <frame> times. From a
 // clock line on, the program's clock moves by exactly MS milliseconds each
 // time the queue is found empty (once a frame) and stands still in between,

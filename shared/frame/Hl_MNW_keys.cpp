@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_services.h"
@@ -198,6 +199,9 @@ intptr_t IBM_handlewin(void* window, unsigned msg, uintptr_t wparam, intptr_t lp
       break;
     case PLAT_WM_COMMAND:
       app_hooks.handlemenu(static_cast<int>(wparam));
+      break;
+    case PLAT_WM_SCREENSHOT:
+      OGL_screenshot();
       break;
     default:
       break;

@@ -82,6 +82,18 @@ void HERE_click_in_slot(int i, float x, float y)
   SIM_frames(2);
 }
 
+void HERE_click_in_window(float x, float y)
+{
+  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
+  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
+  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
+  SIM_frames(1);
+  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
+  SIM_frames(1);
+  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
+  SIM_frames(2);
+}
+
 void HERE_screenshot()
 {
   PLAT_post_message(PLAT_WM_COMMAND, kScreenshot, 0);

@@ -32,18 +32,6 @@ protected:
 
 std::filesystem::path shots_dir;
 
-void click_in_window(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
-
 shot_image keep_shot(const std::string& name)
 {
   shot_image s = SHOT_grab(mnw.x_res_now, mnw.y_res_now);
@@ -70,7 +58,7 @@ void choose_and_start(std::ostringstream& o)
   if (k < 0) return;
   // Its identifier typed into the identifier search field below the list.
   const std::string id = vec_apt[static_cast<size_t>(k)].apt_id;
-  click_in_window(280, 180 - 128);
+  HERE_click_in_window(280, 180 - 128);
   for (char c : id) HERE_key(std::toupper(static_cast<unsigned char>(c)));
   SIM_frames(2);
   const int chosen = msc.loc_apt_wrl;
@@ -80,7 +68,7 @@ void choose_and_start(std::ostringstream& o)
   HERE_put(o, "rwy_lat", vec_apt[static_cast<size_t>(chosen)].rwy[0].lat);
   HERE_put(o, "rwy_lon", vec_apt[static_cast<size_t>(chosen)].rwy[0].lon);
   HERE_put(o, "rwy_len_deg", vec_apt[static_cast<size_t>(chosen)].rwy[0].len / 111000.0);
-  click_in_window(247, 28);  // select airport
+  HERE_click_in_window(247, 28);  // select airport
   SIM_frames(3);
   HERE_put(o, "after_select", mnw.top_win);
   HERE_put(o, "lat", flt[0].dob_lat);

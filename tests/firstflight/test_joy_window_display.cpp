@@ -32,22 +32,10 @@ protected:
   JoyWindowHere() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
 };
 
-void click_in_window(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
-
 void click_tab(int t)
 {
   const btn_box b = BTN_tab_box(t, 0, mnw.win_dy);
-  click_in_window((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+  HERE_click_in_window((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
 std::filesystem::path shots_dir;
@@ -101,16 +89,16 @@ void work_the_window(std::ostringstream& o)
 
   click_tab(2);
   HERE_put(o, "tab_equipment", stg.joyW_tab);
-  click_in_window(160, 472 + 4);
-  click_in_window(160, 358 + 4);
+  HERE_click_in_window(160, 472 + 4);
+  HERE_click_in_window(160, 358 + 4);
   HERE_put(o, "yoke", mnw.eq_pfc_yoke);
   HERE_put(o, "switches", mnw.eq_pfc_switches);
   SIM_frames(kFramesASecond + 2);
   HERE_put(o, "open_after_a_second", serial_open);
   HERE_put(o, "first_bytes", first_two_bytes(master));
   keep_shot("program_joy_equipment");
-  click_in_window(160, 472 + 4);
-  click_in_window(160, 358 + 4);
+  HERE_click_in_window(160, 472 + 4);
+  HERE_click_in_window(160, 358 + 4);
   SIM_frames(kFramesASecond + 2);
   HERE_put(o, "open_after_unticking", serial_open);
   close(master);

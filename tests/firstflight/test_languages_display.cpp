@@ -4,7 +4,8 @@
 // kept as a golden picture. The menus' titles follow each other along the bar
 // without overlapping, and the open menu stays on the screen. The pictures
 // are left in the working folder's "shots" as languages_<folder>_menus.png
-// and languages_<folder>_weather.png.
+// and languages_<folder>_weather.png. Korean is also chosen where a new user
+// meets it first: the language chooser of a start with no preferences.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "HL_BTN_controls.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_lang.h"
 #include "Hl_MNW_menus.h"
 #include "WINDOWS_ren.h"
 #include "panel_here.h"
@@ -37,21 +39,7 @@ protected:
 
 std::filesystem::path shots_dir;
 
-// A press and release at (x, y) of the open window, or of the screen when
-// none is open.
-void click_at(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
-
-void close_window() { click_at(5.0f, mnw.win_dy - 5.0f); }
+void close_window() { HERE_click_in_window(5.0f, mnw.win_dy - 5.0f); }
 
 // The bar menu holding the item that sends `code`, -1 when none does.
 int bar_menu_with(int code)
@@ -95,7 +83,7 @@ void each_language(std::ostringstream& o)
       SIM_frames(3);
       HERE_put(o, (tag + "rendering").c_str(), mnw.top_win);
       const btn_box b = BTN_bool_box(740, REN_language_y(lang));
-      click_at((b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f);
+      HERE_click_in_window((b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f);
       close_window();
       SIM_frames(10);
     }
@@ -107,7 +95,7 @@ void each_language(std::ostringstream& o)
     if (m < 0) return;
     HERE_put(o, (tag + "title_english").c_str(), stl.menu_name[m] == "Settings");
     const float tx = (mnw.menux1[m] + mnw.menux2[m]) * 0.5f, ty = mnw.menuy1[m] + 9;
-    click_at(tx - mnw.x_off, ty);
+    HERE_click_in_window(tx - mnw.x_off, ty);
     HERE_put(o, (tag + "menu_up").c_str(), mnw.menu_up);
     SIM_frames(2);
     // Titles one after the other, the last within the screen; the open
@@ -132,7 +120,7 @@ void each_language(std::ostringstream& o)
     const shot_image screen = SHOT_grab(mnw.x_res_now, mnw.y_res_now);
     const int drop = static_cast<int>((mnw.y_off + MENU_BAR_TOP - lowest + 10) * mnw.xy_scale);
     keep(name + "_menus", crop(screen, 0, screen.h - drop, screen.w, drop));
-    click_at(tx - mnw.x_off, ty);  // closes it again
+    HERE_click_in_window(tx - mnw.x_off, ty);  // closes it again
     HERE_put(o, (tag + "menu_closed").c_str(), mnw.menu_up);
 
     // The weather window on its first tab.
@@ -177,6 +165,58 @@ TEST_F(LanguagesHere, EachLanguageDrawsItsSettingsMenuAndWeatherWindow)
       SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", got, 2000);
     }
   }
+}
+
+// A new user's first start, with no preferences at all: Korean picked in
+// the language chooser with a click on its radio button and accepted with
+// Return; then the Settings menu opened with a click on its title, which the
+// program now draws in Hangul from the Korean glyph sheet. The picture of
+// the bar and the open menu is kept as a golden one, and the choice is kept
+// for the next start.
+TEST(LanguagesFirstStart, KoreanPickedInTheChooserDrawsTheMenusInHangul)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  in.forget_preferences();
+  // Where the program lays the Korean menus out: the same reader over the
+  // installed Korean menu file, in this process.
+  TempDir records;
+  start_records_in(records.folder());
+  mnw.lang = LANG_KOREAN;
+  men_path = (std::filesystem::path(ZN_TEST_INSTALL_DIR) / "Resources:menus:").string();
+  MACIBM_read_menus("Zephon.txt");
+  const int m = bar_menu_with(kRendering);
+  ASSERT_GE(m, 0);
+  ASSERT_NE(stl.menu_name[m], "Settings") << "the Korean title is the English one";
+  auto point = [](float x, float y) {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(768 - y));
+  };
+  float lowest = 1e9f;
+  for (int i = 0; i < ITEM_MAX; ++i)
+    if (!stl.item_name[m][i].empty()) lowest = std::min(lowest, mnw.itemy1[m][i]);
+  // The chooser is the alert window at (312, 274); Korean is its sixth
+  // entry, 80 units up from the window's foot.
+  const std::string script = "0 clock 20\n0 seed 1\n5 move " + point(312 + 175, 274 + 84) +
+                             "\n6 ldown\n7 lup\n10 keydown 0x0D\n11 keyup 0x0D\n300 move " +
+                             point((mnw.menux1[m] + mnw.menux2[m]) / 2, (mnw.menuy1[m] + mnw.menuy2[m]) / 2) +
+                             "\n301 ldown\n302 lup\n310 menu 1805\n320 menu 308\n";
+  const FlightRun r = in.run(script, 300, "ZN_SCRIPT_ANSWERS_ALERTS=1");
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  EXPECT_NE(r.error_log.find("korean:Zephon.txt lowest free text index"), std::string::npos) << r.error_log;
+  std::istringstream prf(in.read("Resources/Preferences/Orvane 7 Resolution.prf"));
+  std::string mark, version, word;
+  int x = 0, y = 0, bits = 0, set = 0, lang = -1;
+  prf >> mark >> version >> word >> x >> y >> bits >> set >> lang;
+  EXPECT_EQ(lang, LANG_KOREAN);
+
+  shot_image screen;
+  ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_0.bmp", &screen)) << "no screenshot";
+  ASSERT_EQ(screen.w, 1024);
+  ASSERT_EQ(screen.h, 768);
+  const int drop = static_cast<int>(MENU_BAR_TOP - lowest + 10);
+  const shot_image got = crop(screen, 0, screen.h - drop, screen.w, drop);
+  SHOT_write_png("languages_korean_first_start_menus.png", got);
+  SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/languages_korean_first_start_menus.png", got, 2000);
 }
 
 }  // namespace

@@ -26,19 +26,6 @@ protected:
   SettingsWindowsHere() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
 };
 
-// A click at the open window's design point (x, y).
-void click_in_window(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
-
 void open_from_menu(unsigned command)
 {
   PLAT_post_message(PLAT_WM_COMMAND, command, 0);
@@ -64,17 +51,17 @@ void work_the_windows(std::ostringstream& o)
   stg.relW_tab = 1;
   SIM_frames(2);
   keep_shot("program_failures");
-  click_in_window(918, mnw.win_dy - 36);
+  HERE_click_in_window(918, mnw.win_dy - 36);
   HERE_put(o, "slot_1_mode", flt[0].fail_stat[1]);
   HERE_put(o, "slot_60_mode", flt[0].fail_stat[60]);
   // Slot 2's list (column 160, row 2) opened and its fourth item, "above
   // speed", picked in the pop-up: the value starts 10 kt above the speed.
-  click_in_window(170, mnw.win_dy - 170 + 3);
+  HERE_click_in_window(170, mnw.win_dy - 170 + 3);
   HERE_put(o, "popup_open", mnw.menu_up == MENU_POPUP ? 1 : 0);
   const float item_x = (mnw.itemx1[MENU_POPUP][3] + mnw.itemx2[MENU_POPUP][3]) / 2;
   const float item_y = (mnw.itemy1[MENU_POPUP][3] + mnw.itemy2[MENU_POPUP][3]) / 2;
   const float kias = flt[0].v_ind_kts;
-  click_in_window(item_x, item_y);
+  HERE_click_in_window(item_x, item_y);
   HERE_put(o, "slot_2_mode", flt[0].fail_stat[2]);
   HERE_put(o, "slot_2_above_speed", flt[0].fail_tm_v[2] - kias);
   keep_shot("program_failures_chosen");
@@ -85,7 +72,7 @@ void work_the_windows(std::ostringstream& o)
   HERE_put(o, "warnings_open", mnw.top_win);
   HERE_put(o, "warn_oV_before", stg.warn_oV);
   HERE_put(o, "warn_oG_before", stg.warn_oG);
-  click_in_window(26, mnw.win_dy - 109 + 4);
+  HERE_click_in_window(26, mnw.win_dy - 109 + 4);
   HERE_put(o, "warn_oV_after", stg.warn_oV);
   HERE_put(o, "warn_oG_after", stg.warn_oG);
   keep_shot("program_warnings");
@@ -94,7 +81,7 @@ void work_the_windows(std::ostringstream& o)
   open_from_menu(kSpecialAircraft);
   HERE_put(o, "special_open", mnw.top_win);
   HERE_put(o, "heading_before", stg.ref_psi_true);
-  click_in_window(230, 75);
+  HERE_click_in_window(230, 75);
   HERE_put(o, "heading_after", stg.ref_psi_true);
   keep_shot("program_special_aircraft");
 }
