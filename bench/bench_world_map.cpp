@@ -1,10 +1,14 @@
 // The world map's frame: the globe with every airport of the generated
 // database as a dot and a full path of 6000 snapshots, drawn into a 1024 x 768
-// window and read back to finish the frame. Needs the generated install
-// folder and a display:
+// window and read back to finish the frame. Besides the frame's real time,
+// two counters split it: "thread_ms", the CPU time of the program's own
+// thread while the window draws (our code and the GL library's work on that
+// thread), and "finish_ms", the wait for the picture (a software rasteriser
+// works on its own threads). Needs the generated install folder and a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_world_map
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +29,20 @@
 namespace {
 
 constexpr int W = 1024, H = 768;
+
+double thread_cpu_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double wall_s()
+{
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 bool open_world_map()
 {
@@ -66,11 +84,24 @@ void BM_WorldMapFrame(benchmark::State& state)
   else vec_apt = airports;
   for (int i = 0; i < SNAP_MAX; ++i) pat.snap[i].chr_dat[0] = state.range(0) == 2 ? 0 : 1;
   unsigned char px[3];
+  // One frame first: the GL library prepares the globe's list at its first use.
+  manage_wrl();
+  OGL_read_rgb(W / 2, H / 2, 1, 1, px);
+  double thread_s = 0, finish_s = 0;
   for (auto _ : state) {
+    const double c0 = thread_cpu_s();
     glClear(GL_COLOR_BUFFER_BIT);
     manage_wrl();
+    const double c1 = thread_cpu_s(), w1 = wall_s();
     OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
+    finish_s += wall_s() - w1;
+    thread_s += c1 - c0;
     benchmark::DoNotOptimize(px);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n > 0) {
+    state.counters["thread_ms"] = 1000.0 * thread_s / n;
+    state.counters["finish_ms"] = 1000.0 * finish_s / n;
   }
   state.counters["airports"] = static_cast<double>(vec_apt.size());
   vec_apt = airports;

@@ -168,8 +168,9 @@ int BTN_big_name_list(int win_type, float x, float y, int* ctr_index, int* hil_i
 // The row offset n (entry ctr_index - n) under the mouse at my, for a list on
 // line y: (my - y) / 10 to the nearest whole number, halves away from zero.
 int BTN_name_list_row(float y, float my);
-// Name search: the first entry from 0 whose lower-cased name is not below the
-// lower-cased text, or ind2.
+// Name search in name order, whatever order the list keeps: the entry among
+// 0..ind2 whose lower-cased name is the least not below the lower-cased text
+// (the first of equals), or ind2 when every name is below it.
 int BTN_name_list_search(int win_type, const char* text, int ind2);
 // Entry i's name; null for a kind not listed above.
 const std::string* BTN_name_list_name(int win_type, int i);

@@ -104,21 +104,28 @@ int BTN_name_list_row(float y, float my) { return static_cast<int>(std::round((m
 
 int BTN_name_list_search(int win_type, const char* text, int ind2)
 {
-  // Both sides copied into 500-character fields, lower-cased, compared bytewise.
-  static char key[STR_DIM], name[STR_DIM];
+  // Both sides copied into 500-character fields, lower-cased, compared
+  // bytewise. The databases keep their entries in identifier order, so the
+  // answer is looked for in name order over the whole list: the entry whose
+  // name is the least not below the text (the first of equal names), or ind2
+  // when every name is below it. On a list in name order that is the first
+  // entry from 0 whose name is not below the text.
+  static char key[STR_DIM], name[STR_DIM], best_name[STR_DIM];
   key[0] = 0;
   C_to_C(text, key);
   lower_text(key);
-  int i = 0;
-  while (i < ind2) {
+  int best = -1;
+  for (int i = 0; i <= ind2; ++i) {
     const std::string* entry = BTN_name_list_name(win_type, i);
     if (!entry || !str_fits(*entry)) break;
     std::memcpy(name, entry->c_str(), entry->size() + 1);
     lower_text(name);
-    if (std::strcmp(name, key) >= 0) break;
-    ++i;
+    if (std::strcmp(name, key) < 0) continue;
+    if (best >= 0 && std::strcmp(name, best_name) >= 0) continue;
+    best = i;
+    std::memcpy(best_name, name, std::strlen(name) + 1);
   }
-  return i;
+  return best >= 0 ? best : ind2;
 }
 
 int BTN_big_name_list(int win_type, float x, float y, int* ctr_index, int* hil_index, int ind1, int ind2,

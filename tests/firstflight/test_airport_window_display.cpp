@@ -1,6 +1,7 @@
 // The airport and quick-flight windows in the running program: the airport
-// window opens from its menu, an airport's identifier typed into its search
-// field finds the airport, its diagram is drawn, and its select button starts
+// window opens from its menu, the start of an airport's name typed into its
+// name field finds a name that begins so, its identifier typed into the
+// identifier field finds the airport, its diagram is drawn, and its select button starts
 // the flight on that airport's runway; the quick-flight window's aircraft
 // turns in its preview while the flight's own attitude stays as it was.
 // Screenshots are kept in the working folder's "shots".
@@ -56,6 +57,21 @@ void choose_and_start(std::ostringstream& o)
   const int k = other_airport();
   HERE_put(o, "wanted", k);
   if (k < 0) return;
+  // The start of its name typed into the name search field below the list
+  // (letters, digits and spaces, as the keys type them): the list, kept in
+  // identifier order, stops on a name that begins so.
+  std::string typed;
+  for (char c : vec_apt[static_cast<size_t>(k)].apt_name) {
+    if (typed.size() == 8 || !(std::isalnum(static_cast<unsigned char>(c)) || c == ' ')) break;
+    typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  click_in_window(40, 180 - 128);
+  for (char c : typed) HERE_key(std::toupper(static_cast<unsigned char>(c)));
+  SIM_frames(2);
+  std::string found = msc.loc_apt_wrl >= 0 ? vec_apt[static_cast<size_t>(msc.loc_apt_wrl)].apt_name : "";
+  for (char& c : found) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  HERE_put(o, "typed_chars", static_cast<double>(typed.size()));
+  HERE_put(o, "name_found", !typed.empty() && found.compare(0, typed.size(), typed) == 0);
   // Its identifier typed into the identifier search field below the list.
   const std::string id = vec_apt[static_cast<size_t>(k)].apt_id;
   HERE_click_in_window(280, 180 - 128);
@@ -103,6 +119,8 @@ TEST_F(AirportWindowHere, TypedSearchAndSelectStartAtThatAirport)
   EXPECT_EQ(v.at("opened"), 2);
   ASSERT_GE(v.at("wanted"), 0) << "the default region has one airport only";
   ASSERT_EQ(v.count("psi_kept"), 1u) << "the child did not finish";
+  EXPECT_GT(v.at("typed_chars"), 2);
+  EXPECT_EQ(v.at("name_found"), 1);
   EXPECT_EQ(v.at("id_matches"), 1);
   EXPECT_EQ(v.at("after_select"), 0);
   // On the chosen airport's runway: within its length of the runway's point.

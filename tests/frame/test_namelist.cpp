@@ -46,6 +46,23 @@ TEST_F(NameList, SearchStopsOnTheFirstNameNotBelowTheText)
   EXPECT_EQ(BTN_name_list_search(LIST_NAVAIDS, "s", static_cast<int>(vec_nav.size()) - 1), 1);
 }
 
+// The airport and aid databases are kept in identifier order: the search
+// finds the name in name order all the same, the last entry included.
+TEST_F(NameList, SearchFindsTheNameInAListInIdentifierOrder)
+{
+  const char* names[] = {"Zulu Base", "Echo Intl", "Alpha Regional", "Delta Muni", "Bravo Field"};
+  vec_apt.resize(std::size(names));
+  for (size_t k = 0; k < std::size(names); ++k) vec_apt[k].apt_name = names[k];
+  struct Case {
+    const char* text;
+    int index;
+  } cases[] = {{"", 2}, {"b", 4}, {"bravo field", 4}, {"c", 3}, {"echo", 1}, {"f", 0}, {"zz", 4}};
+  for (const Case& c : cases) EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, c.text, 4), c.index) << c.text;
+  // Equal names: the first of them.
+  vec_apt[3].apt_name = "echo intl";
+  EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, "ec", 4), 1);
+}
+
 TEST_F(NameList, SearchOfANameTooLongForTheGuardIsFatal)
 {
   AlertCapture alerts;

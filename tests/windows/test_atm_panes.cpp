@@ -19,6 +19,7 @@
 #include "INITNAV_coords.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_atm.h"
+#include "plat_events.h"
 #include "screen_shots.h"
 #include "settings_window_fixture.h"
 
@@ -275,6 +276,55 @@ TEST_F(PaneDisplay, AirportWindowDrawsTheChosenAirportsDiagram)
   // Cancel closes the window and starts nothing.
   click(dispatch, 43, 28);
   EXPECT_EQ(mnw.top_win, WIN_NONE);
+}
+
+// The database keeps its airports in identifier order, so their names are in
+// no order: the name typed into the search field below the list still finds
+// the airport of that name, as the keyboard handler types it.
+TEST_F(PaneDisplay, AirportWindowNameSearchInAnIdentifierOrderedList)
+{
+  const char* const airports[][2] = {
+      {"KAAA", "Zephyr Field"}, {"KBBB", "Meadow Strip"}, {"KCCC", "Alpine Regional"}, {"KDDD", "Meadowbrook"},
+      {"KEEE", "Brook Farm"},
+  };
+  vec_apt.clear();
+  for (const auto& a : airports) {
+    vec_apt_struct v{};
+    std::strcpy(v.apt_id, a[0]);
+    v.apt_name = a[1];
+    vec_apt.push_back(v);
+  }
+  open(WIN_AIRPORT);
+  ASSERT_EQ(mnw.top_win, WIN_AIRPORT);
+  msc.loc_apt_wrl = 0;
+  frame(dispatch);
+  // The name field under the list, (20, 180 - 128).
+  click(dispatch, 40, 52);
+  ASSERT_EQ(mnw.entry_field, FIELD_NAME_SEARCH);
+
+  struct Case {
+    const char* typed;
+    int found;
+  } cases[] = {
+      {"MEA", 1},       // the least name from the text on
+      {"MEADOWB", 3},   // past "meadow strip" in name order
+      {"AL", 2},
+      {"B", 4},         // "brook farm" before "meadow..."
+      {"ZEPHYR", 0},
+      {"ZZ", 4},        // every name below the text: the last entry
+  };
+  for (const Case& c : cases) {
+    g_cs_input[0] = 0;
+    for (const char* k = c.typed; *k; ++k) {
+      IBM_handlewin(nullptr, PLAT_WM_KEYDOWN, static_cast<unsigned char>(*k), 0);
+      frame(dispatch);
+      mnw.key_hit = 0;
+      IBM_handlewin(nullptr, PLAT_WM_KEYUP, static_cast<unsigned char>(*k), 0);
+    }
+    EXPECT_EQ(msc.loc_apt_wrl, c.found) << c.typed;
+  }
+  shot("airport_window_name_search");
+  EXPECT_EQ(mnw.top_win, WIN_AIRPORT);
 }
 
 TEST_F(PaneDisplay, QuickFlightWeatherSlidersDraggedThroughTheWindow)
