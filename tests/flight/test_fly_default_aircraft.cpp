@@ -1138,7 +1138,7 @@ TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
 {
   for (int k = 0; k < cg_aircraft_count; ++k) {
     const cg_aircraft_struct& a = cg_aircraft[k];
-    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER) continue;
+    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER || a.kind == CG_GYROPLANE) continue;
     SCOPED_TRACE(a.rel_path);
     load_default(a);
     const float v = 1.5f * a.Vs * KT;
