@@ -402,7 +402,8 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   // Blades of solid aluminium and an engine of the usual inertia: the loader
   // derives the propeller's and the engine's moments of inertia from these,
   // and the engine model divides by both.
-  v.rotor_mi_rat = 1.0f;
+  // The gyroplane's rotor blades are hollow composite, half as heavy.
+  v.rotor_mi_rat = a.kind == CG_GYROPLANE ? 0.5f : 1.0f;
   v.inertia_rat_prop = 1.0f;
   const bool heli = a.kind == CG_HELICOPTER;
   for (int en = 0; en < a.engines; ++en) {
