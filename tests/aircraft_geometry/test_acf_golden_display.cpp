@@ -182,8 +182,8 @@ TEST_F(AcfGoldenDisplay, EveryDefaultAircraftKeepsItsPublishedOutline)
         paired = o != en && std::fabs(v.Xarm[o] + v.Xarm[en]) < 0.05f && std::fabs(v.Zarm[o] - v.Zarm[en]) < 0.05f;
       EXPECT_TRUE(paired) << "engine " << en << " at x " << v.Xarm[en];
     }
-    // A helicopter's span is its rotor, which stands wherever its blades stopped.
-    if (a.kind == CG_HELICOPTER) continue;
+    // A rotorcraft's span is its rotor, which stands wherever its blades stopped.
+    if (a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE) continue;
     float span = 0.0f, length = 0.0f;
     plan_size(1.1f * size * W / H, &span, &length);
     // Overall length: the fuselage, or the fin reaching past its end.

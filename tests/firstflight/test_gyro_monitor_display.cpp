@@ -88,4 +88,46 @@ TEST_F(GyroMonitorDisplay, CriticalFlappingIsShownHeldAndSpoken)
   EXPECT_EQ(v.at("spoken"), 1.0) << "the speech service was handed the warning";
 }
 
+// The default gyroplane carries the monitor on its own panel, its text
+// sheet loaded with the panel. Standing on the runway after a start (its
+// rotor at rest: the pre-rotator spins it up), with nothing to warn of, the
+// monitor shows the page the shared page value chooses: each of the five
+// pages its own text, drawn by the frame's panel pass.
+class GyroplaneMonitorDisplay : public PanelHere {
+protected:
+  GyroplaneMonitorDisplay() : PanelHere("Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf") {}
+};
+
+void gyroplane_pages(std::ostringstream& o)
+{
+  SIM_frames(20);
+  HERE_put(o, "slot", HERE_slot_of(kMonitor));
+  HERE_put(o, "rotor_type", veh[0].prop_type[1]);
+  HERE_put(o, "rotor_rpm", flt[0].POINT_tac_rad[1] * con.rsctorpm);
+  std::map<std::string, int> texts;
+  for (int page = 0; page < 5; ++page) {
+    nav.mode_ecam = page;
+    SIM_frames(2);
+    HERE_recorded_frame();
+    const std::string t = monitor_text();
+    HERE_put(o, ("page" + std::to_string(page) + "_cells").c_str(), static_cast<double>(t.size()));
+    texts[t]++;
+  }
+  HERE_put(o, "distinct_pages", static_cast<double>(texts.size()));
+  HERE_put(o, "warning", stg.ecam_warning);
+}
+
+TEST_F(GyroplaneMonitorDisplay, OwnPanelShowsEachOfTheFivePages)
+{
+  const auto v = run(gyroplane_pages);
+  ASSERT_EQ(v.count("slot"), 1u) << "the child handed nothing back";
+  ASSERT_GE(v.at("slot"), 0.0) << "no monitor on the gyroplane's panel";
+  EXPECT_EQ(v.at("rotor_type"), 3.0);
+  EXPECT_LT(v.at("rotor_rpm"), 1.0) << "a rotor with a pre-rotator starts at rest";
+  for (int page = 0; page < 5; ++page)
+    EXPECT_GT(v.at("page" + std::to_string(page) + "_cells"), 20.0) << "page " << page;
+  EXPECT_EQ(v.at("distinct_pages"), 5.0);
+  EXPECT_EQ(v.at("warning"), 0.0) << "nothing to warn of: the page, not a warning, stands";
+}
+
 }  // namespace

@@ -38,14 +38,15 @@ const char* hold_name(Hold h)
 
 using Case = std::tuple<int, Hold>;
 
-// Every fixed-wing default aircraft with each hold; a sailplane holds no
+// Every fixed-wing default aircraft with each hold (the rotorcraft fly
+// their own tests); a sailplane holds no
 // altitude for long on its own energy, so it is not asked to.
 std::vector<Case> cases()
 {
   std::vector<Case> out;
   for (int k = 0; k < cg_aircraft_count; ++k) {
     const cg_aircraft_struct& a = cg_aircraft[k];
-    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER) continue;
+    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER || a.kind == CG_GYROPLANE) continue;
     for (Hold h : {Hold::heading, Hold::altitude, Hold::vertical_speed, Hold::airspeed, Hold::pitch}) {
       if (a.kind == CG_GLIDER && h == Hold::altitude) continue;
       out.emplace_back(k, h);

@@ -15,13 +15,15 @@
 namespace {
 
 // Every fixed-wing default aircraft: the helicopter (a single rotor with a
-// tail rotor is not stable on fixed controls, as its own hover test shows)
+// tail rotor is not stable on fixed controls, as its own hover test shows),
+// the gyroplane (its rotor, not a wing, lifts it: it has its own flight)
 // and the orbiter (a glider that cruises at Mach 20) fly no trimmed cruise.
 std::vector<int> fixed_wing_types()
 {
   std::vector<int> out;
   for (int k = 0; k < cg_aircraft_count; ++k)
-    if (cg_aircraft[k].kind != CG_HELICOPTER && cg_aircraft[k].kind != CG_ORBITER) out.push_back(k);
+    if (cg_aircraft[k].kind != CG_HELICOPTER && cg_aircraft[k].kind != CG_ORBITER && cg_aircraft[k].kind != CG_GYROPLANE)
+      out.push_back(k);
   return out;
 }
 

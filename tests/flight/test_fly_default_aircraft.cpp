@@ -1138,7 +1138,7 @@ TEST_F(FlyDefaultTest, HandsOffTrimSpeedIsAClimbSpeed)
 {
   for (int k = 0; k < cg_aircraft_count; ++k) {
     const cg_aircraft_struct& a = cg_aircraft[k];
-    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER) continue;
+    if (a.kind == CG_HELICOPTER || a.kind == CG_ORBITER || a.kind == CG_GYROPLANE) continue;
     SCOPED_TRACE(a.rel_path);
     load_default(a);
     const float v = 1.5f * a.Vs * KT;
@@ -1393,4 +1393,42 @@ TEST_F(FlyDefaultAloftTest, JetsCruiseBelowTheirWingsDragDivergence)
     const float slope = (cd[1] - cd[0]) / (2 * DM);
     EXPECT_LT(slope, 0.15f) << pub.file << ": cd " << cd[0] << " to " << cd[1];
   }
+}
+
+// The gyroplane's rotor is free: no engine drives it, the air through its
+// disc (tilted back, the nose a little up) turns it. Held in level flight at
+// 60 kt it runs up from slow and down from fast toward one autorotating
+// speed, the same whether the engine idles or runs at full power; held
+// still in the air, with nothing coming through the disc, it runs down.
+TEST_F(FlyDefaultRunwayTest, GyroplaneRotorIsTurnedByTheAirAlone)
+{
+  load_default(table_entry("Two-Seat Gyroplane.acf"));
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  engines_running();
+  set_ptch(1, v.min_pitch[1]);
+  ASSERT_EQ(v.prop_type[1], 3);
+  ASSERT_FALSE(eng_has_fadec(0, 0)) << "the throttle stays the pilot's: the rotor takes no collective";
+  // Rotor speed (rpm) after a minute held at kt with the nose 5 degrees up
+  // (the heavy rotor takes tens of seconds to change its speed).
+  const auto held = [&](float kt, float throttle, float rpm) {
+    f.POINT_tac_rad[1] = rpm * con.rpmtorsc;
+    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = throttle;
+    for (int k = 0; k < static_cast<int>(std::lround(60 / mnw.prd_FM)); ++k) {
+      start(kt * KT, 5.0f, 300.0f);
+      frame();
+    }
+    return f.POINT_tac_rad[1] * con.rsctorpm;
+  };
+  const float from_slow = held(60, 0, 150), from_fast = held(60, 0, 600), full_power = held(60, 1, 150);
+  const float still = held(0, 1, 350);
+  // Both run toward a speed between them: the gap of 450 rpm closes to
+  // under a quarter.
+  EXPECT_GT(from_slow, 300.0f);
+  EXPECT_LT(from_fast, 500.0f);
+  EXPECT_LT(from_slow, from_fast);
+  EXPECT_LT(from_fast - from_slow, 0.25f * 450.0f);
+  EXPECT_NEAR(full_power, from_slow, 0.03f * from_slow) << "no engine torque reaches the rotor";
+  EXPECT_LT(still, 0.7f * 350.0f);
+  EXPECT_GT(f.ENGN_tacrad[0], v.RSC_idlespeed_ENGN) << "the engine ran on its own shaft";
 }

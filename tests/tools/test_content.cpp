@@ -259,7 +259,8 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   EXPECT_FLOAT_EQ(v.Vne_kts, a.Vne);
 
   // Wing loading at maximum mass, pounds per square foot, by class.
-  if (a.kind != CG_HELICOPTER) {
+  const bool rotary = a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE;
+  if (!rotary) {
     const float loading = a.m_max / a.wing_area;
     const float lo = a.kind == CG_GLIDER ? 4.0f : a.kind == CG_JET || a.kind == CG_ORBITER ? 70.0f : 10.0f;
     const float hi = a.kind == CG_GLIDER ? 10.0f : a.kind == CG_JET || a.kind == CG_ORBITER ? 170.0f : 40.0f;
@@ -280,6 +281,8 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   if (a.kind != CG_HELICOPTER) {
     EXPECT_LT(v.Zarm[67], v.cgZ);
     EXPECT_GT(v.Zarm[68], v.cgZ);
+  }
+  if (!rotary) {
     const float root = 2 * a.wing_area / (a.span * (1 + a.taper));
     const float mac = 2.0f / 3.0f * root * (1 + a.taper + a.taper * a.taper) / (1 + a.taper);
     EXPECT_LT(v.Zarm[68] - v.cgZ, 0.6f * mac);
@@ -287,7 +290,7 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   EXPECT_GT(v.h_eqlbm, 0.0f);
   // Propellers clear the runway at rest by the usual 7 inches of a
   // nose-wheel aircraft, with the main legs at their static deflection.
-  if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP) {
+  if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP || a.kind == CG_GYROPLANE) {
     for (int en = 0; en < v.num_engines; ++en)
       EXPECT_GT(v.Yarm[en] - v.semilen_SEG[en] + v.h_eqlbm - v.gearstatdef[68], 7.0f / 12.0f) << "engine " << en;
   }
@@ -300,6 +303,31 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   }
   EXPECT_GE(v.Jyy_unitmass, 0.6f * std::max(v.Jxx_unitmass, v.Jzz_unitmass));
   EXPECT_LT(v.m_empty, v.m_max);
+
+  // The gyroplane: item 0 its engine with the propeller, item 1 a free
+  // rotor past the engine count (no clutch reaches it), fixed in pitch (no
+  // collective takes the throttle lever), its disc tilted back so that the
+  // air comes through it from below in forward flight, its hub at the
+  // type's height and clear above the propeller; the panel carries the
+  // rotor monitor, the pre-rotator switch and a gear handle.
+  if (a.kind == CG_GYROPLANE) {
+    EXPECT_EQ(v.num_engines, 1);
+    EXPECT_EQ(v.num_thrustpoints, 2);
+    EXPECT_NE(v.prop_type[0], 3);
+    EXPECT_EQ(v.prop_type[1], 3);
+    EXPECT_FLOAT_EQ(v.min_pitch[1], v.max_pitch[1]);
+    EXPECT_GT(v.vert_cant_init[1], 90.0f);
+    EXPECT_NEAR(v.Yarm[1] + v.h_eqlbm, a.height, 0.5f);
+    EXPECT_GT(v.Yarm[1], v.Yarm[0] + v.semilen_SEG[0]);
+    EXPECT_NEAR(2 * v.semilen_SEG[1], a.span, 0.01f);
+    EXPECT_GT(v.disc_tilt_elev, 0.0f);
+    EXPECT_GT(v.disc_tilt_ailn, 0.0f);
+    for (int code : {195, 15, 20, 323}) {
+      int n = 0;
+      for (int i = 0; i < ACF_INS_SLOTS; ++i) n += v.ins_type[i] == code;
+      EXPECT_EQ(n, 1) << "code " << code;
+    }
+  }
 
   // Bodies in the file's ring: points 0 to 8 down one side, 9 to 17 up the
   // other, meeting at the bottom (8, 9) and closing at the top (17 on 0), so

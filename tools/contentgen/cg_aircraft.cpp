@@ -30,6 +30,14 @@ constexpr int kSlot = 1;
 // A fixed blade a little coarser than its design helix: at full throttle in
 // level flight the engine then turns near its red line, not past it.
 constexpr float kFixedBladeDeg = 2.5f;  // built in slot 1: slot 0 also sets the user's panel equipment
+// The gyroplane's free rotor: blade chord (ft), its speed in steady flight
+// (rpm), the fixed blade pitch (degrees) at which it autorotates there, and
+// the tilt of its disc back from the vertical (degrees) that lets the air
+// through it from below in forward flight.
+constexpr float kGyroBladeChord = 0.66f;
+constexpr float kGyroRotorRpm = 350.0f;
+constexpr float kGyroBladePitch = 2.0f;
+constexpr float kGyroDiscTilt = 8.0f;
 
 void set_text(char* field, size_t dim, const std::string& s)
 {
@@ -149,6 +157,8 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
 {
   const bool jet = a.kind == CG_JET || a.kind == CG_ORBITER;
   const bool heli = a.kind == CG_HELICOPTER;
+  const bool gyro = a.kind == CG_GYROPLANE;
+  const bool rotary = heli || gyro;  // no wing: the rotor lifts
   layout l{};
   const float L = a.length;
   l.rf = jet ? std::clamp(0.046f * L, 2.0f, 11.0f) : a.kind == CG_GLIDER ? 0.055f * L : 0.075f * L;
@@ -158,7 +168,7 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
   // quarter mean chord at the centre of gravity.
   float wing_le = 0.0f, cr = 0.0f;
   const float semi = a.span / 2;
-  if (!heli) {
+  if (!rotary) {
     const float lam = a.taper;
     cr = 2 * a.wing_area / (a.span * (1 + lam));
     l.mac = 2.0f / 3.0f * cr * (1 + lam + lam * lam) / (1 + lam);
@@ -231,8 +241,11 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     if (a.kind == CG_ORBITER)  // elevons: the ailerons run the whole span and also take pitch
       for (int i = 0; i < els; ++i) v.ail1[8][i] = v.ail1[9][i] = 1;
   } else {
-    l.cgZ = 0.33f * L;
-    l.mac = 1.08f;
+    // The balance under the rotor's mast: a third of the length back on the
+    // helicopter, a little further on the gyroplane, whose engine and
+    // propeller sit behind the cabin.
+    l.cgZ = (gyro ? 0.4f : 0.33f) * L;
+    l.mac = gyro ? kGyroBladeChord : 1.08f;
     l.wing_y = 0.0f;
   }
 
@@ -241,12 +254,12 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
   const float vv = jet ? 0.08f : a.kind == CG_GLIDER ? 0.025f : 0.05f;
   const std::string tail_lo = "NACA 0012 Re1.afl", tail_hi = "NACA 0012 Re9.afl";
   if (a.kind != CG_ORBITER) {
-    float sh = heli ? 10.0f : 0.25f * a.wing_area, ch = 0, bh = 0, zh = 0;
+    float sh = rotary ? 10.0f : 0.25f * a.wing_area, ch = 0, bh = 0, zh = 0;
     for (int pass = 0; pass < 3; ++pass) {
       bh = std::sqrt(4.5f * sh);
       ch = 2 * sh / (bh * 1.5f);
       zh = L - 1.15f * ch;
-      if (!heli) sh = vh * a.wing_area * l.mac / std::max(1.0f, zh + 0.25f * ch - l.cgZ);
+      if (!rotary) sh = vh * a.wing_area * l.mac / std::max(1.0f, zh + 0.25f * ch - l.cgZ);
     }
     const float sweep_h = jet ? 35.0f : 5.0f;
     const float yh = a.kind == CG_GLIDER ? 1.6f * l.rf + 0.7f * std::sqrt(sh) : 0.2f * l.rf;
@@ -259,27 +272,27 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     }
   }
   {
-    float sv = heli ? 10.0f : 0.12f * a.wing_area, cv = 0, hv = 0, zv = 0;
+    float sv = rotary ? 10.0f : 0.12f * a.wing_area, cv = 0, hv = 0, zv = 0;
     for (int pass = 0; pass < 3; ++pass) {
       hv = std::sqrt(1.5f * sv);
       cv = 2 * sv / (hv * 1.5f);
       zv = L - 1.1f * cv;
-      if (!heli) sv = vv * a.wing_area * a.span / std::max(1.0f, zv + 0.25f * cv - l.cgZ);
+      if (!rotary) sv = vv * a.wing_area * a.span / std::max(1.0f, zv + 0.25f * cv - l.cgZ);
     }
     surface(v, 18, 0.0f, 0.7f * l.rf, zv, hv, cv, cv * 0.5f, jet ? 45.0f : 30.0f, 90.0f, 4, tail_lo, tail_hi);
     for (int i = 0; i < 4; ++i) v.rudd[18][i] = 1;
   }
 
   // Fuselage and, for jets, nacelles.
-  body(v, 44, 0.0f, 0.0f, 0.0f, L, l.rf, jet ? 0.12f : 0.18f, heli ? 0.55f : 0.4f, heli ? 0.12f : 0.18f,
-       heli ? 0.4f : 0.5f);
+  body(v, 44, 0.0f, 0.0f, 0.0f, L, l.rf, jet ? 0.12f : 0.18f, rotary ? 0.55f : 0.4f, rotary ? 0.12f : 0.18f,
+       rotary ? 0.4f : 0.5f);
   return l;
 }
 
 void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 {
   v.num_engines = a.engines;
-  v.num_thrustpoints = a.engines;
+  v.num_thrustpoints = a.kind == CG_GYROPLANE ? 2 : a.engines;
   if (a.engines == 0) return;
   v.throt_max_FWD = 1.0f;
   v.idle_rat[0] = v.idle_rat[1] = 1.0f;
@@ -326,6 +339,11 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       x = 0.0f;
       y = 1.3f * l.rf;
       z = l.cgZ;
+    } else if (a.kind == CG_GYROPLANE) {
+      // The pusher behind the cabin, its disc clear of the tail boom.
+      x = 0.0f;
+      y = 0.5f * l.rf;
+      z = l.cgZ + 1.5f;
     } else if (a.engines == 1) {
       x = 0.0f;
       y = 0.0f;
@@ -363,8 +381,15 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   }
   // Propellers and rotors: parts 0 up, blade geometry from the diameter.
   v.power_max = a.power_hp;
-  v.throt_time_prop = a.kind == CG_PISTON ? 1.0f : 3.0f;
-  if (a.kind == CG_PISTON) {
+  const bool piston = a.kind == CG_PISTON || a.kind == CG_GYROPLANE;
+  v.throt_time_prop = piston ? 1.0f : 3.0f;
+  if (a.kind == CG_GYROPLANE) {
+    // The geared engine of the gyroplane idles and runs faster than the
+    // direct-drive engines of the aeroplanes.
+    v.MP_max = 29.92f;
+    v.RSC_idlespeed_ENGN = 0.25f * a.engine_rpm;
+    v.RSC_mingreen_ENGN = 0.7f * a.engine_rpm;
+  } else if (a.kind == CG_PISTON) {
     v.MP_max = 29.92f;
     v.RSC_idlespeed_ENGN = 650.0f;
     v.RSC_mingreen_ENGN = 2100.0f;
@@ -377,7 +402,8 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   // Blades of solid aluminium and an engine of the usual inertia: the loader
   // derives the propeller's and the engine's moments of inertia from these,
   // and the engine model divides by both.
-  v.rotor_mi_rat = 1.0f;
+  // The gyroplane's rotor blades are hollow composite, half as heavy.
+  v.rotor_mi_rat = a.kind == CG_GYROPLANE ? 0.5f : 1.0f;
   v.inertia_rat_prop = 1.0f;
   const bool heli = a.kind == CG_HELICOPTER;
   for (int en = 0; en < a.engines; ++en) {
@@ -396,7 +422,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.Croot[en] = heli ? 1.08f : 0.085f * a.prop_dia;
     v.Ctip[en] = heli ? 1.08f : 0.05f * a.prop_dia;
     v.els[en] = 6;
-    v.SFC[en] = a.kind == CG_PISTON ? 0.45f : 0.6f;
+    v.SFC[en] = piston ? 0.45f : 0.6f;
     if (heli) {
       v.vert_cant_init[en] = 90.0f;  // the rotor lifts
       v.min_pitch[en] = 0.0f;
@@ -450,6 +476,35 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.rotor_trim_max_aft = 5.0f;
     v.tip_weight = 30.0f;
   }
+  if (a.kind == CG_GYROPLANE) {
+    // The free rotor, item 1: no engine drives it (it lies past the engine
+    // count, so no clutch reaches it); the air through its disc, tilted back
+    // from the vertical, turns it. The pre-rotator spins it up on the ground
+    // from the engine's shaft, geared so that at the engine's red line it
+    // aims at the rotor's flying speed. Fixed blade pitch: no collective.
+    const int r = 1;
+    v.part_eq[r] = 1;
+    v.prop_type[r] = 3;
+    v.prop_dir[r] = -1.0f;  // counter-clockwise seen from above
+    v.props_linked = 1;     // the pre-rotator's drive comes off the engine's shaft
+    v.num_blades[r] = 2.0f;
+    v.prop_gear_rat[r] = a.engine_rpm / kGyroRotorRpm;
+    v.des_rpm_prp[r] = kGyroRotorRpm;
+    v.Xarm[r] = 0.0f;
+    const float axis_up = 1.6f * l.rf + 1.2f;  // the fuselage axis over the ground, as the gear sets it
+    v.Yarm[r] = a.height - axis_up - 0.3f;
+    v.Zarm[r] = l.cgZ - 0.3f;
+    v.vert_cant_init[r] = 90.0f + kGyroDiscTilt;
+    v.semilen_SEG[r] = v.semilen_JND[r] = a.span / 2;
+    v.Croot[r] = v.Ctip[r] = kGyroBladeChord;
+    v.els[r] = 6;
+    v.min_pitch[r] = v.max_pitch[r] = kGyroBladePitch;
+    set_foils(v, r, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
+    // The stick tilts the whole rotor head.
+    v.disc_tilt_elev = 10.0f;
+    v.disc_tilt_ailn = 8.0f;
+    v.tip_weight = 0.0f;
+  }
 }
 
 void landing_gear(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
@@ -478,10 +533,13 @@ void landing_gear(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.the_eqlbm = 1.0f;
     return;
   }
-  const float track = jet ? 0.085f * a.span : 0.12f * a.span;
+  const bool gyro = a.kind == CG_GYROPLANE;
+  // The gyroplane's span is its rotor: its wheels stand on a track of its own.
+  const float track = gyro ? 5.5f : jet ? 0.085f * a.span : 0.12f * a.span;
   // Main wheels a third of the mean chord or so behind the centre of gravity:
-  // far enough not to tip back, near enough to lift the nose at rotation.
-  const float main_z = l.cgZ + (jet ? 0.3f : 0.45f) * l.mac;
+  // far enough not to tip back, near enough to lift the nose at rotation
+  // (the gyroplane's a foot behind it, under the mast).
+  const float main_z = gyro ? l.cgZ + 1.0f : l.cgZ + (jet ? 0.3f : 0.45f) * l.mac;
   const float nose_z = (jet ? 0.1f : 0.13f) * a.length;
   // The weight parts by the moments about the centre of gravity.
   const float nose_share = (main_z - l.cgZ) / (main_z - nose_z);
@@ -504,7 +562,7 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
   v.cgZ_fwd = l.cgZ - 0.12f * l.mac;
   v.cgZ_aft = l.cgZ + 0.12f * l.mac;
   if (v.m_fuel_tot > 0) {
-    v.num_tanks = jet ? 3 : 2;
+    v.num_tanks = jet ? 3 : a.kind == CG_GYROPLANE ? 1 : 2;
     const float semi = a.span / 2;
     if (v.num_tanks == 3) {
       v.tank_rat[0] = 0.3f;
@@ -512,6 +570,8 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
       v.tank_rat[2] = 0.3f;
       v.tank_X[0] = -0.3f * semi;
       v.tank_X[2] = 0.3f * semi;
+    } else if (v.num_tanks == 1) {
+      v.tank_rat[0] = 1.0f;  // under the seats
     } else {
       v.tank_rat[0] = v.tank_rat[1] = 0.5f;
       v.tank_X[0] = -0.3f * semi;
@@ -524,7 +584,7 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
   }
   // Radii of gyration over span, length and their mean (typical of each
   // class): squared, they are the moments of inertia per unit mass.
-  const float b = a.kind == CG_HELICOPTER ? 0.5f * a.span : a.span;
+  const float b = a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE ? 0.5f * a.span : a.span;
   const float rx = (jet ? 0.31f : 0.25f) * b / 2, ry = 0.36f * a.length / 2,
               rz = 0.44f * (b + a.length) / 4;
   v.Jzz_unitmass = rx * rx;  // roll
@@ -564,6 +624,7 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
               : a.kind == CG_JET ? 0.08f
               : a.kind == CG_ORBITER ? 0.15f
               : a.kind == CG_GLIDER ? 0.06f
+              : a.kind == CG_GYROPLANE ? 0.3f  // the open cabin pod, mast and wheels
                                     : 0.35f;
 }
 
@@ -591,7 +652,7 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
     v.chute_Z = a.length;
     return;
   }
-  if (a.kind == CG_HELICOPTER || a.kind == CG_GLIDER) {
+  if (a.kind == CG_HELICOPTER || a.kind == CG_GLIDER || a.kind == CG_GYROPLANE) {
     if (a.kind == CG_GLIDER) {
       v.brake_area = 8.0f;  // airbrakes
       v.brake_Y = 0.5f;
@@ -624,7 +685,7 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 {
   v.asi_is_kts = 1;
   v.cockpit_type = a.cockpit_type;
-  v.pe_xyz[0] = a.kind == CG_GLIDER || a.kind == CG_HELICOPTER ? 0.0f : -0.35f * l.rf;
+  v.pe_xyz[0] = a.kind == CG_GLIDER || a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE ? 0.0f : -0.35f * l.rf;
   v.pe_xyz[1] = 0.45f * l.rf;
   v.pe_xyz[2] = a.kind == CG_JET ? 0.06f * a.length : 0.27f * a.length;
   v.has_navlites = 1;
@@ -799,7 +860,7 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
     const art_image_struct paint = paint_sheet(a, 1024, 1024), paint2 = paint_sheet(a, 1024, 256);
     if (!ART_write_bmp(stem + "_paint.bmp", paint, err) || !ART_write_bmp(stem + "_paint2.bmp", paint2, err))
       return 0;
-    if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP)
+    if (a.kind == CG_PISTON || a.kind == CG_TURBOPROP || a.kind == CG_GYROPLANE)
       if (!ART_write_bmp(stem + "_prop.bmp", prop_disc(), err)) return 0;
     // The older panel's aircraft carries its own seven sheets, its bezels in
     // its paint's main colour; it has no panel picture of its own.

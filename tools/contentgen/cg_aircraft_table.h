@@ -3,7 +3,10 @@
 // horsepower, knots, rpm.
 #pragma once
 
-enum cg_kind { CG_PISTON, CG_TURBOPROP, CG_JET, CG_ORBITER, CG_HELICOPTER, CG_GLIDER };
+// A gyroplane flies on a free rotor: item 0 is its engine with the pusher
+// propeller, item 1 the rotor, which no engine drives (the air turns it);
+// its span and chord figures are the rotor's diameter and blade chord.
+enum cg_kind { CG_PISTON, CG_TURBOPROP, CG_JET, CG_ORBITER, CG_HELICOPTER, CG_GLIDER, CG_GYROPLANE };
 
 // The autopilot's own tuning of a type, where it needs one: each figure goes
 // into the aircraft file's field of the same name (`ott_...`), and a zero
@@ -49,7 +52,7 @@ struct cg_aircraft_struct {
   const char* descrip;
   const char* source;    // where the figures come from
   cg_kind kind;
-  // Wing (for the helicopter: main rotor diameter as span, blade chord as root and tip chord).
+  // Wing (for the helicopter and the gyroplane: rotor diameter as span, blade chord as root and tip chord).
   float span, length, wing_area, taper, sweep_le, dihedral, height;
   const char* wing_root_foil;  // lower and higher Reynolds number files
   const char* wing_root_foil_hi;

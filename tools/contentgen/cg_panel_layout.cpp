@@ -188,6 +188,23 @@ void helicopter(placer& p)
   p.put(0, 880, 20, 1.0f);
 }
 
+// The gyroplane's low board: the flight instruments on the left, the rotor
+// and engine dial with the engine gauges, and the monitor of the rotor and
+// engine values on the right; the switches with the rotor's pre-rotator and
+// its level, the starter, throttle and gear handle along the bottom.
+void gyroplane(placer& p)
+{
+  p.row(12, 322, {74, 90, 94}, 0.62f, 4);
+  p.row(12, 222, {103, 109, 122}, 0.62f, 4);
+  p.row(330, 322, {323, 607}, 0.62f, 4);
+  p.row(330, 222, {348, 340}, 0.62f, 4);
+  p.put(195, 790, 230, 1.0f);
+  p.row(12, 110, {29, 30, 31, 1, 15, 16, 20}, 0.7f, 4);
+  p.row(12, 50, {36}, 0.7f);
+  p.row(560, 322, {47}, 0.7f);
+  p.put(0, 880, 20, 1.0f);
+}
+
 void glider(placer& p)
 {
   // Airspeed, an electric horizon (a glider turns no vacuum pump, and the
@@ -299,6 +316,7 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     case CG_TURBOPROP: light_single(p, true); break;
     case CG_HELICOPTER: helicopter(p); break;
     case CG_GLIDER: glider(p); break;
+    case CG_GYROPLANE: gyroplane(p); break;
     case CG_ORBITER: orbiter(p); break;
     case CG_JET: airliner(p, a.engines); break;
   }
