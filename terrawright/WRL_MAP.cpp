@@ -218,8 +218,8 @@ map_custom_model custom_model(int I)
   return m;
 }
 
-// The tile's objects by their icons (a square for the kinds without one),
-// the current one highlighted in the objects mode.
+// The tile's objects by their icons, the current one highlighted in the
+// objects mode.
 void objects()
 {
   for (size_t k = 0; k < wrl_tile.objects.size(); ++k) {
@@ -230,12 +230,7 @@ void objects()
     const bool current = wrl_stg.mainW_tab == 1 && static_cast<int>(k) == wrl_stg.ins_index;
     int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
     if (o.type == 8 && mnw.map_zoom >= MAP_OUTLINE_ZOOM) colour = current ? COL_MODEL_CURRENT : COL_MODEL;
-    if (o.type == 4 || o.type == 7) {
-      OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
-      OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
-    } else {
-      plot_icon(x, y, colour, o.type, static_cast<int>(k));
-    }
+    plot_icon(x, y, colour, o.type, static_cast<int>(k));
   }
 }
 

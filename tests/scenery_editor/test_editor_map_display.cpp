@@ -207,4 +207,23 @@ TEST_F(EditorMapDisplay, ACustomObjectShowsItsModelsOutlineFromZoomThirty)
   }
 }
 
+// Object kinds 4 and 7 have icons of their own in the atlas, unlike each
+// other and unlike an empty map.
+TEST_F(EditorMapDisplay, ObjectKindsFourAndSevenShowTheirOwnIcons)
+{
+  const float lat = 34.52f, lon = -117.48f;  // inside the map drawn below
+  const auto with_kind = [&](int kind) {
+    wrl_tile.objects.clear();
+    if (kind) wrl_tile.objects.push_back(ENV_object{kind, lat, lon, 100.0f, ""});
+    return draw_at(8, 1);
+  };
+  const shot_image none = with_kind(0), four = with_kind(4), seven = with_kind(7);
+  EXPECT_GT(SHOT_mean_difference(four, none), 0.0);
+  EXPECT_GT(SHOT_mean_difference(seven, none), 0.0);
+  EXPECT_GT(SHOT_mean_difference(four, seven), 0.0);
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_object_kind_4.png", four);
+  SHOT_write_png("shots/terrawright_object_kind_7.png", seven);
+}
+
 }  // namespace
