@@ -4,6 +4,11 @@
 // objects, the line features and the minute scale.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "1_map_symbols.h"
 #include "1_terrain.h"
@@ -12,18 +17,22 @@
 #include "HL_GRAPH_text.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
+#include "IO_OBJ_store.h"
+#include "IO_UTILS.h"
 #include "OGL_STATE.h"
 #include "WRL_IO_ENV.h"
 #include "WRL_MAP_apt.h"
 #include "WRL_MODES.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
+#include "WRL_TERRAIN.h"
 #include "hl_gl.h"
 
 namespace {
 
 constexpr int COL_WATER_SLOPED = 16, COL_WATER = 17, COL_GRID_TEX = 15, COL_GRID = 8, COL_SCALE = 66;
 constexpr int COL_OBJECT = 46, COL_OBJECT_CURRENT = 69, COL_LABEL = 43, COL_ELEVATION = 46;
+constexpr int COL_MODEL = 58, COL_MODEL_CURRENT = 69;
 
 struct range {
   int i1, j1, i2, j2;
@@ -161,8 +170,56 @@ void navaids()
   }
 }
 
-// The tile's objects by their icons (a square for the kinds without one),
-// the current one highlighted in the objects mode.
+// The outline from above of the model in object file `native`, read once:
+// the file's vertices go through the object reader into a scratch model that
+// is let go again (the editor draws no models). Empty when it cannot be read.
+const std::vector<float>& model_outline(const std::string& native)
+{
+  static std::map<std::string, std::vector<float>> known;
+  const auto found = known.find(native);
+  if (found != known.end()) return found->second;
+  std::vector<float>& hull = known[native];
+  std::ifstream in(native, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  const int version = in ? OBJ_file_version(text) : 0;
+  if (version == 0) return hull;
+  const size_t M = vec_mod.size();
+  vec_mod.push_back(zero_mod);
+  vec_mod[M].vec_lod.push_back(zero_lod);
+  try {
+    OBJ_read_file(native, text, version, static_cast<int>(M), nullptr);
+    std::vector<float> xz;
+    for (const vec_lod_struct& lod : vec_mod[M].vec_lod)
+      for (const vec_act_struct& a : lod.vec_act)
+        if (a.act == cmd_tex_vrt || a.act == cmd_line_vrt || a.act == cmd_movie_vrt)
+          xz.insert(xz.end(), {a.dat[0], a.dat[2]});
+    hull = MAP_hull_xz(xz);
+  } catch (const OBJ_refusal&) {
+    // A file the simulator would refuse shows as its icon.
+  }
+  vec_mod.resize(M);
+  OBJ_cmd_reset_memory();
+  return hull;
+}
+
+// What the map draws for custom object I when zoomed in: its model's outline.
+map_custom_model custom_model(int I)
+{
+  map_custom_model m;
+  if (I < 0 || static_cast<size_t>(I) >= wrl_tile.objects.size()) return m;
+  const ENV_object& o = wrl_tile.objects[static_cast<size_t>(I)];
+  if (o.type != 8 || o.name.empty()) return m;
+  m.outline = &model_outline(WRL_custom_kind_folder(FT_OBJ) + o.name + ".obj");
+  m.psi = o.value;
+  // The map's scale is in pixels a degree of latitude.
+  m.pix_per_metre = mnw.map_pix_per_meter / (con.planet_deg_mtrs > 0 ? con.planet_deg_mtrs : 111120.0f);
+  return m;
+}
+
+// The tile's objects by their icons, the current one highlighted in the
+// objects mode.
 void objects()
 {
   for (size_t k = 0; k < wrl_tile.objects.size(); ++k) {
@@ -171,13 +228,9 @@ void objects()
     const float x = ret_x_pix(o.lon, o.lat), y = ret_y_pix(o.lat);
     if (!in_map(x, y)) continue;
     const bool current = wrl_stg.mainW_tab == 1 && static_cast<int>(k) == wrl_stg.ins_index;
-    const int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
-    if (o.type == 4 || o.type == 7) {
-      OGL_fillrect(colour, 1.0f, x - 3, y - 3, 6, 6);
-      OGL_framerect(colour, 1.0f, x - 5, y - 5, 10, 10);
-    } else {
-      plot_icon(x, y, colour, o.type, static_cast<int>(k));
-    }
+    int colour = current ? COL_OBJECT_CURRENT : COL_OBJECT;
+    if (o.type == 8 && mnw.map_zoom >= MAP_OUTLINE_ZOOM) colour = current ? COL_MODEL_CURRENT : COL_MODEL;
+    plot_icon(x, y, colour, o.type, static_cast<int>(k));
   }
 }
 
@@ -229,6 +282,7 @@ void plot_2d_map(int do_borders)
 {
   ren.shadow_build_tex = ren.shadow_final_tex = ren.plot_lan_litemap = ren.plot_sun_reflect = 0;
   ren.sha_or_lit_or_sun = 0;
+  MAP_custom_model = custom_model;
   WRL_map_scale();
   const range r = place_vertices();
   OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);

@@ -1,5 +1,7 @@
 // The scenery editor over the full generated database: saving the airport and
-// navigation-aid files, and a frame of the airports mode (the panel of an
+// navigation-aid files, a tile change (the tile read, its land-use textures
+// brought up to date and its first map drawn), a frame of the terrain mode
+// zoomed out and far in, and a frame of the airports mode (the panel of an
 // airport with many runways beside the map of its tile, the runways sorted
 // every frame) and of the navigation-aid mode (the aids of the shown kind
 // found in the whole list). Reads a copy of the build's install folder; the
@@ -18,6 +20,8 @@
 #include "Hl_MNW_lang.h"
 #include "INITNAV_apt.h"
 #include "INITNAV_nav.h"
+#include "WRL_MODES.h"
+#include "WRL_RENDER.h"
 #include "WRL_SAVE.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
@@ -114,5 +118,57 @@ void BM_EditorModeFrame(benchmark::State& state)
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EditorModeFrame)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One tile change a round, between two neighbouring tiles of the generated
+// world: the tile read, the world rendering's tile set-up and the first map.
+void BM_TileChange(benchmark::State& state)
+{
+  if (!editor_window()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = 1;
+  setup_for_mode(0);
+  WRL_forget_request();
+  int k = 0;
+  for (auto _ : state) {
+    const float lat = k % 2 ? 34.5f : 33.5f;
+    ++k;
+    move_to_right_file(lat, -117.5f);
+    plot_2d_map(1);
+    glFinish();
+    if (env.lat_sou != lat - 0.5f) {
+      state.SkipWithError("the tile did not change");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_TileChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument: the zoom. A whole frame of the terrain mode, which recomputes the
+// tile's normals and border cells and draws the map every frame.
+void BM_TerrainModeFrame(benchmark::State& state)
+{
+  if (!editor_window()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = wrl_stg.show_polynum = wrl_stg.show_texname = 1;
+  wrl_stg.units = 625;
+  setup_for_mode(0);
+  WRL_forget_request();
+  APPLICATION_update();  // the first frame loads the tile
+  mnw.map_zoom = static_cast<float>(state.range(0));
+  WRL_map_scale();
+  mnw.map_os_x = env.lon_wes + 0.5f, mnw.map_os_z = env.lat_sou + 0.5f;
+  for (auto _ : state) {
+    APPLICATION_update();
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TerrainModeFrame)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

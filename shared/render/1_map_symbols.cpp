@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DO_MAPS.h"
 #include "HL_ALERT.h"
@@ -27,11 +28,67 @@ constexpr icon_cell ICONS[] = {
     {2, 432, 446, 256, 272},   {3, 396, 410, 220, 236},   {5, 414, 428, 238, 254},   {6, 432, 446, 220, 236},
     {8, 432, 446, 238, 254},   {97, 378, 392, 220, 236},  {98, 378, 392, 238, 254},  {100, 485, 500, 238, 289},
     {101, 467, 482, 238, 289}, {102, 450, 464, 256, 272}, {103, 450, 464, 238, 254}, {104, 450, 464, 220, 236},
+    {4, 414, 428, 220, 236},   {7, 414, 428, 274, 290},
 };
 
 constexpr double DEG = M_PI / 180.0;
 
 }  // namespace
+
+MAP_custom_model_fn MAP_custom_model = nullptr;
+
+std::vector<float> MAP_hull_xz(const std::vector<float>& xz)
+{
+  struct pt {
+    float x, z;
+  };
+  std::vector<pt> p;
+  for (size_t k = 0; k + 1 < xz.size(); k += 2) p.push_back({xz[k], xz[k + 1]});
+  std::sort(p.begin(), p.end(), [](const pt& a, const pt& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  p.erase(std::unique(p.begin(), p.end(), [](const pt& a, const pt& b) { return a.x == b.x && a.z == b.z; }), p.end());
+  std::vector<float> out;
+  if (p.size() < 3) {
+    for (const pt& q : p) out.insert(out.end(), {q.x, q.z});
+    return out;
+  }
+  const auto cross = [](const pt& o, const pt& a, const pt& b) {
+    return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
+  };
+  // Monotone chain: the lower hull left to right, then the upper back.
+  std::vector<pt> h(2 * p.size());
+  size_t n = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (n >= 2 && cross(h[n - 2], h[n - 1], p[i]) <= 0) --n;
+    h[n++] = p[i];
+  }
+  const size_t lower = n + 1;
+  for (size_t i = p.size() - 1; i-- > 0;) {
+    while (n >= lower && cross(h[n - 2], h[n - 1], p[i]) <= 0) --n;
+    h[n++] = p[i];
+  }
+  for (size_t k = 0; k + 1 < n; ++k) out.insert(out.end(), {h[k].x, h[k].z});
+  return out;
+}
+
+int MAP_model_outline(const map_custom_model& m, float x, float y, int color)
+{
+  if (!m.outline || m.outline->size() < 4 || m.pix_per_metre <= 0) return 0;
+  const std::vector<float>& hull = *m.outline;
+  const float c = std::cos(m.psi * static_cast<float>(DEG)), s = std::sin(m.psi * static_cast<float>(DEG));
+  // The model's x to its right, its z backward; turned clockwise by the heading.
+  const auto at = [&](size_t k, float* px, float* py) {
+    const float right = hull[k], ahead = -hull[k + 1];
+    *px = x + (right * c + ahead * s) * m.pix_per_metre;
+    *py = y + (-right * s + ahead * c) * m.pix_per_metre;
+  };
+  for (size_t k = 0; k < hull.size(); k += 2) {
+    float x1, y1, x2, y2;
+    at(k, &x1, &y1);
+    at((k + 2) % hull.size(), &x2, &y2);
+    OGL_line(color, 1, x1, y1, x2, y2);
+  }
+  return 1;
+}
 
 void plot_icon(float x, float y, int color, int obj_type, int I)
 {
@@ -45,6 +102,9 @@ void plot_icon(float x, float y, int color, int obj_type, int I)
     dx = std::sqrt(sx / sz) * 15.0f;
     dy = std::sqrt(sz / sx) * 15.0f;
   } else {
+    if (obj_type == 8 && I >= 0 && mnw.map_zoom >= MAP_OUTLINE_ZOOM && MAP_custom_model &&
+        MAP_model_outline(MAP_custom_model(I), x, y, color))
+      return;
     const icon_cell* c = std::find_if(std::begin(ICONS), std::end(ICONS), [&](const icon_cell& k) { return k.type == obj_type; });
     if (c == std::end(ICONS)) {
       __MACIBM_alert(0, "Bad plot_icon type!", "", "", "", ALERT_FATAL, "1_terrain", 551);

@@ -2,6 +2,7 @@
 // aircraft's top view, navigation aids, at window-relative map positions. Main thread, context
 // current, inside the map being drawn.
 #pragma once
+#include <vector>
 
 // Icon obj_type of the widget atlas (99: aircraft I's top view) centred at (x, y).
 void plot_icon(float x, float y, int color, int obj_type, int I);
@@ -9,6 +10,26 @@ void plot_icon(float x, float y, int color, int obj_type, int I);
 // and, where the type has one, its label box with name, identifier and
 // frequency. Kinds 2 to 9 and 12; any other is a fatal alert.
 void plot_nav(float x, float y, int color, int obj_type, int I);
+// What plot_icon draws for a custom object (type 8) of index I at zoom 30 or
+// more instead of its icon: the outline of its model seen from above (x, z
+// pairs in metres, x to the model's right, z backward, as MAP_hull_xz gives
+// them; null or empty: the icon is drawn), turned to heading psi (degrees),
+// at pix_per_metre. The program drawing the map answers through
+// MAP_custom_model; unset, the icon is drawn.
+struct map_custom_model {
+  const std::vector<float>* outline = nullptr;
+  float psi = 0, pix_per_metre = 0;
+};
+using MAP_custom_model_fn = map_custom_model (*)(int I);
+extern MAP_custom_model_fn MAP_custom_model;
+constexpr float MAP_OUTLINE_ZOOM = 30.0f;
+// The outline of m centred at (x, y), north up; 0 when it has none (nothing
+// drawn).
+int MAP_model_outline(const map_custom_model& m, float x, float y, int color);
+// The convex hull of points xz (x, z pairs), counter-clockwise in x, z, as
+// x, z pairs; fewer than three distinct points come back as they are.
+std::vector<float> MAP_hull_xz(const std::vector<float>& xz);
+
 // An atlas rectangle s1..s2 by t1..t2 (pixels of the 512 by 512 sheet, or
 // 0..512 of a whole picture) of texture slot `slot` centred at (x, y), half
 // sizes dx, dy, turned clockwise on the screen by psi degrees.

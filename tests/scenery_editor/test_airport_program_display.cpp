@@ -19,6 +19,7 @@
 #include "Hl_MNW_init.h"
 #include "Hl_MNW_lang.h"
 #include "INITNAV_apt.h"
+#include "WRL_MAP_apt.h"
 #include "WRL_SAVE.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
@@ -83,6 +84,70 @@ TEST(TerrawrightAirportDisplay, ARunwayAddedWithTheButtonIsInTheSavedAirportFile
     return n;
   };
   EXPECT_EQ(added(a), added(first) + 1);
+}
+
+// A runway end dragged on the map with the mouse, as the event script moves
+// it: the saved airport file holds the runway with that end where it was
+// let go and the other end where it was.
+TEST(TerrawrightAirportDisplay, ARunwayEndDraggedOnTheMapIsSavedWhereItWasLetGo)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Terrawright", true)) << "missing from the install folder";
+  start_records_in(in.folder());
+  vec_apt.clear();
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  ASSERT_FALSE(vec_apt.empty());
+  ASSERT_FALSE(vec_apt[0].rwy.empty());
+  // Where the airports mode shows the first airport: its first runway in the
+  // middle of the map at zoom 20, as the mode's first frame sets the view.
+  mnw.x_res_now = 1024, mnw.y_res_now = 768;
+  mnw.map_zoom = 1;
+  env.planet = 0;
+  wrl_stg = wrl_stg_struct{};
+  setup_for_mode(3);
+  WRL_forget_request();
+  move_to_right_file(vec_apt[0].rwy[0].lat, vec_apt[0].rwy[0].lon);
+  float lat0, lon0, lat1, lon1;
+  WRL_runway_end(0, 0, 0, &lat0, &lon0);
+  WRL_runway_end(0, 0, 1, &lat1, &lon1);
+  const float x1 = ret_x_pix(lon1, lat1), y1 = ret_y_pix(lat1);
+  ASSERT_TRUE(x1 > mnw.map_x1_pix && x1 < mnw.map_x2_pix && y1 > mnw.map_y1_pix && y1 < mnw.map_y2_pix);
+  // The far end is let go 40 pixels east and 30 north of where it was.
+  const float to_x = x1 + 40, to_y = y1 + 30;
+  const float to_lat = ret_lat(to_y), to_lon = ret_lon(to_x, to_y);
+
+  int t = 100;
+  std::string s = "0 clock 20\n0 seed 1\n";
+  const auto line = [&](const std::string& msg) {
+    s += std::to_string(t) + " " + msg + "\n";
+    t += 3;
+  };
+  const btn_box tab = BTN_tab_box(3, 0, 768);
+  line("move " + at_design((tab.x1 + tab.x2) / 2, (tab.y1 + tab.y2) / 2));
+  line("ldown");
+  line("lup");
+  t += 20;  // the tile of the airport loaded and the view set
+  line("move " + at_design(x1, y1));
+  line("ldown");
+  for (int k = 1; k <= 4; ++k) line("move " + at_design(x1 + 10 * k, y1 + 7.5f * k));
+  line("lup");
+  line("menu 304");
+  for (const char* k : {"keydown 0x11", "keydown 0x51", "keyup 0x51", "keyup 0x11"}) line(k);
+  const RunResult r = in.run(s);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+
+  start_records_in(in.folder());
+  vec_apt.clear();
+  ASSERT_EQ(IO_apt(0, ""), 1) << r.error_log;
+  float n_lat0, n_lon0, n_lat1, n_lon1;
+  WRL_runway_end(0, 0, 0, &n_lat0, &n_lon0);
+  WRL_runway_end(0, 0, 1, &n_lat1, &n_lon1);
+  // Within a pixel of the mouse (about 12 m at this zoom).
+  const float px_deg = 1.0f / mnw.map_pix_per_meter;
+  EXPECT_NEAR(n_lat1, to_lat, 1.5f * px_deg);
+  EXPECT_NEAR(n_lon1, to_lon, 2.0f * px_deg);
+  EXPECT_NEAR(n_lat0, lat0, 0.2f * px_deg);
+  EXPECT_NEAR(n_lon0, lon0, 0.3f * px_deg);
 }
 
 // The whole editor window in the airports mode over the generated database:

@@ -1,9 +1,12 @@
 // The editor's map over the generated world under the test display: the
 // vertex labels of the terrain mode when zoomed far in, and the airports and
-// navigation aids of the tile.
+// navigation aids of the tile, and a custom object's outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "HL_BITMAP.h"
@@ -19,6 +22,8 @@
 #include "WRL_RENDER.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
+#include "WRL_TERRAIN.h"
+#include "IO_UTILS.h"
 #include "hl_gl.h"
 #include "plat_window.h"
 #include "screen_shots.h"
@@ -128,6 +133,97 @@ TEST_F(EditorMapDisplay, TheTilesAirportsAndNavaidsAreOnTheMap)
       EXPECT_GT(SHOT_mean_difference(all, no_aids), 0.0);
     }
   }
+}
+
+// A custom object drawn zoomed far in: the outline of its model seen from
+// above at its real size, turned to its heading, in its own colour for the
+// selected object of the objects mode; its icon below zoom 30.
+TEST_F(EditorMapDisplay, ACustomObjectShowsItsModelsOutlineFromZoomThirty)
+{
+  // A hangar 40 m wide and 200 m long, with a small box inside its outline.
+  std::ofstream(WRL_custom_kind_folder(FT_OBJ) + "hangar.obj")
+      << ("A\n700\n\nt\nquad\n-20 0 -100 0 0\n20 0 -100 1 0\n20 5 100 1 1\n-20 5 100 0 1\n"
+               "quad\n-5 9 -5 0 0\n5 9 -5 0 0\n5 9 5 0 0\n-5 9 5 0 0\nend\n");
+  const float lat = 34.5f, lon = -117.5f;
+  wrl_tile.objects.push_back(ENV_object{8, lat, lon, 90.0f, "hangar"});
+  const int k = static_cast<int>(wrl_tile.objects.size()) - 1;
+  // Colours seen nowhere else on the map.
+  OGL_assigncolor(58, 1, 0, 1);
+  OGL_assigncolor(69, 0, 1, 1);
+  struct box {
+    int n = 0, x1 = 9999, y1 = 9999, x2 = -1, y2 = -1;
+  };
+  const auto find = [](const shot_image& s, int r, int g, int b) {
+    box o;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        const uint8_t* p = s.px(x, y);
+        if (std::abs(p[0] - r) > 8 || std::abs(p[1] - g) > 8 || std::abs(p[2] - b) > 8) continue;
+        ++o.n;
+        o.x1 = std::min(o.x1, x), o.y1 = std::min(o.y1, y), o.x2 = std::max(o.x2, x), o.y2 = std::max(o.y2, y);
+      }
+    return o;
+  };
+  struct row {
+    float zoom, heading;
+    int selected;
+    bool outline;
+  };
+  for (const row r : {row{100, 90, 0, true}, row{100, 0, 0, true}, row{100, 90, 1, true}, row{30, 45, 0, true},
+                      row{29.9f, 90, 0, false}}) {
+    wrl_tile.objects[static_cast<size_t>(k)].value = r.heading;
+    setup_for_mode(1);
+    wrl_stg.ins_index = r.selected ? k : -1;
+    mnw.map_zoom = r.zoom;
+    WRL_map_scale();
+    // The object at the middle of the map.
+    const float mid_x = (mnw.map_x1_pix + mnw.map_x2_pix) / 2, mid_y = (mnw.map_y1_pix + mnw.map_y2_pix) / 2;
+    mnw.map_os_z = lat - (mid_y - mnw.map_y1_pix) / mnw.map_pix_per_meter;
+    mnw.map_os_x = lon;
+    mnw.map_os_x -= (mid_x - mnw.map_x1_pix) / (ret_x_pix(lon + 1, lat) - ret_x_pix(lon, lat));
+    const shot_image shot = draw();
+    const box plain = find(shot, 255, 0, 255), picked = find(shot, 0, 255, 255);
+    const box& b = r.selected ? picked : plain;
+    if (!r.outline) {
+      EXPECT_EQ(plain.n + picked.n, 0) << "the icon below zoom 30";
+      continue;
+    }
+    EXPECT_EQ((r.selected ? plain : picked).n, 0) << r.zoom << " " << r.selected;
+    ASSERT_GT(b.n, 0) << r.zoom << " " << r.selected;
+    const float m = mnw.map_pix_per_meter / 111120.0f;  // pixels a metre
+    const float c = std::fabs(std::cos(r.heading * 0.017453292f)), s = std::fabs(std::sin(r.heading * 0.017453292f));
+    const float w = (40 * c + 200 * s) * m, h = (40 * s + 200 * c) * m;  // the turned outline's extent
+    EXPECT_NEAR(b.x2 - b.x1, w, 2.5f) << r.zoom << " " << r.heading;
+    EXPECT_NEAR(b.y2 - b.y1, h, 2.5f) << r.zoom << " " << r.heading;
+    EXPECT_NEAR((b.x1 + b.x2) / 2.0f, mid_x, 2.0f) << r.zoom << " " << r.heading;
+    EXPECT_NEAR((b.y1 + b.y2) / 2.0f, mid_y, 2.0f) << r.zoom << " " << r.heading;
+    if (r.zoom == 100 && r.heading == 90 && !r.selected) {
+      std::filesystem::create_directories("shots");
+      SHOT_write_png("shots/terrawright_custom_object_outline.png", shot);
+      // An outline, not a filled shape: the middle of the hangar is not drawn.
+      const uint8_t* p = shot.px(static_cast<int>(mid_x) + 20, static_cast<int>(mid_y));
+      EXPECT_FALSE(p[0] == 255 && p[1] == 0 && p[2] == 255);
+    }
+  }
+}
+
+// Object kinds 4 and 7 have icons of their own in the atlas, unlike each
+// other and unlike an empty map.
+TEST_F(EditorMapDisplay, ObjectKindsFourAndSevenShowTheirOwnIcons)
+{
+  const float lat = 34.52f, lon = -117.48f;  // inside the map drawn below
+  const auto with_kind = [&](int kind) {
+    wrl_tile.objects.clear();
+    if (kind) wrl_tile.objects.push_back(ENV_object{kind, lat, lon, 100.0f, ""});
+    return draw_at(8, 1);
+  };
+  const shot_image none = with_kind(0), four = with_kind(4), seven = with_kind(7);
+  EXPECT_GT(SHOT_mean_difference(four, none), 0.0);
+  EXPECT_GT(SHOT_mean_difference(seven, none), 0.0);
+  EXPECT_GT(SHOT_mean_difference(four, seven), 0.0);
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_object_kind_4.png", four);
+  SHOT_write_png("shots/terrawright_object_kind_7.png", seven);
 }
 
 }  // namespace

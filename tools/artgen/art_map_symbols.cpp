@@ -174,6 +174,19 @@ void draw_spare(cairo_t* cr, int w, int h, int shape)
   }
 }
 
+// The tile's object kinds 4 and 7, which have no model of their own: a framed
+// square and a framed triangle, each round a dot, apart from the spare shapes.
+void draw_object_kind(cairo_t* cr, int w, int h, int kind)
+{
+  white(cr);
+  const double cx = w / 2.0, cy = h / 2.0;
+  if (kind == 4) cairo_rectangle(cr, cx - 5, cy - 5, 10, 10);
+  else polygon(cr, cx, cy + 1, 6.5, 3);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  dot(cr, cx, kind == 4 ? cy : cy + 1.5, 1.8);
+}
+
 // A ship seen from above, bow up: a pointed hull.
 void hull(cairo_t* cr, int w, int h, double beam)
 {
@@ -268,4 +281,6 @@ void ART_draw_map_symbols(art_image_struct& atlas)
   ART_draw_cairo(atlas, rect_of(AT_MAP_OIL_RIG), draw_oil_rig);
   ART_draw_cairo(atlas, rect_of(AT_MAP_OIL_PLATFORM), draw_oil_platform);
   ART_draw_cairo(atlas, rect_of(AT_MAP_FIRE), draw_fire);
+  ART_draw_cairo(atlas, rect_of(AT_MAP_OBJECT_4), [](cairo_t* cr, int w, int h) { draw_object_kind(cr, w, h, 4); });
+  ART_draw_cairo(atlas, rect_of(AT_MAP_OBJECT_7), [](cairo_t* cr, int w, int h) { draw_object_kind(cr, w, h, 7); });
 }
