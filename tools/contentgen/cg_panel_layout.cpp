@@ -173,8 +173,9 @@ void legacy_twin_extras(placer& p, int engines)
   block({engine_lights.begin() + under_clock, engine_lights.end()}, 930, 30, 2);
 }
 
-// The guided weapons' test twin: the armament selector, the bomb's TV with
-// its steering pad and the camera, in the corner under the radio stack.
+// The guided weapons' test twin: the armament selector under the autopilot
+// keys, the bomb's TV with its steering pad and the camera in the corner
+// under the radio stack.
 void weapon_extras(placer& p)
 {
   p.put(422, 705, 180, 0.5f);
