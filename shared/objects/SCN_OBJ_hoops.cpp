@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
@@ -37,10 +38,69 @@ const HOOPS_gl_calls GL_DEFAULT = {
 
 HOOPS_gl_calls g_gl = GL_DEFAULT;
 
+// The hoops' one line batch. Drawing to OpenGL, the lines and their colours
+// are gathered into arrays and drawn by one call at the end; going to other
+// calls (a test's), each colour and vertex goes to them as it comes.
+struct line_batch {
+  bool gather = false;
+  float rgba[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  std::vector<float> xyz, colours;
+};
+line_batch g_batch;
+
+void batch_begin()
+{
+  g_batch.gather = HOOPS_gl_is_default();
+  g_batch.xyz.clear(), g_batch.colours.clear();
+  if (!g_batch.gather) g_gl.begin(GL_LINES);
+}
+
+// The colour as HOOPS_colour passes it on.
+void batch_colour(float r, float g, float b, float a)
+{
+  if (!g_batch.gather) {
+    HOOPS_colour(r, g, b, a);
+    return;
+  }
+  if (ren.night_vision_on) {
+    const float s = std::clamp(r + g + b, 0.0f, 1.0f);
+    r = 0.0f, g = s, b = 0.0f;
+  }
+  g_batch.rgba[0] = r, g_batch.rgba[1] = g, g_batch.rgba[2] = b, g_batch.rgba[3] = a * ren.current_alpha;
+}
+
 void line(const float* a, const float* b)
 {
-  g_gl.vertex(a);
-  g_gl.vertex(b);
+  if (!g_batch.gather) {
+    g_gl.vertex(a);
+    g_gl.vertex(b);
+    return;
+  }
+  g_batch.xyz.insert(g_batch.xyz.end(), a, a + 3);
+  g_batch.xyz.insert(g_batch.xyz.end(), b, b + 3);
+  g_batch.colours.insert(g_batch.colours.end(), g_batch.rgba, g_batch.rgba + 4);
+  g_batch.colours.insert(g_batch.colours.end(), g_batch.rgba, g_batch.rgba + 4);
+}
+
+// Ends the batch; OpenGL is left with the last colour current, as drawing
+// line by line leaves it.
+void batch_end()
+{
+  if (!g_batch.gather) {
+    g_gl.end();
+    return;
+  }
+  const GLsizei n = static_cast<GLsizei>(g_batch.xyz.size() / 3);
+  if (n > 0) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, g_batch.xyz.data());
+    glColorPointer(4, GL_FLOAT, 0, g_batch.colours.data());
+    glDrawArrays(GL_LINES, 0, n);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+  }
+  glColor4fv(g_batch.rgba);
 }
 
 // The HUD's centre in the forward view, as the HUD symbols place it.
@@ -57,7 +117,7 @@ void grid(int i1, int j1, int i2, int j2)
   for (int i = i1; i < i2; ++i) {
     for (int j = j1; j < j2; ++j) {
       const bool near = std::abs(i - ren.ic_plot) < NEAR_BAND && std::abs(j - ren.jc_plot) < NEAR_BAND;
-      HOOPS_colour(0.0f, (near ? 0.5f : 0.25f) * ren.hud_brt, 0.0f, a);
+      batch_colour(0.0f, (near ? 0.5f : 0.25f) * ren.hud_brt, 0.0f, a);
       line(planexyz[i][j], planexyz[i][j + 1]);
       line(planexyz[i][j], planexyz[i + 1][j]);
     }
@@ -81,7 +141,7 @@ void hoops(const float* t, float psi)
     const float h = std::max(10.0f, 0.01f * d);
     const float P[3] = {t[0] - d * s, t[1] + 0.05f * d, t[2] + d * c};
     const float W[3] = {2.0f * h * c, 0.0f, 2.0f * h * s};
-    HOOPS_colour(0.0f, 0.75f * ren.hud_brt, 0.0f, std::clamp(0.5f - nm / 6.0f, 0.0f, 0.5f));
+    batch_colour(0.0f, 0.75f * ren.hud_brt, 0.0f, std::clamp(0.5f - nm / 6.0f, 0.0f, 0.5f));
     const float lt[3] = {P[0] - W[0], P[1] + h, P[2] - W[2]}, lb[3] = {P[0] - W[0], P[1] - h, P[2] - W[2]};
     const float rt[3] = {P[0] + W[0], P[1] + h, P[2] + W[2]}, rb[3] = {P[0] + W[0], P[1] - h, P[2] + W[2]};
     line(lt, lb);
@@ -108,7 +168,7 @@ void runways(float x1, float z1, float x2, float z2)
       const vec_rwy_pol_struct& hi = pol.back();
       if (!in_box(lo.xyz[0], x1, z1, x2, z2) && !in_box(hi.xyz[1], x1, z1, x2, z2)) continue;
 
-      HOOPS_colour(0.0f, ren.hud_brt, 0.0f, 1.0f);
+      batch_colour(0.0f, ren.hud_brt, 0.0f, 1.0f);
       line(hi.xyz[0], hi.xyz[1]);
       line(hi.xyz[1], lo.xyz[1]);
       line(lo.xyz[1], lo.xyz[0]);
@@ -187,9 +247,9 @@ void HUD_HOOPS_plot()
   float x1, z1, x2, z2;
   HUD_view_dims(ren.ic_plot, ren.jc_plot, static_cast<int>(flt[0].dob_x), static_cast<int>(flt[0].dob_z), &i1, &j1,
                 &i2, &j2, &x1, &z1, &x2, &z2, flt[0].psi, 10.0f * con.nmtomtrs);
-  g_gl.begin(GL_LINES);
+  batch_begin();
   grid(i1, j1, i2, j2);
   runways(x1, z1, x2, z2);
-  g_gl.end();
+  batch_end();
   if (clip) g_gl.scissors_end();
 }

@@ -34,6 +34,7 @@ const expected_weapon kWeapons[] = {
     {"IR Missile.wpn", 19, 190.0f, 21.0f, 0.21f, 4, 3},
     {"Iron Bomb.wpn", 8, 500.0f, 190.0f, 0.90f, 2, 0},
     {"Drop Tank.wpn", 23, 510.0f, 450.0f, 0.80f, 1, 0},
+    {"Guided Bomb.wpn", 14, 560.0f, 190.0f, 0.90f, 2, 0},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // through the loader, which fills the derived settings and runs the check.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <cstddef>
 #include <filesystem>
@@ -711,6 +712,16 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.refuel_xyz[2] = 0.1f * a.length;
   CG_panel_layout(a, v);
   v.cockpit_M = -1;
+  // The weapons' test twin: a guided bomb hung under each wing outboard of
+  // the engines, under the centre of gravity.
+  if (CG_is_weapon_carrier(a)) {
+    for (int k = 0; k < 2; ++k) {
+      std::snprintf(v.wpn_name[k], sizeof v.wpn_name[k], "%s", "Guided Bomb.wpn");
+      v.x_wpn_att[k] = (k == 0 ? -0.3f : 0.3f) * a.span;
+      v.y_wpn_att[k] = l.wing_y + 0.3f * a.span * std::tan(a.dihedral * static_cast<float>(kPi) / 180.0f) - 0.3f;
+      v.z_wpn_att[k] = l.cgZ;
+    }
+  }
   // The orbiter's head-up display carries the guidance hoops for its
   // unpowered approach: the box over the window, above the panel's board.
   if (a.kind == CG_ORBITER) {
@@ -835,8 +846,9 @@ int CG_build_aircraft(const cg_aircraft_struct& a, int p)
 int CG_write_aircraft(const std::string& install, const std::string& preview, std::string* err)
 {
   MACIBM_init_records(install + "/Zephon");
-  for (int k = 0; k < cg_aircraft_count; ++k) {
-    const cg_aircraft_struct& a = cg_aircraft[k];
+  const cg_aircraft_struct carrier = CG_weapon_carrier();
+  for (int k = 0; k <= cg_aircraft_count; ++k) {
+    const cg_aircraft_struct& a = k < cg_aircraft_count ? cg_aircraft[k] : carrier;
     CG_build_aircraft(a, kSlot);
     const std::string path = veh[kSlot].path;
     const std::string file = native(path);

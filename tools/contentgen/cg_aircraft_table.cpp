@@ -3,6 +3,8 @@
 // sections and government fact sheets), rounded as those documents give them.
 #include "cg_aircraft_table.h"
 
+#include <cstring>
+
 const cg_aircraft_struct cg_aircraft[] = {
     {"Heavy Metal:B747-400 United:United-Air.acf", "N400ZN",
      "Four-engine wide-body airliner, long-range version with winglets.",
@@ -139,3 +141,16 @@ const cg_aircraft_struct cg_aircraft[] = {
      0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}}},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);
+
+cg_aircraft_struct CG_weapon_carrier()
+{
+  cg_aircraft_struct c{};
+  for (int k = 0; k < cg_aircraft_count; ++k)
+    if (std::strcmp(cg_aircraft[k].rel_path, "General Aviation:Twin Piston:Twin Piston.acf") == 0) c = cg_aircraft[k];
+  c.rel_path = "Test Aircraft:Guided Bomb Twin:Guided Bomb Twin.acf";
+  c.tailnum = "N58GB";
+  c.descrip = "Six-seat low-wing twin carrying two TV-guided bombs, with the bomb's TV and a camera on its panel.";
+  return c;
+}
+
+bool CG_is_weapon_carrier(const cg_aircraft_struct& a) { return std::strstr(a.rel_path, "Guided Bomb Twin") != nullptr; }

@@ -111,3 +111,9 @@ struct cg_aircraft_struct {
 
 extern const cg_aircraft_struct cg_aircraft[];
 extern const int cg_aircraft_count;
+
+// The test aircraft of the guided weapons: the twin under its own name, a
+// guided bomb under each wing, an armament selector, the bomb's TV and a
+// camera on its panel. Written with the default aircraft, outside the table.
+cg_aircraft_struct CG_weapon_carrier();
+bool CG_is_weapon_carrier(const cg_aircraft_struct& a);

@@ -173,6 +173,16 @@ void legacy_twin_extras(placer& p, int engines)
   block({engine_lights.begin() + under_clock, engine_lights.end()}, 930, 30, 2);
 }
 
+// The guided weapons' test twin: the armament selector under the autopilot
+// keys, the bomb's TV with its steering pad and the camera in the corner
+// under the radio stack.
+void weapon_extras(placer& p)
+{
+  p.put(422, 705, 180, 0.5f);
+  p.put(435, 838, 96, 0.6f);
+  p.put(589, 940, 96, 0.6f);
+}
+
 void helicopter(placer& p)
 {
   p.row(12, 418, {74, 90, 94}, 0.78f);
@@ -312,6 +322,7 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
       if (a.engines > 1) twin(p);
       else light_single(p, false);
       if (std::strstr(a.rel_path, "Legacy")) legacy_twin_extras(p, a.engines);
+      if (CG_is_weapon_carrier(a)) weapon_extras(p);
       break;
     case CG_TURBOPROP: light_single(p, true); break;
     case CG_HELICOPTER: helicopter(p); break;

@@ -1,5 +1,6 @@
 // The weapons: a machine gun, an infrared missile with two rings of fins and
-// three motor stages, an iron bomb and a drop tank, each filled into a
+// three motor stages, an iron bomb, a drop tank and a TV-guided bomb whose
+// tail fins the pilot steers from the cockpit, each filled into a
 // weapon record with its body of revolution and written by the weapon
 // writer into the shared weapons folder. Figures are round ones of the
 // kind, in the file's units (feet, pounds, pounds of force, square inches
@@ -178,6 +179,24 @@ void drop_tank(int en)
   fin(w, 0, 9.0f, 0.80f, 0.40f, 0.50f, 35.0f, 0.0f, 0.0f, 90.0f);
 }
 
+// A 500-pound bomb with a TV camera in its nose, released one a press; the
+// pilot flies it by its steerable tail fins, watching its picture.
+void guided_bomb(int en)
+{
+  wpn_struct& w = fresh(en);
+  w.type = 14;
+  const float len = 8.6f, r = 0.90f;
+  streamlined(en, len, r, 1.6f, 2.6f, 0.35f);
+  w.cgZ = 3.4f;
+  w.x_wpn_att = 0.0f, w.y_wpn_att = r, w.z_wpn_att = w.cgZ;
+  w.total_weapon_mass_max = 560.0f;
+  w.fuel_warhead_mass_max = 190.0f;
+  w.warhead_type = 0;
+  w.mis_drag_co = 0.28f;
+  fin(w, 0, 7.6f, 1.10f, 0.60f, 0.75f, 40.0f, 0.40f, 15.0f, 0.0f);
+  fin(w, 1, 7.6f, 1.10f, 0.60f, 0.75f, 40.0f, 0.40f, 15.0f, 90.0f);
+}
+
 }  // namespace
 
 const cg_weapon_struct cg_weapons[] = {
@@ -185,6 +204,7 @@ const cg_weapon_struct cg_weapons[] = {
     {"IR Missile.wpn", 19},
     {"Iron Bomb.wpn", 8},
     {"Drop Tank.wpn", 23},
+    {"Guided Bomb.wpn", 14},
 };
 const int cg_weapon_count = static_cast<int>(std::size(cg_weapons));
 
@@ -196,6 +216,7 @@ int CG_build_weapon(int k, int p, int en)
   case 19: missile(en); break;
   case 8: bomb(en); break;
   case 23: drop_tank(en); break;
+  case 14: guided_bomb(en); break;
   default: return 0;
   }
   return 1;
