@@ -1,13 +1,28 @@
 // The data window's graph tab with five graphed sets: the scan of the whole
 // history and the curve pieces of 40 curves of 1800 samples each, as one frame
-// computes them before drawing (the drawing itself needs a display).
+// computes them before drawing; and the whole window frame drawn (curves,
+// legends, time axis, tabs), which needs the test display and reads the texts
+// and atlas of the build's install folder (or the one ZN_BENCH_INSTALL_DIR
+// names):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_data_graph
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "HL_BITMAP.h"
 #include "HL_DATAOUT.h"
+#include "HL_GRAPH.h"
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_init.h"
+#include "Hl_MNW_lang.h"
+#include "Hl_MNW_windows.h"
 #include "WINDOWS_dat.h"
+#include "hl_gl.h"
+#include "plat_events.h"
 
 namespace {
 
@@ -41,5 +56,63 @@ void BM_DataGraphFrame(benchmark::State& state)
   state.counters["pieces"] = static_cast<double>(pieces.size());
 }
 BENCHMARK(BM_DataGraphFrame)->Unit(benchmark::kMicrosecond);
+
+bool open_window()
+{
+  static int opened = -1;
+  if (opened >= 0) return opened == 1;
+  const char* env_dir = std::getenv("ZN_BENCH_INSTALL_DIR");
+  MACIBM_init_records(std::string(env_dir ? env_dir : ZN_BENCH_INSTALL_DIR) + "/Zephon");
+  PLAT_register_class(IBM_handlewin);
+  mnw.set_res_req = 0;
+  MACIBM_res_in_force();
+  MACIBM_design_frame();
+  opened = MACIBM_setres(1) && MACIBM_getcontext();
+  if (!opened) return false;
+  OGL_init_caps();
+  MACIBM_pump_messages();
+  mnw.lang = LANG_ENGLISH;
+  MACIBM_setupforlang(0);
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  if (OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png"))
+    MACIBM_palette_from_atlas(scratch_array);
+  g_OGL_inited = 1;
+  have_done_first_update = 1;
+  return true;
+}
+
+// The whole graph tab as the frame draws it while the data window is on top:
+// five sets graphed, every sample of the history inside the five seconds in
+// view, the mouse over the graph. The buffer swap ends each frame.
+void BM_DataGraphWindowFrame(benchmark::State& state)
+{
+  if (!open_window()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (int t = 0; t < GRF_SAMPLES; ++t) {
+    grf_time[t] = 5.0f * static_cast<float>(t) / GRF_SAMPLES;
+    for (int s = 0; s < GRF_SLOTS; ++s)
+      for (int k = 0; k < 8; ++k) grf_data[s][k][t] = std::sin(0.01f * static_cast<float>(t * (s + 1) + k));
+  }
+  for (int set : {3, 17, 20, 25, 40}) mnw.Bgraf[set] = 1;
+  MACIBM_startwind(WIN_DATA, "bench");
+  stg.datW_tab = 1;
+  dat_grf = dat_graph();
+  mnw.mx = 500;
+  mnw.my = 400;
+  mnw.mouse_clicked = 0;
+  mnw.prd_UI = 0.02f;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    manage_dat();
+    OGL_sbuf();
+  }
+  std::vector<dat_segment> pieces;
+  int cursor = -1;
+  DAT_graph_curves(dat_grf, &pieces, &cursor);
+  state.counters["pieces"] = static_cast<double>(pieces.size());
+}
+BENCHMARK(BM_DataGraphWindowFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

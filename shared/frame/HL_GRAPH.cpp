@@ -171,6 +171,20 @@ void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2)
   glEnd();
 }
 
+void OGL_lines(int color, float alpha, const float* xy, int n)
+{
+  if (n <= 0) return;
+  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
+  state_2d(0, blend_below_opaque(alpha));
+  OGL_setcolorINDEX(color, alpha);
+  glBegin(GL_LINES);
+  for (int i = 0; i < n; ++i, xy += 4) {
+    glVertex2f(xy[0] + dx, xy[1] + dy);
+    glVertex2f(xy[2] + dx, xy[3] + dy);
+  }
+  glEnd();
+}
+
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy)
 {
   x += mnw.win_x;

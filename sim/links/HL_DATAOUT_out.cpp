@@ -205,7 +205,7 @@ void sub_out_dat(int out_type, int index, int data, const dat_def& d)
   }
   dat_labels l = split_text(d);
   if (out_type == DAT_NAME) {
-    OGL_string(COLOUR_NAME, static_cast<float>(data / 1000), static_cast<float>(data % 1000), l.name, 0.0f,
+    OGL_string(COLOUR_NAME, static_cast<float>(data / 1000), static_cast<float>(data % 1000), l.name, TEXT_NO_WRAP,
                CHARSET_TEXT);
     return;
   }
@@ -222,8 +222,8 @@ void sub_out_dat(int out_type, int index, int data, const dat_def& d)
     for (int k = 0; k < 8; ++k) {
       if (l.top[k].empty()) continue;
       const float y = 85.0f - 10.0f * static_cast<float>(k);
-      OGL_string(kGraphColours[k], static_cast<float>(data), y, l.top[k], 0.0f, CHARSET_TEXT);
-      OGL_string(kGraphColours[k], static_cast<float>(data + 84), y, l.bottom[k], 0.0f, CHARSET_TEXT);
+      OGL_string(kGraphColours[k], static_cast<float>(data), y, l.top[k], TEXT_NO_WRAP, CHARSET_TEXT);
+      OGL_string(kGraphColours[k], static_cast<float>(data + 84), y, l.bottom[k], TEXT_NO_WRAP, CHARSET_TEXT);
     }
     return;
   }
@@ -232,8 +232,8 @@ void sub_out_dat(int out_type, int index, int data, const dat_def& d)
   OGL_grayrect(x - 2.0f, y - 12.0f, x + 283.0f, y + 19.0f, 0.5f);
   for (int k = 0; k < 8; ++k) {
     if (l.top[k].empty()) continue;
-    OGL_string(COLOUR_TEXT, x + 36.0f * static_cast<float>(k), y + 10.0f, l.top[k], 0.0f, CHARSET_TEXT);
-    OGL_string(COLOUR_TEXT, x + 36.0f * static_cast<float>(k), y - 10.0f, l.bottom[k], 0.0f, CHARSET_TEXT);
+    OGL_string(COLOUR_TEXT, x + 36.0f * static_cast<float>(k), y + 10.0f, l.top[k], TEXT_NO_WRAP, CHARSET_TEXT);
+    OGL_string(COLOUR_TEXT, x + 36.0f * static_cast<float>(k), y - 10.0f, l.bottom[k], TEXT_NO_WRAP, CHARSET_TEXT);
   }
 }
 

@@ -110,7 +110,16 @@ void graph()
   int cursor = -1;
   DAT_graph_curves(g, &pieces, &cursor);
   OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
-  for (const dat_segment& p : pieces) OGL_line(DAT_curve_colour(p.pos), 1.0f, p.x1, p.y1, p.x2, p.y2);
+  // Each curve's pieces in one batch of lines, in the same order as one by one.
+  std::vector<float> xy;
+  xy.reserve(4 * GRF_SAMPLES);
+  for (size_t i = 0; i < pieces.size();) {
+    const dat_segment& first = pieces[i];
+    xy.clear();
+    for (; i < pieces.size() && pieces[i].slot == first.slot && pieces[i].pos == first.pos; ++i)
+      xy.insert(xy.end(), {pieces[i].x1, pieces[i].y1, pieces[i].x2, pieces[i].y2});
+    OGL_lines(DAT_curve_colour(first.pos), 1.0f, xy.data(), static_cast<int>(xy.size() / 4));
+  }
   OGL_scissors_end();
 
   int s = 0;

@@ -21,6 +21,7 @@
 #include "WINDOWS_dat.h"
 #include "hl_gl.h"
 #include "plat_socket.h"
+#include "screen_shots.h"
 #include "settings_window_fixture.h"
 
 #include <poll.h>
@@ -104,6 +105,30 @@ TEST_F(DataWindowDisplay, SetListBoxesAndLimits)
     EXPECT_EQ(mnw.Psumm[r], 1) << r;
   }
   shot("data_sets");
+}
+
+// A set's name of several words ("Mach, load factors") is drawn on its own
+// row: nothing of it reaches the line below, where the next row's box stands.
+TEST_F(DataWindowDisplay, SetNameStaysOnItsRow)
+{
+  constexpr int X = 400, Y = 400;
+  frame([] { in_out_dat(DAT_NAME, 3, X * 1000 + Y); });
+  glFinish();
+  const shot_image s = SHOT_grab(1024, 768);
+  auto lit = [&](float y1, float y2) {
+    const int px1 = static_cast<int>((X + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+    const int px2 = static_cast<int>((X + 300 + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+    int n = 0;
+    for (int py = static_cast<int>((y1 + mnw.win_y) * mnw.xy_scale); py < (y2 + mnw.win_y) * mnw.xy_scale; ++py)
+      for (int px = px1; px < px2; ++px) {
+        const uint8_t* p = s.px(px, py);
+        if (p[0] + p[1] + p[2] > 90) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(lit(Y - 2, Y + 9), 20);
+  EXPECT_EQ(lit(Y - 14, Y - 3), 0);
+  shot("data_set_name");
 }
 
 // Leaving the window from the list starts a new block in "Data.out" with a
