@@ -65,7 +65,7 @@ void choose_and_start(std::ostringstream& o)
     if (typed.size() == 8 || !(std::isalnum(static_cast<unsigned char>(c)) || c == ' ')) break;
     typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  click_in_window(40, 180 - 128);
+  HERE_click_in_window(40, 180 - 128);
   for (char c : typed) HERE_key(std::toupper(static_cast<unsigned char>(c)));
   SIM_frames(2);
   std::string found = msc.loc_apt_wrl >= 0 ? vec_apt[static_cast<size_t>(msc.loc_apt_wrl)].apt_name : "";
