@@ -187,6 +187,71 @@ TEST_F(ContentFilesInstall, EveryWorldTextureSkyAndStarFileOpens)
   for (const std::string& f : world_textures()) EXPECT_EQ(check_file(f), "") << f;
 }
 
+namespace {
+
+// A 24-bit BMP's pixels, rows from the bottom, blue-green-red; empty when
+// the file is no such picture.
+struct bmp24 {
+  int w = 0, h = 0;
+  std::string px;
+  const uint8_t* at(int s, int t) const
+  {
+    const size_t row = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+    return reinterpret_cast<const uint8_t*>(px.data()) + row * static_cast<size_t>(t) + 3 * static_cast<size_t>(s);
+  }
+};
+
+bmp24 read_bmp24(const fs::path& path)
+{
+  const std::string all = bytes_of(path, 1 << 22);
+  bmp24 b;
+  if (all.size() < 54 || all.substr(0, 2) != "BM" || all[28] != 24) return b;
+  const uint32_t off = u32(all, 10);
+  b.w = static_cast<int>(u32(all, 18)), b.h = static_cast<int>(u32(all, 22));
+  const size_t row = (static_cast<size_t>(b.w) * 3 + 3) / 4 * 4;
+  if (off + row * static_cast<size_t>(b.h) > all.size()) return bmp24{};
+  b.px = all.substr(off, row * static_cast<size_t>(b.h));
+  return b;
+}
+
+}  // namespace
+
+// The synthetic terrain view's land and water textures: the view draws every
+// cell of the grid as one whole copy of its kind's picture (texture
+// coordinates 0 to 1 across a cell), so each picture is one square,
+// power-of-two tile, land an earth tone and water a blue, with a lighter line
+// along two of its edges so the cells read as a grid in perspective. The
+// view draws without blending, so the brightness the loader turns into
+// alpha does not thin them.
+TEST_F(ContentFilesInstall, SyntheticViewLandAndWaterAreOneTileACell)
+{
+  struct tile {
+    const char* file;
+    bool water;
+  };
+  for (const tile& k : {tile{"Resources/bitmaps/world/HITS1.bmp", false}, tile{"Resources/bitmaps/world/HITS2.bmp", true}}) {
+    SCOPED_TRACE(k.file);
+    const bmp24 b = read_bmp24(kInstall / k.file);
+    ASSERT_GT(b.w, 0) << "not a 24-bit BMP";
+    EXPECT_EQ(b.w, b.h);
+    EXPECT_EQ(b.w & (b.w - 1), 0) << "not a power of two";
+    double sum[3] = {0, 0, 0}, edge = 0, inside = 0;
+    int n_edge = 0, n_inside = 0;
+    for (int t = 0; t < b.h; ++t)
+      for (int s = 0; s < b.w; ++s) {
+        const uint8_t* p = b.at(s, t);
+        for (int c = 0; c < 3; ++c) sum[c] += p[2 - c];  // red, green, blue
+        const double v = (p[0] + p[1] + p[2]) / 3.0;
+        if (s < 2 || t < 2) edge += v, ++n_edge;
+        else inside += v, ++n_inside;
+      }
+    const double r = sum[0], g = sum[1], bl = sum[2];
+    if (k.water) EXPECT_TRUE(bl > g && g > r) << r << " " << g << " " << bl;
+    else EXPECT_TRUE(r > g && g > bl) << r << " " << g << " " << bl;
+    EXPECT_GT(edge / n_edge, inside / n_inside + 20) << "no cell line along the edges";
+  }
+}
+
 TEST_F(ContentFilesInstall, EverySoundSlotFileOpens)
 {
   for (const std::string& f : sounds()) EXPECT_EQ(check_file(f), "") << f;

@@ -1005,6 +1005,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     }
     case CG_LOOK_SCREEN:
       rect_bezel(cr, w, h, 0.015);
+      CG_fms_face(cr, a.code, w, h);
       break;
     case CG_LOOK_SQUARE: {
       // The scale on an arc about the needle's pivot, 30 degrees either way.

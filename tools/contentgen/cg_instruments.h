@@ -133,6 +133,16 @@ struct cg_radio_face {
 };
 // False for a code that is no radio head or transponder.
 bool CG_ins_radio_face(int code, cg_radio_face* f);
+// The flight-management computers' keys (374 and 390; none for other
+// codes): centre and half sizes of each click box the handler tests, in
+// instrument pixels from the face's centre, y up, and the legend its cap
+// carries (none on the line-select keys). The face draws them.
+struct cg_fms_key {
+  float x, y, half_w, half_h;
+  std::string legend;
+};
+std::vector<cg_fms_key> CG_fms_keys(int code);
+void CG_fms_face(struct _cairo* cr, int code, double w, double h);
 // The file name of a code without folder and extension ("alt_GA").
 std::string CG_ins_name(int code);
 
