@@ -4,11 +4,15 @@
 // saved, and the values in the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "HL_TYPES.h"
+#include "PLN_NEW.h"
 #include "editor_fixture.h"
 #include "program_install.h"
 
@@ -93,6 +97,179 @@ TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
   EXPECT_NEAR(get<float>(after, offsetof(veh_struct, cgZ)), cg + 1.0f, 1e-4);
   EXPECT_NEAR(get<float>(after, offsetof(veh_struct, m_empty)), empty + 1.0f, 1e-2);
   EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
+}
+
+// A script written frame by frame: clicks on number fields by their window
+// point, menu picks through the menu bar, keys typed.
+class Script {
+public:
+  // The upper (up) or lower half of column col of the number field at window
+  // point (x, y): the window's y runs upward from the bottom of 768 pixels.
+  void field(float x, float y, int col, bool up, int times = 1)
+  {
+    for (int i = 0; i < times; ++i) click(static_cast<int>(x) + 10 * col + 5, static_cast<int>(768 - (up ? y + 6 : y - 6)));
+  }
+  void click(int px, int py)
+  {
+    line("move " + std::to_string(px) + " " + std::to_string(py));
+    line("ldown");
+    line("lup");
+    frame_ += 1;
+  }
+  void drag(int x0, int y0, int x1, int y1)
+  {
+    line("move " + std::to_string(x0) + " " + std::to_string(y0));
+    line("ldown");
+    for (int s = 1; s <= 4; ++s)
+      line("move " + std::to_string(x0 + (x1 - x0) * s / 4) + " " + std::to_string(y0 + (y1 - y0) * s / 4));
+    line("lup");
+    line("move 500 5");
+  }
+  void menu(const ProgramMenus& m, const char* title, int code)
+  {
+    line("move " + m.title(title));
+    line("ldown");
+    line("lup");
+    line("move " + m.item(title, code));
+    line("ldown");
+    line("lup");
+    frame_ += 4;
+  }
+  void key(int vk)
+  {
+    line("keydown " + std::to_string(vk));
+    line("keyup " + std::to_string(vk));
+  }
+  void wait(int frames) { frame_ += frames; }
+  std::string text() const { return text_; }
+
+private:
+  void line(const std::string& what)
+  {
+    text_ += std::to_string(frame_) + " " + what + "\n";
+    frame_ += 1;
+  }
+  int frame_ = 10;
+  std::string text_;
+};
+
+// A new user's run: a new aircraft from the File menu, its first three legs
+// given places, lengths and tyres on the gear window, door 0 given a kind and
+// a corner dragged, masses and the centre of gravity set on the weight
+// window, the windows closed, the aircraft saved under a name typed into the
+// Save As dialog; the next start reads it back and saves it again.
+using EditorGearNewProgram = EditorTest;
+
+TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
+{
+  // The new aircraft's own values, which the clicks below move from.
+  setup_base_acf();
+  const veh_struct base = veh[0];
+  const auto tyre = [](float r) { return std::clamp(r, 0.01f, 99.99f); };
+
+  Install in;
+  ASSERT_TRUE(in.make("Craftwright", true));
+  const ProgramMenus menus("Craftwright");
+  Script s;
+  s.wait(20);
+  s.menu(menus, "File", 300);
+  s.wait(5);
+  s.menu(menus, "Standard", 618);
+  s.wait(5);
+  // Leg g's column starts at x = 90 + 94 g. The nose leg 10 forward, the two
+  // mains 10 aft and 3 to either side; lengths, tyre radii and widths added.
+  struct leg_edit {
+    int zarm_tens, xarm_units, leglen_units, radius_units, width_tenths;
+  };
+  const leg_edit legs[3] = {{-1, 0, 1, 1, 3}, {1, -3, 2, 1, 2}, {1, 3, 2, 1, 2}};
+  for (int g = 0; g < 3; ++g) {
+    const float x = 90.0f + 94.0f * g;
+    const leg_edit& e = legs[g];
+    s.field(x, 615, 1, e.zarm_tens > 0, std::abs(e.zarm_tens));
+    s.field(x, 565, 2, e.xarm_units > 0, std::abs(e.xarm_units));
+    s.field(x + 10, 265, 1, true, e.leglen_units);
+    s.field(x + 10, 215, 1, true, e.radius_units);
+    s.field(x + 10, 165, 2, true, e.width_tenths);
+  }
+  // The doors tab; door 0's kind list and the item below the first; its
+  // lower right corner, at (106 + 0.5 k, 136 - k) with k = 110 / 3 pixels a
+  // unit on the new aircraft's drawing size of 3, dragged to (150, 80).
+  s.click(150, 38);
+  s.wait(3);
+  s.click(102, 456);
+  s.wait(3);
+  s.click(102, 465);
+  s.wait(3);
+  s.drag(124, 669, 150, 688);
+  s.wait(3);
+  s.click(5, 5);  // the close box
+  s.wait(5);
+  s.menu(menus, "Standard", 620);
+  s.wait(5);
+  s.field(160, 565, 2, true, 2);  // the reference centre of gravity, 2 aft
+  s.field(100, 415, 4, true, 2);  // the empty mass, 2000 more
+  s.field(100, 215, 3, true, 1);  // the largest mass, 10000 more
+  s.click(5, 5);
+  s.wait(10);
+  // Save As: the proposed name erased, another typed, Return.
+  s.menu(menus, "File", 303);
+  s.wait(5);
+  for (int i = 0; i < 20; ++i) s.key(0x08);
+  for (const char c : std::string("GEARTEST")) s.key(c);
+  s.key(0xBE);
+  for (const char c : std::string("ACF")) s.key(c);
+  s.key(0x0D);
+  s.wait(10);
+  s.menu(menus, "File", 305);
+  RunResult r = in.run(s.text());
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
+
+  const std::string rel = "Aircraft/geartest.acf";
+  ASSERT_TRUE(in.has(rel)) << r.error_log;
+  const std::string saved = in.read(rel);
+  const auto check = [&](const std::string& acf, float cg_aft) {
+    for (int g = 0; g < 3; ++g) {
+      SCOPED_TRACE("leg " + std::to_string(67 + g));
+      const int en = 67 + g;
+      const leg_edit& e = legs[g];
+      EXPECT_NEAR(get<float>(acf, AT(Zarm, en)), base.Zarm[en] + 10.0f * e.zarm_tens, 1e-3);
+      EXPECT_NEAR(get<float>(acf, AT(Xarm, en)), base.Xarm[en] + e.xarm_units, 1e-3);
+      EXPECT_NEAR(get<float>(acf, AT(gear_leglen, en)), base.gear_leglen[en] + e.leglen_units, 1e-3);
+      EXPECT_NEAR(get<float>(acf, AT(tire_radius, en)), tyre(base.tire_radius[en]) + e.radius_units, 1e-3);
+      EXPECT_NEAR(get<float>(acf, AT(tire_swidth, en)), tyre(base.tire_swidth[en]) + 0.1f * e.width_tenths, 1e-3);
+    }
+    EXPECT_EQ(get<int>(acf, AT(gear_door_typ, 0)), 1);
+    // The dragged corner: x (150 - 106) / k, y (80 - 136) / k.
+    const float k = 110.0f / 3.0f;
+    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 2) * 4), 44.0f / k, 0.05);
+    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 1) * 4), -56.0f / k, 0.05);
+    EXPECT_FLOAT_EQ(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (1 * 3 + 2) * 4), -0.5f);
+    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, cgZ)), base.cgZ + cg_aft, 1e-3);
+    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, m_empty)), std::max(base.m_empty, 0.1f) + 2000.0f, 1e-1);
+    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, m_max)), std::max(base.m_max, 0.1f) + 10000.0f, 1e-1);
+  };
+  {
+    SCOPED_TRACE("saved");
+    check(saved, 2.0f);
+  }
+
+  // The next start opens the aircraft last saved: the centre of gravity one
+  // further aft and Save keep every other value read from the file.
+  Script again;
+  again.wait(20);
+  again.menu(menus, "Standard", 620);
+  again.wait(5);
+  again.field(160, 565, 2, true);
+  again.click(5, 5);
+  again.wait(5);
+  again.menu(menus, "File", 302);
+  again.wait(5);
+  again.menu(menus, "File", 305);
+  r = in.run(again.text());
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  SCOPED_TRACE("reopened");
+  check(in.read(rel), 3.0f);
 }
 
 }  // namespace
