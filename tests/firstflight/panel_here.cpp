@@ -65,33 +65,45 @@ void HERE_key(int vk)
   SIM_frames(1);
 }
 
-// The window's pixel is worked back from the panel's origin and scroll as
-// the panel pass places the slot.
-void HERE_click_in_slot(int i, float x, float y)
+namespace {
+
+void press_and_release()
 {
-  const veh_struct& v = veh[0];
-  const float dx = mnw.win_x + v.ins_x[i] + x * v.ins_size[i];
-  const float dy = mnw.win_y + v.ins_y[i] - mnw.look_up + y * v.ins_size[i];
-  const int X = static_cast<int>((dx + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (dy + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
   PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
   SIM_frames(1);
   PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
   SIM_frames(2);
 }
 
-void HERE_click_in_window(float x, float y)
+}  // namespace
+
+void HERE_move_in_window(float x, float y)
 {
   const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
   const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
   PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
   SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
+}
+
+// The window's pixel is worked back from the panel's origin and scroll as
+// the panel pass places the slot.
+void HERE_move_in_slot(int i, float x, float y)
+{
+  const veh_struct& v = veh[0];
+  HERE_move_in_window(mnw.win_x + v.ins_x[i] + x * v.ins_size[i],
+                      mnw.win_y + v.ins_y[i] - mnw.look_up + y * v.ins_size[i]);
+}
+
+void HERE_click_in_slot(int i, float x, float y)
+{
+  HERE_move_in_slot(i, x, y);
+  press_and_release();
+}
+
+void HERE_click_in_window(float x, float y)
+{
+  HERE_move_in_window(x, y);
+  press_and_release();
 }
 
 void HERE_screenshot()

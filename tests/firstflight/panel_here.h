@@ -30,6 +30,10 @@ int HERE_slot_of(int code);         // the first slot of the code, -1 if none
 void HERE_recorded_frame();
 void HERE_key(int vk);
 void HERE_click_in_slot(int i, float x, float y);
+// The pointer moved to slot i's point (x, y) or the open window's design
+// point (x, y), a frame given to it.
+void HERE_move_in_slot(int i, float x, float y);
+void HERE_move_in_window(float x, float y);
 // A press and release at the open window's design point (x, y), or the
 // screen's when no window is open, each step a frame or two apart.
 void HERE_click_in_window(float x, float y);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const kCarrier = "Aircraft:Test Aircraft:Guided Bomb Twin:Guided Bomb Twin.acf";
+const char* const kCarrier = "Aircraft:Military:Guided Bomb Twin:Guided Bomb Twin.acf";
 constexpr int kSelector = 422, kTv = 435, kCamera = 589;
 constexpr float kSky[3] = {0.7f, 0.8f, 1.0f};
 constexpr float kPadX = 0.0f, kPadY = -62.0f;
@@ -37,17 +37,6 @@ protected:
 
 int g_tv = -1, g_camera = -1;
 
-// The pixel of (x, y) in slot i's own frame, as the window reports the mouse.
-void mouse_in_slot(int i, float x, float y)
-{
-  const veh_struct& v = veh[0];
-  const float dx = mnw.win_x + v.ins_x[i] + x * v.ins_size[i];
-  const float dy = mnw.win_y + v.ins_y[i] - mnw.look_up + y * v.ins_size[i];
-  const int X = static_cast<int>((dx + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (dy + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-}
 
 // The pictures of the last recorded frame: "tv_..." and "camera_..." (left,
 // bottom, right, top in screenshot pixels), told apart by the slot they
@@ -95,7 +84,7 @@ void armed_and_steered(std::ostringstream& o)
   // Held on the pad's centre, then dragged across it and off it; the
   // commands read after each move.
   wpn_struct& bomb = veh[0].wpn[1];  // the last bomb on its rack
-  mouse_in_slot(g_tv, kPadX, kPadY);
+  HERE_move_in_slot(g_tv, kPadX, kPadY);
   PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
   SIM_frames(1);
   HERE_put(o, "centre_rudd", bomb.rudd_rat);
@@ -106,7 +95,7 @@ void armed_and_steered(std::ostringstream& o)
   } moves[] = {{"half_right", 4.5f, 0.0f}, {"full_right", 9.0f, 0.0f}, {"past_right", 14.0f, 0.0f},
                {"up", 0.0f, 9.0f},         {"off_pad", 30.0f, 0.0f}};
   for (const auto& m : moves) {
-    mouse_in_slot(g_tv, kPadX + m.x, kPadY + m.y);
+    HERE_move_in_slot(g_tv, kPadX + m.x, kPadY + m.y);
     SIM_frames(1);
     HERE_put(o, (std::string(m.name) + "_rudd").c_str(), bomb.rudd_rat);
     HERE_put(o, (std::string(m.name) + "_elev").c_str(), bomb.elev_rat);

@@ -45,21 +45,9 @@ protected:
 
 std::filesystem::path shots_dir;
 
-// A press and release at the open window's design point (x, y).
-void click_in_window(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
 
-void click_box(const btn_box& b) { click_in_window((b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f); }
-void close_window() { click_in_window(5.0f, mnw.win_dy - 5.0f); }
+void click_box(const btn_box& b) { HERE_click_in_window((b.x1 + b.x2) * 0.5f, (b.y1 + b.y2) * 0.5f); }
+void close_window() { HERE_click_in_window(5.0f, mnw.win_dy - 5.0f); }
 
 void open_from_menu(unsigned command)
 {

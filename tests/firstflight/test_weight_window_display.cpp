@@ -48,32 +48,15 @@ protected:
 
 std::filesystem::path shots_dir;
 
-void post_move(float x, float y)
-{
-  const int X = static_cast<int>((x + mnw.win_x + mnw.x_off) * mnw.xy_scale + 0.5f);
-  const int Y = static_cast<int>(mnw.y_res_now - (y + mnw.win_y) * mnw.xy_scale + 0.5f);
-  PLAT_post_message(PLAT_WM_MOUSEMOVE, 0, PLAT_make_lparam(X, Y));
-  SIM_frames(1);
-}
 
-// A press and release at (x, y) of the open window, or of the screen when
-// none is open.
-void click_at(float x, float y)
-{
-  post_move(x, y);
-  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
-  SIM_frames(1);
-  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
-  SIM_frames(2);
-}
 
 // Pressed at (x0, y), moved with the button held to (x1, y), let go there.
 void drag(float x0, float x1, float y)
 {
-  post_move(x0, y);
+  HERE_move_in_window(x0, y);
   PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
   SIM_frames(2);
-  for (int k = 1; k <= 4; ++k) post_move(x0 + (x1 - x0) * static_cast<float>(k) / 4.0f, y);
+  for (int k = 1; k <= 4; ++k) HERE_move_in_window(x0 + (x1 - x0) * static_cast<float>(k) / 4.0f, y);
   SIM_frames(1);
   PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
   SIM_frames(2);
@@ -98,9 +81,9 @@ bool open_from_menu_item(int code)
 {
   int m = -1, i = -1;
   if (!menu_item_of(code, &m, &i) || mnw.menu_prnt[m] >= 0) return false;
-  click_at((mnw.menux1[m] + mnw.menux2[m]) * 0.5f - mnw.x_off, mnw.menuy1[m] + 9);
+  HERE_click_in_window((mnw.menux1[m] + mnw.menux2[m]) * 0.5f - mnw.x_off, mnw.menuy1[m] + 9);
   if (mnw.menu_up != m) return false;
-  click_at((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f - mnw.x_off, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
+  HERE_click_in_window((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f - mnw.x_off, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
   return true;
 }
 
@@ -184,7 +167,7 @@ void load_and_fly(std::ostringstream& o)
   SHOT_write_png((shots_dir / "weight_window_loaded.png").string(), window_picture());
 
   // Closed with its close box; the flight logs its weights from here on.
-  click_at(5.0f, mnw.win_dy - 5.0f);
+  HERE_click_in_window(5.0f, mnw.win_dy - 5.0f);
   HERE_put(o, "closed", mnw.top_win);
   for (int& b : mnw.Bdisk) b = 0;
   mnw.Bdisk[kWeightsAndFuel] = 1;
@@ -203,13 +186,13 @@ void weapon_preview(std::ostringstream& o)
   SIM_frames(2);
   HERE_put(o, "top_win", mnw.top_win);
   const btn_box tab = BTN_tab_box(1, 0, mnw.win_dy);
-  click_at((tab.x1 + tab.x2) * 0.5f, (tab.y1 + tab.y2) * 0.5f);
+  HERE_click_in_window((tab.x1 + tab.x2) * 0.5f, (tab.y1 + tab.y2) * 0.5f);
   HERE_put(o, "tab", stg.wgtW_tab);
   HERE_put(o, "loaded_before", wgt_station_loaded(0));
   SIM_frames(1);
   const shot_image empty = window_picture();
 
-  click_at(kLoadX, kLoadY);
+  HERE_click_in_window(kLoadX, kLoadY);
   HERE_put(o, "loaded_after", wgt_station_loaded(0));
   HERE_put(o, "type", veh[0].wpn[0].type);
   HERE_put(o, "shown", wgt.en_disp);

@@ -41,14 +41,21 @@ int count(const std::vector<std::string>& lines, const std::string& prefix)
   return n;
 }
 
-TEST(PluginProgramDisplay, ManagerLoadedAtStartCalledEachFrameAndShutAtQuit)
+// Our test manager in the install's plug-in folder, beside the empty widget
+// library the host expects there.
+void put_manager(const FlightInstall& in)
 {
-  FlightInstall in;
-  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   const std::filesystem::path plugins = std::filesystem::path(in.folder()) / "Resources" / "plugins";
   std::filesystem::create_directories(plugins);
   std::filesystem::copy_file(ZN_TEST_MANAGER, plugins / "ZNLM.dll");
   std::ofstream(plugins / "ZNWidgets.dll").close();
+}
+
+TEST(PluginProgramDisplay, ManagerLoadedAtStartCalledEachFrameAndShutAtQuit)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  put_manager(in);
   const std::string log_path = in.folder() + "manager.log";
   const FlightRun r = in.run("0 clock 50\n0 seed 1\n40 menu 308\n", 240, "ZNLM_TEST_LOG='" + log_path + "'");
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
@@ -91,9 +98,7 @@ TEST(PluginProgramDisplay, ManagerReadsTheFlightAndTunesTheRadio)
   const FlightRun first_run = in.first_start(20);
   ASSERT_EQ(first_run.exit_status, 0) << first_run.std_err;
   in.edit_preferences(FLIGHT_log_sets);
-  const std::filesystem::path plugins = std::filesystem::path(in.folder()) / "Resources" / "plugins";
-  std::filesystem::create_directories(plugins);
-  std::filesystem::copy_file(ZN_TEST_MANAGER, plugins / "ZNLM.dll");
+  put_manager(in);
   const std::string log_path = in.folder() + "manager.log";
   std::string s = "0 clock 20\n0 seed 1\n";
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, PLAT_VK_F1 + 1);  // throttles open
@@ -148,10 +153,7 @@ TEST(PluginProgramDisplay, ManagerTakingTheAirportLayerLeavesTheRunwayUndrawn)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const std::filesystem::path plugins = std::filesystem::path(in.folder()) / "Resources" / "plugins";
-  std::filesystem::create_directories(plugins);
-  std::filesystem::copy_file(ZN_TEST_MANAGER, plugins / "ZNLM.dll");
-  std::ofstream(plugins / "ZNWidgets.dll").close();
+  put_manager(in);
   // The forward view without the panel, on the runway at the default start,
   // on the fixed clock and seed: two runs differ only in the manager's answer.
   const std::string script =

@@ -147,7 +147,7 @@ cg_aircraft_struct CG_weapon_carrier()
   cg_aircraft_struct c{};
   for (int k = 0; k < cg_aircraft_count; ++k)
     if (std::strcmp(cg_aircraft[k].rel_path, "General Aviation:Twin Piston:Twin Piston.acf") == 0) c = cg_aircraft[k];
-  c.rel_path = "Test Aircraft:Guided Bomb Twin:Guided Bomb Twin.acf";
+  c.rel_path = "Military:Guided Bomb Twin:Guided Bomb Twin.acf";
   c.tailnum = "N58GB";
   c.descrip = "Six-seat low-wing twin carrying two TV-guided bombs, with the bomb's TV and a camera on its panel.";
   return c;
