@@ -55,6 +55,17 @@ void batch_begin()
   if (!g_batch.gather) g_gl.begin(GL_LINES);
 }
 
+// A HUD colour as it is drawn: all green under night vision, and faded with
+// the scene.
+void hud_rgba(float r, float g, float b, float a, float out[4])
+{
+  if (ren.night_vision_on) {
+    const float s = std::clamp(r + g + b, 0.0f, 1.0f);
+    r = 0.0f, g = s, b = 0.0f;
+  }
+  out[0] = r, out[1] = g, out[2] = b, out[3] = a * ren.current_alpha;
+}
+
 // The colour as HOOPS_colour passes it on.
 void batch_colour(float r, float g, float b, float a)
 {
@@ -62,11 +73,7 @@ void batch_colour(float r, float g, float b, float a)
     HOOPS_colour(r, g, b, a);
     return;
   }
-  if (ren.night_vision_on) {
-    const float s = std::clamp(r + g + b, 0.0f, 1.0f);
-    r = 0.0f, g = s, b = 0.0f;
-  }
-  g_batch.rgba[0] = r, g_batch.rgba[1] = g, g_batch.rgba[2] = b, g_batch.rgba[3] = a * ren.current_alpha;
+  hud_rgba(r, g, b, a, g_batch.rgba);
 }
 
 void line(const float* a, const float* b)
@@ -193,11 +200,9 @@ bool HOOPS_gl_is_default() { return g_gl.begin == GL_DEFAULT.begin && g_gl.verte
 
 void HOOPS_colour(float r, float g, float b, float a)
 {
-  if (ren.night_vision_on) {
-    const float s = std::clamp(r + g + b, 0.0f, 1.0f);
-    r = 0.0f, g = s, b = 0.0f;
-  }
-  g_gl.colour(r, g, b, a * ren.current_alpha);
+  float c[4];
+  hud_rgba(r, g, b, a, c);
+  g_gl.colour(c[0], c[1], c[2], c[3]);
 }
 
 void HUD_view_dims(int ir, int jr, int xr, int zr, int* i1, int* j1, int* i2, int* j2, float* x1, float* z1,
