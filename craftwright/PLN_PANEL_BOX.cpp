@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -206,6 +207,50 @@ int PANEL_import_panel()
   return 1;
 }
 
+// The box's listing, kept from the frame that last read the folder: it is
+// read again only when the shown folder is another one or its entries
+// changed (the folder's modification time moved), and otherwise copied back
+// into the shared listing the dialog may have used in between.
+namespace {
+struct box_listing {
+  std::string wrk, folder;
+  std::filesystem::file_time_type when{};
+  std::vector<std::string> file, path;
+  std::vector<int> type;
+};
+}  // namespace
+
+int PANEL_list_folder()
+{
+  static box_listing kept;
+  std::error_code ec;
+  if (!kept.folder.empty() && kept.wrk == wrk_path) {
+    const auto when = std::filesystem::last_write_time(kept.folder, ec);
+    if (!ec && when == kept.when) {
+      const int n = static_cast<int>(kept.file.size());
+      for (int c = 0; c < n; ++c) {
+        g_file[c] = kept.file[c];
+        g_path[c] = kept.path[c];
+        g_file_type[c] = kept.type[c];
+      }
+      return n;
+    }
+  }
+  kept = box_listing{};
+  const std::string folder = native_path(wrk_path);
+  const auto when = folder.empty() ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(folder, ec);
+  const int n = opensave_getitems(FT_PANEL_ART);
+  for (int c = 0; c < n; ++c) g_file[c] = PANEL_list_name(g_file[c]);
+  if (folder.empty() || ec) return n;
+  kept.wrk = wrk_path;
+  kept.folder = folder;
+  kept.when = when;
+  kept.file.assign(g_file, g_file + n);
+  kept.path.assign(g_path, g_path + n);
+  kept.type.assign(g_file_type, g_file_type + n);
+  return n;
+}
+
 int PANEL_tool_box()
 {
   PANEL_box_start();
@@ -213,8 +258,7 @@ int PANEL_tool_box()
   const float w = ren.tex_dx_vis[PNL_INS_TEX + ins_type_glo];
 
   wrk_path = ins_wrk_path;
-  const int n = opensave_getitems(FT_PANEL_ART);
-  for (int c = 0; c < n; ++c) g_file[c] = PANEL_list_name(g_file[c]);
+  const int n = PANEL_list_folder();
 
   fields_or_buttons(ix, iy);
 

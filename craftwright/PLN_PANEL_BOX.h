@@ -20,6 +20,10 @@ void PANEL_browse_to_type();
 // Takes the panel from another aircraft file, one undo step; 1 when taken.
 int PANEL_import_panel();
 
+// Lists wrk_path for the box into the shared listing, names cut as shown;
+// the folder is read again only when it is another one or its entries
+// changed. Returns the count.
+int PANEL_list_folder();
 // A listed name with ".bmp" or ".png" (any case) cut off.
 std::string PANEL_list_name(const std::string& name);
 // The instrument type whose artwork is the file at full_path (any case,

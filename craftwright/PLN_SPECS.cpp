@@ -1,6 +1,7 @@
 #include "PLN_SPECS.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -209,13 +210,39 @@ void split_label(const std::string& label, std::string* left, std::string* right
   while (!help->empty() && help->front() == ' ') help->erase(0, 1);
 }
 
+// The sixteen constants of an aircraft's own autopilot.
+std::array<float*, 16> autopilot_constants(veh_struct& v)
+{
+  return {&v.ott_asi_ratio,           &v.ott_asi_sec_into_future,      &v.ott_asi_kts_off_for_full_def,
+          &v.ott_phi_ratio,           &v.ott_phi_sec_into_future,      &v.ott_phi_sec_to_tune,
+          &v.ott_phi_deg_off_for_full_def, &v.ott_def_sec_into_future, &v.ott_def_sec_to_tune,
+          &v.ott_def_dot_off_for_full_def, &v.ott_the_ratio,          &v.ott_the_sec_into_future,
+          &v.ott_the_sec_to_tune,     &v.ott_the_deg_off_for_full_def, &v.ott_the_deg_per_kt,
+          &v.ott_vvi_sec_into_future};
+}
+
 }  // namespace
 
 void update_plane_specs()
 {
   veh_struct& v = veh[0];
   parts_present(v);
+  // The set-up gives an aircraft without its own autopilot constants the
+  // standard tuning. In the editor that would throw away the constants the
+  // user typed the frame after the box is unticked: they are kept, to come
+  // back when it is ticked again, and the standard tuning fills them only
+  // while they hold nothing (a new aircraft). A file read still gets the
+  // standard tuning from its own set-up, so the flight is unchanged.
+  const std::array<float*, 16> constants = autopilot_constants(v);
+  std::array<float, 16> typed{};
+  bool any_typed = false;
+  for (size_t i = 0; i < constants.size(); ++i) {
+    typed[i] = *constants[i];
+    any_typed = any_typed || typed[i] != 0.0f;
+  }
   ACF_autoset(0);
+  if (!v.custom_autopilot && any_typed)
+    for (size_t i = 0; i < constants.size(); ++i) *constants[i] = typed[i];
   if (v.has_gear) settle_on_gear(v);
   bool skids = true;
   for (int g = GEAR_FIRST; g <= 70; ++g) skids = skids && v.gear_type[g] == 1;

@@ -15,6 +15,7 @@
 #include "SCN_AIRPORTS_services.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
+#include "atlas_cells.h"
 #include "hl_gl.h"
 
 int dragging_twr = 0, dragging_sta = 0, dragging_rwy = 0;
@@ -30,6 +31,14 @@ constexpr float FT_TO_M = 0.3048f;
 
 // The airport plot_build_apt is drawing, which a grab makes current.
 int apt_drawn = -1;
+
+// An 8 by 8 atlas cell drawn 8 by 8 pixels round (x, y), turned by psi.
+void atlas_mark(int id, int color, float x, float y, float psi)
+{
+  const atlas_rect& r = atlas_cell[id].r;
+  MAP_icon_quad(TEX_ATLAS, color, x, y, static_cast<float>(r.s0), static_cast<float>(r.s1), static_cast<float>(r.t0),
+                static_cast<float>(r.t1), 4, 4, psi);
+}
 
 bool has_airport(int apt_wrl) { return apt_wrl >= 0 && static_cast<size_t>(apt_wrl) < vec_apt.size(); }
 
@@ -202,12 +211,12 @@ void plot_build_apt(float x, float y, int color, int apt_wrl, int with_runways, 
       const vec_sta_struct& t = a.sta[s];
       const bool selected = apt_wrl == wrl_stg.apt_index && static_cast<int>(s) == wrl_stg.sta_index;
       const float sx = ret_x_pix(t.lon, t.lat), sy = ret_y_pix(t.lat);
-      MAP_icon_quad(TEX_ATLAS, selected ? COL_SELECTED : COL_OTHER, sx, sy, 419, 427, 260, 268, 4, 4, t.psi);
+      atlas_mark(AT_MAP_RAMP_START, selected ? COL_SELECTED : COL_OTHER, sx, sy, t.psi);
       grab_frame(selected ? COL_SELECTED : COL_OTHER, sx, sy);
     }
     if (has_tower(a)) {
       const float tx = ret_x_pix(a.twr_lon, a.twr_lat), ty = ret_y_pix(a.twr_lat);
-      MAP_icon_quad(TEX_ATLAS, COL_TOWER, tx, ty, 401, 409, 278, 286, 4, 4, 0);
+      atlas_mark(AT_MAP_TOWER, COL_TOWER, tx, ty, 0);
       grab_frame(COL_TOWER, tx, ty);
     }
   }

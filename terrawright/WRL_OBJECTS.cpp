@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "1_map_symbols.h"
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH_text.h"
@@ -41,7 +42,8 @@ constexpr int TOOL_DELETE = -2, TOOL_MOVE = -1, TOOL_SELECT = 0, TOOL_CUSTOM = 8
 constexpr int TYPE_CUSTOM = 8;
 constexpr int BUILD_IN_REGION = 10;
 constexpr int TEXT_FIRST_TOOL = 18, TEXT_FEET = 26, TEXT_METRES = 27, TEXT_HEADING = 28, TEXT_REPLACE = 29;
-constexpr int COL_NAME = 38;
+constexpr int COL_NAME = 38, COL_ICON = 37;
+constexpr float ICON_X = 10;
 
 struct tool_row {
   int value;
@@ -154,8 +156,11 @@ void handle_obs()
 {
   const int n = static_cast<int>(objects().size());
   wrl_stg.ins_index = std::clamp(wrl_stg.ins_index, 0, std::max(n - 1, 0));
-  for (const tool_row& t : tools)
+  for (const tool_row& t : tools) {
     BTN_is_int(26, t.y, &wrl_stg.obj_mode, t.value, stl.text[TEXT_FIRST_TOOL + (&t - tools)]);
+    // A placing tool shows the map icon of what it places.
+    if (t.value > 0) plot_icon(ICON_X, t.y + 4, COL_ICON, t.value, -1);
+  }
 
   const float lat = ret_lat(mnw.my), lon = ret_lon(mnw.mx, mnw.my);
   const bool click = mnw.mouse_clicked && mnw.menu_up == -1 && cursor_in_map();

@@ -4,11 +4,14 @@
 // zoomed out and far in, and a frame of the airports mode (the panel of an
 // airport with many runways beside the map of its tile, the runways sorted
 // every frame) and of the navigation-aid mode (the aids of the shown kind
-// found in the whole list). Reads a copy of the build's install folder; the
+// found in the whole list), a tile change that first saves a tile holding 500
+// objects and 5,000 line points, and a terrain-mode frame while a 10x10 brush
+// paints. Reads a copy of the build's install folder; the
 // frames need a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_airport_files
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -20,11 +23,13 @@
 #include "Hl_MNW_lang.h"
 #include "INITNAV_apt.h"
 #include "INITNAV_nav.h"
+#include "WRL_IO_ENV.h"
 #include "WRL_MODES.h"
 #include "WRL_RENDER.h"
 #include "WRL_SAVE.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
+#include "WRL_TERRAIN.h"
 #include "hl_gl.h"
 #include "test_support.h"
 #include "test_window.h"
@@ -170,5 +175,98 @@ void BM_TerrainModeFrame(benchmark::State& state)
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TerrainModeFrame)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 500 objects and 5,000 line points spread over the tile, in chains of ten
+// across the six kinds of line.
+void fill_tile(ENV_tile* t)
+{
+  const float s = static_cast<float>(t->lat_sou), w = static_cast<float>(t->lon_wes);
+  t->objects.clear();
+  for (int k = 0; k < 500; ++k)
+    t->objects.push_back(ENV_object{2 + k % 2, s + 0.1f + 0.8f * (k % 25) / 25, w + 0.1f + 0.8f * (k / 25) / 20.0f,
+                                    100.0f, ""});
+  for (auto& list : t->lines) list.clear();
+  for (int k = 0; k < 5000; ++k)
+    t->lines[k / 10 % ENV_LINE_KINDS].push_back(
+        ENV_line_point{s + 0.05f + 0.9f * (k % 100) / 100, w + 0.05f + 0.9f * (k / 100) / 50.0f, k % 10 == 9});
+}
+
+// One round: the modified tile saved into its custom scenery folder, then
+// the change to the neighbouring tile (read, set up, first map). Filling the
+// tile is not timed.
+void BM_TileChangeSavingEdits(benchmark::State& state)
+{
+  if (!editor_window()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = 1;
+  setup_for_mode(0);
+  WRL_forget_request();
+  move_to_right_file(34.5f, -117.5f);
+  int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill_tile(&wrl_tile);
+    wrl_stg.env_dirty = 1;
+    const float lat = k % 2 ? 34.5f : 33.5f;
+    ++k;
+    state.ResumeTiming();
+    if (IO_env(1) != 1) {
+      state.SkipWithError("the save failed");
+      return;
+    }
+    wrl_stg.env_dirty = 0;
+    move_to_right_file(lat, -117.5f);
+    plot_2d_map(1);
+    glFinish();
+    if (env.lat_sou != lat - 0.5f) {
+      state.SkipWithError("the tile did not change");
+      return;
+    }
+  }
+  state.counters["objects"] = 500;
+  state.counters["points"] = 5000;
+}
+BENCHMARK(BM_TileChangeSavingEdits)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Whole frames of the terrain mode at zoom 8 with the mouse held down in the
+// map, a 10x10 brush of class 31 pressed anew each frame, alternating
+// between two places a few cells apart.
+void BM_PaintFrame(benchmark::State& state)
+{
+  if (!editor_window()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = 1;
+  wrl_stg.units = 625;
+  setup_for_mode(0);
+  WRL_forget_request();
+  APPLICATION_update();  // the first frame loads the tile
+  wrl_stg.map_mode = 6;
+  wrl_stg.map_tex_app = 31 - 97;
+  tex_app_size = 10;
+  mnw.map_zoom = 8;
+  WRL_map_scale();
+  mnw.map_os_x = env.lon_wes + 0.4f, mnw.map_os_z = env.lat_sou + 0.4f;
+  const float x = (mnw.map_x1_pix + mnw.map_x2_pix) / 2, y = (mnw.map_y1_pix + mnw.map_y2_pix) / 2;
+  int k = 0;
+  for (auto _ : state) {
+    mnw.mx = x + static_cast<float>(k % 2) * 40, mnw.my = y;
+    mnw.mouse_clicked = mnw.now_dragging = 1;
+    ++k;
+    APPLICATION_update();
+    glFinish();
+  }
+  mnw.mouse_clicked = mnw.now_dragging = 0;
+  int painted = 0;
+  for (const ENV_vertex& v : wrl_tile.grid) painted += v.landuse == 31;
+  state.counters["cells_31"] = painted;
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -210,6 +210,12 @@ void store_forces(int en, bool carried)
   // the sign +1 on panel 0 and -1 on panel 1. Sideslip then gives both panels
   // of a fin the same side force and angle of attack gives both the same
   // lift, as a symmetric tail does.
+  // The steering ratios turn each panel by up to its fin's steering travel:
+  // the elevator ratio the flat part of a panel, the rudder ratio the upright
+  // part. A positive elevator ratio raises the nose and a positive rudder
+  // ratio turns it right. Guided stores hold them at 0; the bomb TV sets them.
+  const float elev = std::isfinite(w.elev_rat) ? clampf(w.elev_rat, -1.0f, 1.0f) : 0.0f;
+  const float rudd = std::isfinite(w.rudd_rat) ? clampf(w.rudd_rat, -1.0f, 1.0f) : 0.0f;
   for (int f = 0; f < WPN_FINS; ++f) {
     if (!(w.mis_fin_semilen[f] > 0.01f) || (w.mis_fin_cr[f] <= 0.01f && w.mis_fin_ct[f] <= 0.01f)) continue;
     const float cos_sweep = std::cos(w.mis_fin_sweep[f] * con.degtorad);
@@ -223,8 +229,9 @@ void store_forces(int en, bool carried)
       const float sigma = s == 0 ? 1.0f : -1.0f;
       const float sin_dih = std::sin(w.mis_fin_dihed[f][s] * con.degtorad);
       const float cos_dih = std::cos(w.mis_fin_dihed[f][s] * con.degtorad);
+      const float steer_deg = -w.mis_fin_steer[f] * (elev * cos_dih + rudd * sin_dih * sigma);
       const float alph_deg =
-          ((alph_rad + alph_damp) * cos_dih + (beta_rad + beta_damp) * sin_dih * sigma) * con.radtodeg;
+          ((alph_rad + alph_damp) * cos_dih + (beta_rad + beta_damp) * sin_dih * sigma) * con.radtodeg + steer_deg;
       const float F = alph_deg * 0.05f * S * q_fin;
       const float panel_drag = alph_deg * alph_deg * 0.001f * S * q_fin;
       addFaero_BOMB(sa, ca, sb, cb, panel_drag, 0.0f, F * sin_dih * sigma, 0.0f, F * cos_dih, arm_z, &tot.faxil,

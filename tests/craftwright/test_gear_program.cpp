@@ -15,6 +15,7 @@
 #include "PLN_NEW.h"
 #include "editor_fixture.h"
 #include "program_install.h"
+#include "screen_shots.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ public:
     line("keyup " + std::to_string(vk));
   }
   void wait(int frames) { frame_ += frames; }
+  // The whole screen saved by the program as screenshot_<n>.bmp, n counting
+  // the script's shots from 0, in the frame after the last step.
+  void shot() { line("shot"); }
   std::string text() const { return text_; }
 
 private:
@@ -157,7 +161,10 @@ private:
 // given places, lengths and tyres on the gear window, door 0 given a kind and
 // a corner dragged, masses and the centre of gravity set on the weight
 // window, the windows closed, the aircraft saved under a name typed into the
-// Save As dialog; the next start reads it back and saves it again.
+// Save As dialog; the next start reads it back and saves it again. The
+// script saves the screen at fixed steps of its own: the gear window's two
+// tabs, the weight and the stability windows and the main view are kept as
+// golden pictures, and the drag and the larger tyres are seen in the pixels.
 using EditorGearNewProgram = EditorTest;
 
 TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
@@ -182,15 +189,33 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
     int zarm_tens, xarm_units, leglen_units, radius_units, width_tenths;
   };
   const leg_edit legs[3] = {{-1, 0, 1, 1, 3}, {1, -3, 2, 1, 2}, {1, 3, 2, 1, 2}};
+  // Positions and lengths first; the window closed to see the main view with
+  // the tyres as they came; then the tyres.
   for (int g = 0; g < 3; ++g) {
     const float x = 90.0f + 94.0f * g;
     const leg_edit& e = legs[g];
     s.field(x, 615, 1, e.zarm_tens > 0, std::abs(e.zarm_tens));
     s.field(x, 565, 2, e.xarm_units > 0, std::abs(e.xarm_units));
     s.field(x + 10, 265, 1, true, e.leglen_units);
+  }
+  s.click(5, 5);  // the close box
+  s.wait(40);
+  s.shot();  // 0: the main view, tyres as they came
+  s.menu(menus, "Standard", 618);
+  s.wait(5);
+  for (int g = 0; g < 3; ++g) {
+    const float x = 90.0f + 94.0f * g;
+    const leg_edit& e = legs[g];
     s.field(x + 10, 215, 1, true, e.radius_units);
     s.field(x + 10, 165, 2, true, e.width_tenths);
   }
+  s.wait(3);
+  s.shot();  // 1: the legs' tab
+  s.click(5, 5);
+  s.wait(40);
+  s.shot();  // 2: the main view, tyres grown
+  s.menu(menus, "Standard", 618);
+  s.wait(5);
   // The doors tab; door 0's kind list and the item below the first; its
   // lower right corner, at (106 + 0.5 k, 136 - k) with k = 110 / 3 pixels a
   // unit on the new aircraft's drawing size of 3, dragged to (150, 80).
@@ -200,15 +225,24 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
   s.wait(3);
   s.click(102, 465);
   s.wait(3);
+  s.shot();  // 3: the doors' tab before the drag
   s.drag(124, 669, 150, 688);
   s.wait(3);
-  s.click(5, 5);  // the close box
+  s.shot();  // 4: and after it
+  s.click(5, 5);
   s.wait(5);
   s.menu(menus, "Standard", 620);
   s.wait(5);
   s.field(160, 565, 2, true, 2);  // the reference centre of gravity, 2 aft
   s.field(100, 415, 4, true, 2);  // the empty mass, 2000 more
   s.field(100, 215, 3, true, 1);  // the largest mass, 10000 more
+  s.wait(3);
+  s.shot();  // 5: the weight window
+  s.click(5, 5);
+  s.wait(5);
+  s.menu(menus, "Expert", 905);
+  s.wait(5);
+  s.shot();  // 6: the stability window's sentences
   s.click(5, 5);
   s.wait(10);
   // Save As: the proposed name erased, another typed, Return.
@@ -224,6 +258,43 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
   RunResult r = in.run(s.text());
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
+
+  // The pictures the script took, rows from the bottom.
+  shot_image shots[7];
+  for (int n = 0; n < 7; ++n)
+    ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_" + std::to_string(n) + ".bmp", &shots[n])) << "shot " << n;
+  const char* const kept[][2] = {{"1", "new_gear_tab0"}, {"4", "new_gear_tab1"}, {"5", "new_weight_window"},
+                                 {"6", "new_stability_tab0"}, {"2", "new_main_view_gear"}};
+  for (const auto& k : kept) {
+    const shot_image& got = shots[std::atoi(k[0])];
+    ASSERT_EQ(got.w, 1024);
+    ASSERT_EQ(got.h, 768);
+    SHOT_write_png(std::string(k[1]) + ".png", got);
+    SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + k[1] + ".png", got, 2000);
+  }
+  // Pixels within 3 of the script's point (px, py) that differ between two
+  // shots; the script's y runs down from the top.
+  const auto changed_near = [](const shot_image& a, const shot_image& b, int px, int py) {
+    int n = 0;
+    for (int j = 768 - py - 3; j <= 768 - py + 3; ++j)
+      for (int i = px - 3; i <= px + 3; ++i)
+        for (int ch = 0; ch < 3; ++ch) n += std::abs(a.px(i, j)[ch] - b.px(i, j)[ch]) > 30;
+    return n;
+  };
+  // The dragged corner leaves its old place and is drawn at its new one; the
+  // same place in door 1's frame stays as it was.
+  EXPECT_GT(changed_near(shots[3], shots[4], 124, 669), 0) << "the outline at the corner's old place";
+  EXPECT_GT(changed_near(shots[3], shots[4], 150, 688), 0) << "the outline at the corner's new place";
+  EXPECT_EQ(changed_near(shots[3], shots[4], 124 + 202, 669), 0);
+  // Larger tyres change the drawn gear in the main view.
+  int tyre_pixels = 0;
+  for (int j = 0; j < 768; ++j)
+    for (int i = 0; i < 1024; ++i) {
+      int d = 0;
+      for (int ch = 0; ch < 3; ++ch) d += std::abs(shots[0].px(i, j)[ch] - shots[2].px(i, j)[ch]);
+      tyre_pixels += d > 30;
+    }
+  EXPECT_GT(tyre_pixels, 50) << "the main view does not show the larger tyres";
 
   const std::string rel = "Aircraft/geartest.acf";
   ASSERT_TRUE(in.has(rel)) << r.error_log;

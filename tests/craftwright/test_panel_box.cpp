@@ -4,6 +4,7 @@
 // all through the event script and the editor's own frame.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
+#include "IO_UTILS_dialog.h"
 #include "PLN_FILE.h"
 #include "PLN_PANEL.h"
 #include "PLN_PANEL_BOX.h"
@@ -21,6 +23,8 @@
 #include "plat_events.h"
 #include "plat_window.h"
 #include "test_window.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -188,6 +192,34 @@ TEST_F(PanelBox, TheBrowserChoosesTypesAndWalksFolders)
   click(IX + 286, IY + 287);
   EXPECT_EQ(ins_wrk_path, at_root);
   EXPECT_GE(listed("empty"), 0) << "the root is listed again";
+}
+
+// The box keeps its listing between frames; a file added or removed, or a
+// listing of another folder in between, still shows the folder as it is.
+TEST_F(PanelBox, TheListingFollowsTheFolder)
+{
+  std::string sub = art_folder.substr(std::strlen("Resources/bitmaps/cockpit/"));
+  std::replace(sub.begin(), sub.end(), '/', ':');
+  ins_wrk_path = root() + sub;
+  frame();
+  ASSERT_GE(listed("Foo"), 0);
+  EXPECT_LT(listed("Added"), 0);
+
+  dir.write(art_folder + "Added.png", "png");
+  frame();
+  EXPECT_GE(listed("Added"), 0) << "a new file shows in the next frame";
+
+  fs::remove(dir.path() / (art_folder + "Foo.PNG"));
+  frame();
+  EXPECT_LT(listed("Foo"), 0) << "a removed file goes";
+
+  // The dialog's listing of another folder uses the same shared arrays.
+  wrk_path = root();
+  opensave_getitems(19);
+  ASSERT_GE(listed("empty"), 0);
+  frame();
+  EXPECT_LT(listed("empty"), 0);
+  EXPECT_GE(listed("Added"), 0) << "the box shows its own folder again";
 }
 
 TEST_F(PanelBox, PickingAnInstrumentOpensItsArtworkFolder)

@@ -145,11 +145,25 @@ TEST_F(StabilityScreen, AutopilotConstantsShowOnlyWithTheirFlag)
   EXPECT_EQ(v.custom_autopilot, 0);
   frame();
   EXPECT_EQ(pln_fields_shown.size(), 1u);
-  // Without the flag the aircraft flies the standard tuning, which the
-  // rebuild after every frame writes in.
+  // Hidden, the typed constants outlive the rebuild after every frame and
+  // come back when the box is ticked again.
+  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(v.*constants[i], 2.5f) << i;
+  frame(40, 669, 1);
+  frame();
+  EXPECT_EQ(pln_fields_shown.size(), 17u);
+  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(v.*constants[i], 2.5f) << i;
+  frame(40, 669, 1);
+  ASSERT_EQ(v.custom_autopilot, 0);
+
+  // An aircraft whose constants hold nothing yet gets the standard tuning.
+  for (auto c : constants) v.*c = 0;
+  frame();
   auto standard = std::make_unique<veh_struct>(v);
   ACF_standard_autopilot(*standard);
-  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(v.*constants[i], (*standard).*constants[i]) << i;
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_NE(v.*constants[i], 0.0f) << i;
+    EXPECT_FLOAT_EQ(v.*constants[i], (*standard).*constants[i]) << i;
+  }
 
   v.ott_vvi_sec_into_future = 50;
   frame(40, 669, 1);  // check again: all shown, the damping held within 0.01..9.99

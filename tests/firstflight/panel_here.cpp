@@ -1,10 +1,17 @@
 #include "panel_here.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_menus.h"
+#include "Hl_MNW_windows.h"
+#include "IO_UTILS.h"
+#include "IO_UTILS_dialog.h"
 #include "p_record.h"
 #include "plat_events.h"
 
@@ -110,6 +117,113 @@ void HERE_screenshot()
 {
   PLAT_post_message(PLAT_WM_COMMAND, kScreenshot, 0);
   SIM_frames(2);
+}
+
+bool HERE_open_from_menu(int code)
+{
+  for (int m = 0; m < MENU_MAX; ++m)
+    for (int i = 0; i < ITEM_MAX; ++i) {
+      if (mnw.item_code[m][i] != code) continue;
+      if (mnw.menu_prnt[m] >= 0) return false;
+      HERE_click_in_window((mnw.menux1[m] + mnw.menux2[m]) * 0.5f - mnw.x_off, mnw.menuy1[m] + 9);
+      if (mnw.menu_up != m) return false;
+      HERE_click_in_window((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f - mnw.x_off,
+                           (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
+      return true;
+    }
+  return false;
+}
+
+namespace {
+
+// The open dialog's size in design units, its list's centre row and the
+// row spacing.
+constexpr float kDialogDX = 341, kDialogDY = 484, kListX = 100, kListY = 180, kRowDY = 10;
+constexpr int kListRows = 10;  // rows shown above and below the centre
+// The folder menu's line and its pop-up's row spacing.
+constexpr float kMenuY = 441, kPopupDY = 12;
+
+// The index of name in the listing of folder for the kind, -1 when absent;
+// *count the listing's length.
+int listed_at(const std::string& folder, int file_type, const std::string& name, int* count)
+{
+  wrk_path = folder;
+  *count = opensave_getitems(file_type);
+  for (int i = 0; i < *count; ++i)
+    if (g_file[i] == name) return i;
+  return -1;
+}
+
+// A script line moving the pointer to the design point (x, y) of a window
+// whose lower-left corner is at (wx, wy).
+std::string move_line(int frame, float x, float y, float wx, float wy)
+{
+  const int X = static_cast<int>(std::lround((x + wx + mnw.x_off) * mnw.xy_scale));
+  const int Y = static_cast<int>(std::lround(mnw.y_res_now - (y + wy) * mnw.xy_scale));
+  return std::to_string(frame) + " move " + std::to_string(X) + " " + std::to_string(Y) + "\n";
+}
+
+}  // namespace
+
+bool HERE_pick_with_open_dialog(float x, float y, int file_type, const std::string& folder, const std::string& file,
+                                std::string* why)
+{
+  // The listings the dialog will show, worked out beforehand. When the
+  // folder is not in the one the dialog starts in, the folder menu's first
+  // entry leads to the program folder first.
+  const std::string kept = wrk_path;
+  std::string start = opensave_start_folder(file_type);
+  set_dir_chars(&start);
+  int first_count = 0, count = 0, inner = 0;
+  int row = listed_at(start, file_type, folder, &first_count);
+  std::string parent = start;
+  int level = 0, centre = first_count / 2;
+  if (row < 0) {
+    opensave_menu_struct menu;
+    opensave_folder_menu(file_type, first_count, &menu);
+    level = opensave_menu_level(menu, 0);
+    parent = menu.path[0];
+    row = listed_at(parent, file_type, folder, &count);
+    // The list keeps its centre entry across the change of folder.
+    centre = std::clamp(first_count / 2, 0, std::max(count - 1, 0));
+  } else {
+    count = first_count;
+  }
+  const int pick = listed_at(parent + folder + '/', file_type, file, &inner);
+  wrk_path = kept;
+  if (row < 0 || std::abs(row - centre) > kListRows) {
+    *why = folder + " is not among the rows shown in " + parent;
+    return false;
+  }
+  if (pick != inner / 2) {
+    *why = file + " is not the middle row of its folder (" + std::to_string(pick) + " of " + std::to_string(inner) + ")";
+    return false;
+  }
+
+  float dx = 0, dy = 0;
+  MACIBM_window_place(kDialogDX, kDialogDY, &dx, &dy);
+  std::string s = move_line(1, x - 17.0f, y + 2.0f, mnw.win_x, mnw.win_y);
+  s += "2 ldown\n3 lup\n";
+  int f = 6;
+  if (parent != start) {
+    // The folder menu opened on its line, its first entry `level` rows up.
+    s += move_line(f, kDialogDX * 0.5f, kMenuY, dx, dy) + std::to_string(f + 1) + " ldown\n" +
+         std::to_string(f + 2) + " lup\n";
+    s += move_line(f + 5, kDialogDX * 0.5f, kMenuY + kPopupDY * static_cast<float>(level), dx, dy) +
+         std::to_string(f + 6) + " ldown\n" + std::to_string(f + 7) + " lup\n";
+    f += 12;
+  }
+  const float row_y = kListY + kRowDY * static_cast<float>(centre - row);
+  s += move_line(f, kListX, row_y, dx, dy) + std::to_string(f + 1) + " ldown\n";
+  s += move_line(f + 2, -30.0f, kDialogDY * 0.5f, dx, dy) + std::to_string(f + 2) + " lup\n";
+  s += std::to_string(f + 5) + " keydown " + std::to_string(PLAT_VK_RETURN) + "\n" + std::to_string(f + 6) +
+       " keyup " + std::to_string(PLAT_VK_RETURN) + "\n";
+  const std::string name = app_path + "pick_script.txt";
+  std::ofstream(native_path(name)) << s;
+  PLAT_clear_messages();
+  if (!PLAT_load_event_script(native_path(name), why)) return false;
+  SIM_frames(f + 10);
+  return true;
 }
 
 void HERE_put(std::ostringstream& o, const char* name, double v) { o << name << ' ' << v << '\n'; }

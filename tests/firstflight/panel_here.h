@@ -39,6 +39,21 @@ void HERE_move_in_window(float x, float y);
 void HERE_click_in_window(float x, float y);
 void HERE_screenshot();
 
+// The bar menu's title holding the item that sends `code` clicked, then the
+// item in its drop-down; false when no top-level menu holds it.
+bool HERE_open_from_menu(int code);
+
+// A file picked with the open dialog, as a user picks it: the file field's
+// button at the open window's design point (x, y) clicked, in the dialog
+// the row of `folder` clicked (a folder of the one the dialog starts in, or
+// else of the program folder, reached through the folder menu's first
+// entry), the pointer taken off the list, and Return taking the row the dialog
+// highlights on entering a folder (its middle row), which must be `file`.
+// The dialog runs frames of its own, so its input waits as an event script.
+// False, with the reason in *why, when the listing does not allow the pick.
+bool HERE_pick_with_open_dialog(float x, float y, int file_type, const std::string& folder, const std::string& file,
+                                std::string* why);
+
 // Values the child hands back by name.
 void HERE_put(std::ostringstream& o, const char* name, double v);
 std::map<std::string, double> HERE_values_of(const std::string& text);

@@ -5,21 +5,33 @@
 // simulator is then started with that file, loads it without an alert,
 // stands on runway 06 at KSBD and, with the throttle opened by the key table
 // and the brakes released, rolls faster and faster and leaves the ground
-// within the runway's length, as the generator's own file of it does.
+// within the runway's length, as the generator's own file of it does. In the
+// panel window the default instruments are laid with the window's button;
+// the simulator's panel then draws them at their slots.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "IO_ACF.h"
 #include "bounded_run.h"
 #include "flight_install.h"
+#include "p_record.h"
+#include "panel_here.h"
 #include "plat_events.h"
+#include "screen_shots.h"
+#include "sim_here.h"
 
 namespace {
 
@@ -34,6 +46,18 @@ const char* const kSingleProgramPath = "Aircraft:General Aviation:Cessna 172 Sky
 // The editor's windows a new aircraft is built through, in the order a user
 // fills them: engines, wings, controls, gear, weight, speeds, panel.
 const int kEditorWindows[] = {604, 607, 616, 618, 620, 600, 602};
+constexpr int kPanelWindow = 602;
+// The panel window's "default instruments" button on the editor's 1024 by 768
+// window, its tool strip where a new start leaves it (from the top left).
+constexpr int kDefaultPanelX = 512 + 150, kDefaultPanelY = 768 - (384 + 287);
+
+// Three instruments of the default layout of a single piston engine: slot,
+// instrument type and centre in panel units.
+struct laid_slot {
+  int slot, type;
+  float x, y;
+};
+constexpr laid_slot kLaid[] = {{16, 80, 134, 270}, {14, 94, 446, 270}, {20, 122, 446, 124}};
 
 constexpr int kThrottleUp = PLAT_VK_F1 + 1;  // F2: the throttle 5% further open
 constexpr int kBrakes = 'B';
@@ -73,6 +97,12 @@ std::string key(int frame, int vk)
   char line[64];
   std::snprintf(line, sizeof line, "%d keydown 0x%X\n%d keyup 0x%X\n", frame, vk, frame + 1, vk);
   return line;
+}
+
+std::string click(int frame, int x, int y)
+{
+  return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+         std::to_string(frame + 1) + " ldown\n" + std::to_string(frame + 2) + " lup\n";
 }
 
 // Ctrl+Q.
@@ -150,6 +180,137 @@ void fly(FlightInstall& in, const char* program_path, takeoff* out)
   out->roll_m = roll;
 }
 
+// In the child, the aircraft chosen in the preferences started: for each laid
+// slot its instrument type and place as loaded, and the panel picture drawn
+// for it (lower left and size in screenshot pixels), then
+// the menu's screenshot.
+void laid_panel(std::ostringstream& o)
+{
+  SIM_frames(10);
+  HERE_recorded_frame();
+  int box[4];
+  OGL_screenshot_box(box);
+  const float s = mnw.xy_scale;
+  HERE_put(o, "scale", s);
+  for (const laid_slot& l : kLaid) {
+    const std::string k = "slot" + std::to_string(l.slot) + "_";
+    HERE_put(o, (k + "type").c_str(), veh[0].ins_type[l.slot]);
+    HERE_put(o, (k + "x").c_str(), veh[0].ins_x[l.slot]);
+    HERE_put(o, (k + "y").c_str(), veh[0].ins_y[l.slot]);
+    // The slot's largest textured drawing, centred on the instrument; an
+    // overlay's place is its centre, a quad's its lower left corner.
+    const PANEL_draw* pic = nullptr;
+    for (const PANEL_draw& d : PANEL_rec.calls) {
+      if (d.ins != l.slot || d.tex < 0) continue;
+      if (d.kind != PANEL_draw_kind::quad_2d && d.kind != PANEL_draw_kind::overlay) continue;
+      if (!pic || d.w * d.h > pic->w * pic->h) pic = &d;
+    }
+    if (!pic) continue;
+    const bool centred = pic->kind == PANEL_draw_kind::overlay;
+    const float x1 = centred ? pic->x - 0.5f * pic->w : pic->x, y1 = centred ? pic->y - 0.5f * pic->h : pic->y;
+    HERE_put(o, (k + "x1").c_str(), (x1 + mnw.x_off) * s - static_cast<float>(box[0]));
+    HERE_put(o, (k + "y1").c_str(), y1 * s - static_cast<float>(box[1]));
+    HERE_put(o, (k + "w").c_str(), pic->w * s);
+    HERE_put(o, (k + "h").c_str(), pic->h * s);
+  }
+
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+// Of the artwork's bright marks (its scale, figures and arcs), the share the
+// screenshot shows bright as well, the artwork's lower left at (x1, y1);
+// the panel's light dims what it draws, so "bright" is lenient on the screen.
+double share_matching(const shot_image& shot, const shot_image& art, int x1, int y1)
+{
+  long same = 0, all = 0;
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x) {
+      const int sx = x1 + x, sy = y1 + y;
+      if (sx < 0 || sy < 0 || sx >= shot.w || sy >= shot.h) continue;
+      const uint8_t* a = art.px(x, y);
+      if (a[0] + a[1] + a[2] < 3 * 170) continue;
+      const uint8_t* p = shot.px(sx, sy);
+      ++all;
+      same += p[0] + p[1] + p[2] >= 3 * 110;
+    }
+  return all ? static_cast<double>(same) / static_cast<double>(all) : 0.0;
+}
+
+std::string artwork_file(const FlightInstall& in, int type)
+{
+  std::string rel = ins_path[type];
+  for (char& c : rel)
+    if (c == ':') c = '/';
+  return in.folder() + "Resources/bitmaps/" + rel;
+}
+
+// The newest screenshot the program wrote into the install folder.
+std::string newest_screenshot(const FlightInstall& in)
+{
+  std::string last;
+  for (int n = 0; n < 100; ++n)
+    if (in.has("screenshot_" + std::to_string(n) + ".bmp")) last = in.folder() + "screenshot_" + std::to_string(n) + ".bmp";
+  return last;
+}
+
+// The panel of the aircraft the preferences name: the three laid slots hold
+// their instruments at their places, drawn as far apart as they were laid,
+// and the screenshot shows each one's artwork there (and not another's).
+void expect_laid_panel(const FlightInstall& in)
+{
+  std::string out, why;
+  const bool ok = SIM_in_child(
+      [&in](std::string* bytes) {
+        if (!SIM_start_here(in, sim_start_options{})) return false;
+        std::ostringstream o;
+        laid_panel(o);
+        PANEL_rec_stop();
+        *bytes = o.str();
+        return true;
+      },
+      300, &out, &why);
+  ASSERT_TRUE(ok) << why;
+  const std::map<std::string, double> v = HERE_values_of(out);
+  ASSERT_EQ(v.count("done"), 1u) << out;
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(newest_screenshot(in), &shot));
+  SHOT_write_png("editor_default_panel.png", shot);
+  const std::string first = "slot" + std::to_string(kLaid[0].slot) + "_";
+  // The simulator lifts what the editor laid in its 768-high panel onto its
+  // taller panel picture: by the same height for every slot.
+  const double lift = v.at(first + "y") - kLaid[0].y;
+  EXPECT_GE(lift, 0.0);
+  for (const laid_slot& l : kLaid) {
+    SCOPED_TRACE(l.slot);
+    const std::string k = "slot" + std::to_string(l.slot) + "_";
+    EXPECT_EQ(v.at(k + "type"), l.type);
+    EXPECT_EQ(v.at(k + "x"), l.x);
+    EXPECT_EQ(v.at(k + "y"), l.y + lift);
+    ASSERT_EQ(v.count(k + "x1"), 1u) << "no panel picture drawn for the slot";
+    // Drawn as far from the first slot's picture as laid from it.
+    const double scale = v.at("scale");
+    EXPECT_NEAR(v.at(k + "x1") + 0.5 * v.at(k + "w") - v.at(first + "x1") - 0.5 * v.at(first + "w"),
+                (l.x - kLaid[0].x) * scale, 1.5);
+    EXPECT_NEAR(v.at(k + "y1") + 0.5 * v.at(k + "h") - v.at(first + "y1") - 0.5 * v.at(first + "h"),
+                (l.y - kLaid[0].y) * scale, 1.5);
+    // The artwork's marks show where the picture was drawn, and not a
+    // quarter of the picture's width to either side.
+    shot_image art;
+    ASSERT_TRUE(SHOT_read_png(artwork_file(in, l.type), &art)) << artwork_file(in, l.type);
+    // Centred on the slot's drawings (a picture's needles turn about it).
+    const int x1 = static_cast<int>(std::lround(v.at(k + "x1") + 0.5 * v.at(k + "w"))) - art.w / 2;
+    const int y1 = static_cast<int>(std::lround(v.at(k + "y1") + 0.5 * v.at(k + "h"))) - art.h / 2;
+    const int off = art.w / 4;
+    const double here = share_matching(shot, art, x1, y1);
+    const double left = share_matching(shot, art, x1 - off, y1), right = share_matching(shot, art, x1 + off, y1);
+    std::printf("slot %d at (%d, %d): %.2f of its artwork's marks show, %.2f and %.2f beside it\n", l.slot, x1, y1,
+                here, left, right);
+    EXPECT_GT(here, 0.5);
+    EXPECT_GT(here, std::max(left, right) + 0.2);
+  }
+}
+
 }  // namespace
 
 TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
@@ -179,6 +340,7 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   int frame = 5;
   for (int win : kEditorWindows) {
     s += std::to_string(frame) + " menu " + std::to_string(win) + "\n";
+    if (win == kPanelWindow) s += click(frame + 3, kDefaultPanelX, kDefaultPanelY);
     frame += 8;
   }
   s += std::to_string(frame) + " menu 303\n";
@@ -200,6 +362,8 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   takeoff saved, original;
   fly(in, kSavedProgramPath, &saved);
+  if (HasFatalFailure()) return;
+  expect_laid_panel(in);
   if (HasFatalFailure()) return;
   fly(in, kSingleProgramPath, &original);
   if (HasFatalFailure()) return;

@@ -1,31 +1,44 @@
-// The moving map and the integrated displays in the running program: the
-// airliner with a tall map, the primary flight display and its map page put
-// on free slots of its panel. At the default start the map shows airports
-// and navaids of the region round the aircraft, labelled; a click on a soft
-// key of the primary flight display changes its knob caption.
+// The moving maps and the integrated displays in the running program, on the
+// default panels: the airliner's tall map shows the airports and navaids of
+// the region round the aircraft, labelled, and turns with the aircraft; the
+// single turboprop's primary flight display answers a soft key and the
+// selections a peer sends it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "HL_DRPLANE_texset.h"
+#include "HL_NET_send.h"
 #include "HL_TYPES.h"
+#include "IO_PRF.h"
+#include "SCN_VECTORS_quat.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
+#include "plat_socket.h"
 #include "screen_shots.h"
 #include "sim_here.h"
 
 namespace {
 
 const char* const kAirliner = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
+const char* const kTurboprop = "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf";
 constexpr int kMap = 186, kPfd = 611, kMfd = 612;
 
 class MapsDisplay : public PanelHere {
 protected:
   MapsDisplay() : PanelHere(kAirliner) {}
+};
+
+class IntegratedDisplays : public PanelHere {
+protected:
+  IntegratedDisplays() : PanelHere(kTurboprop) {}
 };
 
 int count_drawn(int type, int code)
@@ -56,39 +69,115 @@ std::string captions()
   return out;
 }
 
-void maps_frames(std::ostringstream& o)
+struct point {
+  float x, y;
+};
+
+// The map's airport symbols, centres taken about the rose's centre, the
+// rose's own turn and the map's window (lower left, upper right corners about
+// the same centre), from the last recorded frame.
+std::vector<point> airports_about_rose(float* rose_angle, point* lo, point* hi)
 {
-  veh_struct& v = veh[0];
-  int put = 0;
-  const int codes[3] = {kMap, kPfd, kMfd};
-  const float xs[3] = {230, 512, 800};
-  for (int i = 0; i < ACF_INS_SLOTS && put < 3; ++i)
-    if (v.ins_type[i] < 0) {
-      v.ins_type[i] = codes[put], v.ins_x[i] = xs[put], v.ins_y[i] = 620, v.ins_size[i] = 1.0f;
-      ++put;
+  float cx = 0, cy = 0;
+  *rose_angle = -1000;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.type == kMap && d.kind == PANEL_draw_kind::overlay && d.layer == 2)
+      cx = d.x, cy = d.y, *rose_angle = d.angle;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.type == kMap && d.kind == PANEL_draw_kind::scissor) {
+      *lo = {d.x - cx, d.y - cy}, *hi = {d.x + d.w - cx, d.y + d.h - cy};
+      break;
     }
-  // Loading the new slots' layers moves every slot from the design space onto
-  // the picture again: the slots the panel had keep the places they had.
-  float kept_x[ACF_INS_SLOTS], kept_y[ACF_INS_SLOTS];
-  int was[ACF_INS_SLOTS];
-  for (int i = 0; i < ACF_INS_SLOTS; ++i) kept_x[i] = v.ins_x[i], kept_y[i] = v.ins_y[i], was[i] = v.ins_type[i];
-  for (int i = 0, k = 0; i < ACF_INS_SLOTS && k < 3; ++i)
-    if (v.ins_type[i] == codes[k]) was[i] = -1, ++k;
-  geo_panel_views();
-  for (int i = 0; i < ACF_INS_SLOTS; ++i)
-    if (was[i] >= 0) v.ins_x[i] = kept_x[i], v.ins_y[i] = kept_y[i];
-  nav.map_range_sel = 1, nav.map_mode = 1, nav.map_mode_is_HSI = 0;
-  nav.EFIS_apt = nav.EFIS_vor = nav.EFIS_ndb = nav.EFIS_fix = nav.EFIS_tcas = 1, nav.EFIS_wxr = 0;
-  SIM_frames(20);
+  std::vector<point> out;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.type == kMap && d.kind == PANEL_draw_kind::quad_2d && d.layer == 3 && d.row == -1 && d.frame == 1)
+      out.push_back({d.x + d.w / 2 - cx, d.y + d.h / 2 - cy});
+  return out;
+}
+
+// The aircraft turned on the spot by `deg` degrees, right positive.
+void turn_aircraft(float deg)
+{
+  float psi, the, phi;
+  quat_to_euler(flt[0].q, &psi, &the, &phi);
+  init_quaternion(psi + deg, the, phi, flt[0].q);
+  flt[0].psi = std::fmod(flt[0].psi + deg + 360.0f, 360.0f);
+}
+
+void airliner_map(std::ostringstream& o)
+{
+  HERE_put(o, "map_slot", HERE_slot_of(kMap));
+  HERE_put(o, "strip_slot", HERE_slot_of(192));
+  // Heading-up at 40 nm (the range selector's third step), every layer on.
+  nav.map_range_sel = 2, nav.map_mode = 1, nav.map_mode_is_HSI = 0;
+  nav.EFIS_apt = nav.EFIS_vor = nav.EFIS_ndb = nav.EFIS_tcas = 1, nav.EFIS_fix = nav.EFIS_wxr = 0;
+  SIM_frames(10);
   HERE_recorded_frame();
-  HERE_put(o, "placed", put);
   HERE_put(o, "airports", count_drawn(kMap, 1));
   HERE_put(o, "vors", count_drawn(kMap, 3));
   HERE_put(o, "labels", glyphs_drawn(kMap));
-  HERE_put(o, "mfd_airports", count_drawn(kMfd, 1));
-  int pfd_cells = 0;
-  for (const PANEL_draw& d : PANEL_rec.calls) pfd_cells += d.type == kPfd;
+  float rose0 = 0, rose1 = 0;
+  point lo{}, hi{};
+  const std::vector<point> before = airports_about_rose(&rose0, &lo, &hi);
+  HERE_screenshot();
+  turn_aircraft(90);
+  SIM_frames(2);
+  HERE_recorded_frame();
+  const std::vector<point> after = airports_about_rose(&rose1, &lo, &hi);
+  HERE_put(o, "rose_turn", std::remainder(rose1 - rose0, 360.0));
+  // A right turn of 90 degrees carries a point ahead round to the left:
+  // (x, y) goes to (-y, x) about the rose's centre. Those the turn carries
+  // out of the window (or near its edge) are not looked for.
+  int away = 0, moved = 0;
+  for (const point& p : before) {
+    if (std::hypot(p.x, p.y) < 10) continue;
+    if (-p.y < lo.x + 8 || -p.y > hi.x - 8 || p.x < lo.y + 8 || p.x > hi.y - 8) continue;
+    ++away;
+    for (const point& q : after)
+      if (std::fabs(q.x + p.y) < 2.5f && std::fabs(q.y - p.x) < 2.5f) {
+        ++moved;
+        break;
+      }
+  }
+  HERE_put(o, "away", away);
+  HERE_put(o, "moved", moved);
+  HERE_screenshot();
+}
+
+TEST_F(MapsDisplay, AirlinersMapShowsTheRegionAndTurnsWithTheAircraft)
+{
+  const auto v = run(airliner_map);
+  ASSERT_EQ(v.count("moved"), 1u) << "the child did not finish";
+  EXPECT_GE(v.at("map_slot"), 0.0) << "the airliner's panel carries no tall map";
+  EXPECT_GE(v.at("strip_slot"), 0.0) << "no option strip";
+  EXPECT_GT(v.at("airports"), 0.0) << "no airport on the map";
+  EXPECT_GT(v.at("vors"), 0.0) << "no VOR near the start";
+  EXPECT_GT(v.at("labels"), 0.0) << "no label on the map";
+  // The rose turns back by the turn, the airports round its centre.
+  EXPECT_NEAR(v.at("rose_turn"), -90.0, 0.5);
+  EXPECT_GT(v.at("away"), 0.0) << "no airport off the aircraft's own place to follow";
+  EXPECT_EQ(v.at("moved"), v.at("away")) << "airports that did not move round the rose's centre";
+  const std::string dir = std::string(ZN_TEST_SOURCE_DIR) + "/golden/";
+  int k = 0;
+  for (const char* n : {"airliner_map", "airliner_map_turned"}) {
+    shot_image shot;
+    ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_" + std::to_string(k++) + ".bmp", &shot)) << n;
+    SHOT_write_png(std::string(n) + ".png", shot);
+    SHOT_expect_golden(dir + n + ".png", shot, 200);
+  }
+  std::printf("map: %g airports, %g VORs, %g label glyphs\n", v.at("airports"), v.at("vors"), v.at("labels"));
+}
+
+void pfd_key_frames(std::ostringstream& o)
+{
+  HERE_put(o, "pfd_slot", HERE_slot_of(kPfd));
+  HERE_put(o, "mfd_slot", HERE_slot_of(kMfd));
+  SIM_frames(20);
+  HERE_recorded_frame();
+  int pfd_cells = 0, mfd_cells = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls) pfd_cells += d.type == kPfd, mfd_cells += d.type == kMfd;
   HERE_put(o, "pfd_drawn", pfd_cells);
+  HERE_put(o, "mfd_drawn", mfd_cells);
   const std::string before = captions();
   HERE_screenshot();
   // Right key 1, at the face's scale.
@@ -101,28 +190,137 @@ void maps_frames(std::ostringstream& o)
   HERE_screenshot();
 }
 
-TEST_F(MapsDisplay, MapShowsTheRegionAndASoftKeyChangesItsCaption)
+TEST_F(IntegratedDisplays, TurbopropsDisplaysDrawAndASoftKeyChangesTheCaption)
 {
-  const auto v = run(maps_frames);
-  ASSERT_EQ(v.count("placed"), 1u) << "the child handed nothing back";
-  EXPECT_EQ(v.at("placed"), 3.0);
-  EXPECT_GT(v.at("airports"), 0.0) << "no airport on the map";
-  EXPECT_GT(v.at("labels"), 0.0) << "no label on the map";
+  const auto v = run(pfd_key_frames);
+  ASSERT_EQ(v.count("right_key"), 1u) << "the child did not finish";
+  EXPECT_GE(v.at("pfd_slot"), 0.0) << "the turboprop's panel carries no primary flight display";
+  EXPECT_GE(v.at("mfd_slot"), 0.0) << "no multi-function display";
   EXPECT_GT(v.at("pfd_drawn"), 0.0);
-  EXPECT_GT(v.at("mfd_airports"), 0.0);
+  EXPECT_GT(v.at("mfd_drawn"), 0.0);
   EXPECT_EQ(v.at("right_key"), 1.0);
   EXPECT_EQ(v.at("caption_changed"), 1.0);
-  // The panel before and after the key, kept and compared with their golden
-  // images within a tolerance.
   const std::string dir = std::string(ZN_TEST_SOURCE_DIR) + "/golden/";
   int k = 0;
-  for (const char* n : {"maps_and_integrated_displays", "integrated_display_altitude_key"}) {
+  for (const char* n : {"turboprop_integrated_displays", "turboprop_integrated_display_key"}) {
     shot_image shot;
     ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_" + std::to_string(k++) + ".bmp", &shot)) << n;
     SHOT_write_png(std::string(n) + ".png", shot);
     SHOT_expect_golden(dir + n + ".png", shot, 200);
   }
-  std::printf("map: %g airports, %g VORs, %g label glyphs\n", v.at("airports"), v.at("vors"), v.at("labels"));
+}
+
+// Big-endian bytes of data set 112, as an outside program sends them.
+std::string set_112(const float v[8])
+{
+  std::string out = "DATA";
+  out += '\0';
+  auto be = [&out](uint32_t u) {
+    for (int s = 24; s >= 0; s -= 8) out += static_cast<char>((u >> s) & 0xff);
+  };
+  be(112);
+  for (int k = 0; k < 8; ++k) {
+    uint32_t u;
+    std::memcpy(&u, &v[k], 4);
+    be(u);
+  }
+  return out;
+}
+
+// 1 when the display's text cells, in drawing order, spell `word`.
+int shows(int type, const char* word)
+{
+  std::string drawn, want;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.type == type && d.kind == PANEL_draw_kind::text_cell) drawn += static_cast<char>(d.frame);
+  for (const char* c = word; *c; ++c) want += static_cast<char>(TEXT_column(*c));
+  return drawn.find(want) != std::string::npos;
+}
+
+int stars_drawn()
+{
+  int n = 0;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    n += d.type == kPfd && d.kind == PANEL_draw_kind::text_cell && d.frame == TEXT_column('*');
+  return n;
+}
+
+void peer_frames(std::ostringstream& o)
+{
+  // The program's own port, or one of the system's choosing when none is
+  // open yet; data input allowed as a user allows it.
+  if (NET_local_port() == 0) {
+    NET_set_local_port(0);
+    NET_re_init();
+  }
+  prf_net_data_input = 1;
+  const int port = NET_local_port();
+  HERE_put(o, "port", port);
+  int step = 0;
+  const int peer = PLAT_udp_open(0, 1 << 16, &step);
+  HERE_put(o, "peer", peer);
+  if (peer < 0 || port <= 0) return;
+  // Both NAV radios tuned to the VOR nearest the start; the sources NAV-1,
+  // NAV-2 and none.
+  const vec_nav_struct* vor = nullptr;
+  double best = 1e30;
+  for (const vec_nav_struct& n : vec_nav) {
+    const double d = std::hypot(n.lat - flt[0].dob_lat, n.lon - flt[0].dob_lon);
+    if (n.type == 3 && d < best) best = d, vor = &n;
+  }
+  HERE_put(o, "vor_found", vor != nullptr);
+  if (vor) nav.Nfreq[0] = nav.Nfreq[1] = vor->frq;
+  const float drive[2][8] = {{3, 1, 1.0e9f, 2, 4, 0, 1, 4}, {3, 1, -5, 2, 4, 0, 1, 4}};
+  auto send = [&](const float* v) {
+    const std::string g = set_112(v);
+    PLAT_udp_send(peer, g.data(), static_cast<int>(g.size()), PLAT_inet_addr("127.0.0.1"), port);
+  };
+  // Sent every 25 frames over 12 s of the script's clock: 25 datagrams.
+  for (int k = 0; k < 24; ++k) {
+    send(drive[0]);
+    SIM_frames(25);
+  }
+  send(drive[0]);
+  SIM_frames(2);
+  HERE_recorded_frame();
+  HERE_put(o, "getting", net.getting_avidyne);
+  HERE_put(o, "left_key", nav.avi_lft_hil);
+  HERE_put(o, "right_key", nav.avi_rgt_hil);
+  HERE_put(o, "src1", nav.avi_src[0]);
+  HERE_put(o, "src2", nav.avi_src[1]);
+  HERE_put(o, "hil_big", nav.avi_alt_hil);
+  HERE_put(o, "stars_big", stars_drawn());
+  HERE_put(o, "nav1_block", shows(kPfd, "NAV-1"));
+  HERE_put(o, "nav2_block", shows(kPfd, "NAV-2"));
+  send(drive[1]);
+  SIM_frames(3);
+  HERE_recorded_frame();
+  HERE_put(o, "hil_neg", nav.avi_alt_hil);
+  HERE_put(o, "stars_neg", stars_drawn());
+  PLAT_udp_close(peer);
+}
+
+TEST_F(IntegratedDisplays, SelectionsSentByALoopbackPeerDriveTheDisplay)
+{
+  const auto v = run(peer_frames);
+  ASSERT_EQ(v.count("peer"), 1u) << "the child did not finish";
+  ASSERT_GT(v.at("port"), 0.0) << "the program has no socket";
+  ASSERT_GE(v.at("peer"), 0.0);
+  ASSERT_EQ(v.count("hil_neg"), 1u) << "the child did not finish";
+  ASSERT_EQ(v.at("vor_found"), 1.0) << "no VOR in the region";
+  EXPECT_EQ(v.at("getting"), 1.0) << "the set was not taken as driving the display";
+  // 12 s of frames: the selections stay while the peer drives them.
+  EXPECT_EQ(v.at("left_key"), 3.0);
+  EXPECT_EQ(v.at("right_key"), 1.0);
+  EXPECT_EQ(v.at("src1"), 2.0);
+  EXPECT_EQ(v.at("src2"), 4.0);
+  EXPECT_EQ(v.at("nav1_block"), 1.0);
+  EXPECT_EQ(v.at("nav2_block"), 1.0);
+  // A highlight count of a thousand million is held to the five digits.
+  EXPECT_EQ(v.at("hil_big"), 5.0);
+  EXPECT_EQ(v.at("stars_big"), 5.0);
+  EXPECT_EQ(v.at("hil_neg"), 0.0);
+  EXPECT_EQ(v.at("stars_neg"), 0.0);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // click on its item in the bar menu, its all-fuel and centre-of-gravity
 // sliders dragged by a scripted mouse; closed, the flight's "Data.out" rows
 // carry the fuel shared out over the tanks and the new centre of gravity.
-// On the weapons tab a station's load button reads one of the install's
-// weapons and the preview over the tab draws it turning. The window after the
+// On the weapons tab a weapon picked with the open dialog through a
+// station's file field is read into the station, and the preview over the tab
+// draws it turning. The window after the
 // drags is kept as a golden picture; the pictures are left in the working
 // folder's "shots".
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "HL_BTN_controls.h"
 #include "HL_DATAOUT.h"
 #include "HL_TYPES.h"
+#include "IO_UTILS.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
@@ -37,9 +39,9 @@ constexpr int kWeightsAndFuel = 55, kWeightAndBalance = 56;
 // the reach of the mass sliders past the maximum weight.
 constexpr float kSliderX = 110, kSliderDX = 750, kSliderTop = 560, kSliderDY = 50, kReach = 1.5f;
 constexpr int kRowCg = 0, kRowAllFuel = 3;
-// The first weapon station's load button on the weapons tab; the preview's
+// The first weapon station's file field on the weapons tab; the preview's
 // frame (from the window's lower left, its top 62 below the window's top).
-constexpr float kLoadX = 72, kLoadY = 303, kPreviewX = 10, kPreviewY = 366, kPreviewTopMargin = 62;
+constexpr float kFileX = 159, kFileY = 299, kPreviewX = 10, kPreviewY = 366, kPreviewTopMargin = 62;
 
 class WeightWindowHere : public PanelHere {
 protected:
@@ -47,8 +49,6 @@ protected:
 };
 
 std::filesystem::path shots_dir;
-
-
 
 // Pressed at (x0, y), moved with the button held to (x1, y), let go there.
 void drag(float x0, float x1, float y)
@@ -60,31 +60,6 @@ void drag(float x0, float x1, float y)
   SIM_frames(1);
   PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
   SIM_frames(2);
-}
-
-// The bar menu holding the item that sends `code` and the item's place in
-// it; false when no menu does.
-bool menu_item_of(int code, int* menu, int* item)
-{
-  for (int m = 0; m < MENU_MAX; ++m)
-    for (int i = 0; i < ITEM_MAX; ++i)
-      if (mnw.item_code[m][i] == code) {
-        *menu = m;
-        *item = i;
-        return true;
-      }
-  return false;
-}
-
-// The menu's title clicked on the bar, then the item in its drop-down.
-bool open_from_menu_item(int code)
-{
-  int m = -1, i = -1;
-  if (!menu_item_of(code, &m, &i) || mnw.menu_prnt[m] >= 0) return false;
-  HERE_click_in_window((mnw.menux1[m] + mnw.menux2[m]) * 0.5f - mnw.x_off, mnw.menuy1[m] + 9);
-  if (mnw.menu_up != m) return false;
-  HERE_click_in_window((mnw.itemx1[m][i] + mnw.itemx2[m][i]) * 0.5f - mnw.x_off, (mnw.itemy1[m][i] + mnw.itemy2[m][i]) * 0.5f);
-  return true;
 }
 
 // The open window's rectangle of the screen.
@@ -134,7 +109,7 @@ float row_y(int row) { return kSliderTop - kSliderDY * static_cast<float>(row); 
 
 void load_and_fly(std::ostringstream& o)
 {
-  HERE_put(o, "opened_by_item", open_from_menu_item(kWeightCommand));
+  HERE_put(o, "opened_by_item", HERE_open_from_menu(kWeightCommand));
   SIM_frames(2);
   HERE_put(o, "top_win", mnw.top_win);
   stg.wgtW_tab = 0;
@@ -180,9 +155,10 @@ void load_and_fly(std::ostringstream& o)
 void weapon_preview(std::ostringstream& o)
 {
   // The light single carries no weapons: its first station is given one of
-  // the install's weapons by name, as an aircraft file names its stores.
-  std::snprintf(veh[0].wpn_name[0], sizeof veh[0].wpn_name[0], "%s", "IR Missile.wpn");
-  HERE_put(o, "opened_by_item", open_from_menu_item(kWeightCommand));
+  // the install's weapons by name, as an aircraft file names its stores,
+  // and the user picks another through the station's file field.
+  std::snprintf(veh[0].wpn_name[0], sizeof veh[0].wpn_name[0], "%s", "Drop Tank.wpn");
+  HERE_put(o, "opened_by_item", HERE_open_from_menu(kWeightCommand));
   SIM_frames(2);
   HERE_put(o, "top_win", mnw.top_win);
   const btn_box tab = BTN_tab_box(1, 0, mnw.win_dy);
@@ -192,11 +168,15 @@ void weapon_preview(std::ostringstream& o)
   SIM_frames(1);
   const shot_image empty = window_picture();
 
-  HERE_click_in_window(kLoadX, kLoadY);
+  std::string why;
+  const bool picked = HERE_pick_with_open_dialog(kFileX, kFileY, FT_WPN, "Weapons", "IR Missile.wpn", &why);
+  if (!picked) std::fprintf(stderr, "open dialog: %s\n", why.c_str());
+  HERE_put(o, "picked", picked);
+  HERE_put(o, "top_win_after", mnw.top_win);
+  HERE_put(o, "name_is_missile", std::string(veh[0].wpn_name[0]) == "IR Missile.wpn");
   HERE_put(o, "loaded_after", wgt_station_loaded(0));
   HERE_put(o, "type", veh[0].wpn[0].type);
   HERE_put(o, "shown", wgt.en_disp);
-  SIM_frames(1);
   const shot_image first = window_picture();
   const float psi0 = wgt.psi, phi0 = wgt.phi;
   SIM_frames(40);  // two seconds at 50 ms a frame
@@ -244,7 +224,7 @@ TEST_F(WeightWindowHere, SlidersDraggedReachTheFlightLog)
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/weight_window_loaded.png", got, 2000);
 }
 
-TEST_F(WeightWindowHere, LoadedWeaponTurnsInThePreview)
+TEST_F(WeightWindowHere, WeaponPickedThroughItsFileFieldTurnsInThePreview)
 {
   shots_dir = std::filesystem::current_path() / "shots";
   std::filesystem::create_directories(shots_dir);
@@ -254,8 +234,11 @@ TEST_F(WeightWindowHere, LoadedWeaponTurnsInThePreview)
   EXPECT_EQ(v.at("top_win"), WIN_WEIGHT);
   EXPECT_EQ(v.at("tab"), 1);
   EXPECT_EQ(v.at("loaded_before"), 0);
+  ASSERT_EQ(v.at("picked"), 1);
+  EXPECT_EQ(v.at("top_win_after"), WIN_WEIGHT);
+  EXPECT_EQ(v.at("name_is_missile"), 1);
   EXPECT_EQ(v.at("loaded_after"), 1);
-  EXPECT_EQ(v.at("type"), 19);  // the install's missile
+  EXPECT_EQ(v.at("type"), 8);  // the install's missile
   EXPECT_EQ(v.at("shown"), 0);
   EXPECT_GT(v.at("turned_deg"), 5);
   // The weapon covers part of the preview's middle, and its turning moves

@@ -1432,3 +1432,42 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneRotorIsTurnedByTheAirAlone)
   EXPECT_LT(still, 0.7f * 350.0f);
   EXPECT_GT(f.ENGN_tacrad[0], v.RSC_idlespeed_ENGN) << "the engine ran on its own shaft";
 }
+
+// The gyroplane's pre-rotator on its low setting, the brakes set and the
+// engine at 70% throttle: the drive takes half the engine's rated torque off
+// the shaft and hands it, geared up, to the rotor, which speeds up at that
+// torque over its inertia and reaches 200 rpm in a realistic 10 to 30 s. The
+// engine keeps running the while (the drive's torque is within what it makes
+// at that throttle), and the aircraft stays upright on its wheels.
+TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRuns)
+{
+  on_runway(table_entry("Two-Seat Gyroplane.acf"));
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  ASSERT_TRUE(v.has_prerotate) << "the panel carries the pre-rotator switch";
+  f.parkbrake = 1.0f;
+  const auto throttle = [&] { f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 0.7f; };
+  fly(3.0f, throttle);
+  ASSERT_LT(f.POINT_tac_rad[1] * con.rsctorpm, 5.0f) << "the rotor stands until the pre-rotator runs";
+  stg.pre_rotating = 1;
+  stg.pre_rotate_level = 0;
+  fly(4.0f, throttle);
+  // Closed form while the drive is at its limit: half the rated torque, times
+  // the gearing, over the rotor's inertia (its drag is small this slow).
+  const float rate = 0.5f * v.trq_max_eng * v.prop_gear_rat[1] / v.mi_prop_rpm[1];
+  EXPECT_NEAR(f.POINT_tac_rad[1] / 4.0f, rate, 0.15f * rate);
+  float t = 4.0f, eng_low = f.ENGN_tacrad[0], roll = 0.0f;
+  fly(40.0f, [&] {
+    throttle();
+    eng_low = std::min(eng_low, f.ENGN_tacrad[0]);
+    roll = std::max(roll, std::fabs(f.phi));
+    t += mnw.prd_FM;
+    return f.POINT_tac_rad[1] * con.rsctorpm >= 200.0f;
+  });
+  EXPECT_GE(f.POINT_tac_rad[1] * con.rsctorpm, 200.0f) << "after " << t << " s";
+  EXPECT_GT(t, 10.0f);
+  EXPECT_LT(t, 30.0f);
+  EXPECT_GT(eng_low, v.RSC_idlespeed_ENGN) << "the pre-rotator's drive stalled the engine";
+  EXPECT_LT(roll, 15.0f);
+  EXPECT_TRUE(any_wheel_down());
+}

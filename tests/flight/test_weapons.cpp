@@ -438,4 +438,45 @@ TEST_F(WeaponTest, FinsLiftAndStabilise)
   EXPECT_NEAR(w.fy_axis, 0.0f, 0.01f * F);
 }
 
+// A released bomb flown by its steering ratios, as the bomb TV sets them:
+// the elevator ratio pitches it about its lateral axis, the rudder ratio
+// yaws it, each way by its sign, and at 0 the fins hold it on its course.
+TEST_F(WeaponTest, SteeringRatiosTurnAFallingBomb)
+{
+  struct Flown {
+    float the, psi;
+  };
+  auto fly = [&](float elev, float rudd) {
+    clear_weapons();
+    wpn_struct& w = bomb(2, 14, 0.0f, 0.0f, 0.0f);
+    w.action_mode = 1;
+    w.x = 0.0f, w.y = GROUND_Y + 3000.0f, w.z = 0.0f;
+    w.vz = -180.0f;
+    w.mis_drag_co = 0.28f, w.s_frn = 0.25f, w.s_sid = 1.5f, w.s_top = 1.5f;
+    const float dihed[2] = {0.0f, 90.0f};
+    for (int f = 0; f < 2; ++f) {
+      w.mis_fin_z[f] = 2.0f, w.mis_fin_cr[f] = 0.6f, w.mis_fin_ct[f] = 0.4f, w.mis_fin_semilen[f] = 0.5f;
+      w.mis_fin_steer[f] = 15.0f;
+      w.mis_fin_dihed[f][0] = dihed[f], w.mis_fin_dihed[f][1] = -dihed[f];
+    }
+    w.elev_rat = elev, w.rudd_rat = rudd;
+    atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0.0f;
+    for (int n = 0; n < static_cast<int>(1.0f / TEST_PRD_FM); ++n) weapons_frame();
+    EXPECT_EQ(w.action_mode, 1);
+    return Flown{w.the_wrl, w.psi_wrl};
+  };
+  const Flown held = fly(0.0f, 0.0f), up = fly(1.0f, 0.0f), down = fly(-1.0f, 0.0f);
+  const Flown right = fly(0.0f, 1.0f), left = fly(0.0f, -1.0f);
+  const Flown past = fly(4.0f, 0.0f), bad = fly(NAN, NAN);
+  EXPECT_GT(up.the, held.the + 2.0f);
+  EXPECT_LT(down.the, held.the - 2.0f);
+  EXPECT_NEAR(up.psi, held.psi, 0.1f);
+  EXPECT_GT(std::remainder(right.psi - held.psi, 360.0f), 2.0f);
+  EXPECT_LT(std::remainder(left.psi - held.psi, 360.0f), -2.0f);
+  EXPECT_NEAR(right.the, held.the, 0.5f);
+  EXPECT_FLOAT_EQ(past.the, up.the);  // a ratio past full travel is full travel
+  EXPECT_FLOAT_EQ(bad.the, held.the);
+  EXPECT_FLOAT_EQ(bad.psi, held.psi);
+}
+
 }  // namespace

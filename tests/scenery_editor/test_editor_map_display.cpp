@@ -19,6 +19,7 @@
 #include "INITNAV_nav.h"
 #include "WRL_IO_ENV.h"
 #include "WRL_MODES.h"
+#include "WRL_OBJECTS.h"
 #include "WRL_RENDER.h"
 #include "WRL_SHELL.h"
 #include "WRL_STG.h"
@@ -224,6 +225,109 @@ TEST_F(EditorMapDisplay, ObjectKindsFourAndSevenShowTheirOwnIcons)
   std::filesystem::create_directories("shots");
   SHOT_write_png("shots/terrawright_object_kind_4.png", four);
   SHOT_write_png("shots/terrawright_object_kind_7.png", seven);
+}
+
+// An airport's ramp start and tower at the runway view: each drawn from its
+// own atlas cell centred on its place, the ramp start's arrowhead turned to
+// its heading (its broad tail away from where it points) in colour 9 when it
+// is not the selected start.
+TEST_F(EditorMapDisplay, RampStartsAndTheTowerAreCentredAndTheStartShowsItsHeading)
+{
+  ASSERT_GE(apt_lcl_max, 0);
+  const int apt = apt_lcl_to_wrl[0];
+  vec_apt_struct& a = vec_apt[static_cast<size_t>(apt)];
+  const vec_rwy_struct r = a.rwy[0];
+  // Off the runway, a third of a kilometre apart, so each has the map to itself.
+  const float sta_lat = r.lat + 0.01f, sta_lon = r.lon + 0.01f;
+  const float twr_lat = sta_lat, twr_lon = sta_lon + 0.004f;
+  a.sta = {vec_sta_struct{sta_lat, sta_lon, 0, "ramp"}};
+  a.twr_lat = twr_lat, a.twr_lon = twr_lon;
+  wrl_stg.apt_index = -1;
+  // The weight of what a mark adds to the map, by position round (x, y).
+  struct ink {
+    double total = 0, x = 0, y = 0;  // x, y: weighted mean offset from the place
+  };
+  const auto added = [](const shot_image& with, const shot_image& without, float cx, float cy) {
+    ink k;
+    // Within the 8-pixel cell, well inside the grab square (10 pixels each way at zoom 100).
+    for (int y = static_cast<int>(cy) - 6; y <= static_cast<int>(cy) + 6; ++y)
+      for (int x = static_cast<int>(cx) - 6; x <= static_cast<int>(cx) + 6; ++x) {
+        const uint8_t *p = with.px(x, y), *q = without.px(x, y);
+        const double d = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+        k.total += d, k.x += d * (x + 0.5 - cx), k.y += d * (y + 0.5 - cy);
+      }
+    if (k.total > 0) k.x /= k.total, k.y /= k.total;
+    return k;
+  };
+  setup_for_mode(3);
+  mnw.map_zoom = 100;
+  WRL_map_scale();
+  const float mid_x = (mnw.map_x1_pix + mnw.map_x2_pix) / 2, mid_y = (mnw.map_y1_pix + mnw.map_y2_pix) / 2;
+  mnw.map_os_z = sta_lat - (mid_y - mnw.map_y1_pix) / mnw.map_pix_per_meter;
+  mnw.map_os_x = sta_lon - (mid_x - mnw.map_x1_pix) / (ret_x_pix(sta_lon + 1, sta_lat) - ret_x_pix(sta_lon, sta_lat));
+  const float sx = ret_x_pix(sta_lon, sta_lat), sy = ret_y_pix(sta_lat);
+  const float tx = ret_x_pix(twr_lon, twr_lat), ty = ret_y_pix(twr_lat);
+  ASSERT_LT(tx + 12, mnw.map_x2_pix) << "the tower lies on the map";
+
+  const shot_image both = draw();
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_ramp_start_tower.png", both);
+  a.twr_lat = a.twr_lon = 0;
+  const shot_image no_tower = draw();
+  const ink tower = added(both, no_tower, tx, ty);
+  EXPECT_GT(tower.total, 0.0);
+  EXPECT_NEAR(tower.x, 0, 0.5);
+  EXPECT_NEAR(tower.y, 0, 0.5);
+
+  a.sta.clear();
+  const shot_image no_start = draw();
+  // Opposite headings side by side, so the rasteriser's rounding of the
+  // place cancels: the broad tail lies away from where the start points.
+  ink at[4];
+  for (int q = 0; q < 4; ++q) {
+    a.sta = {vec_sta_struct{sta_lat, sta_lon, 90.0f * q, "ramp"}};
+    at[q] = added(draw(), no_start, sx, sy);
+    ASSERT_GT(at[q].total, 0.0) << 90 * q;
+    EXPECT_LT(std::hypot(at[q].x, at[q].y), 1.5) << 90 * q << ": centred on its place";
+  }
+  EXPECT_LT(at[0].y - at[2].y, -0.6) << "pointing north, the tail to the south";
+  EXPECT_NEAR(at[0].x, at[2].x, 0.3);
+  EXPECT_LT(at[1].x - at[3].x, -0.6) << "pointing east, the tail to the west";
+  EXPECT_NEAR(at[1].y, at[3].y, 0.3);
+}
+
+// The objects mode's placing tools each show the map icon of what they
+// place left of their button: five different icons, drawn by the mode's own
+// frame, and nothing there for the delete, move and select tools.
+TEST_F(EditorMapDisplay, ThePlacingToolsShowTheirTypesIcons)
+{
+  setup_for_mode(1);
+  mnw.mouse_clicked = mnw.now_dragging = 0;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = 0;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  handle_obs();
+  glFinish();
+  const shot_image shot = SHOT_grab(1024, 768);
+  std::filesystem::create_directories("shots");
+  SHOT_write_png("shots/terrawright_object_tools.png", shot);
+  // The 14 by 14 pixels round (10, y).
+  const auto patch = [&](int y) {
+    std::vector<int> p;
+    for (int yy = y - 7; yy < y + 7; ++yy)
+      for (int x = 3; x < 17; ++x) p.insert(p.end(), shot.px(x, yy), shot.px(x, yy) + 3);
+    return p;
+  };
+  const auto lit = [](const std::vector<int>& p) { return std::count_if(p.begin(), p.end(), [](int c) { return c > 40; }); };
+  std::vector<std::vector<int>> icons;
+  for (int y : {424, 384, 344, 304, 264}) {
+    icons.push_back(patch(y));
+    EXPECT_GT(lit(icons.back()), 10) << "an icon at y " << y;
+  }
+  for (size_t i = 0; i < icons.size(); ++i)
+    for (size_t j = i + 1; j < icons.size(); ++j) EXPECT_NE(icons[i], icons[j]) << i << " / " << j;
+  for (int y : {584, 544, 504}) EXPECT_EQ(lit(patch(y)), 0) << "no icon at y " << y;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kFt = 0.3048f, kLb = 0.45359237f;
 
 struct expected_weapon {
   const char* file;
-  int type;
+  int type;  // the kind the weapons step releases: 8 a guided missile, 14 and 22 bombs
   float mass_lb, warhead_lb;  // total and fuel or warhead mass
   float radius_ft;            // largest radius of the body, 0 for none
   int fins;                   // fins with a span
@@ -31,8 +31,8 @@ struct expected_weapon {
 
 const expected_weapon kWeapons[] = {
     {"Machine Gun.wpn", 3, 0.11f, 0.0f, 0.0f, 0, 0},
-    {"IR Missile.wpn", 19, 190.0f, 21.0f, 0.21f, 4, 3},
-    {"Iron Bomb.wpn", 8, 500.0f, 190.0f, 0.90f, 2, 0},
+    {"IR Missile.wpn", 8, 190.0f, 21.0f, 0.21f, 4, 3},
+    {"Iron Bomb.wpn", 22, 500.0f, 190.0f, 0.90f, 2, 0},
     {"Drop Tank.wpn", 23, 510.0f, 450.0f, 0.80f, 1, 0},
     {"Guided Bomb.wpn", 14, 560.0f, 190.0f, 0.90f, 2, 0},
 };

@@ -260,6 +260,27 @@ void draw_fire(cairo_t* cr, int w, int h)
   cairo_fill(cr);
 }
 
+// A ramp start in its 8 by 8 cell: an arrowhead, nose up, notched at the tail
+// so the heading reads even at this size.
+void draw_ramp_start(cairo_t* cr, int w, int h)
+{
+  white(cr);
+  cairo_move_to(cr, w / 2.0, 0.3);
+  cairo_line_to(cr, w - 0.6, h - 0.4);
+  cairo_line_to(cr, w / 2.0, h - 1.6);
+  cairo_line_to(cr, 0.6, h - 0.4);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// The tower in its 8 by 8 cell: a ring round the cab, a dot in it.
+void draw_tower(cairo_t* cr, int w, int h)
+{
+  white(cr);
+  ring(cr, w / 2.0, h / 2.0, 3.0, 1.2);
+  dot(cr, w / 2.0, h / 2.0, 1.1);
+}
+
 }  // namespace
 
 void ART_draw_map_symbols(art_image_struct& atlas)
@@ -283,4 +304,6 @@ void ART_draw_map_symbols(art_image_struct& atlas)
   ART_draw_cairo(atlas, rect_of(AT_MAP_FIRE), draw_fire);
   ART_draw_cairo(atlas, rect_of(AT_MAP_OBJECT_4), [](cairo_t* cr, int w, int h) { draw_object_kind(cr, w, h, 4); });
   ART_draw_cairo(atlas, rect_of(AT_MAP_OBJECT_7), [](cairo_t* cr, int w, int h) { draw_object_kind(cr, w, h, 7); });
+  ART_draw_cairo(atlas, rect_of(AT_MAP_RAMP_START), draw_ramp_start);
+  ART_draw_cairo(atlas, rect_of(AT_MAP_TOWER), draw_tower);
 }

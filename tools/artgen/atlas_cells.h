@@ -132,7 +132,7 @@ enum atlas_id {
   AT_SWATCH_36, AT_SWATCH_37, AT_SWATCH_38, AT_SWATCH_39, AT_SWATCH_40, AT_SWATCH_41,
   AT_MAP_ROSE, AT_MAP_VOR, AT_MAP_NDB, AT_MAP_GLIDE_SLOPE, AT_MAP_MARKER, AT_MAP_DME, AT_MAP_FIX, AT_MAP_AIRPORT,
   AT_MAP_OBSTACLE, AT_MAP_SPARE_2, AT_MAP_SPARE_5, AT_MAP_SPARE_6, AT_MAP_SPARE_8, AT_MAP_FRIGATE, AT_MAP_CARRIER,
-  AT_MAP_OIL_RIG, AT_MAP_OIL_PLATFORM, AT_MAP_FIRE, AT_MAP_OBJECT_4, AT_MAP_OBJECT_7,
+  AT_MAP_OIL_RIG, AT_MAP_OIL_PLATFORM, AT_MAP_FIRE, AT_MAP_OBJECT_4, AT_MAP_OBJECT_7, AT_MAP_RAMP_START, AT_MAP_TOWER,
   AT_BOX_FOLDED, AT_BOX_OPEN, AT_PANEL_HIDDEN, AT_PANEL_SHOWN, AT_FOLDER_UP, AT_FOLDER_UP_DOWN, AT_FOLDER_UP_OFF,
   AT_COUNT
 };
@@ -259,6 +259,10 @@ inline constexpr atlas_cell_struct atlas_cell[AT_COUNT] = {
     {AT_MAP_FIRE, "map forest fire", ATLAS_MAP, 104, {450, 220, 464, 236}, 0},
     {AT_MAP_OBJECT_4, "map object 4", ATLAS_MAP, 4, {414, 220, 428, 236}, 0},
     {AT_MAP_OBJECT_7, "map object 7", ATLAS_MAP, 7, {414, 274, 428, 290}, 0},
+    // The scenery editor's airport symbol: a ramp start, nose up so the map can
+    // turn it to the start's heading, and the tower; 8 by 8 round their centres.
+    {AT_MAP_RAMP_START, "map ramp start", ATLAS_MAP, -1, {419, 260, 427, 268}, 0},
+    {AT_MAP_TOWER, "map tower", ATLAS_MAP, -1, {401, 278, 409, 286}, 0},
     // The panel editor's tool-box icons.
     {AT_BOX_FOLDED, "tool box folded", ATLAS_SPRITE, -1, atlas_box_icon_rect(166, 143), 0},
     {AT_BOX_OPEN, "tool box open", ATLAS_SPRITE, -1, atlas_box_icon_rect(166, 166), 0},

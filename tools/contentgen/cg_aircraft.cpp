@@ -39,6 +39,12 @@ constexpr float kGyroBladeChord = 0.66f;
 constexpr float kGyroRotorRpm = 350.0f;
 constexpr float kGyroBladePitch = 2.0f;
 constexpr float kGyroDiscTilt = 8.0f;
+// The pre-rotator's gearing, engine turns per rotor turn. Its drive passes at
+// most half the engine's rated torque (the pre-rotator's low setting), times
+// this ratio at the rotor, and the airframe takes the same torque back: at 5
+// that is some 300 N m, which spins the rotor to 200 rpm in about 20 s. A
+// higher ratio spun the parked aircraft round in full circles.
+constexpr float kGyroPrerotatorGear = 5.0f;
 
 void set_text(char* field, size_t dim, const std::string& s)
 {
@@ -481,15 +487,15 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     // The free rotor, item 1: no engine drives it (it lies past the engine
     // count, so no clutch reaches it); the air through its disc, tilted back
     // from the vertical, turns it. The pre-rotator spins it up on the ground
-    // from the engine's shaft, geared so that at the engine's red line it
-    // aims at the rotor's flying speed. Fixed blade pitch: no collective.
+    // from the engine's shaft; the pilot lets it go at about 200 rpm and
+    // the roll's air does the rest. Fixed blade pitch: no collective.
     const int r = 1;
     v.part_eq[r] = 1;
     v.prop_type[r] = 3;
     v.prop_dir[r] = -1.0f;  // counter-clockwise seen from above
     v.props_linked = 1;     // the pre-rotator's drive comes off the engine's shaft
     v.num_blades[r] = 2.0f;
-    v.prop_gear_rat[r] = a.engine_rpm / kGyroRotorRpm;
+    v.prop_gear_rat[r] = kGyroPrerotatorGear;
     v.des_rpm_prp[r] = kGyroRotorRpm;
     v.Xarm[r] = 0.0f;
     const float axis_up = 1.6f * l.rf + 1.2f;  // the fuselage axis over the ground, as the gear sets it

@@ -130,14 +130,15 @@ const cg_aircraft_struct cg_aircraft[] = {
       "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
       "take-off run, climb or level speed of its own"}},
     {"Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", "N914GY",
-     "Two-seat tandem gyroplane, 115 hp pusher engine, free two-blade rotor.",
-     "Published data of two-seat tandem gyroplanes with the Rotax 914 UL (figures rounded): rotor 8.4 m (27.6 ft), "
+     "Two-seat tandem gyroplane, 100 hp pusher engine, free two-blade rotor.",
+     "Published data of two-seat tandem gyroplanes with the Rotax 912 ULS (figures rounded): rotor 8.5 m (27.9 ft), "
      "blade chord 0.2 m (0.66 ft), length 5.1 m (16.7 ft), height 2.7 m (8.9 ft), empty 270 kg (595 lb), max 500 kg "
-     "(1102 lb), 75 l fuel (119 lb); Rotax 914 UL 115 hp at 5800 rpm, gearbox 2.43, three-blade 1.72 m (5.6 ft) "
-     "pusher propeller; rotor about 350 rpm in flight; VNE 100 kt; climb about 1000 ft/min near 60 kt; minimum level "
-     "speed about 25 kt, take-off run about 100 m (330 ft)",
-     CG_GYROPLANE, 27.6f, 16.7f, 0.0f, 1.0f, 0.0f, 0.0f, 8.9f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
-     595.0f, 1102.0f, 119.0f, 1, 0, 115.0f, 0.0f, 5.6f, 3, 2390.0f, 5800.0f, 0,
+     "(1102 lb), 75 l fuel (119 lb); Rotax 912 ULS 100 hp (73.5 kW) at 5800 rpm, gearbox 2.43, three-blade 1.72 m "
+     "(5.6 ft) pusher propeller; pre-rotation to about 200 rpm before the roll, rotor about 350 rpm in flight; lift-off "
+     "about 35 to 45 kt; VNE 100 kt; climb about 1000 ft/min near 60 kt; minimum level speed about 25 kt, take-off "
+     "run about 100 m (330 ft)",
+     CG_GYROPLANE, 27.9f, 16.7f, 0.0f, 1.0f, 0.0f, 0.0f, 8.9f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
+     595.0f, 1102.0f, 119.0f, 1, 0, 100.0f, 0.0f, 5.6f, 3, 2390.0f, 5800.0f, 0,
      0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}}},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);

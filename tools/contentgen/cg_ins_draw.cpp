@@ -778,6 +778,10 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
         lamp(cr, w, h, true, kKinds[std::clamp(f, 0, 3)], 2);
         break;
       }
+      if (a.code == 232 || a.code == 233) {
+        CG_gps_lamp(cr, w, h, f == 1);
+        break;
+      }
       lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
       break;
     case CG_FR_KNOB: knob(cr, w, h); break;
@@ -1006,6 +1010,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     case CG_LOOK_SCREEN:
       rect_bezel(cr, w, h, 0.015);
       CG_fms_face(cr, a.code, w, h);
+      CG_gps_face(cr, a.code, w, h);
       break;
     case CG_LOOK_SQUARE: {
       // The scale on an arc about the needle's pivot, 30 degrees either way.

@@ -4,6 +4,7 @@
 // below says, per code, which handler draws it, how many frames each layer
 // holds, their size and what each frame shows; the drawing follows it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,19 @@ struct cg_fms_key {
 };
 std::vector<cg_fms_key> CG_fms_keys(int code);
 void CG_fms_face(struct _cairo* cr, int code, double w, double h);
+// The GPS receivers' click boxes (232, 233 and 234; none for other codes):
+// the four kind buttons (airport, VOR, NDB, fix), the selector's upper and
+// lower squares and the mode buttons left and right, in the same form. The
+// face draws them; where boxes overlap, each legend keeps to the area its
+// own key alone answers (centre and size, instrument pixels, y up). The
+// kind lamps of the GA and BC faces are windows the legend shows through.
+std::vector<cg_fms_key> CG_gps_keys(int code);
+struct cg_gps_legend_area {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+cg_gps_legend_area CG_gps_legend_area(int code, size_t key);
+void CG_gps_face(struct _cairo* cr, int code, double w, double h);
+void CG_gps_lamp(struct _cairo* cr, double w, double h, bool lit);
 // The file name of a code without folder and extension ("alt_GA").
 std::string CG_ins_name(int code);
 

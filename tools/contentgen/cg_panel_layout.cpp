@@ -103,9 +103,15 @@ void light_single(placer& p, bool turboprop)
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
   p.row(12, 82, {34, 3}, 0.75f, 6);
   if (turboprop) p.row(420, 158, {47, 49, 55}, 0.75f, 10);
-  // The turboprop's integrated displays add the synthetic terrain view.
-  if (turboprop) p.put(191, 680, 215, 0.5f);
-  else p.row(420, 158, {47, 51, 53}, 0.75f, 10);
+  // The turboprop's integrated displays add the synthetic terrain view, and
+  // its primary flight display with the map page beside it stand in the
+  // corner under the radio stack.
+  if (turboprop) {
+    p.put(191, 680, 215, 0.5f);
+    p.row(746, 138, {611, 612}, 0.38f, 4);
+  } else {
+    p.row(420, 158, {47, 51, 53}, 0.75f, 10);
+  }
   p.row(585, 158, {62, 66, 67}, 0.75f, 10);
   p.put(106, 512, 456, 0.7f);  // the compass on the glare shield
   p.put(0, 700, 20, 1.0f);
@@ -269,6 +275,13 @@ void airliner(placer& p, int engines)
     // The standby instruments under it.
     p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
   }
+  // The captain's tall map between the situation display and the engine
+  // display, the option strip and the map's range, mode and HSI-form
+  // selectors under it; the first officer's small map beside the lamps.
+  p.put(186, 613, 370, 0.55f);
+  p.put(192, 613, 291, 0.7f);
+  p.row(560, 276, {28, 488, 415}, 0.5f, 4);
+  p.put(371, 515, 50, 0.55f);
   // Radio heads, transponder, radio altimeter, the handles and the lamps.
   p.row(6, 200, {224, 226}, 0.6f, 4);
   p.row(6, 146, {240, 334}, 0.6f, 4);

@@ -122,7 +122,7 @@ void gun(int en)
 void missile(int en)
 {
   wpn_struct& w = fresh(en);
-  w.type = 19;
+  w.type = 8;
   const float len = 9.5f, r = 0.21f;
   streamlined(en, len, r, 1.2f, 0.4f, 0.17f);
   w.cgZ = 4.6f;
@@ -152,7 +152,7 @@ void missile(int en)
 void bomb(int en)
 {
   wpn_struct& w = fresh(en);
-  w.type = 8;
+  w.type = 22;
   const float len = 7.5f, r = 0.90f;
   streamlined(en, len, r, 2.2f, 2.6f, 0.35f);
   w.cgZ = 3.1f;
@@ -201,8 +201,8 @@ void guided_bomb(int en)
 
 const cg_weapon_struct cg_weapons[] = {
     {"Machine Gun.wpn", 3},
-    {"IR Missile.wpn", 19},
-    {"Iron Bomb.wpn", 8},
+    {"IR Missile.wpn", 8},
+    {"Iron Bomb.wpn", 22},
     {"Drop Tank.wpn", 23},
     {"Guided Bomb.wpn", 14},
 };
@@ -213,8 +213,8 @@ int CG_build_weapon(int k, int p, int en)
   if (k < 0 || k >= cg_weapon_count || p != kSlot) return 0;
   switch (cg_weapons[k].type) {
   case 3: gun(en); break;
-  case 19: missile(en); break;
-  case 8: bomb(en); break;
+  case 8: missile(en); break;
+  case 22: bomb(en); break;
   case 23: drop_tank(en); break;
   case 14: guided_bomb(en); break;
   default: return 0;
