@@ -4,6 +4,7 @@
 // side views looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "IO_ACF.h"
@@ -164,6 +166,30 @@ TEST_F(BodyDisplay, FuselageEditedSmoothedAndShown)
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/body_top_side.png", SHOT_grab(1024, 768), 20000);
   for (int s = 0; s < 20; s++)
     for (int r = 0; r < 18; r++) ASSERT_TRUE(std::isfinite(X[s][r]) && std::isfinite(Y[s][r]));
+}
+
+// A click on the ones digit of a column's "Edit Z" field raises the whole
+// station by 1 ft, one undo step that "z" takes back.
+TEST_F(BodyDisplay, EditZRaisesTheWholeStationInOneStep)
+{
+  APPLICATION_handlemenu(611);
+  ASSERT_EQ(mnw.top_win, 611);
+  float (&Z)[ACF_BODY_SECTS][ACF_BODY_POINTS] = veh[0].body_Z[FUSELAGE];
+  for (int r = 0; r < 18; r++) Z[7][r] += 0.05f * std::min(r, 17 - r);  // no flat ring, but mirrored
+  frame(0, 0, 0, 0);
+  const body_points before = points_of(FUSELAGE);
+  UNDO_PurgeUndo();
+  const float x = BODY_column_x(7) + 7 + 25, y = BODY_Y_REF + 98 + 10;  // third digit cell, upper half
+  frame(x, y, 1, 1);
+  frame(x, y, 0, 0, 0, 1);
+  frame(0, 0, 0, 0);
+  for (int s = 0; s < 20; s++)
+    for (int r = 0; r < 18; r++)
+      ASSERT_NEAR(Z[s][r], before.z[s][r] + (s == 7 ? 1.0f : 0.0f), 1e-5f) << s << " " << r;
+  ASSERT_EQ(UNDO_undo_stack().size(), 1u);
+  EXPECT_EQ(UNDO_undo_stack().back().cmd, "Edit Z");
+  APPLICATION_handlekey(KEY_KIND_CHAR, 'z');
+  EXPECT_TRUE(points_of(FUSELAGE) == before);
 }
 
 // The button of text 312 loads a tracing picture that view 1 draws at half
