@@ -298,6 +298,24 @@ TEST_F(BodyDisplay, FlatBodyInEveryView)
     for (int r = 0; r < 18; r++)
       ASSERT_TRUE(std::isfinite(v.body_X[45][s][r]) && std::isfinite(v.body_Y[45][s][r]) &&
                   std::isfinite(v.body_Z[45][s][r]));
+
+  // Saved, every point of every body in the file is finite.
+  fs::create_directories(dir.path() / "Aircraft");
+  g_save_path = dir.folder() + "Aircraft/Flat.acf";
+  pln_file_svc.dialog_opensave = [](int, int, std::string* file, std::string* path) {
+    *file = "Flat.acf";
+    *path = g_save_path;
+    return 1;
+  };
+  APPLICATION_handlemenu(303);
+  const std::string saved = dir.read("Aircraft/Flat.acf");
+  ASSERT_EQ(saved.size(), static_cast<size_t>(ACF_FILE_BYTES));
+  for (size_t at : {offsetof(veh_struct, body_X), offsetof(veh_struct, body_Y), offsetof(veh_struct, body_Z)})
+    for (size_t i = 0; i < sizeof v.body_X / sizeof(float); i++) {
+      float f = 0;
+      std::memcpy(&f, saved.data() + 5 + at + i * sizeof f, sizeof f);
+      ASSERT_TRUE(std::isfinite(f)) << at << " " << i;
+    }
 }
 
 }  // namespace
