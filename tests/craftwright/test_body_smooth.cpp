@@ -258,6 +258,33 @@ TEST_F(BodySmooth, MenuCommandsSmoothTheirParts)
   mnw.top_win = 0;
 }
 
+// Undo takes a smoothing back only where the open window edits the smoothed
+// part: "z" in window 611 restores the fuselage and "y" smooths it again;
+// with no window open the keys leave the smoothed fuselage as it is.
+TEST_F(BodySmooth, UndoTakesBackTheFuselageOnlyInItsWindow)
+{
+  struct undo_case {
+    int top_win;
+    bool taken_back;
+  };
+  for (const undo_case& c : {undo_case{611, true}, undo_case{0, false}}) {
+    SCOPED_TRACE(c.top_win);
+    shape_body(44, BODIES[0], 0.3f);
+    const body_copy before = copy_of(44);
+    mnw.top_win = c.top_win;
+    UNDO_PurgeUndo();
+    APPLICATION_handlemenu(1500);
+    ASSERT_FALSE(same(before, 44));
+    const body_copy smoothed = copy_of(44);
+    APPLICATION_handlekey(KEY_KIND_CHAR, 'z');
+    EXPECT_EQ(same(before, 44), c.taken_back);
+    EXPECT_EQ(same(smoothed, 44), !c.taken_back);
+    APPLICATION_handlekey(KEY_KIND_CHAR, 'y');
+    EXPECT_TRUE(same(smoothed, 44));
+  }
+  mnw.top_win = 0;
+}
+
 // The function keys reach the same commands: F6 smooths the fuselage fully,
 // Insert the weapon body, except under the panel editor, which takes every key.
 TEST_F(BodySmooth, FunctionKeysSmooth)
