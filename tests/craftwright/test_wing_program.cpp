@@ -3,7 +3,7 @@
 // and dihedral by clicks on the digits of the wings window while the drawing
 // beside the fields follows, flaps checked on two of its elements, the flap
 // type picked on the control surfaces window, the airfoils window looked at,
-// the aircraft saved under a name typed into the save dialog; the next start
+// the aircraft saved under a name typed into the Save As dialog; the next start
 // reads it back and shows the same fields.
 #include <gtest/gtest.h>
 
@@ -77,6 +77,8 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   s.wait(5);
   s.menu(menus, "Standard", 607);
   s.wait(5);
+  s.move(300, 60);
+  s.wait(2);
   s.shot();  // 0: wing 1 without a span
   // Semi-length 20 (tens column), root chord 6 and tip chord 4 (units), the
   // dihedral 5 (units).
@@ -90,6 +92,8 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   s.click(146, 768 - 194);
   s.click(192, 768 - 194);
   s.wait(3);
+  s.move(300, 60);
+  s.wait(2);
   s.shot();  // 1: the shaped wing with its flaps
   s.click(5, 5);
   s.wait(5);
@@ -103,16 +107,20 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   const float row_y = 615.0f + POPUP_ROW_DY * BTN_textlist_shift_rows(615, sel, last, 0, 768);
   s.click(720, 768 - static_cast<int>(row_y - POPUP_ROW_DY * (FLAP_TYPE - sel) + POPUP_ROW_DY / 2));
   s.wait(3);
+  s.move(300, 60);
+  s.wait(2);
   s.shot();  // 2: the control surfaces window
   s.click(5, 5);
   s.wait(5);
   s.menu(menus, "Expert", 900);
   s.wait(5);
+  s.move(300, 60);
+  s.wait(2);
   s.shot();  // 3: the airfoils window
   s.click(5, 5);
   s.wait(5);
-  // Save: a new aircraft is given its name in the save dialog.
-  s.menu(menus, "File", 302);
+  // Save As: the proposed name erased, another typed, Return.
+  s.menu(menus, "File", 303);
   s.wait(5);
   for (int i = 0; i < 20; ++i) s.key(0x08);
   for (const char c : std::string("WINGTEST")) s.key(c);
@@ -134,14 +142,14 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
     ASSERT_EQ(shots[n].h, 768);
     SHOT_write_png(std::string(names[n]) + ".png", shots[n]);
   }
-  // The drawing right of the fields follows the wing: both of its halves
-  // appear, one either side of the drawing's middle.
-  const int mid = 802;
-  const int left = changed(shots[0], shots[1], 610, 20, mid, 700);
-  const int right = changed(shots[0], shots[1], mid, 20, 1000, 700);
-  std::printf("drawing pixels changed: %d left of the middle, %d right of it\n", left, right);
-  EXPECT_GT(left, 200);
-  EXPECT_GT(right, 200);
+  // The drawing right of the fields follows the wing: seen from above and
+  // behind, one half is drawn above the fuselage's line and one below it.
+  const int line_y = 350;
+  const int upper = changed(shots[0], shots[1], 610, line_y, 1000, 700);
+  const int lower = changed(shots[0], shots[1], 610, 20, 1000, line_y);
+  std::printf("drawing pixels changed: %d above the fuselage's line, %d below it\n", upper, lower);
+  EXPECT_GT(upper, 200);
+  EXPECT_GT(lower, 200);
 
   const std::string rel = "Aircraft/wingtest.acf";
   ASSERT_TRUE(in.has(rel)) << r.error_log;
@@ -176,11 +184,15 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   again.wait(20);
   again.menu(menus, "Standard", 607);
   again.wait(5);
+  again.move(300, 60);
+  again.wait(2);
   again.shot();
   again.click(5, 5);
   again.wait(5);
   again.menu(menus, "Standard", 616);
   again.wait(5);
+  again.move(300, 60);
+  again.wait(2);
   again.shot();
   again.click(5, 5);
   again.wait(5);
@@ -195,9 +207,11 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   SHOT_write_png("reopened_wings.png", reopened[0]);
   SHOT_write_png("reopened_controls.png", reopened[1]);
   // The fields left of the drawing, and the whole control surfaces window,
-  // as they stood before the aircraft was saved.
-  EXPECT_LT(changed(shots[1], reopened[0], 0, 0, 590, 768), 20);
-  EXPECT_LT(changed(shots[2], reopened[1], 0, 0, 1024, 768), 20);
+  // as they stood before the aircraft was saved (below the title bar, which
+  // names the last message shown).
+  const int below_title = 768 - 24;
+  EXPECT_LT(changed(shots[1], reopened[0], 0, 0, 590, below_title), 20);
+  EXPECT_LT(changed(shots[2], reopened[1], 0, 0, 1024, below_title), 20);
   SCOPED_TRACE("reopened");
   check(in.read(rel));
 }
