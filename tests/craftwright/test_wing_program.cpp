@@ -143,11 +143,12 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
     SHOT_write_png(std::string(names[n]) + ".png", shots[n]);
   }
   // The drawing right of the fields follows the wing: seen from above and
-  // behind, one half is drawn above the fuselage's line and one below it.
-  const int line_y = 350;
-  const int upper = changed(shots[0], shots[1], 610, line_y, 1000, 700);
-  const int lower = changed(shots[0], shots[1], 610, 20, 1000, line_y);
-  std::printf("drawing pixels changed: %d above the fuselage's line, %d below it\n", upper, lower);
+  // behind, one half is drawn above the fuselage and one below it. The band
+  // of the fuselage itself (window y 330 to 380) is left out, as the drawing
+  // is fitted to the aircraft's size anew and the fuselage moves with it.
+  const int upper = changed(shots[0], shots[1], 610, 380, 1000, 700);
+  const int lower = changed(shots[0], shots[1], 610, 20, 1000, 330);
+  std::printf("drawing pixels changed: %d above the fuselage, %d below it\n", upper, lower);
   EXPECT_GT(upper, 200);
   EXPECT_GT(lower, 200);
 
