@@ -55,7 +55,8 @@ protected:
   // Clicks the picker at (x, y) and, in the dialog that opens, takes the
   // highlighted entry (the middle of the listing: with two files the second)
   // with Return, all through the event script.
-  void pick_through_dialog(float x, float y)
+  // until_picked: stop after the frame in which the pick reached *until_picked.
+  void pick_through_dialog(float x, float y, const char* until_picked = nullptr)
   {
     wrk_path = afl_path;
     const int mx = static_cast<int>(x - 17), my = static_cast<int>(768 - (y + 3));
@@ -69,6 +70,7 @@ protected:
       MACIBM_pump_messages();
       MACIBM_mouse_state();
       APPLICATION_update();
+      if (until_picked && std::strcmp(until_picked, FOIL_B) == 0) return;
     }
   }
   static float row_y(int b) { return mnw.win_dy - 116 - 75.0f * b; }
@@ -110,6 +112,19 @@ TEST_F(FoilPick, EachPickLoadsItsOwnTable)
     EXPECT_EQ(table(1 - c.rt, c.re), others[1]);
   }
   EXPECT_EQ(mnw.top_win, 900) << "the dialog gives the window back";
+}
+
+TEST_F(FoilPick, FirstOfAPairUsedLeavesTheSecondUndrawnInThatFrame)
+{
+  veh_struct& v = veh[0];
+  pick_through_dialog(66, row_y(0) + 25, v.Rafl0[9]);
+  ASSERT_STREQ(v.Rafl0[9], FOIL_B);
+  EXPECT_FALSE(shown("Rafl1[9]"));
+  EXPECT_TRUE(shown("Tafl0[9]")) << "the tip pair is drawn as ever";
+  EXPECT_TRUE(shown("Tafl1[9]"));
+  mnw.mouse_clicked = 0;
+  APPLICATION_update();
+  EXPECT_TRUE(shown("Rafl1[9]")) << "the next frame draws it again";
 }
 
 TEST(WingScreenTexts, EveryLanguageHasTheScreensTextsAndLists)
