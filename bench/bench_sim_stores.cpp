@@ -80,7 +80,7 @@ void BM_SimFrameWithStoresAndLights(benchmark::State& state)
   stg.drawtexlites = 1;
   flt_struct& f = flt[0];
   f.lan_lite = f.tax_lite = f.bea_lite = f.nav_lite = 1;
-  SIM_frames(3);
+  SIM_frames(30);  // the geometry and the lights settle before the timing
   for (auto _ : state) {
     SIM_frames(1);
     glFinish();
