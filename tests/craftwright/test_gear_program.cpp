@@ -14,6 +14,7 @@
 #include "HL_TYPES.h"
 #include "PLN_NEW.h"
 #include "editor_fixture.h"
+#include "editor_script.h"
 #include "program_install.h"
 #include "program_script.h"
 #include "screen_shots.h"
@@ -21,26 +22,15 @@
 namespace {
 
 constexpr size_t AT_GEAR_TAB = 16885, AT_NAME = 16905, AT_PATH = 17405;
-constexpr size_t FILE_HEAD = 5;
 const char* const kPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf";
 const char* const kTwin = "Aircraft/General Aviation/Legacy Twin/Legacy Twin.acf";
 
 template <typename T>
-T get(const std::string& acf, size_t at)
-{
-  T v{};
-  std::memcpy(&v, acf.data() + FILE_HEAD + at, sizeof v);
-  return v;
-}
-
-template <typename T>
 void put(std::string* acf, size_t at, T v)
 {
-  std::memcpy(acf->data() + FILE_HEAD + at, &v, sizeof v);
+  std::memcpy(acf->data() + ACF_FILE_HEAD + at, &v, sizeof v);
 }
 
-// Offset of element i of a float or int array field.
-#define AT(field, i) (offsetof(veh_struct, field) + 4 * static_cast<size_t>(i))
 
 TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
 {
@@ -60,8 +50,8 @@ TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
 
   // Door 0 gets a kind and an outline to drag; the drawings at size 4.
   std::string acf = in.read(kTwin);
-  ASSERT_NE(get<int>(acf, AT(gear_type, 67)), 0);
-  ASSERT_NE(get<int>(acf, AT(gear_type, 68)), 0);
+  ASSERT_NE(acf_get<int>(acf, AT(gear_type, 67)), 0);
+  ASSERT_NE(acf_get<int>(acf, AT(gear_type, 68)), 0);
   put(&acf, AT(gear_door_typ, 0), 1);
   put(&acf, offsetof(veh_struct, gear_door_size), 4.0f);
   const float corners[4][2] = {{-1, 0}, {1, 0}, {1.5f, -3}, {-1.5f, -3}};
@@ -70,8 +60,8 @@ TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
     put(&acf, offsetof(veh_struct, gear_door_geo) + (c * 3 + 1) * 4, corners[c][1]);
   }
   in.write(kTwin, acf);
-  const float zarm = get<float>(acf, AT(Zarm, 67)), tire = get<float>(acf, AT(tire_radius, 68));
-  const float cg = get<float>(acf, offsetof(veh_struct, cgZ)), empty = get<float>(acf, offsetof(veh_struct, m_empty));
+  const float zarm = acf_get<float>(acf, AT(Zarm, 67)), tire = acf_get<float>(acf, AT(tire_radius, 68));
+  const float cg = acf_get<float>(acf, offsetof(veh_struct, cgZ)), empty = acf_get<float>(acf, offsetof(veh_struct, m_empty));
 
   // Window points become pixels at (x, 768 - y). Leg 67's long arm (units
   // digit of 90, 615), leg 68's tyre radius (units digit of 194, 215); the
@@ -90,14 +80,14 @@ TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
              quit);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   const std::string after = in.read(kTwin);
-  EXPECT_NEAR(get<float>(after, AT(Zarm, 67)), zarm + 1.0f, 1e-4);
-  EXPECT_NEAR(get<float>(after, AT(tire_radius, 68)), tire + 1.0f, 1e-4);
-  EXPECT_NEAR(get<float>(after, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 2) * 4), 14.0f / 27.5f, 0.05);
-  EXPECT_NEAR(get<float>(after, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 1) * 4), -28.0f / 27.5f, 0.05);
+  EXPECT_NEAR(acf_get<float>(after, AT(Zarm, 67)), zarm + 1.0f, 1e-4);
+  EXPECT_NEAR(acf_get<float>(after, AT(tire_radius, 68)), tire + 1.0f, 1e-4);
+  EXPECT_NEAR(acf_get<float>(after, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 2) * 4), 14.0f / 27.5f, 0.05);
+  EXPECT_NEAR(acf_get<float>(after, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 1) * 4), -28.0f / 27.5f, 0.05);
   // The other corners stay where they were.
-  EXPECT_FLOAT_EQ(get<float>(after, offsetof(veh_struct, gear_door_geo) + (1 * 3 + 2) * 4), 1.0f);
-  EXPECT_NEAR(get<float>(after, offsetof(veh_struct, cgZ)), cg + 1.0f, 1e-4);
-  EXPECT_NEAR(get<float>(after, offsetof(veh_struct, m_empty)), empty + 1.0f, 1e-2);
+  EXPECT_FLOAT_EQ(acf_get<float>(after, offsetof(veh_struct, gear_door_geo) + (1 * 3 + 2) * 4), 1.0f);
+  EXPECT_NEAR(acf_get<float>(after, offsetof(veh_struct, cgZ)), cg + 1.0f, 1e-4);
+  EXPECT_NEAR(acf_get<float>(after, offsetof(veh_struct, m_empty)), empty + 1.0f, 1e-2);
   EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
 }
 
@@ -121,7 +111,7 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
   Install in;
   ASSERT_TRUE(in.make("Craftwright", true));
   const ProgramMenus menus("Craftwright");
-  Script s;
+  EditorScript s;
   s.wait(20);
   s.menu(menus, "File", 300);
   s.wait(5);
@@ -248,21 +238,21 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
       SCOPED_TRACE("leg " + std::to_string(67 + g));
       const int en = 67 + g;
       const leg_edit& e = legs[g];
-      EXPECT_NEAR(get<float>(acf, AT(Zarm, en)), base.Zarm[en] + 10.0f * e.zarm_tens, 1e-3);
-      EXPECT_NEAR(get<float>(acf, AT(Xarm, en)), base.Xarm[en] + e.xarm_units, 1e-3);
-      EXPECT_NEAR(get<float>(acf, AT(gear_leglen, en)), base.gear_leglen[en] + e.leglen_units, 1e-3);
-      EXPECT_NEAR(get<float>(acf, AT(tire_radius, en)), tyre(base.tire_radius[en]) + e.radius_units, 1e-3);
-      EXPECT_NEAR(get<float>(acf, AT(tire_swidth, en)), tyre(base.tire_swidth[en]) + 0.1f * e.width_tenths, 1e-3);
+      EXPECT_NEAR(acf_get<float>(acf, AT(Zarm, en)), base.Zarm[en] + 10.0f * e.zarm_tens, 1e-3);
+      EXPECT_NEAR(acf_get<float>(acf, AT(Xarm, en)), base.Xarm[en] + e.xarm_units, 1e-3);
+      EXPECT_NEAR(acf_get<float>(acf, AT(gear_leglen, en)), base.gear_leglen[en] + e.leglen_units, 1e-3);
+      EXPECT_NEAR(acf_get<float>(acf, AT(tire_radius, en)), tyre(base.tire_radius[en]) + e.radius_units, 1e-3);
+      EXPECT_NEAR(acf_get<float>(acf, AT(tire_swidth, en)), tyre(base.tire_swidth[en]) + 0.1f * e.width_tenths, 1e-3);
     }
-    EXPECT_EQ(get<int>(acf, AT(gear_door_typ, 0)), 1);
+    EXPECT_EQ(acf_get<int>(acf, AT(gear_door_typ, 0)), 1);
     // The dragged corner: x (150 - 106) / k, y (80 - 136) / k.
     const float k = 110.0f / 3.0f;
-    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 2) * 4), 44.0f / k, 0.05);
-    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 1) * 4), -56.0f / k, 0.05);
-    EXPECT_FLOAT_EQ(get<float>(acf, offsetof(veh_struct, gear_door_geo) + (1 * 3 + 2) * 4), -0.5f);
-    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, cgZ)), base.cgZ + cg_aft, 1e-3);
-    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, m_empty)), std::max(base.m_empty, 0.1f) + 2000.0f, 1e-1);
-    EXPECT_NEAR(get<float>(acf, offsetof(veh_struct, m_max)), std::max(base.m_max, 0.1f) + 10000.0f, 1e-1);
+    EXPECT_NEAR(acf_get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 2) * 4), 44.0f / k, 0.05);
+    EXPECT_NEAR(acf_get<float>(acf, offsetof(veh_struct, gear_door_geo) + (2 * 3 + 1) * 4), -56.0f / k, 0.05);
+    EXPECT_FLOAT_EQ(acf_get<float>(acf, offsetof(veh_struct, gear_door_geo) + (1 * 3 + 2) * 4), -0.5f);
+    EXPECT_NEAR(acf_get<float>(acf, offsetof(veh_struct, cgZ)), base.cgZ + cg_aft, 1e-3);
+    EXPECT_NEAR(acf_get<float>(acf, offsetof(veh_struct, m_empty)), std::max(base.m_empty, 0.1f) + 2000.0f, 1e-1);
+    EXPECT_NEAR(acf_get<float>(acf, offsetof(veh_struct, m_max)), std::max(base.m_max, 0.1f) + 10000.0f, 1e-1);
   };
   {
     SCOPED_TRACE("saved");
@@ -271,7 +261,7 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
 
   // The next start opens the aircraft last saved: the centre of gravity one
   // further aft and Save keep every other value read from the file.
-  Script again;
+  EditorScript again;
   again.wait(20);
   again.menu(menus, "Standard", 620);
   again.wait(5);

@@ -1,0 +1,80 @@
+// A running-program script for the aircraft editor, written frame by frame.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "program_install.h"
+
+// An aircraft file's bytes: the record follows a head of this many bytes.
+constexpr size_t ACF_FILE_HEAD = 5;
+
+// The value at offset at of the aircraft record in the file's bytes.
+template <typename T>
+T acf_get(const std::string& acf, size_t at)
+{
+  T v{};
+  std::memcpy(&v, acf.data() + ACF_FILE_HEAD + at, sizeof v);
+  return v;
+}
+
+// Offset of element i of a float or int array field of the aircraft record.
+#define AT(field, i) (offsetof(veh_struct, field) + 4 * static_cast<size_t>(i))
+
+// A script written frame by frame: clicks on number fields by their window
+// point, menu picks through the menu bar, keys typed.
+class EditorScript {
+public:
+  // The upper (up) or lower half of column col of the number field at window
+  // point (x, y): the window's y runs upward from the bottom of 768 pixels.
+  void field(float x, float y, int col, bool up, int times = 1)
+  {
+    for (int i = 0; i < times; ++i) click(static_cast<int>(x) + 10 * col + 5, static_cast<int>(768 - (up ? y + 6 : y - 6)));
+  }
+  void click(int px, int py)
+  {
+    line("move " + std::to_string(px) + " " + std::to_string(py));
+    line("ldown");
+    line("lup");
+    frame_ += 1;
+  }
+  void drag(int x0, int y0, int x1, int y1)
+  {
+    line("move " + std::to_string(x0) + " " + std::to_string(y0));
+    line("ldown");
+    for (int s = 1; s <= 4; ++s)
+      line("move " + std::to_string(x0 + (x1 - x0) * s / 4) + " " + std::to_string(y0 + (y1 - y0) * s / 4));
+    line("lup");
+    line("move 500 5");
+  }
+  void menu(const ProgramMenus& m, const char* title, int code)
+  {
+    line("move " + m.title(title));
+    line("ldown");
+    line("lup");
+    line("move " + m.item(title, code));
+    line("ldown");
+    line("lup");
+    frame_ += 4;
+  }
+  void key(int vk)
+  {
+    line("keydown " + std::to_string(vk));
+    line("keyup " + std::to_string(vk));
+  }
+  void wait(int frames) { frame_ += frames; }
+  // The whole screen saved by the program as screenshot_<n>.bmp, n counting
+  // the script's shots from 0, in the frame after the last step.
+  void shot() { line("shot"); }
+  std::string text() const { return text_; }
+
+private:
+  void line(const std::string& what)
+  {
+    text_ += std::to_string(frame_) + " " + what + "\n";
+    frame_ += 1;
+  }
+  int frame_ = 10;
+  std::string text_;
+};
