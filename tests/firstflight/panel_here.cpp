@@ -12,6 +12,7 @@
 #include "Hl_MNW_windows.h"
 #include "IO_UTILS.h"
 #include "IO_UTILS_dialog.h"
+#include "SCN_VECTORS_quat.h"
 #include "p_record.h"
 #include "plat_events.h"
 
@@ -62,6 +63,14 @@ void HERE_recorded_frame()
 {
   PANEL_rec_start(1);
   SIM_frames(1);
+}
+
+void HERE_turn_aircraft(float deg)
+{
+  float psi, the, phi;
+  quat_to_euler(flt[0].q, &psi, &the, &phi);
+  init_quaternion(psi + deg, the, phi, flt[0].q);
+  flt[0].psi = std::fmod(flt[0].psi + deg + 360.0f, 360.0f);
 }
 
 void HERE_key(int vk)

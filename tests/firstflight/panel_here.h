@@ -38,6 +38,8 @@ void HERE_move_in_window(float x, float y);
 // screen's when no window is open, each step a frame or two apart.
 void HERE_click_in_window(float x, float y);
 void HERE_screenshot();
+// The user's aircraft turned on the spot by `deg` degrees, right positive.
+void HERE_turn_aircraft(float deg);
 
 // The bar menu's title holding the item that sends `code` clicked, then the
 // item in its drop-down; false when no top-level menu holds it.

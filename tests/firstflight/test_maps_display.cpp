@@ -17,7 +17,6 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
-#include "SCN_VECTORS_quat.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
@@ -95,15 +94,6 @@ std::vector<point> airports_about_rose(float* rose_angle, point* lo, point* hi)
   return out;
 }
 
-// The aircraft turned on the spot by `deg` degrees, right positive.
-void turn_aircraft(float deg)
-{
-  float psi, the, phi;
-  quat_to_euler(flt[0].q, &psi, &the, &phi);
-  init_quaternion(psi + deg, the, phi, flt[0].q);
-  flt[0].psi = std::fmod(flt[0].psi + deg + 360.0f, 360.0f);
-}
-
 void airliner_map(std::ostringstream& o)
 {
   HERE_put(o, "map_slot", HERE_slot_of(kMap));
@@ -120,7 +110,7 @@ void airliner_map(std::ostringstream& o)
   point lo{}, hi{};
   const std::vector<point> before = airports_about_rose(&rose0, &lo, &hi);
   HERE_screenshot();
-  turn_aircraft(90);
+  HERE_turn_aircraft(90);
   SIM_frames(2);
   HERE_recorded_frame();
   const std::vector<point> after = airports_about_rose(&rose1, &lo, &hi);

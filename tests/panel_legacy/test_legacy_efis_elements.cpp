@@ -1,14 +1,19 @@
 // The legacy flight-instrument elements through the panel pass: power and
 // display failures, hand-over to the classic handlers, and the read-outs
-// drawn here (wind arrow, distance sources, flap bar, gear, arrival time).
+// drawn here (wind arrow, distance sources, flap bar, gear, arrival time,
+// directions wrapped at north).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "HL_TYPES.h"
+#include "Hl_MNW_init.h"
 #include "legacy_fixture.h"
+#include "legacy_radio_fixture.h"
 
 namespace {
 
@@ -164,6 +169,66 @@ TEST_F(LegacyEfisElements, WaypointAtAStandstillDrawsCleanly)
   run({178});
   EXPECT_FALSE(standing.empty());
   EXPECT_EQ(standing, cells());
+}
+
+// One row of text the kit drew, in drawing order: the glyphs at the row's
+// height (the rows counted from the top, 0 the highest), read through the
+// general layout.
+std::string row_text(int row)
+{
+  std::vector<float> ys;
+  for (const OLD_draw& d : LegacyTest::drawn(OLD_draw_kind::glyph))
+    if (std::find(ys.begin(), ys.end(), d.y) == ys.end()) ys.push_back(d.y);
+  std::sort(ys.rbegin(), ys.rend());
+  if (row >= static_cast<int>(ys.size())) return "";
+  std::string out;
+  for (const OLD_draw& d : LegacyTest::drawn(OLD_draw_kind::glyph))
+    if (d.y == ys[static_cast<size_t>(row)]) out += general_char(d.id);
+  return out;
+}
+
+TEST_F(LegacyEfisElements, ReadoutsWrapAtNorthAndArriveOnTheClock)
+{
+  struct row {
+    const char* what;
+    int type;
+    float wind_msc, wind_dir, mag_var, obs, dist_nm, gs_kts, zulu_s;
+    int text_row;
+    std::string shown;  // the row's text, the kit's blanks included
+  };
+  MACIBM_set_units();
+  const row rows[] = {
+      // No wind: the direction is the variation alone, into 0..360.
+      {"calm, variation -5", 175, 0, 123, -5, 0, 0, 0, 0, 1, "35500"},
+      {"calm, no variation", 175, 0, 123, 0, 0, 0, 0, 0, 1, "00000"},
+      // North stays 360; below 0 comes round from 360.
+      {"wind from 360", 175, 10, 350, 10, 0, 0, 0, 0, 1, "36019"},
+      {"wind from -10", 175, 10, 10, -20, 0, 0, 0, 0, 1, "35019"},
+      {"course 360", 451, 0, 0, 0, 360, 0, 0, 0, 0, "0360"},
+      {"course -10", 451, 0, 0, 0, -10, 0, 0, 0, 0, "0350"},
+      // 120 nm at 240 kt from 23:45:00 is half an hour: 00:15 tomorrow.
+      {"arrival past midnight", 178, 0, 0, 0, 0, 120, 240, 23 * 3600 + 45 * 60, 1, "  :  z0015"},
+      // Nothing left to go at a standstill: arrival now.
+      {"arrival now", 178, 0, 0, 0, 0, 0, 0, 10 * 3600 + 30 * 60, 1, "  :  z1030"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    atm.wind_spd_msc = r.wind_msc, atm.wind_dir_true = r.wind_dir;
+    env.mag_var = r.mag_var;
+    nav.OBS_mag[0] = r.obs;
+    nav.dme_dist_nm[4] = r.dist_nm;
+    flt[0].V_msc = r.gs_kts / con.msctokts;
+    flt[0].AV_msc = 0.0f;
+    mnw.zulu_time = r.zulu_s;
+    std::snprintf(nav.nav_id[4], sizeof nav.nav_id[4], "WPT");
+    run({r.type});
+    EXPECT_EQ(row_text(r.text_row), r.shown);
+  }
+  // A station without distance shows dashes.
+  nav.EFIS_1_sel = 2;
+  nav.has_dme[0] = 0;
+  run({176});
+  EXPECT_EQ(row_text(0), "---");
 }
 
 }  // namespace
