@@ -96,15 +96,31 @@ void choose_saved()
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "Cessna 172SP3.acf");
 }
 
-// The screenshots a run added to the install folder, in their order.
-std::vector<std::string> shots_since(const FlightInstall& in, size_t* seen)
+// The screenshots a run left in the install folder, in their order, taken
+// away: each run numbers its screenshots from 1 again.
+std::vector<shot_image> take_shots(const FlightInstall& in)
 {
-  std::vector<std::string> all;
-  for (int n = 0; n < 100; ++n)
-    if (in.has("screenshot_" + std::to_string(n) + ".bmp")) all.push_back(in.folder() + "screenshot_" + std::to_string(n) + ".bmp");
-  std::vector<std::string> added(all.begin() + static_cast<long>(std::min(*seen, all.size())), all.end());
-  *seen = all.size();
-  return added;
+  std::vector<shot_image> shots;
+  for (int n = 0; n < 100; ++n) {
+    const std::string rel = "screenshot_" + std::to_string(n) + ".bmp";
+    if (!in.has(rel)) continue;
+    shot_image img;
+    if (SHOT_read_bmp(in.folder() + rel, &img)) shots.push_back(img);
+    std::remove((in.folder() + rel).c_str());
+  }
+  return shots;
+}
+
+// Pixels of one strong colour (one channel above both others by 100).
+long pure_pixels(const shot_image& img)
+{
+  long n = 0;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const uint8_t* p = img.px(x, y);
+      for (int c = 0; c < 3; ++c) n += p[c] > p[(c + 1) % 3] + 100 && p[c] > p[(c + 2) % 3] + 100;
+    }
+  return n;
 }
 
 // The slot's artwork, centred at panel (x, y) in an editor screenshot (zoom
@@ -131,18 +147,14 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   EDITOR_write(in, "Resources/Preferences/Orvane 7 Resolution.prf", "I\n760 version\n1024 768 32 1 0 1 0.02 0.02\n");
   std::string why;
   ASSERT_TRUE(EDITOR_open_next(in, kSingle, &why)) << why;
-  size_t seen = 0;
-  shots_since(in, &seen);
+  take_shots(in);
   const EditorRun e = EDITOR_run(in, session());
   ASSERT_EQ(e.exit_status, 0) << e.std_err;
   EXPECT_EQ(e.std_err.find("answered unattended"), std::string::npos) << e.std_err;
   ASSERT_TRUE(in.has(kSaved)) << e.std_err;
-  const std::vector<std::string> shots = shots_since(in, &seen);
+  const std::vector<shot_image> shots = take_shots(in);
   ASSERT_EQ(shots.size(), 3u);
-  shot_image laid, guide, done;
-  ASSERT_TRUE(SHOT_read_bmp(shots[0], &laid));
-  ASSERT_TRUE(SHOT_read_bmp(shots[1], &guide));
-  ASSERT_TRUE(SHOT_read_bmp(shots[2], &done));
+  const shot_image &laid = shots[0], &guide = shots[1], &done = shots[2];
   SHOT_write_png("panel_editor_laid.png", laid);
   SHOT_write_png("panel_editor_guide.png", guide);
   SHOT_write_png("panel_editor_done.png", done);
@@ -150,23 +162,19 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
     SCOPED_TRACE("the default layout as laid");
     for (const laid_slot& l : {kResized, kSnapped, kAltimeter}) expect_artwork_at(in, laid, l.type, l.x, l.y);
   }
-  // The guide runs up the altimeter's centre line from the dragged
-  // instrument; the finished panel has none there.
-  const int gap_y = static_cast<int>((kSnapped.y + kAltimeter.y) / 2);
-  const uint8_t* g = guide.px(static_cast<int>(kSnapped.x), gap_y);
-  const uint8_t* d = done.px(static_cast<int>(kSnapped.x), gap_y);
-  std::printf("guide pixel (%d %d %d), without it (%d %d %d)\n", g[0], g[1], g[2], d[0], d[1], d[2]);
-  EXPECT_GT(std::abs(g[0] - d[0]) + std::abs(g[1] - d[1]) + std::abs(g[2] - d[2]), 40);
+  // The guides are drawn in pure colours the panel's artwork does not use:
+  // the frame held in the drag shows a few hundred such pixels more.
+  const long guide_px = pure_pixels(guide), done_px = pure_pixels(done);
+  std::printf("pure-coloured pixels: %ld while dragging, %ld after\n", guide_px, done_px);
+  EXPECT_GT(guide_px, done_px + 200);
 
   // The saved file reopened in the editor shows the same panel.
   ASSERT_TRUE(EDITOR_open_next(in, kSaved, &why)) << why;
-  shots_since(in, &seen);
-  const EditorRun again = EDITOR_run(in, at(5, "menu " + std::to_string(kPanelWindow)) + at(10, "shot") + EDITOR_quit_at(14));
+  const EditorRun again = EDITOR_run(in, at(5, "menu " + std::to_string(kPanelWindow)) + at(20, "shot") + EDITOR_quit_at(30));
   ASSERT_EQ(again.exit_status, 0) << again.std_err;
-  const std::vector<std::string> reopened_shots = shots_since(in, &seen);
+  const std::vector<shot_image> reopened_shots = take_shots(in);
   ASSERT_EQ(reopened_shots.size(), 1u);
-  shot_image reopened;
-  ASSERT_TRUE(SHOT_read_bmp(reopened_shots[0], &reopened));
+  const shot_image& reopened = reopened_shots[0];
   SHOT_write_png("panel_editor_reopened.png", reopened);
 
   // The simulator with the saved aircraft.
@@ -180,4 +188,46 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   shot_image sim;
   ASSERT_TRUE(SHOT_read_bmp(EDITOR_newest_screenshot(in), &sim));
   SHOT_write_png("panel_editor_in_flight.png", sim);
+
+  // The simulator lifts the editor's 768-high panel onto its taller picture
+  // by one height for every slot; the altimeter was not touched.
+  const double lift = v.at("slot14_y") - kAltimeter.y;
+  EXPECT_GE(lift, 0.0);
+  EXPECT_EQ(v.at("slot14_x"), kAltimeter.x);
+  // Made half as large again, five clicks on the tenths.
+  EXPECT_EQ(v.at("slot16_type"), kResized.type);
+  EXPECT_NEAR(v.at("slot16_size"), 1.5, 1e-4);
+  EXPECT_NEAR(v.at("slot16_x"), kResized.x, 5.0);
+  // Dropped 3 units right of where it stood, it snapped onto a line: not
+  // where the mouse left it, and no further than the snapping reach.
+  EXPECT_EQ(v.at("slot20_type"), kSnapped.type);
+  EXPECT_EQ(v.at("slot20_y"), kSnapped.y + lift);
+  EXPECT_NE(v.at("slot20_x"), kSnapped.x + 3);
+  EXPECT_LE(std::abs(v.at("slot20_x") - (kSnapped.x + 3)), 5.0);
+  EXPECT_EQ(v.at("slot20_size"), 1.0);
+  // From the preview: the type last picked on the panel, where it was let go.
+  EXPECT_EQ(v.at("slot39_type"), kSnapped.type);
+  EXPECT_NEAR(v.at("slot39_x"), kDropX, 5.0);
+  EXPECT_NEAR(v.at("slot39_y"), kDropY + lift, 5.0);
+  const double scale = v.at("scale");
+  for (const int slot : {16, 20, 39}) {
+    SCOPED_TRACE(slot);
+    const std::string k = "slot" + std::to_string(slot) + "_";
+    ASSERT_EQ(v.count(k + "w"), 1u) << "no picture drawn for the slot";
+    shot_image art;
+    const int type = static_cast<int>(v.at(k + "type"));
+    ASSERT_TRUE(SHOT_read_png(EDITOR_artwork_file(in, type), &art));
+    // Drawn at the size laid, as far from the altimeter as laid from it.
+    EXPECT_NEAR(v.at(k + "w") / (art.w * scale), v.at(k + "size"), 0.05);
+    EXPECT_NEAR(v.at(k + "x1") + 0.5 * v.at(k + "w") - v.at("slot14_x1") - 0.5 * v.at("slot14_w"),
+                (v.at(k + "x") - kAltimeter.x) * scale, 1.5);
+    EXPECT_NEAR(v.at(k + "y1") + 0.5 * v.at(k + "h") - v.at("slot14_y1") - 0.5 * v.at("slot14_h"),
+                (v.at(k + "y") - lift - kAltimeter.y) * scale, 1.5);
+  }
+  // In the reopened editor, the moved and the placed instrument where saved.
+  {
+    expect_artwork_at(in, reopened, kSnapped.type, static_cast<float>(v.at("slot20_x")), kSnapped.y);
+    expect_artwork_at(in, reopened, kSnapped.type, static_cast<float>(v.at("slot39_x")),
+                      static_cast<float>(v.at("slot39_y") - lift));
+  }
 }
