@@ -25,7 +25,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_ACF.h"
-#include "bounded_run.h"
+#include "editor_run.h"
 #include "flight_install.h"
 #include "p_record.h"
 #include "panel_here.h"
@@ -35,9 +35,6 @@
 
 namespace {
 
-// Where the editor's preference file keeps the open aircraft's name and path.
-constexpr size_t kPrefNameAt = 16905, kPrefPathAt = 17405, kPrefBytes = 17941;
-const char* const kEditorPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf";
 const char* const kSingle = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf";
 const char* const kSaved = "Aircraft/Cessna 172SP2.acf";
 const char* const kSavedProgramPath = "Aircraft:Cessna 172SP2.acf";
@@ -53,10 +50,6 @@ constexpr int kDefaultPanelX = 512 + 150, kDefaultPanelY = 768 - (384 + 287);
 
 // Three instruments of the default layout of a single piston engine: slot,
 // instrument type and centre in panel units.
-struct laid_slot {
-  int slot, type;
-  float x, y;
-};
 constexpr laid_slot kLaid[] = {{16, 80, 134, 270}, {14, 94, 446, 270}, {20, 122, 446, 124}};
 
 constexpr int kThrottleUp = PLAT_VK_F1 + 1;  // F2: the throttle 5% further open
@@ -64,53 +57,6 @@ constexpr int kBrakes = 'B';
 constexpr int kPull = PLAT_VK_NUMPAD0 + 2;
 constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;
 constexpr double kKsbdLat = 34.09, kKsbdLon = -117.24;
-
-struct EditorRun {
-  int exit_status = -1;
-  std::string std_err;
-};
-
-void write_file(const FlightInstall& in, const std::string& rel, const std::string& bytes)
-{
-  std::FILE* f = std::fopen((in.folder() + rel).c_str(), "wb");
-  ASSERT_NE(f, nullptr) << rel;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-// The editor copied into the install beside the simulator, run there.
-EditorRun run_editor(const FlightInstall& in, const std::string& script)
-{
-  const std::string folder = in.folder();
-  write_file(in, "editor_script.txt", script);
-  const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + folder +
-                          "editor_script.txt' " + TEST_bounded(120) +
-                          "./Craftwright > editor_out.txt 2> editor_err.txt";
-  EditorRun r;
-  r.exit_status = TEST_bounded_status(std::system(cmd.c_str()));
-  r.std_err = in.read("editor_err.txt");
-  return r;
-}
-
-std::string key(int frame, int vk)
-{
-  char line[64];
-  std::snprintf(line, sizeof line, "%d keydown 0x%X\n%d keyup 0x%X\n", frame, vk, frame + 1, vk);
-  return line;
-}
-
-std::string click(int frame, int x, int y)
-{
-  return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-         std::to_string(frame + 1) + " ldown\n" + std::to_string(frame + 2) + " lup\n";
-}
-
-// Ctrl+Q.
-std::string quit_at(int frame)
-{
-  return std::to_string(frame) + " keydown 0x11\n" + std::to_string(frame + 1) + " keydown 0x51\n" +
-         std::to_string(frame + 2) + " keyup 0x51\n" + std::to_string(frame + 3) + " keyup 0x11\n";
-}
 
 const char* g_aircraft = nullptr;
 
@@ -180,101 +126,17 @@ void fly(FlightInstall& in, const char* program_path, takeoff* out)
   out->roll_m = roll;
 }
 
-// In the child, the aircraft chosen in the preferences started: for each laid
-// slot its instrument type and place as loaded, and the panel picture drawn
-// for it (lower left and size in screenshot pixels), then
-// the menu's screenshot.
-void laid_panel(std::ostringstream& o)
-{
-  SIM_frames(10);
-  HERE_recorded_frame();
-  int box[4];
-  OGL_screenshot_box(box);
-  const float s = mnw.xy_scale;
-  HERE_put(o, "scale", s);
-  for (const laid_slot& l : kLaid) {
-    const std::string k = "slot" + std::to_string(l.slot) + "_";
-    HERE_put(o, (k + "type").c_str(), veh[0].ins_type[l.slot]);
-    HERE_put(o, (k + "x").c_str(), veh[0].ins_x[l.slot]);
-    HERE_put(o, (k + "y").c_str(), veh[0].ins_y[l.slot]);
-    // The slot's largest textured drawing, centred on the instrument; an
-    // overlay's place is its centre, a quad's its lower left corner.
-    const PANEL_draw* pic = nullptr;
-    for (const PANEL_draw& d : PANEL_rec.calls) {
-      if (d.ins != l.slot || d.tex < 0) continue;
-      if (d.kind != PANEL_draw_kind::quad_2d && d.kind != PANEL_draw_kind::overlay) continue;
-      if (!pic || d.w * d.h > pic->w * pic->h) pic = &d;
-    }
-    if (!pic) continue;
-    const bool centred = pic->kind == PANEL_draw_kind::overlay;
-    const float x1 = centred ? pic->x - 0.5f * pic->w : pic->x, y1 = centred ? pic->y - 0.5f * pic->h : pic->y;
-    HERE_put(o, (k + "x1").c_str(), (x1 + mnw.x_off) * s - static_cast<float>(box[0]));
-    HERE_put(o, (k + "y1").c_str(), y1 * s - static_cast<float>(box[1]));
-    HERE_put(o, (k + "w").c_str(), pic->w * s);
-    HERE_put(o, (k + "h").c_str(), pic->h * s);
-  }
-
-  HERE_screenshot();
-  HERE_put(o, "done", 1);
-}
-
-// Of the artwork's bright marks (its scale, figures and arcs), the share the
-// screenshot shows bright as well, the artwork's lower left at (x1, y1);
-// the panel's light dims what it draws, so "bright" is lenient on the screen.
-double share_matching(const shot_image& shot, const shot_image& art, int x1, int y1)
-{
-  long same = 0, all = 0;
-  for (int y = 0; y < art.h; ++y)
-    for (int x = 0; x < art.w; ++x) {
-      const int sx = x1 + x, sy = y1 + y;
-      if (sx < 0 || sy < 0 || sx >= shot.w || sy >= shot.h) continue;
-      const uint8_t* a = art.px(x, y);
-      if (a[0] + a[1] + a[2] < 3 * 170) continue;
-      const uint8_t* p = shot.px(sx, sy);
-      ++all;
-      same += p[0] + p[1] + p[2] >= 3 * 110;
-    }
-  return all ? static_cast<double>(same) / static_cast<double>(all) : 0.0;
-}
-
-std::string artwork_file(const FlightInstall& in, int type)
-{
-  std::string rel = ins_path[type];
-  for (char& c : rel)
-    if (c == ':') c = '/';
-  return in.folder() + "Resources/bitmaps/" + rel;
-}
-
-// The newest screenshot the program wrote into the install folder.
-std::string newest_screenshot(const FlightInstall& in)
-{
-  std::string last;
-  for (int n = 0; n < 100; ++n)
-    if (in.has("screenshot_" + std::to_string(n) + ".bmp")) last = in.folder() + "screenshot_" + std::to_string(n) + ".bmp";
-  return last;
-}
-
 // The panel of the aircraft the preferences name: the three laid slots hold
 // their instruments at their places, drawn as far apart as they were laid,
 // and the screenshot shows each one's artwork there (and not another's).
 void expect_laid_panel(const FlightInstall& in)
 {
-  std::string out, why;
-  const bool ok = SIM_in_child(
-      [&in](std::string* bytes) {
-        if (!SIM_start_here(in, sim_start_options{})) return false;
-        std::ostringstream o;
-        laid_panel(o);
-        PANEL_rec_stop();
-        *bytes = o.str();
-        return true;
-      },
-      300, &out, &why);
-  ASSERT_TRUE(ok) << why;
-  const std::map<std::string, double> v = HERE_values_of(out);
-  ASSERT_EQ(v.count("done"), 1u) << out;
+  std::string why;
+  const std::map<std::string, double> v =
+      EDITOR_sim_panel(in, std::vector<laid_slot>(std::begin(kLaid), std::end(kLaid)), &why);
+  ASSERT_EQ(v.count("done"), 1u) << why;
   shot_image shot;
-  ASSERT_TRUE(SHOT_read_bmp(newest_screenshot(in), &shot));
+  ASSERT_TRUE(SHOT_read_bmp(EDITOR_newest_screenshot(in), &shot));
   SHOT_write_png("editor_default_panel.png", shot);
   const std::string first = "slot" + std::to_string(kLaid[0].slot) + "_";
   // The simulator lifts what the editor laid in its 768-high panel onto its
@@ -297,13 +159,13 @@ void expect_laid_panel(const FlightInstall& in)
     // The artwork's marks show where the picture was drawn, and not a
     // quarter of the picture's width to either side.
     shot_image art;
-    ASSERT_TRUE(SHOT_read_png(artwork_file(in, l.type), &art)) << artwork_file(in, l.type);
+    ASSERT_TRUE(SHOT_read_png(EDITOR_artwork_file(in, l.type), &art)) << EDITOR_artwork_file(in, l.type);
     // Centred on the slot's drawings (a picture's needles turn about it).
     const int x1 = static_cast<int>(std::lround(v.at(k + "x1") + 0.5 * v.at(k + "w"))) - art.w / 2;
     const int y1 = static_cast<int>(std::lround(v.at(k + "y1") + 0.5 * v.at(k + "h"))) - art.h / 2;
     const int off = art.w / 4;
-    const double here = share_matching(shot, art, x1, y1);
-    const double left = share_matching(shot, art, x1 - off, y1), right = share_matching(shot, art, x1 + off, y1);
+    const double here = EDITOR_share_matching(shot, art, x1, y1);
+    const double left = EDITOR_share_matching(shot, art, x1 - off, y1), right = EDITOR_share_matching(shot, art, x1 + off, y1);
     std::printf("slot %d at (%d, %d): %.2f of its artwork's marks show, %.2f and %.2f beside it\n", l.slot, x1, y1,
                 here, left, right);
     EXPECT_GT(here, 0.5);
@@ -319,19 +181,12 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   if (!in.make() || !in.has("Craftwright")) GTEST_SKIP() << "no simulator or editor in the build";
 
   // A language chosen in an earlier run, as the display preferences keep it.
-  write_file(in, "Resources/Preferences/Orvane 7 Resolution.prf",
+  EDITOR_write(in, "Resources/Preferences/Orvane 7 Resolution.prf",
              "I\n760 version\n1024 768 32 1 0 1 0.02 0.02\n");
   // A first run of the editor leaves its preferences; they are then pointed
   // at the light single, as the editor's Open leaves them.
-  EditorRun e = run_editor(in, quit_at(40));
-  ASSERT_EQ(e.exit_status, 0) << e.std_err;
-  std::string prefs = in.read(kEditorPrefs);
-  ASSERT_EQ(prefs.size(), kPrefBytes);
-  const std::string name = "Cessna 172SP.acf", path = in.folder() + kSingle;
-  std::memset(prefs.data() + kPrefNameAt, 0, 1000);
-  std::memcpy(prefs.data() + kPrefNameAt, name.data(), name.size());
-  std::memcpy(prefs.data() + kPrefPathAt, path.data(), path.size());
-  write_file(in, kEditorPrefs, prefs);
+  std::string why;
+  ASSERT_TRUE(EDITOR_open_next(in, kSingle, &why)) << why;
 
   // Each window in turn from the menu; then Save As: the dialog opens in the
   // aircraft folder with the file's name typed, ".acf" is erased, "2" typed
@@ -340,17 +195,17 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   int frame = 5;
   for (int win : kEditorWindows) {
     s += std::to_string(frame) + " menu " + std::to_string(win) + "\n";
-    if (win == kPanelWindow) s += click(frame + 3, kDefaultPanelX, kDefaultPanelY);
+    if (win == kPanelWindow) s += EDITOR_click(frame + 3, kDefaultPanelX, kDefaultPanelY);
     frame += 8;
   }
   s += std::to_string(frame) + " menu 303\n";
   frame += 10;
-  for (int k = 0; k < 4; ++k, frame += 2) s += key(frame, PLAT_VK_BACK);
-  s += key(frame, '2');
+  for (int k = 0; k < 4; ++k, frame += 2) s += EDITOR_key(frame, PLAT_VK_BACK);
+  s += EDITOR_key(frame, '2');
   frame += 4;
-  s += key(frame, PLAT_VK_RETURN);
-  s += quit_at(frame + 20);
-  e = run_editor(in, s);
+  s += EDITOR_key(frame, PLAT_VK_RETURN);
+  s += EDITOR_quit_at(frame + 20);
+  const EditorRun e = EDITOR_run(in, s);
   ASSERT_EQ(e.exit_status, 0) << e.std_err;
   EXPECT_EQ(e.std_err.find("answered unattended"), std::string::npos) << e.std_err;
   ASSERT_TRUE(in.has(kSaved)) << e.std_err;
