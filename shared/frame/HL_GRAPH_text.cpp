@@ -86,9 +86,50 @@ char digit_char(double inum, int position)
   return int_to_chr(static_cast<int>(q) % 10);
 }
 
+// The text batch: on while one lives; open once a string has begun its
+// glBegin block, which holds quads of the sheet in slot only.
+struct text_batch_state {
+  int depth;
+  bool open;
+  int slot;
+};
+text_batch_state g_batch{0, false, -1};
+
+void close_batch_block()
+{
+  if (!g_batch.open) return;
+  glEnd();
+  g_batch.open = false;
+}
+
+// Readies the drawing of one string in palette colour `color`: the text state
+// and sheet, or inside a batch whose block is open on the same sheet, the
+// colour alone. 0 when the charset has nothing to draw.
+int start_string(int charset, int color)
+{
+  charset_geom_struct g{};
+  const bool known = OGL_charset_geom(charset, &g) != 0;
+  if (g_batch.open && known && g.slot == g_batch.slot) {
+    OGL_setcolorINDEX(color, 1.0f);
+    return 1;
+  }
+  // State and binding may not change inside a block.
+  close_batch_block();
+  float s, t, ds, dt;
+  const int pitch = OGL_strtex(charset, color, &s, &t, &ds, &dt);
+  // An unknown charset has no glyphs to draw.
+  if (pitch == 0 && charset != CHARSET_PROPORTIONAL) return 0;
+  if (g_batch.depth > 0) {
+    glBegin(GL_QUADS);
+    g_batch.open = true;
+    g_batch.slot = g.slot;
+  }
+  return 1;
+}
+
 void emit(const text_layout& t)
 {
-  glBegin(GL_QUADS);
+  if (!g_batch.open) glBegin(GL_QUADS);
   for (int k = 0; k < t.count; ++k) {
     const ogl_quad& q = t.glyph[k].q;
     glTexCoord2f(q.s1, q.t1);
@@ -100,7 +141,7 @@ void emit(const text_layout& t)
     glTexCoord2f(q.s2, q.t1);
     glVertex2f(q.x2, q.y1);
   }
-  glEnd();
+  if (!g_batch.open) glEnd();
 }
 
 }  // namespace
@@ -319,10 +360,7 @@ void OGL_char(float x, float y, float s_pix, float t_pix, float ds_pix, float dt
 
 void OGL_string(int color, float x, float y, std::string input, float dx, int charset)
 {
-  float s, t, ds, dt;
-  const int pitch = OGL_strtex(charset, color, &s, &t, &ds, &dt);
-  // An unknown charset has no glyphs to draw.
-  if (pitch == 0 && charset != CHARSET_PROPORTIONAL) return;
+  if (!start_string(charset, color)) return;
   OGL_string_layout(x, y, input, dx, charset, &g_text);
   emit(g_text);
 }
@@ -332,11 +370,17 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
   if (charset != CHARSET_MONOSPACED && charset != CHARSET_MONOSPACED_WIDE)
     text_fatal("Numbers must be mono-spaced!", "This is because we increment by a constant step size for each digit.",
                __LINE__);
-  float s, t, ds, dt;
-  const int pitch = OGL_strtex(charset, color, &s, &t, &ds, &dt);
-  if (pitch == 0 && charset != CHARSET_PROPORTIONAL) return;
+  if (!start_string(charset, color)) return;
   OGL_number_layout(x, y, input, dig, dec, charset, &g_text);
   emit(g_text);
+}
+
+OGL_text_batch::OGL_text_batch() { ++g_batch.depth; }
+
+OGL_text_batch::~OGL_text_batch()
+{
+  if (--g_batch.depth > 0) return;
+  close_batch_block();
 }
 
 void gray_string(int color, float x, float y, std::string cs)

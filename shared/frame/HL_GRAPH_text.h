@@ -6,8 +6,9 @@
 // baseline, with 2 units of room beneath.
 //
 // The layout functions compute the glyph quads without a display; the
-// drawers lay out, then emit the quads in one glBegin/glEnd block. Main
-// thread only; the drawers must not be called inside another glBegin block.
+// drawers lay out, then emit the quads in one glBegin/glEnd block a string,
+// or inside a text batch into the batch's one block. Main thread only; the
+// drawers must not be called inside another glBegin block.
 #pragma once
 #include <string>
 
@@ -86,3 +87,18 @@ void OGL_string(int color, float x, float y, std::string input, float dx, int ch
 void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset);
 // A line of proportional text centred on x over a translucent grey box.
 void gray_string(int color, float x, float y, std::string cs);
+
+// While one lives, OGL_string and OGL_number add their quads, each string
+// after its own colour, to one glBegin/glEnd block that the first string
+// opens and the batch's end closes (a string on another sheet closes it and
+// opens its own): for a window of many short texts, which then costs the
+// driver one block instead of one a string. The pixels are those drawn
+// without it. Nothing else may draw, bind or change state while it lives;
+// main thread, nestable (the outermost one closes the block).
+class OGL_text_batch {
+public:
+  OGL_text_batch();
+  ~OGL_text_batch();
+  OGL_text_batch(const OGL_text_batch&) = delete;
+  OGL_text_batch& operator=(const OGL_text_batch&) = delete;
+};

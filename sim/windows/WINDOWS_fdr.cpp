@@ -95,15 +95,20 @@ void draw_grid()
   const int first = std::max(-1, fdr.f_cen - 1);
   const int last = std::min(fdr.f_max, fdr.f_cen + FDR_GRID_RECORDS - 1);
   const fdr_column* cols = fdr_columns();
-  for (int i = first; i <= last; ++i) {
-    const int r = i - fdr.f_cen;
-    y -= LINE_DY;
-    if (i >= 0 && pat.snap[i].chr_dat[0] != 0) snap_recall(pat.snap[i], pat.snap[i], 0.0f);
-    float x = GRID_X - fdr.x_os;
-    for (int c = 0; c < FDR_COLUMNS; ++c) {
-      // Columns wholly outside the clip are passed over, not drawn.
-      if (x + COLUMN_DX < GRID_X || x > GRID_RIGHT) x += COLUMN_DX;
-      else x = fdr_display_dat(r, x, y, cols[c].label, fdr_get_column(c));
+  {
+    // Some 900 short numbers: one block of quads for all of them, closed
+    // before the clip ends. Recalling a record draws nothing.
+    OGL_text_batch batch;
+    for (int i = first; i <= last; ++i) {
+      const int r = i - fdr.f_cen;
+      y -= LINE_DY;
+      if (i >= 0 && pat.snap[i].chr_dat[0] != 0) snap_recall(pat.snap[i], pat.snap[i], 0.0f);
+      float x = GRID_X - fdr.x_os;
+      for (int c = 0; c < FDR_COLUMNS; ++c) {
+        // Columns wholly outside the clip are passed over, not drawn.
+        if (x + COLUMN_DX < GRID_X || x > GRID_RIGHT) x += COLUMN_DX;
+        else x = fdr_display_dat(r, x, y, cols[c].label, fdr_get_column(c));
+      }
     }
   }
   OGL_scissors_end();

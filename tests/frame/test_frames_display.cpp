@@ -1,10 +1,11 @@
 // Frames and text drawn on a real context with the generated atlas: a titled
-// window with a line of text compared with its golden image, and the alerts
-// of the text drawers.
+// window with a line of text compared with its golden image, the alerts of
+// the text drawers, and text batches drawing what single strings draw.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
@@ -133,6 +134,54 @@ TEST_F(FramesDisplay, GrayStringCentresOnItsPoint)
   EXPECT_LT(row.at(13, 0)[0], 200);  // x 493: darkened by the box
   EXPECT_LT(row.at(51, 0)[0], 200);  // x 531
   EXPECT_GT(row.at(53, 0)[0], 200);  // x 533
+}
+
+// Strings in four colours and every charset, the Korean one on its own sheet
+// between two on the atlas: batched, the same pixels as one block a string,
+// and no block left open after the batch, even when it ends by an exception.
+TEST_F(FramesDisplay, TextBatchDrawsWhatSeparateStringsDraw)
+{
+  for (int k = 0; k < 8 && glGetError() != GL_NO_ERROR; ++k) {
+  }
+  mnw.top_win = 0;
+  mnw.win_x = 100;
+  mnw.win_y = 100;
+  const auto draw = [] {
+    OGL_string(40, 10, 100, "Wind 270 at 15", TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+    OGL_number(38, 10, 85, -1234.5f, 6, 1, CHARSET_MONOSPACED);
+    OGL_string(37, 10, 70, "\x01\x05\x01\x09", TEXT_NO_WRAP, CHARSET_KOREAN);
+    OGL_string(44, 10, 55, "GEAR", TEXT_NO_WRAP, CHARSET_MONOSPACED_WIDE);
+    OGL_number(40, 10, 40, 17.0f, 3, 0, CHARSET_MONOSPACED_WIDE);
+  };
+  const auto clear = [] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  clear();
+  draw();
+  const test_image single = read_back(100, 100, 200, 120);
+  clear();
+  {
+    OGL_text_batch batch;
+    draw();
+  }
+  const test_image batched = read_back(100, 100, 200, 120);
+  int lit = 0;
+  for (size_t i = 0; i < single.px.size(); i += 4) lit += single.px[i] + single.px[i + 1] + single.px[i + 2] > 0;
+  EXPECT_GT(lit, 200);
+  EXPECT_TRUE(single.px == batched.px);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+  try {
+    OGL_text_batch batch;
+    OGL_string(40, 10, 100, "open", TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+    throw std::runtime_error("left while open");
+  } catch (const std::runtime_error&) {
+  }
+  // A block still open would make this one an error.
+  glBegin(GL_QUADS);
+  glEnd();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
