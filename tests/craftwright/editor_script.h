@@ -63,6 +63,9 @@ public:
     line("keydown " + std::to_string(vk));
     line("keyup " + std::to_string(vk));
   }
+  // The mouse to the script point (px, py) without a click, such as off
+  // every field before a screenshot, where no help text opens.
+  void move(int px, int py) { line("move " + std::to_string(px) + " " + std::to_string(py)); }
   void wait(int frames) { frame_ += frames; }
   // The whole screen saved by the program as screenshot_<n>.bmp, n counting
   // the script's shots from 0, in the frame after the last step.

@@ -16,7 +16,6 @@
 #include "editor_fixture.h"
 #include "editor_script.h"
 #include "program_install.h"
-#include "program_script.h"
 #include "screen_shots.h"
 
 namespace {
@@ -144,6 +143,8 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
     s.field(x + 10, 165, 2, true, e.width_tenths);
   }
   s.wait(3);
+  s.move(500, 5);  // off every field: no help tip in the picture
+  s.wait(2);
   s.shot();  // 1: the legs' tab
   s.click(5, 5);
   s.wait(40);
@@ -159,6 +160,8 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
   s.wait(3);
   s.click(102, 465);
   s.wait(3);
+  s.move(500, 5);  // off every field: no help tip in the picture
+  s.wait(2);
   s.shot();  // 3: the doors' tab before the drag
   s.drag(124, 669, 150, 688);
   s.wait(3);
@@ -171,11 +174,15 @@ TEST_F(EditorGearNewProgram, NewAircraftGearAndWeightSavedAndReadBack)
   s.field(100, 415, 4, true, 2);  // the empty mass, 2000 more
   s.field(100, 215, 3, true, 1);  // the largest mass, 10000 more
   s.wait(3);
+  s.move(500, 5);  // off every field: no help tip in the picture
+  s.wait(2);
   s.shot();  // 5: the weight window
   s.click(5, 5);
   s.wait(5);
   s.menu(menus, "Expert", 905);
   s.wait(5);
+  s.move(500, 5);  // off every field: no help tip in the picture
+  s.wait(2);
   s.shot();  // 6: the stability window's sentences
   s.click(5, 5);
   s.wait(10);

@@ -18,7 +18,7 @@
 #include "PLN_NEW.h"
 #include "editor_fixture.h"
 #include "program_install.h"
-#include "program_script.h"
+#include "editor_script.h"
 #include "screen_shots.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   Install in;
   ASSERT_TRUE(in.make("Craftwright", true));
   const ProgramMenus menus("Craftwright");
-  Script s;
+  EditorScript s;
   s.wait(20);
   s.menu(menus, "File", 300);
   s.wait(5);
@@ -181,7 +181,7 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
 
   // The next start opens the aircraft last saved: its wings and control
   // surfaces windows show what was set, and Save writes the same values.
-  Script again;
+  EditorScript again;
   again.wait(20);
   again.menu(menus, "Standard", 607);
   again.wait(5);
