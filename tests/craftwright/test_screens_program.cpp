@@ -59,9 +59,10 @@ TEST(EditorScreensProgram, PowerClickedOnTheEnginesWindowIsSaved)
   const int type = int_in(before_file, offsetof(veh_struct, engn_type));
   // Then the thrust points' tab, the first engine's type list, and the item
   // below the one chosen.
-  // Shots: the first tab and the thrust points' tab before the edits.
-  r = in.run(std::string("5 menu 604\n8 shot\n10 move 405 97\n11 ldown\n12 lup\n"
-                         "15 move 150 38\n16 ldown\n17 lup\n20 shot\n"
+  // Shots: the first tab and the thrust points' tab before the edits, the
+  // pointer off every field so that no help tip covers them.
+  r = in.run(std::string("5 menu 604\n7 move 500 5\n8 shot\n10 move 405 97\n11 ldown\n12 lup\n"
+                         "15 move 150 38\n16 ldown\n17 lup\n18 move 500 5\n20 shot\n"
                          "22 move 142 100\n23 ldown\n24 lup\n"
                          "28 move 142 109\n29 ldown\n30 lup\n"
                          "40 menu 302\n") +
@@ -82,7 +83,7 @@ TEST(EditorScreensProgram, PowerClickedOnTheEnginesWindowIsSaved)
   // chosen, the thrust points, then shows the first tab. The tab click marks
   // the aircraft changed, so it is saved again before the quit asks.
   for (int n = 0; n < 2; ++n) std::filesystem::remove(in.folder() + "screenshot_" + std::to_string(n) + ".bmp");
-  r = in.run(std::string("5 menu 604\n8 shot\n10 move 62 38\n11 ldown\n12 lup\n15 shot\n40 menu 302\n") + quit);
+  r = in.run(std::string("5 menu 604\n7 move 500 5\n8 shot\n10 move 62 38\n11 ldown\n12 lup\n13 move 500 5\n15 shot\n40 menu 302\n") + quit);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   shot_image again[2];
   for (int n = 0; n < 2; ++n)
