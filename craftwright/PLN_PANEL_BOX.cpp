@@ -260,9 +260,11 @@ int PANEL_tool_box()
   wrk_path = ins_wrk_path;
   const int n = PANEL_list_folder();
 
+  // The strip goes down first: drawn over the fields and buttons it would
+  // hide them.
+  BTN_frame1(11, ix + 175, iy + 284, 332, 0);
   fields_or_buttons(ix, iy);
 
-  BTN_frame1(11, ix + 175, iy + 284, 332, 0);
   int grab = 0;
   if (mnw.mouse_clicked && mnw.mx >= ix + 9 && mnw.mx <= ix + 341 && mnw.my >= iy + 256 && mnw.my <= iy + 312)
     grab = 1;

@@ -3,6 +3,7 @@
 // icons and moving the box, and the panel taken from another aircraft file,
 // all through the event script and the editor's own frame.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -22,6 +23,7 @@
 #include "panel_fixture.h"
 #include "plat_events.h"
 #include "plat_window.h"
+#include "screen_shots.h"
 #include "test_window.h"
 
 namespace fs = std::filesystem;
@@ -279,6 +281,25 @@ TEST_F(PanelBox, FieldsForOneInstrumentButtonsOtherwise)
     EXPECT_EQ(UNDO_undo_stack().back().cmd, "Reset default instruments.");
     pln_stg.interface_x = IX, pln_stg.interface_y = IY;
   }
+}
+
+// The strip is the ground the fields and buttons stand on: they must show
+// over it, so the strip looks different with one instrument selected (three
+// fields) than with none (two buttons).
+TEST_F(PanelBox, TheFieldsAndButtonsShowOverTheStrip)
+{
+  place(0, 3, 100, 100);
+  glo_ins_sel = {};
+  frame();
+  const shot_image buttons = SHOT_grab(1024, 768);
+  glo_ins_sel = {0};
+  frame();
+  const shot_image fields = SHOT_grab(1024, 768);
+  int differ = 0;
+  for (int y = static_cast<int>(IY) + 274; y <= static_cast<int>(IY) + 296; ++y)
+    for (int x = static_cast<int>(IX) + 20; x <= static_cast<int>(IX) + 240; ++x)
+      for (int c = 0; c < 3; ++c) differ += std::abs(buttons.px(x, y)[c] - fields.px(x, y)[c]) > 30;
+  EXPECT_GT(differ, 300) << "the strip hides what stands on it";
 }
 
 TEST_F(PanelBox, TheStripMovesTheBoxAndTheIconsFoldIt)
