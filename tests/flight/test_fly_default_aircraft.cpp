@@ -1471,3 +1471,33 @@ TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRun
   EXPECT_LT(roll, 15.0f);
   EXPECT_TRUE(any_wheel_down());
 }
+
+// The gyroplane standing with its brakes set while the pre-rotator spins the
+// rotor past 200 rpm and holds it there: the rigid head carries the disc
+// round with the airframe, so the small roll and pitch rates of the tyres
+// working under it must not come back as a roll moment of their own. The
+// aircraft stays level on its three wheels.
+TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGround)
+{
+  on_runway(table_entry("Two-Seat Gyroplane.acf"));
+  flt_struct& f = flt[0];
+  f.parkbrake = 1.0f;
+  const auto throttle = [&] { f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 0.7f; };
+  fly(3.0f, throttle);
+  stg.pre_rotating = 1;
+  stg.pre_rotate_level = 0;
+  float roll = 0.0f, pitch = 0.0f, peak = 0.0f;
+  const auto watch = [&] {
+    throttle();
+    roll = std::max(roll, std::fabs(f.phi));
+    pitch = std::max(pitch, std::fabs(f.the));
+    peak = std::max(peak, f.POINT_tac_rad[1] * con.rsctorpm);
+  };
+  fly(30.0f, watch);
+  ASSERT_GT(peak, 215.0f) << "the rotor is not where it flies from";
+  EXPECT_LT(roll, 3.0f);
+  EXPECT_LT(pitch, 4.0f);
+  EXPECT_TRUE(nose_down());
+  EXPECT_GT(f.tire_vrt_frc_veh[68], 0.0f);
+  EXPECT_GT(f.tire_vrt_frc_veh[69], 0.0f);
+}
