@@ -58,16 +58,8 @@ void PROPEL_rotor_head(prop_call_struct& c)
   const float Q_from_acf = f.Qrad * std::sqrt(c.Z_aft * c.Z_aft + c.Y_aft * c.Y_aft);
   const float R_from_acf = f.Prad * std::sqrt(c.Y_aft * c.Y_aft + c.X_aft * c.X_aft) +
                            f.Rrad * std::sqrt(c.Z_aft * c.Z_aft + c.X_aft * c.X_aft);
-  if (c.apply_disc_tilt && !c.apply_cyclic_def) {
-    // A rigid head carries the disc round with the airframe: the spinning
-    // disc turned about one axis answers about the other, a quarter turn on.
-    const float H = I * w * (veh[0].prop_dir[en] < 0.0f ? -1.0f : 1.0f);
-    c.M_PRP_on_HUB += R_from_acf * H;
-    c.N_PRP_on_HUB -= Q_from_acf * H;
-  } else {
-    c.M_PRP_on_HUB -= (f.Q_rotor_rad[en] + Q_from_acf) * I * w;
-    c.N_PRP_on_HUB -= (f.R_rotor_rad[en] + R_from_acf) * I * w;
-  }
+  c.M_PRP_on_HUB -= (f.Q_rotor_rad[en] + Q_from_acf) * I * w;
+  c.N_PRP_on_HUB -= (f.R_rotor_rad[en] + R_from_acf) * I * w;
   const float Rtip = PROPEL_arm(en, static_cast<float>(v.els[en]), 0);
   c.M_PRP_on_HUB -= v.prop_mass[en] * Rtip * 0.01f * f.cyclic_elev_disc_tilt[en];
   c.N_PRP_on_HUB -= v.prop_mass[en] * Rtip * 0.01f * f.cyclic_ailn_disc_tilt[en];

@@ -1473,10 +1473,10 @@ TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRun
 }
 
 // The gyroplane standing with its brakes set while the pre-rotator spins the
-// rotor past 200 rpm and holds it there: the rigid head carries the disc
-// round with the airframe, so the small roll and pitch rates of the tyres
-// working under it must not come back as a roll moment of their own. The
-// aircraft stays level on its three wheels.
+// rotor past 200 rpm: its teetering disc passes the airframe no moment of
+// its own short of its stops, so the heavy rotor's spin cannot turn the
+// small roll rates of the tyres into a roll-over. The aircraft stays level,
+// on its wheels.
 TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGround)
 {
   on_runway(table_entry("Two-Seat Gyroplane.acf"));
@@ -1487,8 +1487,10 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGroun
   stg.pre_rotating = 1;
   stg.pre_rotate_level = 0;
   float roll = 0.0f, pitch = 0.0f, peak = 0.0f;
+  bool left_ground = false;
   const auto watch = [&] {
     throttle();
+    left_ground = left_ground || !any_wheel_down();
     roll = std::max(roll, std::fabs(f.phi));
     pitch = std::max(pitch, std::fabs(f.the));
     peak = std::max(peak, f.POINT_tac_rad[1] * con.rsctorpm);
@@ -1497,7 +1499,6 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGroun
   ASSERT_GT(peak, 215.0f) << "the rotor is not where it flies from";
   EXPECT_LT(roll, 3.0f);
   EXPECT_LT(pitch, 4.0f);
+  EXPECT_FALSE(left_ground);
   EXPECT_TRUE(nose_down());
-  EXPECT_GT(f.tire_vrt_frc_veh[68], 0.0f);
-  EXPECT_GT(f.tire_vrt_frc_veh[69], 0.0f);
 }
