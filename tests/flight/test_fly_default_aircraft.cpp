@@ -1471,3 +1471,34 @@ TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRun
   EXPECT_LT(roll, 15.0f);
   EXPECT_TRUE(any_wheel_down());
 }
+
+// The gyroplane standing with its brakes set while the pre-rotator spins the
+// rotor past 200 rpm: its teetering disc passes the airframe no moment of
+// its own short of its stops, so the heavy rotor's spin cannot turn the
+// small roll rates of the tyres into a roll-over. The aircraft stays level,
+// on its wheels.
+TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGround)
+{
+  on_runway(table_entry("Two-Seat Gyroplane.acf"));
+  flt_struct& f = flt[0];
+  f.parkbrake = 1.0f;
+  const auto throttle = [&] { f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 0.7f; };
+  fly(3.0f, throttle);
+  stg.pre_rotating = 1;
+  stg.pre_rotate_level = 0;
+  float roll = 0.0f, pitch = 0.0f, peak = 0.0f;
+  bool left_ground = false;
+  const auto watch = [&] {
+    throttle();
+    left_ground = left_ground || !any_wheel_down();
+    roll = std::max(roll, std::fabs(f.phi));
+    pitch = std::max(pitch, std::fabs(f.the));
+    peak = std::max(peak, f.POINT_tac_rad[1] * con.rsctorpm);
+  };
+  fly(30.0f, watch);
+  ASSERT_GT(peak, 215.0f) << "the rotor is not where it flies from";
+  EXPECT_LT(roll, 3.0f);
+  EXPECT_LT(pitch, 4.0f);
+  EXPECT_FALSE(left_ground);
+  EXPECT_TRUE(nose_down());
+}

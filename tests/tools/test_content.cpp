@@ -308,8 +308,9 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   // rotor past the engine count (no clutch reaches it), fixed in pitch (no
   // collective takes the throttle lever), its disc tilted back so that the
   // air comes through it from below in forward flight, its hub at the
-  // type's height and clear above the propeller; the panel carries the
-  // rotor monitor, the pre-rotator switch and a gear handle.
+  // type's height and clear above the propeller, steered as a teetering
+  // disc (cyclic, no rigid tilt of the head); the panel carries the rotor
+  // monitor, the pre-rotator switch and a gear handle.
   if (a.kind == CG_GYROPLANE) {
     EXPECT_EQ(v.num_engines, 1);
     EXPECT_EQ(v.num_thrustpoints, 2);
@@ -320,8 +321,10 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
     EXPECT_NEAR(v.Yarm[1] + v.h_eqlbm, a.height, 0.5f);
     EXPECT_GT(v.Yarm[1], v.Yarm[0] + v.semilen_SEG[0]);
     EXPECT_NEAR(2 * v.semilen_SEG[1], a.span, 0.01f);
-    EXPECT_GT(v.disc_tilt_elev, 0.0f);
-    EXPECT_GT(v.disc_tilt_ailn, 0.0f);
+    EXPECT_GT(v.cyclic_def_elev, 0.0f);
+    EXPECT_GT(v.cyclic_def_ailn, 0.0f);
+    EXPECT_EQ(v.disc_tilt_elev, 0.0f);
+    EXPECT_EQ(v.disc_tilt_ailn, 0.0f);
     for (int code : {195, 15, 20, 323}) {
       int n = 0;
       for (int i = 0; i < ACF_INS_SLOTS; ++i) n += v.ins_type[i] == code;

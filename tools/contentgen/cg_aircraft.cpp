@@ -507,9 +507,12 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.els[r] = 6;
     v.min_pitch[r] = v.max_pitch[r] = kGyroBladePitch;
     set_foils(v, r, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
-    // The stick tilts the whole rotor head.
-    v.disc_tilt_elev = 10.0f;
-    v.disc_tilt_ailn = 8.0f;
+    // The stick tilts the head under a teetering rotor: the disc follows
+    // as the blades flap to it and hands the airframe no moment of its own
+    // short of its stops (a rigid head would pass the heavy rotor's
+    // gyroscopic moment straight to the light airframe and roll it over).
+    v.cyclic_def_elev = 10.0f;
+    v.cyclic_def_ailn = 8.0f;
     v.tip_weight = 0.0f;
   }
 }
