@@ -63,6 +63,18 @@ public:
     line("keydown " + std::to_string(vk));
     line("keyup " + std::to_string(vk));
   }
+  // File › Save As: the proposed name erased, stem typed with ".ACF", Return.
+  void save_as(const ProgramMenus& m, const std::string& stem)
+  {
+    menu(m, "File", 303);
+    wait(5);
+    for (int i = 0; i < 20; ++i) key(0x08);
+    for (const char c : stem) key(c);
+    key(0xBE);
+    for (const char c : std::string("ACF")) key(c);
+    key(0x0D);
+    wait(10);
+  }
   // The mouse to the script point (px, py) without a click, such as off
   // every field before a screenshot, where no help text opens.
   void move(int px, int py) { line("move " + std::to_string(px) + " " + std::to_string(py)); }

@@ -80,14 +80,7 @@ TEST_F(EditorEngineNewProgram, LightSingleEngineTypedIntoANewAircraftIsSaved)
   s.shot();  // 0: the thrust points tab
   s.click(5, 5);
   s.wait(10);
-  s.menu(menus, "File", 303);
-  s.wait(5);
-  for (int i = 0; i < 20; ++i) s.key(0x08);
-  for (const char c : std::string("ENGTEST")) s.key(c);
-  s.key(0xBE);
-  for (const char c : std::string("ACF")) s.key(c);
-  s.key(0x0D);
-  s.wait(10);
+  s.save_as(menus, "ENGTEST");
   s.menu(menus, "File", 305);
   const RunResult r = in.run(s.text());
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;

@@ -119,15 +119,7 @@ TEST_F(EditorWingProgram, NewAircraftWingShapedAndFlappedIsSavedAndReadBack)
   s.shot();  // 3: the airfoils window
   s.click(5, 5);
   s.wait(5);
-  // Save As: the proposed name erased, another typed, Return.
-  s.menu(menus, "File", 303);
-  s.wait(5);
-  for (int i = 0; i < 20; ++i) s.key(0x08);
-  for (const char c : std::string("WINGTEST")) s.key(c);
-  s.key(0xBE);
-  for (const char c : std::string("ACF")) s.key(c);
-  s.key(0x0D);
-  s.wait(10);
+  s.save_as(menus, "WINGTEST");
   s.menu(menus, "File", 305);
   RunResult r = in.run(s.text());
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
