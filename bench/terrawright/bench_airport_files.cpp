@@ -99,21 +99,43 @@ bool editor_window()
   return true;
 }
 
-// Argument: the mode, 3 airports or 4 navigation aids (the VORs shown).
-void BM_EditorModeFrame(benchmark::State& state)
+// The editor window opened on a fresh settings record and the given mode
+// set up; false (the benchmark skipped) without an install or a display.
+bool start_mode(benchmark::State& state, int mode, int show_tex)
 {
   if (!editor_window()) {
     state.SkipWithError("no install folder or no display");
-    return;
+    return false;
   }
   wrl_stg = wrl_stg_struct{};
+  wrl_stg.show_tex = show_tex;
+  setup_for_mode(mode);
+  WRL_forget_request();
+  return true;
+}
+
+// The change to the tile whose south edge is lat - 0.5 at longitude -117.5,
+// with its first map drawn; false (the benchmark skipped) when it did not
+// change.
+bool change_tile(benchmark::State& state, float lat)
+{
+  move_to_right_file(lat, -117.5f);
+  plot_2d_map(1);
+  glFinish();
+  if (env.lat_sou == lat - 0.5f) return true;
+  state.SkipWithError("the tile did not change");
+  return false;
+}
+
+// Argument: the mode, 3 airports or 4 navigation aids (the VORs shown).
+void BM_EditorModeFrame(benchmark::State& state)
+{
+  if (!start_mode(state, static_cast<int>(state.range(0)), 0)) return;
   // The airport with the most runways and taxiways.
   size_t most = 0;
   for (size_t i = 0; i < vec_apt.size(); ++i)
     if (vec_apt[i].rwy.size() > most) most = vec_apt[i].rwy.size(), wrl_stg.apt_index = static_cast<int>(i);
   mnw.search_type = 3;
-  setup_for_mode(static_cast<int>(state.range(0)));
-  WRL_forget_request();
   APPLICATION_update();  // the first frame loads the tile
   for (auto _ : state) {
     APPLICATION_update();
@@ -128,26 +150,10 @@ BENCHMARK(BM_EditorModeFrame)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Us
 // world: the tile read, the world rendering's tile set-up and the first map.
 void BM_TileChange(benchmark::State& state)
 {
-  if (!editor_window()) {
-    state.SkipWithError("no install folder or no display");
-    return;
-  }
-  wrl_stg = wrl_stg_struct{};
-  wrl_stg.show_tex = 1;
-  setup_for_mode(0);
-  WRL_forget_request();
+  if (!start_mode(state, 0, 1)) return;
   int k = 0;
-  for (auto _ : state) {
-    const float lat = k % 2 ? 34.5f : 33.5f;
-    ++k;
-    move_to_right_file(lat, -117.5f);
-    plot_2d_map(1);
-    glFinish();
-    if (env.lat_sou != lat - 0.5f) {
-      state.SkipWithError("the tile did not change");
-      return;
-    }
-  }
+  for (auto _ : state)
+    if (!change_tile(state, k++ % 2 ? 34.5f : 33.5f)) return;
 }
 BENCHMARK(BM_TileChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -155,15 +161,9 @@ BENCHMARK(BM_TileChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 // tile's normals and border cells and draws the map every frame.
 void BM_TerrainModeFrame(benchmark::State& state)
 {
-  if (!editor_window()) {
-    state.SkipWithError("no install folder or no display");
-    return;
-  }
-  wrl_stg = wrl_stg_struct{};
-  wrl_stg.show_tex = wrl_stg.show_polynum = wrl_stg.show_texname = 1;
+  if (!start_mode(state, 0, 1)) return;
+  wrl_stg.show_polynum = wrl_stg.show_texname = 1;
   wrl_stg.units = 625;
-  setup_for_mode(0);
-  WRL_forget_request();
   APPLICATION_update();  // the first frame loads the tile
   mnw.map_zoom = static_cast<float>(state.range(0));
   WRL_map_scale();
@@ -196,14 +196,7 @@ void fill_tile(ENV_tile* t)
 // tile is not timed.
 void BM_TileChangeSavingEdits(benchmark::State& state)
 {
-  if (!editor_window()) {
-    state.SkipWithError("no install folder or no display");
-    return;
-  }
-  wrl_stg = wrl_stg_struct{};
-  wrl_stg.show_tex = 1;
-  setup_for_mode(0);
-  WRL_forget_request();
+  if (!start_mode(state, 0, 1)) return;
   move_to_right_file(34.5f, -117.5f);
   int k = 0;
   for (auto _ : state) {
@@ -218,13 +211,7 @@ void BM_TileChangeSavingEdits(benchmark::State& state)
       return;
     }
     wrl_stg.env_dirty = 0;
-    move_to_right_file(lat, -117.5f);
-    plot_2d_map(1);
-    glFinish();
-    if (env.lat_sou != lat - 0.5f) {
-      state.SkipWithError("the tile did not change");
-      return;
-    }
+    if (!change_tile(state, lat)) return;
   }
   state.counters["objects"] = 500;
   state.counters["points"] = 5000;
@@ -236,15 +223,8 @@ BENCHMARK(BM_TileChangeSavingEdits)->Unit(benchmark::kMillisecond)->UseRealTime(
 // between two places a few cells apart.
 void BM_PaintFrame(benchmark::State& state)
 {
-  if (!editor_window()) {
-    state.SkipWithError("no install folder or no display");
-    return;
-  }
-  wrl_stg = wrl_stg_struct{};
-  wrl_stg.show_tex = 1;
+  if (!start_mode(state, 0, 1)) return;
   wrl_stg.units = 625;
-  setup_for_mode(0);
-  WRL_forget_request();
   APPLICATION_update();  // the first frame loads the tile
   wrl_stg.map_mode = 6;
   wrl_stg.map_tex_app = 31 - 97;
