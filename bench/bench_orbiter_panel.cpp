@@ -8,13 +8,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "HL_DRPLANE_texset.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
-#include "INITNAV_coords.h"
 #include "INITPLN.h"
 #include "bench_content.h"
 #include "bench_panel.h"
@@ -34,21 +32,8 @@ bool load_orbiter()
   if (load_plane(0) != 1) return false;
   geo_panel_views();
   // A destination airport with a runway, 40 nm ahead.
-  vec_apt_struct a{};
-  std::strcpy(a.apt_id, "KTST");
-  a.h = 700.0f;
-  vec_rwy_struct r{};
-  r.lat = env.lat_sou + 0.5f, r.lon = env.lon_wes + 0.5f, r.psi_true = 220.0f, r.len = 4500.0f;
-  a.rwy.push_back(r);
-  vec_apt.assign(1, a);
-  nav.gps_type = 1, nav.gps_use_index = 0;
-  double x = 0, y = 0, z = 0;
-  xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a.h);
-  flt_struct& f = flt[0];
-  f.dob_x = x - 40.0 * 1852.0, f.dob_z = z, f.dob_y = 25000.0;
-  f.V_msc = 800.0f, f.vx = 800.0f, f.sin_psi = 1.0f, f.cos_psi = 0.0f;
-  stg.avionics = 1, stg.battery = 1, stg.HUD_on = 1;
-  flt[0].ENGN_bat_volt[0] = 1.0f;
+  BENCH_orbiter_approach();
+  stg.HUD_on = 1;
   mnw.menu_up = -1;
   mnw.mx = mnw.my = -5000.0f;
   mnw.prd_FM = 1.0f / 60.0f;

@@ -2,6 +2,7 @@
 // longitude 0, and the program's window under the test display.
 #pragma once
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
+#include "INITNAV_coords.h"
 #include "INITNAV_load.h"
 #include "INITNAV_region.h"
 #include "plat_events.h"
@@ -56,6 +58,28 @@ inline bool BENCH_show_window(int w, int h)
   if (!BENCH_show_window()) return false;
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   return true;
+}
+
+// The orbiter's glide home: one airport "KTST" with a runway at the middle
+// of the region, the GPS set on it, and the aircraft 40 nm west of it at
+// 25,000 m heading east at 800 m/s, avionics and battery on.
+inline void BENCH_orbiter_approach()
+{
+  vec_apt_struct a{};
+  std::strcpy(a.apt_id, "KTST");
+  a.h = 700.0f;
+  vec_rwy_struct r{};
+  r.lat = env.lat_sou + 0.5f, r.lon = env.lon_wes + 0.5f, r.psi_true = 220.0f, r.len = 4500.0f;
+  a.rwy.push_back(r);
+  vec_apt.assign(1, a);
+  nav.gps_type = 1, nav.gps_use_index = 0;
+  double x = 0, y = 0, z = 0;
+  xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a.h);
+  flt_struct& f = flt[0];
+  f.dob_x = x - 40.0 * 1852.0, f.dob_z = z, f.dob_y = 25000.0;
+  f.V_msc = 800.0f, f.vx = 800.0f, f.sin_psi = 1.0f, f.cos_psi = 0.0f;
+  stg.avionics = 1, stg.battery = 1;
+  f.ENGN_bat_volt[0] = 1.0f;
 }
 
 #ifdef ZN_BENCH_INSTALL_DIR
