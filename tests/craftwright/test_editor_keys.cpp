@@ -1,6 +1,8 @@
 // The editor's keys, typed through an event script into the frame's window
 // procedure: which command or screen each one reaches, and where it reaches
 // nothing.
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "PLN_KEYS.h"
 #include "PLN_MENU.h"
 #include "editor_fixture.h"
+#include "screen_fixture.h"
 #include "plat_events.h"
 
 namespace {
@@ -86,6 +89,22 @@ TEST_F(EditorKeys, EachKeyRunsItsCommand)
     EXPECT_EQ(type(0, c.script), c.reached);
   }
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+// Every command the function keys and Insert reach stands in the Special menu
+// of every language, so a user finds it there as well.
+TEST(EditorMenus, EveryLanguageOffersTheSmoothingCommandsOfTheKeys)
+{
+  for (const char* lang : SCREEN_languages) {
+    SCOPED_TRACE(lang);
+    std::ifstream in(std::string(ZN_TEST_SOURCE_DIR) + "/../../tools/artgen/lang/" + lang + "/menus/Craftwright.txt");
+    ASSERT_TRUE(in);
+    std::set<int> codes;
+    std::string line;
+    while (std::getline(in, line))
+      if (!line.empty() && line[0] >= '0' && line[0] <= '9') codes.insert(std::stoi(line));
+    for (int c : {1500, 1501, 1502, 1503, 1504, 1506, 1507, 1508, 1509, 1510}) EXPECT_EQ(codes.count(c), 1u) << c;
+  }
 }
 
 TEST_F(EditorKeys, OpenWindowsDecideWhereKeysGo)

@@ -3,12 +3,18 @@
 // variable-geometry box switched on chooses for every row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "HL_TYPES.h"
+#include "IO_AFL.h"
 #include "PLN_FOILS.h"
 #include "PLN_STG.h"
 #include "screen_fixture.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,6 +35,58 @@ protected:
   }
   static std::string f(const char* name, int en) { return std::string(name) + "[" + std::to_string(en) + "]"; }
 };
+
+// File New names three airfoils, and the install holds them: after File New
+// (and a wing and a stabiliser drawn) every picker the window shows names one
+// of them, each loads through the
+// pickers' own loader into the part's table as the file holds it, and nothing
+// raises an alert.
+TEST_F(FoilScreen, NewAircraftFindsItsAirfoilsInTheInstall)
+{
+  const char* const kFiles[] = {"Clark-Y (good propeller).afl", "NACA 2412 (popular).afl",
+                                "NACA 0009 (symmetrical).afl"};
+  fs::create_directories(dir.path() / "Airfoils");
+  for (const char* f : kFiles) {
+    ASSERT_TRUE(fs::exists(fs::path(ZN_TEST_INSTALL_DIR) / "Airfoils" / f)) << f;
+    fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Airfoils" / f, dir.path() / "Airfoils" / f);
+  }
+  std::snprintf(veh[0].Rafl0[9], ACF_AFL_NAME_DIM, "%s", "Gone.afl");
+  pln_stg.acf_mod = 0;
+  open(300);  // File New
+  // A wing and a stabiliser given a planform, as a user starts out.
+  wing(9);
+  wing(17);
+  std::set<std::string> named;
+  int pickers = 0;
+  for (int tab = 0; tab < 3; ++tab) {
+    show(tab);
+    for (int en = 0; en < ACF_AFL_PARTS; ++en) {
+      if (!shown(f("Rafl0", en))) continue;
+      veh_struct& v = veh[0];
+      const struct {
+        const char* field;
+        char (*names)[ACF_AFL_NAME_DIM];
+        int rt, re;
+      } kPickers[] = {{"Rafl0", v.Rafl0, 0, 0}, {"Rafl1", v.Rafl1, 0, 1}, {"Tafl0", v.Tafl0, 1, 0}, {"Tafl1", v.Tafl1, 1, 1}};
+      for (const auto& p : kPickers) {
+        SCOPED_TRACE(f(p.field, en));
+        ASSERT_TRUE(shown(f(p.field, en)));
+        const std::string name = p.names[en];
+        named.insert(name);
+        ++pickers;
+        auto file = std::make_unique<airfoil_struct>();
+        ASSERT_EQ(IO_afl(0, file.get(), 0, 0, afl_path + name), AFL_VERSION) << name;
+        v.afl[en].cl[p.rt][p.re][400] = -99.0f;
+        load_foil_for_part(name, 0, en, p.rt, p.re);
+        EXPECT_EQ(v.afl[en].cl[p.rt][p.re][400], file->cl[0][0][400]) << name;
+        EXPECT_EQ(v.afl[en].re_num[p.rt][p.re], file->re_num[0][0]) << name;
+      }
+    }
+  }
+  EXPECT_GT(pickers, 0);
+  EXPECT_EQ(named, std::set<std::string>(std::begin(kFiles), std::end(kFiles)));
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+}
 
 TEST_F(FoilScreen, EachTabShowsItsRows)
 {

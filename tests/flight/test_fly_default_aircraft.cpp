@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -20,6 +21,7 @@
 #include "HL_TYPES.h"
 #include "INITPLN.h"
 #include "IO_ACF.h"
+#include "IO_AFL.h"
 #include "IO_UTILS.h"
 #include "SURF_query.h"
 #include "FLTCALC_local.h"
@@ -123,9 +125,10 @@ protected:
   // Builds the table's aircraft into slot 0, writes it and loads it as the
   // simulator does, loaded to its maximum mass (fuel for a few minutes, the
   // rest fixed load).
-  void load_default(const cg_aircraft_struct& a)
+  void load_default(const cg_aircraft_struct& a, void (*edit)(veh_struct&) = nullptr)
   {
     CG_build_aircraft(a, 0);
+    if (edit) edit(veh[0]);
     fs::create_directories(fs::path(native_path(veh[0].path)).parent_path());
     const std::string path = veh[0].path;
     const auto all_alerts = [&] {
@@ -318,6 +321,46 @@ TEST_F(FlyDefaultTest, StallSpeedAtMaximumWeightMatchesThePublishedFigure)
       {"Two-Seat Glider.acf", 35.0f, "ASK 21 flight manual, 65 km/h at 600 kg"},
   };
   for (const published_stall& pub : kStall) expect_stall_speed(pub);
+}
+
+// The sections a new aircraft of the aircraft editor names (a Clark Y on
+// the propellers, the NACA 2412 on the wings, the NACA 0009 on the tails and
+// further surfaces), as the generated install holds them: the light single
+// renamed to them loads as the simulator loads it, with no alert, each part
+// holding its file's tables, and stalls within the manual's margin (its own
+// wing is a 2412, here the smooth one).
+TEST_F(FlyDefaultTest, AircraftNamingTheNewAircraftSectionsLoadsAndStallsAtTheManualsSpeed)
+{
+  const auto rename = [](veh_struct& v) {
+    for (int en = 0; en < ACF_AFL_PARTS; ++en) {
+      // Parts 0 to 7 the propellers, 8 to 15 the wings, the rest tails and
+      // further surfaces.
+      const char* foil = en <= 7    ? "Clark-Y (good propeller).afl"
+                         : en <= 15 ? "NACA 2412 (popular).afl"
+                                    : "NACA 0009 (symmetrical).afl";
+      for (auto* names : {v.Rafl0, v.Rafl1, v.Tafl0, v.Tafl1}) std::snprintf(names[en], ACF_AFL_NAME_DIM, "%s", foil);
+    }
+  };
+  const cg_aircraft_struct& a = table_entry("Cessna 172SP.acf");
+  load_default(a, rename);
+  EXPECT_TRUE(alerts.alerts().empty());
+  const struct {
+    int en;
+    const char* file;
+  } kParts[] = {{0, "Clark-Y (good propeller).afl"}, {9, "NACA 2412 (popular).afl"}, {16, "NACA 0009 (symmetrical).afl"},
+                {18, "NACA 0009 (symmetrical).afl"}};
+  for (const auto& c : kParts) {
+    SCOPED_TRACE(c.file);
+    auto file = std::make_unique<airfoil_struct>();
+    ASSERT_EQ(IO_afl(0, file.get(), 0, 0, afl_path + c.file), AFL_VERSION);
+    for (int rt = 0; rt < AFL_ENDS; ++rt)
+      for (int i = 0; i < AFL_ALPHAS; i += 10) ASSERT_EQ(veh[0].afl[c.en].cl[rt][0][i], file->cl[0][0][i]) << i;
+  }
+  const float v = 48.0f * KT;
+  const float lmax = max_lift(v);
+  ASSERT_GT(lmax, 0.0f);
+  const float vs_kt = v * std::sqrt(veh[0].m_max * con.lcl_g / lmax) / KT;
+  EXPECT_NEAR(vs_kt, 48.0f, 0.15f * 48.0f);
 }
 
 // The jets: their sources publish no stall speed, so each is held to the

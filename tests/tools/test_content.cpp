@@ -196,6 +196,100 @@ TEST(ContentAirfoil, EverySectionWritesAndReadsBack)
   }
 }
 
+// The three sections a new aircraft names, read back from the files the
+// generator writes. The Clark Y's zero-lift angle against thin-airfoil theory
+// over the mean line of its published ordinates (about -5.5 degrees from the
+// flat under side) and its nose-down moment against the NACA 2412's (more
+// camber, more of both); the NACA 0009 symmetrical, with the published
+// figures of the low-turbulence tunnel at 3 million (Abbott and von Doenhoff,
+// appendix IV: lift slope near 2 pi per radian, maximum lift near 1.3, which
+// XFOIL, known to carry a thin section's leading-edge stall too far, puts
+// some 20 percent high); the NACA 2412 file the same tables as the 2412 the
+// aircraft fly at that Reynolds number.
+TEST(ContentAirfoil, NewAircraftSectionsMatchTheoryAndPublishedData)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  std::string err;
+  ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
+  const auto read = [](const std::string& file) {
+    auto a = std::make_unique<airfoil_struct>();
+    AlertCapture alerts;
+    EXPECT_EQ(IO_afl(0, a.get(), 0, 0, afl_path + file), AFL_VERSION) << file;
+    EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+    return a;
+  };
+  const auto zero_lift = [](const float* cl) {
+    for (int i = entry_of(-10.0f); i < entry_of(4.0f); ++i)
+      if (cl[i] <= 0.0f && cl[i + 1] > 0.0f) return ret_alpha(i) + 0.1f * (-cl[i] / (cl[i + 1] - cl[i]));
+    return 99.0f;
+  };
+  const auto slope_per_rad = [](const float* cl, float lo, float hi) {
+    return (cl[entry_of(hi)] - cl[entry_of(lo)]) / ((hi - lo) * static_cast<float>(M_PI) / 180.0f);
+  };
+  const auto cl_max = [](const float* cl) {
+    float m = -9.0f;
+    for (int i = entry_of(-20.0f); i <= entry_of(20.0f); ++i) m = std::max(m, cl[i]);
+    return m;
+  };
+
+  const cg_section_struct* clark = nullptr;
+  for (int k = 0; k < cg_section_count; ++k)
+    if (std::string(cg_sections[k].file) == "Clark-Y (good propeller).afl") clark = &cg_sections[k];
+  ASSERT_NE(clark, nullptr);
+  ASSERT_NE(clark->shape, nullptr);
+  EXPECT_NEAR(CG_section_thickness(*clark), 0.117f, 1e-4f);
+  // Thin-airfoil theory: alpha0 = -(1/pi) * integral of dz/dx (cos t - 1) dt,
+  // x = (1 - cos t) / 2, exact for a mean line straight between stations.
+  const cg_ordinates_struct& o = *clark->shape;
+  double integral = 0.0;
+  for (int i = 0; i + 1 < o.count; ++i) {
+    const double x0 = o.x[i] / 100.0, x1 = o.x[i + 1] / 100.0;
+    const double z0 = (o.upper[i] + o.lower[i]) / 200.0, z1 = (o.upper[i + 1] + o.lower[i + 1]) / 200.0;
+    const double t0 = std::acos(1.0 - 2.0 * x0), t1 = std::acos(1.0 - 2.0 * x1);
+    integral += (z1 - z0) / (x1 - x0) * ((std::sin(t1) - std::sin(t0)) - (t1 - t0));
+  }
+  const float theory_zero_lift = static_cast<float>(-integral / M_PI * 180.0 / M_PI);
+  EXPECT_NEAR(theory_zero_lift, -5.5f, 0.1f);
+
+  const auto cy = read("Clark-Y (good propeller).afl");
+  const auto n2412 = read("NACA 2412 (popular).afl");
+  const auto n0009 = read("NACA 0009 (symmetrical).afl");
+  const auto fleet2412 = read("NACA 2412 Re3.afl");
+  {
+    SCOPED_TRACE("Clark Y");
+    const float* cl = cy->cl[0][0];
+    EXPECT_NEAR(zero_lift(cl), theory_zero_lift, 0.4f);
+    EXPECT_NEAR(slope_per_rad(cl, -6.0f, 2.0f), 2.0 * M_PI, 0.1 * 2.0 * M_PI);
+    EXPECT_GT(cl_max(cl), 1.4f);
+    EXPECT_LT(cl_max(cl), 1.9f);
+    EXPECT_LT(zero_lift(cl), zero_lift(n2412->cl[0][0]) - 2.0f);
+    EXPECT_LT(cy->cm[0][0][entry_of(0.0f)], n2412->cm[0][0][entry_of(0.0f)] - 0.02f);
+    EXPECT_NEAR(cy->t_rat[0], 0.117f, 1e-4f);
+    EXPECT_FLOAT_EQ(cy->re_num[0][0], 3.0f);
+  }
+  {
+    SCOPED_TRACE("NACA 0009");
+    const float* cl = n0009->cl[0][0];
+    EXPECT_NEAR(zero_lift(cl), 0.0f, 0.05f);
+    EXPECT_NEAR(slope_per_rad(cl, -4.0f, 4.0f), 2.0 * M_PI, 0.1 * 2.0 * M_PI);
+    EXPECT_NEAR(cl_max(cl), 1.3f, 0.25f * 1.3f);
+    for (float al : {2.0f, 6.0f, 10.0f}) {
+      EXPECT_NEAR(cl[entry_of(al)], -cl[entry_of(-al)], 1e-3f) << al;
+      EXPECT_NEAR(n0009->cd[0][0][entry_of(al)], n0009->cd[0][0][entry_of(-al)], 1e-4f) << al;
+    }
+    EXPECT_NEAR(n0009->cm[0][0][entry_of(2.0f)], 0.0f, 0.01f);
+    EXPECT_NEAR(n0009->t_rat[0], 0.09f, 1e-4f);
+  }
+  {
+    SCOPED_TRACE("NACA 2412");
+    for (int i = 0; i < AFL_ALPHAS; ++i) {
+      ASSERT_EQ(n2412->cl[0][0][i], fleet2412->cl[0][0][i]) << ret_alpha(i);
+      ASSERT_EQ(n2412->cd[0][0][i], fleet2412->cd[0][0][i]) << ret_alpha(i);
+    }
+  }
+}
+
 // The drag-divergence Mach number each section file holds at zero lift,
 // Korn's relation with the section's technology factor: a NACA section's is
 // 0.87 less its thickness ratio; the wide-body jets' aft-loaded transport

@@ -52,10 +52,19 @@ int CG_read_bmp(const std::string& path, art_image_struct* img, std::string* err
 // The star list of both planets from the catalogue file at catalogue.
 int CG_write_stars(const std::string& install, const std::string& catalogue, std::string* err);
 
+// A section given by its published ordinates instead of a NACA number:
+// stations and the upper and lower surface heights, in percent of the chord.
+struct cg_ordinates_struct {
+  const char* name;  // the section's name, also its polar cache's
+  int count;
+  const float* x;
+  const float* upper;
+  const float* lower;
+};
 // Airfoils: the sections of the aircraft, their polars taken from the cache
 // folder or computed by XFOIL (and then stored in the cache).
 struct cg_section_struct {
-  const char* naca;   // four or five digits
+  const char* naca;   // four or five digits, or the section's name with shape
   float re_million;   // Reynolds number of the file, millions
   const char* file;   // airfoil file name
   // Transition forced at 5% of the chord on both surfaces, as on a riveted,
@@ -68,7 +77,10 @@ struct cg_section_struct {
   // at zero lift: 0.87 for a conventional section (the NACA families), about
   // 0.95 for a supercritical one.
   float korn = 0.87f;
+  const cg_ordinates_struct* shape = nullptr;  // XFOIL loads these ordinates
 };
+// The section's largest thickness, a fraction of the chord.
+float CG_section_thickness(const cg_section_struct& s);
 extern const cg_section_struct cg_sections[];
 extern const int cg_section_count;
 // One polar point computed by XFOIL.

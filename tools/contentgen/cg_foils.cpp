@@ -28,6 +28,26 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The Clark Y, flat on its under side from 30% of the chord back: the
+// ordinates as tabulated by the NACA (Report No. 502, 1934, "Scale effect on
+// Clark Y airfoil characteristics from N.A.C.A. full-scale wind-tunnel
+// tests"), heights above the flat lower surface in percent of the chord. A
+// published US government table, in the public domain. Angles of the polar
+// are measured from that flat lower surface, as the reports measure them.
+const float kClarkYx[] = {0.0f,  1.25f, 2.5f,  5.0f,  7.5f,  10.0f, 15.0f, 20.0f, 30.0f,
+                          40.0f, 50.0f, 60.0f, 70.0f, 80.0f, 90.0f, 95.0f, 100.0f};
+const float kClarkYupper[] = {3.50f,  5.45f,  6.50f, 7.90f, 8.85f, 9.60f, 10.68f, 11.36f, 11.70f,
+                              11.40f, 10.52f, 9.15f, 7.35f, 5.22f, 2.80f, 1.49f,  0.12f};
+const float kClarkYlower[] = {3.50f, 1.93f, 1.47f, 0.93f, 0.63f, 0.42f, 0.15f, 0.03f, 0.0f,
+                              0.0f,  0.0f,  0.0f,  0.0f,  0.0f,  0.0f,  0.0f,  0.0f};
+static_assert(sizeof kClarkYx == sizeof kClarkYupper && sizeof kClarkYx == sizeof kClarkYlower);
+const cg_ordinates_struct kClarkY = {"ClarkY", static_cast<int>(sizeof kClarkYx / sizeof kClarkYx[0]), kClarkYx,
+                                     kClarkYupper, kClarkYlower};
+
+}  // namespace
+
 // Sections of our aircraft, each at a lower and a higher Reynolds number.
 const cg_section_struct cg_sections[] = {
     {"2412", 3.0f, "NACA 2412 Re3.afl"},    {"2412", 9.0f, "NACA 2412 Re9.afl"},
@@ -57,6 +77,12 @@ const cg_section_struct cg_sections[] = {
     {"23012", 20.0f, "NACA 23012 Re20 transport.afl", false, 0.91f},
     {"23010", 3.0f, "NACA 23010 Re3 transport.afl", false, 0.91f},
     {"23010", 9.0f, "NACA 23010 Re9 transport.afl", false, 0.91f},
+    // The three sections a new aircraft in the editor names: its propellers,
+    // its wings and its tails and further surfaces, at the Reynolds number of
+    // a light aircraft's wing.
+    {"Clark Y", 3.0f, "Clark-Y (good propeller).afl", false, 0.87f, &kClarkY},
+    {"2412", 3.0f, "NACA 2412 (popular).afl"},
+    {"0009", 3.0f, "NACA 0009 (symmetrical).afl"},
 };
 const int cg_section_count = static_cast<int>(sizeof cg_sections / sizeof cg_sections[0]);
 
@@ -74,11 +100,30 @@ constexpr float kBlendDeg = 16.0f;
 std::string cache_name(const cg_section_struct& s)
 {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "NACA%s_Re%g%s.txt", s.naca, s.re_million, s.rough ? "_rough" : "");
+  std::snprintf(buf, sizeof buf, "%s%s_Re%g%s.txt", s.shape ? "" : "NACA", s.shape ? s.shape->name : s.naca,
+                s.re_million, s.rough ? "_rough" : "");
   return buf;
 }
 
-float thickness(const char* naca) { return std::atoi(naca + std::strlen(naca) - 2) / 100.0f; }
+std::string label(const cg_section_struct& s) { return s.shape ? s.naca : std::string("NACA ") + s.naca; }
+
+// XFOIL's labelled coordinate file: the name, then round the section from
+// the trailing edge over the upper surface and back under the lower one.
+std::string coordinates(const cg_ordinates_struct& o)
+{
+  std::ostringstream out;
+  out << o.name << "\n";
+  char buf[64];
+  for (int i = o.count - 1; i >= 0; --i) {
+    std::snprintf(buf, sizeof buf, "%.5f %.5f\n", o.x[i] / 100.0f, o.upper[i] / 100.0f);
+    out << buf;
+  }
+  for (int i = 1; i < o.count; ++i) {
+    std::snprintf(buf, sizeof buf, "%.5f %.5f\n", o.x[i] / 100.0f, o.lower[i] / 100.0f);
+    out << buf;
+  }
+  return out.str();
+}
 
 int read_polar(const std::string& path, std::vector<cg_polar_point>* polar)
 {
@@ -133,6 +178,14 @@ float interp(const std::vector<cg_polar_point>& p, float a, float cg_polar_point
 
 }  // namespace
 
+float CG_section_thickness(const cg_section_struct& s)
+{
+  if (!s.shape) return std::atoi(s.naca + std::strlen(s.naca) - 2) / 100.0f;
+  float t = 0.0f;
+  for (int i = 0; i < s.shape->count; ++i) t = std::max(t, s.shape->upper[i] - s.shape->lower[i]);
+  return t / 100.0f;
+}
+
 int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar, std::string* err)
 {
   char dir_tmpl[] = "/tmp/zn_xfoil_XXXXXX";
@@ -147,7 +200,12 @@ int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar,
   // fresh boundary layer, starting where XFOIL converges best. Two runs:
   // XFOIL can die of a floating-point fault past the stall (it does with
   // transition forced), which must not lose the other sweep.
-  const std::string head = std::string("NACA ") + s.naca + "\nPANE\nOPER\nVISC " + re +
+  std::string load = std::string("NACA ") + s.naca;
+  if (s.shape) {
+    std::ofstream(dir + "/shape.dat") << coordinates(*s.shape);
+    load = "LOAD " + dir + "/shape.dat";
+  }
+  const std::string head = load + "\nPANE\nOPER\nVISC " + re +
                            (s.rough ? "\nVPAR\nXTR 0.05 0.05\n" : "") + "\nITER 200\nPACC\n";
   std::ofstream(dir + "/pos.in") << head << dir << "/pos.txt\n\nASEQ 0 22 0.5\nPACC\n\nQUIT\n";
   std::ofstream(dir + "/neg.in") << head << dir << "/neg.txt\n\nASEQ -0.5 -22 0.5\nPACC\n\nQUIT\n";
@@ -173,7 +231,7 @@ int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar,
                            [](const cg_polar_point& a, const cg_polar_point& b) { return a.alpha == b.alpha; }),
                polar->end());
   if (!ran || polar->size() < 20) {
-    *err = std::string("XFOIL gave no polar for NACA ") + s.naca +
+    *err = "XFOIL gave no polar for " + label(s) +
            " (are the xfoil, xvfb and xfonts-base packages installed?)";
     return 0;
   }
@@ -187,7 +245,7 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
   if (read_polar(path, polar)) return 1;
   if (!CG_run_xfoil(s, polar, err)) return 0;
   std::ostringstream out;
-  out << "# NACA " << s.naca << " at Re " << s.re_million
+  out << "# " << label(s) << " at Re " << s.re_million
       << " million, computed by XFOIL (Ncrit 9, 160 panels" << (s.rough ? ", transition forced at 5% chord" : "")
       << "): alpha CL CD CM\n";
   char buf[96];
@@ -290,7 +348,7 @@ int CG_write_airfoils(const std::string& install, const std::string& cache, std:
     std::vector<cg_polar_point> polar;
     if (!CG_polar(s, cache, &polar, err)) return 0;
     auto afl = std::make_unique<airfoil_struct>();
-    CG_fill_airfoil(polar, s.re_million, thickness(s.naca), afl.get(), s.korn);
+    CG_fill_airfoil(polar, s.re_million, CG_section_thickness(s), afl.get(), s.korn);
     if (IO_afl(1, afl.get(), 0, 0, afl_path + s.file) != AFL_VERSION) {
       *err = std::string("cannot write the airfoil ") + s.file;
       return 0;
