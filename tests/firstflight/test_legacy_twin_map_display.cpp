@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kMap = 371, kStrip = 192, kLowVac = 357;
+constexpr int kMap = 371, kStrip = 192, kLowVac = 357, kRange = 28;
 
 class LegacyTwinMapDisplay : public PanelHere {
 protected:
@@ -180,7 +180,10 @@ void turn_range_and_traffic(std::ostringstream& o)
   HERE_recorded_frame();
   aircraft_point(&at, &size);
   const std::vector<point> vors2 = symbols_about(at, 41, 215), apts2 = symbols_about(at, 56, 215);
-  nav.map_range_sel = 3;
+  // The step up taken by a click on the upper right half of the map's
+  // range selector.
+  HERE_click_in_slot(HERE_slot_of(kRange), 6, 6);
+  HERE_put(o, "range_sel", nav.map_range_sel);
   HERE_recorded_frame();
   aircraft_point(&at, &size);
   looked = found = 0;
@@ -315,11 +318,10 @@ TEST_F(LegacyTwinMapDisplay, MapTurnsStepsItsRangeAndShowsTraffic)
 
   EXPECT_GT(v.at("turn_looked"), 0.0) << "nothing off the aircraft's own place to follow round the turn";
   EXPECT_EQ(v.at("turn_found"), v.at("turn_looked")) << "symbols that did not turn with the aircraft";
+  EXPECT_EQ(v.at("range_sel"), 3.0) << "the range selector's click did not step the range from 40 to 80 nm";
   EXPECT_GT(v.at("range_looked"), 0.0);
-  // About a tenth of the airports shown at 40 nm (21 in every run so far)
-  // are not found at half their distance at 80 nm, not yet explained;
-  // the rest must close in by half.
-  EXPECT_GE(v.at("range_found"), 0.85 * v.at("range_looked")) << "symbols that did not close in by half";
+  // Every symbol shown at 40 nm is found at half its distance at 80 nm.
+  EXPECT_EQ(v.at("range_found"), v.at("range_looked")) << "symbols that did not close in by half";
 
   ASSERT_EQ(v.at("cells"), 1.0) << "the text primitive recorded no glyph";
   EXPECT_EQ(v.at("traffic1_o"), 1.0) << "no yellow \"o\" 5 nm ahead, 700 ft above";
