@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,18 @@ void remove_copy()
   if (!g_dir.empty()) fs::remove_all(g_dir);
 }
 
+// The preferences' last aircraft, a path under the program folder with
+// colons; empty keeps the one the first start chose.
+std::string g_aircraft;
+
+void choose_aircraft()
+{
+  if (g_aircraft.empty()) return;
+  const std::string path = app_path + g_aircraft;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", g_aircraft.substr(g_aircraft.rfind(':') + 1).c_str());
+}
+
 // The preferences a first start left, with the processor profile switched on.
 void profile_on()
 {
@@ -100,6 +113,7 @@ void profile_on()
   const std::string prf = app_path + "Resources:Preferences:Orvane 7 Zephon.prf";
   handle_prefs(PRF_GEN, IO_READ, prf);
   mnw.track_cpu = 1;
+  choose_aircraft();
   handle_prefs(PRF_GEN, IO_WRITE, prf);
 }
 
@@ -137,18 +151,19 @@ void BM_StartToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The default start, outside view ahead at 1024 x 768: 900 frames, the
-// first 300 left out; per frame the program's own time by mark.
-void BM_DefaultStartFrames(benchmark::State& state)
+// 900 frames of the start the script makes, the first 300 left out; per
+// frame the program's own time by mark.
+void start_frames(benchmark::State& state, const std::string& script, const std::string& aircraft)
 {
   if (!lay_out()) {
     state.SkipWithError("no simulator in the install folder");
     return;
   }
   if (!fs::exists(g_dir / "Resources/Preferences/Orvane 7 Zephon.prf")) run_until("0 keydown 0x0D\n5 menu 308\n", "");
+  g_aircraft = aircraft;
   profile_on();
   for (auto _ : state) {
-    run_until("10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "");
+    run_until(script, "");
     std::istringstream log(slurp(g_dir / "Error.out"));
     std::string line;
     std::map<std::string, double> sum;
@@ -185,7 +200,21 @@ void BM_DefaultStartFrames(benchmark::State& state)
     state.counters["marked_ms"] = own;
   }
 }
+
+// The default start, outside view ahead at 1024 x 768.
+void BM_DefaultStartFrames(benchmark::State& state)
+{
+  start_frames(state, "10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "");
+}
 BENCHMARK(BM_DefaultStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The legacy twin at the default start in the forward view with its older
+// panel, the moving map included, at 1024 x 768.
+void BM_LegacyTwinStartFrames(benchmark::State& state)
+{
+  start_frames(state, "900 menu 308\n", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf");
+}
+BENCHMARK(BM_LegacyTwinStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct cleanup {
   ~cleanup() { remove_copy(); }

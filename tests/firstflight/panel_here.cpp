@@ -13,6 +13,7 @@
 #include "IO_UTILS.h"
 #include "IO_UTILS_dialog.h"
 #include "SCN_VECTORS_quat.h"
+#include "ol_kit.h"
 #include "p_record.h"
 #include "plat_events.h"
 
@@ -61,6 +62,9 @@ int HERE_slot_of(int code)
 
 void HERE_recorded_frame()
 {
+  // The older panel's kit records apart and would keep every frame since
+  // recording began.
+  OLD_rec.calls.clear();
   PANEL_rec_start(1);
   SIM_frames(1);
 }

@@ -1,11 +1,12 @@
 // The legacy twin's moving map, option strip and annunciator panel in the
 // running program: the map draws the region's VORs and airports inside its
 // window, a click on the strip's VOR button through the window takes the VOR
-// symbols off in the same frame and darkens that button, and the held lamp
-// test lights every annunciator of the layout (the per-engine ones once per
-// engine) in the generated sheet's colours; the map turns with the aircraft,
-// its range selector scales the region about the aircraft point, and two
-// other aircraft show as "o" with their relative heights. The screenshots
+// symbols off in the same frame and darkens that button, and the lamp test
+// button held through the pointer lights every annunciator of the layout
+// (the per-engine ones once per engine) in the generated sheet's colours;
+// the map turns with the aircraft, a click on its range selector scales
+// the region about the aircraft point, and two other aircraft show as "o"
+// with their relative heights. The screenshots
 // are kept as golden pictures.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 
 #include "HL_TYPES.h"
 #include "p_record.h"
+#include "plat_events.h"
+#include "ol_efis_map.h"
 #include "ol_kit.h"
 #include "panel_here.h"
 #include "screen_shots.h"
@@ -26,7 +29,7 @@
 
 namespace {
 
-constexpr int kMap = 371, kStrip = 192, kLowVac = 357;
+constexpr int kMap = 371, kStrip = 192, kLowVac = 357, kRange = 28, kLampTest = 368;
 
 class LegacyTwinMapDisplay : public PanelHere {
 protected:
@@ -142,6 +145,44 @@ int glyphs_at(int cell, int colour, float x0, float x1, float y)
   return n;
 }
 
+int g_alert_sounds = 0;
+void (*g_play_sound)(int, float, float) = nullptr;
+void counted_sound(int snd, float frq, float vol)
+{
+  if (snd == 70) ++g_alert_sounds;
+  g_play_sound(snd, frq, vol);
+}
+
+// Two frames with the user 300 m up and the first other aircraft `nm`
+// nautical miles ahead, 50 ft above.
+void near_traffic(const double ahead[2], double nm)
+{
+  for (int k = 0; k < 2; ++k) {
+    flt[0].dob_y += 300.0;
+    flt[1].dob_x = flt[0].dob_x + nm * ahead[0] * con.nmtomtrs;
+    flt[1].dob_z = flt[0].dob_z + nm * ahead[1] * con.nmtomtrs;
+    flt[1].dob_y = flt[0].dob_y + 50.0 / con.mtrstoft;
+    SIM_frames(1);
+    flt[0].dob_y -= 300.0;
+  }
+}
+
+void traffic_alert(std::ostringstream& o, const double ahead[2])
+{
+  g_play_sound = OLD_map_play_sound;
+  OLD_map_play_sound = counted_sound;
+  near_traffic(ahead, 0.5);
+  HERE_put(o, "alert_first", g_alert_sounds);
+  HERE_put(o, "alert_state", o_tcas_alert);
+  near_traffic(ahead, 0.5);
+  HERE_put(o, "alert_lasting", g_alert_sounds);
+  near_traffic(ahead, 5.0);
+  HERE_put(o, "alert_gone", o_tcas_alert);
+  near_traffic(ahead, 0.5);
+  HERE_put(o, "alert_again", g_alert_sounds);
+  OLD_map_play_sound = g_play_sound;
+}
+
 void turn_range_and_traffic(std::ostringstream& o)
 {
   // Two other aircraft, as the preferences would set them.
@@ -180,7 +221,10 @@ void turn_range_and_traffic(std::ostringstream& o)
   HERE_recorded_frame();
   aircraft_point(&at, &size);
   const std::vector<point> vors2 = symbols_about(at, 41, 215), apts2 = symbols_about(at, 56, 215);
-  nav.map_range_sel = 3;
+  // The step up taken by a click on the upper right half of the map's
+  // range selector.
+  HERE_click_in_slot(HERE_slot_of(kRange), 6, 6);
+  HERE_put(o, "range_sel", nav.map_range_sel);
   HERE_recorded_frame();
   aircraft_point(&at, &size);
   looked = found = 0;
@@ -229,6 +273,11 @@ void turn_range_and_traffic(std::ostringstream& o)
     HERE_put(o, (k + "_height").c_str(), (flt[p].dob_y - flt[0].dob_y) * con.mtrstoft);
   }
   HERE_screenshot();
+
+  // The traffic alert: the user lifted off the ground, another aircraft
+  // half a mile ahead 50 ft above. The sound plays once while that lasts
+  // and again only after the condition has gone and come back.
+  traffic_alert(o, ahead);
 }
 
 
@@ -239,12 +288,10 @@ void map_strip_and_lamps(std::ostringstream& o)
   for (int i = 0; i < ACF_INS_SLOTS; ++i) engines_lights += veh[0].ins_type[i] >= 360 && veh[0].ins_type[i] <= 366;
   HERE_put(o, "engine_lights", engines_lights);
   HERE_put(o, "engines", veh[0].num_engines);
-  // The widest range, VORs, NDBs and airports on; the lamp test held from
-  // the next running frame.
+  // The widest range, VORs, NDBs and airports on.
   nav.map_range_sel = 6;
   nav.EFIS_vor = nav.EFIS_apt = nav.EFIS_ndb = 1;
   nav.EFIS_fix = nav.EFIS_wxr = nav.EFIS_tcas = 0;
-  stg.annunciator_test_timeout = mnw.totl_time + 1000.0f;
   SIM_frames(2);
   count(o, "before");
   // The strip's fifth button (VOR) from the slot's own frame: buttons from
@@ -252,6 +299,12 @@ void map_strip_and_lamps(std::ostringstream& o)
   HERE_click_in_slot(HERE_slot_of(kStrip), -58 + 4 * 20 + 7, -2);
   HERE_put(o, "vor_flag", nav.EFIS_vor);
   count(o, "after");
+  // The lamp test button pressed and held through the pointer: every lamp
+  // lit while it is down.
+  HERE_move_in_slot(HERE_slot_of(kLampTest), 0, 0);
+  PLAT_post_message(PLAT_WM_LBUTTONDOWN, 0, 0);
+  SIM_frames(3);
+  count(o, "held");
   // Where the first LOW VAC lamp stands in the window, for the screenshot.
   const int i = HERE_slot_of(kLowVac);
   HERE_put(o, "lamp_x", (mnw.win_x + veh[0].ins_x[i] + mnw.win_x + mnw.x_off) * mnw.xy_scale);
@@ -260,6 +313,11 @@ void map_strip_and_lamps(std::ostringstream& o)
   HERE_put(o, "lamp_half_h", 5.0f * veh[0].ins_size[i] * mnw.xy_scale);
   HERE_put(o, "map_slot", HERE_slot_of(kMap));
   HERE_screenshot();
+  // Let go, the lamps go back to what the aircraft shows once the tenth of
+  // a second after release has run.
+  PLAT_post_message(PLAT_WM_LBUTTONUP, 0, 0);
+  SIM_frames(60);
+  count(o, "released");
 }
 
 TEST_F(LegacyTwinMapDisplay, MapStripAndAnnunciatorsWorkOnTheLegacyPanel)
@@ -275,15 +333,18 @@ TEST_F(LegacyTwinMapDisplay, MapStripAndAnnunciatorsWorkOnTheLegacyPanel)
   EXPECT_GT(v.at("before_vors"), 0.0) << "no VOR of the region on the map";
   EXPECT_GT(v.at("before_airports"), 0.0) << "no airport of the region on the map";
   EXPECT_EQ(v.at("before_faces"), 3.0) << "VOR, NDB and airport buttons lit";
-  // The lamp test lights the master caution, the master accept, the three
-  // single lights and the per-engine ones.
-  EXPECT_EQ(v.at("before_lamps"), 5.0 + v.at("engine_lights"));
 
   EXPECT_EQ(v.at("vor_flag"), 0.0) << "the click did not reach the strip";
   EXPECT_EQ(v.at("after_vors"), 0.0);
   EXPECT_EQ(v.at("after_airports"), v.at("before_airports"));
   EXPECT_EQ(v.at("after_faces"), 2.0);
   EXPECT_EQ(v.at("after_lamps"), v.at("before_lamps"));
+  // The held test button lights the master caution, the master accept, the
+  // three single lights and the per-engine ones; let go, they are what the
+  // aircraft shows again.
+  EXPECT_EQ(v.at("held_lamps"), 5.0 + v.at("engine_lights"));
+  EXPECT_EQ(v.at("released_lamps"), v.at("before_lamps"));
+  EXPECT_LT(v.at("released_lamps"), v.at("held_lamps"));
 
   shot_image got;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &got)) << "no screenshot";
@@ -315,11 +376,10 @@ TEST_F(LegacyTwinMapDisplay, MapTurnsStepsItsRangeAndShowsTraffic)
 
   EXPECT_GT(v.at("turn_looked"), 0.0) << "nothing off the aircraft's own place to follow round the turn";
   EXPECT_EQ(v.at("turn_found"), v.at("turn_looked")) << "symbols that did not turn with the aircraft";
+  EXPECT_EQ(v.at("range_sel"), 3.0) << "the range selector's click did not step the range from 40 to 80 nm";
   EXPECT_GT(v.at("range_looked"), 0.0);
-  // About a tenth of the airports shown at 40 nm (21 in every run so far)
-  // are not found at half their distance at 80 nm, not yet explained;
-  // the rest must close in by half.
-  EXPECT_GE(v.at("range_found"), 0.85 * v.at("range_looked")) << "symbols that did not close in by half";
+  // Every symbol shown at 40 nm is found at half its distance at 80 nm.
+  EXPECT_EQ(v.at("range_found"), v.at("range_looked")) << "symbols that did not close in by half";
 
   ASSERT_EQ(v.at("cells"), 1.0) << "the text primitive recorded no glyph";
   EXPECT_EQ(v.at("traffic1_o"), 1.0) << "no yellow \"o\" 5 nm ahead, 700 ft above";
@@ -328,6 +388,14 @@ TEST_F(LegacyTwinMapDisplay, MapTurnsStepsItsRangeAndShowsTraffic)
   EXPECT_NEAR(v.at("traffic2_height"), 300.0, 5.0);
   EXPECT_EQ(v.at("traffic1_digits"), 1.0) << "no 7 under the first";
   EXPECT_EQ(v.at("traffic2_digits"), 1.0) << "no 3 under the second";
+
+  // The alert's sound: once on the condition's rising edge, not again
+  // while it lasts, and once more when it has gone and come back.
+  EXPECT_EQ(v.at("alert_first"), 1.0) << "no alert sound for traffic half a mile ahead, 50 ft above";
+  EXPECT_EQ(v.at("alert_state"), 1.0);
+  EXPECT_EQ(v.at("alert_lasting"), 1.0) << "the alert sounded again while the condition lasted";
+  EXPECT_EQ(v.at("alert_gone"), 0.0);
+  EXPECT_EQ(v.at("alert_again"), 2.0);
 
   const std::string dir = std::string(ZN_TEST_SOURCE_DIR) + "/golden/";
   int k = 0;

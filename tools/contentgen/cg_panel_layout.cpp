@@ -143,7 +143,7 @@ void twin(placer& p)
 
 // The older panel's own small instruments beside the twin's: slip ball,
 // suction gauge, clock, marker lamps, stall light and hour meter; its small
-// moving map with the option strip, and the annunciator panel with its test
+// moving map with the option strip and range selector, and the annunciator panel with its test
 // button and master accept light.
 void legacy_twin_extras(placer& p, int engines)
 {
@@ -157,6 +157,8 @@ void legacy_twin_extras(placer& p, int engines)
   // The strip comes first, so a click on it shows on the map in its frame.
   p.put(192, 613, 176, 1.0f);
   p.put(371, 472, 218, 0.72f);
+  // The map's range selector right of the GPS, above the annunciators.
+  p.put(28, 752, 234, 0.5f);
   // The annunciator panel: the master lights, the test button and the single
   // lights right of the strip, the per-engine lights (once for each engine,
   // the engines side by side) under the clock and beside the tail number.
