@@ -63,17 +63,36 @@ public:
     line("keydown " + std::to_string(vk));
     line("keyup " + std::to_string(vk));
   }
+  // A key held down over the steps until key_up, such as Caps Lock.
+  void key_down(int vk) { line("keydown " + std::to_string(vk)); }
+  void key_up(int vk) { line("keyup " + std::to_string(vk)); }
   // File › Save As: the proposed name erased, stem typed with ".ACF", Return.
   void save_as(const ProgramMenus& m, const std::string& stem)
   {
     menu(m, "File", 303);
     wait(5);
-    for (int i = 0; i < 20; ++i) key(0x08);
-    for (const char c : stem) key(c);
-    key(0xBE);
-    for (const char c : std::string("ACF")) key(c);
-    key(0x0D);
-    wait(10);
+    type_name(stem);
+  }
+  // A menu item picked by its code, as the key table does: for windows
+  // such as the panel editor's that cover the menu bar.
+  void pick(int code)
+  {
+    line("menu " + std::to_string(code));
+    frame_ += 4;
+  }
+  // Save As picked by its code; the dialog as in save_as.
+  void save_as_picked(const std::string& stem)
+  {
+    pick(303);
+    wait(5);
+    type_name(stem);
+  }
+  // Ctrl+Q.
+  void quit()
+  {
+    key_down(0x11);
+    key('Q');
+    key_up(0x11);
   }
   // The mouse to the script point (px, py) without a click, such as off
   // every field before a screenshot, where no help text opens.
@@ -85,6 +104,17 @@ public:
   std::string text() const { return text_; }
 
 private:
+  // Into the open Save As dialog: the proposed name erased, stem typed with
+  // ".ACF", Return.
+  void type_name(const std::string& stem)
+  {
+    for (int i = 0; i < 20; ++i) key(0x08);
+    for (const char c : stem) key(c);
+    key(0xBE);
+    for (const char c : std::string("ACF")) key(c);
+    key(0x0D);
+    wait(10);
+  }
   void line(const std::string& what)
   {
     text_ += std::to_string(frame_) + " " + what + "\n";
