@@ -106,14 +106,14 @@ void graph()
   OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
   OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
 
-  std::vector<dat_segment> pieces;
+  // Kept from frame to frame: the pieces of five graphed sets fill about 1.7 MB.
+  static std::vector<dat_segment> pieces;
   int cursor = -1;
   DAT_graph_curves(g, &pieces, &cursor);
   OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
   // Each run of pieces joined end to end as one strip: the pixels of the
   // pieces drawn one by one, in the same order.
-  std::vector<float> xy;
-  xy.reserve(2 * GRF_SAMPLES + 2);
+  static std::vector<float> xy;
   for (size_t i = 0; i < pieces.size();) {
     const dat_segment& first = pieces[i];
     xy.assign({first.x1, first.y1, first.x2, first.y2});
