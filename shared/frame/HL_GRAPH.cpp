@@ -1,6 +1,8 @@
 // Projection, clipping, colours and the 2-D primitives.
 #include "HL_GRAPH.h"
 
+#include <vector>
+
 #include "DO_MAPS.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
@@ -183,6 +185,24 @@ void OGL_lines(int color, float alpha, const float* xy, int n)
     glVertex2f(xy[2] + dx, xy[3] + dy);
   }
   glEnd();
+}
+
+void OGL_line_strip(int color, float alpha, const float* xy, int n)
+{
+  if (n < 2) return;
+  static std::vector<float> placed;
+  placed.resize(2 * static_cast<size_t>(n));
+  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
+  for (int i = 0; i < n; ++i) {
+    placed[2 * i] = xy[2 * i] + dx;
+    placed[2 * i + 1] = xy[2 * i + 1] + dy;
+  }
+  state_2d(0, blend_below_opaque(alpha));
+  OGL_setcolorINDEX(color, alpha);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, placed.data());
+  glDrawArrays(GL_LINE_STRIP, 0, n);
+  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy)

@@ -59,6 +59,8 @@ struct dat_segment {
 // The pieces of the curves shown, in drawing order; *cursor is the sample
 // at look_time, -1 when there is none.
 void DAT_graph_curves(const dat_graph& g, std::vector<dat_segment>* out, int* cursor);
+// 1 when b goes on from a's end point along the same curve.
+bool DAT_pieces_join(const dat_segment& a, const dat_segment& b);
 // The colour of value position k's curve and read-out.
 int DAT_curve_colour(int k);
 

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH.h"
 #include "HL_DATAOUT.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
@@ -292,6 +294,54 @@ TEST_F(DataWindowDisplay, ElementReportDrawn)
   // A propeller of seven lines under its name, two wings of six, 20 after each.
   EXPECT_FLOAT_EQ(y, mnw.y_off + 735 - (70 + 20) - 2 * (60 + 20));
   shot("element_report");
+}
+
+}  // namespace
+
+namespace {
+
+// A dense curve (many pieces to a pixel column, steep and flat runs) and the
+// graph's joined strips: drawn as strips they light exactly the pixels of the
+// same pieces drawn one by one as separate lines.
+TEST_F(DataWindowDisplay, CurveStripsDrawThePixelsOfTheirPieces)
+{
+  std::vector<float> points;
+  for (int t = 0; t < 1800; ++t) {
+    const float x = 10 + 0.557f * static_cast<float>(t);
+    const float y = 400 + 200 * std::sin(0.013f * static_cast<float>(t)) + (t % 97 == 0 ? 150.0f : 0.0f);
+    points.insert(points.end(), {x, y});
+  }
+  auto picture = [&](bool strips) {
+    MACIBM_startwind(WIN_NONE, "curve test");
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (strips) {
+      OGL_line_strip(DAT_curve_colour(0), 1.0f, points.data(), static_cast<int>(points.size() / 2));
+    } else {
+      for (size_t i = 2; i < points.size(); i += 2)
+        OGL_line(DAT_curve_colour(0), 1.0f, points[i - 2], points[i - 1], points[i], points[i + 1]);
+    }
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  const shot_image one_by_one = picture(false), joined = picture(true);
+  long lit = 0, differ = 0;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const uint8_t* p = one_by_one.px(x, y);
+      const uint8_t* q = joined.px(x, y);
+      lit += p[0] + p[1] + p[2] > 0 ? 1 : 0;
+      differ += std::memcmp(p, q, 3) != 0 ? 1 : 0;
+    }
+  EXPECT_GT(lit, 1000);
+  EXPECT_EQ(differ, 0);
+
+  // The graph's pieces join only along one curve and end to end.
+  const dat_segment a{0, 1, 10, 20, 11, 21}, b{0, 1, 11, 21, 12, 19};
+  EXPECT_TRUE(DAT_pieces_join(a, b));
+  EXPECT_FALSE(DAT_pieces_join(b, a));
+  EXPECT_FALSE(DAT_pieces_join(a, dat_segment{0, 2, 11, 21, 12, 19}));
+  EXPECT_FALSE(DAT_pieces_join(a, dat_segment{1, 1, 11, 21, 12, 19}));
 }
 
 }  // namespace
