@@ -11,10 +11,14 @@
 
 #include "HL_BITMAP.h"
 #include "HL_DRPLANE_texset.h"
+#include "HL_SOUND.h"
 #include "HL_TYPES.h"
+#include "INITFLT.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
+#include "plat_speech.h"
+#include "screen_shots.h"
 #include "sim_here.h"
 
 namespace {
@@ -128,6 +132,71 @@ TEST_F(GyroplaneMonitorDisplay, OwnPanelShowsEachOfTheFivePages)
     EXPECT_GT(v.at("page" + std::to_string(page) + "_cells"), 20.0) << "page " << page;
   EXPECT_EQ(v.at("distinct_pages"), 5.0);
   EXPECT_EQ(v.at("warning"), 0.0) << "nothing to warn of: the page, not a warning, stands";
+}
+
+// The default gyroplane started in the air at 60 kt with its gear handle up:
+// within the band the warning holds in, the monitor gives way to "Gear Up",
+// the master caution is held on and the speech service is handed the words
+// and makes them into sound. Put down, the handle clears the warning and
+// the page comes back.
+void gyroplane_gear_up(std::ostringstream& o)
+{
+  mnw.voice_avail = SPEECH_init();  // left out of the child's start-up
+  mnw.voice_on = 1;
+  const flt_struct& f = flt[0];
+  stg.cus_lat = static_cast<float>(f.dob_lat);
+  stg.cus_lon = static_cast<float>(f.dob_lon);
+  stg.cus_alt = static_cast<float>(f.dob_ele) + 300.0f;
+  stg.cus_psi = f.psi;
+  stg.cus_v = 60.0f * con.ktstomsc;
+  init_flt_0(START_GIVEN, 0);
+  nav.mode_ecam = 0;
+  SIM_frames(2);
+  HERE_put(o, "slot", HERE_slot_of(kMonitor));
+  HERE_put(o, "handle_at_start", flt[0].gear_handle);
+  stl.verbal_string.clear();
+  flt[0].gear_handle = 0;
+  SIM_frames(1);
+  HERE_recorded_frame();
+  HERE_put(o, "kias", flt[0].v_ind_kts);
+  HERE_put(o, "warning", stg.ecam_warning);
+  HERE_put(o, "shows_warning", monitor_text() == "GEAR UP");
+  HERE_put(o, "caution_ahead_s", stg.master_caution_timeout - mnw.totl_time);
+  // Spoken within the two seconds of its cycle.
+  for (int i = 0; i < 150 && stl.verbal_string.empty(); ++i) SIM_frames(1);
+  HERE_put(o, "spoken", stl.verbal_string == "Gear Up");
+  int rate = 0;
+  HERE_put(o, "voice", mnw.voice_avail);
+  HERE_put(o, "sound", mnw.voice_avail && PLAT_speech_wait(20.0) && !PLAT_speech_last(&rate).empty());
+  HERE_screenshot();
+  flt[0].gear_handle = 1;
+  SIM_frames(2);
+  HERE_recorded_frame();
+  HERE_put(o, "warning_after", stg.ecam_warning);
+  HERE_put(o, "page_cells_after", static_cast<double>(monitor_text().size()));
+}
+
+TEST_F(GyroplaneMonitorDisplay, GearUpAtSixtyKnotsIsShownHeldAndSpoken)
+{
+  const auto v = run(gyroplane_gear_up);
+  ASSERT_EQ(v.count("page_cells_after"), 1u) << "the child did not finish";
+  ASSERT_GE(v.at("slot"), 0.0) << "no monitor on the gyroplane's panel";
+  EXPECT_EQ(v.at("handle_at_start"), 1.0) << "a fixed gear starts with its handle down";
+  ASSERT_GE(v.at("kias"), 50.0);
+  ASSERT_LE(v.at("kias"), 80.0);
+  EXPECT_EQ(v.at("warning"), 4.0);
+  EXPECT_EQ(v.at("shows_warning"), 1.0);
+  EXPECT_GT(v.at("caution_ahead_s"), 0.0) << "the master caution is held on";
+  EXPECT_LE(v.at("caution_ahead_s"), 0.1 + 1e-4);
+  EXPECT_EQ(v.at("spoken"), 1.0) << "the speech service was handed the warning";
+  EXPECT_EQ(v.at("voice"), 1.0);
+  EXPECT_EQ(v.at("sound"), 1.0) << "the speech service made no sound of the warning";
+  EXPECT_EQ(v.at("warning_after"), 0.0);
+  EXPECT_GT(v.at("page_cells_after"), 20.0) << "the page comes back";
+
+  shot_image got;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &got)) << "no screenshot";
+  SHOT_write_png("gyroplane_gear_up.png", got);
 }
 
 }  // namespace

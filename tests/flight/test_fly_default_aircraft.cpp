@@ -1545,3 +1545,26 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneStaysUprightWhileItsRotorSpinsUpOnTheGroun
   EXPECT_FALSE(left_ground);
   EXPECT_TRUE(nose_down());
 }
+
+// The gyroplane's fixed pusher at full throttle, standing with its brakes
+// set: the blades hold the engine under its red line, a little below it as
+// a fixed propeller pitched for speed does, and the engine makes most of
+// its power there (a blade too coarse would hold it far down).
+TEST_F(FlyDefaultRunwayTest, GyroplaneEngineStaysUnderItsRedLineAtFullThrottleStanding)
+{
+  on_runway(table_entry("Two-Seat Gyroplane.acf"));
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  ASSERT_EQ(v.prop_type[0], 0) << "a fixed-pitch pusher";
+  f.parkbrake = 1.0f;
+  float peak = 0.0f;
+  fly(15.0f, [&] {
+    f.CONT_thro_use[0] = f.CONT_thro_ref[0] = 1.0f;
+    peak = std::max(peak, f.ENGN_tacrad[0]);
+  });
+  const float rpm = f.ENGN_tacrad[0] * con.rsctorpm, red = v.RSC_redline_ENGN * con.rsctorpm;
+  EXPECT_LT(peak, v.RSC_redline_ENGN) << "steady " << rpm << " rpm, red line " << red;
+  EXPECT_GT(rpm, 0.85f * red);
+  // The propeller turns at the engine's speed over the gearbox.
+  EXPECT_NEAR(f.POINT_tac_rad[0] * v.prop_gear_rat[0], f.ENGN_tacrad[0], 0.01f * f.ENGN_tacrad[0]);
+}

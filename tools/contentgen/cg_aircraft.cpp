@@ -423,8 +423,12 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.num_blades[en] = static_cast<float>(a.blades);
     v.prop_gear_rat[en] = a.engine_rpm / a.prop_rpm;
     v.des_rpm_prp[en] = a.prop_rpm;
-    v.des_kts_prp[en] = heli ? 0.0f : 0.9f * a.Vno;
-    v.des_kts_acf[en] = heli ? 0.0f : 0.9f * a.Vno;
+    // A gyroplane's fixed pusher is pitched for its top speed: the rotor's
+    // drag holds it slower than an aeroplane of its power, and a blade
+    // pitched for its cruise would let the engine overspeed standing.
+    const float design_kt = a.kind == CG_GYROPLANE ? a.Vne : 0.9f * a.Vno;
+    v.des_kts_prp[en] = heli ? 0.0f : design_kt;
+    v.des_kts_acf[en] = heli ? 0.0f : design_kt;
     v.semilen_SEG[en] = v.semilen_JND[en] = a.prop_dia / 2;
     v.Croot[en] = heli ? 1.08f : 0.085f * a.prop_dia;
     v.Ctip[en] = heli ? 1.08f : 0.05f * a.prop_dia;
