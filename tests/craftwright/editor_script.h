@@ -123,3 +123,45 @@ private:
   int frame_ = 10;
   std::string text_;
 };
+
+// In the open engines window of a new aircraft, the light single's piston
+// engine typed figure by figure: on the first tab its 180 hp, its red line
+// and top of the green arc at 2700 rpm, idle at 600 rpm and the bottom of the
+// green arc at 2100 rpm; on the second tab one thrust point, a propeller of
+// 3.2 ft radius (76 in) designed for 2700 rpm and the aircraft's design
+// speed of 110 kt, with the new aircraft's own two blades. Ends on the second
+// tab. Columns count from the left; a field of d digits with n decimals has
+// 10^(d - 1 - n) in column 0; the tabs' strip has tab i at (62 + 88 i, 38)
+// from the top left.
+inline void SCRIPT_light_single_engine(EditorScript* s)
+{
+  s->click(62, 38);
+  s->wait(3);
+  s->field(400, 665, 2, true, 1);
+  s->field(400, 665, 3, true, 8);
+  // The window keeps the green arc's top above its bottom and the red line
+  // at or above both, so the top and the red line stand at 1 rpm when the
+  // window opens; the 1 is taken away again, the top of the arc first.
+  s->field(420, 565, 1, true, 2);
+  s->field(420, 565, 2, true, 7);
+  s->field(620, 565, 1, true, 2);
+  s->field(620, 565, 2, true, 7);
+  s->field(420, 515, 2, true, 6);
+  s->field(620, 515, 1, true, 2);
+  s->field(620, 515, 2, true, 1);
+  s->field(620, 565, 4, false, 1);
+  s->field(420, 565, 4, false, 1);
+  // One thrust point; its column (x 126) shows the propeller's rows: the
+  // radius from its floor of 0.1 ft, the design speed from its floor of 100.
+  s->click(62 + 88, 38);
+  s->wait(3);
+  s->field(50, 615, 0, true, 1);
+  s->wait(3);
+  s->field(106, 265, 2, true, 3);
+  s->field(106, 265, 3, true, 1);
+  s->field(116, 115, 1, true, 2);
+  s->field(116, 115, 2, true, 6);
+  s->field(86, 65, 0, true, 1);
+  s->field(86, 65, 1, true, 1);
+  s->wait(3);
+}

@@ -17,10 +17,6 @@
 
 namespace {
 
-// The tabs' strip: tab i at (62 + 88 i, 38) from the top left.
-int tab_x(int tab) { return 62 + 88 * tab; }
-constexpr int kTabY = 38;
-
 using EditorEngineNewProgram = EditorTest;
 
 TEST_F(EditorEngineNewProgram, LightSingleEngineTypedIntoANewAircraftIsSaved)
@@ -43,40 +39,7 @@ TEST_F(EditorEngineNewProgram, LightSingleEngineTypedIntoANewAircraftIsSaved)
   s.wait(5);
   s.menu(menus, "Standard", 604);
   s.wait(5);
-  s.click(tab_x(0), kTabY);
-  s.wait(3);
-  // Columns count from the left; a field of d digits with n decimals has
-  // 10^(d - 1 - n) in column 0. 180 hp; red line and top of the green arc
-  // 2700 rpm, idle 600 rpm, bottom of the green arc 2100 rpm.
-  s.field(400, 665, 2, true, 1);
-  s.field(400, 665, 3, true, 8);
-  // The window keeps the green arc's top above its bottom and the red line
-  // at or above both, so the top and the red line stand at 1 rpm when the
-  // window opens; the 1 is taken away again, the top of the arc first.
-  s.field(420, 565, 1, true, 2);
-  s.field(420, 565, 2, true, 7);
-  s.field(620, 565, 1, true, 2);
-  s.field(620, 565, 2, true, 7);
-  s.field(420, 515, 2, true, 6);
-  s.field(620, 515, 1, true, 2);
-  s.field(620, 515, 2, true, 1);
-  s.field(620, 565, 4, false, 1);
-  s.field(420, 565, 4, false, 1);
-  // One thrust point; its column (x 126) shows the propeller's rows: the
-  // radius from its floor of 0.1 ft to 3.2 ft (a 76 in propeller), the
-  // design speed from its floor of 100 to 2700 rpm, the aircraft's design
-  // speed 110 kt; the two blades are the new aircraft's own.
-  s.click(tab_x(1), kTabY);
-  s.wait(3);
-  s.field(50, 615, 0, true, 1);
-  s.wait(3);
-  s.field(106, 265, 2, true, 3);
-  s.field(106, 265, 3, true, 1);
-  s.field(116, 115, 1, true, 2);
-  s.field(116, 115, 2, true, 6);
-  s.field(86, 65, 0, true, 1);
-  s.field(86, 65, 1, true, 1);
-  s.wait(3);
+  SCRIPT_light_single_engine(&s);
   s.shot();  // 0: the thrust points tab
   s.click(5, 5);
   s.wait(10);
