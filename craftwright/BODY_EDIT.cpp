@@ -20,6 +20,7 @@
 #include "PLN_LOCK.h"
 #include "PLN_SPECS.h"
 #include "PLN_STG.h"
+#include "atlas_cells.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr float ARROW_REACH = 10.0f;  // pixels around an arrow that take its cl
 constexpr float FAR = 9999.0f;
 constexpr float NO_WRAP = 10000.0f;
 constexpr int HINT_CHARSET = 100;
-constexpr int OUTLINE_COLOUR = 38, HINT_COLOUR = 37;
+constexpr int OUTLINE_COLOUR = 38, HINT_COLOUR = 37, OWN_COLOURS = 0, REMEMBERED_COLOUR = 41;
 constexpr int TEXT_RESET_VIEW = 300, TEXT_COPY_FIRST = 301, TEXT_STATIONS = 412, TEXT_BODY = 413, TEXT_POINTS = 414,
               TEXT_WEAPON_POINTS = 466, TEXT_FUSELAGE = 120, TEXT_NACELLE = 121, TEXT_BODY_HERE = 123,
               TEXT_LIMIT = 124, TEXT_CD = 125, TEXT_LOC_Z = 532, TEXT_LOC_X = 533, TEXT_LOC_Y = 534,
@@ -165,11 +166,19 @@ void hold_limits(int en, int sdim, int rdim)
 
 // ------------------------------------------------------------------ drawing
 
+// A whole cell of the interface atlas centred on the window point.
+void sprite(int id, float xc, float yc, int colour = OWN_COLOURS)
+{
+  const atlas_rect& r = atlas_cell[id].r;
+  const float hs = 0.5f * static_cast<float>(r.s1 - r.s0), ht = 0.5f * static_cast<float>(r.t1 - r.t0);
+  BTN_util_element(xc, yc, static_cast<float>(r.s0) + hs, static_cast<float>(r.t0) + ht, hs, ht, colour);
+}
+
 void draw_station(int en, int rdim, int s, float x_ref)
 {
   const float k = BODY_station_scale(en);
+  sprite(AT_BODY_BACKDROP, x_ref + 35, BODY_Y_REF - 1);
   OGL_scissors(x_ref, BODY_Y_REF - BODY_BOX_DXY, BODY_BOX_DXY, 2 * BODY_BOX_DXY);
-  OGL_framerect(OUTLINE_COLOUR, 0.5f, x_ref + 35 - 40, BODY_Y_REF - 1 - BODY_BOX_DXY, 80, 2 * BODY_BOX_DXY);
   float x1 = 0, y1 = 0;
   for (int r = 0; r < rdim / 2; r++) {
     const float x = x_ref + pln_stg.fuse_osx + pixel(X(en)[s][r] * k);
@@ -183,13 +192,14 @@ void draw_station(int en, int rdim, int s, float x_ref)
   OGL_scissors_end();
 }
 
-// The copy arrows and the copy-and-paste marks, drawn as small boxes.
+// The copy arrows and the copy-and-paste marks; the copy mark of the
+// remembered station in the accent colour.
 void draw_marks(int sdim, int s, float x_ref)
 {
-  if (s != 0) OGL_framerect(OUTLINE_COLOUR, 1.0f, x_ref + 15 - 6, BODY_Y_REF - 82 - 6, 12, 12);
-  if (s != sdim - 1) OGL_framerect(OUTLINE_COLOUR, 1.0f, x_ref + 55 - 6, BODY_Y_REF - 82 - 6, 12, 12);
-  OGL_framerect(OUTLINE_COLOUR, 1.0f, x_ref + 15 - 6, BODY_Y_REF - 102 - 6, 12, 12);
-  OGL_fillrect(OUTLINE_COLOUR, s == copied ? 1.0f : 0.5f, x_ref + 55 - 6, BODY_Y_REF - 102 - 6, 12, 12);
+  if (s != 0) sprite(AT_BODY_COPY_LEFT, x_ref + 15, BODY_Y_REF - 82);
+  if (s != sdim - 1) sprite(AT_BODY_COPY_RIGHT, x_ref + 55, BODY_Y_REF - 82);
+  sprite(AT_BODY_COPY, x_ref + 15, BODY_Y_REF - 102, s == copied ? REMEMBERED_COLOUR : OWN_COLOURS);
+  sprite(AT_BODY_PASTE, x_ref + 55, BODY_Y_REF - 102);
 }
 
 std::string label(int n) { return stl.text[n]; }
@@ -266,8 +276,8 @@ void station_editor(int en, int sdim, int rdim)
   part_fields(en);
   if (!weapon) group_copy_buttons(en);
   if (en == FUSELAGE) {
-    OGL_framerect(OUTLINE_COLOUR, 1.0f, 28 - 6, BODY_Y_REF - 6, 12, 12);
-    OGL_framerect(OUTLINE_COLOUR, 1.0f, mnw.win_dx - 28 - 6, BODY_Y_REF - 6, 12, 12);
+    sprite(AT_BODY_SCROLL_LEFT, 28, BODY_Y_REF);
+    sprite(AT_BODY_SCROLL_RIGHT, mnw.win_dx - 28, BODY_Y_REF);
   }
   for (int c = 0; c < COLUMNS; c++) {
     const int s = c + s_os;

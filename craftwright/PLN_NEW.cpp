@@ -33,13 +33,19 @@ void grid_size(int p, int* stations, int* points)
 // the two middle ones together at the bottom.
 void tube_ring(float* X, float* Y, float* Z, int s, int points)
 {
-  for (int r = 0; r < points; ++r) {
-    const int rr = r < points / 2 ? r : r - 1;
-    const float a = 2.0f * con.pi * static_cast<float>(rr) / static_cast<float>(points - 2);
-    Z[r] = static_cast<float>(s);
-    X[r] = 2.0f * std::sin(a);
+  const int half = points / 2;
+  for (int r = 0; r < half; ++r) {
+    const float a = 2.0f * con.pi * static_cast<float>(r) / static_cast<float>(points - 2);
+    X[r] = r == 0 || r == half - 1 ? 0.0f : 2.0f * std::sin(a);
     Y[r] = 2.0f * std::cos(a);
   }
+  // The second half is the first one's exact mirror image, as the body
+  // editor keeps it, so that showing the body changes none of its points.
+  for (int r = half; r < points; ++r) {
+    X[r] = -X[points - 1 - r];
+    Y[r] = Y[points - 1 - r];
+  }
+  for (int r = 0; r < points; ++r) Z[r] = static_cast<float>(s);
 }
 
 void set_name(char* field, const char* text)

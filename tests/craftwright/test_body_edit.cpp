@@ -16,6 +16,7 @@
 #include "Hl_MNW.h"
 #include "PLN_KEYS.h"
 #include "PLN_LOCK.h"
+#include "PLN_NEW.h"
 #include "PLN_STG.h"
 #include "editor_fixture.h"
 
@@ -68,6 +69,33 @@ TEST_F(BodyEdit, VolumeOfTheNewAircraftsBodies)
 {
   EXPECT_NEAR(BODY_volume(FUSELAGE, 20, 18), 19 * 12.246f, 0.01f);
   EXPECT_NEAR(BODY_volume(24, 12, 18), 134.70f, 0.01f);
+}
+
+// Showing the station editor, with the pointer away and no button, stores
+// nothing: a new aircraft's bodies already keep the mirror and the limits
+// the editor holds them to, to the last bit.
+TEST_F(BodyEdit, AFrameWithoutInputLeavesANewAircraftsBodiesAsTheyAre)
+{
+  struct body {
+    int en, sdim, rdim;
+  };
+  setup_base_acf();
+  for (const body& b : {body{FUSELAGE, 20, 18}, body{24, 12, 18}, body{47, 12, 18}, body{55, 12, 18}, body{63, 8, 10}}) {
+    const veh_struct& v = veh[0];
+    float was[3][ACF_BODY_SECTS][ACF_BODY_POINTS];
+    std::memcpy(was[0], v.body_X[b.en], sizeof was[0]);
+    std::memcpy(was[1], v.body_Y[b.en], sizeof was[1]);
+    std::memcpy(was[2], v.body_Z[b.en], sizeof was[2]);
+    frame(b.en, b.sdim, b.rdim, 0, 0, 0, 0);
+    for (int s = 0; s < b.sdim; s++)
+      for (int r = 0; r < b.rdim; r++) {
+        EXPECT_EQ(std::memcmp(&v.body_X[b.en][s][r], &was[0][s][r], sizeof(float)), 0)
+            << "part " << b.en << " X " << s << " " << r << ": " << was[0][s][r] << " became " << v.body_X[b.en][s][r];
+        EXPECT_EQ(std::memcmp(&v.body_Y[b.en][s][r], &was[1][s][r], sizeof(float)), 0)
+            << "part " << b.en << " Y " << s << " " << r << ": " << was[1][s][r] << " became " << v.body_Y[b.en][s][r];
+        EXPECT_EQ(v.body_Z[b.en][s][r], was[2][s][r]) << "part " << b.en << " Z " << s << " " << r;
+      }
+  }
 }
 
 TEST_F(BodyEdit, DraggingAPointOfTheNoseClosesItsHalfRing)

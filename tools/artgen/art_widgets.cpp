@@ -733,6 +733,74 @@ void draw_box_icons(art_image_struct& img)
     });
 }
 
+// The body editor's station editor: arrows that scroll the fuselage's
+// stations and copy a station to its neighbour, the copy and paste marks, and
+// the backdrop behind each station box.
+void draw_body_editor(art_image_struct& img)
+{
+  const Rgb sign = rgb8(235, 240, 248), edge = rgb8(16, 20, 27);
+  for (const bool right : {false, true}) {
+    ART_draw_cairo(img, rect_of(right ? AT_BODY_SCROLL_RIGHT : AT_BODY_SCROLL_LEFT), [&](cairo_t* cr, int w, int h) {
+      button_face(cr, 0.5, 0.5, w - 1, h - 1, 3, false);
+      arrow(cr, w / 2.0, h / 2.0, 10, right ? 3 : 2, sign);
+    });
+    ART_draw_cairo(img, rect_of(right ? AT_BODY_COPY_RIGHT : AT_BODY_COPY_LEFT), [&](cairo_t* cr, int w, int h) {
+      const double x_tip = right ? w - 1.0 : 1.0, x_back = right ? 3.0 : w - 3.0;
+      triangle(cr, x_tip, h / 2.0, x_back, 1.0, x_back, h - 1.0);
+      set(cr, sign);
+      cairo_fill_preserve(cr);
+      set(cr, edge);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, right ? 0.5 : x_back, h / 2.0 - 1.5, 2.5, 3);
+      set(cr, sign);
+      cairo_fill(cr);
+    });
+  }
+  // Copy: two sheets, one over the other; paste: a sheet with an arrow into it.
+  const auto sheet = [&](cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w, h);
+    set(cr, sign);
+    cairo_fill_preserve(cr);
+    set(cr, edge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  };
+  ART_draw_cairo(img, rect_of(AT_BODY_COPY), [&](cairo_t* cr, int, int) {
+    sheet(cr, 1, 1, 8, 9);
+    sheet(cr, 4, 4, 8, 9);
+  });
+  ART_draw_cairo(img, rect_of(AT_BODY_PASTE), [&](cairo_t* cr, int w, int) {
+    sheet(cr, 2, 5, 10, 8);
+    triangle(cr, w / 2.0 - 3.5, 4, w / 2.0 + 3.5, 4, w / 2.0, 9);
+    set(cr, edge);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w / 2.0 - 1, 0, 2, 5);
+    cairo_fill(cr);
+  });
+  // The backdrop: a dark panel with the station's centre line across it and
+  // faint lines halfway to the size limit above and below.
+  ART_draw_cairo(img, rect_of(AT_BODY_BACKDROP), [&](cairo_t* cr, int w, int h) {
+    ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+    set(cr, kInsetBody, 0.9);
+    cairo_fill_preserve(cr);
+    set(cr, kWindowEdge, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    const double mid = h - 1 - 70 + 0.5;  // the row of the box's centre line
+    set(cr, kLight, 0.55);
+    cairo_move_to(cr, 1, mid);
+    cairo_line_to(cr, w - 1, mid);
+    cairo_stroke(cr);
+    set(cr, kLight, 0.25);
+    for (const double y : {mid - 35, mid + 35}) {
+      cairo_move_to(cr, 1, y);
+      cairo_line_to(cr, w - 1, y);
+    }
+    cairo_stroke(cr);
+  });
+}
+
 }  // namespace
 
 void ART_draw_widgets(art_image_struct& atlas)
@@ -743,5 +811,6 @@ void ART_draw_widgets(art_image_struct& atlas)
   draw_cursors(atlas);
   draw_icons(atlas);
   draw_box_icons(atlas);
+  draw_body_editor(atlas);
   draw_swatches(atlas);
 }

@@ -134,6 +134,8 @@ enum atlas_id {
   AT_MAP_OBSTACLE, AT_MAP_SPARE_2, AT_MAP_SPARE_5, AT_MAP_SPARE_6, AT_MAP_SPARE_8, AT_MAP_FRIGATE, AT_MAP_CARRIER,
   AT_MAP_OIL_RIG, AT_MAP_OIL_PLATFORM, AT_MAP_FIRE, AT_MAP_OBJECT_4, AT_MAP_OBJECT_7, AT_MAP_RAMP_START, AT_MAP_TOWER,
   AT_BOX_FOLDED, AT_BOX_OPEN, AT_PANEL_HIDDEN, AT_PANEL_SHOWN, AT_FOLDER_UP, AT_FOLDER_UP_DOWN, AT_FOLDER_UP_OFF,
+  AT_BODY_SCROLL_LEFT, AT_BODY_SCROLL_RIGHT, AT_BODY_COPY_LEFT, AT_BODY_COPY_RIGHT, AT_BODY_COPY, AT_BODY_PASTE,
+  AT_BODY_BACKDROP,
   AT_COUNT
 };
 
@@ -271,6 +273,17 @@ inline constexpr atlas_cell_struct atlas_cell[AT_COUNT] = {
     {AT_FOLDER_UP, "up one folder", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 92), 0},
     {AT_FOLDER_UP_DOWN, "up one folder pressed", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 115), 0},
     {AT_FOLDER_UP_OFF, "up one folder inactive", ATLAS_SPRITE, -1, atlas_box_icon_rect(477, 69), 0},
+    // The body editor's station editor: the fuselage's scroll arrows, the
+    // arrows that copy a station to a neighbour, the copy and paste marks and
+    // the backdrop behind a station box (the box's width, one point short on
+    // each side, and its height).
+    {AT_BODY_SCROLL_LEFT, "body scroll left", ATLAS_SPRITE, -1, {330, 190, 344, 210}, 0},
+    {AT_BODY_SCROLL_RIGHT, "body scroll right", ATLAS_SPRITE, -1, {346, 190, 360, 210}, 0},
+    {AT_BODY_COPY_LEFT, "body copy to the left", ATLAS_SPRITE, -1, {362, 196, 374, 208}, 0},
+    {AT_BODY_COPY_RIGHT, "body copy to the right", ATLAS_SPRITE, -1, {376, 196, 388, 208}, 0},
+    {AT_BODY_COPY, "body station copy", ATLAS_SPRITE, -1, {330, 172, 344, 186}, 0},
+    {AT_BODY_PASTE, "body station paste", ATLAS_SPRITE, -1, {346, 172, 360, 186}, 0},
+    {AT_BODY_BACKDROP, "body station backdrop", ATLAS_SPRITE, -1, {400, 72, 468, 212}, 0},
 };
 
 constexpr bool atlas_table_in_id_order()
