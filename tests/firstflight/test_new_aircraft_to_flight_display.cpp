@@ -276,8 +276,10 @@ void shares_at(const FlightInstall& in, const shot_image& shot, int type, int cx
   *aside = std::max(EDITOR_share_matching(shot, art, x1 - off, y1), EDITOR_share_matching(shot, art, x1 + off, y1));
 }
 
+// The data sets written to "Data.out", and the aircraft saved by the editor.
 void choose_saved()
 {
+  FLIGHT_log_sets();
   const std::string path = app_path + kSavedProgramPath;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "newsingle.acf");
