@@ -129,10 +129,10 @@ private:
 // and top of the green arc at 2700 rpm, idle at 600 rpm and the bottom of the
 // green arc at 2100 rpm; on the second tab one thrust point, a propeller of
 // 3.2 ft radius (76 in) designed for 2700 rpm and the aircraft's design
-// speed of 110 kt, with the new aircraft's own two blades. Ends on the second
-// tab. Columns count from the left; a field of d digits with n decimals has
-// 10^(d - 1 - n) in column 0; the tabs' strip has tab i at (62 + 88 i, 38)
-// from the top left.
+// speed of 110 kt, with the new aircraft's own two blades and the blade
+// chords. Ends on the second tab. Columns count from the left; a field of d
+// digits with n decimals has 10^(d - 1 - n) in column 0; the tabs' strip has
+// tab i at (62 + 88 i, 38) from the top left.
 inline void SCRIPT_light_single_engine(EditorScript* s)
 {
   s->click(62, 38);
@@ -163,5 +163,13 @@ inline void SCRIPT_light_single_engine(EditorScript* s)
   s->field(116, 115, 2, true, 6);
   s->field(86, 65, 0, true, 1);
   s->field(86, 65, 1, true, 1);
+  // The blade chords in inches (10 in column 0), from nothing: 6.5 at the
+  // root and 3.8 at the tip, the light single's 0.085 and 0.05 of the
+  // diameter. A blade of no chord makes no thrust, and the simulator
+  // refuses a lifting part without a root chord.
+  s->field(96, 215, 1, true, 6);
+  s->field(96, 215, 2, true, 5);
+  s->field(136, 215, 1, true, 3);
+  s->field(136, 215, 2, true, 8);
   s->wait(3);
 }

@@ -276,8 +276,10 @@ void shares_at(const FlightInstall& in, const shot_image& shot, int type, int cx
   *aside = std::max(EDITOR_share_matching(shot, art, x1 - off, y1), EDITOR_share_matching(shot, art, x1 + off, y1));
 }
 
+// The data sets written to "Data.out", and the aircraft saved by the editor.
 void choose_saved()
 {
+  FLIGHT_log_sets();
   const std::string path = app_path + kSavedProgramPath;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "newsingle.acf");
@@ -305,6 +307,8 @@ void make_in_editor(FlightInstall& in)
       {"RSC_redline_ENGN", offsetof(veh_struct, RSC_redline_ENGN), 2700.0f},
       {"RSC_idlespeed_ENGN", offsetof(veh_struct, RSC_idlespeed_ENGN), 600.0f},
       {"semilen_SEG[0]", AT(semilen_SEG, 0), 3.2f},
+      {"Croot[0]", AT(Croot, 0), 6.5f / 12.0f},
+      {"Ctip[0]", AT(Ctip, 0), 3.8f / 12.0f},
       {"m_empty", offsetof(veh_struct, m_empty), 1680.0f},
       {"m_fuel_tot", offsetof(veh_struct, m_fuel_tot), 318.0f},
       {"m_max", offsetof(veh_struct, m_max), 2550.0f},
@@ -397,13 +401,7 @@ TEST(NewAircraftToFlightDisplay, TypedFromNewIsSavedWithItsFiguresAndTheDefaultP
   make_in_editor(in);
 }
 
-// Disabled while the airfoils a new aircraft names ("Clark-Y (good
-// propeller)", "NACA 2412 (popular)", "NACA 0009 (symmetrical)") are not
-// among the generated ones in "Airfoils:": the simulator stops on loading
-// the aircraft with the alert that an airfoil file could not be found.
-// With those files in place the simulator still refuses the aircraft, as
-// its propeller has no blade chord: the engines window's run types none yet.
-TEST(NewAircraftToFlightDisplay, DISABLED_TypedFromNewFliesFromKsbdWithTheLaidPanel)
+TEST(NewAircraftToFlightDisplay, TypedFromNewFliesFromKsbdWithTheLaidPanel)
 {
   FlightInstall in;
   if (!in.make() || !in.has("Craftwright")) GTEST_SKIP() << "no simulator or editor in the build";
