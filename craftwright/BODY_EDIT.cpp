@@ -166,18 +166,10 @@ void hold_limits(int en, int sdim, int rdim)
 
 // ------------------------------------------------------------------ drawing
 
-// A whole cell of the interface atlas centred on the window point.
-void sprite(int id, float xc, float yc, int colour = OWN_COLOURS)
-{
-  const atlas_rect& r = atlas_cell[id].r;
-  const float hs = 0.5f * static_cast<float>(r.s1 - r.s0), ht = 0.5f * static_cast<float>(r.t1 - r.t0);
-  BTN_util_element(xc, yc, static_cast<float>(r.s0) + hs, static_cast<float>(r.t0) + ht, hs, ht, colour);
-}
-
 void draw_station(int en, int rdim, int s, float x_ref)
 {
   const float k = BODY_station_scale(en);
-  sprite(AT_BODY_BACKDROP, x_ref + 35, BODY_Y_REF - 1);
+  BTN_sprite(AT_BODY_BACKDROP, x_ref + 35, BODY_Y_REF - 1, OWN_COLOURS);
   OGL_scissors(x_ref, BODY_Y_REF - BODY_BOX_DXY, BODY_BOX_DXY, 2 * BODY_BOX_DXY);
   float x1 = 0, y1 = 0;
   for (int r = 0; r < rdim / 2; r++) {
@@ -196,10 +188,10 @@ void draw_station(int en, int rdim, int s, float x_ref)
 // remembered station in the accent colour.
 void draw_marks(int sdim, int s, float x_ref)
 {
-  if (s != 0) sprite(AT_BODY_COPY_LEFT, x_ref + 15, BODY_Y_REF - 82);
-  if (s != sdim - 1) sprite(AT_BODY_COPY_RIGHT, x_ref + 55, BODY_Y_REF - 82);
-  sprite(AT_BODY_COPY, x_ref + 15, BODY_Y_REF - 102, s == copied ? REMEMBERED_COLOUR : OWN_COLOURS);
-  sprite(AT_BODY_PASTE, x_ref + 55, BODY_Y_REF - 102);
+  if (s != 0) BTN_sprite(AT_BODY_COPY_LEFT, x_ref + 15, BODY_Y_REF - 82, OWN_COLOURS);
+  if (s != sdim - 1) BTN_sprite(AT_BODY_COPY_RIGHT, x_ref + 55, BODY_Y_REF - 82, OWN_COLOURS);
+  BTN_sprite(AT_BODY_COPY, x_ref + 15, BODY_Y_REF - 102, s == copied ? REMEMBERED_COLOUR : OWN_COLOURS);
+  BTN_sprite(AT_BODY_PASTE, x_ref + 55, BODY_Y_REF - 102, OWN_COLOURS);
 }
 
 std::string label(int n) { return stl.text[n]; }
@@ -276,8 +268,8 @@ void station_editor(int en, int sdim, int rdim)
   part_fields(en);
   if (!weapon) group_copy_buttons(en);
   if (en == FUSELAGE) {
-    sprite(AT_BODY_SCROLL_LEFT, 28, BODY_Y_REF);
-    sprite(AT_BODY_SCROLL_RIGHT, mnw.win_dx - 28, BODY_Y_REF);
+    BTN_sprite(AT_BODY_SCROLL_LEFT, 28, BODY_Y_REF, OWN_COLOURS);
+    BTN_sprite(AT_BODY_SCROLL_RIGHT, mnw.win_dx - 28, BODY_Y_REF, OWN_COLOURS);
   }
   for (int c = 0; c < COLUMNS; c++) {
     const int s = c + s_os;

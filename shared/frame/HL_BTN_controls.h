@@ -176,3 +176,8 @@ int BTN_name_list_search(int win_type, const char* text, int ind2);
 const std::string* BTN_name_list_name(int win_type, int i);
 // Entry i's identifier for airports and aids, else null.
 const char* BTN_name_list_id(int win_type, int i);
+
+// A whole cell of the interface atlas (an atlas_id) centred on the
+// window-relative point, one texel a unit, tinted by a palette entry (0: the
+// picture's own colours).
+void BTN_sprite(int atlas_id, float xc, float yc, int color);

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <string>
 
-// A whole cell of the interface atlas (an atlas_id) centred on the
-// window-relative point, one texel a unit, tinted by a palette entry.
-void BTN_sprite(int atlas_id, float xc, float yc, int color);
+#include "HL_BTN_controls.h"  // BTN_sprite
 
 // Whole units, halves away from zero: how positions are snapped everywhere.
 inline float btn_round(float v) { return std::round(v); }
