@@ -46,7 +46,6 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(script "")
-set(runs 0)
 foreach(suite IN LISTS suites)
   list(LENGTH tests_${suite} n)
   if(n EQUAL 0)
@@ -88,7 +87,6 @@ foreach(suite IN LISTS suites)
         "add_test([=[${name}]=] ${EMULATOR} [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] ${skip}"
         "LABELS ${LABEL} ENVIRONMENT ZN_UNATTENDED=1 TIMEOUT ${bound})\n")
-      math(EXPR runs "${runs} + 1")
       set(filter "")
       set(count 0)
     endif()
