@@ -49,7 +49,6 @@ struct shortfall {
   const char* measured;
 };
 const shortfall kPhugoidShort[] = {
-    {"Cessna_172SP", "the swings die away, but over the 300 s the bank wanders to 45 degrees (a slow spiral)"},
     {"Two_Seat_Glider", "the swings grow: 54, 43, 55, 42, 57 kt after 5 kt more than its 49 kt trim, some 15 "
                         "percent a swing until it loops; the same with the wing's two Reynolds-number tables made "
                         "alike, so not the lift's change with speed. Trimmed faster it damps (75 kt: the swings "
@@ -75,9 +74,14 @@ TEST_P(HandsOff, TrimmedCruiseKeepsItsBankFor30Seconds)
   EXPECT_NEAR(ias(), a().cruise_kt, 0.1f * a().cruise_kt) << "still cruising";
 }
 
-// The phugoid: 5 kt more along the path than trimmed, then hands-off; the
-// speed swings about its trimmed value and each swing is smaller than the
-// one before: the first two full swings against the two after them.
+// The phugoid: 5 kt more along the path than trimmed, then the yoke let go
+// in pitch, the trims as they were; the speed swings about its trimmed value and each
+// swing is smaller than the one before: the first two full swings against
+// the two after them. The pilot keeps the wings level with the ailerons
+// alone, as the mode is flown in flight test: over the five minutes a slow
+// spiral (its own check below) would otherwise bank the aircraft and turn
+// its speed swings into a spiral's dive (the light single's bank reached 44
+// degrees, its swings dying away all the same).
 TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
 {
   for (const shortfall& k : kPhugoidShort)
@@ -93,6 +97,7 @@ TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
   float last = ias();
   int dir = 0;
   fly(300.0f, [&] {
+    wings_level();
     const float v = ias();
     const int d = v > last + 1e-4f ? 1 : v < last - 1e-4f ? -1 : dir;
     if (dir != 0 && d != dir) ext.push_back(last);
@@ -104,7 +109,34 @@ TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
   const float later = std::fabs(ext[2] - ext[3]) + std::fabs(ext[3] - ext[4]);
   EXPECT_LT(later, 0.9f * first) << "swings " << ext[0] << ", " << ext[1] << ", " << ext[2] << ", " << ext[3]
                                  << ", " << ext[4] << " kt";
-  EXPECT_LT(std::fabs(f.phi), 20.0f) << "still wings level";
+  EXPECT_NEAR(ias(), a().cruise_kt, 0.15f * a().cruise_kt) << "back near its trimmed speed";
+}
+
+// The spiral, hands-off in trimmed cruise for five minutes: whatever bank
+// the aircraft drifts into may grow, but slowly enough for a pilot to catch,
+// no faster than doubling in 20 s, the least that handling criteria allow a
+// light aircraft. Measured from the first 2 degrees of bank to the first 8:
+// two doublings take at least 40 s. The light single doubles in about 37 s
+// (2 degrees at 77 s, 8 at 151 s): its high wing's body adds no dihedral
+// effect in the flight model; rigged with 2 degrees of anhedral it doubles in
+// 12 s.
+TEST_P(HandsOff, SpiralDoublesItsBankNoFasterThanIn20Seconds)
+{
+  for (const shortfall& k : kPhugoidShort)
+    if (DF_test_name(a()) == k.type) GTEST_SKIP() << "still short: its phugoid grows: " << k.measured;
+  trimmed_cruise();
+  const flt_struct& f = flt[0];
+  float t = 0.0f, at2 = -1.0f, at8 = -1.0f;
+  fly(300.0f, [&] {
+    t += mnw.prd_FM;
+    if (at2 < 0.0f && std::fabs(f.phi) >= 2.0f) at2 = t;
+    if (at8 < 0.0f && std::fabs(f.phi) >= 8.0f) at8 = t;
+  });
+  std::printf("%s: bank 2 degrees at %.0f s, 8 at %.0f s, %.1f after 300 s\n", DF_test_name(a()).c_str(), at2, at8,
+              f.phi);
+  if (at8 > 0.0f) {
+    EXPECT_GE(at8 - at2, 40.0f) << "the bank doubled twice in " << at8 - at2 << " s";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOff, ::testing::ValuesIn(fixed_wing_types()), type_name);
