@@ -245,8 +245,12 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
 {
   GTEST_SKIP() << "still short: after lift-off at 60 KIAS the pitch swings between 8 and 23 degrees with the angle of "
                   "attack held within 8 to 11 (the phugoid, not the short period), its swings shrinking about a fifth "
-                  "a 17 s cycle at full power against a third at idle; a nose-down take-off trim that flies it "
-                  "hands-off at 65 KIAS lifts the nose wheel only at 69 KIAS";
+                  "a 17 s cycle at full power against a third at idle; with its take-off trim it flies hands-off at "
+                  "51 KIAS, where the steady climb alone pitches it 15 degrees. Over tail incidences of -3.5 to -1.5 "
+                  "degrees, take-off trims of +0.2 to -0.4 and main wheels 0.12 to 0.3 of the mean chord behind the "
+                  "balance the pitch still swings 6 to 22 degrees after lift-off; the settings that keep it under 15 "
+                  "lift the nose wheel at 67 to 86 KIAS, bar main wheels at 0.12 (56.4 KIAS, 14.9 degrees), far "
+                  "ahead of the type's";
   roll_hands_off(a());
   ASSERT_TRUE(airborne_) << "still on the runway at " << ias() << " KIAS";
   flt_struct& f = flt[0];

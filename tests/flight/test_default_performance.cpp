@@ -42,7 +42,10 @@ const shortfall kShort[] = {
      "climb falls to 572 ft/min against 730; thicker or rough blade sections and narrower blades move the roll and "
      "the climb the same way. Blade sections ended at a thin section's greatest lift (1.15 and 1.25 against the "
      "4412's 1.50 and 1.76) push 2910 N standing at 2558 rpm and roll 724 ft, the climb as it was: the blades' "
-     "stall is not what keeps the roll short. Rolling drag 0.025 of the load"},
+     "stall is not what keeps the roll short. Measured on the roll (standing, 30 KIAS, 50 KIAS): thrust 3121, 2804, "
+     "2492 N; the wheels' rolling drag 277, 178, 84 N (0.025 of the load the wing leaves them); the air's drag 97, "
+     "245, 425 N; the engine 2498, 2474, 2463 rpm, back to 2506 at 74 KIAS: its rpm does not rise with speed as a "
+     "fixed-pitch propeller's does, and a 960 ft roll asks about 20 percent less mean thrust"},
 };
 
 void skip_if_short(const char* type)

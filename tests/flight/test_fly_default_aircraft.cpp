@@ -1625,7 +1625,12 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneEngineStaysUnderItsRedLineAtFullThrottleSt
 // pilot lets it go, releases the brakes at full throttle with the stick
 // back, and once off the ground climbs at 60 kt. The rotor is turned by the
 // air alone from the brakes' release: it lifts the aircraft off (near 50 kt,
-// a little above the published 35 to 45), and over a minute of climb it
+// a little above the published 35 to 45: the rotor slows from 198 to 185 rpm
+// on the first seconds of the roll and passes 200 rpm again only at about
+// 40 kt, while the disc, flapped back 18 degrees and lagging the stick, has
+// two of its four blade places meeting the air at 18 to 26 degrees between
+// 23 and 42 kt; the stick held fully back until the nose is up lifts it off
+// at 50.7 kt all the same), and over a minute of climb it
 // turns near its design speed (350 rpm), the aircraft climbing at the
 // type's rate with its wings held near level. A rotor whose blades stay
 // feathered never lifts it off; blades meeting the air at the hub's 2
