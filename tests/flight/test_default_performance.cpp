@@ -45,7 +45,8 @@ const shortfall kShort[] = {
      "stall is not what keeps the roll short. Measured on the roll (standing, 30 KIAS, 50 KIAS): thrust 3121, 2804, "
      "2492 N; the wheels' rolling drag 277, 178, 84 N (0.025 of the load the wing leaves them); the air's drag 97, "
      "245, 425 N; the engine 2498, 2474, 2463 rpm, back to 2506 at 74 KIAS: its rpm does not rise with speed as a "
-     "fixed-pitch propeller's does, and a 960 ft roll asks about 20 percent less mean thrust"},
+     "fixed-pitch propeller's does (not the disc's own-wake factor: held at 1 it stands at 2507 rpm and rolls 699 ft), "
+     "and a 960 ft roll asks about 20 percent less mean thrust"},
 };
 
 void skip_if_short(const char* type)
