@@ -250,7 +250,8 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
                   "degrees, take-off trims of +0.2 to -0.4 and main wheels 0.12 to 0.3 of the mean chord behind the "
                   "balance the pitch still swings 6 to 22 degrees after lift-off; the settings that keep it under 15 "
                   "lift the nose wheel at 67 to 86 KIAS, bar main wheels at 0.12 (56.4 KIAS, 14.9 degrees), far "
-                  "ahead of the type's";
+                  "ahead of the type's. The tailplane's height moves the swing: 0.6 to 1 m lower, 7.5 to 20 "
+                  "degrees; 0.6 to 1.2 m higher, 6 to 29";
   roll_hands_off(a());
   ASSERT_TRUE(airborne_) << "still on the runway at " << ias() << " KIAS";
   flt_struct& f = flt[0];
