@@ -73,7 +73,7 @@ void OLD_update_orb_prim()
       {"DEC", -100, BOT_ROW_Y, LIGHT_GREY, BLACK, 0.5f, 1, 20.0f, 2, 14, 6, 14, -3, 1, "f/s", 14, -12},
   };
   const float values[5] = {f.alpha * std::clamp(f.V_msc, 0.0f, 1.0f), f.v_ind_kts, f.vvi_ind_fpm / 60.0f,
-                           f.h_ind_ft * 0.001f, -f.g_axil * con.g * con.mtrstoft};
+                           f.h_ind_ft * 0.001f, OLD_orb_decel_fss()};
   for (int i = 0; i < 5; ++i) draw_tape(tapes[i], values[i]);
 
   OLD_OGL_number(WHITE, -82.0f, -20.0f, f.Mach, 4, 2, 0, OLD_CS_N);

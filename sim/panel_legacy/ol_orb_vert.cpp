@@ -173,7 +173,7 @@ void schedules()
   OLD_orb_text(COL_COMMAND, -99.0f, schedule_y(OLD_orb_alpha_des(v)), ">");
   OLD_orb_text(COL_LIVE, -99.0f, schedule_y(flt[0].alpha), ">");
   OLD_orb_text(COL_COMMAND, -89.0f, schedule_y(OLD_orb_decel_des(v)), "<");
-  OLD_orb_text(COL_LIVE, -89.0f, schedule_y(-flt[0].g_axil * con.g * con.mtrstoft), "<");
+  OLD_orb_text(COL_LIVE, -89.0f, schedule_y(OLD_orb_decel_fss()), "<");
 }
 
 }  // namespace
@@ -203,6 +203,8 @@ float OLD_orb_decel_des(float v)
   if (v < 26000.0f) return 5.5f - 0.0005f * (v - 25000.0f);
   return 5.0f;
 }
+
+float OLD_orb_decel_fss() { return flt[0].g_axil * con.g * con.mtrstoft; }
 
 void OLD_update_orb_vert()
 {

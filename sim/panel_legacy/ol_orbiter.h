@@ -41,6 +41,10 @@ float OLD_TAEM_disX(float dis);
 // v (ft/s).
 float OLD_orb_alpha_des(float v);
 float OLD_orb_decel_des(float v);
+// The deceleration the displays show, ft/s^2, positive while the orbiter
+// slows. The flight model's axial load factor is positive toward the tail
+// (drag, braking) and negative under thrust, so it is taken as it stands.
+float OLD_orb_decel_fss();
 
 // ---------------------------------------------- shared by the three displays
 // Whether this drawing advances the displays' state (see above).

@@ -130,9 +130,11 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
     long long inum = static_cast<long long>(shown + 0.5);
     x += ox, y += oy;
     if (inum > 999) {
+      // In thousands with one decimal; the point a pixel below the digits,
+      // as the read-outs put theirs, or it joins the foot of a "1".
       inum /= 100;
       OLD_OGL_char(x, y, '0' + static_cast<int>(inum / 10 % 10), font);
-      OLD_OGL_char(x + 3, y, '.', font);
+      OLD_OGL_char(x + 3, y - 1, '.', font);
       OLD_OGL_char(x + 6, y, '0' + static_cast<int>(inum % 10), font);
       OLD_OGL_char(x + 12, y, 'k', font);
     } else {

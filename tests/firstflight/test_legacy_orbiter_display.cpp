@@ -182,6 +182,21 @@ void look_at_slots(std::ostringstream& o, const char* when)
   for (const char* c : {"ALPH", "KIAS", "VERT", "ALT", "DEC", "MACH"}) captions += starting(p, c) == 1;
   put("prim_captions", captions);
   put("prim_tapes", count_in(prim, OLD_draw_kind::fill));
+  // The deceleration read-out, right of its tape 78 pixels below the
+  // display's centre (its sign cell over the tape's edge): whether it
+  // carries a minus.
+  {
+    const float px = mnw.win_x + veh[0].ins_x[prim], py = mnw.win_y + veh[0].ins_y[prim] - mnw.look_up;
+    const int minus = atlas_cell_of_char('-');
+    int signs = 0, glyphs = 0;
+    for (const OLD_draw& d : OLD_rec.calls)
+      if (in_slot(d, prim) && d.kind == OLD_draw_kind::glyph && d.state == OLD_CS_N && std::fabs(d.y - (py - 78.0f)) < 3.0f &&
+          d.x > px - 96.0f && d.x < px - 40.0f)
+        ++glyphs, signs += d.id == minus;
+    put("dec_glyphs", glyphs);
+    put("dec_minus", signs);
+  }
+  put("mach", flt[0].Mach);
 
   const std::vector<std::string> h = texts_in(horz);
   put("horz_title", times(h, "Horizontal Situation 1"));
@@ -226,11 +241,19 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "is_kedw", apt >= 0 && apt < static_cast<int>(vec_apt.size()) &&
                              std::strcmp(vec_apt[apt].apt_id, "KEDW") == 0);
   for (int code : {188, 189, 190, 477}) HERE_put(o, ("slot_" + std::to_string(code)).c_str(), HERE_slot_of(code));
+  HERE_put(o, "start_rwy", msc.lcl_rwy_ram);
+  HERE_put(o, "plan_rwy", rwy_wrl);
   if (HERE_slot_of(188) < 0 || HERE_slot_of(189) < 0 || HERE_slot_of(190) < 0) return;
 
   look_at_slots(o, "start_");
-  HERE_put(o, "psi0", flt[0].psi);
   HERE_screenshot();
+
+  // From the start the first fix of the lake-bed 22 lies almost on the nose;
+  // 6 nm further south the orbiter has it off to the left.
+  flt[0].dob_z += 6.0 * con.nmtomtrs;
+  SIM_frames(1);
+  HERE_put(o, "hold_moved", nav.hdg_hold_mag);
+  HERE_put(o, "psi0", flt[0].psi);
 
   // The heading hold flies the heading the plan selects.
   nav.mode_fdir = AP_FDIR_SERVOS, nav.mode_hdng = AP_HDNG_HOLD;
@@ -259,6 +282,9 @@ TEST_F(LegacyOrbiterDisplay, ReentryStartDrawsTheThreeDisplaysAndTheGlobe)
   ASSERT_EQ(v.at("gps_type"), 1.0);
   ASSERT_EQ(v.at("is_kedw"), 1.0) << "the destination is Edwards";
   for (int code : {188, 189, 190, 477}) ASSERT_GE(v.at("slot_" + std::to_string(code)), 0.0) << code;
+  // The start and the plan land on the same runway, Edwards' entry 6.
+  EXPECT_EQ(v.at("start_rwy"), 6.0);
+  EXPECT_EQ(v.at("plan_rwy"), 6.0);
   ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
 
   for (const char* when : {"start_", "turned_"}) {
@@ -287,11 +313,20 @@ TEST_F(LegacyOrbiterDisplay, ReentryStartDrawsTheThreeDisplaysAndTheGlobe)
   EXPECT_GT(v.at("start_dis_nm"), 13.5);
   EXPECT_LT(v.at("start_dis_nm"), 80.0);
   EXPECT_EQ(v.at("start_page"), v.at("start_dis_nm") < 60.0 ? 5.0 : 4.0);
+  // The orbiter flies on its main engines (its throttle stands at three
+  // quarters here): it speeds up, and the deceleration reads negative. It
+  // read +189 and +112 ft/s^2 while the load factor's sign was taken the
+  // other way round.
+  EXPECT_GT(v.at("turned_mach"), v.at("start_mach") + 1.0);
+  for (const char* when : {"start_", "turned_"}) {
+    EXPECT_GE(v.at(std::string(when) + "dec_glyphs"), 3.0) << when;
+    EXPECT_EQ(v.at(std::string(when) + "dec_minus"), 1.0) << when << "thrust is no deceleration";
+  }
   // Flown toward the first fix for 30 s the distance to go drops.
   EXPECT_LT(v.at("turned_dis_nm"), v.at("start_dis_nm") - 5.0);
 
   // Engaged with the first fix off the nose, the hold banks toward it.
-  const float want = static_cast<float>(v.at("start_hold") - v.at("mag_var"));
+  const float want = static_cast<float>(v.at("hold_moved") - v.at("mag_var"));
   const float error = wrap180(want - static_cast<float>(v.at("psi0")));
   ASSERT_GT(std::fabs(error), 1.0f);
   EXPECT_EQ(v.at("mode"), AP_HDNG_HOLD);
@@ -306,15 +341,21 @@ TEST_F(LegacyOrbiterDisplay, ReentryStartDrawsTheThreeDisplaysAndTheGlobe)
   const int gx = static_cast<int>(v.at("start_globe_x")), gy = static_cast<int>(v.at("start_globe_y"));
   ASSERT_TRUE(gx > 80 && gy > 80 && gx + 80 < start.w && gy + 80 < start.h) << gx << ", " << gy;
   // The globe: its mark at the centre; once the world's light falls on the
-  // near side (after the turn) the planet fills the disc, dim but brighter than
-  // the dark window around it.
+  // near side (after the turn) the planet is brighter than before and fills
+  // its window to the bezel on both sides (the face's window is the disc).
   const float mark = SHOT_mean(start, gx - 3, gy - 3, 6, 6), around = SHOT_mean(start, gx + 25, gy - 3, 6, 6);
-  const float disc = (SHOT_mean(turned, gx - 45, gy - 5, 10, 10) + SHOT_mean(turned, gx + 20, gy + 20, 10, 10) +
-                      SHOT_mean(turned, gx - 5, gy - 45, 10, 10)) / 3.0f;
-  const float window = SHOT_mean(turned, gx + 60, gy - 3, 5, 6);
-  std::printf("globe mark %.1f around %.1f disc %.1f window %.1f\n", mark, around, disc, window);
+  const auto disc_of = [&](const shot_image& s) {
+    return (SHOT_mean(s, gx - 45, gy - 5, 10, 10) + SHOT_mean(s, gx + 20, gy + 20, 10, 10) +
+            SHOT_mean(s, gx - 5, gy - 45, 10, 10)) / 3.0f;
+  };
+  const float disc = disc_of(turned), dark = disc_of(start);
+  const float left = SHOT_mean(turned, gx - 54, gy - 3, 4, 6), right = SHOT_mean(turned, gx + 50, gy - 3, 4, 6);
+  std::printf("globe mark %.1f around %.1f disc %.1f (at the start %.1f) sides %.1f %.1f\n", mark, around, disc, dark,
+              left, right);
   EXPECT_GT(mark, around + 10.0f) << "the aircraft's mark";
-  EXPECT_GT(disc, window + 3.0f) << "the planet";
+  EXPECT_GT(disc, dark + 3.0f) << "the planet";
+  EXPECT_NEAR(left, disc, 4.0f) << "the planet at the window's left side";
+  EXPECT_NEAR(right, disc, 4.0f) << "the planet at the window's right side";
   // The primary display's horizon, 70 pixels above its centre between the
   // tapes: the ball's sky and ground fill its window, split by the pitch.
   for (const auto& [when, shot] : {std::pair<const char*, const shot_image*>{"start_", &start}, {"turned_", &turned}}) {

@@ -30,7 +30,7 @@
 namespace {
 
 const char* const kOrbiter = "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf";
-constexpr unsigned kReentryNear = 4809;
+constexpr unsigned kReentryNear = 4809, kReentryFinal = 4810;
 // The primary display's face in its own units.
 constexpr float kFaceW = 260.0f, kFaceH = 300.0f;
 constexpr double kMargin = 60.0;
@@ -80,6 +80,24 @@ int slot_draws(int i, PANEL_draw_kind kind, int frame)
   return n;
 }
 
+// The runway the start took (its entry, whether it is the lake-bed 22, its
+// heading and length) and the orbiter's place from its centre, nautical
+// miles north and east.
+void put_runway_offset(std::ostringstream& o, const std::string& p, int apt)
+{
+  if (apt < 0 || apt >= static_cast<int>(vec_apt.size())) return;
+  const auto& rwy = vec_apt[static_cast<size_t>(apt)].rwy;
+  if (msc.lcl_rwy_ram < 0 || msc.lcl_rwy_ram >= static_cast<int>(rwy.size())) return;
+  const vec_rwy_struct& r = rwy[static_cast<size_t>(msc.lcl_rwy_ram)];
+  HERE_put(o, (p + "rwy").c_str(), msc.lcl_rwy_ram);
+  HERE_put(o, (p + "is_22").c_str(), std::strcmp(r.num_str, "22") == 0);
+  HERE_put(o, (p + "rwy_psi").c_str(), r.psi_true);
+  HERE_put(o, (p + "rwy_len_nm").c_str(), r.len * con.mtrstonm);
+  HERE_put(o, (p + "north_nm").c_str(), (flt[0].dob_lat - r.lat) * 60.0);
+  HERE_put(o, (p + "east_nm").c_str(), (flt[0].dob_lon - r.lon) * 60.0 * std::cos(r.lat * con.degtorad));
+  HERE_put(o, (p + "psi").c_str(), flt[0].psi);
+}
+
 void reentry(std::ostringstream& o)
 {
   PLAT_post_message(PLAT_WM_COMMAND, kReentryNear, 0);
@@ -91,6 +109,10 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "is_kedw", apt >= 0 && apt < static_cast<int>(vec_apt.size()) &&
                              std::strcmp(vec_apt[apt].apt_id, "KEDW") == 0);
   HERE_put(o, "runways", apt >= 0 && apt < static_cast<int>(vec_apt.size()) ? vec_apt[apt].rwy.size() : 0);
+  // The start's runway and the plan's: the same entry, the lake-bed 22.
+  HERE_put(o, "start_rwy", msc.lcl_rwy_ram);
+  HERE_put(o, "plan_rwy", rwy_wrl);
+  put_runway_offset(o, "far_", apt);
   HERE_put(o, "slot_prim", HERE_slot_of(188));
   HERE_put(o, "slot_horz", HERE_slot_of(189));
   HERE_put(o, "slot_vert", HERE_slot_of(190));
@@ -110,6 +132,12 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "hold", nav.hdg_hold_mag);
   PANEL_rec_stop();
   HERE_screenshot();
+
+  // From the start the first fix of the lake-bed 22 lies almost on the nose;
+  // 6 nm further south the orbiter has it off to the left.
+  flt[0].dob_z += 6.0 * con.nmtomtrs;
+  SIM_frames(1);
+  HERE_put(o, "hold_moved", nav.hdg_hold_mag);
 
   // The heading hold flies the course the plan sets: the flight director's
   // selector turned twice to the servos, then the heading button.
@@ -161,6 +189,12 @@ void reentry(std::ostringstream& o)
   HERE_screenshot();
   for (int k = 0; k < 3; ++k) veh[0].ins_type[297 + k] = kept[k];
   mnw.paused = 0;
+
+  // The start on the 8-mile final: lined up with the same runway, on its
+  // extended centre line beyond the north-eastern threshold.
+  PLAT_post_message(PLAT_WM_COMMAND, kReentryFinal, 0);
+  SIM_frames(1);
+  put_runway_offset(o, "final_", nav.gps_use_index);
   HERE_put(o, "done", 1);
 }
 
@@ -213,6 +247,15 @@ TEST_F(OrbiterDisplaysDisplay, ReentryStartShowsTheThreeDisplaysAndSteersToTheFi
   EXPECT_GT(v.at("horz_texts"), 10.0) << "fixes, threshold, title and load";
   EXPECT_GT(v.at("vert_rects"), 8.0) << "tabs, frame and lines";
   EXPECT_GT(v.at("dis_nm"), 20.0);
+  // Edwards' runway entry 6 is in the world data: the start and the plan
+  // take it, the lake-bed runway the start's text lands on ("22"). The
+  // start puts the orbiter 40 nm west of its centre.
+  EXPECT_GE(v.at("runways"), 7.0);
+  EXPECT_EQ(v.at("start_rwy"), 6.0);
+  EXPECT_EQ(v.at("plan_rwy"), 6.0);
+  EXPECT_EQ(v.at("far_is_22"), 1.0);
+  EXPECT_NEAR(v.at("far_north_nm"), 0.0, 0.2);
+  EXPECT_NEAR(v.at("far_east_nm"), -40.0, 0.3);
   EXPECT_EQ(v.at("fix1"), 0.0);
   const int page = v.at("dis_nm") < 60.0 ? 5 : 4;
   EXPECT_EQ(v.at("page"), page);
@@ -222,7 +265,7 @@ TEST_F(OrbiterDisplaysDisplay, ReentryStartShowsTheThreeDisplaysAndSteersToTheFi
   EXPECT_EQ(v.at("hold"), std::round(v.at("hold")));
   // Engaged with the first fix to the left of the nose, the heading hold
   // banks the orbiter left, toward it, and keeps following the plan's course.
-  const float want = static_cast<float>(v.at("hold") - v.at("mag_var"));
+  const float want = static_cast<float>(v.at("hold_moved") - v.at("mag_var"));
   const float error = wrap180(want - static_cast<float>(v.at("psi0")));
   ASSERT_GT(std::fabs(error), 1.0f);
   ASSERT_GE(v.at("slot_fd"), 0.0) << "the flight director's selector";
@@ -232,6 +275,17 @@ TEST_F(OrbiterDisplaysDisplay, ReentryStartShowsTheThreeDisplaysAndSteersToTheFi
   EXPECT_GT(v.at("phi") * error, 0.0) << "banked toward the first fix";
   EXPECT_GT(std::fabs(v.at("phi")), 1.0);
   EXPECT_NEAR(v.at("hold1") - v.at("mag_var"), want, 15.0) << "still the course to the first fix";
+
+  // The 8-mile final: on runway 6's heading, 8 nm and half its length out
+  // from its centre along the reverse of that heading.
+  ASSERT_EQ(v.count("final_rwy"), 1u);
+  EXPECT_EQ(v.at("final_rwy"), 6.0);
+  EXPECT_EQ(v.at("final_is_22"), 1.0);
+  EXPECT_NEAR(v.at("final_psi"), v.at("final_rwy_psi"), 0.5);
+  const double n = v.at("final_north_nm"), e = v.at("final_east_nm");
+  EXPECT_NEAR(std::hypot(n, e), 8.0 + v.at("final_rwy_len_nm") / 2.0, 0.2);
+  const double from = std::atan2(e, n) * 180.0 / M_PI;
+  EXPECT_NEAR(wrap180(static_cast<float>(from - (v.at("final_rwy_psi") - 180.0))), 0.0, 1.0) << "on the centre line";
 
   shot_image start, turned;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &start));

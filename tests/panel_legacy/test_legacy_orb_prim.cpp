@@ -82,8 +82,10 @@ TEST_F(LegacyOrbPrim, EachTapeShowsItsQuantity)
   } cases[] = {
       {"at rest", 12, 0.0f, 0, 0, 0, 0, {0, 0, 0, 0, 0}},
       {"creeping", 12, 0.5f, 0, 0, 0, 0, {6, 0, 0, 0, 0}},
-      {"descending", 12, 80, 212, -600, 83000, -0.9f, {12, 212, -10, 83, 0.9f * 9.8f * 3.2808f}},
-      {"backwards and below", 5, 80, -20, 300, -2000, 0.5f, {5, -20, 5, -2, -0.5f * 9.8f * 3.2808f}},
+      // The flight model's axial load is positive toward the tail: slowing
+      // reads a positive deceleration, thrust a negative one.
+      {"slowing", 12, 80, 212, -600, 83000, 0.9f, {12, 212, -10, 83, 0.9f * 9.8f * 3.2808f}},
+      {"backwards, below, under thrust", 5, 80, -20, 300, -2000, -0.5f, {5, -20, 5, -2, -0.5f * 9.8f * 3.2808f}},
       {"high", -3, 2000, 250, 0, 123456, 0, {-3, 250, 0, 123.456f, 0}},
   };
   for (const Case& c : cases) {
@@ -92,8 +94,8 @@ TEST_F(LegacyOrbPrim, EachTapeShowsItsQuantity)
     f.g_axil = c.g_axil;
     frame({ORB_PRIM});
     for (int k = 0; k < 4; ++k) expect_block(k, c.shown[k]);
-    expect_block(4, -c.g_axil * con.g * con.mtrstoft);
-    EXPECT_NEAR(-c.g_axil * con.g * con.mtrstoft, c.shown[4], 0.05f);
+    expect_block(4, c.g_axil * con.g * con.mtrstoft);
+    EXPECT_NEAR(c.g_axil * con.g * con.mtrstoft, c.shown[4], 0.05f);
   }
   EXPECT_TRUE(text(43, 106, 126, "k"));  // the altitude in thousands
 }

@@ -294,7 +294,7 @@ TEST_F(LegacyOrbVert, SchedulesAndTheirScale)
 
   fly(12000.0f, 160000.0f);
   flt[0].alpha = 30.0f;
-  flt[0].g_axil = -1.0f;
+  flt[0].g_axil = 1.0f;  // slowing at 1 g
   at(500.0f);
   EXPECT_TRUE(text(50, -106, -98, "0 - 0"));
   EXPECT_TRUE(text(50, -106, -80.5f, "5 - 5"));

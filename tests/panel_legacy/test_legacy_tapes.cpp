@@ -108,6 +108,18 @@ TEST_F(LegacyTapes, ClearTapesTicksAndLabels)
   const auto radalt = labels();
   EXPECT_TRUE(has(radalt, "900"));
   EXPECT_TRUE(has(radalt, "1.0k"));
+  // Its point stands one pixel below the digits, as a read-out's point does:
+  // on their row it runs into the foot of a "1" and "1.6k" reads "16k".
+  const auto glyphs = of(OLD_draw_kind::glyph);
+  int points = 0;
+  for (size_t k = 1; k + 1 < glyphs.size(); ++k) {
+    if (glyphs[k].id != 85) continue;
+    ++points;
+    EXPECT_EQ(glyphs[k].x, glyphs[k - 1].x + 3.0f);
+    EXPECT_EQ(glyphs[k].y, glyphs[k - 1].y - 1.0f);
+    EXPECT_EQ(glyphs[k + 1].y, glyphs[k - 1].y) << "the second digit on the first one's row";
+  }
+  EXPECT_GT(points, 0);
   // No pointer for a negative colour; an exclusion band keeps labels away.
   OLD_rec.calls.clear();
   OLD_plot_clear_tape(43, -1, -12, 11, 0, 62, 10, 100.0f, 5, 10, 2, 1, 0, OLD_CS_N);

@@ -762,6 +762,32 @@ TEST_F(InstrumentContent, SpecLoadingADefaultAircraftReadsEveryFileIntoItsTable)
 // A tape's reference rows lie on the strip where its ticks are painted, with
 // room for the window above and below; the horizons' rows on the card's pitch
 // lines, sky above ground.
+// The planet globe's face (477): a bezel round a dark window as wide as the
+// globe the legacy panel draws in it, a disc 2 x 95 x 6 / sqrt(99) (about
+// 114.6) pixels across at size 1; the window was 143 across at first.
+TEST_F(InstrumentContent, GlobeFaceWindowIsTheGlobesDisc)
+{
+  const fs::path root = dir_->path();
+  const art_image_struct bg = layer_png(root, 477, 0);
+  ASSERT_GT(bg.w, 0);
+  const double disc = 2.0 * 95.0 * 6.0 / std::sqrt(99.0);
+  // The dark runs across the centre row and a row 40 pixels above it (the
+  // lower half may carry a legend): the window's diameter and that chord.
+  for (const int up : {0, 40}) {
+    const int t = bg.h / 2 - up, mid = bg.w / 2;
+    const auto dark = [&](int s) {
+      const uint8_t* p = ART_px(bg, s, t);
+      return p[3] >= 128 && std::max({p[0], p[1], p[2]}) < 16;
+    };
+    int lo = mid, hi = mid;
+    while (lo > 0 && dark(lo - 1)) --lo;
+    while (hi < bg.w - 1 && dark(hi + 1)) ++hi;
+    const double chord = 2.0 * std::sqrt(disc * disc / 4.0 - up * up);
+    EXPECT_NEAR(hi - lo + 1, chord, 1.5) << up << " pixels above the centre";
+    EXPECT_GT(lo, 0) << "a bezel round the window";
+  }
+}
+
 TEST_F(InstrumentContent, SpecTapeRowsStandOnThePaintedValues)
 {
   ASSERT_TRUE(ok_) << err_;

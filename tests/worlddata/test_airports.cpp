@@ -6,6 +6,7 @@
 #include "HL_MATH_FUN.h"
 #include "INITNAV_apt.h"
 #include "world_fixture.h"
+#include "wd_internal.h"
 #include "wd_world.h"
 
 namespace {
@@ -81,6 +82,85 @@ TEST_F(GeneratedAirports, TestAirportsCarryTheirRunways)
     ASSERT_NE(r, nullptr) << c.apt << " " << c.rwy;
     EXPECT_NEAR(r->len / con.fttomtrs, c.len_ft, 0.5) << c.apt << " " << c.rwy;
   }
+}
+
+// Edwards: the listed paved runways first and unchanged, then the lake-bed
+// runways of Rogers Dry Lake; entry 6, the one the re-entry starts and the
+// orbiter's approach plan take, is the long lake-bed runway landed on
+// south-westward ("22"), every identifier once.
+TEST_F(GeneratedAirports, EdwardsCarriesTheLakeBedRunwaysWithTheReentryRunwayAtEntrySix)
+{
+  ASSERT_EQ(IO_apt(0, earth_nav() + "apt.dat"), 1);
+  const vec_apt_struct* a = find_apt("KEDW");
+  ASSERT_NE(a, nullptr);
+  ASSERT_GE(a->rwy.size(), 7u);
+  const char* paved[] = {"05L", "05R", "07"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_STREQ(a->rwy[static_cast<size_t>(k)].num_str, paved[k]);
+    EXPECT_NE(APT_surface_code(a->rwy[static_cast<size_t>(k)].surf_tex), 12) << paved[k];
+  }
+  const vec_rwy_struct& r = a->rwy[6];
+  EXPECT_STREQ(r.num_str, "22");
+  EXPECT_EQ(APT_surface_code(r.surf_tex), 12) << "a lake-bed runway";
+  EXPECT_NEAR(r.len / con.fttomtrs, 22175.0, 0.5);
+  EXPECT_NEAR(r.width / con.fttomtrs, 300.0, 0.5);
+  EXPECT_NEAR(r.psi_true, 238.0, 0.001);
+  // Landed on from its north-eastern end.
+  double lat0, lon0, lat1, lon1;
+  runway_end(r, r.len, 0, &lat0, &lon0);
+  runway_end(r, r.len, 1, &lat1, &lon1);
+  EXPECT_GT(lat0, lat1);
+  EXPECT_GT(lon0, lon1);
+  // Every lake-bed runway lies on the lake (its centre 34.922 N 117.828 W,
+  // 19 by 11 km), east of the paved runways' western ends; no number twice.
+  int lake = 0;
+  for (size_t i = 0; i < a->rwy.size(); ++i) {
+    const vec_rwy_struct& w = a->rwy[i];
+    for (size_t j = 0; j < i; ++j) EXPECT_STRNE(w.num_str, a->rwy[j].num_str);
+    if (APT_surface_code(w.surf_tex) != 12) continue;
+    ++lake;
+    for (int e = 0; e < 2; ++e) {
+      double la, lo;
+      runway_end(w, w.len, e, &la, &lo);
+      EXPECT_LT(metres_between(la, lo, 34.922, -117.828), 9500.0) << w.num_str;
+      EXPECT_GT(lo, -117.86) << w.num_str;
+    }
+  }
+  EXPECT_GE(lake, 5);
+}
+
+// The converter's step alone: only Edwards gains runways; a listed number is
+// never added twice; with fewer than six listed the long runway comes last.
+TEST(WorldLakeBedRunways, OnlyEdwardsGainsThemAndTheLongOneTakesEntrySix)
+{
+  const auto runway = [](const char* num) {
+    wd_runway w;
+    w.num = num;
+    return w;
+  };
+  wd_airport other;
+  other.id = "KLAX";
+  other.rwy = {runway("06L"), runway("06R")};
+  WD_add_lake_bed_runways(&other);
+  EXPECT_EQ(other.rwy.size(), 2u);
+
+  wd_airport edw;
+  edw.id = "KEDW";
+  edw.rwy = {runway("05L"), runway("05R"), runway("07")};
+  WD_add_lake_bed_runways(&edw);
+  ASSERT_EQ(edw.rwy.size(), 8u);
+  EXPECT_EQ(edw.rwy[0].num, "05L");
+  EXPECT_EQ(edw.rwy[6].num, "22");
+  EXPECT_EQ(edw.rwy[6].end_id[1], "04");
+  EXPECT_EQ(edw.rwy[6].surface, 12);
+
+  wd_airport few;
+  few.id = "KEDW";
+  few.rwy = {runway("17")};
+  WD_add_lake_bed_runways(&few);
+  ASSERT_EQ(few.rwy.size(), 5u) << "the listed 17 is kept, not doubled";
+  EXPECT_EQ(few.rwy[0].wid_ft, 0.0);
+  EXPECT_EQ(few.rwy.back().num, "22");
 }
 
 TEST(WorldSurfaceTable, SourceSurfacesMapToTheFileCodes)

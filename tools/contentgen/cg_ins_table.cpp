@@ -342,7 +342,9 @@ cg_ins_art art_of(int c)
   }
   if (h == "update_art_horiz") {
     a.look = CG_LOOK_HORIZON;
-    const int d = in(c, 523, 524) ? 120 : 160;
+    // The planet globe (477) is smaller: its window (0.9 of the bezel) is the
+    // globe's disc, 2 x 57 pixels across at size 1.
+    const int d = in(c, 523, 524) ? 120 : c == 477 ? 128 : 160;
     dial(d);
     a.layer[0] = lay(CG_FR_HORIZON, 1, d, d * 2);
     a.layer[1] = lay(CG_FR_SYMBOLS, 7, d / 2, d / 4);

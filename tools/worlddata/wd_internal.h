@@ -8,6 +8,9 @@
 // Airports with at least one runway left after dropping closed and
 // lengthless ones, in identifier order.
 int WD_read_airports(const std::string& sources, std::vector<wd_airport>* apts, wd_counts* counts, std::string* err);
+// Edwards' lake-bed runways after its listed ones (other airports unchanged),
+// the one the re-entry starts land on at entry 6.
+void WD_add_lake_bed_runways(wd_airport* apt);
 // apt.dat at the native path.
 int WD_write_airports(const std::string& sources, const std::string& path, const std::vector<wd_airport>& apts,
                       std::string* err);
