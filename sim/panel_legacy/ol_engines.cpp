@@ -495,9 +495,16 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type)
   if (d.draw_scale) {
     layout(g, d);
     const draw_ctx c{dx * ins_size + mnw.win_x, dy * ins_size + mnw.win_y};
-    if (PANEL_rec_draws()) OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-    if (g.is_asi && !g.is_mach) speed_arcs(c, en);
-    if (g.is_tac && g.is_round) rpm_arcs(g, c);
+    // The arcs are untextured; a dial without arcs keeps the textured state
+    // of its face, ticks and needles, so the driver draws them in one batch
+    // with its neighbours'. Each change of state ends the driver's batch:
+    // the arcs keep the blending on while their colours come opaque (alpha
+    // 1 while nothing fades the panel), which leaves them as they are.
+    const bool speed = g.is_asi && !g.is_mach, rpm = g.is_tac && g.is_round;
+    const int al = ren.current_alpha > 0.99f ? OGL_AL_BLEND : OGL_AL_NONE;
+    if ((speed || rpm) && PANEL_rec_draws()) OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, al, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    if (speed) speed_arcs(c, en);
+    if (rpm) rpm_arcs(g, c);
     ticks(g, d, c);
   }
   if (g.is_asi || g.is_vvi) speed_needles(g, dx, dy);
