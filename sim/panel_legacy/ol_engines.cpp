@@ -17,6 +17,7 @@
 #include "ol_engines.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
+#include "p_inline.h"
 #include "p_record.h"
 #include "p_utils_power.h"
 
@@ -329,7 +330,7 @@ void ticks(const gauge& g, OLD_dial& d, const draw_ctx& c)
                  g.color, 1.0f, s0, 98.0f, s1, 108.0f});
     if (PANEL_rec_draws()) {
       const float st[4][2] = {{s0, 98}, {s0, 108}, {s1, 108}, {s1, 98}};
-      for (int i = 0; i < 4; ++i) glTexCoord2f(st[i][0] * TEXEL, st[i][1] * TEXEL), glVertex2f(corner[i][0], corner[i][1]);
+      for (int i = 0; i < 4; ++i) PANEL_quad_corner(st[i][0] * TEXEL, st[i][1] * TEXEL, corner[i][0], corner[i][1]);
     }
     if (major) label(g, d, val, lx, ly);
   }
