@@ -23,6 +23,7 @@
 #include "ol_handlers.h"
 #include "ol_kit.h"
 #include "p_hotspots.h"
+#include "p_inline.h"
 #include "p_record.h"
 #include "p_utils_power.h"
 #include "2_plot_frame_seams.h"
@@ -164,14 +165,10 @@ void symbol_quad(int tex, int colour, int px, int py, float s, float t)
   const float x = static_cast<float>(px), y = static_cast<float>(py);
   OLD_rec_add({OLD_draw_kind::cell, tex, 0, 0, x - 7, y - 7, 14, 14, 0.0f, colour, 1.0f, s, t, s + 14, t + 14});
   if (!PANEL_rec_draws()) return;
-  glTexCoord2f(s * TEXEL, t * TEXEL);
-  glVertex2f(x - 7, y - 7);
-  glTexCoord2f(s * TEXEL, (t + 14) * TEXEL);
-  glVertex2f(x - 7, y + 7);
-  glTexCoord2f((s + 14) * TEXEL, (t + 14) * TEXEL);
-  glVertex2f(x + 7, y + 7);
-  glTexCoord2f((s + 14) * TEXEL, t * TEXEL);
-  glVertex2f(x + 7, y - 7);
+  PANEL_quad_corner(s * TEXEL, t * TEXEL, x - 7, y - 7);
+  PANEL_quad_corner(s * TEXEL, (t + 14) * TEXEL, x - 7, y + 7);
+  PANEL_quad_corner((s + 14) * TEXEL, (t + 14) * TEXEL, x + 7, y + 7);
+  PANEL_quad_corner((s + 14) * TEXEL, t * TEXEL, x + 7, y - 7);
 }
 
 // The supplementary display's page lamps and range keys.

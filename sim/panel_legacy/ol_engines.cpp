@@ -17,6 +17,7 @@
 #include "ol_engines.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
+#include "p_inline.h"
 #include "p_record.h"
 #include "p_utils_power.h"
 
@@ -329,7 +330,7 @@ void ticks(const gauge& g, OLD_dial& d, const draw_ctx& c)
                  g.color, 1.0f, s0, 98.0f, s1, 108.0f});
     if (PANEL_rec_draws()) {
       const float st[4][2] = {{s0, 98}, {s0, 108}, {s1, 108}, {s1, 98}};
-      for (int i = 0; i < 4; ++i) glTexCoord2f(st[i][0] * TEXEL, st[i][1] * TEXEL), glVertex2f(corner[i][0], corner[i][1]);
+      for (int i = 0; i < 4; ++i) PANEL_quad_corner(st[i][0] * TEXEL, st[i][1] * TEXEL, corner[i][0], corner[i][1]);
     }
     if (major) label(g, d, val, lx, ly);
   }
@@ -495,9 +496,16 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type)
   if (d.draw_scale) {
     layout(g, d);
     const draw_ctx c{dx * ins_size + mnw.win_x, dy * ins_size + mnw.win_y};
-    if (PANEL_rec_draws()) OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-    if (g.is_asi && !g.is_mach) speed_arcs(c, en);
-    if (g.is_tac && g.is_round) rpm_arcs(g, c);
+    // The arcs are untextured; a dial without arcs keeps the textured state
+    // of its face, ticks and needles, so the driver draws them in one batch
+    // with its neighbours'. Each change of state ends the driver's batch:
+    // the arcs keep the blending on while their colours come opaque (alpha
+    // 1 while nothing fades the panel), which leaves them as they are.
+    const bool speed = g.is_asi && !g.is_mach, rpm = g.is_tac && g.is_round;
+    const int al = ren.current_alpha > 0.99f ? OGL_AL_BLEND : OGL_AL_NONE;
+    if ((speed || rpm) && PANEL_rec_draws()) OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, al, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    if (speed) speed_arcs(c, en);
+    if (rpm) rpm_arcs(g, c);
     ticks(g, d, c);
   }
   if (g.is_asi || g.is_vvi) speed_needles(g, dx, dy);

@@ -56,14 +56,14 @@ void turned_quad(int tex, int colour, float alpha, float cx, float cy, float ang
                  float s1, float t1, float s2, float t2)
 {
   if (!PANEL_rec_draws()) return;
-  glPushMatrix();
-  glTranslatef(cx, cy, 0.0f);
-  glRotatef(-angle, 0.0f, 0.0f, 1.0f);
+  // Turned on the CPU: a matrix change would end the driver's batch.
+  const float rad = -angle * con.degtorad, C = std::cos(rad), S = std::sin(rad);
   const float ox = mnw.win_x, oy = mnw.win_y;
-  OGL_2dquad(tex, colour, alpha, c[0][0] - ox, c[0][1] - oy, s1 * TEXEL, t1 * TEXEL, c[1][0] - ox, c[1][1] - oy,
-             s1 * TEXEL, t2 * TEXEL, c[2][0] - ox, c[2][1] - oy, s2 * TEXEL, t2 * TEXEL, c[3][0] - ox,
-             c[3][1] - oy, s2 * TEXEL, t1 * TEXEL, 1, OGL_AL_BLEND);
-  glPopMatrix();
+  float p[4][2];
+  for (int i = 0; i < 4; ++i)
+    p[i][0] = cx + c[i][0] * C - c[i][1] * S - ox, p[i][1] = cy + c[i][0] * S + c[i][1] * C - oy;
+  OGL_2dquad(tex, colour, alpha, p[0][0], p[0][1], s1 * TEXEL, t1 * TEXEL, p[1][0], p[1][1], s1 * TEXEL, t2 * TEXEL,
+             p[2][0], p[2][1], s2 * TEXEL, t2 * TEXEL, p[3][0], p[3][1], s2 * TEXEL, t1 * TEXEL, 1, OGL_AL_BLEND);
 }
 
 }  // namespace

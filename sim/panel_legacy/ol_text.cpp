@@ -9,6 +9,7 @@
 #include "atlas_cells.h"
 #include "hl_gl.h"
 #include "ol_kit.h"
+#include "p_inline.h"
 #include "p_record.h"
 
 OLD_recorder OLD_rec;
@@ -144,13 +145,15 @@ void text_state(int color, int charset)
   if (tex >= 0) OGL_bind(tex, 0);
 }
 
+// The kit's glyphs and marks go out as one vertex-array run per batch: a
+// vertex at a time through the driver cost more than the drawing itself.
 void batch_open()
 {
-  if (PANEL_rec_draws()) glBegin(GL_QUADS);
+  if (PANEL_rec_draws()) PANEL_quads_begin();
 }
 void batch_close()
 {
-  if (PANEL_rec_draws()) glEnd();
+  if (PANEL_rec_draws()) PANEL_quads_end();
 }
 
 }  // namespace
@@ -208,10 +211,10 @@ int OLD_OGL_char(float x, float y, int n, int charset)
                s + w, t + h});
   if (PANEL_rec_draws()) {
     constexpr float texel = 1.0f / 512.0f;
-    glTexCoord2f(s * texel, t * texel), glVertex2f(x, y);
-    glTexCoord2f(s * texel, (t + h) * texel), glVertex2f(x, y + H);
-    glTexCoord2f((s + w) * texel, (t + h) * texel), glVertex2f(x + W, y + H);
-    glTexCoord2f((s + w) * texel, t * texel), glVertex2f(x + W, y);
+    PANEL_quad_corner(s * texel, t * texel, x, y);
+    PANEL_quad_corner(s * texel, (t + h) * texel, x, y + H);
+    PANEL_quad_corner((s + w) * texel, (t + h) * texel, x + W, y + H);
+    PANEL_quad_corner((s + w) * texel, t * texel, x + W, y);
   }
   if (charset == OLD_CS_E) return 6;
   return static_cast<int>(adv_w * k);

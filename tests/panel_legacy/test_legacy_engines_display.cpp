@@ -1,6 +1,8 @@
 // The rpm dial's arcs on a real window: the green arc and the red line land
 // where the mapping puts them, turned clockwise from twelve o'clock. The
-// sheets are clear, so only the untextured arcs leave colour behind.
+// sheets are clear, so only the untextured arcs leave colour behind. With
+// the sheets white, every glyph of the dial's labels and of a string, sent
+// in the kit's batches, reaches the screen where the recorder has it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "ol_engines.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
+#include "p_record.h"
 #include "plat_window.h"
 #include "test_support.h"
 #include "test_window.h"
@@ -68,7 +71,28 @@ protected:
     PLAT_release_window();
     for (int& t : o_tex) t = -1;
   }
-  // 'r', 'g' or '-' at radius r and angle a (degrees clockwise from up) about the origin.
+  // Every sheet texel opaque white.
+  static void white_sheets()
+  {
+    std::vector<uint8_t> px(512 * 512 * 4, 255);
+    for (int tex : {OLD_TEX_LIN, OLD_TEX_NEAR}) {
+      glBindTexture(GL_TEXTURE_2D, tex);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (int& t : o_tex) t = -1;
+  }
+  // The colour class of the window pixel (x, y).
+  static char pixel(float x, float y)
+  {
+    glFinish();
+    uint8_t p[3] = {0, 0, 0};
+    glReadPixels(static_cast<int>((x + mnw.x_off) * mnw.xy_scale), static_cast<int>((y + mnw.y_off) * mnw.xy_scale), 1,
+                 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    if (p[0] > 128 && p[1] > 128 && p[2] > 128) return 'w';
+    return p[0] > 128 || p[1] > 128 || p[2] > 128 ? 'c' : '-';
+  }
+  // 'w', 'r', 'g' or '-' at radius r and angle a (degrees clockwise from up) about the origin.
   static char at(float r, float a)
   {
     glFinish();
@@ -76,6 +100,7 @@ protected:
     uint8_t p[3] = {0, 0, 0};
     glReadPixels(static_cast<int>((mnw.win_x + x + mnw.x_off) * mnw.xy_scale),
                  static_cast<int>((mnw.win_y + y + mnw.y_off) * mnw.xy_scale), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    if (p[0] > 128 && p[1] > 128 && p[2] > 128) return 'w';
     if (p[0] > 128 && p[1] < 64) return 'r';
     if (p[1] > 128 && p[0] < 64) return 'g';
     return '-';
@@ -102,6 +127,31 @@ TEST_F(LegacyEnginesDisplay, RpmArcsWhereTheMappingPutsThem)
   EXPECT_EQ(at(17.0f, green_lo + 6.0f), '-');   // inside the arc's inner radius
   EXPECT_EQ(at(19.0f, red), 'r');
   EXPECT_EQ(at(19.0f, red + 20.0f), '-');
+}
+
+TEST_F(LegacyEnginesDisplay, LabelAndStringGlyphsReachTheScreenWhereRecorded)
+{
+  white_sheets();
+  float kept[2][3];
+  for (int k = 0; k < 3; ++k) kept[0][k] = col_rgb[0][k], kept[1][k] = col_rgb[43][k];
+  OGL_assigncolor(0, 1.0f, 1.0f, 1.0f);
+  OGL_assigncolor(43, 1.0f, 1.0f, 1.0f);
+  OLD_rec_start(1);
+  ins_type = 294;
+  OLD_update_eng_asi(294, 0.0f, 0.0f, 0, 0);
+  OLD_OGL_string(43, -60.0f, -80.0f, "RPM 2700", OLD_NO_WRAP, OLD_CS_N);
+  PANEL_rec_stop();
+  for (int k = 0; k < 3; ++k) col_rgb[0][k] = kept[0][k], col_rgb[43][k] = kept[1][k];
+  int glyphs = 0, lit = 0;
+  for (const OLD_draw& d : OLD_rec.calls) {
+    if (d.kind != OLD_draw_kind::glyph) continue;
+    ++glyphs;
+    lit += pixel(d.x + 0.5f * d.w, d.y + 0.5f * d.h) == 'w';
+  }
+  EXPECT_GT(glyphs, 15);  // the scale's labels and the string's eight
+  EXPECT_EQ(lit, glyphs);
+  // Nothing white far from the dial and the string.
+  EXPECT_EQ(pixel(mnw.win_x + 150.0f, mnw.win_y + 150.0f), '-');
 }
 
 }  // namespace
