@@ -141,6 +141,20 @@ void NAV_build_planet_globe()
   glEndList();
 }
 
+int NAV_make_planet_sphere(int step)
+{
+  if (step < 1 || 180 % step != 0) return 0;
+  // The list binds both halves' textures; the bind cache is left on the
+  // east half, as a call of the list leaves OpenGL.
+  OGL_bind(TEX_GLOBE_EAST, 0);
+  const int list = static_cast<int>(glGenLists(1));
+  if (list == 0) return 0;
+  glNewList(static_cast<GLuint>(list), GL_COMPILE);
+  planet_sphere(step);
+  glEndList();
+  return list;
+}
+
 int NAV_planet_globe_list(float radius_px)
 {
   if (ren.DL_planet_map == 0) return 0;
