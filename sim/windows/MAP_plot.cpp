@@ -113,6 +113,8 @@ void plot_path(int c, float x, float y)
   }
 }
 
+bool MAP_cull_outside = true;
+
 void plot_2d_map(int do_borders)
 {
   const int mode = std::clamp(stg.mapW_tab, 0, 5);
@@ -234,13 +236,18 @@ void plot_2d_map(int do_borders)
   OGL_line(66, 1, x1 + 5, y1 + 5, x2, y1 + 5);
   OGL_line(66, 1, x1 + 5, y1 + 5, x1 + 5, y2);
   const int n = std::clamp(static_cast<int>(10 / mnw.map_zoom), 1, 10);
+  // The scale's marks run on past the map; those beyond its edge (and the
+  // scissor box) are left out.
+  const float past = MAP_cull_outside ? 32.0f : 1e30f;
   for (int d = n; d < 180; d += n) {
     const float x = static_cast<float>(d) * con.nmtomtrs * ppm + x1;
+    if (x > x2 + past) break;
     OGL_line(66, 1, x, y1 + 5, x, y1 + 10);
     OGL_number(66, x - 6, y1 + 12, static_cast<float>(d), 3, 0, 101);
   }
   for (int d = n; d < 120; d += n) {
     const float y = static_cast<float>(d) * con.nmtomtrs * ppm + y1;
+    if (y > y2 + past) break;
     OGL_line(66, 1, x1 + 5, y, x1 + 10, y);
     OGL_number(66, x1 + 12, y - 3, static_cast<float>(d), 3, 0, 101);
   }
