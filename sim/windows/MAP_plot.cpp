@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "1_terrain.h"
 #include "2_plot_frame_seams.h"
@@ -184,6 +185,14 @@ void plot_2d_map(int do_borders)
     const vec_apt_struct& a = vec_apt[static_cast<size_t>(w)];
     float sx, sy;
     MAP_latlon_to_pix(a.rwy[0].lat, a.rwy[0].lon, a.h, &sx, &sy);
+    // Below the runway shapes' zoom an airport is its icon and its name,
+    // wrapped three units a letter wide under it: a reach of ten units a
+    // letter holds both. The selected airport's centre lines reach 10 nm.
+    const float reach = 16.0f + 10.0f * static_cast<float>(a.apt_name.size());
+    if (MAP_cull_outside && mnw.map_zoom < 15.0f && w != msc.plt_apt_wrl &&
+        (sx < mnw.map_x1_pix - reach || sx > mnw.map_x2_pix + reach || sy < mnw.map_y1_pix - reach ||
+         sy > mnw.map_y2_pix + reach))
+      continue;
     plot_build_apt(sx, sy, a.atc_twr ? 64 : acol, w, 1, 1);
     if (w == msc.plt_apt_wrl && (mnw.top_win == 19 || mnw.top_win == 23))
       for (const vec_rwy_struct& r : a.rwy) {
@@ -232,24 +241,37 @@ void plot_2d_map(int do_borders)
     plot_icon(x, y, q == 0 ? 70 : q == stg.cus_acf_to_place ? 71 : 52, 99, q);
   }
 
+  // The distance scales along the lower and left edges: their lines in one
+  // batch, then their numbers in one; every number stands clear of every
+  // line and both are drawn in the same opaque colour.
   const float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix, x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
-  OGL_line(66, 1, x1 + 5, y1 + 5, x2, y1 + 5);
-  OGL_line(66, 1, x1 + 5, y1 + 5, x1 + 5, y2);
   const int n = std::clamp(static_cast<int>(10 / mnw.map_zoom), 1, 10);
   // The scale's marks run on past the map; those beyond its edge (and the
   // scissor box) are left out.
   const float past = MAP_cull_outside ? 32.0f : 1e30f;
+  struct mark {
+    float x, y, value;
+  };
+  static std::vector<float> scale_lines;
+  static std::vector<mark> numbers;
+  scale_lines.assign({x1 + 5, y1 + 5, x2, y1 + 5, x1 + 5, y1 + 5, x1 + 5, y2});
+  numbers.clear();
   for (int d = n; d < 180; d += n) {
     const float x = static_cast<float>(d) * con.nmtomtrs * ppm + x1;
     if (x > x2 + past) break;
-    OGL_line(66, 1, x, y1 + 5, x, y1 + 10);
-    OGL_number(66, x - 6, y1 + 12, static_cast<float>(d), 3, 0, 101);
+    scale_lines.insert(scale_lines.end(), {x, y1 + 5, x, y1 + 10});
+    numbers.push_back({x - 6, y1 + 12, static_cast<float>(d)});
   }
   for (int d = n; d < 120; d += n) {
     const float y = static_cast<float>(d) * con.nmtomtrs * ppm + y1;
     if (y > y2 + past) break;
-    OGL_line(66, 1, x1 + 5, y, x1 + 10, y);
-    OGL_number(66, x1 + 12, y - 3, static_cast<float>(d), 3, 0, 101);
+    scale_lines.insert(scale_lines.end(), {x1 + 5, y, x1 + 10, y});
+    numbers.push_back({x1 + 12, y - 3, static_cast<float>(d)});
+  }
+  OGL_lines(66, 1, scale_lines.data(), static_cast<int>(scale_lines.size() / 4));
+  {
+    OGL_text_batch batch;
+    for (const mark& m : numbers) OGL_number(66, m.x, m.y, m.value, 3, 0, 101);
   }
   OGL_scissors_end();
 }
