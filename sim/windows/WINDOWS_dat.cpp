@@ -153,10 +153,13 @@ void graph()
   const float x_mid = (g.x_lo + g.x_hi) * 0.5f, bar_dx = g.x_hi - g.x_lo + 20;
   BTN_frame1(9, x_mid, 133, bar_dx, 0);
   BTN_frame1(9, x_mid, 118, bar_dx, 0);
-  for (int i = 1; static_cast<float>(i) <= g.d_t - 1; ++i)
-    OGL_number(38, DAT_graph_x(g, static_cast<float>(i)) - 15, 130, g.left_time + static_cast<float>(i), 5, 0,
-               CHARSET_DIGITS);
-  OGL_number(38, DAT_graph_x(g, g.rel_time) - 15, 115, g.look_time, 5, 1, CHARSET_DIGITS);
+  {
+    OGL_text_batch batch;
+    for (int i = 1; static_cast<float>(i) <= g.d_t - 1; ++i)
+      OGL_number(38, DAT_graph_x(g, static_cast<float>(i)) - 15, 130, g.left_time + static_cast<float>(i), 5, 0,
+                 CHARSET_DIGITS);
+    OGL_number(38, DAT_graph_x(g, g.rel_time) - 15, 115, g.look_time, 5, 1, CHARSET_DIGITS);
+  }
 
   OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
   OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
@@ -191,11 +194,18 @@ void graph()
     BTN_frame2(15, x - 8, 10, 128, 92, "");
     in_out_dat(DAT_GRAPH_LEGEND, set, static_cast<int>(x));
     if (cursor >= 0) {
+      // The boxes stand beside the legend (left and right in turn), the
+      // values in its middle, clear of every box: the boxes first, then the
+      // values in one text batch.
+      for (int k = 0; k < 8; ++k) {
+        if (!DAT_holds_value(grf_data[s][k][cursor])) continue;
+        const float ky = 83 - 10 * static_cast<float>(k);
+        BTN_bool(k % 2 == 0 ? x - 20 : x + 135, ky, &g.show[s][k], "", CHECK_BOX);
+      }
+      OGL_text_batch batch;
       for (int k = 0; k < 8; ++k) {
         const float v = grf_data[s][k][cursor];
         if (!DAT_holds_value(v)) continue;
-        const float ky = 83 - 10 * static_cast<float>(k);
-        BTN_bool(k % 2 == 0 ? x - 20 : x + 135, ky, &g.show[s][k], "", CHECK_BOX);
         OGL_number(DAT_curve_colour(k), x + 42, 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
       }
     }

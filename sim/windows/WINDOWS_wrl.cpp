@@ -503,10 +503,13 @@ void manage_wrl()
 
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-  for (int k = 0; k < 5; ++k)
-    OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], CAPTION_DX, CHARSET_TEXT);
-  OGL_number(COL_CAPTION, 200, 30, lat, 2, 0, CHARSET_DIGITS);
-  OGL_number(COL_CAPTION, 200, 20, lon, 3, 0, CHARSET_DIGITS);
+  {
+    OGL_text_batch batch;
+    for (int k = 0; k < 5; ++k)
+      OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], CAPTION_DX, CHARSET_TEXT);
+    OGL_number(COL_CAPTION, 200, 30, lat, 2, 0, CHARSET_DIGITS);
+    OGL_number(COL_CAPTION, 200, 20, lon, 3, 0, CHARSET_DIGITS);
+  }
 
   if (mnw.mouse_clicked && mnw.mx > r.x1 && mnw.mx <= r.x2 && mnw.my > r.y1 && mnw.my <= r.y2) WRL_click(lat, lon);
 }
