@@ -408,6 +408,11 @@ TEST_F(WorldMapDisplay, GlobeOnItsCoarserGridShowsTheOneDegreePicture)
   // 782 for a 6-degree grid there, 64 and 86 for 2 degrees; none by more
   // than 64.
   constexpr int BOUND = 500;
+  // The shading over the disc: pixels more than 2 apart. The 4-degree grid
+  // gives 928 and 1,413 at zoom 7; with a normal shared by each pair of
+  // points, as the one-degree list has it, it showed a band a row: 45,791
+  // and 65,792.
+  constexpr int SHADE_BOUND = 3000;
   for (const view v : {view{0.3f, 0.4f, 7, true}, view{2.5f, -0.9f, 7, true}, view{1.0f, 1.2f, 25, true},
                        view{4.0f, 0.1f, 70, false}}) {
     SCOPED_TRACE(testing::Message() << "psi " << v.psi << " the " << v.the << " zoom " << v.zoom);
@@ -419,6 +424,7 @@ TEST_F(WorldMapDisplay, GlobeOnItsCoarserGridShowsTheOneDegreePicture)
     else EXPECT_EQ(changed(fine, grid), 0);
     EXPECT_LE(apart(fine, grid), BOUND);
     EXPECT_EQ(apart(fine, grid, 64), 0);
+    EXPECT_LE(apart(fine, grid, 2), SHADE_BOUND);
   }
   // The 6-degree grid at zoom 7 is too coarse for the bound.
   {
