@@ -99,8 +99,11 @@ void get_basic_specs_with_apt_ID()
 namespace {
 
 // The unit sphere on a grid of step degrees, west and east halves on their
-// own map textures, into the list being compiled.
-void planet_sphere(int step)
+// own map textures, into the list being compiled. Without own_normals each
+// pair of points shares the upper one's normal, which the one-degree and
+// panel globes' pictures were made with; on a coarser grid that shading
+// shows as bands, one a row, so its lists give each point its own.
+void planet_sphere(int step, bool own_normals = false)
 {
   const float k = 1.0f / 180.0f;
   for (int half = 0; half < 2; ++half) {
@@ -117,8 +120,10 @@ void planet_sphere(int step)
         glTexCoord2f(s, ilat * k);
         glVertex3f(x0, y0, z0);
         glTexCoord2f(s, (ilat + step) * k);
-        glVertex3f(-lookup_cos[ilon] * lookup_sin[ilat + step], -lookup_cos[ilat + step],
-                   lookup_sin[ilon] * lookup_sin[ilat + step]);
+        const float x1 = -lookup_cos[ilon] * lookup_sin[ilat + step], y1 = -lookup_cos[ilat + step];
+        const float z1 = lookup_sin[ilon] * lookup_sin[ilat + step];
+        if (own_normals) glNormal3f(x1, y1, z1);
+        glVertex3f(x1, y1, z1);
       }
       glEnd();
     }
@@ -139,6 +144,20 @@ void NAV_build_planet_globe()
   glNewList(static_cast<GLuint>(ren.DL_planet_map + 1), GL_COMPILE);
   planet_sphere(NAV_SMALL_GLOBE_STEP);
   glEndList();
+}
+
+int NAV_make_planet_sphere(int step)
+{
+  if (step < 1 || 180 % step != 0) return 0;
+  // The list binds both halves' textures; the bind cache is left on the
+  // east half, as a call of the list leaves OpenGL.
+  OGL_bind(TEX_GLOBE_EAST, 0);
+  const int list = static_cast<int>(glGenLists(1));
+  if (list == 0) return 0;
+  glNewList(static_cast<GLuint>(list), GL_COMPILE);
+  planet_sphere(step, true);
+  glEndList();
+  return list;
 }
 
 int NAV_planet_globe_list(float radius_px)

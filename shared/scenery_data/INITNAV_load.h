@@ -38,6 +38,11 @@ void NAV_build_planet_globe();
 // that under a tenth of a pixel up to a radius of 70 pixels.
 constexpr int NAV_SMALL_GLOBE_STEP = 6;
 constexpr float NAV_SMALL_GLOBE_RADIUS = 70.0f;
+// The same textured unit sphere on a grid of step degrees (a divisor of 180)
+// as a new display list of its own, which the caller deletes, each point with
+// its own normal (a coarse grid shading with the pairs' shared normals shows
+// a band a row); 0 for any other step. Needs the OpenGL context and the globe's textures' names only.
+int NAV_make_planet_sphere(int step);
 // The list of the globe for a picture of radius_px pixels (0 before the
 // globe is built).
 int NAV_planet_globe_list(float radius_px);

@@ -30,6 +30,24 @@ bool in_rect(float sx, float sy)
   return sx >= mnw.map_x1_pix && sx <= mnw.map_x2_pix && sy >= mnw.map_y1_pix && sy <= mnw.map_y2_pix;
 }
 
+// Whether a mark drawn about (sx, sy), reaching at most margin pixels from
+// it, can show inside the map rectangle; the rest would only be cut away by
+// the map's scissor box, so it is not drawn at all.
+bool near_rect(float sx, float sy, float margin)
+{
+  if (!MAP_cull_outside) return true;
+  return sx >= mnw.map_x1_pix - margin && sx <= mnw.map_x2_pix + margin && sy >= mnw.map_y1_pix - margin &&
+         sy <= mnw.map_y2_pix + margin;
+}
+
+// A fix's icon and its name below it; a navaid's symbol and label box (a
+// localizer's feather grows with the zoom).
+constexpr float FIX_REACH = 64;
+float navaid_reach(int type)
+{
+  return type == 4 || type == 5 ? 64.0f * std::max(mnw.map_zoom, 1.0f) + 16.0f : 128.0f;
+}
+
 // Cells i1 <= i < i2, j1 <= j < j2 of the grid.
 template <typename F>
 void each_cell(const map_cells& cells, F f)
@@ -53,7 +71,7 @@ void MAP_plot_navaids(int colour)
     if (!v.inreg || !MAP_nav_shown(v.type, mnw.top_win)) continue;
     float sx, sy;
     MAP_latlon_to_pix(v.lat, v.lon, v.h, &sx, &sy);
-    plot_nav(sx, sy, colour, v.type, static_cast<int>(n));
+    if (near_rect(sx, sy, navaid_reach(v.type))) plot_nav(sx, sy, colour, v.type, static_cast<int>(n));
   }
 }
 
@@ -109,6 +127,14 @@ void MAP_plot_airways(int mode)
       MAP_latlon_to_pix(w.lat[k], w.lon[k], 0.0, &x[k], &y[k]);
       x[k] = std::trunc(x[k]), y[k] = std::trunc(y[k]);
     }
+    // The line and the name's box at its middle, both within the ends'
+    // box widened by the name.
+    const float reach = 3.0f * static_cast<float>(w.awy_name.size()) + 16.0f;
+    if (MAP_cull_outside && (std::max(x[0], x[1]) < mnw.map_x1_pix - reach ||
+                             std::min(x[0], x[1]) > mnw.map_x2_pix + reach ||
+                             std::max(y[0], y[1]) < mnw.map_y1_pix - reach ||
+                             std::min(y[0], y[1]) > mnw.map_y2_pix + reach))
+      continue;
     OGL_line(PAL_AIRWAY, 0.2f, x[0], y[0], x[1], y[1]);
     if (mnw.map_zoom > 2.0f) {
       const float mx = (x[0] + x[1]) / 2, my = (y[0] + y[1]) / 2;
@@ -126,6 +152,7 @@ void MAP_plot_fixes(int colour)
     float fx, fy;
     MAP_latlon_to_pix(f.lat, f.lon, 0.0, &fx, &fy);
     fx = std::trunc(fx), fy = std::trunc(fy);
+    if (!near_rect(fx, fy, FIX_REACH)) continue;
     plot_icon(fx, fy, colour, ICON_FIX, 0);
     OGL_string(colour, fx - 14, fy - 13, std::string(f.fix_name, strnlen(f.fix_name, sizeof f.fix_name)), 9999, 100);
   }

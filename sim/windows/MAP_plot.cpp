@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "1_terrain.h"
 #include "2_plot_frame_seams.h"
@@ -34,14 +35,15 @@ bool point_wet(int i, int j)
 
 bool cell_wet(int i, int j) { return point_wet(i, j) || point_wet(i, j + 1) || point_wet(i + 1, j + 1) || point_wet(i + 1, j); }
 
-void colour4(float r, float g, float b)
+// A colour under night vision and the window's alpha, as the frame's
+// colour calls give it.
+void colour4(float r, float g, float b, float rgba[4])
 {
-  float a = ren.current_alpha;
   if (ren.night_vision_on) {
     g = std::clamp(r + g + b, 0.0f, 1.0f);
     r = b = 0;
   }
-  glColor4f(r, g, b, a);
+  rgba[0] = r, rgba[1] = g, rgba[2] = b, rgba[3] = ren.current_alpha;
 }
 
 float cell_elevation(int i, int j, int ip1, int jp1, float s, float c)
@@ -55,7 +57,8 @@ float cell_elevation(int i, int j, int ip1, int jp1, float s, float c)
   return std::sqrt(X * X + Yp * Yp + Zp * Zp) - R;
 }
 
-void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, float ehi)
+// The cell's colour in the chart mode, as red, green, blue and alpha.
+void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, float ehi, float rgba[4])
 {
   const int ip1 = i + 1, jp1 = j + 1, im1 = std::max(i - 1, i1), jm1 = std::max(j - 1, 0);
   const bool wet = cell_wet(i, j);
@@ -67,22 +70,32 @@ void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, fl
         for (int b = jm1; b <= jp1 && all; ++b) all = cell_wet(a, b);
       colour = all ? 44 : 56;
     }
-    OGL_setcolorINDEX(colour, 1.0f);
+    OGL_palette_rgba(colour, 1.0f, rgba);
     return;
   }
   const float e = cell_elevation(i, j, std::min(ip1, REGN_IDIM - 1), std::min(jp1, REGN_JDIM - 1), s, c);
   if (mode == 2) {
     static const float bands[][4] = {{1000, 212, 226, 175}, {2000, 188, 205, 154}, {3000, 239, 232, 174},
                                      {5000, 241, 222, 136}, {7000, 233, 198, 102}, {1e9f, 223, 175, 72}};
-    if (wet) return colour4(170 / 255.f, 205 / 255.f, 220 / 255.f);
+    if (wet) return colour4(170 / 255.f, 205 / 255.f, 220 / 255.f, rgba);
     for (const auto& b : bands)
-      if (e < b[0] * con.fttomtrs) return colour4(b[1] / 255, b[2] / 255, b[3] / 255);
+      if (e < b[0] * con.fttomtrs) return colour4(b[1] / 255, b[2] / 255, b[3] / 255, rgba);
   }
-  if (mode == 3) return wet ? colour4(0.1f, 0.1f, 0.1f) : colour4(0.7f, 0.7f, 0.7f);
-  // Mode 5: the elevation spectrum.
-  OGL_spectrum_rgb(std::clamp((e - elo) / (ehi - elo), 0.0f, 1.0f));
-  if (wet) colour4(0.5f, 0.5f, 0.5f);
+  if (mode == 3) return wet ? colour4(0.1f, 0.1f, 0.1f, rgba) : colour4(0.7f, 0.7f, 0.7f, rgba);
+  // Mode 5: the elevation spectrum (night vision as the spectrum colour
+  // call applies it), grey over water.
+  if (wet) return colour4(0.5f, 0.5f, 0.5f, rgba);
+  float rgb[3];
+  OGL_spectrum_colour(std::clamp((e - elo) / (ehi - elo), 0.0f, 1.0f), rgb);
+  colour4(rgb[0], rgb[1], rgb[2], rgba);
 }
+
+// The land's cells of one frame: four corners each, with their normals and
+// the cell's colour, sent in one draw.
+struct land_arrays {
+  std::vector<float> xyz, nrml, rgba;
+};
+land_arrays land;
 
 }  // namespace
 
@@ -112,6 +125,8 @@ void plot_path(int c, float x, float y)
     glBegin(GL_LINE_STRIP);
   }
 }
+
+bool MAP_cull_outside = true;
 
 void plot_2d_map(int do_borders)
 {
@@ -159,16 +174,32 @@ void plot_2d_map(int do_borders)
     OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     const float s = std::sin((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
     const float c = std::cos((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
-    glBegin(GL_QUADS);
+    land.xyz.clear(), land.nrml.clear(), land.rgba.clear();
     for (int j = j1; j <= j2; ++j)
       for (int i = i1; i <= i2; ++i) {
-        cell_colour(mode, i, j, i1, s, c, elo, ehi);
+        float rgba[4];
+        cell_colour(mode, i, j, i1, s, c, elo, ehi, rgba);
         for (const auto& [a, b] : {std::pair{i, j}, std::pair{i, j + 1}, std::pair{i + 1, j + 1}, std::pair{i + 1, j}}) {
-          glNormal3fv(planenrml[a][b]);
-          glVertex3fv(plotxyz[a][b]);
+          land.nrml.insert(land.nrml.end(), planenrml[a][b], planenrml[a][b] + 3);
+          land.xyz.insert(land.xyz.end(), plotxyz[a][b], plotxyz[a][b] + 3);
+          land.rgba.insert(land.rgba.end(), rgba, rgba + 4);
         }
       }
-    glEnd();
+    if (!land.xyz.empty()) {
+      glEnableClientState(GL_VERTEX_ARRAY);
+      glEnableClientState(GL_NORMAL_ARRAY);
+      glEnableClientState(GL_COLOR_ARRAY);
+      glVertexPointer(3, GL_FLOAT, 0, land.xyz.data());
+      glNormalPointer(GL_FLOAT, 0, land.nrml.data());
+      glColorPointer(4, GL_FLOAT, 0, land.rgba.data());
+      glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(land.xyz.size() / 3));
+      glDisableClientState(GL_COLOR_ARRAY);
+      glDisableClientState(GL_NORMAL_ARRAY);
+      glDisableClientState(GL_VERTEX_ARRAY);
+      // The current colour is left as the last cell's, as drawing one by
+      // one left it.
+      glColor4fv(&land.rgba[land.rgba.size() - 4]);
+    }
   }
 
   // Airport, navaid and object colours of each chart mode.
@@ -182,6 +213,14 @@ void plot_2d_map(int do_borders)
     const vec_apt_struct& a = vec_apt[static_cast<size_t>(w)];
     float sx, sy;
     MAP_latlon_to_pix(a.rwy[0].lat, a.rwy[0].lon, a.h, &sx, &sy);
+    // Below the runway shapes' zoom an airport is its icon and its name,
+    // wrapped three units a letter wide under it: a reach of ten units a
+    // letter holds both. The selected airport's centre lines reach 10 nm.
+    const float reach = 16.0f + 10.0f * static_cast<float>(a.apt_name.size());
+    if (MAP_cull_outside && mnw.map_zoom < 15.0f && w != msc.plt_apt_wrl &&
+        (sx < mnw.map_x1_pix - reach || sx > mnw.map_x2_pix + reach || sy < mnw.map_y1_pix - reach ||
+         sy > mnw.map_y2_pix + reach))
+      continue;
     plot_build_apt(sx, sy, a.atc_twr ? 64 : acol, w, 1, 1);
     if (w == msc.plt_apt_wrl && (mnw.top_win == 19 || mnw.top_win == 23))
       for (const vec_rwy_struct& r : a.rwy) {
@@ -230,19 +269,37 @@ void plot_2d_map(int do_borders)
     plot_icon(x, y, q == 0 ? 70 : q == stg.cus_acf_to_place ? 71 : 52, 99, q);
   }
 
+  // The distance scales along the lower and left edges: their lines in one
+  // batch, then their numbers in one; every number stands clear of every
+  // line and both are drawn in the same opaque colour.
   const float x1 = mnw.map_x1_pix, y1 = mnw.map_y1_pix, x2 = mnw.map_x2_pix, y2 = mnw.map_y2_pix;
-  OGL_line(66, 1, x1 + 5, y1 + 5, x2, y1 + 5);
-  OGL_line(66, 1, x1 + 5, y1 + 5, x1 + 5, y2);
   const int n = std::clamp(static_cast<int>(10 / mnw.map_zoom), 1, 10);
+  // The scale's marks run on past the map; those beyond its edge (and the
+  // scissor box) are left out.
+  const float past = MAP_cull_outside ? 32.0f : 1e30f;
+  struct mark {
+    float x, y, value;
+  };
+  static std::vector<float> scale_lines;
+  static std::vector<mark> numbers;
+  scale_lines.assign({x1 + 5, y1 + 5, x2, y1 + 5, x1 + 5, y1 + 5, x1 + 5, y2});
+  numbers.clear();
   for (int d = n; d < 180; d += n) {
     const float x = static_cast<float>(d) * con.nmtomtrs * ppm + x1;
-    OGL_line(66, 1, x, y1 + 5, x, y1 + 10);
-    OGL_number(66, x - 6, y1 + 12, static_cast<float>(d), 3, 0, 101);
+    if (x > x2 + past) break;
+    scale_lines.insert(scale_lines.end(), {x, y1 + 5, x, y1 + 10});
+    numbers.push_back({x - 6, y1 + 12, static_cast<float>(d)});
   }
   for (int d = n; d < 120; d += n) {
     const float y = static_cast<float>(d) * con.nmtomtrs * ppm + y1;
-    OGL_line(66, 1, x1 + 5, y, x1 + 10, y);
-    OGL_number(66, x1 + 12, y - 3, static_cast<float>(d), 3, 0, 101);
+    if (y > y2 + past) break;
+    scale_lines.insert(scale_lines.end(), {x1 + 5, y, x1 + 10, y});
+    numbers.push_back({x1 + 12, y - 3, static_cast<float>(d)});
+  }
+  OGL_lines(66, 1, scale_lines.data(), static_cast<int>(scale_lines.size() / 4));
+  {
+    OGL_text_batch batch;
+    for (const mark& m : numbers) OGL_number(66, m.x, m.y, m.value, 3, 0, 101);
   }
   OGL_scissors_end();
 }

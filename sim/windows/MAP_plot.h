@@ -6,6 +6,10 @@
 #include "1_map_symbols.h"
 
 void plot_2d_map(int do_borders);
+// Marks that lie wholly outside the map rectangle (navaids, fixes, airways,
+// the scale's far marks) are left out, as the map's scissor box would cut
+// them away; tests switch it off to compare the pictures.
+extern bool MAP_cull_outside;
 // One vertex of the flight path ring (snapshot c at map position x, y,
 // window-relative), inside the caller's GL_LINE_STRIP.
 void plot_path(int c, float x, float y);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "DO_MAPS.h"
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
@@ -15,6 +16,9 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
+#include "OGL_STATE.h"
+#include "hl_gl.h"
+#include "plat_window.h"
 
 dat_graph dat_grf;
 
@@ -78,6 +82,57 @@ void set_list()
   for (int r = 0; r < 3; ++r) BTN_bool(780, 86 - 18 * static_cast<float>(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
 }
 
+// The graph's curves of one frame as line strips in one vertex array.
+struct strip_batch {
+  std::vector<float> xy, rgba;
+  std::vector<GLint> first;
+  std::vector<GLsizei> count;
+  void clear() { xy.clear(), rgba.clear(), first.clear(), count.clear(); }
+};
+strip_batch strips;
+using multi_draw_t = void (*)(GLenum, const GLint*, const GLsizei*, GLsizei);
+
+// A strip of n points (window units) in palette colour `colour`, opaque;
+// one of fewer than two points draws nothing, as a strip alone would.
+void add_strip(int colour, const std::vector<float>& xy)
+{
+  const size_t n = xy.size() / 2;
+  if (n < 2) return;
+  float rgba[4];
+  OGL_palette_rgba(colour, 1.0f, rgba);
+  strips.first.push_back(static_cast<GLint>(strips.xy.size() / 2));
+  strips.count.push_back(static_cast<GLsizei>(n));
+  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
+  for (size_t i = 0; i < n; ++i) {
+    strips.xy.insert(strips.xy.end(), {xy[2 * i] + dx, xy[2 * i + 1] + dy});
+    strips.rgba.insert(strips.rgba.end(), rgba, rgba + 4);
+  }
+}
+
+// The strips in the plain opaque 2-D state the single lines draw in.
+void draw_strips()
+{
+  if (strips.first.empty()) return;
+  static multi_draw_t multi_draw = nullptr;
+  static bool looked = false;
+  if (!looked) {
+    looked = true;
+    multi_draw = reinterpret_cast<multi_draw_t>(PLAT_gl_proc_address("glMultiDrawArrays"));
+  }
+  OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, strips.xy.data());
+  glColorPointer(4, GL_FLOAT, 0, strips.rgba.data());
+  const GLsizei n = static_cast<GLsizei>(strips.first.size());
+  if (multi_draw) multi_draw(GL_LINE_STRIP, strips.first.data(), strips.count.data(), n);
+  else
+    for (GLsizei k = 0; k < n; ++k) glDrawArrays(GL_LINE_STRIP, strips.first[k], strips.count[k]);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glColor4fv(&strips.rgba[strips.rgba.size() - 4]);
+}
+
 void graph()
 {
   dat_graph& g = dat_grf;
@@ -98,10 +153,13 @@ void graph()
   const float x_mid = (g.x_lo + g.x_hi) * 0.5f, bar_dx = g.x_hi - g.x_lo + 20;
   BTN_frame1(9, x_mid, 133, bar_dx, 0);
   BTN_frame1(9, x_mid, 118, bar_dx, 0);
-  for (int i = 1; static_cast<float>(i) <= g.d_t - 1; ++i)
-    OGL_number(38, DAT_graph_x(g, static_cast<float>(i)) - 15, 130, g.left_time + static_cast<float>(i), 5, 0,
-               CHARSET_DIGITS);
-  OGL_number(38, DAT_graph_x(g, g.rel_time) - 15, 115, g.look_time, 5, 1, CHARSET_DIGITS);
+  {
+    OGL_text_batch batch;
+    for (int i = 1; static_cast<float>(i) <= g.d_t - 1; ++i)
+      OGL_number(38, DAT_graph_x(g, static_cast<float>(i)) - 15, 130, g.left_time + static_cast<float>(i), 5, 0,
+                 CHARSET_DIGITS);
+    OGL_number(38, DAT_graph_x(g, g.rel_time) - 15, 115, g.look_time, 5, 1, CHARSET_DIGITS);
+  }
 
   OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
   OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
@@ -114,15 +172,19 @@ void graph()
   // Each run of pieces joined end to end as one strip, thinned where its
   // samples crowd the pixel columns: the pixels of the pieces drawn one by
   // one, give or take one pixel, with a fraction of the pieces.
+  // All strips go to the driver in one call, each vertex with its curve's
+  // colour, placed as a line strip of its own places it.
   static std::vector<float> xy;
+  strips.clear();
   for (size_t i = 0; i < pieces.size();) {
     const dat_segment& first = pieces[i];
     xy.assign({first.x1, first.y1, first.x2, first.y2});
     for (++i; i < pieces.size() && DAT_pieces_join(pieces[i - 1], pieces[i]); ++i)
       xy.insert(xy.end(), {pieces[i].x2, pieces[i].y2});
     DAT_strip_thin(&xy, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale);
-    OGL_line_strip(DAT_curve_colour(first.pos), 1.0f, xy.data(), static_cast<int>(xy.size() / 2));
+    add_strip(DAT_curve_colour(first.pos), xy);
   }
+  draw_strips();
   OGL_scissors_end();
 
   int s = 0;
@@ -132,11 +194,18 @@ void graph()
     BTN_frame2(15, x - 8, 10, 128, 92, "");
     in_out_dat(DAT_GRAPH_LEGEND, set, static_cast<int>(x));
     if (cursor >= 0) {
+      // The boxes stand beside the legend (left and right in turn), the
+      // values in its middle, clear of every box: the boxes first, then the
+      // values in one text batch.
+      for (int k = 0; k < 8; ++k) {
+        if (!DAT_holds_value(grf_data[s][k][cursor])) continue;
+        const float ky = 83 - 10 * static_cast<float>(k);
+        BTN_bool(k % 2 == 0 ? x - 20 : x + 135, ky, &g.show[s][k], "", CHECK_BOX);
+      }
+      OGL_text_batch batch;
       for (int k = 0; k < 8; ++k) {
         const float v = grf_data[s][k][cursor];
         if (!DAT_holds_value(v)) continue;
-        const float ky = 83 - 10 * static_cast<float>(k);
-        BTN_bool(k % 2 == 0 ? x - 20 : x + 135, ky, &g.show[s][k], "", CHECK_BOX);
         OGL_number(DAT_curve_colour(k), x + 42, 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
       }
     }

@@ -18,6 +18,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
+#include "INITNAV_load.h"
 #include "Hl_MNW_windows.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
@@ -131,12 +132,23 @@ void draw_dots(const GLfloat* rgba = nullptr)
   if (rgba) glColor4fv(rgba);
   else wrl_svc.colour(COL_AIRPORT, 0.25f);
   const std::vector<float>& apts = airport_points();
-  if (!apts.empty()) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, apts.data());
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(apts.size() / 3));
-    glDisableClientState(GL_VERTEX_ARRAY);
+  if (apts.empty()) return;
+  // The far plane passes through the globe's centre: the airports of the
+  // far half would be clipped, so they are left out here, in their order.
+  GLfloat m[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  constexpr float FAR_SLACK = 1e-3f;
+  static std::vector<GLuint> near_half;
+  near_half.clear();
+  for (size_t i = 0; i + 2 < apts.size(); i += 3) {
+    const float z = m[2] * apts[i] + m[6] * apts[i + 1] + m[10] * apts[i + 2] + m[14];
+    if (-z <= clipDIM + FAR_SLACK) near_half.push_back(static_cast<GLuint>(i / 3));
   }
+  if (near_half.empty()) return;
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, apts.data());
+  glDrawElements(GL_POINTS, static_cast<GLsizei>(near_half.size()), GL_UNSIGNED_INT, near_half.data());
+  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 // The recorded path in one batch of points, the colour changing between
@@ -154,6 +166,39 @@ void draw_path()
   glEnd();
 }
 
+// ---- the globe's coarser grids, compiled at first use for the globe list
+// they were made beside; made again when the globe is built anew.
+constexpr int GLOBE_STEPS[] = {6, 4, 3, 2};  // coarsest first
+struct globe_grids {
+  int base = 0;         // ren.DL_planet_map they belong to
+  int list[7] = {};     // by step in degrees
+};
+globe_grids grids;
+
+int globe_list(int step)
+{
+  if (ren.DL_planet_map == 0) return 0;
+  if (step <= 1) return ren.DL_planet_map;
+  if (grids.base != ren.DL_planet_map) {
+    for (int& l : grids.list) {
+      if (l != 0 && glIsList(static_cast<GLuint>(l))) glDeleteLists(static_cast<GLuint>(l), 1);
+      l = 0;
+    }
+    grids.base = ren.DL_planet_map;
+  }
+  int& l = grids.list[step];
+  if (l == 0 || !glIsList(static_cast<GLuint>(l))) l = NAV_make_planet_sphere(step);
+  return l != 0 ? l : ren.DL_planet_map;
+}
+
+// The globe on the grid its size on screen allows, into a viewport vp_w
+// pixels wide.
+void call_globe(GLint vp_w)
+{
+  const float px = WRL_globe_px_per_radius(static_cast<float>(vp_w), ren.plan_zoom);
+  if (const int l = globe_list(WRL_globe_step(px, wrl_svc.globe_error_px))) glCallList(static_cast<GLuint>(l));
+}
+
 // ---- the globe's picture, kept while nothing it shows changes
 // The globe's 130,000 lit vertices and every airport cost the software
 // renderer far more than a frame allows, yet they change only when the view
@@ -167,7 +212,7 @@ constexpr GLuint GLOBE_PICTURE_TEX = TEX_SLOTS + 42;  // above every slot number
 using blend_sep_t = void (*)(GLenum, GLenum, GLenum, GLenum);
 
 struct picture_key {
-  float lon = 0, lat = 0, zoom = 0;
+  float lon = 0, lat = 0, zoom = 0, globe_error = 0;
   float fog[3] = {0, 0, 0}, globe_rgba[4] = {0, 0, 0, 0}, dot_rgba[4] = {0, 0, 0, 0};
   GLint viewport[4] = {0, 0, 0, 0}, scissor[4] = {0, 0, 0, 0};
   GLboolean scissored = GL_FALSE;
@@ -217,7 +262,7 @@ bool picture_ready(GLint w, GLint h)
 picture_key current_key()
 {
   picture_key k;
-  k.lon = turn.lon, k.lat = turn.lat, k.zoom = ren.plan_zoom;
+  k.lon = turn.lon, k.lat = turn.lat, k.zoom = ren.plan_zoom, k.globe_error = wrl_svc.globe_error_px;
   sky_colour(k.fog);
   glGetIntegerv(GL_VIEWPORT, k.viewport);
   glGetIntegerv(GL_SCISSOR_BOX, k.scissor);
@@ -275,7 +320,9 @@ void draw_globe_and_dots()
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   wrl_svc.colour(COL_GLOBE, 1.0f);
   if (!wrl_svc.keep_globe) {
-    if (ren.DL_planet_map != 0) glCallList(static_cast<GLuint>(ren.DL_planet_map));
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    call_globe(vp[2]);
     draw_dots();
     return;
   }
@@ -283,7 +330,7 @@ void draw_globe_and_dots()
   glGetFloatv(GL_CURRENT_COLOR, key.globe_rgba);
   const GLint w = key.viewport[0] + key.viewport[2], h = key.viewport[1] + key.viewport[3];
   if (!picture_ready(w, h)) {
-    if (ren.DL_planet_map != 0) glCallList(static_cast<GLuint>(ren.DL_planet_map));
+    call_globe(key.viewport[2]);
     draw_dots();
     return;
   }
@@ -300,7 +347,7 @@ void draw_globe_and_dots()
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     glColor4fv(key.globe_rgba);
-    if (ren.DL_planet_map != 0) glCallList(static_cast<GLuint>(ren.DL_planet_map));
+    call_globe(key.viewport[2]);
     GLint src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
     glGetIntegerv(GL_BLEND_SRC, &src);
     glGetIntegerv(GL_BLEND_DST, &dst);
@@ -353,8 +400,24 @@ void draw_cross(float lat, float lon)
 
 }  // namespace
 
-wrl_services WRL_default_services() { return {MACIBM_startwind, OGL_setcolorINDEX, true}; }
+wrl_services WRL_default_services() { return {MACIBM_startwind, OGL_setcolorINDEX, true, WRL_GLOBE_ERROR_PX}; }
 wrl_services wrl_svc = WRL_default_services();
+
+float WRL_globe_px_per_radius(float viewport_w, float zoom)
+{
+  // The frustum spans +-1/zoom at the near plane, 1 radius away; the
+  // nearest point of the globe stands clipDIM - 1 radii from the eye.
+  return zoom * 0.5f * viewport_w / (clipDIM - nearDIM);
+}
+
+int WRL_globe_step(float px_per_radius, float error_px)
+{
+  for (const int step : GLOBE_STEPS) {
+    const float h = static_cast<float>(step) * 3.14159265f / 180.0f;
+    if (px_per_radius * h * h / 8.0f <= error_px) return step;
+  }
+  return 1;
+}
 
 wrl_turn WRL_turn() { return turn; }
 
@@ -440,10 +503,13 @@ void manage_wrl()
 
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-  for (int k = 0; k < 5; ++k)
-    OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], CAPTION_DX, CHARSET_TEXT);
-  OGL_number(COL_CAPTION, 200, 30, lat, 2, 0, CHARSET_DIGITS);
-  OGL_number(COL_CAPTION, 200, 20, lon, 3, 0, CHARSET_DIGITS);
+  {
+    OGL_text_batch batch;
+    for (int k = 0; k < 5; ++k)
+      OGL_string(COL_CAPTION, 20, 60.0f - 10.0f * k, stl.text[250 + k], CAPTION_DX, CHARSET_TEXT);
+    OGL_number(COL_CAPTION, 200, 30, lat, 2, 0, CHARSET_DIGITS);
+    OGL_number(COL_CAPTION, 200, 20, lon, 3, 0, CHARSET_DIGITS);
+  }
 
   if (mnw.mouse_clicked && mnw.mx > r.x1 && mnw.mx <= r.x2 && mnw.my > r.y1 && mnw.my <= r.y2) WRL_click(lat, lon);
 }

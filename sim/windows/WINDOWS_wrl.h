@@ -41,11 +41,14 @@ int WRL_nearest_airport(float lat, float lon, float* dist_deg);
 // tests put recorders in their place.
 // keep_globe lays the globe and the airports from a picture kept until the
 // view, the window, the colours or the airports change; tests switch it off
-// to compare with the globe drawn each frame.
+// to compare with the globe drawn each frame. globe_error_px is how far (in
+// pixels) the globe's flat grid may stand from the sphere; 0 always draws
+// the one-degree grid.
 struct wrl_services {
   void (*startwind)(int new_top_win, std::string from_str);
   void (*colour)(int index, float alpha);
   bool keep_globe;
+  float globe_error_px;
 };
 extern wrl_services wrl_svc;
 wrl_services WRL_default_services();
@@ -54,3 +57,15 @@ wrl_services WRL_default_services();
 // nearest airport when it lies within half the region's diagonal in tiles,
 // else in the air over the point, 30000 ft up heading north.
 void WRL_click(float lat, float lon);
+
+// The globe's grid. A grid of h radians puts the sphere's chords at most
+// h^2 / 8 planet radii inside it; drawn at p pixels to the planet radius,
+// that is p h^2 / 8 pixels. The world map draws the coarsest of the grids of
+// 6, 4, 3 and 2 degrees whose error stays within WRL_GLOBE_ERROR_PX, else
+// the one-degree grid; each grid is compiled once, at its first use.
+constexpr float WRL_GLOBE_ERROR_PX = 0.25f;
+// Pixels to the planet radius at the globe's nearest point, drawn into a
+// viewport viewport_w pixels wide at the given zoom.
+float WRL_globe_px_per_radius(float viewport_w, float zoom);
+// The grid step in whole degrees for p pixels to the planet radius.
+int WRL_globe_step(float px_per_radius, float error_px);

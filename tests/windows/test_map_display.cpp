@@ -212,6 +212,37 @@ TEST_F(MapDisplay, KsbdElevationChartUnderTheSymbolsGolden)
   expect_golden(got, "map_ksbd_elevation.png", 1000);
 }
 
+// The navaids, fixes, airways and scale marks that lie wholly outside a map
+// rectangle smaller than the window are left out: the picture is the one
+// drawing them all under the map's scissor box gives, pixel for pixel, with
+// marks cut by each edge and the window away from the screen's corner.
+TEST_F(MapDisplay, MarksOutsideTheMapRectangleLeftOutGiveTheSamePicture)
+{
+  stg.mapW_tab = 0;
+  for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;  // no ships inland
+  mnw.win_x = 30, mnw.win_y = 20;
+  mnw.map_x1_pix = 170, mnw.map_y1_pix = 110, mnw.map_x2_pix = 730, mnw.map_y2_pix = 560;
+  const auto picture = [&](bool cull) {
+    MAP_cull_outside = cull;
+    glClear(GL_COLOR_BUFFER_BIT);
+    plot_2d_map(0);
+    return SHOT_grab(W, H);
+  };
+  for (const float zoom : {5.5f, 12.0f}) {
+    SCOPED_TRACE(zoom);
+    double x, z;
+    const int k = centre_on_ksbd(zoom, &x, &z);
+    ASSERT_GE(k, 0);
+    msc.plt_apt_wrl = k;
+    const shot_image all = picture(false), culled = picture(true);
+    int changed = 0, lit = 0;
+    for (size_t i = 0; i < all.rgb.size(); ++i) changed += all.rgb[i] != culled.rgb[i], lit += all.rgb[i] != 0;
+    EXPECT_EQ(changed, 0);
+    EXPECT_GT(lit, 100000);  // the chart was drawn
+  }
+  MAP_cull_outside = true;
+}
+
 // A synthetic region of open water with a strip of land along its east edge
 // (the last column of grid points), drawn whole at zoom 1 in the
 // land-and-water chart: 2 pixels a cell.

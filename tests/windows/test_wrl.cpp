@@ -171,6 +171,29 @@ TEST_F(WorldMapClick, AwayFromAirportsStartsHighOverThePointHeadingNorth)
   EXPECT_EQ(msc.loc_apt_wrl, 0);
 }
 
+// The grid follows the globe's size on screen: the coarsest whose chords
+// stand within the error, r h^2 / 8 pixels.
+TEST(WorldMapGlobeGrid, CoarsestGridWithinTheErrorForTheGlobesSize)
+{
+  // The frustum spans 1/zoom at one radius; the globe's front 9 radii away.
+  EXPECT_NEAR(WRL_globe_px_per_radius(1000, 7), 7 * 500 / 9.0f, 1e-3f);
+  struct row {
+    float px;
+    float error;
+    int step;
+  } rows[] = {
+      {55.6f, WRL_GLOBE_ERROR_PX, 6},   // zoom 1
+      {388.9f, WRL_GLOBE_ERROR_PX, 4},  // zoom 7 in a 1000-pixel window: 0.237 px
+      {410.0f, WRL_GLOBE_ERROR_PX, 4},  // 4 degrees reach 0.25 px at 410.4
+      {411.0f, WRL_GLOBE_ERROR_PX, 3},
+      {1388.9f, WRL_GLOBE_ERROR_PX, 2},  // zoom 25: 0.21 px
+      {3888.9f, WRL_GLOBE_ERROR_PX, 1},  // zoom 70: 2 degrees would be 0.59 px
+      {10.0f, 0.0f, 1},                  // no error allowed: the one-degree grid
+      {0.0f, 0.0f, 6},
+  };
+  for (const row& r : rows) EXPECT_EQ(WRL_globe_step(r.px, r.error), r.step) << r.px << " px, " << r.error;
+}
+
 // ---------------------------------------------------------------- drawn
 
 class WorldMapDisplay : public SettingsWindowDisplay {
@@ -338,6 +361,90 @@ TEST_F(WorldMapDisplay, KeptGlobePictureShowsWhatDrawingItShows)
   const shot_image drawn = picture(false), kept = picture(true);
   EXPECT_GT(changed(before, kept), 0);
   EXPECT_LE(apart(drawn, kept), 8);
+}
+
+// The globe drawn on the grid its size allows against the one-degree grid,
+// both straight into the window, at the views the keys reach: zoom 7 (4
+// degrees), 25 (2 degrees) and 70 (the one-degree grid itself).
+TEST_F(WorldMapDisplay, GlobeOnItsCoarserGridShowsTheOneDegreePicture)
+{
+  NAV_build_planet_globe();
+  for (int i = 0; i < 200; ++i) {
+    pat.snap[i].chr_dat[0] = 1;
+    pat.snap[i].lat_lon_ele[0] = 20 + 0.1 * i, pat.snap[i].lat_lon_ele[1] = -90 + 0.2 * i;
+    pat.snap[i].lat_lon_ele[2] = 5000;
+  }
+  flt[0].dob_lat = 35, flt[0].dob_lon = -80, flt[0].dob_ele = 5000;
+  wrl_svc.keep_globe = false;
+  const auto picture = [&](float error_px) {
+    wrl_svc.globe_error_px = error_px;
+    frame(manage_wrl, 600, 400);
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  // Pixels whose channels differ by more than `by`. A point a quarter pixel
+  // off shifts the map's texels and the shading a little over the whole
+  // disc, which holds about 390,000 pixels at zoom 7.
+  const auto apart = [](const shot_image& a, const shot_image& b, int by = 24) {
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3)
+      for (size_t k = 0; k < 3; ++k)
+        if (std::abs(a.rgb[i + k] - b.rgb[i + k]) > by) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  const auto changed = [](const shot_image& a, const shot_image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+    return n;
+  };
+  struct view {
+    float psi, the, zoom;
+    bool coarser;
+  };
+  // Measured at zoom 7: 310 and 390 pixels for the 4-degree grid, 676 and
+  // 782 for a 6-degree grid there, 64 and 86 for 2 degrees; none by more
+  // than 64.
+  constexpr int BOUND = 500;
+  // The shading over the disc: pixels more than 2 apart. The 4-degree grid
+  // gives 928 and 1,413 at zoom 7; with a normal shared by each pair of
+  // points, as the one-degree list has it, it showed a band a row: 45,791
+  // and 65,792.
+  constexpr int SHADE_BOUND = 3000;
+  for (const view v : {view{0.3f, 0.4f, 7, true}, view{2.5f, -0.9f, 7, true}, view{1.0f, 1.2f, 25, true},
+                       view{4.0f, 0.1f, 70, false}}) {
+    SCOPED_TRACE(testing::Message() << "psi " << v.psi << " the " << v.the << " zoom " << v.zoom);
+    ren.circ_psi_rad = v.psi, ren.circ_the_rad = v.the, ren.plan_zoom = v.zoom;
+    for (int k = 0; k < 3; ++k) manage_at(1.0f / 10);  // the turn settled
+    mnw.prd_UI = 1.0f / 60;
+    const shot_image fine = picture(0), grid = picture(WRL_GLOBE_ERROR_PX);
+    if (v.coarser) EXPECT_GT(changed(fine, grid), 0);  // the coarser grid was drawn
+    else EXPECT_EQ(changed(fine, grid), 0);
+    EXPECT_LE(apart(fine, grid), BOUND);
+    EXPECT_EQ(apart(fine, grid, 64), 0);
+    EXPECT_LE(apart(fine, grid, 2), SHADE_BOUND);
+  }
+  // The 6-degree grid at zoom 7 is too coarse for the bound.
+  {
+    ren.circ_psi_rad = 2.5f, ren.circ_the_rad = -0.9f, ren.plan_zoom = 7;
+    for (int k = 0; k < 3; ++k) manage_at(1.0f / 10);
+    mnw.prd_UI = 1.0f / 60;
+    const shot_image fine = picture(0), six = picture(0.6f);
+    EXPECT_GT(apart(fine, six), BOUND);
+  }
+  // A grid of 30 degrees in the one-degree list's place is caught.
+  ren.circ_psi_rad = 0.3f, ren.circ_the_rad = 0.4f, ren.plan_zoom = 7;
+  for (int k = 0; k < 3; ++k) manage_at(1.0f / 10);
+  mnw.prd_UI = 1.0f / 60;
+  const shot_image fine = picture(0);
+  const int one_degree = ren.DL_planet_map;
+  ren.DL_planet_map = NAV_make_planet_sphere(30);
+  const shot_image rough = picture(0);
+  glDeleteLists(static_cast<GLuint>(ren.DL_planet_map), 1);
+  ren.DL_planet_map = one_degree;
+  EXPECT_GT(apart(fine, rough), BOUND);
 }
 
 // ---------------------------------------------------------------- the 3-D flight path
