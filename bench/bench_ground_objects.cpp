@@ -21,6 +21,7 @@
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "OGL_STATE.h"
 #include "Hl_MNW.h"
 #include "SCN_OBJ.h"
 #include "SCN_trace.h"
@@ -117,8 +118,12 @@ void BM_DefaultStartGroundObjects(benchmark::State& state)
     return;
   }
   g_step_us.clear();
+  const long binds0 = OGL_binds_made;
   for (auto _ : state) pass();
   state.counters["vehicles"] = ren.car_size;
+  // Texture changes that reached OpenGL: each ends the driver's batch.
+  state.counters["binds"] = benchmark::Counter(static_cast<double>(OGL_binds_made - binds0),
+                                               benchmark::Counter::kAvgIterations);
   for (const auto& [step, us] : g_step_us)
     state.counters[step + "_us"] = benchmark::Counter(us, benchmark::Counter::kAvgIterations);
 }

@@ -36,6 +36,8 @@ void OGL_canvas_use(unsigned fb);
 // The current colour under the scene's manual lighting (not for a light
 // source, is_light non-zero), the global alpha and night vision.
 void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light);
+// The colour OGL_setcolorRGBA would set, into rgba.
+void OGL_colorRGBA(float r, float g, float b, float a, int is_light, float rgba[4]);
 // lo + (hi - lo) x the table's random ratio for seed: the same value for the
 // same seed all run long. Any seed, negative ones too, lands in the table.
 float flt_seedrand(float lo, float hi, int seed);

@@ -104,7 +104,7 @@ void OGL_bind(int tex, int unit)
   if (unit > 0) select_unit(0);
 }
 
-void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light)
+void OGL_colorRGBA(float r, float g, float b, float a, int is_light, float rgba[4])
 {
   if (!is_light) {
     r *= r_manual_lighting;
@@ -119,7 +119,17 @@ void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light)
     g = s;
     b = 0.0f;
   }
-  glColor4f(r, g, b, alpha);
+  rgba[0] = r;
+  rgba[1] = g;
+  rgba[2] = b;
+  rgba[3] = alpha;
+}
+
+void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light)
+{
+  float c[4];
+  OGL_colorRGBA(r, g, b, a, is_light, c);
+  glColor4f(c[0], c[1], c[2], c[3]);
 }
 
 float flt_seedrand(float lo, float hi, int seed)

@@ -3,6 +3,7 @@
 #include "SCN_AIRPORTS_pave.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
@@ -96,6 +97,40 @@ void shoulders(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& p
   }
 }
 
+// One point of a runway's strips: where it stands, its coordinates on the
+// pavement image and on the skid marks.
+struct pave_point {
+  const float* xyz;
+  float s, t, skid_s, skid_t;
+};
+// Points first..end-1 of one quad strip drawn with image tex.
+struct pave_run {
+  int tex, first, end;
+  bool drawn;
+};
+
+// The runs image by image in the order each image first shows, the runs of
+// one image in their own order.
+void draw_runs(const units& u, const std::vector<pave_point>& points, std::vector<pave_run>& runs)
+{
+  for (size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].drawn) continue;
+    const int tex = runs[r].tex;
+    OGL_bind(tex, 0);
+    for (size_t q = r; q < runs.size(); ++q) {
+      if (runs[q].drawn || runs[q].tex != tex) continue;
+      glBegin(GL_QUAD_STRIP);
+      for (int k = runs[q].first; k < runs[q].end; ++k) {
+        const pave_point& p = points[static_cast<size_t>(k)];
+        if (u.skid >= 0) multi_st(u.skid, p.skid_s, p.skid_t);
+        vertex(u, p.xyz, p.s, p.t);
+      }
+      glEnd();
+      runs[q].drawn = true;
+    }
+  }
+}
+
 }  // namespace
 
 void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
@@ -148,18 +183,22 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
     for (int s = pol_ctr; s <= pol_hi; ++s)
       if (pol[s].tex >= 50 && pol[s].tex <= 57) --skid_fade;
   }
+  // The strips are laid out first and drawn image by image: each change of
+  // image ends the driver's batch, and a runway shows the same few images
+  // many times along its length. The strips of one runway meet edge to edge
+  // and write no depth, so the order they are drawn in leaves the same
+  // picture.
+  static std::vector<pave_point> points;
+  static std::vector<pave_run> runs;
+  points.clear();
+  runs.clear();
+  runs.push_back({t_inuse, 0, 0, false});
   auto emit = [&](const vec_rwy_pol_struct& p) {
-    if (u.skid >= 0) {
-      multi_st(u.skid, skid_seg ? 1.0f : 0.0f, skid_seg ? skid_t : 0.0f);
-    }
-    vertex(u, p.xyz[1], shi, runw_t);
-    if (u.skid >= 0) {
-      multi_st(u.skid, 0.0f, skid_seg ? skid_t : 0.0f);
-    }
-    vertex(u, p.xyz[0], slo, runw_t);
+    const float ks = skid_seg ? 1.0f : 0.0f, kt = skid_seg ? skid_t : 0.0f;
+    points.push_back({p.xyz[1], shi, runw_t, ks, kt});
+    points.push_back({p.xyz[0], slo, runw_t, 0.0f, kt});
   };
 
-  glBegin(GL_QUAD_STRIP);
   for (int s = 0; s <= pol_hi; ++s) {
     const vec_rwy_pol_struct& p = pol[s];
     runw_t += runw_dt;
@@ -178,15 +217,15 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
         std::swap(slo, shi);
         runw_dt = -runw_dt;
       }
-      glEnd();
-      OGL_bind(p.tex, 0);
-      glBegin(GL_QUAD_STRIP);
+      runs.back().end = static_cast<int>(points.size());
+      runs.push_back({p.tex, static_cast<int>(points.size()), 0, false});
       if (has_skid) skid_seg = p.tex >= 60 && p.tex <= 163;
       t_inuse = p.tex;
     }
     emit(p);
   }
-  glEnd();
+  runs.back().end = static_cast<int>(points.size());
+  draw_runs(u, points, runs);
 }
 
 std::string SCN_AIRPORTS_texture_file(int slot)

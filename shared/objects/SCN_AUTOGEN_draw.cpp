@@ -8,6 +8,7 @@
 // The road cars are moved by the world step; here they are only collected.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DO_MAPS.h"
 #include "HL_GRAPH.h"
@@ -251,14 +252,18 @@ void airport_people()
   if (!stg.drawobjects || env.planet != 0) return;
   OGL_setstate(OGL_FOG_ON, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  // The model-view is the camera's: figures wholly outside the view are left out.
+  // The model-view is the camera's: figures wholly outside the view are left
+  // out. Those in view are drawn together.
+  static std::vector<float> places;
+  places.clear();
   OBJ_view_cull_on();
   each_airport_edge([](const float P[3], const edge_side& s, int) {
     const float x = P[0] + 0.2f * s.ox, z = P[2] + 0.2f * s.oz;
     if (OBJ_sphere_may_show(x, P[1] + OBJ_PERSON_BOUND.mid_y, z, OBJ_PERSON_BOUND.r))
-      OGL_person(x, P[1], z, s.psi, 0.0f);
+      places.insert(places.end(), {x, P[1], z, s.psi});
   });
   OBJ_view_cull_off();
+  OGL_people(places.data(), static_cast<int>(places.size() / 4), 0.0f);
 }
 
 }  // namespace

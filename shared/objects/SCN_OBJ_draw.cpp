@@ -28,15 +28,19 @@ struct view_cull {
 };
 view_cull cull;
 
-// A level whose list is one kind of plain triangles or quads: its points
-// (x, y, z, normal, s, t) in the model's frame, the switches its list sets
-// compiled alone, and the texture units its points were given coordinates on.
+// A level whose list is one kind of plain triangles or quads, and lines
+// perhaps: its points (x, y, z, normal, s, t) in the model's frame, the
+// switches its list sets compiled alone, and the texture units its points
+// were given coordinates on; its lines' points (x, y, z, the normal current
+// there, the colour the list gives them) and the switches its list sets
+// before them, compiled alone.
 struct batch_shape {
-  GLuint switches = 0;
+  GLuint switches = 0, line_switches = 0;
   GLenum mode = 0;
   int units = 0;
   bool multi = false, coords = false;
   std::vector<std::array<float, 8>> points;
+  std::vector<std::array<float, 10>> line_points;
 };
 // By the name of the level's list.
 std::unordered_map<GLuint, batch_shape> shapes;
@@ -168,8 +172,12 @@ void record(const vec_act_struct& a)
 // primitive triangles, or quads and quad strips (a strip's quads joined to
 // the others as quads of their own, each begun where its last point, the
 // one flat shading takes the colour from, stays last), each point with a
-// normal given before it, and nothing else the list would set. Called as the
-// list is compiled, with num_texes as record() sees it.
+// normal given before it, and nothing else the list would set but lines
+// after the first primitive (lit by the normal last given, coloured as
+// record() colours them). Called as the list is compiled, with num_texes as
+// record() sees it. The lines are drawn after all the rest: a model's lines
+// are a pixel wide, and the order changes only where one crosses a later
+// face of the same model in front of it.
 bool plain_shape(const vec_lod_struct& l, batch_shape* out)
 {
   batch_shape b;
@@ -188,8 +196,24 @@ bool plain_shape(const vec_lod_struct& l, batch_shape* out)
       strip.clear();
       break;
     }
+    case cmd_line:
+      // Lines come after a primitive that set the model's own state.
+      if (inside != 0 || b.mode == 0 || !have_normal) return false;
+      inside = cmd_line;
+      break;
+    case cmd_line_vrt: {
+      if (inside != cmd_line) return false;
+      float c[4];
+      OGL_colorRGBA(d[3], d[4], d[5], 0.5f, 0, c);
+      b.line_points.push_back({d[0], d[1], d[2], normal[0], normal[1], normal[2], c[0], c[1], c[2], c[3]});
+      break;
+    }
+    case cmd_line_end:
+      if (inside != cmd_line) return false;
+      inside = 0;
+      break;
     case cmd_poly_end:
-      if (inside == 0) return false;
+      if (inside == 0 || inside == cmd_line) return false;
       if (inside == cmd_quad_strip) {
         // Quad k of the strip is 2k, 2k+1, 2k+3, 2k+2 round its edge.
         if (strip.size() < 4 || strip.size() % 2 != 0) return false;
@@ -203,7 +227,7 @@ bool plain_shape(const vec_lod_struct& l, batch_shape* out)
       have_normal = true;
       break;
     case cmd_tex_vrt:
-      if (inside == 0 || !have_normal) return false;
+      if (inside == 0 || inside == cmd_line || !have_normal) return false;
       (inside == cmd_quad_strip ? strip : b.points)
           .push_back({d[0], d[1], d[2], normal[0], normal[1], normal[2], d[3], d[4]});
       break;
@@ -211,7 +235,7 @@ bool plain_shape(const vec_lod_struct& l, batch_shape* out)
     default: return false;
     }
   }
-  if (inside != 0 || b.points.empty()) return false;
+  if (inside != 0 || b.points.empty() || b.line_points.size() % 2 != 0) return false;
   // The units as the first primitive's switches leave them (record() gives
   // every point the coordinates this way).
   b.units = num_texes;
@@ -396,6 +420,22 @@ void OBJ_batch_draw()
         glVertex3fv(v);
       }
     glEnd();
+    if (!b.line_points.empty()) {
+      glCallList(b.line_switches);
+      glBegin(GL_LINES);
+      for (const mat4& t : r.places)
+        for (const std::array<float, 10>& p : b.line_points) {
+          float n[3], v[3];
+          for (int k = 0; k < 3; ++k) {
+            n[k] = t[k] * p[3] + t[k + 4] * p[4] + t[k + 8] * p[5];
+            v[k] = t[k] * p[0] + t[k + 4] * p[1] + t[k + 8] * p[2] + t[k + 12];
+          }
+          glNormal3fv(n);
+          glColor4f(p[6], p[7], p[8], p[9]);
+          glVertex3fv(v);
+        }
+      glEnd();
+    }
     current_state = -1;
     if (use_tex1 || use_tex2) glDisable(GL_ALPHA_TEST);
     material_defaults();
@@ -507,6 +547,13 @@ void plot_build_obj(int M, int L, float x, float y, float z, float psi, float th
       OBJ_setstate(0);
       OBJ_setstate(first_act);
       glEndList();
+      if (!shape.line_points.empty()) {
+        // From there, the lines' switches as the list sets them.
+        shape.line_switches = glGenLists(1);
+        glNewList(shape.line_switches, GL_COMPILE);
+        OBJ_setstate(cmd_line);
+        glEndList();
+      }
       shapes[name] = std::move(shape);
     }
     current_state = -1;

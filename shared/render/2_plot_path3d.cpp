@@ -150,17 +150,20 @@ void plot_flight_path_3d()
   glEnable(GL_CULL_FACE);
 }
 
-void OGL_person(float x, float y, float z, float psi, float wave_offset)
+namespace {
+
+// The figure's boxes: foot at (x, y, z), size dx, dy, dz, the texture's
+// s1..s2, t1..t2, turned by -turn degrees about z; the right arm's turn is
+// the wave's.
+struct person_box {
+  float x, y, z, dx, dy, dz, s1, s2, t1, t2, turn;
+};
+constexpr int PERSON_BOXES = 7;
+
+void person_boxes(float wave_offset, person_box boxes[PERSON_BOXES])
 {
-  OGL_bind(SLOT_PERSON, 0);
-  glPushMatrix();
-  glTranslatef(x, y, z);
-  glRotatef(psi, 0, -1, 0);
   const float wave = 45.0f + 30.0f * std::sin(8.0f * (mnw.totl_time + 2.0f * wave_offset));
-  struct box {
-    float x, y, z, dx, dy, dz, s1, s2, t1, t2, turn;
-  };
-  const box boxes[] = {
+  const person_box b[PERSON_BOXES] = {
       {0, 1.7f, -0.05f, 0.2f, 0.2f, 0.25f, 0, 0.75f, 0.8f, 1, 0},
       {0, 1.6f, 0, 0.15f, 0.1f, 0.15f, 0, 0.75f, 0.75f, 0.8f, 0},
       {0, 0.8f, 0, 0.4f, 0.8f, 0.25f, 0, 0.75f, 0.35f, 0.75f, 0},
@@ -169,6 +172,95 @@ void OGL_person(float x, float y, float z, float psi, float wave_offset)
       {-0.11f, 0, 0, 0.18f, 0.8f, 0.25f, 0, 0.75f, 0, 0.35f, 0},
       {0.11f, 0, 0, 0.18f, 0.8f, 0.25f, 0, 0.75f, 0, 0.35f, 0},
   };
-  for (const box& b : boxes) OGL_cube(b.x, b.y, b.z, b.dx, b.dy, b.dz, b.s1, b.s2, b.t1, b.t2, b.turn);
+  std::copy(b, b + PERSON_BOXES, boxes);
+}
+
+// One point of a box in the box's own frame: position, normal, s, t.
+struct box_point {
+  float p[3], n[3], s, t;
+};
+
+// The points OGL_cube gives a box, as quads: the sides' strip taken quad by
+// quad (each begun where the strip's quad ends, so the last point, the one
+// flat shading colours by, stays last), then the top and the bottom.
+int box_quads(const person_box& b, box_point out[24])
+{
+  const float h = b.dx * 0.5f, d = b.dz * 0.5f;
+  struct side {
+    float nx, nz, px, pz, s;
+    bool new_normal;
+  };
+  const side sides[5] = {{0, -1, -h, -d, b.s1, true}, {0, -1, h, -d, b.s2, false}, {1, 0, h, d, b.s1, true},
+                         {0, 1, -h, d, b.s2, true},   {-1, 0, -h, -d, b.s1, true}};
+  box_point strip[10];
+  float nx = 0.0f, nz = 0.0f;
+  for (int k = 0; k < 5; ++k) {
+    if (sides[k].new_normal) nx = sides[k].nx, nz = sides[k].nz;
+    strip[2 * k] = {{sides[k].px, b.dy, sides[k].pz}, {nx, 0.0f, nz}, sides[k].s, b.t2};
+    strip[2 * k + 1] = {{sides[k].px, 0.0f, sides[k].pz}, {nx, 0.0f, nz}, sides[k].s, b.t1};
+  }
+  int n = 0;
+  for (int k = 0; k + 3 < 10; k += 2)
+    for (int c : {k + 2, k, k + 1, k + 3}) out[n++] = strip[c];
+  const box_point caps[8] = {
+      {{-h, b.dy, -d}, {0, 1, 0}, b.s1, b.t2}, {{h, b.dy, -d}, {0, 1, 0}, b.s2, b.t2},
+      {{h, b.dy, d}, {0, 1, 0}, b.s2, b.t2},   {{-h, b.dy, d}, {0, 1, 0}, b.s1, b.t2},
+      {{-h, 0, d}, {0, -1, 0}, b.s1, b.t1},    {{h, 0, d}, {0, -1, 0}, b.s2, b.t1},
+      {{h, 0, -d}, {0, -1, 0}, b.s2, b.t1},    {{-h, 0, -d}, {0, -1, 0}, b.s1, b.t1},
+  };
+  for (const box_point& c : caps) out[n++] = c;
+  return n;
+}
+
+}  // namespace
+
+void OGL_person(float x, float y, float z, float psi, float wave_offset)
+{
+  OGL_bind(SLOT_PERSON, 0);
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glRotatef(psi, 0, -1, 0);
+  person_box boxes[PERSON_BOXES];
+  person_boxes(wave_offset, boxes);
+  for (const person_box& b : boxes) OGL_cube(b.x, b.y, b.z, b.dx, b.dy, b.dz, b.s1, b.s2, b.t1, b.t2, b.turn);
   glPopMatrix();
+}
+
+void OGL_people(const float* places, int count, float wave_offset)
+{
+  if (count <= 0) return;
+  OGL_bind(SLOT_PERSON, 0);
+  person_box boxes[PERSON_BOXES];
+  person_boxes(wave_offset, boxes);
+  // Every box's quads in its own frame, with the turn that frame has.
+  box_point quads[PERSON_BOXES][24];
+  int counts[PERSON_BOXES];
+  float box_c[PERSON_BOXES], box_s[PERSON_BOXES];
+  for (int k = 0; k < PERSON_BOXES; ++k) {
+    counts[k] = box_quads(boxes[k], quads[k]);
+    const float r = -boxes[k].turn * D2R;
+    box_c[k] = std::cos(r);
+    box_s[k] = std::sin(r);
+  }
+  glBegin(GL_QUADS);
+  for (int f = 0; f < count; ++f) {
+    const float* at = places + 4 * f;
+    // Turned by psi about -y: x' = c x - s z, z' = s x + c z.
+    const float r = at[3] * D2R, c = std::cos(r), s = std::sin(r);
+    for (int k = 0; k < PERSON_BOXES; ++k) {
+      const person_box& b = boxes[k];
+      for (int q = 0; q < counts[k]; ++q) {
+        const box_point& p = quads[k][q];
+        // The box's turn about z, then its place on the figure.
+        const float bx = box_c[k] * p.p[0] - box_s[k] * p.p[1] + b.x, by = box_s[k] * p.p[0] + box_c[k] * p.p[1] + b.y,
+                    bz = p.p[2] + b.z;
+        const float nx = box_c[k] * p.n[0] - box_s[k] * p.n[1], ny = box_s[k] * p.n[0] + box_c[k] * p.n[1],
+                    nz = p.n[2];
+        glNormal3f(c * nx - s * nz, ny, s * nx + c * nz);
+        glTexCoord2f(p.s, p.t);
+        glVertex3f(at[0] + c * bx - s * bz, at[1] + by, at[2] + s * bx + c * bz);
+      }
+    }
+  }
+  glEnd();
 }

@@ -179,9 +179,11 @@ void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz, ground
   const float the = env.boat_the[k] * con.degtorad;
   const float psi = env.boat_psi[k] * con.degtorad;
   const float phi = env.boat_phi[k] * con.degtorad;
-  const float nx = std::sin(phi) * std::cos(psi) - std::sin(the) * std::sin(psi);
+  const float sin_psi = std::sin(psi), cos_psi = std::cos(psi);
+  const float sin_the = std::sin(the), sin_phi = std::sin(phi);
+  const float nx = sin_phi * cos_psi - sin_the * sin_psi;
   const float ny = std::cos(phi) * std::cos(the);
-  const float nz = std::sin(phi) * std::sin(psi) + std::sin(the) * std::cos(psi);
+  const float nz = sin_phi * sin_psi + sin_the * cos_psi;
   pl->nrm[0] = nx;
   pl->nrm[1] = ny;
   pl->nrm[2] = nz;
@@ -189,18 +191,18 @@ void deck_plane(int k, float x, float z, float* vx, float* vy, float* vz, ground
   pl->ctr[1] = env.boat_y[k] + h * ny;
   pl->ctr[2] = env.boat_z[k] + h * nz;
 
+  // The point from the deck centre, east and south, and turned into the
+  // ship's frame: its distance times the bearing's sine and cosine are dX
+  // and -dZ, so no angle need be taken.
   const float dX = x - pl->ctr[0];
   const float dZ = z - pl->ctr[2];
-  const float dst = std::sqrt(dX * dX + dZ * dZ);
-  const float ang = std::atan2(dX, -dZ);  // bearing from the deck centre
-  const float ang_lcl = ang - psi;
-  const float dx_lcl = dst * std::sin(ang_lcl);   // right of the centre line
-  const float dz_lcl = -dst * std::cos(ang_lcl);  // aft of the centre
+  const float dx_lcl = dX * cos_psi + dZ * sin_psi;  // right of the centre line
+  const float dz_lcl = dZ * cos_psi - dX * sin_psi;  // aft of the centre
   const float q = env.boat_vthe[k] * con.degtorad;
   const float r = env.boat_vpsi[k] * con.degtorad;
   const float p = env.boat_vphi[k] * con.degtorad;
-  *vx = V * std::sin(psi) + r * dst * std::cos(ang) + h * (p * std::cos(psi) - q * std::sin(psi));
-  *vz = -V * std::cos(psi) + r * dst * std::sin(ang) + h * (q * std::cos(psi) + p * std::sin(psi));
+  *vx = V * sin_psi - r * dZ + h * (p * cos_psi - q * sin_psi);
+  *vz = -V * cos_psi + r * dX + h * (q * cos_psi + p * sin_psi);
   *vy = -dx_lcl * p - dz_lcl * q;
 }
 

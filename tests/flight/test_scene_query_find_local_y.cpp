@@ -214,6 +214,41 @@ TEST_F(FindLocalY, TurningShipTiltsAndSweepsItsDeck)
   }
 }
 
+// A ship on a heading, under way and turning: the deck's velocity at a point
+// is the way along the heading, the yaw about the deck centre taken from
+// the point's bearing and distance, and the swing of the centre; the rise
+// comes from the point's place right of and aft of the centre line.
+TEST_F(FindLocalY, ShipOnAHeadingSweepsItsDeckInItsOwnFrame)
+{
+  const float d = 3.14159265f / 180.0f;
+  struct Case {
+    float psi, the, phi, dx, dz;
+  } cases[] = {{35.0f, 1.5f, -2.0f, 30.0f, -12.0f}, {200.0f, -1.0f, 2.5f, -25.0f, 40.0f},
+               {290.0f, 0.5f, 1.0f, 10.0f, 60.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "heading " << c.psi);
+    put_ship(1, {300.0f, 2.0f, -400.0f, c.the, c.psi, c.phi, 1.2f, -3.0f, 2.2f});
+    env.over_frig = 1;
+    const float psi = c.psi * d, the = c.the * d, phi = c.phi * d;
+    const float nx = std::sin(phi) * std::cos(psi) - std::sin(the) * std::sin(psi);
+    const float nz = std::sin(phi) * std::sin(psi) + std::sin(the) * std::cos(psi);
+    const float cx = 300.0f + 7.0f * nx, cz = -400.0f + 7.0f * nz;
+    int i = 0, j = 0;
+    float vx, vy, vz;
+    find_local_y(cx + c.dx, cz + c.dz, &vx, &vy, &vz, &i, &j, 1);
+    // From the bearing: east of north, the distance along it.
+    const float dst = std::hypot(c.dx, c.dz), ang = std::atan2(c.dx, -c.dz);
+    const float right = dst * std::sin(ang - psi), aft = -dst * std::cos(ang - psi);
+    const float q = 1.2f * d, r = -3.0f * d, p = 2.2f * d;
+    EXPECT_NEAR(vx, 10.0f * std::sin(psi) + r * dst * std::cos(ang) + 7.0f * (p * std::cos(psi) - q * std::sin(psi)),
+                1e-3f);
+    EXPECT_NEAR(vz, -10.0f * std::cos(psi) + r * dst * std::sin(ang) + 7.0f * (q * std::cos(psi) + p * std::sin(psi)),
+                1e-3f);
+    EXPECT_NEAR(vy, -right * p - aft * q, 1e-3f);
+  }
+  env.over_frig = 0;
+}
+
 // On open level ground under a full check the height wanders by at most
 // 0.1 m, the same for the same point; a runway's own code smooths it, and
 // the bare query never has it.

@@ -335,4 +335,84 @@ TEST_F(ObjDisplay, BatchedPlainModelsLeaveThePictureTheirListsLeave)
   glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
 }
 
+// Models of plain faces with lines between them (the navaid masts and
+// aerials) are drawn together too, their lines after their faces: by day
+// and by night the picture is the one their lists leave, lines and all.
+TEST_F(ObjDisplay, BatchedModelsWithLinesLeaveThePictureTheirListsLeave)
+{
+  OBJ_set_image_loader([](int slot, int, const std::string& path) {
+    if (path.size() > 7 && path.compare(path.size() - 7, 7, "LIT.bmp") == 0)
+      put_image(slot, 2, 1, {255, 0, 0, 0, 0, 255});
+    else
+      put_image(slot, 2, 1, {0, 200, 0, 0, 0, 160});
+    return 1;
+  });
+  ASSERT_GE(ren.num_tex_units, 2);
+  // Two masts on one base: a face, a yellow mast, a hard roof, a white mast
+  // leaning out, as the navaid models interleave them.
+  const std::vector<std::string> masts = {
+      "A", "700", "", "mast", "ATTR_LOD 0 500", "quad_strip 4", "-3 -1 2 0 0", "-3 1 2 0 1", "0 -1 3 0.5 0",
+      "0 1 3 0.5 1", "line", "-2 1 2.5 10 10 0", "-2 9 2.5 10 10 0", "quad_hard", "0 1 3 0 0", "3 1 2 1 0",
+      "3 1 -2 1 1", "0 1 -2 0 1", "line", "2 1 0 10 10 10", "4 10 0 10 10 10", "end"};
+  std::vector<std::string> bare;
+  for (size_t k = 0; k < masts.size(); ++k) {
+    if (masts[k] == "line") {
+      k += 2;
+      continue;
+    }
+    bare.push_back(masts[k]);
+  }
+  const int M = load("lit/masts.obj", masts), B = load("lit/bare.obj", bare);
+  ASSERT_GE(M, 0);
+  ASSERT_GE(B, 0);
+  ren.deg_per_mtr_x = 0.004f;
+  ren.deg_per_mtr_z = -0.006f;
+  struct Place {
+    float x, y, z, psi, the, phi;
+  } places[] = {{-10, -4, -40, 30, 0, 0}, {0, -6, -45, -75, 10, 0}, {10, -3, -35, 200, 0, -20}, {-4, 2, -50, 0, 25, 15}};
+  int kept = -1;  // pixels drawn before the batches were
+  const auto shot = [&](int model, int nite, bool batch) {
+    clear();
+    if (batch) OBJ_batch_on();
+    for (const Place& p : places) plot_build_obj(model, 0, p.x, p.y, p.z, p.psi, p.the, p.phi, nite, 1, 1);
+    std::vector<uint8_t> rgb(W * H * 3);
+    if (batch) {
+      glFinish();
+      OGL_read_rgb(0, 0, W, H, rgb.data());
+      kept = 0;
+      for (uint8_t v : rgb) kept += v > 0;
+      OBJ_batch_draw();
+    }
+    glFinish();
+    OGL_read_rgb(0, 0, W, H, rgb.data());
+    return rgb;
+  };
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+  for (int nite = 0; nite <= 1; ++nite) {
+    SCOPED_TRACE(nite ? "by night" : "by day");
+    const std::vector<uint8_t> lists = shot(M, nite, false), batched = shot(M, nite, true), faces = shot(B, nite, false);
+    int drawn = 0, lines = 0, apart = 0;
+    for (size_t k = 0; k < lists.size(); k += 3) {
+      bool line = false, off = false;
+      for (size_t c = 0; c < 3; ++c) {
+        line = line || lists[k + c] != faces[k + c];
+        off = off || std::abs(lists[k + c] - batched[k + c]) > 6;
+      }
+      drawn += lists[k] > 20 || lists[k + 1] > 20 || lists[k + 2] > 20;
+      lines += line;
+      apart += off;
+    }
+    EXPECT_EQ(kept, 0) << "the models were kept for the batch";
+    EXPECT_GT(drawn, 300);
+    // Four models of two masts some 9 m tall, 40 to 50 m off.
+    EXPECT_GT(lines, 100) << "the masts show";
+    EXPECT_LE(apart, 20) << "of " << drawn << " pixels drawn, " << lines << " of the masts";
+  }
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB + 1);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glActiveTextureARB(ZN_GL_TEXTURE0_ARB);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // positions and the segment angles it keeps for each recorded snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -184,4 +185,75 @@ TEST_F(PersonDisplay, StandsWavesAtItsOwnPhaseAndTurns)
     EXPECT_EQ(lit(out[0], out[1]), c.arm_out);
     EXPECT_EQ(lit(up[0], up[1]), c.arm_up);
   }
+}
+
+// Figures drawn together (the airport pass's people) leave the picture that
+// drawing them one by one leaves: lit, on a texture of distinct texels, with
+// depth, seen in perspective from above and aside, at several places and
+// headings and with the arm at two points of its wave.
+TEST_F(PersonDisplay, FiguresDrawnTogetherLeaveThePictureEachLeaves)
+{
+  std::vector<uint8_t> tex(8 * 8 * 4);
+  for (size_t k = 0; k < tex.size(); k += 4) {
+    const int i = static_cast<int>(k / 4);
+    tex[k] = static_cast<uint8_t>(40 + 25 * (i % 8));
+    tex[k + 1] = static_cast<uint8_t>(40 + 25 * (i / 8));
+    tex[k + 2] = static_cast<uint8_t>(255 - 20 * ((i * 3) % 8));
+    tex[k + 3] = 255;
+  }
+  glBindTexture(GL_TEXTURE_2D, 195);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.data());
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-0.1, 0.1, -0.075, 0.075, 0.2, 200.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(0.0f, 0.0f, -9.0f);
+  glRotatef(25.0f, 1.0f, 0.0f, 0.0f);
+  glRotatef(-30.0f, 0.0f, 1.0f, 0.0f);
+  glTranslatef(0.0f, -1.0f, 0.0f);
+  const GLfloat sun[4] = {0.4f, 0.8f, 0.45f, 0.0f}, dif[4] = {0.9f, 0.8f, 0.7f, 1.0f}, amb[4] = {0.2f, 0.2f, 0.3f, 1.0f};
+  glLightfv(GL_LIGHT0, GL_POSITION, sun);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
+  glEnable(GL_LIGHT0);
+  const float places[5][4] = {{0.0f, 0.0f, 0.0f, 0.0f},
+                              {1.5f, 0.2f, -1.0f, 37.0f},
+                              {-1.4f, -0.1f, 0.8f, 128.0f},
+                              {0.6f, 0.0f, 2.0f, 250.0f},
+                              {-0.5f, 0.3f, -2.5f, 301.0f}};
+  auto picture = [&](bool together) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+    glEnable(GL_CULL_FACE);
+    glColor4f(1, 1, 1, 1);
+    if (together) OGL_people(&places[0][0], 5, 0.0f);
+    else
+      for (const auto& p : places) OGL_person(p[0], p[1], p[2], p[3], 0.0f);
+    glFinish();
+    std::vector<uint8_t> rgb(static_cast<size_t>(W * H * 3));
+    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+  };
+  // sin(8 t) = 1 and -1: the arm furthest out and nearest up.
+  for (float t : {static_cast<float>(M_PI) / 16.0f, 3.0f * static_cast<float>(M_PI) / 16.0f}) {
+    SCOPED_TRACE(testing::Message() << "time " << t);
+    mnw.totl_time = t;
+    const std::vector<uint8_t> one = picture(false), all = picture(true);
+    int covered = 0, off = 0;
+    for (size_t k = 0; k < one.size(); k += 3) {
+      covered += one[k] + one[k + 1] + one[k + 2] > 0;
+      int d = 0;
+      for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(one[k + c] - all[k + c]));
+      off += d > 6;
+    }
+    EXPECT_GT(covered, 15000) << "the figures fill part of the view";
+    // The points moved here round differently in their last bits: where two
+    // boxes' caps lie in one plane (the neck on the body, the head on the
+    // neck) the nearer one may change, about 190 pixels here. The figures
+    // turned the wrong way or lit with unturned normals change 15,000 and more.
+    EXPECT_LE(off, covered / 50) << "of " << covered << " covered pixels";
+  }
+  glDisable(GL_LIGHT0);
 }
