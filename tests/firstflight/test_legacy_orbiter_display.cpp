@@ -153,7 +153,8 @@ int times(const std::vector<std::string>& t, const std::string& s)
 // Texts that hold s.
 int holding(const std::vector<std::string>& t, const std::string& s)
 {
-  return static_cast<int>(std::count_if(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; }));
+  return static_cast<int>(
+      std::count_if(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; }));
 }
 
 std::string nm_label(float v) { return std::to_string(static_cast<int>(v)) + "nm"; }

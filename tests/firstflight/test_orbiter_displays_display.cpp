@@ -147,7 +147,8 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "h_ind_ft", flt[0].h_ind_ft);
   {
     const std::string dec = prim >= 0 ? decel_readout(prim) : "";
-    HERE_put(o, "dec_cells", static_cast<double>(std::count_if(dec.begin(), dec.end(), [](char c) { return c != '_'; })));
+    const auto drawn = std::count_if(dec.begin(), dec.end(), [](char c) { return c != '_'; });
+    HERE_put(o, "dec_cells", static_cast<double>(drawn));
     HERE_put(o, "dec_dash", dec.starts_with("-"));
     HERE_put(o, "dec_shown", dec.size() == 5 && dec[4] != '_' ? std::atof(dec.substr(1).c_str()) : -1.0);
   }
