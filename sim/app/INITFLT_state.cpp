@@ -41,11 +41,14 @@ float speed_for(float lo, float hi, float thro)
   return fltlim(lo + (hi - lo) * std::sqrt(thro), fltmin2(lo, hi), fltmax2(lo, hi));
 }
 
-void set_engines(bool on_ground, bool running)
+// Engines as the start leaves them; a gliding start (the orbiter's re-entry)
+// keeps them set up as any other in-air start but with the throttle closed:
+// at three-quarters its main engines would push it at several g.
+void set_engines(bool on_ground, bool running, bool glide)
 {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
-  const float thro = f.V_msc > 1.0f ? 0.75f : 0.0f;
+  const float thro = (f.V_msc > 1.0f && !glide) ? 0.75f : 0.0f;
   for (int e = 0; e < 8; e++) {
     stg.igniter[e] = running ? 1 : (v.has_igniter ? 0 : 1);
     stg.idle_speed[e] = 1;
@@ -160,7 +163,7 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   stg.avionics = (!running && stg.avionics_EQ) ? 0 : 1;
   stg.clutch_trq_engag = (!running && v.prop_clutch_EQ[0] && v.has_clutchswitch) ? 0 : 1;
 
-  set_engines(on_ground, running);
+  set_engines(on_ground, running, t1 >= START_REENTRY_1 && t1 <= START_REENTRY_4);
 
   // Half flaps for the way in; an aircraft without flaps (a sailplane) has
   // nothing to lower and keeps them up, as the keys and the actuators leave

@@ -11,6 +11,7 @@
 #include "p_handlers.h"
 #include "p_inline.h"
 #include "p_orb_shapes.h"
+#include "p_orbiter.h"
 #include "p_record.h"
 #include "p_tapes.h"
 
@@ -53,7 +54,7 @@ float tape_value(int k)
   case 1: return f.v_ind_kts;
   case 2: return f.vvi_ind_fpm / 60.0f;
   case 3: return f.h_ind_ft * 0.001f;
-  default: return -f.g_axil * con.g * con.mtrstoft;
+  default: return ORB_decel_fss();
   }
 }
 

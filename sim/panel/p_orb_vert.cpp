@@ -190,7 +190,7 @@ void commands()
     const std::string n = std::to_string(w);
     ORB_text(w < 10 ? -103.0f : -109.0f, 3.5f * static_cast<float>(w) - 95.0f - 6.0f, n + " - " + n);
   }
-  const float decel = -flt[0].g_axil * con.g * con.mtrstoft;
+  const float decel = ORB_decel_fss();
   ORB_text(-98.0f, command_y(ORB_alpha_command(v)), ">");
   ORB_text(-98.0f, command_y(flt[0].alpha), ">");
   ORB_text(-89.0f, command_y(ORB_decel_command(v)), "<");
@@ -224,6 +224,8 @@ float ORB_decel_command(float v)
   if (v < 26000.0f) return 5.5f - 0.0005f * (v - 25000.0f);
   return 5.0f;
 }
+
+float ORB_decel_fss() { return flt[0].g_axil * con.g * con.mtrstoft; }
 
 void update_orb_vert()
 {

@@ -44,3 +44,8 @@ float TAEM_disX(float dis);
 // command (degrees) and the deceleration command (ft/s^2).
 float ORB_alpha_command(float v);
 float ORB_decel_command(float v);
+
+// The deceleration shown (ft/s^2), positive while the orbiter slows: the
+// flight model's axial load factor already is (its body z points backward),
+// so its sign is taken as it stands.
+float ORB_decel_fss();

@@ -13,6 +13,7 @@
 #include "ol_kit.h"
 #include "ol_misc.h"
 #include "ol_orbiter.h"
+#include "p_orbiter.h"
 
 float OLD_alt_ft = 0.0f, OLD_vel_fs = 0.0f, OLD_enr_ft = 0.0f;
 int OLD_EFIS_mode = 0;
@@ -204,7 +205,7 @@ float OLD_orb_decel_des(float v)
   return 5.0f;
 }
 
-float OLD_orb_decel_fss() { return flt[0].g_axil * con.g * con.mtrstoft; }
+float OLD_orb_decel_fss() { return ORB_decel_fss(); }
 
 void OLD_update_orb_vert()
 {

@@ -177,6 +177,33 @@ TEST_F(ReentryStart, OrbiterStartsFarWestOfRunwaySixHighAndFast)
   EXPECT_EQ(flt[0].parkbrake, 0.0f);
 }
 
+// The re-entry is a glide: every stage starts with the throttle closed and
+// the engines otherwise as any in-air start leaves them (running, idling);
+// an approach start, also in the air, still starts at three-quarters.
+TEST_F(ReentryStart, EveryStageGlidesWithTheThrottleClosed)
+{
+  for (int code = START_REENTRY_1; code <= START_REENTRY_4; code++) {
+    SCOPED_TRACE(code);
+    for (int e = 0; e < 8; e++) flt[0].CONT_thro_ref[e] = flt[0].CONT_thro_use[e] = 0.3f;
+    init_flt_0(code, 0);
+    const flt_struct& f = flt[0];
+    ASSERT_GT(f.V_msc, 1.0f);
+    EXPECT_EQ(f.parkbrake, 0.0f);
+    for (int e = 0; e < 8; e++) {
+      EXPECT_EQ(f.CONT_thro_ref[e], 0.0f) << "engine " << e;
+      EXPECT_EQ(f.CONT_thro_use[e], 0.0f) << "engine " << e;
+    }
+    EXPECT_EQ(f.ENGN_burning_fuel[0], 1);
+    EXPECT_EQ(f.CONT_ignition[0], 3);
+    EXPECT_EQ(f.ENGN_N1_[0], 50.0f);
+  }
+  init_flt_0(START_AIRPORT, START_APPR_3NM);
+  ASSERT_GT(flt[0].V_msc, 1.0f);
+  EXPECT_EQ(flt[0].CONT_thro_ref[0], 0.75f);
+  EXPECT_EQ(flt[0].CONT_thro_use[2], 0.75f);
+  EXPECT_EQ(flt[0].ENGN_N1_[0], 87.5f);
+}
+
 // An airport with fewer than seven runways: runway 0 and a line in
 // "Error.out", never a runway read past the list.
 TEST_F(ReentryStart, MissingRunwaySixFallsBackToRunwayZero)

@@ -150,10 +150,11 @@ int times(const std::vector<std::string>& t, const std::string& s)
   return static_cast<int>(std::count(t.begin(), t.end(), s));
 }
 
-// Texts that start with s (a tape's marks may touch its caption).
-int starting(const std::vector<std::string>& t, const std::string& s)
+// Texts that hold s.
+int holding(const std::vector<std::string>& t, const std::string& s)
 {
-  return static_cast<int>(std::count_if(t.begin(), t.end(), [&](const std::string& x) { return x.starts_with(s); }));
+  return static_cast<int>(
+      std::count_if(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; }));
 }
 
 std::string nm_label(float v) { return std::to_string(static_cast<int>(v)) + "nm"; }
@@ -179,7 +180,12 @@ void look_at_slots(std::ostringstream& o, const char* when)
 
   const std::vector<std::string> p = texts_in(prim);
   int captions = 0;
-  for (const char* c : {"ALPH", "KIAS", "VERT", "ALT", "DEC", "MACH"}) captions += starting(p, c) == 1;
+  // A tape's mark level with its caption joins it in one text ("005DEC"
+  // while the orbiter slows at 5 ft/s^2): a caption is found inside a text.
+  for (const char* c : {"ALPH", "KIAS", "VERT", "ALT", "DEC", "MACH"}) {
+    captions += holding(p, c) == 1;
+    put((std::string("cap_") + c).c_str(), holding(p, c));
+  }
   put("prim_captions", captions);
   put("prim_tapes", count_in(prim, OLD_draw_kind::fill));
   // The deceleration read-out, right of its tape 78 pixels below the
@@ -197,6 +203,8 @@ void look_at_slots(std::ostringstream& o, const char* when)
     put("dec_minus", signs);
   }
   put("mach", flt[0].Mach);
+  // Height and speed together: the energy height, ft.
+  put("energy_ft", (flt[0].dob_ele + flt[0].V_msc * flt[0].V_msc / (2.0 * con.g)) * con.mtrstoft);
 
   const std::vector<std::string> h = texts_in(horz);
   put("horz_title", times(h, "Horizontal Situation 1"));
@@ -313,14 +321,17 @@ TEST_F(LegacyOrbiterDisplay, ReentryStartDrawsTheThreeDisplaysAndTheGlobe)
   EXPECT_GT(v.at("start_dis_nm"), 13.5);
   EXPECT_LT(v.at("start_dis_nm"), 80.0);
   EXPECT_EQ(v.at("start_page"), v.at("start_dis_nm") < 60.0 ? 5.0 : 4.0);
-  // The orbiter flies on its main engines (its throttle stands at three
-  // quarters here): it speeds up, and the deceleration reads negative. It
-  // read +189 and +112 ft/s^2 while the load factor's sign was taken the
-  // other way round.
-  EXPECT_GT(v.at("turned_mach"), v.at("start_mach") + 1.0);
+  // The re-entry is a glide: the throttle starts closed, so the orbiter's
+  // energy height (height and speed together) only falls, and the drag
+  // reads as a positive deceleration, with no minus before it. Nosed down
+  // some 20 degrees in the turn it gains a little speed from its height
+  // (Mach 2.58 to 2.67); at three quarters throttle its main engines pushed
+  // it from Mach 2.6 to 7.7 in the 30 s.
+  EXPECT_LT(v.at("turned_energy_ft"), v.at("start_energy_ft") - 1000.0) << "no engine thrust";
+  EXPECT_LT(v.at("turned_mach"), v.at("start_mach") + 0.5);
   for (const char* when : {"start_", "turned_"}) {
     EXPECT_GE(v.at(std::string(when) + "dec_glyphs"), 3.0) << when;
-    EXPECT_EQ(v.at(std::string(when) + "dec_minus"), 1.0) << when << "thrust is no deceleration";
+    EXPECT_EQ(v.at(std::string(when) + "dec_minus"), 0.0) << when << "a slowing orbiter reads positive";
   }
   // Flown toward the first fix for 30 s the distance to go drops.
   EXPECT_LT(v.at("turned_dis_nm"), v.at("start_dis_nm") - 5.0);
@@ -353,7 +364,9 @@ TEST_F(LegacyOrbiterDisplay, ReentryStartDrawsTheThreeDisplaysAndTheGlobe)
   std::printf("globe mark %.1f around %.1f disc %.1f (at the start %.1f) sides %.1f %.1f\n", mark, around, disc, dark,
               left, right);
   EXPECT_GT(mark, around + 10.0f) << "the aircraft's mark";
-  EXPECT_GT(disc, dark + 3.0f) << "the planet";
+  // Gliding, 11 nm on and 14,000 ft lower, the planet reads about 2 levels
+  // over the start's (6.9 against 4.9).
+  EXPECT_GT(disc, dark + 1.5f) << "the planet";
   EXPECT_NEAR(left, disc, 4.0f) << "the planet at the window's left side";
   EXPECT_NEAR(right, disc, 4.0f) << "the planet at the window's right side";
   // The primary display's horizon, 70 pixels above its centre between the

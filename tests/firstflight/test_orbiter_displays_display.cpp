@@ -56,6 +56,29 @@ double altitude_readout(int i)
   return digits ? v : -1.0;
 }
 
+// The deceleration tape's read-out of slot i in the last recorded frame, as
+// shown: its sign cell, then three places with the point ("-" a dash, " " a
+// blank). The tape stands 100 units left of the slot's centre and 70 below;
+// its read-out 9 units left of the tape's centre, 56 above it.
+std::string decel_readout(int i)
+{
+  const float s = veh[0].ins_size[i];
+  const float x0 = mnw.win_x + veh[0].ins_x[i], y0 = mnw.win_y + veh[0].ins_y[i] - mnw.look_up;
+  const int tex = PANEL_LAYER_BASE[4] + i;
+  const float w = ren.tex_dx_vis[tex] * inv_num_NUM * s;
+  const float X = PANEL_whole(x0 + (-100.0f - 9.0f) * s), Y = PANEL_whole(y0 + (-70.0f + 56.0f) * s) - 6.0f * s;
+  std::string out;
+  for (int k = -1; k < 4; ++k) {
+    char c = '_';  // nothing drawn there
+    for (const PANEL_draw& d : PANEL_rec.calls)
+      if (d.ins == i && d.kind == PANEL_draw_kind::number_cell && std::fabs(d.x - (X + k * w)) < 0.01f &&
+          std::fabs(d.y - Y) < 0.01f)
+        c = d.frame <= 9 ? static_cast<char>('0' + d.frame) : d.frame == 10 ? '.' : d.frame == 12 ? '-' : ' ';
+    out += c;
+  }
+  return out;
+}
+
 // Text cells of slot i in the last recorded frame that overlap a cell of
 // the same row by more than half a pixel.
 int overlapping_cells(int i)
@@ -122,6 +145,15 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "prim_texts", prim >= 0 ? slot_draws(prim, PANEL_draw_kind::text_cell, -1) : 0);
   HERE_put(o, "prim_overlaps", prim >= 0 ? overlapping_cells(prim) : -1);
   HERE_put(o, "h_ind_ft", flt[0].h_ind_ft);
+  {
+    const std::string dec = prim >= 0 ? decel_readout(prim) : "";
+    const auto drawn = std::count_if(dec.begin(), dec.end(), [](char c) { return c != '_'; });
+    HERE_put(o, "dec_cells", static_cast<double>(drawn));
+    HERE_put(o, "dec_dash", dec.starts_with("-"));
+    HERE_put(o, "dec_shown", dec.size() == 5 && dec[4] != '_' ? std::atof(dec.substr(1).c_str()) : -1.0);
+  }
+  HERE_put(o, "decel_fss", flt[0].g_axil * con.g * con.mtrstoft);
+  HERE_put(o, "mach", flt[0].Mach);
   HERE_put(o, "circles", horz >= 0 ? slot_draws(horz, PANEL_draw_kind::rect, 3) : 0);
   HERE_put(o, "horz_texts", horz >= 0 ? slot_draws(horz, PANEL_draw_kind::text_cell, -1) : 0);
   HERE_put(o, "vert_rects", vert >= 0 ? slot_draws(vert, PANEL_draw_kind::rect, -1) : 0);
@@ -240,6 +272,13 @@ TEST_F(OrbiterDisplaysDisplay, ReentryStartShowsTheThreeDisplaysAndSteersToTheFi
   // Thousands of feet cut toward zero: the start's 83,000 ft as indicated.
   EXPECT_EQ(v.at("alt_readout"), std::floor(v.at("h_ind_ft") / 1000.0));
   EXPECT_NEAR(v.at("alt_readout"), 83.0, 1.0);
+  // Gliding (its throttle closed), the orbiter slows: the deceleration
+  // read-out shows its three places and the point with no minus before them,
+  // the load factor's deceleration cut to a tenth.
+  EXPECT_GT(v.at("decel_fss"), 1.0) << "the orbiter slows";
+  EXPECT_EQ(v.at("dec_cells"), 4.0) << "three places and the point, no sign";
+  EXPECT_EQ(v.at("dec_dash"), 0.0) << "a slowing orbiter reads positive";
+  EXPECT_NEAR(v.at("dec_shown"), std::trunc(v.at("decel_fss") * 10.0) / 10.0, 0.11);
   // The captions and units of the five tapes, none over its neighbour's.
   EXPECT_EQ(v.at("prim_texts"), 4 + 4 + 4 + 3 + 3 + 3 + 2 + 4 + 4 + 4);
   EXPECT_EQ(v.at("prim_overlaps"), 0.0) << "captions of neighbouring tapes run into each other";

@@ -172,14 +172,16 @@ TEST_F(Orbiter, PrimaryReadoutsCutBlankAndSign)
       {"whole-number zero", 1, 0.0f, "   "},          {"one-decimal zero", 4, 0.0f, "  . "},
       {"a tenth", 4, 0.4f / (con.g * con.mtrstoft), "  .4"}, {"one", 4, 1.0f / (con.g * con.mtrstoft), " 1.0"},
       {"above the places", 1, 1234.0f, "234"},        {"climbing down", 2, -12.7f, "- 12"},
-      {"a dash alone", 2, -0.4f, "-   "},
+      {"a dash alone", 2, -0.4f, "-   "},           {"under thrust", 4, -1.0f / (con.g * con.mtrstoft), "- 1.0"},
   };
   for (const Case& c : cases) {
     flt_struct& f = flt[0];
     f.alpha = 0.0f, f.V_msc = 50.0f, f.v_ind_kts = 0.0f, f.vvi_ind_fpm = 0.0f, f.h_ind_ft = 0.0f, f.g_axil = 0.0f;
     if (c.tape == 1) f.v_ind_kts = c.value;
     if (c.tape == 2) f.vvi_ind_fpm = c.value * 60.0f;
-    if (c.tape == 4) f.g_axil = -c.value;
+    // The axial load factor is positive while the orbiter slows, and so is
+    // the deceleration it reads.
+    if (c.tape == 4) f.g_axil = c.value;
     frame({PRIM});
     EXPECT_EQ(readout_of(c.tape), c.shown) << c.what;
   }
@@ -207,7 +209,7 @@ TEST_F(Orbiter, PrimaryTapesAndBackgroundsHoldTogetherAtAnySize)
                         {-1, 8, 0, 50, 3, 1, 5, 5, 5, 2, 4}};
   flt_struct& f = flt[0];
   f.alpha = 7.3f, f.V_msc = 80.0f, f.v_ind_kts = 212.0f, f.vvi_ind_fpm = -1500.0f, f.h_ind_ft = 83000.0f;
-  f.g_axil = -0.9f;
+  f.g_axil = 0.9f;  // slowing
   const float values[5] = {7.3f, 212.0f, -25.0f, 83.0f, 0.9f * con.g * con.mtrstoft};
   for (float size : {1.0f, 2.0f}) {
     veh[0].ins_size[0] = size;
@@ -667,14 +669,20 @@ TEST_F(OrbiterEntry, AngleOfAttackAndDecelerationCommands)
   EXPECT_NEAR(ORB_alpha_command(20000.0f), 40.0f, 0.001f);
   EXPECT_NEAR(ORB_decel_command(20000.0f), 17.29f, 0.01f);
   fly(10000.0f, 150000.0f);
-  flt[0].alpha = 20.0f, flt[0].g_axil = 0.0f;
+  // Slowing at half a g: 16.1 ft/s^2 on the deceleration scale.
+  flt[0].alpha = 20.0f, flt[0].g_axil = 0.5f;
   at(400.0f);
-  std::vector<float> alpha_marks;
-  for (const Text& e : texts(0))
+  std::vector<float> alpha_marks, decel_marks;
+  for (const Text& e : texts(0)) {
     if (e.s == ">" && std::fabs(e.x + 98.0f) < 0.51f) alpha_marks.push_back(e.y);
+    if (e.s == "<" && std::fabs(e.x + 89.0f) < 0.51f) decel_marks.push_back(e.y);
+  }
   ASSERT_EQ(alpha_marks.size(), 2u);
   EXPECT_NEAR(alpha_marks[0], 3.5f * 34.27f - 98.0f, 0.6f);
   EXPECT_NEAR(alpha_marks[1], 3.5f * 20.0f - 98.0f, 0.6f);
+  ASSERT_EQ(decel_marks.size(), 2u);
+  EXPECT_NEAR(decel_marks[0], 3.5f * 32.22f - 98.0f, 0.6f);
+  EXPECT_NEAR(decel_marks[1], 3.5f * 0.5f * con.g * con.mtrstoft - 98.0f, 0.6f) << "a slowing orbiter reads positive";
 }
 
 TEST_F(OrbiterEntry, TrailRestartsOnANewPageThenRecordsAtItsInterval)
