@@ -44,8 +44,10 @@ struct OGL_sheet_cell {
 // of the last call. A slot goes on only when it holds an RGB or RGBA texture
 // of one level, filtered linearly, clamped to its edges both ways, that fits
 // a sheet; every other slot is drawn from its own texture as before. The
-// slots' own textures stay. Returns the number of slots placed. Main thread,
-// context current.
+// slots' own textures stay. List the slots in the order they are drawn: each
+// sheet takes the longest run of the list that fits it, so slots drawn one
+// after another share a sheet. Returns the number of slots placed. Main
+// thread, context current.
 int OGL_sheet_make(const int* slots, int count, int side = 0);
 // Takes slot tex off its sheet (its texture is about to change); every slot
 // with none. The loader drops each slot it uploads.

@@ -230,6 +230,35 @@ void put_in_cell(std::vector<uint8_t>& sheet, int sheet_w, const std::vector<uin
   }
 }
 
+// A sheet item at its cell's corner on sheet number sheet.
+struct sheet_cell_at {
+  sheet_item it;
+  int sheet, x, y;
+};
+
+// Shelves, tallest first, each row of cells as high as its first: places the
+// cells of run on a side x side sheet and returns the height they take, or -1
+// when they do not all fit.
+int shelf_pack(std::vector<sheet_cell_at>& run, int side)
+{
+  constexpr int G = OGL_SHEET_GUTTER;
+  std::vector<sheet_cell_at*> order;
+  order.reserve(run.size());
+  for (sheet_cell_at& c : run) order.push_back(&c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const sheet_cell_at* a, const sheet_cell_at* b) { return a->it.h > b->it.h; });
+  int x = 0, y = 0, shelf_h = 0;
+  for (sheet_cell_at* c : order) {
+    const int cw = c->it.w + 2 * G, ch = c->it.h + 2 * G;
+    if (x + cw > side) x = 0, y += shelf_h, shelf_h = 0;
+    if (y + ch > side) return -1;
+    c->x = x + G, c->y = y + G;
+    x += cw;
+    shelf_h = std::max(shelf_h, ch);
+  }
+  return y + shelf_h;
+}
+
 }  // namespace
 
 int OGL_sheet_make(const int* slots, int count, int side)
@@ -253,30 +282,30 @@ int OGL_sheet_make(const int* slots, int count, int side)
     const sheet_item it = sheet_item_of(tex, side);
     if (it.w > 0) items.push_back(it);
   }
-  // Shelves, tallest first: each row of cells as high as its first cell.
-  std::stable_sort(items.begin(), items.end(), [](const sheet_item& a, const sheet_item& b) { return a.h > b.h; });
-  struct placed {
-    sheet_item it;
-    int sheet, x, y;
-  };
-  std::vector<placed> cells;
+  // Each sheet takes the longest run of the list that fits it: slots listed
+  // together, drawn one after another, share a sheet.
+  std::vector<sheet_cell_at> cells;
   std::vector<int> sheet_used_h;
-  constexpr int G = OGL_SHEET_GUTTER;
-  int sheet = 0, x = 0, y = 0, shelf_h = 0;
-  for (const sheet_item& it : items) {
-    const int cw = it.w + 2 * G, ch = it.h + 2 * G;
-    if (x + cw > side) x = 0, y += shelf_h, shelf_h = 0;
-    if (y + ch > side) {
-      sheet_used_h.push_back(y + shelf_h);
-      if (++sheet >= SHEET_MOST) break;
-      x = 0, y = 0, shelf_h = 0;
+  size_t start = 0;
+  while (start < items.size() && sheet_used_h.size() < static_cast<size_t>(SHEET_MOST)) {
+    const int sheet = static_cast<int>(sheet_used_h.size());
+    std::vector<sheet_cell_at> run;
+    int used = 0;
+    for (size_t k = start; k < items.size(); ++k) {
+      run.push_back({items[k], sheet, 0, 0});
+      const int u = shelf_pack(run, side);
+      if (u < 0) {
+        run.pop_back();
+        break;
+      }
+      used = u;
     }
-    cells.push_back({it, sheet, x + G, y + G});
-    x += cw;
-    shelf_h = std::max(shelf_h, ch);
+    if (run.empty()) break;
+    shelf_pack(run, side);
+    start += run.size();
+    cells.insert(cells.end(), run.begin(), run.end());
+    sheet_used_h.push_back(used);
   }
-  if (sheet < SHEET_MOST) sheet_used_h.push_back(y + shelf_h);
-  if (cells.empty()) sheet_used_h.clear();
 
   int made = 0;
   std::vector<uint8_t> px;
@@ -285,7 +314,7 @@ int OGL_sheet_make(const int* slots, int count, int side)
     while (sh < sheet_used_h[static_cast<size_t>(k)]) sh *= 2;
     std::vector<uint8_t> pic(static_cast<size_t>(side) * sh * 4, 0);
     const unsigned name = SHEET_FIRST_NAME + static_cast<unsigned>(k);
-    for (const placed& c : cells) {
+    for (const sheet_cell_at& c : cells) {
       if (c.sheet != k) continue;
       px.resize(static_cast<size_t>(c.it.w) * c.it.h * 4);
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(c.it.tex));

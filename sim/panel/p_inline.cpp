@@ -147,7 +147,8 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   const int colour = lit ? COL_SELF_LIT : COL_PANEL_LIT;
   PANEL_rec_add({PANEL_draw_kind::overlay, tex, layer, f, frames, 0, cx, cy, w, h, rotated ? ang : 0.0f, colour, 1.0f,
                  lit ? 1 : 0, 0, 0});
-  if (!PANEL_rec_draws()) return;
+  // A layer without a picture covers no pixel: it costs no bind.
+  if (!PANEL_rec_draws() || !(w != 0.0f && h != 0.0f)) return;
 
   panel_state();
   OGL_bind(tex, 0);

@@ -281,7 +281,10 @@ TEST_F(OglSheetDisplay, SlotsLieInTheirOwnCellsRingedByTheirEdges)
     const std::vector<uint8_t> want = sheet_pattern(tex, w, h);
     const std::vector<uint8_t> got = sheet_pixels(c);
     auto it = std::find_if(used.begin(), used.end(), [&](const auto& u) { return u.first == c.sheet; });
-    if (it == used.end()) used.push_back({c.sheet, std::vector<int>(static_cast<size_t>(c.sheet_w) * c.sheet_h, 0)}), it = used.end() - 1;
+    if (it == used.end()) {
+      used.push_back({c.sheet, std::vector<int>(static_cast<size_t>(c.sheet_w) * c.sheet_h, 0)});
+      it = used.end() - 1;
+    }
     int wrong = 0;
     for (int y = -G; y < h + G; ++y)
       for (int x = -G; x < w + G; ++x) {
