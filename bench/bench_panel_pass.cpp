@@ -55,14 +55,20 @@ bool load_full_panel(const std::vector<int>& codes)
   return true;
 }
 
-// With `recorded` every primitive goes to the recorder instead of OpenGL:
-// what the handlers themselves cost, without the driver.
-void run_pass(benchmark::State& state, const std::vector<int>& codes, bool recorded = false)
+// How a pass draws: through OpenGL from the layers' shared texture sheets as
+// loaded, through OpenGL from each layer's own texture (the sheets dropped
+// after the load: the pass as it was before the sheets), or into the
+// recorder instead of OpenGL (what the handlers themselves cost).
+enum class pass_kind { sheets, own_textures, recorded };
+
+void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind)
 {
   if (!load_full_panel(codes)) {
     state.SkipWithError("no window or no aircraft");
     return;
   }
+  if (kind == pass_kind::own_textures) OGL_sheet_drop_all();
+  const bool recorded = kind == pass_kind::recorded;
   BENCH_time_panel_passes(state, [recorded](long passes) {
     if (recorded) PANEL_rec_start(0);
     const float t = static_cast<float>(passes % 600) / 60.0f;
@@ -72,23 +78,30 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, bool recor
     flt[0].h_ind_ft = 1000.0f + 500.0f * t;
   });
   PANEL_rec_stop();
+  OGL_sheet_drop_all();
 }
 
 // Attitude, altitude, turn and heading instruments.
-void flight_instruments(benchmark::State& state, bool recorded)
+void flight_instruments(benchmark::State& state, pass_kind kind)
 {
   run_pass(state, {90, 94, 101, 109, 520, 97, 102, 479, 521, 98, 103, 528, 460, 99, 104, 522, 137, 105, 448, 526,
                    523, 95, 524, 96, 532, 525, 477, 100, 91, 92, 93},
-           recorded);
+           kind);
 }
-void BM_PanelPassFlightInstruments(benchmark::State& state) { flight_instruments(state, false); }
+void BM_PanelPassFlightInstruments(benchmark::State& state) { flight_instruments(state, pass_kind::sheets); }
 BENCHMARK(BM_PanelPassFlightInstruments)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass from each layer's own texture.
+void BM_PanelPassFlightInstrumentsOwnTextures(benchmark::State& state)
+{
+  flight_instruments(state, pass_kind::own_textures);
+}
+BENCHMARK(BM_PanelPassFlightInstrumentsOwnTextures)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The same pass with the recorder in place of OpenGL.
-void BM_PanelPassFlightInstrumentsRecorded(benchmark::State& state) { flight_instruments(state, true); }
+void BM_PanelPassFlightInstrumentsRecorded(benchmark::State& state) { flight_instruments(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassFlightInstrumentsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // NAV, COM, ADF, combined and DME heads, tuned and powered.
-void radio_heads(benchmark::State& state, bool recorded)
+void radio_heads(benchmark::State& state, pass_kind kind)
 {
   for (int w = 0; w < NAV_RADIOS; ++w) {
     nav.power[w] = 1, nav.has_dme[w] = 1;
@@ -98,18 +111,21 @@ void radio_heads(benchmark::State& state, bool recorded)
   }
   run_pass(state, {215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 474, 235, 236,
                    237, 238, 454},
-           recorded);
+           kind);
 }
-void BM_PanelPassRadioHeads(benchmark::State& state) { radio_heads(state, false); }
+void BM_PanelPassRadioHeads(benchmark::State& state) { radio_heads(state, pass_kind::sheets); }
 BENCHMARK(BM_PanelPassRadioHeads)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass from each layer's own texture.
+void BM_PanelPassRadioHeadsOwnTextures(benchmark::State& state) { radio_heads(state, pass_kind::own_textures); }
+BENCHMARK(BM_PanelPassRadioHeadsOwnTextures)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The same pass with the recorder in place of OpenGL.
-void BM_PanelPassRadioHeadsRecorded(benchmark::State& state) { radio_heads(state, true); }
+void BM_PanelPassRadioHeadsRecorded(benchmark::State& state) { radio_heads(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassRadioHeadsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The glass HSIs (the arc-and-rose faces in their rose view), every source
 // receiving with distances, bearing pointers and labels on both sides, and
 // the glass displays' selected-value read-outs.
-void glass_hsis(benchmark::State& state, bool recorded)
+void glass_hsis(benchmark::State& state, pass_kind kind)
 {
   for (int w = 0; w < NAV_RADIOS; ++w) {
     nav.power[w] = 1, nav.has_dme[w] = 1, nav.ntf[w] = 1 + w % 2;
@@ -120,12 +136,15 @@ void glass_hsis(benchmark::State& state, bool recorded)
   nav.EFIS_1_sel = 0, nav.EFIS_2_sel = 2, nav.HSIsel = 0;
   nav.asi_hold_kts_mac = 250.0f, nav.hdg_hold_mag = 123.0f, nav.alt_hold_ft_dial = 12000.0f, nav.vvi_hold_fpm = -1500.0f;
   stg.HSI_is_arc = 0;
-  run_pass(state, {119, 120, 121, 583, 592, 593, 594, 595}, recorded);
+  run_pass(state, {119, 120, 121, 583, 592, 593, 594, 595}, kind);
 }
-void BM_PanelPassGlassHsis(benchmark::State& state) { glass_hsis(state, false); }
+void BM_PanelPassGlassHsis(benchmark::State& state) { glass_hsis(state, pass_kind::sheets); }
 BENCHMARK(BM_PanelPassGlassHsis)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass from each layer's own texture.
+void BM_PanelPassGlassHsisOwnTextures(benchmark::State& state) { glass_hsis(state, pass_kind::own_textures); }
+BENCHMARK(BM_PanelPassGlassHsisOwnTextures)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The same pass with the recorder in place of OpenGL.
-void BM_PanelPassGlassHsisRecorded(benchmark::State& state) { glass_hsis(state, true); }
+void BM_PanelPassGlassHsisRecorded(benchmark::State& state) { glass_hsis(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassGlassHsisRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

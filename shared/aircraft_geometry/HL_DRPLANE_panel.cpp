@@ -12,6 +12,7 @@
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
+#include "OGL_STATE.h"
 #include "plat_files.h"
 
 namespace {
@@ -230,6 +231,7 @@ void geo_panel_views()
   // folder or else the common artwork; a layer the instrument does not draw
   // has no file. Without a window they are only decoded.
   const int type_load = geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP;
+  std::vector<int> layers;
   for (int i = 0; i < ACF_INS_SLOTS; i++) {
     const int type = veh[0].ins_type[i];
     if (type < 0 || type >= INS_TYPES) continue;
@@ -237,6 +239,10 @@ void geo_panel_views()
       const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
       load_from_either(files, type_load, slot, BMP_FILTER_GREY, own_art, geo_layer_name(folder + ins_path[type], layer),
                        geo_layer_name(bmp_path + ins_path[type], layer));
+      layers.push_back(slot);
     }
   }
+  // The layers go onto a few shared texture sheets, so that the panel pass
+  // changes texture a few times a frame rather than at nearly every draw.
+  if (type_load == BMP_LOAD_TEXTURE) OGL_sheet_make(layers.data(), static_cast<int>(layers.size()));
 }

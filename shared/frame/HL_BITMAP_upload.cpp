@@ -187,6 +187,8 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   ++OGL_tex_loads;
 
   OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, 0);
+  // A slot on a texture sheet leaves it: the upload goes to its own texture.
+  OGL_sheet_drop(index);
   OGL_bind(index, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);

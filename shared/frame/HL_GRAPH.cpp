@@ -271,14 +271,16 @@ void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float
   if (tex > 0) OGL_bind(tex, 0);
   OGL_setcolorINDEX(col, alp);
   const float wx = mnw.win_x, wy = mnw.win_y;
+  // The slot's own texture coordinates, put in its cell when it lies on a
+  // texture sheet (the panel's artwork layers).
   glBegin(GL_QUADS);
-  glTexCoord2f(s1, t1);
+  OGL_texcoord(s1, t1);
   glVertex2f(x1 + wx, y1 + wy);
-  glTexCoord2f(s2, t2);
+  OGL_texcoord(s2, t2);
   glVertex2f(x2 + wx, y2 + wy);
-  glTexCoord2f(s3, t3);
+  OGL_texcoord(s3, t3);
   glVertex2f(x3 + wx, y3 + wy);
-  glTexCoord2f(s4, t4);
+  OGL_texcoord(s4, t4);
   glVertex2f(x4 + wx, y4 + wy);
   glEnd();
 }

@@ -17,12 +17,49 @@ constexpr int OGL_WRITE_ON = 10, OGL_WRITE_OFF = 11;
 // entry 43), so callers set their colour afterwards. Texture unit 0 is active
 // afterwards.
 void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW);
-// Binds texture slot tex on unit 0..3 unless that unit already holds it.
+// Binds texture slot tex on unit 0..3 unless that unit already holds it. A
+// slot placed on a texture sheet binds its sheet: the slots of one sheet
+// follow one another without a bind, and OGL_texcoord puts their texture
+// coordinates in the slot's cell.
 void OGL_bind(int tex, int unit);
 // Binds that reached OpenGL since the start. Each ends the driver's batch of
 // vertices, so the count per frame says how many draws the frame costs the
 // driver at least; the benchmarks report it.
 extern long OGL_binds_made;
+
+// Texture sheets: many clamped textures copied side by side into a few large
+// ones. Each slot's whole texture lies in a cell of its own, ringed by a
+// gutter of its edge texels repeated OGL_SHEET_GUTTER deep, so that linear
+// filtering at a cell's edge reads what clamping to the edge read from the
+// slot's own texture, never a neighbour.
+constexpr int OGL_SHEET_GUTTER = 2;
+// The place of a slot: sheet (its texture name, TEX_SLOTS + 50 onwards) and
+// the cell's corner and size in texels, within a sheet of sheet_w x sheet_h.
+struct OGL_sheet_cell {
+  unsigned sheet;
+  int x, y, w, h, sheet_w, sheet_h;
+};
+// Puts the listed slots on sheets (sides up to side texels, taken down to a
+// power of two; 0 for the driver's largest up to 4096), replacing the sheets
+// of the last call. A slot goes on only when it holds an RGB or RGBA texture
+// of one level, filtered linearly, clamped to its edges both ways, that fits
+// a sheet; every other slot is drawn from its own texture as before. The
+// slots' own textures stay. List the slots in the order they are drawn: each
+// sheet takes the longest run of the list that fits it, so slots drawn one
+// after another share a sheet. Returns the number of slots placed. Main
+// thread, context current.
+int OGL_sheet_make(const int* slots, int count, int side = 0);
+// Takes slot tex off its sheet (its texture is about to change); every slot
+// with none. The loader drops each slot it uploads.
+void OGL_sheet_drop(int tex);
+void OGL_sheet_drop_all();
+// Where slot tex lies; false when it is on no sheet.
+bool OGL_sheet_place(int tex, OGL_sheet_cell* cell);
+// glTexCoord2f of (s, t) in the texture bound on unit 0 through OGL_bind: in
+// that slot's cell when it lies on a sheet. OGL_texcoord_map changes (s, t)
+// in place the same way, for a run of corners sent together.
+void OGL_texcoord(float s, float t);
+void OGL_texcoord_map(float* s, float* t);
 // Off-screen canvases: a framebuffer object drawing into a texture. False
 // from the first two when the driver offers no framebuffer objects.
 bool OGL_canvas_available();

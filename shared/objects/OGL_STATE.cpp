@@ -1,6 +1,10 @@
 #include "OGL_STATE.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "DO_MAPS.h"
 #include "HL_ALERT.h"
@@ -82,6 +86,32 @@ void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW)
 
 long OGL_binds_made = 0;
 
+namespace {
+
+constexpr unsigned SHEET_FIRST_NAME = TEX_SLOTS + 50;  // above every slot number
+constexpr int SHEET_MOST = 16;
+
+// A slot's cell on a sheet, as the mapping of its texture coordinates.
+struct sheet_map {
+  unsigned sheet = 0;  // 0: on no sheet
+  float s0 = 0.0f, t0 = 0.0f, ss = 1.0f, ts = 1.0f;
+  OGL_sheet_cell cell{};
+};
+std::vector<sheet_map> sheet_maps;
+int sheets_made = 0;
+
+// The mapping of the slot each unit last bound through OGL_bind.
+sheet_map unit_map[4];
+
+const sheet_map* map_of(int tex)
+{
+  if (tex < 0 || static_cast<size_t>(tex) >= sheet_maps.size()) return nullptr;
+  const sheet_map& m = sheet_maps[static_cast<size_t>(tex)];
+  return m.sheet != 0 ? &m : nullptr;
+}
+
+}  // namespace
+
 void OGL_bind(int tex, int unit)
 {
   if (unit < 0 || unit > 3) {
@@ -92,16 +122,233 @@ void OGL_bind(int tex, int unit)
   // With one unit enabled the texture lands on the active unit, unit 0,
   // whichever unit was named; the cache records it there.
   const int bound_unit = num_texes == 1 ? 0 : unit;
-  if (o_tex[bound_unit] == tex) return;
-  o_tex[bound_unit] = tex;
+  const sheet_map* m = map_of(tex);
+  unit_map[bound_unit] = m ? *m : sheet_map{};
+  // The cache holds the texture name OpenGL has, the sheet's for a placed slot.
+  const int name = m ? static_cast<int>(m->sheet) : tex;
+  if (o_tex[bound_unit] == name) return;
+  o_tex[bound_unit] = name;
   ++OGL_binds_made;
   if (num_texes == 1) {
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
     return;
   }
   if (unit > 0) select_unit(unit);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
   if (unit > 0) select_unit(0);
+}
+
+void OGL_texcoord_map(float* s, float* t)
+{
+  const sheet_map& m = unit_map[0];
+  if (m.sheet == 0) return;
+  *s = m.s0 + *s * m.ss;
+  *t = m.t0 + *t * m.ts;
+}
+
+void OGL_texcoord(float s, float t)
+{
+  OGL_texcoord_map(&s, &t);
+  glTexCoord2f(s, t);
+}
+
+void OGL_sheet_drop(int tex)
+{
+  if (tex < 0 || static_cast<size_t>(tex) >= sheet_maps.size()) return;
+  sheet_maps[static_cast<size_t>(tex)] = sheet_map{};
+  // A unit whose mapping came from this slot draws it from its own texture
+  // once it is bound again.
+  for (int u = 0; u < 4; ++u)
+    if (o_tex[u] >= static_cast<int>(SHEET_FIRST_NAME)) o_tex[u] = -1;
+}
+
+void OGL_sheet_drop_all()
+{
+  sheet_maps.assign(sheet_maps.size(), sheet_map{});
+  for (auto& m : unit_map) m = sheet_map{};
+  for (int u = 0; u < 4; ++u)
+    if (o_tex[u] >= static_cast<int>(SHEET_FIRST_NAME)) o_tex[u] = -1;
+}
+
+bool OGL_sheet_place(int tex, OGL_sheet_cell* cell)
+{
+  const sheet_map* m = map_of(tex);
+  if (!m) return false;
+  if (cell) *cell = m->cell;
+  return true;
+}
+
+namespace {
+
+// A slot's texture as the sheet takes it, or w 0 when it cannot go on one.
+struct sheet_item {
+  int tex, w, h;
+};
+
+bool rgb_or_rgba(GLint f)
+{
+  return f == GL_RGB || f == GL_RGBA || f == GL_RGB8 || f == GL_RGBA8 || f == 3 || f == 4;
+}
+
+sheet_item sheet_item_of(int tex, int side)
+{
+  sheet_item it{tex, 0, 0};
+  if (tex <= 0 || !glIsTexture(static_cast<GLuint>(tex))) return it;
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  GLint w = 0, h = 0, fmt = 0, w1 = 0, ws = 0, wt = 0, mn = 0, mg = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &fmt);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &w1);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &ws);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wt);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &mn);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mg);
+  const GLint edge = static_cast<GLint>(ZN_GL_CLAMP_TO_EDGE);
+  const int inner = side - 2 * OGL_SHEET_GUTTER;
+  if (w <= 0 || h <= 0 || w > inner || h > inner || !rgb_or_rgba(fmt) || w1 != 0 || ws != edge || wt != edge ||
+      mn != GL_LINEAR || mg != GL_LINEAR)
+    return it;
+  it.w = w, it.h = h;
+  return it;
+}
+
+// Copies a w x h RGBA picture into the sheet with its cell's corner at
+// (x, y), its edge rows and columns repeated into the gutter around it.
+void put_in_cell(std::vector<uint8_t>& sheet, int sheet_w, const std::vector<uint8_t>& px, int x, int y, int w, int h)
+{
+  constexpr int G = OGL_SHEET_GUTTER;
+  for (int r = -G; r < h + G; ++r) {
+    const int src_r = std::clamp(r, 0, h - 1);
+    const uint8_t* src = px.data() + static_cast<size_t>(src_r) * w * 4;
+    uint8_t* dst = sheet.data() + (static_cast<size_t>(y + r) * sheet_w + x) * 4;
+    std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+    for (int g = 1; g <= G; ++g) {
+      std::memcpy(dst - 4 * g, src, 4);
+      std::memcpy(dst + 4 * (w - 1 + g), src + 4 * (w - 1), 4);
+    }
+  }
+}
+
+// A sheet item at its cell's corner on sheet number sheet.
+struct sheet_cell_at {
+  sheet_item it;
+  int sheet, x, y;
+};
+
+// Shelves, tallest first, each row of cells as high as its first: places the
+// cells of run on a side x side sheet and returns the height they take, or -1
+// when they do not all fit.
+int shelf_pack(std::vector<sheet_cell_at>& run, int side)
+{
+  constexpr int G = OGL_SHEET_GUTTER;
+  std::vector<sheet_cell_at*> order;
+  order.reserve(run.size());
+  for (sheet_cell_at& c : run) order.push_back(&c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const sheet_cell_at* a, const sheet_cell_at* b) { return a->it.h > b->it.h; });
+  int x = 0, y = 0, shelf_h = 0;
+  for (sheet_cell_at* c : order) {
+    const int cw = c->it.w + 2 * G, ch = c->it.h + 2 * G;
+    if (x + cw > side) x = 0, y += shelf_h, shelf_h = 0;
+    if (y + ch > side) return -1;
+    c->x = x + G, c->y = y + G;
+    x += cw;
+    shelf_h = std::max(shelf_h, ch);
+  }
+  return y + shelf_h;
+}
+
+}  // namespace
+
+int OGL_sheet_make(const int* slots, int count, int side)
+{
+  OGL_sheet_drop_all();
+  if (sheet_maps.size() < static_cast<size_t>(TEX_SLOTS)) sheet_maps.resize(static_cast<size_t>(TEX_SLOTS));
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+  if (side <= 0) side = 4096;
+  side = std::min(side, static_cast<int>(most));
+  // A power of two, so the sheet's height rounded up to one stays within it.
+  int pow2 = 1;
+  while (pow2 * 2 <= side) pow2 *= 2;
+  side = pow2;
+  if (side <= 2 * OGL_SHEET_GUTTER) return 0;
+
+  std::vector<sheet_item> items;
+  for (int k = 0; k < count; ++k) {
+    const int tex = slots[k];
+    if (tex <= 0 || tex >= TEX_SLOTS) continue;
+    const sheet_item it = sheet_item_of(tex, side);
+    if (it.w > 0) items.push_back(it);
+  }
+  // Each sheet takes the longest run of the list that fits it: slots listed
+  // together, drawn one after another, share a sheet.
+  std::vector<sheet_cell_at> cells;
+  std::vector<int> sheet_used_h;
+  size_t start = 0;
+  while (start < items.size() && sheet_used_h.size() < static_cast<size_t>(SHEET_MOST)) {
+    const int sheet = static_cast<int>(sheet_used_h.size());
+    std::vector<sheet_cell_at> run;
+    int used = 0;
+    for (size_t k = start; k < items.size(); ++k) {
+      run.push_back({items[k], sheet, 0, 0});
+      const int u = shelf_pack(run, side);
+      if (u < 0) {
+        run.pop_back();
+        break;
+      }
+      used = u;
+    }
+    if (run.empty()) break;
+    shelf_pack(run, side);
+    start += run.size();
+    cells.insert(cells.end(), run.begin(), run.end());
+    sheet_used_h.push_back(used);
+  }
+
+  int made = 0;
+  std::vector<uint8_t> px;
+  for (int k = 0; k < static_cast<int>(sheet_used_h.size()); ++k) {
+    int sh = 1;
+    while (sh < sheet_used_h[static_cast<size_t>(k)]) sh *= 2;
+    std::vector<uint8_t> pic(static_cast<size_t>(side) * sh * 4, 0);
+    const unsigned name = SHEET_FIRST_NAME + static_cast<unsigned>(k);
+    for (const sheet_cell_at& c : cells) {
+      if (c.sheet != k) continue;
+      px.resize(static_cast<size_t>(c.it.w) * c.it.h * 4);
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(c.it.tex));
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+      put_in_cell(pic, side, px, c.x, c.y, c.it.w, c.it.h);
+      sheet_map& m = sheet_maps[static_cast<size_t>(c.it.tex)];
+      m.sheet = name;
+      m.s0 = static_cast<float>(c.x) / static_cast<float>(side);
+      m.t0 = static_cast<float>(c.y) / static_cast<float>(sh);
+      m.ss = static_cast<float>(c.it.w) / static_cast<float>(side);
+      m.ts = static_cast<float>(c.it.h) / static_cast<float>(sh);
+      m.cell = {name, c.x, c.y, c.it.w, c.it.h, side, sh};
+      ++made;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic.data());
+    const GLint edge = static_cast<GLint>(ZN_GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  // The sheets of an earlier call beyond these are let go.
+  for (int k = static_cast<int>(sheet_used_h.size()); k < sheets_made; ++k) {
+    const GLuint name = SHEET_FIRST_NAME + static_cast<unsigned>(k);
+    glDeleteTextures(1, &name);
+  }
+  sheets_made = static_cast<int>(sheet_used_h.size());
+  // The binds above went around the cache: the next OGL_bind binds again.
+  o_tex[0] = -1;
+  for (auto& m : unit_map) m = sheet_map{};
+  return made;
 }
 
 void OGL_colorRGBA(float r, float g, float b, float a, int is_light, float rgba[4])

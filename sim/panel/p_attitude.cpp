@@ -146,7 +146,7 @@ void clip(int on, float hx, float hy)
 void ball_vertex(int i, int j, float s_max, float t_max)
 {
   const float ri = i * DEG_TO_RAD, rj = j * DEG_TO_RAD;
-  glTexCoord2f(j / 360.0f * s_max, i / 180.0f * t_max);
+  OGL_texcoord(j / 360.0f * s_max, i / 180.0f * t_max);
   glVertex3f(std::sin(rj) * std::sin(ri), -std::cos(ri), std::cos(rj) * std::sin(ri));
 }
 
@@ -218,10 +218,10 @@ void plot_globe_symbol(float heading)
   glTranslatef(mnw.win_x, mnw.win_y, 0.0f);
   glRotatef(-ang, 0.0f, 0.0f, 1.0f);
   glBegin(GL_QUADS);  // clockwise, as every panel quad
-  glTexCoord2f(0.0f, 0.0f), glVertex2f(-half, -half);
-  glTexCoord2f(0.0f, tm), glVertex2f(-half, half);
-  glTexCoord2f(sm, tm), glVertex2f(half, half);
-  glTexCoord2f(sm, 0.0f), glVertex2f(half, -half);
+  OGL_texcoord(0.0f, 0.0f), glVertex2f(-half, -half);
+  OGL_texcoord(0.0f, tm), glVertex2f(-half, half);
+  OGL_texcoord(sm, tm), glVertex2f(half, half);
+  OGL_texcoord(sm, 0.0f), glVertex2f(half, -half);
   glEnd();
   glPopMatrix();
 }

@@ -149,10 +149,10 @@ void glass_plot_cell(const glass_cell& c)
   OGL_bind(tex, 0);
   OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
   glBegin(GL_QUADS);  // clockwise, as every panel quad
-  glTexCoord2f(S1, T1), glVertex2f(x1, y1);
-  glTexCoord2f(S1, T2), glVertex2f(x1, y2);
-  glTexCoord2f(S2, T2), glVertex2f(x2, y2);
-  glTexCoord2f(S2, T1), glVertex2f(x2, y1);
+  OGL_texcoord(S1, T1), glVertex2f(x1, y1);
+  OGL_texcoord(S1, T2), glVertex2f(x1, y2);
+  OGL_texcoord(S2, T2), glVertex2f(x2, y2);
+  OGL_texcoord(S2, T1), glVertex2f(x2, y1);
   glEnd();
 }
 

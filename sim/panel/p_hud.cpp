@@ -104,10 +104,10 @@ void plate()
   OGL_bind(tex, 0);
   glColor4f(r, g, b, a);
   glBegin(GL_QUADS);  // clockwise, as every panel quad
-  glTexCoord2f(0.0f, 0.0f), glVertex2f(x1, yb);
-  glTexCoord2f(0.0f, t), glVertex2f(x1, yt);
-  glTexCoord2f(s, t), glVertex2f(x2, yt);
-  glTexCoord2f(s, 0.0f), glVertex2f(x2, yb);
+  OGL_texcoord(0.0f, 0.0f), glVertex2f(x1, yb);
+  OGL_texcoord(0.0f, t), glVertex2f(x1, yt);
+  OGL_texcoord(s, t), glVertex2f(x2, yt);
+  OGL_texcoord(s, 0.0f), glVertex2f(x2, yb);
   glEnd();
 }
 

@@ -147,7 +147,8 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   const int colour = lit ? COL_SELF_LIT : COL_PANEL_LIT;
   PANEL_rec_add({PANEL_draw_kind::overlay, tex, layer, f, frames, 0, cx, cy, w, h, rotated ? ang : 0.0f, colour, 1.0f,
                  lit ? 1 : 0, 0, 0});
-  if (!PANEL_rec_draws()) return;
+  // A layer without a picture covers no pixel: it costs no bind.
+  if (!PANEL_rec_draws() || !(w != 0.0f && h != 0.0f)) return;
 
   panel_state();
   OGL_bind(tex, 0);
@@ -160,10 +161,10 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   const turn t = rotated ? turn_of(ang) : turn{1.0f, 0.0f};
   // Clockwise, the program's front faces: the other winding is culled.
   glBegin(GL_QUADS);
-  glTexCoord2f(f * cw, 0.0f), corner(t, cx, cy, -hw, -hh);
-  glTexCoord2f(f * cw, th), corner(t, cx, cy, -hw, -hh + h);
-  glTexCoord2f((f + 1) * cw, th), corner(t, cx, cy, -hw + w, -hh + h);
-  glTexCoord2f((f + 1) * cw, 0.0f), corner(t, cx, cy, -hw + w, -hh);
+  OGL_texcoord(f * cw, 0.0f), corner(t, cx, cy, -hw, -hh);
+  OGL_texcoord(f * cw, th), corner(t, cx, cy, -hw, -hh + h);
+  OGL_texcoord((f + 1) * cw, th), corner(t, cx, cy, -hw + w, -hh + h);
+  OGL_texcoord((f + 1) * cw, 0.0f), corner(t, cx, cy, -hw + w, -hh);
   glEnd();
 }
 
@@ -180,10 +181,10 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
   const float cw = tex_ratio(ren.tex_dx_vis[en], ren.tex_dx_tot[en]) * inv_num_NUM;
   const float t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
   const float t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
-  glTexCoord2f(input * cw, t1), glVertex2f(x1, y1);  // clockwise, as every panel quad
-  glTexCoord2f(input * cw, t2), glVertex2f(x1, y2);
-  glTexCoord2f((input + 1) * cw, t2), glVertex2f(x2, y2);
-  glTexCoord2f((input + 1) * cw, t1), glVertex2f(x2, y1);
+  OGL_texcoord(input * cw, t1), glVertex2f(x1, y1);  // clockwise, as every panel quad
+  OGL_texcoord(input * cw, t2), glVertex2f(x1, y2);
+  OGL_texcoord((input + 1) * cw, t2), glVertex2f(x2, y2);
+  OGL_texcoord((input + 1) * cw, t1), glVertex2f(x2, y1);
 }
 
 void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows,
@@ -291,10 +292,10 @@ void TEXT_plot_string(float x, float y, std::string_view input, float row, float
     PANEL_rec_add({PANEL_draw_kind::text_cell, tex, layer, col, rows, strip_row, xc, y0, W, Hh, 0.0f,
                    colour, 1.0f, colour == COL_SELF_LIT, 0, 0});
     if (draws) {
-      glTexCoord2f(col * cw, t1), glVertex2f(xc, y0);  // clockwise, as every panel quad
-      glTexCoord2f(col * cw, t2), glVertex2f(xc, y0 + Hh);
-      glTexCoord2f((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
-      glTexCoord2f((col + 1) * cw, t1), glVertex2f(xc + W, y0);
+      OGL_texcoord(col * cw, t1), glVertex2f(xc, y0);  // clockwise, as every panel quad
+      OGL_texcoord(col * cw, t2), glVertex2f(xc, y0 + Hh);
+      OGL_texcoord((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
+      OGL_texcoord((col + 1) * cw, t1), glVertex2f(xc + W, y0);
     }
     xc += W;
   }
@@ -310,6 +311,7 @@ void PANEL_quads_begin()
 void PANEL_quad_corner(float s, float t, float x, float y)
 {
   if (!quad_run_open) return;
+  OGL_texcoord_map(&s, &t);
   quad_run.insert(quad_run.end(), {s, t, x, y});
 }
 

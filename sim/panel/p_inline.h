@@ -65,6 +65,8 @@ void TEXT_plot_string(float x, float y, std::string_view input, float row, float
 // two for every corner. The corners come clockwise from the lower left, as
 // every panel quad; nothing else may draw while a run is open. A run that
 // ends empty draws nothing.
+// The corners' texture coordinates are the bound slot's own: a slot on a
+// texture sheet has them put in its cell as they come.
 void PANEL_quads_begin();
 void PANEL_quad_corner(float s, float t, float x, float y);
 void PANEL_quads_end();

@@ -70,10 +70,10 @@ void lever_shaft(float x, float y_han, float y_bas, int f, float num_hans)
   // The handle may stand below the shaft's foot, which turns the quad over.
   glDisable(GL_CULL_FACE);
   glBegin(GL_QUADS);
-  glTexCoord2f(S1, T), glVertex2f(x1, ya);
-  glTexCoord2f(S1, T), glVertex2f(x1, yb);
-  glTexCoord2f(S2, T), glVertex2f(x2, yb);
-  glTexCoord2f(S2, T), glVertex2f(x2, ya);
+  OGL_texcoord(S1, T), glVertex2f(x1, ya);
+  OGL_texcoord(S1, T), glVertex2f(x1, yb);
+  OGL_texcoord(S2, T), glVertex2f(x2, yb);
+  OGL_texcoord(S2, T), glVertex2f(x2, ya);
   glEnd();
   glEnable(GL_CULL_FACE);
 }

@@ -61,10 +61,10 @@ void batch_quad(int tex, int layer, int colour, float x1, float y1, float x2, fl
   PANEL_rec_add(quad_record(tex, layer, colour, x1, y1, x2, y2, s1, t1, s2, t2));
   if (!PANEL_rec_draws()) return;
   const float S1 = tex_s(tex, s1), S2 = tex_s(tex, s2), T1 = tex_t(tex, t1), T2 = tex_t(tex, t2);
-  glTexCoord2f(S1, T1), glVertex2f(x1, y1);  // clockwise, as every panel quad
-  glTexCoord2f(S1, T2), glVertex2f(x1, y2);
-  glTexCoord2f(S2, T2), glVertex2f(x2, y2);
-  glTexCoord2f(S2, T1), glVertex2f(x2, y1);
+  OGL_texcoord(S1, T1), glVertex2f(x1, y1);  // clockwise, as every panel quad
+  OGL_texcoord(S1, T2), glVertex2f(x1, y2);
+  OGL_texcoord(S2, T2), glVertex2f(x2, y2);
+  OGL_texcoord(S2, T1), glVertex2f(x2, y1);
 }
 
 // One quad on its own, alpha 1, blending on, no alpha test; screen

@@ -5,17 +5,24 @@
 // angles) while the program's own frames run on the fixed clock and seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "OGL_STATE.h"
 #include "flight_install.h"
+#include "hl_gl.h"
+#include "p_inline.h"
 #include "p_record.h"
+#include "p_update.h"
 #include "plat_events.h"
 #include "panel_here.h"
 #include "screen_shots.h"
@@ -243,6 +250,56 @@ TEST_F(LightSinglePanelDisplay, BatteryAndAvionicsSwitchesDarkenAndLightTheRadio
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &dark)) << "no screenshot";
   SHOT_write_png("light_single_avionics_off.png", dark);
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/light_single_panel_avionics_off.png", dark, 200);
+}
+
+
+// The panel as the program's own start loaded it: every layer with a picture
+// lies on a shared texture sheet, and one panel pass binds far fewer
+// textures than the same pass from the layers' own textures, which binds at
+// nearly every layer drawn.
+void sheets_of_the_panel(std::ostringstream& o)
+{
+  SIM_frames(5);
+  int layers = 0, placed = 0;
+  std::vector<unsigned> sheets;
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    if (veh[0].ins_type[i] < 0) continue;
+    for (int l = 1; l <= 4; ++l) {
+      const int t = PANEL_LAYER_BASE[l] + i;
+      if (ren.tex_dx_vis[t] <= 0.0f || !glIsTexture(static_cast<GLuint>(t))) continue;
+      ++layers;
+      OGL_sheet_cell c{};
+      if (!OGL_sheet_place(t, &c)) continue;
+      ++placed;
+      if (std::find(sheets.begin(), sheets.end(), c.sheet) == sheets.end()) sheets.push_back(c.sheet);
+    }
+  }
+  HERE_put(o, "layers", layers);
+  HERE_put(o, "placed", placed);
+  HERE_put(o, "sheets", static_cast<double>(sheets.size()));
+  auto pass_binds = [] {
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    const long b0 = OGL_binds_made;
+    APPLICATION_update_panel();
+    return static_cast<double>(OGL_binds_made - b0);
+  };
+  pass_binds();  // the cache as a pass leaves it
+  HERE_put(o, "sheet_binds", pass_binds());
+  OGL_sheet_drop_all();
+  pass_binds();
+  HERE_put(o, "own_binds", pass_binds());
+}
+
+TEST_F(LightSinglePanelDisplay, TheLoadedPanelsLayersAreDrawnFromSharedSheets)
+{
+  const std::map<std::string, double> v = run(sheets_of_the_panel);
+  ASSERT_EQ(v.count("own_binds"), 1u) << "the child did not finish";
+  for (const auto& [name, value] : v) std::printf("%s %.0f\n", name.c_str(), value);
+  EXPECT_GT(v.at("layers"), 10.0);
+  EXPECT_EQ(v.at("placed"), v.at("layers"));
+  EXPECT_LE(v.at("sheets"), 2.0);
+  EXPECT_GT(v.at("own_binds"), 10.0);
+  EXPECT_LT(4.0 * v.at("sheet_binds"), v.at("own_binds"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HL_BITMAP.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -182,6 +183,188 @@ TEST_F(OglStateDisplay, RiversAndRoadsDrawWithOneUnitWhenMultitextureIsMissing)
   buc[i][j].vec_roads.clear();
   ter_inrange[i][j] = 0;
   ren.shadow_final_tex = 0;
+}
+
+
+// ---------------------------------------------------------------- texture sheets
+
+// A picture whose every texel differs from its neighbours and from every
+// other slot's, so a texel read from the wrong place shows.
+std::vector<uint8_t> sheet_pattern(int slot, int w, int h)
+{
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 37 + slot * 11);
+      p[1] = static_cast<uint8_t>(y * 53 + slot * 29);
+      p[2] = static_cast<uint8_t>(slot % 2 ? 255 - (x + y) * 9 : (x + y) * 9);
+      p[3] = 255;
+    }
+  return px;
+}
+
+// Slot tex given a w x h texture, as the loader gives the panel's layers
+// unless told otherwise.
+void sheet_upload(int tex, int w, int h, GLenum format = GL_RGBA, GLint wrap = ZN_GL_CLAMP_TO_EDGE,
+                  GLint min_filter = GL_LINEAR)
+{
+  const std::vector<uint8_t> px = sheet_pattern(tex, w, h);
+  std::vector<uint8_t> rgb;
+  for (size_t i = 0; i < px.size(); i += 4) rgb.insert(rgb.end(), {px[i], px[i + 1], px[i + 2]});
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const void* data = format == GL_RGB ? static_cast<const void*>(rgb.data())
+                     : format == GL_ALPHA ? static_cast<const void*>(rgb.data())
+                                          : static_cast<const void*>(px.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, data);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  o_tex[0] = -1;
+}
+
+std::vector<uint8_t> sheet_pixels(const OGL_sheet_cell& c)
+{
+  std::vector<uint8_t> px(static_cast<size_t>(c.sheet_w) * c.sheet_h * 4);
+  glBindTexture(GL_TEXTURE_2D, c.sheet);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  o_tex[0] = -1;
+  return px;
+}
+
+class OglSheetDisplay : public OglStateDisplay {
+protected:
+  void TearDown() override
+  {
+    OGL_sheet_drop_all();
+    OglStateDisplay::TearDown();
+  }
+};
+
+// Every slot's texels stand in its cell, and the ring of texels around the
+// cell repeats the cell's edge, corners included; cells that would overflow
+// a sheet go on the next. Slots drawn with wrapping, mipmaps or one channel,
+// or too large for a sheet, stay on their own textures.
+TEST_F(OglSheetDisplay, SlotsLieInTheirOwnCellsRingedByTheirEdges)
+{
+  const struct {
+    int tex, w, h;
+  } fits[] = {{7942, 16, 8}, {7943, 32, 32}, {7944, 8, 32}, {8242, 4, 4}, {8243, 48, 16}, {8542, 2, 1}, {8842, 32, 8}};
+  for (const auto& f : fits) sheet_upload(f.tex, f.w, f.h);
+  sheet_upload(8843, 8, 8, GL_RGBA, GL_REPEAT);                 // wraps
+  sheet_upload(8844, 8, 8, GL_RGBA, ZN_GL_CLAMP_TO_EDGE, GL_NEAREST);  // another filter
+  sheet_upload(8845, 8, 8, GL_ALPHA);                           // one channel
+  sheet_upload(8846, 64, 8);                                    // wider than a sheet with its gutter
+  sheet_upload(8847, 8, 4, GL_RGB);                             // no alpha: taken as opaque
+  const int slots[] = {7942, 7943, 7944, 8242, 8243, 8542, 8842, 8843, 8844, 8845, 8846, 8847};
+  ASSERT_EQ(OGL_sheet_make(slots, 12, 64), 8);
+  for (int tex : {8843, 8844, 8845, 8846}) EXPECT_FALSE(OGL_sheet_place(tex, nullptr)) << tex;
+
+  constexpr int G = OGL_SHEET_GUTTER;
+  std::vector<unsigned> sheets;
+  std::vector<std::pair<unsigned, std::vector<int>>> used;  // texels claimed per sheet
+  auto check = [&](int tex, int w, int h) {
+    OGL_sheet_cell c{};
+    ASSERT_TRUE(OGL_sheet_place(tex, &c)) << tex;
+    ASSERT_EQ(c.w, w);
+    ASSERT_EQ(c.h, h);
+    ASSERT_LE(c.sheet_w, 64);
+    ASSERT_LE(c.sheet_h, 64);
+    ASSERT_GE(c.x, G);
+    ASSERT_GE(c.y, G);
+    ASSERT_LE(c.x + w + G, c.sheet_w);
+    ASSERT_LE(c.y + h + G, c.sheet_h);
+    if (std::find(sheets.begin(), sheets.end(), c.sheet) == sheets.end()) sheets.push_back(c.sheet);
+    const std::vector<uint8_t> want = sheet_pattern(tex, w, h);
+    const std::vector<uint8_t> got = sheet_pixels(c);
+    auto it = std::find_if(used.begin(), used.end(), [&](const auto& u) { return u.first == c.sheet; });
+    if (it == used.end()) {
+      used.push_back({c.sheet, std::vector<int>(static_cast<size_t>(c.sheet_w) * c.sheet_h, 0)});
+      it = used.end() - 1;
+    }
+    int wrong = 0;
+    for (int y = -G; y < h + G; ++y)
+      for (int x = -G; x < w + G; ++x) {
+        const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
+        const size_t at = static_cast<size_t>(c.y + y) * c.sheet_w + c.x + x;
+        EXPECT_EQ(it->second[at]++, 0) << "cells overlap at " << tex;
+        const uint8_t* g = &got[at * 4];
+        const uint8_t* e = &want[(static_cast<size_t>(sy) * w + sx) * 4];
+        if (!std::equal(g, g + 4, e)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "slot " << tex << " in cell at " << c.x << ", " << c.y;
+  };
+  for (const auto& f : fits) check(f.tex, f.w, f.h);
+  check(8847, 8, 4);
+  EXPECT_GE(sheets.size(), 2u);  // 64-texel sheets hold them only on two or more
+}
+
+// Draws from a sheet put on the screen what draws from the slots' own
+// textures put there, at their edges too (filtered across them, a texel past
+// the edge), with one bind for slots the own textures bind one by one; a slot
+// uploaded again leaves its sheet and shows its new picture.
+TEST_F(OglSheetDisplay, DrawsFromASheetShowWhatTheOwnTexturesShow)
+{
+  const struct {
+    int tex, w, h;
+  } fits[] = {{7950, 16, 8}, {7951, 8, 8}, {8250, 4, 16}, {8550, 2, 2}, {8850, 32, 4}};
+  for (const auto& f : fits) sheet_upload(f.tex, f.w, f.h);
+  auto draw = [&] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const long b0 = OGL_binds_made;
+    float x = 4.0f;
+    for (const auto& f : fits) {
+      OGL_bind(f.tex, 0);
+      // Magnified nine times, a texel past each edge (the cell's gutter).
+      const float ps = 1.0f / f.w, pt = 1.0f / f.h, X = x, Y = 4.0f, W = 9.0f * (f.w + 2), H = 9.0f * (f.h + 2);
+      glBegin(GL_QUADS);
+      OGL_texcoord(-ps, -pt), glVertex2f(X, Y);
+      OGL_texcoord(-ps, 1 + pt), glVertex2f(X, Y + H);
+      OGL_texcoord(1 + ps, 1 + pt), glVertex2f(X + W, Y + H);
+      OGL_texcoord(1 + ps, -pt), glVertex2f(X + W, Y);
+      glEnd();
+      x += W + 3.0f;
+    }
+    std::vector<uint8_t> px(640 * 480 * 4);
+    glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return std::pair{px, OGL_binds_made - b0};
+  };
+  const auto [own, own_binds] = draw();
+  const int slots[] = {7950, 7951, 8250, 8550, 8850};
+  ASSERT_EQ(OGL_sheet_make(slots, 5), 5);
+  const auto [on_sheet, sheet_binds] = draw();
+  EXPECT_EQ(own_binds, 5);
+  EXPECT_EQ(sheet_binds, 1);
+  int off = 0, lit = 0;
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (std::abs(own[i] - on_sheet[i]) > 1) ++off;
+    if (own[i] != 0) ++lit;
+  }
+  EXPECT_GT(lit, 10000);
+  EXPECT_EQ(off, 0);
+
+  // A new picture for one slot: off its sheet, drawn from its own texture.
+  std::vector<uint8_t> white(4 * 4 * 4, 255);
+  ren.tex_dx_tot[7951] = ren.tex_dy_tot[7951] = 4.0f;
+  OGL_load_tex("new.png", 7951, 0, BMP_FILTER_GREY, BMP_GL_RGBA, white.data());
+  EXPECT_FALSE(OGL_sheet_place(7951, nullptr));
+  EXPECT_TRUE(OGL_sheet_place(7950, nullptr));
+  const auto [after, after_binds] = draw();
+  EXPECT_EQ(after_binds, 3);  // the sheet, the slot's own, the sheet again
+  // Most of the slot's quad shows white where it showed its pattern.
+  auto white_pixels = [](const std::vector<uint8_t>& px) {
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4) n += px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255;
+    return n;
+  };
+  EXPECT_LT(white_pixels(own), 100);
+  EXPECT_GT(white_pixels(after), 4000);
 }
 
 }  // namespace
