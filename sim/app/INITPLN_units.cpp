@@ -157,9 +157,12 @@ void shift_to_cg(veh_struct& v)
 {
   const float cy = v.cgY, cz = v.cgZ;
   v.m_displaced_y -= cy;
+  // The wheels' stored free nodes are points of the body like the arms.
   for (int en = 0; en < ACF_PARTS; en++) {
     v.Yarm[en] -= cy;
     v.Zarm[en] -= cz;
+    v.gear_ynodef[en] -= cy;
+    v.gear_znodef[en] -= cz;
   }
   for (int d = 0; d < ACF_GEAR_DOORS; d++) {
     v.gear_door_loc[d][1] -= cy;

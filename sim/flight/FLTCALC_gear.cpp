@@ -37,6 +37,27 @@ constexpr int SND_BOOM1 = 41;                // bumps 41..44, harder rebounds hi
 
 bool is_gear(int en) { return en >= PART_GEAR_FIRST && en < PART_GEAR_FIRST + GEAR_SLOTS; }
 
+// The mass a push along the aircraft's vertical at (x_veh, z_veh) moves:
+// the whole mass as it sinks, less as the point lies out along the roll and
+// pitch arms.
+float point_mass(const flt_struct& f, float x_veh, float z_veh)
+{
+  const float inv = 1.0f / fltmax2(f.m_total, MIN_INERTIA) + x_veh * x_veh / fltmax2(f.Jzz_total, MIN_INERTIA) +
+                    z_veh * z_veh / fltmax2(f.Jxx_total, MIN_INERTIA);
+  return 1.0f / inv;
+}
+
+// The damper as one sub-step can carry it: at most what stops the point's
+// motion along the normal within the sub-step. A stronger one, taken over
+// the whole sub-step, throws the point back faster than it came in, and a
+// light aircraft with little roll inertia on stiff struts hops from wheel to
+// wheel.
+float step_damper(const flt_struct& f, float damper, float x_veh, float z_veh)
+{
+  if (!(mnw.prd_FM > 0.0f)) return damper;
+  return fltmin2(damper, point_mass(f, x_veh, z_veh) / mnw.prd_FM);
+}
+
 // Friction factor of the runway's condition and the temperature; patches of
 // the slick condition repeat with the distance from the region origin.
 float weather_friction(float x_glo, float z_glo)
@@ -244,7 +265,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 
   c.tot_def = fltmax2(y_grnd - c.y_glo, 0.0f);
   c.tot_def_dot = c.tot_def > 0.0f ? -(c.vx_glo * n[0] + c.vy_glo * n[1] + c.vz_glo * n[2]) : 0.0f;
-  c.F = gear_strut_force(c.tot_def, c.tot_def_dot, spr_con, spr_dmp, con.g * v.m_max);
+  c.F = gear_strut_force(c.tot_def, c.tot_def_dot, spr_con, step_damper(f, spr_dmp, x_veh, z_veh), con.g * v.m_max);
 
   const bool contact = c.F > 0.0f || hold;
   if (contact) {

@@ -62,6 +62,11 @@ TEST_F(LoadedFigures, LocationsAreMeasuredFromTheCentreOfGravity)
                    v.cgZ_fwd = v.cgZ + 0.2f / kFt;  // a forward limit stored behind the reference
                    v.cgZ_aft = v.cgZ + 0.005f / kFt;
                    v.tank_Y[0] = v.cgY + 2.0f;
+                   // A wheel's free node as the editor stores it: a point of
+                   // the body in feet, 1 ft out, 3 ft below and 6 ft ahead.
+                   v.gear_xnodef[67] = 1.0f;
+                   v.gear_ynodef[67] = v.cgY - 3.0f;
+                   v.gear_znodef[67] = v.cgZ - 6.0f;
                  }),
             1);
   const veh_struct& v = veh[0];
@@ -75,6 +80,9 @@ TEST_F(LoadedFigures, LocationsAreMeasuredFromTheCentreOfGravity)
   EXPECT_NEAR(v.Zarm[8], -4.0f * kFt, 1e-5f);
   EXPECT_NEAR(v.Yarm[8], -1.5f * kFt, 1e-5f);
   EXPECT_NEAR(v.Xarm[8], -5.0f * kFt, 1e-5f);  // lateral arms are not shifted
+  EXPECT_NEAR(v.gear_xnodef[67], 1.0f * kFt, 1e-5f);
+  EXPECT_NEAR(v.gear_ynodef[67], -3.0f * kFt, 1e-5f);
+  EXPECT_NEAR(v.gear_znodef[67], -6.0f * kFt, 1e-5f);
 }
 
 TEST_F(LoadedFigures, EngineFiguresComeOutInSI)

@@ -327,16 +327,12 @@ TEST_F(EditorFiles, OpenPlacesTheWingsAlongTheirOwnAngles)
   EXPECT_GT(framed[2] - veh[0].Zarm[WING], 5.0f);
 }
 
-// The aircraft the install comes with are to be written at rest, as the
-// editor derives them: opened and saved at once, each should give back its
-// own file but for its name and path and the blade sweeps (and the
-// incidence that follows them). The resting height and pitch and the legs'
-// static deflections should keep every bit. Not yet: the generator can bring
-// each aircraft to rest with the editor's rebuild (CG_settle_aircraft), and
-// then this passes, but the aircraft so written (the editor's gear springs
-// and rest) move the pictures and needles of the first-flight tests, which
-// are still to be remade and looked at.
-TEST_F(EditorFiles, DISABLED_OpenAndSaveKeepsEveryDefaultAircraft)
+// The aircraft the install comes with are written at rest, as the editor
+// derives them: opened and saved at once, each gives back its own file but
+// for its name and path and the blade sweeps (and the incidence that follows
+// them), which keep stepping about their design point. The resting height
+// and pitch and the legs' static deflections keep every bit.
+TEST_F(EditorFiles, OpenAndSaveKeepsEveryDefaultAircraft)
 {
   const fs::path install = ZN_TEST_INSTALL_DIR;
   for (const char* sub : {"Airfoils", "Weapons"}) fs::copy(install / sub, dir.path() / sub, fs::copy_options::recursive);

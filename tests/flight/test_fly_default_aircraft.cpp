@@ -444,9 +444,10 @@ protected:
     SURF_clear_tests();
     FlyDefaultTest::TearDown();
   }
+  // The aircraft as the install ships it, on its wheels on a paved runway.
   void on_runway(const cg_aircraft_struct& a)
   {
-    load_default(a);
+    load_default(a, nullptr, true);
     flt_struct& f = flt[0];
     place_slot(0, 0.0, veh[0].h_eqlbm + 0.2f, 0.0, 0.0f, veh[0].the_eqlbm, 0.0f);
     f.vx = f.vy = f.vz = 0.0f;

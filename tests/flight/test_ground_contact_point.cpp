@@ -44,6 +44,10 @@ protected:
     GroundTest::SetUp();
     place_slot(0, 0.0, CTR_Y, 0.0, 0.0f, 0.0f, 0.0f);
     flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0.0f;
+    // A light single's mass and inertias: its damper fits a sub-step.
+    flt[0].m_total = 1150.0f;
+    flt[0].Jxx_total = 1800.0f;
+    flt[0].Jzz_total = 1400.0f;
     clear_gear_totals();
     // No ripple: the ground query answers from the grid alone over a roof.
     env.over_obs = 1;
@@ -76,6 +80,42 @@ TEST_F(ContactPoint, StrutPushesAlongTheNormalWithItsMoments)
   t.y = -12.0f;
   touch(t);
   EXPECT_FLOAT_EQ(flt[0].fnrml_gear_acf, 4.0f * con.g * veh[0].m_max);
+}
+
+// A damper stronger than one sub-step can carry pushes no harder than what
+// stops the point's sinking within the sub-step: the mass the push moves
+// there (the whole mass, less along the roll and pitch arms) times the
+// sinking rate over the sub-step. Each case a distinct mass, inertia and
+// point, so that a wrong arm or axis shows.
+TEST_F(ContactPoint, DamperIsHeldToWhatOneSubStepCarries)
+{
+  const struct {
+    float m, jxx, jzz, x, z, d;
+    bool held;
+  } cases[] = {
+      {1150.0f, 1800.0f, 1400.0f, 0.4f, 0.7f, 1500.0f, false},    // a light single: as given
+      {500.0f, 670.0f, 52.0f, 0.66f, 0.7f, 4900.0f, true},        // little roll inertia out on a main
+      {500.0f, 60.0f, 900.0f, 0.1f, -2.2f, 4900.0f, true},        // little pitch inertia at a nose wheel
+      {500.0f, 6.0e4f, 6.0e4f, 0.0f, 0.0f, 4.0e4f, true},         // under the centre: the whole mass
+  };
+  mnw.prd_FM = 0.02f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.d);
+    flt[0].m_total = c.m;
+    flt[0].Jxx_total = c.jxx;
+    flt[0].Jzz_total = c.jzz;
+    Touch t;
+    t.x = c.x;
+    t.z = c.z;
+    t.d = c.d;
+    t.vy = -1.0f;
+    clear_gear_totals();
+    ASSERT_EQ(touch(t), 1);
+    const float mass = 1.0f / (1.0f / c.m + c.x * c.x / c.jzz + c.z * c.z / c.jxx);
+    const float d = c.held ? mass / mnw.prd_FM : c.d;
+    ASSERT_EQ(c.held, mass / mnw.prd_FM < c.d);
+    EXPECT_NEAR(flt[0].fnrml_gear_acf, 0.05f * t.k + d, 0.5f);
+  }
 }
 
 // Above the ground: no contact, no force, and only the brake turns the wheel.

@@ -988,6 +988,16 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       // Written, then read back: the loader fills the derived values and
       // checks them, a failed check raising a fatal alert.
       ok = IO_acf(1, kSlot, 1) && IO_acf(0, kSlot, 1);
+      // Brought to rest as the editor holds it after opening the file, then
+      // written again and read back once more.
+      if (ok) {
+        std::string why;
+        if (!CG_settle_aircraft(kSlot, &why)) {
+          *err = "aircraft " + std::string(a.rel_path) + " " + why;
+          return 0;
+        }
+        ok = IO_acf(1, kSlot, 1) && IO_acf(0, kSlot, 1);
+      }
     } catch (const XException& e) {
       alert = ": " + e.c1_ + " " + e.c2_;
     }
