@@ -196,6 +196,13 @@ std::vector<art_legacy_rect> build_rects()
   // under the button's own legend.
   v.push_back({ART_LEG_NEAREST, "page button lamp", 322, 255, 352, 277, 1});
   v.push_back({ART_LEG_LINEAR, "map ship symbol", 7, 91, 21, 105, 1});
+  // The dials' scale ticks (a major and a minor tick texel strip, each
+  // stretched over a tick's quad), the airspeed dials' face piece, and the
+  // texel the engine tapes' bars are filled with.
+  v.push_back({ART_LEG_LINEAR, "major tick", 330, 98, 333, 108, 1});
+  v.push_back({ART_LEG_LINEAR, "minor tick", 338, 98, 341, 108, 1});
+  v.push_back({ART_LEG_LINEAR, "airspeed face piece", 26, 114, 46, 122, 1});
+  v.push_back({ART_LEG_NEAREST, "tape bar texel", 84, 102, 87, 105, 1});
   // The classic attitude indicator: its ball (sky over ground, drawn on up
   // and down as far as the neighbouring cells allow, for the pitch), its
   // bank scale, and on the nearest sheet the cover with its window.
@@ -711,6 +718,33 @@ void map_cells(art_image_struct& img, int lit)
     cairo_rectangle(cr, 1.5, 1.5, w - 3.0, h - 3.0);
     cairo_stroke(cr);
   });
+}
+
+// The scale ticks in solid white, a texel wider each way than the strips
+// the dials sample (linear filtering reads their edges' neighbours), and the
+// face piece: "KNOTS" in white on clear, for the dial's colour to tint.
+void scale_parts(art_image_struct& img, int lit)
+{
+  for (const int s0 : {329, 337})
+    ART_draw_cairo(img, {s0, 97, s0 + 5, 109}, [](cairo_t* cr, int, int) {
+      cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+      cairo_paint(cr);
+    });
+  // Five letters of 3 x 5 texels a texel apart: the only size at which
+  // "KNOTS" reads in 20 x 8 texels.
+  static const char* const kLetters[5][5] = {{"X.X", "X.X", "XX.", "X.X", "X.X"},
+                                             {"XXX", "X.X", "X.X", "X.X", "X.X"},
+                                             {"XXX", "X.X", "X.X", "X.X", "XXX"},
+                                             {"XXX", ".X.", ".X.", ".X.", ".X."},
+                                             {"XXX", "X..", "XXX", "..X", "XXX"}};
+  const uint8_t ink = lit ? 255 : 242;
+  for (int l = 0; l < 5; ++l)
+    for (int row = 0; row < 5; ++row)
+      for (int x = 0; x < 3; ++x) {
+        if (kLetters[l][row][x] != 'X') continue;
+        uint8_t* q = ART_px(img, 27 + 4 * l + x, 120 - row);
+        q[0] = q[1] = q[2] = ink, q[3] = 255;
+      }
 }
 
 // A ship seen from above, bow up, in white for the code's colour.
@@ -1250,6 +1284,12 @@ art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
   classic_cover(img, lit);
   glass_cover(img);
   page_button_lamp(img);
+  // The tape bar's texel, solid white a texel round, so nearest sampling
+  // on its edge still reads white.
+  ART_draw_cairo(img, {83, 101, 88, 106}, [](cairo_t* cr, int, int) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  });
   // Drawn last: they own the texels they share with the knob strip.
   transponder_cells(img, lit);
   rmi_indicators(img, lit);
@@ -1275,6 +1315,7 @@ art_image_struct linear_sheet(int lit, const art_image_struct& atlas)
   });
   slip_ball(img, lit);
   ship_cell(img);
+  scale_parts(img, lit);
   classic_ball(img, lit);
   classic_bank_scale(img, lit);
   glass_ball(img, lit);
