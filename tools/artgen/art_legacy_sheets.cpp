@@ -1114,21 +1114,22 @@ void glass_parts(art_image_struct& img, int lit)
 }
 
 // The combined radio head's mode buttons pressed in, each with the lamp
-// above it (the lamp's rows are kept clear of the button's).
+// above it (the lamp's rows are kept clear of the button's); 22 wide, as the
+// small head's buttons stand 23 apart.
 void radio_modes(art_image_struct& img, int lit)
 {
   static const char* const kModes[6] = {"NAV1", "NAV2", "COM1", "COM2", "ADF1", "ADF2"};
   const double k = lit ? 1.0 : 0.85;
   for (int m = 0; m < 6; ++m) {
     const float s = 145.0f + 32 * m;
-    ART_draw_cairo(img, rect_of(s - 15, 258, s + 15, 271), [&](cairo_t* cr, int w, int h) {
+    ART_draw_cairo(img, rect_of(s - 11, 258, s + 11, 271), [&](cairo_t* cr, int w, int h) {
       cairo_set_source_rgb(cr, 0.13 * k, 0.13 * k, 0.14 * k);
       ART_round_rect(cr, 1.0, 0.5, w - 2.0, h - 1.0, 2.0);
       cairo_fill(cr);
       cairo_set_source_rgb(cr, 0.95 * k, 0.95 * k, 0.95 * k);
       centred_legend(cr, w, h, kModes[m], 8.0);
     });
-    ART_draw_cairo(img, rect_of(s - 15, 272, s + 15, 277), [&](cairo_t* cr, int w, int h) {
+    ART_draw_cairo(img, rect_of(s - 11, 272, s + 11, 277), [&](cairo_t* cr, int w, int h) {
       cairo_set_source_rgb(cr, 0.3 * k, 1.0 * k, 0.4 * k);
       ART_round_rect(cr, 2.0, 0.5, w - 4.0, h - 1.0, 1.5);
       cairo_fill(cr);
@@ -1137,15 +1138,16 @@ void radio_modes(art_image_struct& img, int lit)
 }
 
 // The GPS kind buttons lit: airport, VOR, NDB and fix, in two rows of four
-// and a column of four.
+// and a column of four; each lights no wider than its button (the faces'
+// buttons stand 15 to 25 pixels apart), the rest of the cell clear.
 void gps_kinds(art_image_struct& img, int lit)
 {
   static const char* const kKinds[4] = {"APT", "VOR", "NDB", "FIX"};
   const rgb on{0.3, 1.0, 0.4};
   for (int k = 0; k < 4; ++k) {
-    annunciator(img, 129.0f + 32 * k, 285, 159.0f + 32 * k, 299, on, kKinds[k], lit);
-    annunciator(img, 258.0f + 32 * k, 285, 288.0f + 32 * k, 299, on, kKinds[k], lit);
-    annunciator(img, 354, 275.0f - 8 * k, 384, 283.0f - 8 * k, on, kKinds[k], lit);
+    annunciator(img, 135.0f + 32 * k, 286, 153.0f + 32 * k, 298, on, kKinds[k], lit);
+    annunciator(img, 264.0f + 32 * k, 286, 282.0f + 32 * k, 298, on, kKinds[k], lit);
+    annunciator(img, 359, 276.0f - 8 * k, 379, 282.0f - 8 * k, on, kKinds[k], lit);
   }
 }
 
