@@ -1066,7 +1066,8 @@ void rmi_indicators(art_image_struct& img, int lit)
 }
 
 // The glass display parts: the localizer and glideslope scales (a centre
-// mark and dots a dot apart as the pointers move), the station labels and
+// mark and dots a dot apart as the pointers move, on clear, as the glass
+// HSIs lay the glideslope scale over their rose), the station labels and
 // the gear box.
 void glass_parts(art_image_struct& img, int lit)
 {
@@ -1074,9 +1075,6 @@ void glass_parts(art_image_struct& img, int lit)
   auto scale = [&](float s0, float t0, float s1, float t1, int vertical, double dot) {
     ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
       const double cx = w / 2.0, cy = h / 2.0;
-      cairo_set_source_rgb(cr, 0.04, 0.04, 0.05);
-      cairo_rectangle(cr, 0, 0, w, h);
-      cairo_fill(cr);
       cairo_set_source_rgb(cr, ink, ink, ink);
       if (vertical) cairo_rectangle(cr, 1.0, cy - 1.0, w - 2.0, 2.0);
       else cairo_rectangle(cr, cx - 1.0, 1.0, 2.0, h - 2.0);
