@@ -19,6 +19,7 @@
 #include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 #include "autopilot.h"
+#include "integ_wrl.h"
 
 namespace {
 
@@ -178,6 +179,11 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   f.tax_lite = running && v.has_taxilite;
   f.lan_lite = running && (v.has_lanlite1 || v.has_lanlite2);
   f.gyro_spin[0] = f.gyro_spin[1] = static_cast<float>(r);
+  // The compass card comes to rest on the magnetic heading of the place the
+  // aircraft starts at; left at the cleared record's north it swings round
+  // to the heading over the first seconds of every start.
+  f.com_ind_mag =
+      fltwrap(f.psi + (env.planet == 1 ? 0.0f : WRL_mag_var_at(f.dob_lat, f.dob_lon)), 0.0f, 360.0f);
   if (v.vect_EQ) f.vect_rqst = f.vect_rat = on_ground ? 0.75f : 0.0f;
 
   set_switches(on_ground, running);

@@ -2,6 +2,8 @@
 // their order and the state that carries from one frame to the next.
 #pragma once
 
+#include "integ_wrl.h"
+
 // Magnetic variation, degrees, positive west, on a 5-degree grid: row r is
 // latitude -90 + 5r, column c longitude -180 + 5c (integ_wrl_magvar.cpp,
 // written by tools/magvar).
@@ -25,7 +27,6 @@ int wrl_round(float x);
 void WRL_clocks();
 void WRL_logbook();
 void WRL_mag_var();
-float WRL_mag_var_at(double lat, double lon);
 void WRL_transponder();
 void WRL_auto_views();
 void WRL_launches();

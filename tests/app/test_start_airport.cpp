@@ -8,6 +8,7 @@
 #include "HL_TYPES.h"
 #include "INITFLT.h"
 #include "SIM_MAIN_records.h"
+#include "integ_wrl.h"
 #include "start_fixture.h"
 
 namespace {
@@ -40,6 +41,10 @@ TEST_F(AirportStart, RunwayStartStandsInsideTheEndFacingAlong)
     EXPECT_EQ(env.over_obs, 1);
     EXPECT_EQ(f.parkbrake, 1.0f);
     EXPECT_EQ(f.gear_handle, 1);
+    // The compass card at rest on the magnetic heading, not swinging in
+    // from north.
+    const double mag = std::fmod(psi + WRL_mag_var_at(r.lat, r.lon) + 720.0, 360.0);
+    EXPECT_NEAR(f.com_ind_mag, mag, 0.01);
   }
 }
 

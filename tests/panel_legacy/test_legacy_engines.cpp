@@ -10,6 +10,7 @@
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
+#include "artgen.h"
 #include "IO_UTILS.h"
 #include "legacy_fixture.h"
 #include "ol_engines.h"
@@ -255,6 +256,43 @@ TEST_F(LegacyEngines, TapeBarAndDrums)
   EXPECT_NEAR(shown[1], 4.0f, 0.01f);
   EXPECT_NEAR(shown[2], 5.0f, 0.01f);
   EXPECT_EQ(needles(54).size(), 1u);
+}
+
+// The name of the generated sheet's rectangle holding what a record samples.
+std::string sheet_part(const OLD_draw& d)
+{
+  const int sheet = d.tex == OLD_TEX_NEAR ? ART_LEG_NEAREST : d.tex == OLD_TEX_LIN ? ART_LEG_LINEAR : -1;
+  for (const art_legacy_rect& r : ART_legacy_rects())
+    if (r.sheet == sheet && d.s1 >= r.s0 && d.s2 <= r.s1 && d.t1 >= r.t0 && d.t2 <= r.t1) return r.what;
+  return "nothing";
+}
+
+TEST_F(LegacyEngines, TicksFacePieceAndBarSampleTheGeneratedSheets)
+{
+  veh_struct& v = veh[0];
+  v.Vso_kts = 55, v.Vs_kts = 60, v.Vfe_kts = 100, v.Vno_kts = 140, v.Vne_kts = 180;
+  speed_dial(81);
+  int major = 0, minor = 0;
+  for (const OLD_draw& d : OLD_rec.calls) {
+    if (!is_tick(d)) continue;
+    EXPECT_EQ(sheet_part(d), d.state == 1 ? "major tick" : "minor tick");
+    (d.state == 1 ? major : minor)++;
+  }
+  EXPECT_EQ(major, 9);
+  EXPECT_EQ(minor, 24);
+  const auto cells = drawn(OLD_draw_kind::cell);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(sheet_part(cells[0]), "airspeed face piece");
+  flt[0].ENGN_N1_[0] = 50.0f;
+  run({309});
+  int bars = 0;
+  for (const OLD_draw& d : drawn(OLD_draw_kind::fill)) {
+    if (d.tex == OLD_TEX_NEAR) {
+      EXPECT_EQ(sheet_part(d), "tape bar texel");
+      ++bars;
+    }
+  }
+  EXPECT_EQ(bars, 1);
 }
 
 TEST_F(LegacyEngines, NumberGaugePowerAndTorqueOfZeroMaximum)

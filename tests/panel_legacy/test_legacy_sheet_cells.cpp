@@ -2,12 +2,18 @@
 // generator draws: what the loop's own instruments, the synthetic view's
 // page buttons, the audio panels' lamps, the starter keys, the selector
 // knobs, the autopilot's buttons and the panel's text address lies inside a
-// rectangle the generator inks on the same sheet.
+// rectangle the generator inks on the same sheet; so do the parts each
+// handler draws over its face when run through the panel pass.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "artgen.h"
 #include "legacy_fixture.h"
+#include "ol_radios.h"
 
 namespace {
 
@@ -45,10 +51,11 @@ TEST_F(LegacySheetCells, CellsOfTheLoopsInstrumentsAndThePageButtonsAreInked)
       // The starter key off and starting.
       {34, 0, "starter key position"},
       {35, 4, "starter key position"},
-      // Selector knobs at the strip's first and last positions drawn.
+      // Selector knobs at the strip's first and last positions drawn (the
+      // map range's first step and the autobrake's highest).
       {38, 2, "knob position"},
-      {28, 1, "knob position"},
-      {403, 10, "knob position"},
+      {28, 0, "knob position"},
+      {5, 4, "knob position"},
       // The autopilot's buttons of the three kinds and its annunciators.
       {245, 0, "autopilot face GA"},
       {245, 1, "autopilot lamp GA"},
@@ -96,6 +103,150 @@ TEST_F(LegacySheetCells, EveryGlyphOfThePanelCharsetsIsInked)
       EXPECT_NE(inked_under(g), nullptr) << "cell " << g.id << " at " << g.s1 << " " << g.t1;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The handlers' own parts, each run through the panel pass with the records
+// that make it draw: every cell it draws lies on the generated sheet's
+// picture of that part.
+class LegacyHandlerCells : public LegacyTest {
+protected:
+  void SetUp() override
+  {
+    LegacyTest::SetUp();
+    for (OLD_handler h : {OLD_H_DASHBOOL, OLD_H_VOR_GS, OLD_H_RMI_ADF, OLD_H_EFIS_ELEMENT, OLD_H_NAVCOMADF, OLD_H_GPS,
+                          OLD_H_DME, OLD_H_XPNDR, OLD_H_AOA})
+      use_real(h);
+    flt[0].fail_stat[44] = 0;
+    stg.battery = 1, stg.avionics = 1, stg.inverter[0] = 1;
+    flt[0].ENGN_bat_volt[0] = 1.0f;
+    OLD_radios = {};
+  }
+  // The inked pictures under the cells one pass of `type` draws.
+  std::vector<std::string> parts_of(int type)
+  {
+    OLD_rec.calls.clear();
+    run({type});
+    std::vector<std::string> out;
+    for (const OLD_draw& d : drawn(OLD_draw_kind::cell)) {
+      const char* under = inked_under(d);
+      out.push_back(under ? under : "nothing at " + std::to_string(d.s1) + " " + std::to_string(d.t1));
+    }
+    return out;
+  }
+};
+
+using Parts = std::vector<std::string>;
+
+TEST_F(LegacyHandlerCells, BrakeGearAndSelectorParts)
+{
+  flt[0].parkbrake = 1.0f;
+  EXPECT_EQ(parts_of(19), Parts{"parking brake lamp"});
+  veh[0].gear_retract = 1, flt[0].gear_handle = 1;
+  EXPECT_EQ(parts_of(20), Parts{"gear handle"});
+  EXPECT_EQ(parts_of(21), Parts{"large gear handle"});
+  for (float& g : veh[0].gear_deploy) g = 1.0f;
+  EXPECT_EQ(parts_of(22), Parts{"gear lamp down"});
+  EXPECT_EQ(parts_of(23), Parts{"second gear lamp down"});
+  for (float& g : veh[0].gear_deploy) g = 0.5f;
+  EXPECT_EQ(parts_of(22), Parts{"gear lamp in transit"});
+  EXPECT_EQ(parts_of(23), Parts{"second gear lamp in transit"});
+  // The map range's first step takes the knob strip's position -1, the
+  // autobrake's last position 5.
+  nav.map_range_sel = 0;
+  EXPECT_EQ(parts_of(28), Parts{"knob position"});
+  stg.auto_brake_lvl = 4;
+  EXPECT_EQ(parts_of(5), Parts{"knob position"});
+  // The trim wheels' two drawn phases (the third is the face's).
+  for (int type : {66, 68, 70, 72})
+    for (int phase : {0, 1}) {
+      OLD_rec.calls.clear();
+      ins_type = type;
+      OLD_plot_INS_handle(0, 0, phase);
+      const auto d = drawn(OLD_draw_kind::cell);
+      ASSERT_EQ(d.size(), 1u);
+      const char* under = inked_under(d[0]);
+      EXPECT_STREQ(under ? under : "", type == 66 || type == 72 ? "pitch trim wheel" : "roll trim wheel")
+          << type << " phase " << phase;
+    }
+}
+
+TEST_F(LegacyHandlerCells, NavigationAndGlassParts)
+{
+  nav.nav_type[0] = nav.nav_type[1] = 3;
+  nav.ntf[0] = 1;
+  EXPECT_EQ(parts_of(131), (Parts{"TO flag", "glideslope flag"}));
+  nav.ntf[0] = 2, nav.nav_type[0] = 4;
+  EXPECT_EQ(parts_of(480), Parts{"FROM flag"});
+  nav.ntf[0] = 0;
+  EXPECT_EQ(parts_of(480), Parts{"first OFF flag"});
+  nav.ntf[1] = 0;
+  EXPECT_EQ(parts_of(481), (Parts{"second OFF flag", "glideslope flag"}));
+  nav.RMI_L_adf = nav.RMI_R_adf = 1;
+  for (int type : {154, 155, 156}) EXPECT_EQ(parts_of(type), (Parts{"RMI ADF indicator", "RMI ADF indicator"})) << type;
+  EXPECT_EQ(parts_of(173), Parts{"localizer scale"});
+  EXPECT_EQ(parts_of(174), Parts{"glideslope scale"});
+  nav.EFIS_1_sel = 0, nav.EFIS_2_sel = 2;
+  EXPECT_EQ(parts_of(176), Parts{"ADF1 label"});
+  EXPECT_EQ(parts_of(177), Parts{"VOR2 label"});
+  nav.EFIS_1_sel = 2, nav.EFIS_2_sel = 0;
+  EXPECT_EQ(parts_of(176), Parts{"VOR1 label"});
+  EXPECT_EQ(parts_of(177), Parts{"ADF2 label"});
+  for (float& g : veh[0].gear_deploy) g = 0.0f;
+  EXPECT_EQ(parts_of(184), Parts{"gear up box"});
+  for (float& g : veh[0].gear_deploy) g = 1.0f;
+  EXPECT_EQ(parts_of(184), Parts{"gear down box"});
+  // The angle-of-attack indexer slow, on speed and fast.
+  veh[0].Vso_kts = 60.0f, veh[0].stall_warn_aoa = 15.0f;
+  flt[0].v_ind_kts = 70.0f, flt[0].V_msc = 40.0f;
+  for (const auto& [alpha, part] : {std::pair{14.0f, "slow chevron"}, {9.0f, "on-speed ring"}, {4.0f, "fast chevron"}}) {
+    flt[0].alpha = alpha;
+    EXPECT_EQ(parts_of(437), Parts{part}) << alpha;
+  }
+}
+
+TEST_F(LegacyHandlerCells, RadioParts)
+{
+  for (int mode = 0; mode < 6; ++mode) {
+    OLD_radios.mode = mode;
+    EXPECT_EQ(parts_of(231), (Parts{"radio mode button", "radio mode lamp"})) << mode;
+    EXPECT_EQ(parts_of(474), Parts{"radio mode button"}) << mode;
+  }
+  for (int kind : {1, 3, 2, 11}) {
+    nav.gps_type = kind, nav.gps_use_index = 0;
+    EXPECT_EQ(parts_of(232), Parts{"GPS kind button"}) << kind;
+    EXPECT_EQ(parts_of(233), Parts{"GPS kind button"}) << kind;
+    EXPECT_EQ(parts_of(234), Parts{"GPS kind lamp"}) << kind;
+  }
+  nav.DME_mode = 1, nav.DME_01 = 0;
+  EXPECT_EQ(parts_of(235), (Parts{"DME mode lamp", "DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(236), (Parts{"DME unit", "DME unit"}));
+  nav.DME_mode = 2;
+  EXPECT_EQ(parts_of(454), (Parts{"DME mode lamp", "DME mode lamp", "DME unit", "DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(238), (Parts{"DME unit", "DME unit", "DME unit"}));
+  // Each transponder's mode knob at the positions whose texels it owns: the
+  // first face's test position and the second's off position share texels,
+  // as do the second's test position and the RMI's left indicator, the
+  // third's test position and the first's off position; the off positions
+  // keep them.
+  const struct {
+    int type;
+    const char* part;
+    std::vector<int> modes;
+  } knobs[] = {{239, "transponder knob", {0, 1, 2, 3}},
+               {240, "second transponder knob", {0, 1, 2, 3}},
+               {241, "third transponder knob", {0, 1, 2, 3}},
+               {475, "small transponder knob", {0, 1, 2, 3, 4}}};
+  for (const auto& k : knobs)
+    for (int mode : k.modes) {
+      stg.tran_mode = mode;
+      const Parts p = parts_of(k.type);
+      ASSERT_FALSE(p.empty()) << k.type;
+      EXPECT_EQ(p[0], k.part) << k.type << " mode " << mode;
+    }
 }
 
 }  // namespace

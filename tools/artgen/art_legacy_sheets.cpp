@@ -22,7 +22,14 @@ struct rgb {
 };
 
 // ---------------------------------------------------------------- the table
-constexpr int kKnobPositions = 12;
+// The knob strip's positions any selector reaches: the map range's first
+// step stands at -1, the parking brake's autobrake at 5 at most. Positions 6
+// to 14 lie under the small transponder's knobs, the radio magnetic
+// indicator's source indicators and the annunciator column.
+constexpr int kKnobFirst = -1, kKnobLast = 5;
+// The gear lamps' centre rows: in transit and down for the first type, then
+// for the second.
+constexpr float kGearLampT[4] = {364, 357, 349, 342};
 // The audio panel's lamps in their cell order.
 const char* const kAudio[8] = {"COM1", "COM2", "NAV1", "NAV2", "ADF1", "ADF2", "DME", "MKR"};
 // The autopilot's modes by the column of their buttons: autothrottle, speed,
@@ -97,7 +104,61 @@ std::vector<art_legacy_rect> build_rects()
   // Switch strips: two rows of 30 x 30 cells.
   for (int j = 0; j < 14; ++j) v.push_back({ART_LEG_NEAREST, "switch, upper row", 15.0f + 32 * j - 15, 44, 15.0f + 32 * j + 15, 74, 1});
   for (int j = 0; j < 16; ++j) v.push_back({ART_LEG_NEAREST, "switch, lower row", 15.0f + 32 * j - 15, 0, 15.0f + 32 * j + 15, 30, 1});
-  for (int k = 0; k < 6; ++k) v.push_back({ART_LEG_NEAREST, "gear lamp", 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 4, 1});
+  // The gear lamps, in transit and down, of the two columns' types.
+  static const char* const kGearLamps[4] = {"gear lamp in transit", "gear lamp down", "second gear lamp in transit",
+                                            "second gear lamp down"};
+  for (int k = 0; k < 4; ++k) v.push_back({ART_LEG_NEAREST, kGearLamps[k], 160, kGearLampT[k] - 4, 168, kGearLampT[k] + 4, 1});
+  v.push_back({ART_LEG_NEAREST, "parking brake lamp", 448, 221, 492, 231, 1});
+  v.push_back({ART_LEG_NEAREST, "gear handle", 130, 308, 160, 368, 1});
+  v.push_back({ART_LEG_NEAREST, "large gear handle", 130, 369, 168, 513, 1});
+  // Trim wheels in their two drawn phases (the face shows the third).
+  for (int p = 0; p < 2; ++p) {
+    v.push_back({ART_LEG_NEAREST, "pitch trim wheel", 502, 383.0f + 64 * p, 512, 443.0f + 64 * p, 1});
+    v.push_back({ART_LEG_NEAREST, "roll trim wheel", 452, 363.0f + 10 * p, 512, 373.0f + 10 * p, 1});
+  }
+  // The course indicators' flags.
+  v.push_back({ART_LEG_NEAREST, "FROM flag", 63, 118, 75, 128, 1});
+  v.push_back({ART_LEG_NEAREST, "TO flag", 63, 109, 75, 119, 1});
+  v.push_back({ART_LEG_NEAREST, "first OFF flag", 77, 115, 85, 135, 1});
+  v.push_back({ART_LEG_NEAREST, "second OFF flag", 86, 115, 94, 135, 1});
+  v.push_back({ART_LEG_NEAREST, "glideslope flag", 77, 107, 93, 115, 1});
+  static constexpr float kRmi[6][2] = {{401, 323}, {433, 323}, {487, 433}, {487, 400}, {487, 495}, {487, 465}};
+  for (const auto& a : kRmi) v.push_back({ART_LEG_NEAREST, "RMI ADF indicator", a[0] - 15, a[1] - 15, a[0] + 15, a[1] + 15, 1});
+  // The glass display parts.
+  v.push_back({ART_LEG_NEAREST, "localizer scale", 420, 351, 508, 363, 1});
+  v.push_back({ART_LEG_NEAREST, "glideslope scale", 496, 263, 508, 351, 1});
+  v.push_back({ART_LEG_NEAREST, "ADF1 label", 1, 106, 29, 118, 1});
+  v.push_back({ART_LEG_NEAREST, "VOR1 label", 34, 106, 62, 118, 1});
+  v.push_back({ART_LEG_NEAREST, "ADF2 label", 1, 95, 29, 107, 1});
+  v.push_back({ART_LEG_NEAREST, "VOR2 label", 34, 95, 62, 107, 1});
+  v.push_back({ART_LEG_NEAREST, "gear up box", 0, 119, 24, 129, 1});
+  v.push_back({ART_LEG_NEAREST, "gear down box", 27, 119, 51, 129, 1});
+  // The combined radio head's mode buttons and lamps, the GPS kind buttons.
+  for (int m = 0; m < 6; ++m) {
+    v.push_back({ART_LEG_NEAREST, "radio mode button", 130.0f + 32 * m, 257, 160.0f + 32 * m, 273, 1});
+    v.push_back({ART_LEG_NEAREST, "radio mode lamp", 130.0f + 32 * m, 271, 160.0f + 32 * m, 277, 1});
+  }
+  for (int k = 0; k < 4; ++k) {
+    v.push_back({ART_LEG_NEAREST, "GPS kind button", 129.0f + 32 * k, 284, 159.0f + 32 * k, 300, 1});
+    v.push_back({ART_LEG_NEAREST, "GPS kind button", 258.0f + 32 * k, 284, 288.0f + 32 * k, 300, 1});
+    v.push_back({ART_LEG_NEAREST, "GPS kind lamp", 354, 275.0f - 8 * k, 384, 283.0f - 8 * k, 1});
+  }
+  // The DME's mode lamp and its units in two columns.
+  v.push_back({ART_LEG_NEAREST, "DME mode lamp", 426, 225, 446, 241, 1});
+  for (int u = 1; u <= 4; ++u)
+    for (const float s : {9.0f, 29.0f}) v.push_back({ART_LEG_NEAREST, "DME unit", s - 8, 250.0f - 8 * u - 4, s + 8, 250.0f - 8 * u + 4, 1});
+  // The transponders' mode knobs at their five positions and the reply light.
+  for (int p = 0; p < 5; ++p) {
+    v.push_back({ART_LEG_NEAREST, "transponder knob", 233.0f + 16 * p, 330, 249.0f + 16 * p, 346, 1});
+    v.push_back({ART_LEG_NEAREST, "second transponder knob", 297.0f + 19 * p, 328, 315.0f + 19 * p, 346, 1});
+    v.push_back({ART_LEG_NEAREST, "third transponder knob", 168.0f + 16 * p, 330, 184.0f + 16 * p, 346, 1});
+    v.push_back({ART_LEG_NEAREST, "small transponder knob", 315.0f + 10 * p, 317, 325.0f + 10 * p, 327, 1});
+  }
+  v.push_back({ART_LEG_NEAREST, "transponder reply light", 160, 325, 168, 333, 1});
+  // The angle-of-attack indexer.
+  v.push_back({ART_LEG_NEAREST, "slow chevron", 99, 240, 125, 254, 1});
+  v.push_back({ART_LEG_NEAREST, "on-speed ring", 99, 219, 125, 239, 1});
+  v.push_back({ART_LEG_NEAREST, "fast chevron", 99, 204, 125, 218, 1});
   // The annunciator lamps: types 355 to 366 in a column, the hydraulic,
   // accept and auto-ignition lamps beside it; 40 x 10 each.
   for (int k = 0; k < 12; ++k)
@@ -112,9 +173,8 @@ std::vector<art_legacy_rect> build_rects()
   // The starter key in its five positions: off, right, left, both, start.
   for (int k = 0; k < 5; ++k)
     v.push_back({ART_LEG_NEAREST, "starter key position", 15.0f * k, 197, 15.0f * k + 16, 213, 1});
-  // The knob strip: positions 0 to 11 (further positions would run into the
-  // annunciator lamps' column).
-  for (int k = 0; k < kKnobPositions; ++k)
+  // The knob strip.
+  for (int k = kKnobFirst; k <= kKnobLast; ++k)
     v.push_back({ART_LEG_NEAREST, "knob position", 189.0f + 21 * k, 307, 211.0f + 21 * k, 329, 1});
   // The autopilot's engage buttons (face, lamp) of the three kinds and its
   // annunciators, a column for each mode.
@@ -136,6 +196,13 @@ std::vector<art_legacy_rect> build_rects()
   // under the button's own legend.
   v.push_back({ART_LEG_NEAREST, "page button lamp", 322, 255, 352, 277, 1});
   v.push_back({ART_LEG_LINEAR, "map ship symbol", 7, 91, 21, 105, 1});
+  // The dials' scale ticks (a major and a minor tick texel strip, each
+  // stretched over a tick's quad), the airspeed dials' face piece, and the
+  // texel the engine tapes' bars are filled with.
+  v.push_back({ART_LEG_LINEAR, "major tick", 330, 98, 333, 108, 1});
+  v.push_back({ART_LEG_LINEAR, "minor tick", 338, 98, 341, 108, 1});
+  v.push_back({ART_LEG_LINEAR, "airspeed face piece", 26, 114, 46, 122, 1});
+  v.push_back({ART_LEG_NEAREST, "tape bar texel", 84, 102, 87, 105, 1});
   // The classic attitude indicator: its ball (sky over ground, drawn on up
   // and down as far as the neighbouring cells allow, for the pitch), its
   // bank scale, and on the nearest sheet the cover with its window.
@@ -491,7 +558,7 @@ void starter_keys(art_image_struct& img, int lit)
 void knob_strip(art_image_struct& img, int lit)
 {
   const double k = lit ? 1.0 : 0.85;
-  for (int pos = 0; pos < kKnobPositions; ++pos)
+  for (int pos = kKnobFirst; pos <= kKnobLast; ++pos)
     ART_draw_cairo(img, rect_of(190.0f + 21 * pos, 308, 210.0f + 21 * pos, 328), [&](cairo_t* cr, int w, int h) {
       const double cx = w / 2.0, cy = h / 2.0, a = (30.0 * pos - 90.0) * PI / 180.0;
       cairo_set_source_rgb(cr, 0.22 * k, 0.22 * k, 0.24 * k);
@@ -651,6 +718,33 @@ void map_cells(art_image_struct& img, int lit)
     cairo_rectangle(cr, 1.5, 1.5, w - 3.0, h - 3.0);
     cairo_stroke(cr);
   });
+}
+
+// The scale ticks in solid white, a texel wider each way than the strips
+// the dials sample (linear filtering reads their edges' neighbours), and the
+// face piece: "KNOTS" in white on clear, for the dial's colour to tint.
+void scale_parts(art_image_struct& img, int lit)
+{
+  for (const int s0 : {329, 337})
+    ART_draw_cairo(img, {s0, 97, s0 + 5, 109}, [](cairo_t* cr, int, int) {
+      cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+      cairo_paint(cr);
+    });
+  // Five letters of 3 x 5 texels a texel apart: the only size at which
+  // "KNOTS" reads in 20 x 8 texels.
+  static const char* const kLetters[5][5] = {{"X.X", "X.X", "XX.", "X.X", "X.X"},
+                                             {"XXX", "X.X", "X.X", "X.X", "X.X"},
+                                             {"XXX", "X.X", "X.X", "X.X", "XXX"},
+                                             {"XXX", ".X.", ".X.", ".X.", ".X."},
+                                             {"XXX", "X..", "XXX", "..X", "XXX"}};
+  const uint8_t ink = lit ? 255 : 242;
+  for (int l = 0; l < 5; ++l)
+    for (int row = 0; row < 5; ++row)
+      for (int x = 0; x < 3; ++x) {
+        if (kLetters[l][row][x] != 'X') continue;
+        uint8_t* q = ART_px(img, 27 + 4 * l + x, 120 - row);
+        q[0] = q[1] = q[2] = ink, q[3] = 255;
+      }
 }
 
 // A ship seen from above, bow up, in white for the code's colour.
@@ -866,6 +960,280 @@ void page_button_lamp(art_image_struct& img)
   });
 }
 
+// ---------------------------------------------------------------- panel parts drawn over their faces
+
+// Clears a rectangle, so the cell drawn next owns it whole where two cells
+// share texels.
+void clear_rect(art_image_struct& img, atlas_rect r)
+{
+  for (int t = std::max(0, r.t0); t < std::min(img.h, r.t1); ++t)
+    for (int s = std::max(0, r.s0); s < std::min(img.w, r.s1); ++s) ART_px(img, s, t)[3] = 0;
+}
+
+void set_rgb(cairo_t* cr, rgb c, double k = 1.0) { cairo_set_source_rgb(cr, c.r * k, c.g * k, c.b * k); }
+
+// The parking brake's lamp, lit while the brake is set.
+void parking_brake(art_image_struct& img, int lit)
+{
+  annunciator(img, 449, 222, 491, 230, {1.0, 0.22, 0.15}, "PARK BRAKE", lit);
+}
+
+// A gear handle in its down position (the face shows it up): the slot, the
+// arm down it and the wheel-shaped knob at its foot.
+void gear_handle(art_image_struct& img, float s0, float t0, float s1, float t1, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85, cx = w / 2.0, r = w * 0.4;
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+    ART_round_rect(cr, cx - w * 0.12, 1.0, w * 0.24, h - 2.0, 2.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.75 * k, 0.75 * k, 0.76 * k);
+    cairo_rectangle(cr, cx - w * 0.07, 2.0, w * 0.14, h - r - 3.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.93 * k, 0.93 * k, 0.93 * k);
+    cairo_arc(cr, cx, h - r - 1.0, r, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.25 * k, 0.25 * k, 0.27 * k);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.3));
+    cairo_arc(cr, cx, h - r - 1.0, r * 0.55, 0, 2 * PI);
+    cairo_stroke(cr);
+  });
+}
+
+// A trim wheel turned to one of its drawn phases: ridges across a dark
+// drum, the ridges a third of their pitch further on in each phase.
+void trim_wheel(art_image_struct& img, float s0, float t0, float s1, float t1, int vertical, int phase, int lit)
+{
+  ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85, pitch = 6.0;
+    const double len = vertical ? h : w, across = vertical ? w : h;
+    cairo_set_source_rgb(cr, 0.12 * k, 0.12 * k, 0.13 * k);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.62 * k, 0.62 * k, 0.64 * k);
+    for (double p = phase * pitch / 3.0; p < len; p += pitch) {
+      if (vertical) cairo_rectangle(cr, 1.0, p, across - 2.0, 2.0);
+      else cairo_rectangle(cr, p, 1.0, 2.0, across - 2.0);
+    }
+    cairo_fill(cr);
+  });
+}
+
+// The course indicators' flags: FROM and TO triangles, the two OFF flags
+// and the glideslope flag.
+void vor_flags(art_image_struct& img, int lit)
+{
+  const double k = lit ? 1.0 : 0.9;
+  for (int to = 0; to <= 1; ++to)
+    ART_draw_cairo(img, rect_of(63, to ? 109 : 119, 75, to ? 118 : 128), [&](cairo_t* cr, int w, int h) {
+      cairo_set_source_rgb(cr, 0.95 * k, 0.95 * k, 0.95 * k);
+      if (to) cairo_move_to(cr, w / 2.0, 0.0), cairo_line_to(cr, w, h), cairo_line_to(cr, 0, h);
+      else cairo_move_to(cr, 0, 0), cairo_line_to(cr, w, 0), cairo_line_to(cr, w / 2.0, h);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    });
+  for (const float s0 : {77.0f, 86.0f})
+    ART_draw_cairo(img, rect_of(s0, 115, s0 + 8, 135), [&](cairo_t* cr, int w, int h) {
+      cairo_set_source_rgb(cr, 0.9 * k, 0.12 * k, 0.1 * k);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.97 * k, 0.97 * k, 0.97 * k);
+      for (int y = 0; y < h; y += 6) {
+        cairo_move_to(cr, 0, y), cairo_line_to(cr, w, y + 3.0), cairo_line_to(cr, w, y + 5.0), cairo_line_to(cr, 0, y + 2.0);
+        cairo_close_path(cr);
+      }
+      cairo_fill(cr);
+    });
+  annunciator(img, 77, 107, 93, 115, {0.9, 0.12, 0.1}, "GS", lit);
+}
+
+// The radio magnetic indicator's source indicators: a lit "ADF" where a
+// needle is switched to its ADF (the face shows the VOR side).
+void rmi_indicators(art_image_struct& img, int lit)
+{
+  static constexpr float at[6][2] = {{401, 323}, {433, 323}, {487, 433}, {487, 400}, {487, 495}, {487, 465}};
+  for (const auto& a : at) {
+    clear_rect(img, rect_of(a[0] - 15, a[1] - 15, a[0] + 15, a[1] + 15));
+    ART_draw_cairo(img, rect_of(a[0] - 14, a[1] - 8, a[0] + 14, a[1] + 8), [&](cairo_t* cr, int w, int h) {
+      const double k = lit ? 1.0 : 0.85;
+      cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
+      ART_round_rect(cr, 0.5, 0.5, w - 1.0, h - 1.0, 3.0);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.3 * k, 1.0 * k, 0.4 * k);
+      centred_legend(cr, w, h, "ADF", 10.0);
+    });
+  }
+}
+
+// The glass display parts: the localizer and glideslope scales (a centre
+// mark and dots a dot apart as the pointers move, on clear, as the glass
+// HSIs lay the glideslope scale over their rose), the station labels and
+// the gear box.
+void glass_parts(art_image_struct& img, int lit)
+{
+  const double ink = lit ? 1.0 : 0.95;
+  auto scale = [&](float s0, float t0, float s1, float t1, int vertical, double dot) {
+    ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+      const double cx = w / 2.0, cy = h / 2.0;
+      cairo_set_source_rgb(cr, ink, ink, ink);
+      if (vertical) cairo_rectangle(cr, 1.0, cy - 1.0, w - 2.0, 2.0);
+      else cairo_rectangle(cr, cx - 1.0, 1.0, 2.0, h - 2.0);
+      cairo_fill(cr);
+      cairo_set_line_width(cr, 1.2);
+      for (int d = -2; d <= 2; ++d) {
+        if (d == 0) continue;
+        const double x = vertical ? cx : cx + d * dot, y = vertical ? cy + d * dot : cy;
+        cairo_arc(cr, x, y, 2.6, 0, 2 * PI);
+        cairo_stroke(cr);
+      }
+    });
+  };
+  scale(420, 351, 508, 363, 0, 11.0);
+  scale(496, 263, 508, 351, 1, 17.0);
+  const rgb blue{0.3, 0.65, 1.0}, green{0.3, 1.0, 0.4};
+  auto label = [&](float s0, float t0, float s1, float t1, rgb c, const char* text) {
+    ART_draw_cairo(img, rect_of(s0, t0, s1, t1), [&](cairo_t* cr, int w, int h) {
+      cairo_set_source_rgb(cr, 0.04, 0.04, 0.05);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_fill(cr);
+      set_rgb(cr, c, ink);
+      cairo_set_line_width(cr, 1.0);
+      cairo_rectangle(cr, 0.5, 0.5, w - 1.0, h - 1.0);
+      cairo_stroke(cr);
+      centred_legend(cr, w, h, text, 8.0);
+    });
+  };
+  label(1, 107, 29, 118, blue, "ADF1");
+  label(34, 107, 62, 118, green, "VOR1");
+  label(1, 95, 29, 106, blue, "ADF2");
+  label(34, 95, 62, 106, green, "VOR2");
+  label(0, 119, 24, 129, {0.95, 0.95, 0.95}, "UP");
+  label(27, 119, 51, 129, green, "DOWN");
+}
+
+// The combined radio head's mode buttons pressed in, each with the lamp
+// above it (the lamp's rows are kept clear of the button's); 22 wide, as the
+// small head's buttons stand 23 apart.
+void radio_modes(art_image_struct& img, int lit)
+{
+  static const char* const kModes[6] = {"NAV1", "NAV2", "COM1", "COM2", "ADF1", "ADF2"};
+  const double k = lit ? 1.0 : 0.85;
+  for (int m = 0; m < 6; ++m) {
+    const float s = 145.0f + 32 * m;
+    ART_draw_cairo(img, rect_of(s - 11, 258, s + 11, 271), [&](cairo_t* cr, int w, int h) {
+      cairo_set_source_rgb(cr, 0.13 * k, 0.13 * k, 0.14 * k);
+      ART_round_rect(cr, 1.0, 0.5, w - 2.0, h - 1.0, 2.0);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.95 * k, 0.95 * k, 0.95 * k);
+      centred_legend(cr, w, h, kModes[m], 8.0);
+    });
+    ART_draw_cairo(img, rect_of(s - 11, 272, s + 11, 277), [&](cairo_t* cr, int w, int h) {
+      cairo_set_source_rgb(cr, 0.3 * k, 1.0 * k, 0.4 * k);
+      ART_round_rect(cr, 2.0, 0.5, w - 4.0, h - 1.0, 1.5);
+      cairo_fill(cr);
+    });
+  }
+}
+
+// The GPS kind buttons lit: airport, VOR, NDB and fix, in two rows of four
+// and a column of four; each lights no wider than its button (the faces'
+// buttons stand 15 to 25 pixels apart), the rest of the cell clear.
+void gps_kinds(art_image_struct& img, int lit)
+{
+  static const char* const kKinds[4] = {"APT", "VOR", "NDB", "FIX"};
+  const rgb on{0.3, 1.0, 0.4};
+  for (int k = 0; k < 4; ++k) {
+    annunciator(img, 135.0f + 32 * k, 286, 153.0f + 32 * k, 298, on, kKinds[k], lit);
+    annunciator(img, 264.0f + 32 * k, 286, 282.0f + 32 * k, 298, on, kKinds[k], lit);
+    annunciator(img, 359, 276.0f - 8 * k, 379, 282.0f - 8 * k, on, kKinds[k], lit);
+  }
+}
+
+// The DME: the mode lamp (a lit dot over the chosen button) and the units
+// written after its fields, frequency, distance, speed and time.
+void dme_cells(art_image_struct& img, int lit)
+{
+  const double k = lit ? 1.0 : 0.9;
+  ART_draw_cairo(img, rect_of(426, 225, 446, 241), [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 1.0 * k, 0.62 * k, 0.15 * k);
+    cairo_arc(cr, w / 2.0, h / 2.0, 3.0, 0, 2 * PI);
+    cairo_fill(cr);
+  });
+  static const char* const kUnits[4] = {"MHZ", "NM", "KT", "MIN"};
+  for (int u = 0; u < 4; ++u)
+    for (const float s0 : {1.0f, 21.0f})
+      ART_draw_cairo(img, rect_of(s0, 242.0f - 8 * u - 4, s0 + 16, 242.0f - 8 * u + 4), [&](cairo_t* cr, int w, int h) {
+        cairo_set_source_rgb(cr, 0.95 * k, 0.62 * k, 0.2 * k);
+        centred_legend(cr, w, h, kUnits[u], 7.0);
+      });
+}
+
+// A transponder mode knob at each of its five positions, off to test, the
+// pointer 30 degrees a position clockwise from 60 degrees left of up.
+void transponder_knob(art_image_struct& img, float cs, float ct, float half, int pos, int lit)
+{
+  const atlas_rect r = rect_of(cs - half, ct - half, cs + half, ct + half);
+  clear_rect(img, r);
+  ART_draw_cairo(img, r, [&](cairo_t* cr, int w, int h) {
+    const double k = lit ? 1.0 : 0.85, cx = w / 2.0, cy = h / 2.0, R = w / 2.0 - 0.5;
+    const double a = (30.0 * pos - 60.0) * PI / 180.0;
+    cairo_set_source_rgb(cr, 0.22 * k, 0.22 * k, 0.24 * k);
+    cairo_arc(cr, cx, cy, R, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.97 * k, 0.97 * k, 0.95 * k);
+    cairo_set_line_width(cr, R > 6 ? 2.0 : 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx + 0.2 * R * std::sin(a), cy - 0.2 * R * std::cos(a));
+    cairo_line_to(cr, cx + 0.85 * R * std::sin(a), cy - 0.85 * R * std::cos(a));
+    cairo_stroke(cr);
+  });
+}
+
+void transponder_cells(art_image_struct& img, int lit)
+{
+  // The second face's off position and the first face's off position win
+  // over the test positions they share texels with.
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 176.0f + 16 * p, 338, 8, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 241.0f + 16 * p, 338, 8, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 306.0f + 19 * p, 337, 9, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 320.0f + 10 * p, 322, 5, p, lit);
+  // The reply light.
+  ART_draw_cairo(img, {160, 325, 168, 333}, [&](cairo_t* cr, int w, int h) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0.5, w / 2.0, h / 2.0, w / 2.0);
+    cairo_pattern_add_color_stop_rgb(g, 0.0, 1.0, 0.95, 0.7);
+    cairo_pattern_add_color_stop_rgb(g, 1.0, 1.0, 0.55, 0.1);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  });
+}
+
+// The angle-of-attack indexer: the slow chevron above pointing down, the
+// on-speed ring, the fast chevron below pointing up.
+void aoa_cue(art_image_struct& img, int lit)
+{
+  const double k = lit ? 1.0 : 0.9;
+  ART_draw_cairo(img, rect_of(100, 241, 124, 253), [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 0.3 * k, 1.0 * k, 0.35 * k);
+    cairo_set_line_width(cr, 3.0);
+    cairo_move_to(cr, 2.0, 2.0), cairo_line_to(cr, w / 2.0, h - 2.5), cairo_line_to(cr, w - 2.0, 2.0);
+    cairo_stroke(cr);
+  });
+  ART_draw_cairo(img, rect_of(100, 220, 124, 238), [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 1.0 * k, 0.72 * k, 0.15 * k);
+    cairo_set_line_width(cr, 3.5);
+    cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0 - 2.5, 0, 2 * PI);
+    cairo_stroke(cr);
+  });
+  ART_draw_cairo(img, rect_of(100, 206, 124, 217), [&](cairo_t* cr, int w, int h) {
+    cairo_set_source_rgb(cr, 1.0 * k, 0.25 * k, 0.2 * k);
+    cairo_set_line_width(cr, 3.0);
+    cairo_move_to(cr, 2.0, h - 2.0), cairo_line_to(cr, w / 2.0, 2.5), cairo_line_to(cr, w - 2.0, h - 2.0);
+    cairo_stroke(cr);
+  });
+}
+
 art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
 {
   art_image_struct img = ART_image(SHEET, SHEET, 4);
@@ -884,7 +1252,22 @@ art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
   lamp(img, 449, 207, 473, 221, {1.0, 0.2, 0.15}, "STALL", lit);
   for (int j = 0; j < 14; ++j) switch_cell(img, 32.0f * j, 44, lit);
   for (int j = 0; j < 16; ++j) switch_cell(img, 32.0f * j, 0, lit);
-  for (int k = 0; k < 6; ++k) lamp(img, 160, 364.0f - 7 * k - 4, 168, 364.0f - 7 * k + 3, {0.2, 0.9, 0.3}, "", lit);
+  // Gear lamps: red in transit, green down.
+  for (int k = 0; k < 4; ++k)
+    lamp(img, 160, kGearLampT[k] - 4, 168, kGearLampT[k] + 3, k % 2 ? rgb{0.2, 0.9, 0.3} : rgb{1.0, 0.2, 0.15}, "", lit);
+  parking_brake(img, lit);
+  gear_handle(img, 130, 308, 160, 368, lit);
+  gear_handle(img, 130, 369, 168, 512, lit);
+  for (int p = 0; p < 2; ++p) {
+    trim_wheel(img, 502, 383.0f + 64 * p, 512, 443.0f + 64 * p, 1, p, lit);
+    trim_wheel(img, 452, 363.0f + 10 * p, 512, 373.0f + 10 * p, 0, p, lit);
+  }
+  vor_flags(img, lit);
+  glass_parts(img, lit);
+  radio_modes(img, lit);
+  gps_kinds(img, lit);
+  dme_cells(img, lit);
+  aoa_cue(img, lit);
   // Master caution and warnings red, the cautions amber, accept green.
   for (int k = 0; k < 15; ++k) {
     const rgb on = k == 0 || k == 11 ? rgb{1.0, 0.22, 0.15} : k == 13 ? rgb{0.25, 0.9, 0.35} : rgb{1.0, 0.72, 0.15};
@@ -901,6 +1284,15 @@ art_image_struct nearest_sheet(int lit, const art_image_struct& atlas)
   classic_cover(img, lit);
   glass_cover(img);
   page_button_lamp(img);
+  // The tape bar's texel, solid white a texel round, so nearest sampling
+  // on its edge still reads white.
+  ART_draw_cairo(img, {83, 101, 88, 106}, [](cairo_t* cr, int, int) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  });
+  // Drawn last: they own the texels they share with the knob strip.
+  transponder_cells(img, lit);
+  rmi_indicators(img, lit);
   return img;
 }
 
@@ -923,6 +1315,7 @@ art_image_struct linear_sheet(int lit, const art_image_struct& atlas)
   });
   slip_ball(img, lit);
   ship_cell(img);
+  scale_parts(img, lit);
   classic_ball(img, lit);
   classic_bank_scale(img, lit);
   glass_ball(img, lit);
