@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "HL_BITMAP.h"
+#include "HL_BTN.h"
+#include "HL_BTN_controls.h"
 #include "HL_DATAOUT.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -131,5 +133,51 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The window's own frame, piece by piece, as the data window's graph tab
+// draws it: argument 0 the window frame with its title bar and close boxes,
+// 1 the four tabs, 2 the graph's sub-window, 3 the two bars of the time axis,
+// 4 the five legend frames. "thread_ms" as above, without the buffer swap.
+void BM_DataWindowFramePiece(benchmark::State& state)
+{
+  if (!open_window()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  MACIBM_startwind(WIN_DATA, "bench");
+  stg.datW_tab = 1;
+  mnw.mx = 500;
+  mnw.my = 400;
+  mnw.mouse_clicked = 0;
+  const int piece = static_cast<int>(state.range(0));
+  double thread_s = 0;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    const double c0 = thread_cpu_s();
+    float x2 = 0, y2 = 0;
+    switch (piece) {
+      case 0: BTN_fillwin(1, 12); break;
+      case 1:
+        for (int t = 0; t < 4; ++t) BTN_tab(t, 0, &stg.datW_tab, stl.text[8]);
+        break;
+      case 2: BTN_subwin(0, 15, 10, 152, mnw.win_dx - 20, mnw.win_dy - 214, "", &x2, &y2); break;
+      case 3:
+        BTN_frame1(9, mnw.win_dx / 2, 133, mnw.win_dx, 0);
+        BTN_frame1(9, mnw.win_dx / 2, 118, mnw.win_dx, 0);
+        break;
+      default:
+        for (int s = 0; s < 5; ++s) BTN_frame2(15, 30 + 180 * s, 10, 128, 92, "");
+        break;
+    }
+    thread_s += thread_cpu_s() - c0;
+    OGL_sbuf();
+  }
+  if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DataWindowFramePiece)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
