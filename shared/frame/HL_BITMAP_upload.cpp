@@ -6,6 +6,7 @@
 
 #include "HL_BITMAP.h"
 #include "HL_BITMAP_local.h"
+#include "HL_BTN.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "hl_gl.h"
@@ -192,6 +193,9 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   OGL_bind(index, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
+  // The frames read the widget atlas's pixels as uploaded, edge fill and all.
+  if (index == TEX_ATLAS && reduction == 0)
+    BTN_atlas_scan(w == BTN_ATLAS_DIM && h == BTN_ATLAS_DIM && bytes == 4 ? array : nullptr);
 
   const int wrap = BMP_wrap_mode(index, tex_clamp_avail);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -36,6 +36,7 @@ struct btn_layout {
   float x0, y0;
   float s0, t0;
   btn_run cols, rows;
+  int cell = -1;  // its cell's index in atlas_cell; -1 for none
 };
 int BTN_layout_quads(const btn_layout& f);
 // Quad k, columns left to right and, within each, rows bottom to top.
@@ -67,6 +68,18 @@ void BTN_frame2_title(int type, float x, float y, float dx, float dy, const std:
 ogl_quad BTN_zap_box_quad(int right, int pressed, float win_dx, float win_dy);
 // BTN_subwin's defaults: negative places and sizes filled in.
 void BTN_subwin_place(float tab_dy, float* x, float* y, float* dx, float* dy);
+
+// The atlas's pixels (512 x 512 RGBA, row t at t * 512) read for what the
+// frames may draw as one quad: a run of middle tiles whose texels, with the
+// filter's reach of one texel, are the same along the run in every row (or
+// column) of the cell shows the same picture as one quad holding the middle's
+// centre texel along the run. Every atlas load passes here; until the first,
+// each middle tile is drawn, and after an atlas of another form (null).
+constexpr int BTN_ATLAS_DIM = 512;
+void BTN_atlas_scan(const unsigned char* rgba);
+// Whether cell `cell` of atlas_cell may draw its middle as one quad along s
+// (columns of a bar or nine-cell frame) and along t (rows).
+bool BTN_middle_flat(int cell, int along_t);
 
 // ---------------------------------------------------------------- drawing
 // A vertical bar (type 6 only) for a control dy_control tall; whole-number centre.

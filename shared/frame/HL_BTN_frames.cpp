@@ -1,7 +1,11 @@
 // Widget frames: cells of the interface atlas stretched over rectangles by
 // repeating their middles, window frames and sub-windows, sprites and the
 // widget label.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "HL_ALERT.h"
@@ -16,6 +20,7 @@ namespace {
 
 constexpr int ATLAS_SLOT = 468;
 constexpr float TEXEL = 1.0f / ATLAS_DIM;
+static_assert(BTN_ATLAS_DIM == ATLAS_DIM);
 constexpr int FRAME_COLOR = 0;  // frames show the atlas's own colours
 constexpr int LABEL_COLOR = 37;
 constexpr int LABEL_LINE_MAX = 12;  // longer labels are broken in two
@@ -74,12 +79,54 @@ void add_slice(btn_run* run, const btn_slice& s)
   run->slice[run->count++] = s;
 }
 
-// A window-sized frame repeats its middle cell some 1,800 times: the first
-// quad sets the state, the atlas and the colour as any quad does, and the
-// rest follow in one batch under them, corner for corner as OGL_2dquad lays
-// each.
-void draw_layout(const btn_layout& f, int color)
+// Slices 1 to count - 2 of a three-slice run are its middle tiles; with a
+// flat middle they become one slice holding the middle's centre texel.
+void merge_middle(const btn_run& in, bool flat, float centre, btn_run* out)
 {
+  if (!flat || in.count < 4) {
+    out->count = in.count;
+    std::copy(in.slice, in.slice + in.count, out->slice);
+    return;
+  }
+  out->count = 3;
+  out->slice[0] = in.slice[0];
+  out->slice[1] = {in.slice[1].u0, in.slice[in.count - 2].u1, centre, centre};
+  out->slice[2] = in.slice[in.count - 1];
+}
+
+// Which of the cell's middles may be drawn as one quad, and the texel at the
+// middle's centre along s and t; found by BTN_atlas_scan.
+struct middle_flat {
+  bool along_s, along_t;
+  float s_centre, t_centre;
+};
+middle_flat g_flat[std::size(atlas_cell)];
+
+// The frame as drawn: the layout with its flat middles merged.
+btn_layout g_drawn;
+
+// A window-sized frame repeats its middle cell some 1,800 times, each quad
+// costing the rasteriser's setup on the program's thread: a flat middle is
+// drawn as one quad instead, the same pixels. The first quad sets the state,
+// the atlas and the colour as any quad does, and the rest follow in one batch
+// under them, corner for corner as OGL_2dquad lays each.
+void draw_layout(const btn_layout& layout, int color)
+{
+  const btn_layout* drawn = &layout;
+  if (layout.cell >= 0 && layout.cell < static_cast<int>(std::size(atlas_cell))) {
+    const middle_flat& m = g_flat[layout.cell];
+    if (m.along_s || m.along_t) {
+      g_drawn.x0 = layout.x0;
+      g_drawn.y0 = layout.y0;
+      g_drawn.s0 = layout.s0;
+      g_drawn.t0 = layout.t0;
+      g_drawn.cell = layout.cell;
+      merge_middle(layout.cols, m.along_s, m.s_centre, &g_drawn.cols);
+      merge_middle(layout.rows, m.along_t, m.t_centre, &g_drawn.rows);
+      drawn = &g_drawn;
+    }
+  }
+  const btn_layout& f = *drawn;
   const int n = BTN_layout_quads(f);
   if (n <= 0) return;
   const ogl_quad q0 = BTN_layout_quad(f, 0);
@@ -190,6 +237,7 @@ int BTN_frame0_layout(int type, float x_center, float y_center, float dy_control
   f->y0 = y_center - L / 2.0f;
   f->s0 = static_cast<float>(c->r.s0);
   f->t0 = static_cast<float>(c->r.t0);
+  f->cell = static_cast<int>(c - atlas_cell);
   single_slice(&f->cols, 0.0f, COLUMN_WIDTH, static_cast<float>(c->r.s1 - c->r.s0));
   BTN_three_slice(L, C, static_cast<float>(c->border), &f->rows);
   return 1;
@@ -205,6 +253,7 @@ int BTN_frame1_layout(int type, float x_center, float y_center, float dx_control
   f->y0 = y_center - b.H / 2.0f;
   f->s0 = b.s;
   f->t0 = b.t;
+  f->cell = static_cast<int>(find_cell(ATLAS_BAR, type) - atlas_cell);
   BTN_three_slice(L, b.C, b.E, &f->cols);
   single_slice(&f->rows, 0.0f, b.H, b.H);
   return 1;
@@ -220,6 +269,7 @@ int BTN_frame2_layout(int type, float x, float y, float dx, float dy, btn_layout
   f->y0 = y - t.shadow_dyb;
   f->s0 = t.s;
   f->t0 = t.t;
+  f->cell = static_cast<int>(find_cell(ATLAS_NINE, type) - atlas_cell);
   BTN_three_slice(W, t.D, NINE_BORDER * t.D, &f->cols);
   BTN_three_slice(H, t.D, NINE_BORDER * t.D, &f->rows);
   return 1;
@@ -246,6 +296,66 @@ void BTN_subwin_place(float tab_dy, float* x, float* y, float* dx, float* dy)
   if (*y < 0.0f) *y = 10.0f;
   if (*dx < 0.0f) *dx = mnw.win_dx - 10.0f - *x;
   if (*dy < 0.0f) *dy = mnw.win_dy - 28.0f - *y - tab_dy;
+}
+
+// ---------------------------------------------------------------- flat middles
+
+namespace {
+
+// The texel (s, t) of the atlas, rows past the edge clamped as the sampler
+// clamps them.
+uint32_t texel(const unsigned char* rgba, int s, int t)
+{
+  s = std::clamp(s, 0, ATLAS_DIM - 1);
+  t = std::clamp(t, 0, ATLAS_DIM - 1);
+  uint32_t v;
+  std::memcpy(&v, rgba + (static_cast<size_t>(t) * ATLAS_DIM + static_cast<size_t>(s)) * 4, sizeof v);
+  return v;
+}
+
+// Whether every line of the rectangle [a0, a1) across [b0, b1) along the
+// middle band [m0, m1) holds one value: along s when lines are rows.
+bool band_flat(const unsigned char* rgba, bool along_t, int m0, int m1, int b0, int b1)
+{
+  for (int b = b0; b < b1; ++b) {
+    const uint32_t first = along_t ? texel(rgba, b, m0) : texel(rgba, m0, b);
+    for (int m = m0 + 1; m < m1; ++m)
+      if ((along_t ? texel(rgba, b, m) : texel(rgba, m, b)) != first) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void BTN_atlas_scan(const unsigned char* rgba)
+{
+  for (size_t k = 0; k < std::size(atlas_cell); ++k) {
+    const atlas_cell_struct& c = atlas_cell[k];
+    middle_flat& m = g_flat[k];
+    m = {false, false, 0.0f, 0.0f};
+    if (!rgba) continue;
+    if (c.kind != ATLAS_BAR && c.kind != ATLAS_COLUMN && c.kind != ATLAS_NINE) continue;
+    const float E = c.kind == ATLAS_NINE ? NINE_BORDER * static_cast<float>(c.border) : static_cast<float>(c.border);
+    const float Cs = c.kind == ATLAS_NINE ? static_cast<float>(c.border) : static_cast<float>(c.r.s1 - c.r.s0);
+    const float Ct = c.kind == ATLAS_NINE ? static_cast<float>(c.border) : static_cast<float>(c.r.t1 - c.r.t0);
+    // The middle tiles show texels [E, C - E) of the cell; a linear filter
+    // reaches one texel further each way.
+    const auto flat = [&](bool along_t, float C, float* centre) {
+      if (C - 2.0f * E < 1.0f) return false;
+      const int base = along_t ? c.r.t0 : c.r.s0;
+      const int m0 = base + static_cast<int>(std::floor(E)) - 1, m1 = base + static_cast<int>(std::ceil(C - E)) + 1;
+      *centre = std::floor(C / 2.0f) + 0.5f;
+      return along_t ? band_flat(rgba, true, m0, m1, c.r.s0, c.r.s1) : band_flat(rgba, false, m0, m1, c.r.t0, c.r.t1);
+    };
+    if (c.kind != ATLAS_COLUMN) m.along_s = flat(false, Cs, &m.s_centre);
+    if (c.kind != ATLAS_BAR) m.along_t = flat(true, Ct, &m.t_centre);
+  }
+}
+
+bool BTN_middle_flat(int cell, int along_t)
+{
+  if (cell < 0 || cell >= static_cast<int>(std::size(atlas_cell))) return false;
+  return along_t ? g_flat[cell].along_t : g_flat[cell].along_s;
 }
 
 // ---------------------------------------------------------------- drawing

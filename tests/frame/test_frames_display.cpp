@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "HL_BITMAP.h"
 #include "HL_BTN.h"
@@ -13,6 +14,7 @@
 #include "HL_TYPES.h"
 #include "IO_UTILS.h"
 #include "Hl_MNW_init.h"
+#include "atlas_cells.h"
 #include "frame_fixture.h"
 #include "hl_gl.h"
 #include "test_bitmap_images.h"
@@ -109,6 +111,78 @@ TEST_F(FramesDisplay, CloseBoxesOnlyOnUtilityWindows)
     const test_image without = read_back(300 + 7, 200 + 201, 18, 18);
     EXPECT_EQ(with.px != without.px, boxes) << win;
   }
+}
+
+// A frame's middle tiles drawn as one quad where the atlas's middle is flat:
+// every frame type, at sizes that end in a cut tile and in a whole one, at a
+// window origin off the screen's corner, draws the very pixels the tiles draw.
+TEST_F(FramesDisplay, FlatMiddlesDrawTheTilesPixels)
+{
+  const std::vector<uint8_t> atlas(scratch_array, scratch_array + 512 * 512 * 4);
+  // The window frames and the bars have flat middles in the generated atlas;
+  // without them this test would compare tiles with tiles.
+  btn_layout* f = new btn_layout;
+  ASSERT_TRUE(BTN_frame2_layout(11, 0, 0, 400, 300, f));
+  EXPECT_TRUE(BTN_middle_flat(f->cell, 0));
+  EXPECT_TRUE(BTN_middle_flat(f->cell, 1));
+  ASSERT_TRUE(BTN_frame1_layout(9, 200, 100, 600, f));
+  EXPECT_TRUE(BTN_middle_flat(f->cell, 0));
+  delete f;
+
+  mnw.top_win = 996;  // no close boxes
+  mnw.win_x = 37;
+  mnw.win_y = 23;
+  const auto draw = [](int size) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const float d = static_cast<float>(size);
+    for (int type = 11; type <= 18; ++type)
+      BTN_frame2(type, 10 + 118 * (type - 11), 300, 100 + d, 200 + 2 * d, "");
+    BTN_frame2(12, 20, 20, 700 + d, 250 + d, "");
+    for (int type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+      BTN_frame1(type, 800, 30 + 22 * static_cast<float>(type), 150 + 3 * d, 0);
+    BTN_frame0(6, 960, 350, 300 + 2 * d);
+  };
+  for (int size : {0, 7, 13}) {
+    BTN_atlas_scan(atlas.data());
+    draw(size);
+    const test_image merged = read_back(0, 0, 1024, 768);
+    BTN_atlas_scan(nullptr);
+    draw(size);
+    const test_image tiles = read_back(0, 0, 1024, 768);
+    int lit = 0;
+    for (size_t i = 0; i < tiles.px.size(); i += 4) lit += tiles.px[i] + tiles.px[i + 1] + tiles.px[i + 2] > 0;
+    EXPECT_GT(lit, 200000) << size;
+    int off = 0;
+    for (size_t i = 0; i < tiles.px.size(); ++i) off += tiles.px[i] != merged.px[i];
+    EXPECT_EQ(off, 0) << "size " << size;
+  }
+  BTN_atlas_scan(atlas.data());
+}
+
+// An atlas whose middle is not flat keeps its tiles: one texel changed in the
+// middle band of the window frame's cell.
+TEST_F(FramesDisplay, ANonFlatMiddleKeepsItsTiles)
+{
+  std::vector<uint8_t> atlas(scratch_array, scratch_array + 512 * 512 * 4);
+  btn_layout* f = new btn_layout;
+  ASSERT_TRUE(BTN_frame2_layout(11, 0, 0, 400, 300, f));
+  const int cell = f->cell;
+  delete f;
+  BTN_atlas_scan(atlas.data());
+  ASSERT_TRUE(BTN_middle_flat(cell, 0) && BTN_middle_flat(cell, 1));
+  // Texel (s0 + 50, t0 + 5): a row of the title bar, across the middle band.
+  const size_t at = (static_cast<size_t>(atlas_cell[cell].r.t0 + 5) * 512 + atlas_cell[cell].r.s0 + 50) * 4;
+  atlas[at] ^= 0x40;
+  BTN_atlas_scan(atlas.data());
+  EXPECT_FALSE(BTN_middle_flat(cell, 0));  // that row is no longer one colour along s
+  EXPECT_TRUE(BTN_middle_flat(cell, 1));   // the row lies outside the middle band along t
+  atlas[at] ^= 0x40;
+  BTN_atlas_scan(atlas.data());
+  EXPECT_TRUE(BTN_middle_flat(cell, 0));
+  BTN_atlas_scan(nullptr);
+  EXPECT_FALSE(BTN_middle_flat(cell, 0) || BTN_middle_flat(cell, 1));
+  BTN_atlas_scan(atlas.data());
 }
 
 TEST_F(FramesDisplay, TextDrawersRefuseCharsetsTheyCannotDraw)
