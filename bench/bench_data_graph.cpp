@@ -97,18 +97,23 @@ bool open_window()
 // five sets graphed, every sample of the history inside the five seconds in
 // view, the mouse over the graph. The buffer swap ends each frame. Argument 1
 // draws the whole tab; 0 the same five sets with no sample recorded (the
-// legends, the time axis and the window without the curves).
+// legends, the time axis and the window without the curves); 2 and 3 the
+// same as 1 and 0 with every frame's middle drawn tile by tile, as frames
+// are drawn before the atlas is read for flat middles.
 void BM_DataGraphWindowFrame(benchmark::State& state)
 {
   if (!open_window()) {
     state.SkipWithError("no display");
     return;
   }
+  static const std::vector<unsigned char> atlas(scratch_array, scratch_array + BTN_ATLAS_DIM * BTN_ATLAS_DIM * 4);
+  const bool tiles = state.range(0) >= 2;
+  BTN_atlas_scan(tiles ? nullptr : atlas.data());
   for (int t = 0; t < GRF_SAMPLES; ++t) {
     grf_time[t] = 5.0f * static_cast<float>(t) / GRF_SAMPLES;
     for (int s = 0; s < GRF_SLOTS; ++s)
       for (int k = 0; k < 8; ++k)
-        grf_data[s][k][t] = state.range(0) == 1 ? std::sin(0.01f * static_cast<float>(t * (s + 1) + k)) : no_apply;
+        grf_data[s][k][t] = state.range(0) % 2 == 1 ? std::sin(0.01f * static_cast<float>(t * (s + 1) + k)) : no_apply;
   }
   for (int set : {3, 17, 20, 25, 40}) mnw.Bgraf[set] = 1;
   MACIBM_startwind(WIN_DATA, "bench");
@@ -131,8 +136,9 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   DAT_graph_curves(dat_grf, &pieces, &cursor);
   state.counters["pieces"] = static_cast<double>(pieces.size());
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  BTN_atlas_scan(atlas.data());
 }
-BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(0)->Arg(3)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
