@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "HL_BITMAP.h"
+#include "HL_BTN.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -46,6 +48,9 @@ double wall_s()
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The atlas's pixels as loaded, to read its flat middles again.
+std::vector<unsigned char> g_atlas;
+
 bool open_world_map()
 {
   static int opened = -1;
@@ -53,6 +58,9 @@ bool open_world_map()
   opened = 0;
   if (!BENCH_install_planet()) return false;
   if (!BENCH_show_window(W, H)) return false;
+  // The interface atlas as the start-up loads it: the frames and the font.
+  MACIBM_read_atlas(BMP_LOAD_TEXTURE);
+  g_atlas.assign(scratch_array, scratch_array + BTN_ATLAS_DIM * BTN_ATLAS_DIM * 4);
   NAV_build_planet_globe();
   opened = 1;
   ren.current_alpha = 1.0f;
@@ -73,14 +81,18 @@ bool open_world_map()
 // settled); 3 the whole frame while the view turns, so that the globe and
 // the airports are drawn anew each frame; 0 leaves the globe's picture out
 // (the airports, the path and the captions); 2 leaves out the airports and
-// the path as well (the window, the captions and the finish of the frame).
+// the path as well (the window, the captions and the finish of the frame);
+// 5 and 4 draw as 1 and 2 with every frame's middle drawn tile by tile, as
+// frames are drawn before the atlas is read for flat middles.
 void BM_WorldMapFrame(benchmark::State& state)
 {
   if (!open_world_map()) {
     state.SkipWithError("no install folder or no display");
     return;
   }
-  const int arg = static_cast<int>(state.range(0));
+  const std::vector<unsigned char>& atlas = g_atlas;
+  const int arg = static_cast<int>(state.range(0)) == 5 ? 1 : static_cast<int>(state.range(0)) == 4 ? 2 : static_cast<int>(state.range(0));
+  BTN_atlas_scan(state.range(0) >= 4 ? nullptr : atlas.data());
   static const int globe = ren.DL_planet_map;
   ren.DL_planet_map = arg == 1 || arg == 3 ? globe : 0;
   static std::vector<vec_apt_struct> airports;
@@ -116,7 +128,8 @@ void BM_WorldMapFrame(benchmark::State& state)
   }
   state.counters["airports"] = static_cast<double>(vec_apt.size());
   vec_apt = airports;
+  BTN_atlas_scan(atlas.data());
 }
-BENCHMARK(BM_WorldMapFrame)->Arg(1)->Arg(3)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WorldMapFrame)->Arg(1)->Arg(3)->Arg(0)->Arg(2)->Arg(5)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
