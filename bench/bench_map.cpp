@@ -9,11 +9,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "DO_MAPS_map.h"
+#include "HL_BITMAP.h"
+#include "HL_BTN.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
+#include "Hl_MNW_windows.h"
 #include "INITNAV.h"
 #include "INITNAV_coords.h"
 #include "INITNAV_load.h"
@@ -71,5 +76,41 @@ void BM_MapChartKsbd(benchmark::State& state)
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapChartKsbd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The local map window as the frame draws it while it is on top: its frame,
+// tabs, captions and controls around the chart, the atlas loaded as at
+// start-up. Argument 1 as the program draws it; 0 with every frame's middle
+// drawn tile by tile, as frames are drawn before the atlas is read for flat
+// middles. "thread_ms" as above.
+void BM_MapWindowKsbd(benchmark::State& state)
+{
+  if (!open_map()) {
+    state.SkipWithError("no install folder or no display");
+    return;
+  }
+  static std::vector<unsigned char> atlas;
+  if (atlas.empty()) {
+    MACIBM_read_atlas(BMP_LOAD_TEXTURE);
+    atlas.assign(scratch_array, scratch_array + BTN_ATLAS_DIM * BTN_ATLAS_DIM * 4);
+  }
+  BTN_atlas_scan(state.range(0) == 1 ? atlas.data() : nullptr);
+  MACIBM_startwind(16, "map bench");
+  mnw.mx = mnw.my = 5;
+  mnw.mouse_clicked = 0;
+  manage_map();
+  unsigned char px[3];
+  double thread_s = 0;
+  for (auto _ : state) {
+    const double c0 = BENCH_thread_cpu_s();
+    glClear(GL_COLOR_BUFFER_BIT);
+    manage_map();
+    thread_s += BENCH_thread_cpu_s() - c0;
+    OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
+    benchmark::DoNotOptimize(px);
+  }
+  if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  BTN_atlas_scan(atlas.data());
+}
+BENCHMARK(BM_MapWindowKsbd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
