@@ -313,8 +313,8 @@ uint32_t texel(const unsigned char* rgba, int s, int t)
   return v;
 }
 
-// Whether every line of the rectangle [a0, a1) across [b0, b1) along the
-// middle band [m0, m1) holds one value: along s when lines are rows.
+// Whether every line b0 .. b1 - 1 holds one value over the middle band
+// [m0, m1): the lines are rows, the band along s; along_t, columns.
 bool band_flat(const unsigned char* rgba, bool along_t, int m0, int m1, int b0, int b1)
 {
   for (int b = b0; b < b1; ++b) {
