@@ -1,7 +1,8 @@
 // The older panel's synthetic terrain view and flight-management computer in
 // the running program, on a test aircraft made from the legacy twin's files:
-// its layout gives the view (191) the place of the engine gauges and the
-// small computer (390) the place of the radio stack. Lined up 3 nm out on
+// its layout gives the view (191) the radio column and the small computer
+// (390) the place of the engine dials and the moving map, where neither
+// covers another instrument. Lined up 3 nm out on
 // runway 06 at San Bernardino the view shows the sky above the terrain, the
 // runway's outline and the approach gates down to it; "KSBD" typed on the
 // computer's keys as entry 0 becomes the GPS destination and the page's
@@ -45,8 +46,10 @@ constexpr float kSky[3] = {0.7f, 0.8f, 1.0f};
 // (its sheets keep their names, so it stays a legacy panel), the engine
 // dials, the moving map with its option strip and the radio stack taken off
 // its layout for the two instruments.
-// The weapon-carrying variant also has the weapon TV (435) in the GPS's
-// place and a guided weapon of type 14 on stations 3 and 7.
+// The view's tapes keep their length at any size: the timer and the small
+// dial beside the radio column come off. The weapon-carrying variant also
+// has the weapon TV (435) in the GPS's place, small enough to clear the RMI
+// and the boxes below it, and a guided weapon of type 14 on stations 3 and 7.
 bool make_test_aircraft(const FlightInstall& in, bool weapons)
 {
   const fs::path root(in.folder());
@@ -62,17 +65,19 @@ bool make_test_aircraft(const FlightInstall& in, bool weapons)
   bool hits = false, fms = false;
   for (int s = 0; s < ACF_INS_SLOTS; ++s) {
     const int t = v.ins_type[s];
-    if (t == 371 || t == 192) v.ins_type[s] = -1;  // the moving map stands where the HITS display goes
+    // The moving map and its option strip stand where the computer goes,
+    // the timer and the small dial where the view's tapes reach.
+    if (t == 371 || t == 192 || t == 345 || t == 334) v.ins_type[s] = -1;
     const bool engine = t == 294 || t == 296 || t == 299 || t == 607 || t == 608;
     const bool radio = t == 211 || t == 223 || t == 225 || t == 227 || t == 239;
     if (!engine && !radio) continue;
     v.ins_type[s] = -1;
-    if (engine && !hits) v.ins_type[s] = kHits, v.ins_x[s] = 470, v.ins_y[s] = 322, v.ins_size[s] = 0.7f, hits = true;
-    if (radio && !fms) v.ins_type[s] = kFms, v.ins_x[s] = 924, v.ins_y[s] = 300, v.ins_size[s] = 0.8f, fms = true;
+    if (engine && !hits) v.ins_type[s] = kHits, v.ins_x[s] = 905, v.ins_y[s] = 348, v.ins_size[s] = 0.6f, hits = true;
+    if (radio && !fms) v.ins_type[s] = kFms, v.ins_x[s] = 462, v.ins_y[s] = 330, v.ins_size[s] = 0.7f, fms = true;
   }
   if (weapons) {
     for (int s = 0; s < ACF_INS_SLOTS; ++s)
-      if (v.ins_type[s] == 232) v.ins_type[s] = 435, v.ins_x[s] = 600, v.ins_y[s] = 250, v.ins_size[s] = 0.8f;
+      if (v.ins_type[s] == 232) v.ins_type[s] = 435, v.ins_x[s] = 610, v.ins_y[s] = 276, v.ins_size[s] = 0.55f;
     wpn_struct& w = v.wpn[3];
     w = wpn_struct{};
     w.type = 14;

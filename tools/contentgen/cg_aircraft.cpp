@@ -1024,6 +1024,8 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       // And the synthetic terrain view's face with the older display's page
       // buttons, for a layout of this panel that gives it one.
       if (!CG_write_legacy_hits_face(folder, err)) return 0;
+      // Its airspeed dials' faces without the legend its sheet draws.
+      if (!CG_write_legacy_airspeed_faces(folder, err)) return 0;
     }
     if (!preview.empty()) {
       // The two sheets one above the other at half size.

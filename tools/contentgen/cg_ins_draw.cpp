@@ -1281,6 +1281,24 @@ int CG_write_legacy_hits_face(const std::string& aircraft_folder, std::string* e
   return CG_make_parent(path, err) && ART_write_png(path, CG_legacy_hits_face(), err);
 }
 
+art_image_struct CG_legacy_airspeed_face(int code)
+{
+  cg_ins_art a = CG_ins_art(code);
+  a.legend.clear();
+  return CG_ins_base(a);
+}
+
+int CG_write_legacy_airspeed_faces(const std::string& aircraft_folder, std::string* err)
+{
+  for (int c = CG_LEGACY_ASI_FIRST; c <= CG_LEGACY_ASI_LAST; c++) {
+    std::string rel = ins_path[c];
+    std::replace(rel.begin(), rel.end(), ':', '/');
+    const std::string path = aircraft_folder + "/" + rel.substr(0, rel.size() - 4) + ".png";
+    if (!CG_make_parent(path, err) || !ART_write_png(path, CG_legacy_airspeed_face(c), err)) return 0;
+  }
+  return 1;
+}
+
 int CG_write_instruments(const std::string& bitmaps, std::string* err)
 {
   for (int c = 0; c < CG_INS_CODES; c++) {

@@ -201,6 +201,13 @@ struct cg_page_button {
 constexpr cg_page_button CG_LEGACY_HITS_BUTTONS[2] = {{-88, -150, 10, "VIEW"}, {-54, -150, 10, "MAP"}};
 art_image_struct CG_legacy_hits_face();
 int CG_write_legacy_hits_face(const std::string& aircraft_folder, std::string* err);
+// The older panel's airspeed dials (74 to 85) draw their legend from the
+// aircraft's linear sheet over the face, where the common faces, which the
+// newer panel's dials show as they stand, carry their own: the older
+// panel's aircraft carries these faces without it.
+constexpr int CG_LEGACY_ASI_FIRST = 74, CG_LEGACY_ASI_LAST = 85;
+art_image_struct CG_legacy_airspeed_face(int code);
+int CG_write_legacy_airspeed_faces(const std::string& aircraft_folder, std::string* err);
 // A contact sheet of codes first..last: each background with a frame of
 // each of its layers laid over it, and the code and name, for people to look at.
 art_image_struct CG_ins_sheet(int first, int last);
