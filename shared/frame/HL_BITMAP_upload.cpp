@@ -192,6 +192,8 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   OGL_bind(index, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
+  // The picture as uploaded, for the texture sheets about to be built.
+  if (reduction == 0) OGL_sheet_keep(index, w, h, bytes, array);
 
   const int wrap = BMP_wrap_mode(index, tex_clamp_avail);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
