@@ -192,8 +192,6 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   OGL_bind(index, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
-  // The picture as uploaded, for the texture sheets about to be built.
-  if (reduction == 0) OGL_sheet_keep(index, w, h, bytes, array);
 
   const int wrap = BMP_wrap_mode(index, tex_clamp_avail);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -203,6 +201,8 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   BMP_filters(index, filter_type, mnw.xy_scale, &min_filter, &mag_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_filter);
+  // The picture as uploaded, for the texture sheets about to be built.
+  if (reduction == 0) OGL_sheet_keep(index, w, h, bytes, array);
 }
 
 void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_type, uint8_t* array)
