@@ -11,14 +11,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "HL_BITMAP.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "INITPLN.h"
+#include "OGL_STATE.h"
 #include "bench_content.h"
 #include "bench_panel.h"
 #include "bench_world.h"
@@ -146,5 +149,81 @@ BENCHMARK(BM_PanelPassGlassHsisOwnTextures)->Unit(benchmark::kMicrosecond)->UseR
 // The same pass with the recorder in place of OpenGL.
 void BM_PanelPassGlassHsisRecorded(benchmark::State& state) { glass_hsis(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassGlassHsisRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Building the panel's shared texture sheets as the loader does after it
+// uploads the layers of a full 300-slot panel of the flight instruments: each
+// pass uploads every layer again (not timed) and times the build alone.
+// sheet_MB is the sheets' texture memory, layer_MB the layers' own.
+void sheet_build(benchmark::State& state, bool gathered)
+{
+  const std::vector<int> codes{90, 94, 101, 109, 520, 97, 102, 479, 521, 98, 103, 528, 460, 99, 104, 522,
+                               137, 105, 448, 526, 523, 95, 524, 96, 532, 525, 477, 100, 91, 92, 93};
+  if (!load_full_panel(codes)) {
+    state.SkipWithError("no window or no aircraft");
+    return;
+  }
+  // The layers in the loader's order, with their pictures as uploaded.
+  struct layer {
+    int slot, format;
+    std::vector<uint8_t> px;
+  };
+  std::vector<layer> layers;
+  std::vector<int> slots;
+  for (int i = 0; i < ACF_INS_SLOTS; i++) {
+    const int type = veh[0].ins_type[i];
+    if (type < 0 || type >= INS_TYPES) continue;
+    for (int l = 1; l <= 4; l++) {
+      const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (l - 1) + i;
+      slots.push_back(slot);
+      if (!glIsTexture(static_cast<GLuint>(slot))) continue;
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(slot));
+      GLint w = 0, h = 0, f = 0;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &f);
+      if (w != static_cast<GLint>(ren.tex_dx_tot[slot]) || h != static_cast<GLint>(ren.tex_dy_tot[slot])) continue;
+      const int format = f == GL_RGB || f == GL_RGB8 || f == 3 ? BMP_GL_RGB : BMP_GL_RGBA;
+      layer ly{slot, format, std::vector<uint8_t>(static_cast<size_t>(w) * h * (format == BMP_GL_RGB ? 3 : 4))};
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, static_cast<GLenum>(format), GL_UNSIGNED_BYTE, ly.px.data());
+      layers.push_back(std::move(ly));
+    }
+  }
+  o_tex[0] = -1;
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (gathered) OGL_sheet_gather();
+    for (layer& ly : layers) OGL_load_tex("layer", ly.slot, 0, BMP_FILTER_GREY, ly.format, ly.px.data());
+    glFinish();
+    state.ResumeTiming();
+    placed = OGL_sheet_make(slots.data(), static_cast<int>(slots.size()));
+    glFinish();
+  }
+  long texels = 0;
+  for (int k = 0; k < 16; ++k) {
+    const GLuint name = TEX_SLOTS + 50 + static_cast<GLuint>(k);
+    if (!glIsTexture(name)) break;
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    texels += static_cast<long>(w) * h;
+  }
+  o_tex[0] = -1;
+  state.counters["placed"] = placed;
+  state.counters["layers"] = static_cast<double>(layers.size());
+  double layer_bytes = 0.0;
+  for (const layer& ly : layers) layer_bytes += static_cast<double>(ly.px.size());
+  state.counters["layer_MB"] = layer_bytes / (1024.0 * 1024.0);
+  state.counters["sheet_MB"] = static_cast<double>(texels) * 4.0 / (1024.0 * 1024.0);
+  OGL_sheet_drop_all();
+}
+void BM_PanelSheetBuild(benchmark::State& state) { sheet_build(state, true); }
+BENCHMARK(BM_PanelSheetBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The same build with the layers' pictures read back from the driver, as for
+// slots not uploaded since the gathering began.
+void BM_PanelSheetBuildReadBack(benchmark::State& state) { sheet_build(state, false); }
+BENCHMARK(BM_PanelSheetBuildReadBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

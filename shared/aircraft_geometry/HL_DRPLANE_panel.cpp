@@ -232,6 +232,8 @@ void geo_panel_views()
   // has no file. Without a window they are only decoded.
   const int type_load = geo_can_upload() ? BMP_LOAD_TEXTURE : BMP_LOAD_KEEP;
   std::vector<int> layers;
+  // The layers' pictures are kept as they are uploaded, for the sheets.
+  if (type_load == BMP_LOAD_TEXTURE) OGL_sheet_gather();
   for (int i = 0; i < ACF_INS_SLOTS; i++) {
     const int type = veh[0].ins_type[i];
     if (type < 0 || type >= INS_TYPES) continue;

@@ -205,6 +205,8 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   BMP_filters(index, filter_type, mnw.xy_scale, &min_filter, &mag_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_filter);
+  // The picture as uploaded, for the texture sheets about to be built.
+  if (reduction == 0) OGL_sheet_keep(index, w, h, bytes, array);
 }
 
 void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_type, uint8_t* array)

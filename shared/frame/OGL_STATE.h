@@ -41,16 +41,31 @@ struct OGL_sheet_cell {
 };
 // Puts the listed slots on sheets (sides up to side texels, taken down to a
 // power of two; 0 for the driver's largest up to 4096), replacing the sheets
-// of the last call. A slot goes on only when it holds an RGB or RGBA texture
-// of one level, filtered linearly, clamped to its edges both ways, that fits
-// a sheet; every other slot is drawn from its own texture as before. The
-// slots' own textures stay. List the slots in the order they are drawn: each
-// sheet takes the longest run of the list that fits it, so slots drawn one
-// after another share a sheet. Returns the number of slots placed. Main
-// thread, context current.
+// of the last call. Each sheet is as large as its cells need, its sides
+// rounded up to powers of two, in the shape of fewest texels. A slot goes on
+// only when it holds an RGB or RGBA texture of one level, filtered linearly,
+// clamped to its edges both ways, that fits a sheet; every other slot is
+// drawn from its own texture as before. The slots' own textures stay. List
+// the slots in the order they are drawn: each sheet takes the longest run of
+// the list that fits it, so slots drawn one after another share a sheet.
+// Returns the number of slots placed. Main thread, context current. A slot's
+// texels come from its picture as kept since OGL_sheet_gather, else they are
+// read back from the driver; the build lets go of every kept picture and
+// ends the gathering. Texels between the cells are never sampled and left
+// as the driver gives them.
 int OGL_sheet_make(const int* slots, int count, int side = 0);
+// From here until the next OGL_sheet_make, the pictures uploaded through the
+// loader (OGL_sheet_keep) are kept for it to take.
+void OGL_sheet_gather();
+// Keeps the w x h picture of slot tex (3 or 4 bytes a texel, rows packed) as
+// just uploaded as its texture's level 0, while gathering.
+void OGL_sheet_keep(int tex, int w, int h, int bytes, const unsigned char* px);
+// Deletes slot tex's texture: the slot leaves its sheet and is drawn from
+// the texture the slot is given next; its texture memory counts 0.
+void OGL_tex_delete(int tex);
 // Takes slot tex off its sheet (its texture is about to change); every slot
-// with none. The loader drops each slot it uploads.
+// with none. The loader drops each slot it uploads, OGL_tex_delete each slot
+// it deletes.
 void OGL_sheet_drop(int tex);
 void OGL_sheet_drop_all();
 // Where slot tex lies; false when it is on no sheet.

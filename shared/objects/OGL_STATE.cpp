@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "DO_MAPS.h"
@@ -103,6 +104,21 @@ int sheets_made = 0;
 // The mapping of the slot each unit last bound through OGL_bind.
 sheet_map unit_map[4];
 
+// A slot's picture as it was uploaded, RGBA, kept while the sheets are being
+// gathered so that the build need not read the texture back.
+struct kept_picture {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+};
+bool gathering = false;
+std::unordered_map<int, kept_picture> kept;
+
+void unbind_everywhere(int name)
+{
+  for (int u = 0; u < 4; ++u)
+    if (o_tex[u] == name) o_tex[u] = -1;
+}
+
 const sheet_map* map_of(int tex)
 {
   if (tex < 0 || static_cast<size_t>(tex) >= sheet_maps.size()) return nullptr;
@@ -154,7 +170,9 @@ void OGL_texcoord(float s, float t)
 
 void OGL_sheet_drop(int tex)
 {
-  if (tex < 0 || static_cast<size_t>(tex) >= sheet_maps.size()) return;
+  if (tex < 0) return;
+  kept.erase(tex);
+  if (static_cast<size_t>(tex) >= sheet_maps.size()) return;
   sheet_maps[static_cast<size_t>(tex)] = sheet_map{};
   // A unit whose mapping came from this slot draws it from its own texture
   // once it is bound again.
@@ -164,10 +182,47 @@ void OGL_sheet_drop(int tex)
 
 void OGL_sheet_drop_all()
 {
+  gathering = false;
+  kept.clear();
   sheet_maps.assign(sheet_maps.size(), sheet_map{});
   for (auto& m : unit_map) m = sheet_map{};
   for (int u = 0; u < 4; ++u)
     if (o_tex[u] >= static_cast<int>(SHEET_FIRST_NAME)) o_tex[u] = -1;
+}
+
+void OGL_sheet_gather()
+{
+  kept.clear();
+  gathering = true;
+}
+
+void OGL_sheet_keep(int tex, int w, int h, int bytes, const unsigned char* px)
+{
+  if (!gathering || tex <= 0 || tex >= TEX_SLOTS || w <= 0 || h <= 0 || (bytes != 3 && bytes != 4) || !px) return;
+  kept_picture& k = kept[tex];
+  k.w = w, k.h = h;
+  const size_t n = static_cast<size_t>(w) * h;
+  if (bytes == 4) {
+    k.px.assign(px, px + n * 4);
+    return;
+  }
+  // Read back as RGBA, an RGB texture is opaque.
+  k.px.resize(n * 4);
+  for (size_t i = 0; i < n; ++i) {
+    std::memcpy(&k.px[i * 4], px + i * 3, 3);
+    k.px[i * 4 + 3] = 255;
+  }
+}
+
+void OGL_tex_delete(int tex)
+{
+  if (tex <= 0) return;
+  OGL_sheet_drop(tex);
+  if (tex < TEX_SLOTS) ren.tex_vram[tex] = 0;
+  const GLuint name = static_cast<GLuint>(tex);
+  glDeleteTextures(1, &name);
+  // A deleted texture that was bound leaves its unit holding none.
+  unbind_everywhere(tex);
 }
 
 bool OGL_sheet_place(int tex, OGL_sheet_cell* cell)
@@ -213,15 +268,17 @@ sheet_item sheet_item_of(int tex, int side)
   return it;
 }
 
-// Copies a w x h RGBA picture into the sheet with its cell's corner at
-// (x, y), its edge rows and columns repeated into the gutter around it.
-void put_in_cell(std::vector<uint8_t>& sheet, int sheet_w, const std::vector<uint8_t>& px, int x, int y, int w, int h)
+// The cell of a w x h RGBA picture: the picture ringed by its edge rows and
+// columns repeated OGL_SHEET_GUTTER deep, (w + 2 G) x (h + 2 G) texels.
+void cell_picture(std::vector<uint8_t>& cell, const uint8_t* px, int w, int h)
 {
   constexpr int G = OGL_SHEET_GUTTER;
+  const int cw = w + 2 * G;
+  cell.resize(static_cast<size_t>(cw) * (h + 2 * G) * 4);
   for (int r = -G; r < h + G; ++r) {
     const int src_r = std::clamp(r, 0, h - 1);
-    const uint8_t* src = px.data() + static_cast<size_t>(src_r) * w * 4;
-    uint8_t* dst = sheet.data() + (static_cast<size_t>(y + r) * sheet_w + x) * 4;
+    const uint8_t* src = px + static_cast<size_t>(src_r) * w * 4;
+    uint8_t* dst = cell.data() + (static_cast<size_t>(r + G) * cw + G) * 4;
     std::memcpy(dst, src, static_cast<size_t>(w) * 4);
     for (int g = 1; g <= G; ++g) {
       std::memcpy(dst - 4 * g, src, 4);
@@ -237,9 +294,10 @@ struct sheet_cell_at {
 };
 
 // Shelves, tallest first, each row of cells as high as its first: places the
-// cells of run on a side x side sheet and returns the height they take, or -1
-// when they do not all fit.
-int shelf_pack(std::vector<sheet_cell_at>& run, int side)
+// cells of run on a sheet side wide and at most high tall, and returns the
+// height they take, or -1 when they do not all fit; *wide gets the width
+// they take.
+int shelf_pack(std::vector<sheet_cell_at>& run, int side, int high, int* wide = nullptr)
 {
   constexpr int G = OGL_SHEET_GUTTER;
   std::vector<sheet_cell_at*> order;
@@ -247,29 +305,64 @@ int shelf_pack(std::vector<sheet_cell_at>& run, int side)
   for (sheet_cell_at& c : run) order.push_back(&c);
   std::stable_sort(order.begin(), order.end(),
                    [](const sheet_cell_at* a, const sheet_cell_at* b) { return a->it.h > b->it.h; });
-  int x = 0, y = 0, shelf_h = 0;
+  int x = 0, y = 0, shelf_h = 0, most_x = 0;
   for (sheet_cell_at* c : order) {
     const int cw = c->it.w + 2 * G, ch = c->it.h + 2 * G;
     if (x + cw > side) x = 0, y += shelf_h, shelf_h = 0;
-    if (y + ch > side) return -1;
+    if (x + cw > side || y + ch > high) return -1;
     c->x = x + G, c->y = y + G;
     x += cw;
+    most_x = std::max(most_x, x);
     shelf_h = std::max(shelf_h, ch);
   }
+  if (wide) *wide = most_x;
   return y + shelf_h;
+}
+
+int pow2_at_least(int n)
+{
+  int p = 1;
+  while (p < n) p *= 2;
+  return p;
+}
+
+// The sheet for run: of the power-of-two widths up to side, the one whose
+// sheet, both sides rounded up to powers of two (what every driver takes),
+// has the fewest texels, and of those the squarest. Places the cells and
+// returns the sheet's sides.
+void sheet_size_for(std::vector<sheet_cell_at>& run, int side, int* sheet_w, int* sheet_h)
+{
+  long best = -1;
+  int best_long_side = 0, best_side = side;
+  for (int w = side; w >= 1; w /= 2) {
+    int wide = 0;
+    const int h = shelf_pack(run, w, side, &wide);
+    if (h < 0) break;
+    const int pw = pow2_at_least(wide), ph = pow2_at_least(h);
+    const long texels = static_cast<long>(pw) * ph;
+    if (best < 0 || texels < best || (texels == best && std::max(pw, ph) < best_long_side))
+      best = texels, best_long_side = std::max(pw, ph), best_side = w;
+  }
+  int wide = 0;
+  const int h = shelf_pack(run, best_side, side, &wide);
+  *sheet_w = pow2_at_least(wide);
+  *sheet_h = pow2_at_least(h);
 }
 
 }  // namespace
 
 int OGL_sheet_make(const int* slots, int count, int side)
 {
+  // The pictures kept since OGL_sheet_gather are this build's to take.
+  std::unordered_map<int, kept_picture> pictures;
+  pictures.swap(kept);
   OGL_sheet_drop_all();
   if (sheet_maps.size() < static_cast<size_t>(TEX_SLOTS)) sheet_maps.resize(static_cast<size_t>(TEX_SLOTS));
   GLint most = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
   if (side <= 0) side = 4096;
   side = std::min(side, static_cast<int>(most));
-  // A power of two, so the sheet's height rounded up to one stays within it.
+  // A power of two, so a sheet's sides rounded up to one stay within it.
   int pow2 = 1;
   while (pow2 * 2 <= side) pow2 *= 2;
   side = pow2;
@@ -285,66 +378,79 @@ int OGL_sheet_make(const int* slots, int count, int side)
   // Each sheet takes the longest run of the list that fits it: slots listed
   // together, drawn one after another, share a sheet.
   std::vector<sheet_cell_at> cells;
-  std::vector<int> sheet_used_h;
+  struct sheet_size {
+    int w, h;
+  };
+  std::vector<sheet_size> sizes;
   size_t start = 0;
-  while (start < items.size() && sheet_used_h.size() < static_cast<size_t>(SHEET_MOST)) {
-    const int sheet = static_cast<int>(sheet_used_h.size());
+  while (start < items.size() && sizes.size() < static_cast<size_t>(SHEET_MOST)) {
+    const int sheet = static_cast<int>(sizes.size());
     std::vector<sheet_cell_at> run;
-    int used = 0;
     for (size_t k = start; k < items.size(); ++k) {
       run.push_back({items[k], sheet, 0, 0});
-      const int u = shelf_pack(run, side);
-      if (u < 0) {
+      if (shelf_pack(run, side, side) < 0) {
         run.pop_back();
         break;
       }
-      used = u;
     }
     if (run.empty()) break;
-    shelf_pack(run, side);
+    sheet_size sz{};
+    sheet_size_for(run, side, &sz.w, &sz.h);
     start += run.size();
     cells.insert(cells.end(), run.begin(), run.end());
-    sheet_used_h.push_back(used);
+    sizes.push_back(sz);
   }
 
   int made = 0;
-  std::vector<uint8_t> px;
-  for (int k = 0; k < static_cast<int>(sheet_used_h.size()); ++k) {
-    int sh = 1;
-    while (sh < sheet_used_h[static_cast<size_t>(k)]) sh *= 2;
-    std::vector<uint8_t> pic(static_cast<size_t>(side) * sh * 4, 0);
+  std::vector<uint8_t> px, cell;
+  constexpr int G = OGL_SHEET_GUTTER;
+  const GLint edge = static_cast<GLint>(ZN_GL_CLAMP_TO_EDGE);
+  for (int k = 0; k < static_cast<int>(sizes.size()); ++k) {
+    const int sw = sizes[static_cast<size_t>(k)].w, sh = sizes[static_cast<size_t>(k)].h;
     const unsigned name = SHEET_FIRST_NAME + static_cast<unsigned>(k);
-    for (const sheet_cell_at& c : cells) {
-      if (c.sheet != k) continue;
-      px.resize(static_cast<size_t>(c.it.w) * c.it.h * 4);
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(c.it.tex));
-      glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-      put_in_cell(pic, side, px, c.x, c.y, c.it.w, c.it.h);
-      sheet_map& m = sheet_maps[static_cast<size_t>(c.it.tex)];
-      m.sheet = name;
-      m.s0 = static_cast<float>(c.x) / static_cast<float>(side);
-      m.t0 = static_cast<float>(c.y) / static_cast<float>(sh);
-      m.ss = static_cast<float>(c.it.w) / static_cast<float>(side);
-      m.ts = static_cast<float>(c.it.h) / static_cast<float>(sh);
-      m.cell = {name, c.x, c.y, c.it.w, c.it.h, side, sh};
-      ++made;
-    }
+    // The sheet's texels between the cells are never sampled: the sheet is
+    // made without a picture and each cell sent on its own.
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, pic.data());
-    const GLint edge = static_cast<GLint>(ZN_GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (const sheet_cell_at& c : cells) {
+      if (c.sheet != k) continue;
+      const uint8_t* src = nullptr;
+      const auto kp = pictures.find(c.it.tex);
+      if (kp != pictures.end() && kp->second.w == c.it.w && kp->second.h == c.it.h) {
+        src = kp->second.px.data();
+      } else {
+        // Not uploaded since the gathering began: read back from the driver.
+        px.resize(static_cast<size_t>(c.it.w) * c.it.h * 4);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(c.it.tex));
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindTexture(GL_TEXTURE_2D, name);
+        src = px.data();
+      }
+      cell_picture(cell, src, c.it.w, c.it.h);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, c.x - G, c.y - G, c.it.w + 2 * G, c.it.h + 2 * G, GL_RGBA, GL_UNSIGNED_BYTE,
+                      cell.data());
+      sheet_map& m = sheet_maps[static_cast<size_t>(c.it.tex)];
+      m.sheet = name;
+      m.s0 = static_cast<float>(c.x) / static_cast<float>(sw);
+      m.t0 = static_cast<float>(c.y) / static_cast<float>(sh);
+      m.ss = static_cast<float>(c.it.w) / static_cast<float>(sw);
+      m.ts = static_cast<float>(c.it.h) / static_cast<float>(sh);
+      m.cell = {name, c.x, c.y, c.it.w, c.it.h, sw, sh};
+      ++made;
+    }
   }
   // The sheets of an earlier call beyond these are let go.
-  for (int k = static_cast<int>(sheet_used_h.size()); k < sheets_made; ++k) {
+  for (int k = static_cast<int>(sizes.size()); k < sheets_made; ++k) {
     const GLuint name = SHEET_FIRST_NAME + static_cast<unsigned>(k);
     glDeleteTextures(1, &name);
   }
-  sheets_made = static_cast<int>(sheet_used_h.size());
+  sheets_made = static_cast<int>(sizes.size());
   // The binds above went around the cache: the next OGL_bind binds again.
   o_tex[0] = -1;
   for (auto& m : unit_map) m = sheet_map{};

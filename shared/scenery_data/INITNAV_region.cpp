@@ -14,6 +14,7 @@
 #include "INITNAV_obs_lis.h"
 #include "INITNAV_planet.h"
 #include "IO_ENV_read.h"
+#include "OGL_STATE.h"
 #include "hl_gl.h"
 
 namespace {
@@ -115,11 +116,8 @@ static void update_custom_textures()
   for (int t = 0; t < CUS_TEX_MAX; ++t) {
     if (cus_tex_path[t].empty() || used[t]) continue;
     cus_tex_path[t].clear();
-    if (1000 + t < TEX_SLOTS) ren.tex_vram[1000 + t] = 0;
-    if (g_OGL_inited) {
-      const GLuint name = static_cast<GLuint>(1000 + t);
-      glDeleteTextures(1, &name);
-    }
+    if (g_OGL_inited) OGL_tex_delete(1000 + t);
+    else if (1000 + t < TEX_SLOTS) ren.tex_vram[1000 + t] = 0;
   }
   if (!g_OGL_inited) return;
   int tex_used = 0;

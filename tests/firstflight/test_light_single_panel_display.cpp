@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -254,14 +255,17 @@ TEST_F(LightSinglePanelDisplay, BatteryAndAvionicsSwitchesDarkenAndLightTheRadio
 
 
 // The panel as the program's own start loaded it: every layer with a picture
-// lies on a shared texture sheet, and one panel pass binds far fewer
-// textures than the same pass from the layers' own textures, which binds at
-// nearly every layer drawn.
+// lies on a shared texture sheet, its cell holding what its own texture
+// holds, the sheets no larger than their cells need; and one panel pass
+// binds far fewer textures than the same pass from the layers' own
+// textures, which binds at nearly every layer drawn.
 void sheets_of_the_panel(std::ostringstream& o)
 {
   SIM_frames(5);
-  int layers = 0, placed = 0;
+  int layers = 0, placed = 0, wrong_cells = 0;
+  double layer_texels = 0.0, sheet_texels = 0.0, cell_texels = 0.0;
   std::vector<unsigned> sheets;
+  std::vector<std::vector<uint8_t>> sheet_px;
   for (int i = 0; i < ACF_INS_SLOTS; ++i) {
     if (veh[0].ins_type[i] < 0) continue;
     for (int l = 1; l <= 4; ++l) {
@@ -271,12 +275,41 @@ void sheets_of_the_panel(std::ostringstream& o)
       OGL_sheet_cell c{};
       if (!OGL_sheet_place(t, &c)) continue;
       ++placed;
-      if (std::find(sheets.begin(), sheets.end(), c.sheet) == sheets.end()) sheets.push_back(c.sheet);
+      layer_texels += static_cast<double>(c.w) * c.h;
+      cell_texels += static_cast<double>(c.w + 2 * OGL_SHEET_GUTTER) * (c.h + 2 * OGL_SHEET_GUTTER);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      auto at = std::find(sheets.begin(), sheets.end(), c.sheet);
+      if (at == sheets.end()) {
+        sheets.push_back(c.sheet);
+        sheet_texels += static_cast<double>(c.sheet_w) * c.sheet_h;
+        sheet_px.emplace_back(static_cast<size_t>(c.sheet_w) * c.sheet_h * 4);
+        glBindTexture(GL_TEXTURE_2D, c.sheet);
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        if (w != c.sheet_w || h != c.sheet_h) ++wrong_cells;
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, sheet_px.back().data());
+        at = sheets.end() - 1;
+      }
+      const std::vector<uint8_t>& sp = sheet_px[static_cast<size_t>(at - sheets.begin())];
+      std::vector<uint8_t> own(static_cast<size_t>(c.w) * c.h * 4);
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(t));
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.data());
+      bool same = true;
+      for (int y = 0; y < c.h && same; ++y)
+        same = std::memcmp(&sp[(static_cast<size_t>(c.y + y) * c.sheet_w + c.x) * 4],
+                           &own[static_cast<size_t>(y) * c.w * 4], static_cast<size_t>(c.w) * 4) == 0;
+      if (!same) ++wrong_cells;
     }
   }
+  o_tex[0] = -1;
   HERE_put(o, "layers", layers);
   HERE_put(o, "placed", placed);
   HERE_put(o, "sheets", static_cast<double>(sheets.size()));
+  HERE_put(o, "wrong_cells", wrong_cells);
+  HERE_put(o, "layer_texels", layer_texels);
+  HERE_put(o, "cell_texels", cell_texels);
+  HERE_put(o, "sheet_texels", sheet_texels);
   auto pass_binds = [] {
     OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     const long b0 = OGL_binds_made;
@@ -298,6 +331,10 @@ TEST_F(LightSinglePanelDisplay, TheLoadedPanelsLayersAreDrawnFromSharedSheets)
   EXPECT_GT(v.at("layers"), 10.0);
   EXPECT_EQ(v.at("placed"), v.at("layers"));
   EXPECT_LE(v.at("sheets"), 2.0);
+  EXPECT_EQ(v.at("wrong_cells"), 0.0) << "a cell differs from its layer's own texture";
+  // Sides rounded up to powers of two at most double each: no sheet larger
+  // than four times its cells (a 4096-wide sheet would be far more).
+  EXPECT_LE(v.at("sheet_texels"), 4.0 * v.at("cell_texels"));
   EXPECT_GT(v.at("own_binds"), 10.0);
   EXPECT_LT(4.0 * v.at("sheet_binds"), v.at("own_binds"));
 }

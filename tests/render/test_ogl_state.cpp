@@ -367,4 +367,169 @@ TEST_F(OglSheetDisplay, DrawsFromASheetShowWhatTheOwnTexturesShow)
   EXPECT_GT(white_pixels(after), 4000);
 }
 
+// The size of the texture named sheet, as the driver holds it.
+std::pair<int, int> texture_size(unsigned name)
+{
+  glBindTexture(GL_TEXTURE_2D, name);
+  GLint w = 0, h = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  o_tex[0] = -1;
+  return {w, h};
+}
+
+// A sheet is as large as its cells need, each side a power of two, in the
+// shape of fewest texels and then the squarest; the driver holds it at that
+// size, not at the largest side allowed.
+TEST_F(OglSheetDisplay, EachSheetIsSizedToTheCellsItHolds)
+{
+  const struct {
+    const char* what;
+    int first, count, w, h, side, sheet_w, sheet_h;
+  } cases[] = {
+      {"three 16x8 in a row of 60x12", 7942, 3, 16, 8, 0, 64, 16},
+      {"one 32x32, its cell 36x36", 7942, 1, 32, 32, 0, 64, 64},
+      {"forty 32x32: five rows of 7 cells of 36 and one of 5", 7942, 40, 32, 32, 0, 256, 256},
+      {"two 4x4 on a side of 16", 7942, 2, 4, 4, 16, 16, 8},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> slots;
+    for (int k = 0; k < c.count; ++k) {
+      sheet_upload(c.first + k, c.w, c.h);
+      slots.push_back(c.first + k);
+    }
+    ASSERT_EQ(OGL_sheet_make(slots.data(), c.count, c.side), c.count) << c.what;
+    OGL_sheet_cell cell{};
+    ASSERT_TRUE(OGL_sheet_place(c.first, &cell)) << c.what;
+    EXPECT_EQ(cell.sheet_w, c.sheet_w) << c.what;
+    EXPECT_EQ(cell.sheet_h, c.sheet_h) << c.what;
+    EXPECT_EQ(texture_size(cell.sheet), std::make_pair(c.sheet_w, c.sheet_h)) << c.what;
+    for (int tex : slots) {
+      OGL_sheet_cell other{};
+      ASSERT_TRUE(OGL_sheet_place(tex, &other)) << c.what;
+      EXPECT_EQ(other.sheet, cell.sheet) << c.what << ": one sheet holds them all";
+    }
+    for (int tex : slots) {
+      const GLuint name = static_cast<GLuint>(tex);
+      glDeleteTextures(1, &name);
+    }
+    OGL_sheet_drop_all();
+  }
+  // Over several sheets each is sized alone: on 64-texel sheets 27 cells of
+  // 12 fill one sheet with 25 and leave two for a 32 x 16 one.
+  std::vector<int> many;
+  for (int k = 0; k < 27; ++k) {
+    sheet_upload(7942 + k, 8, 8);
+    many.push_back(7942 + k);
+  }
+  ASSERT_EQ(OGL_sheet_make(many.data(), 27, 64), 27);
+  OGL_sheet_cell first{}, last{};
+  ASSERT_TRUE(OGL_sheet_place(7942, &first));
+  ASSERT_TRUE(OGL_sheet_place(7942 + 26, &last));
+  EXPECT_NE(first.sheet, last.sheet);
+  EXPECT_EQ(texture_size(first.sheet), std::make_pair(64, 64));
+  EXPECT_EQ(texture_size(last.sheet), std::make_pair(32, 16));
+}
+
+// Layers uploaded through the loader while the sheets are gathered fill
+// their cells with what their own textures hold (RGB read as opaque), as
+// the texels read back from the driver did; a slot given another picture
+// behind the loader's back after that is read back, never taken stale.
+TEST_F(OglSheetDisplay, PicturesKeptAtUploadFillTheCellsAsTheTexturesHold)
+{
+  tex_clamp_avail = 1;
+  OGL_sheet_gather();
+  const struct {
+    int tex, w, h, type;
+  } loads[] = {{7960, 16, 8, BMP_GL_RGBA}, {7961, 8, 8, BMP_GL_RGB}, {8260, 4, 16, BMP_GL_RGBA}, {8560, 32, 4, BMP_GL_RGB}};
+  for (const auto& l : loads) {
+    std::vector<uint8_t> px = sheet_pattern(l.tex, l.w, l.h);
+    if (l.type == BMP_GL_RGB) {
+      std::vector<uint8_t> rgb;
+      for (size_t i = 0; i < px.size(); i += 4) rgb.insert(rgb.end(), {px[i], px[i + 1], px[i + 2]});
+      px = rgb;
+    } else {
+      for (size_t i = 3; i < px.size(); i += 8) px[i] = 0;  // every other texel clear
+    }
+    ren.tex_dx_tot[l.tex] = static_cast<float>(l.w);
+    ren.tex_dy_tot[l.tex] = static_cast<float>(l.h);
+    OGL_load_tex("layer.png", l.tex, 0, BMP_FILTER_GREY, l.type, px.data());
+  }
+  // Replaced after its upload, at another size, without the loader.
+  sheet_upload(8260, 8, 4);
+  const int slots[] = {7960, 7961, 8260, 8560};
+  ASSERT_EQ(OGL_sheet_make(slots, 4), 4);
+  for (int tex : slots) {
+    OGL_sheet_cell c{};
+    ASSERT_TRUE(OGL_sheet_place(tex, &c)) << tex;
+    std::vector<uint8_t> own(static_cast<size_t>(c.w) * c.h * 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.data());
+    const std::vector<uint8_t> got = sheet_pixels(c);
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const uint8_t* g = &got[(static_cast<size_t>(c.y + y) * c.sheet_w + c.x + x) * 4];
+        if (!std::equal(g, g + 4, &own[(static_cast<size_t>(y) * c.w + x) * 4])) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "slot " << tex;
+  }
+  OGL_sheet_cell replaced{};
+  ASSERT_TRUE(OGL_sheet_place(8260, &replaced));
+  EXPECT_EQ(replaced.w, 8);
+  EXPECT_EQ(replaced.h, 4);
+}
+
+// A slot whose texture is deleted leaves its sheet: bound, it names its own
+// (now empty) texture rather than the sheet, and a picture it is given later
+// behind the loader's back is the one drawn, not its old cell. The others
+// stay on the sheet, and the slot counts no texture memory.
+TEST_F(OglSheetDisplay, ADeletedSlotLeavesItsSheet)
+{
+  for (int tex : {7970, 7971, 7972}) sheet_upload(tex, 8, 8);
+  const int slots[] = {7970, 7971, 7972};
+  ASSERT_EQ(OGL_sheet_make(slots, 3), 3);
+  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  OGL_bind(7971, 0);
+  OGL_sheet_cell c{};
+  ASSERT_TRUE(OGL_sheet_place(7971, &c));
+  EXPECT_EQ(o_tex[0], static_cast<int>(c.sheet));
+  ren.tex_vram[7971] = 256;
+
+  OGL_tex_delete(7971);
+  EXPECT_FALSE(OGL_sheet_place(7971, nullptr));
+  EXPECT_FALSE(glIsTexture(7971));
+  EXPECT_EQ(ren.tex_vram[7971], 0);
+  EXPECT_TRUE(OGL_sheet_place(7970, nullptr));
+  EXPECT_TRUE(OGL_sheet_place(7972, nullptr));
+  OGL_bind(7971, 0);
+  EXPECT_EQ(o_tex[0], 7971);
+
+  // A white picture given straight to the slot shows white.
+  std::vector<uint8_t> white(8 * 8 * 4, 255);
+  glBindTexture(GL_TEXTURE_2D, 7971);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  o_tex[0] = -1;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  OGL_bind(7971, 0);
+  glBegin(GL_QUADS);
+  OGL_texcoord(0, 0), glVertex2f(300, 100);  // the panel's space: x 192..832 on screen
+  OGL_texcoord(0, 1), glVertex2f(300, 164);
+  OGL_texcoord(1, 1), glVertex2f(364, 164);
+  OGL_texcoord(1, 0), glVertex2f(364, 100);
+  glEnd();
+  std::vector<uint8_t> px(640 * 480 * 4);
+  glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  int white_px = 0;
+  for (size_t i = 0; i < px.size(); i += 4) white_px += px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255;
+  EXPECT_GE(white_px, 62 * 62);  // the whole quad: none of the slot's old pattern
+  EXPECT_LE(white_px, 66 * 66);
+}
+
 }  // namespace
