@@ -517,8 +517,11 @@ TEST_F(WeatherDownload, ASilentServerIsGivenUpAfterItsLimit)
   EXPECT_EQ(atm.rwx_download_object, nullptr);
   const std::string e = errors();
   EXPECT_NE(e.find("sent nothing for"), std::string::npos) << e;
+  // The next check asks again (frames until the server has seen it: a busy
+  // machine may take a while to connect).
   mnw.real_time += 60.0f;
-  frames(5, 1.0, false);
+  const auto end = clock_type::now() + std::chrono::seconds(20);
+  while (server.connections() < 2 && clock_type::now() < end) frames(1, 1.0, false);
   EXPECT_EQ(server.connections(), 2);
 }
 
