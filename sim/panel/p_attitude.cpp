@@ -126,14 +126,19 @@ void step_flags()
 }
 
 // Clipping to the instrument's window of hx by hy instrument pixels about the
-// origin, recorded in screen pixels.
-void clip(int on, float hx, float hy)
+// origin, recorded in screen pixels. A card horizon draws only overlays
+// within the window and cuts them itself (no state change, the panel's quads
+// go on in one batch); the ball and the globe draw in their own projection
+// and use the scissors.
+void clip(int on, float hx, float hy, bool overlays_only)
 {
   const float s = ins_size;
   PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, mnw.win_x - hx * s, mnw.win_y - hy * s, 2.0f * hx * s,
                  2.0f * hy * s, 0.0f, -1, 1.0f, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
-  if (on) {
+  if (overlays_only) {
+    PANEL_overlay_clip(on, -hx * s, -hy * s, 2.0f * hx * s, 2.0f * hy * s);
+  } else if (on) {
     OGL_scissors(-hx * s, -hy * s, 2.0f * hx * s, 2.0f * hy * s);
   } else {
     OGL_scissors_end();
@@ -298,7 +303,7 @@ void update_art_horiz()
   const float hx = std::max(0.0f, std::trunc(ren.tex_dx_vis[bezel] * 0.5f - 1.0f));
   const float hy = std::max(0.0f, std::trunc(ren.tex_dy_vis[bezel] * 0.5f - 1.0f));
 
-  clip(1, hx, hy);
+  clip(1, hx, hy, !h.sphere);
   if (h.sphere) {
     plot_sphere(h, hx, hy);
     plot_ins_overlay(0.0f, 0.0f, -f.phi_ind[g], 0, 1.0f, lit, 1, 3);
@@ -313,7 +318,7 @@ void update_art_horiz()
   }
   if (h.code != GLOBE) plot_ins_overlay(0.0f, nav.ah_adjust, 0.0f, veh[0].has_SC_fd ? 1 : 0, n, lit, 0, 2);
   if (h.flag) plot_ins_overlay(0.0f, -hy * 0.5f, angle[g], 5, n, lit, 1, 2);
-  clip(0, hx, hy);
+  clip(0, hx, hy, !h.sphere);
 
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, lit, 0, 4);
   if (h.knob) {

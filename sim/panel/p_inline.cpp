@@ -100,6 +100,53 @@ void corner(turn t, float cx, float cy, float x, float y)
   glVertex2f(cx + (t.c * x - t.s * y), cy + (t.s * x + t.c * y));
 }
 
+// A corner of an overlay: texture and screen coordinates.
+struct overlay_corner {
+  float s, t, x, y;
+};
+
+// The overlays' clip box in screen coordinates (PANEL_overlay_clip).
+struct overlay_box {
+  bool on = false;
+  float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+} overlay_clip;
+
+// The part of the convex polygon in[0..n) on the inner side of one edge of
+// the box (axis 0: x, 1: y; keep the side above lim when above), into out;
+// returns its corner count. A corner on the edge counts as inside.
+int clip_edge(const overlay_corner* in, int n, overlay_corner* out, int axis, float lim, bool above)
+{
+  const auto coord = [axis](const overlay_corner& c) { return axis == 0 ? c.x : c.y; };
+  const auto inside = [&](const overlay_corner& c) { return above ? coord(c) >= lim : coord(c) <= lim; };
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const overlay_corner& a = in[i];
+    const overlay_corner& b = in[(i + 1) % n];
+    const bool ia = inside(a), ib = inside(b);
+    if (ia) out[m++] = a;
+    if (ia != ib) {
+      const float u = (lim - coord(a)) / (coord(b) - coord(a));
+      overlay_corner c{a.s + u * (b.s - a.s), a.t + u * (b.t - a.t), a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
+      (axis == 0 ? c.x : c.y) = lim;  // exactly on the edge
+      out[m++] = c;
+    }
+  }
+  return m;
+}
+
+// The quad q (clockwise) cut to the overlays' clip box; returns the corner
+// count of the convex, clockwise polygon left in out (at most 8), 0 if none.
+int clip_overlay(const overlay_corner (&q)[4], overlay_corner (&out)[8])
+{
+  const overlay_box& b = overlay_clip;
+  overlay_corner tmp[8];
+  int n = clip_edge(q, 4, tmp, 0, b.x1, true);
+  n = clip_edge(tmp, n, out, 0, b.x2, false);
+  n = clip_edge(out, n, tmp, 1, b.y1, true);
+  n = clip_edge(tmp, n, out, 1, b.y2, false);
+  return n >= 3 ? n : 0;
+}
+
 // The open run of quads: s, t, x, y of each corner.
 std::vector<float> quad_run;
 bool quad_run_open = false;
@@ -160,12 +207,45 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   // overlays from one layer then go out as a single draw.
   const turn t = rotated ? turn_of(ang) : turn{1.0f, 0.0f};
   // Clockwise, the program's front faces: the other winding is culled.
+  if (!overlay_clip.on) {
+    glBegin(GL_QUADS);
+    OGL_texcoord(f * cw, 0.0f), corner(t, cx, cy, -hw, -hh);
+    OGL_texcoord(f * cw, th), corner(t, cx, cy, -hw, -hh + h);
+    OGL_texcoord((f + 1) * cw, th), corner(t, cx, cy, -hw + w, -hh + h);
+    OGL_texcoord((f + 1) * cw, 0.0f), corner(t, cx, cy, -hw + w, -hh);
+    glEnd();
+    return;
+  }
+  const auto at = [&](float s, float tt, float x, float y) {
+    return overlay_corner{s, tt, cx + (t.c * x - t.s * y), cy + (t.s * x + t.c * y)};
+  };
+  const overlay_corner q[4] = {at(f * cw, 0.0f, -hw, -hh), at(f * cw, th, -hw, -hh + h),
+                               at((f + 1) * cw, th, -hw + w, -hh + h), at((f + 1) * cw, 0.0f, -hw + w, -hh)};
+  overlay_corner p[8];
+  const int n = clip_overlay(q, p);
+  if (n == 0) return;
+  // The convex polygon as a fan of quads from its first corner, a last
+  // triangle closed by its own corner again (a quad without area beyond it).
   glBegin(GL_QUADS);
-  OGL_texcoord(f * cw, 0.0f), corner(t, cx, cy, -hw, -hh);
-  OGL_texcoord(f * cw, th), corner(t, cx, cy, -hw, -hh + h);
-  OGL_texcoord((f + 1) * cw, th), corner(t, cx, cy, -hw + w, -hh + h);
-  OGL_texcoord((f + 1) * cw, 0.0f), corner(t, cx, cy, -hw + w, -hh);
+  for (int i = 1; i + 1 < n; i += 2) {
+    const int k = std::min(i + 2, n - 1);
+    for (const overlay_corner* c : {&p[0], &p[i], &p[i + 1], &p[k]}) OGL_texcoord(c->s, c->t), glVertex2f(c->x, c->y);
+  }
   glEnd();
+}
+
+void PANEL_overlay_clip(int on, float x, float y, float dx, float dy)
+{
+  overlay_clip.on = false;
+  if (!on) return;
+  // The pixels the frame's scissors would keep, back in screen coordinates
+  // (the panel's projection puts x at (x + x_off) * scale pixels).
+  int box[4];
+  OGL_scissor_box(x, y, dx, dy, box);
+  const float s = mnw.xy_scale;
+  if (!(s > 0.0f)) return;
+  overlay_clip = {true, box[0] / s - mnw.x_off, box[1] / s, (box[0] + box[2]) / s - mnw.x_off,
+                  (box[1] + box[3]) / s};
 }
 
 void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)

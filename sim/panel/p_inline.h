@@ -79,6 +79,15 @@ void PANEL_framerect(int colour, float alpha, float x, float y, float dx, float 
 void PANEL_2dquad(int tex, int colour, float alpha, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
                   float t2);
 void PANEL_scissor(int on, float x, float y, float dx, float dy);
+// Clipping of the overlays (plot_ins_overlay) to a box given as the frame's
+// scissors take it (relative to the instrument's origin), done on the quads'
+// corners instead of by the scissor test; 0 ends it. The box covers the
+// pixels the scissor box would, so the picture is the same, but no state
+// changes: a scissor box ends the driver's batch of vertices twice for each
+// clipped instrument, and those draws were most of a horizon's cost. Only
+// overlays are clipped: an instrument that draws anything else within the
+// box uses the scissors.
+void PANEL_overlay_clip(int on, float x, float y, float dx, float dy);
 void PANEL_viewport(float x, float y, float dx, float dy);
 
 // A screen coordinate brought to a whole pixel, halves away from zero, as a

@@ -90,6 +90,7 @@ public:
   {
     mnw.win_x = x_, mnw.win_y = y_;
     ins_size = 1.0f;
+    PANEL_overlay_clip(0, 0.0f, 0.0f, 0.0f, 0.0f);  // no cut left to a later drawing
   }
   origin_restore(const origin_restore&) = delete;
   origin_restore& operator=(const origin_restore&) = delete;

@@ -661,8 +661,110 @@ TEST_F(PanelAttitudeDisplay, CardsHorizonLineSinksByPitchTimesTheScale)
   EXPECT_EQ(at(up, 0, -23), 'g');
   EXPECT_EQ(at(up, 30, -17), 's');
   EXPECT_EQ(at(up, -30, -23), 'g');
+  // The card, lowered past the clip box's edge (79 below the centre), is cut
+  // there.
+  EXPECT_EQ(at(up, 0, -78), 'g');
+  EXPECT_EQ(at(up, 0, -81), '-');
   SHOT_write_png("attitude_card_pitch_10.png", up);
   t_bot_tape[7][0] = kept[0], t_top_tape[7][0] = kept[1], v_bot_tape[7][0] = kept[2], v_top_tape[7][0] = kept[3];
+}
+
+// The overlays are cut to a clip box on their corners rather than by the
+// scissor test (the test's state changes ended the driver's batch twice a
+// horizon): the pixels must come out as the scissors left them, for turned
+// overlays, sizes off the pixel grid, boxes of fractional size, an overlay
+// wholly inside its box and one wholly outside.
+TEST_F(PanelAttitudeDisplay, OverlaysCutToTheClipBoxAsTheScissorsCut)
+{
+  // A card whose every texel differs from its neighbours.
+  std::vector<uint8_t> card(128 * 128 * 4);
+  for (int t = 0; t < 128; ++t) {
+    for (int k = 0; k < 128; ++k) {
+      uint8_t* p = &card[(t * 128 + k) * 4];
+      p[0] = static_cast<uint8_t>(2 * k), p[1] = static_cast<uint8_t>(2 * t), p[2] = static_cast<uint8_t>((k * 7) ^ (t * 13));
+      p[3] = 255;
+    }
+  }
+  upload(PANEL_LAYER_BASE[1] + BALL_SLOT, 128, 128, 120, 110, card);
+  const struct {
+    const char* name;
+    float ang, x, y, size, bx, by, bdx, bdy;
+    bool blank;
+  } cases[] = {
+      {"level, box inside the card", 0.0f, 0.0f, 0.0f, 1.0f, -40.0f, -30.0f, 80.0f, 60.0f, false},
+      {"turned 30, three-quarter size, fractional box", 30.0f, 5.0f, -12.0f, 0.75f, -37.5f, -29.25f, 75.0f, 58.5f, false},
+      {"turned -135, size 1.5, box off centre", -135.0f, 20.0f, 10.0f, 1.5f, -70.0f, -20.0f, 90.0f, 110.0f, false},
+      {"turned 7, the card inside a larger box", 7.0f, 3.0f, 4.0f, 0.5f, -100.0f, -90.0f, 200.0f, 180.0f, false},
+      {"the card wholly outside its box", 0.0f, 300.0f, 0.0f, 1.0f, -40.0f, -30.0f, 80.0f, 60.0f, true},
+  };
+  const auto shot = [&](bool cut, const auto& c) {
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ins_index = BALL_SLOT, ins_type = 520, ins_size = c.size;
+    mnw.win_x = CX, mnw.win_y = CY;
+    if (cut) {
+      PANEL_overlay_clip(1, c.bx, c.by, c.bdx, c.bdy);
+    } else {
+      OGL_scissors(c.bx, c.by, c.bdx, c.bdy);
+    }
+    plot_ins_overlay(c.x, c.y, c.ang, 0, 1.0f, 1, 1, 1);
+    if (cut) {
+      PANEL_overlay_clip(0, 0.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+      OGL_scissors_end();
+    }
+    glFinish();
+    return SHOT_grab(W, H);
+  };
+  for (const auto& c : cases) {
+    const shot_image want = shot(false, c), got = shot(true, c);
+    ASSERT_EQ(got.rgb.size(), want.rgb.size());
+    const auto same = [](const uint8_t* a, const uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
+    long lit = 0, differ = 0, stray = 0, outline = 0;
+    for (int y = 1; y + 1 < H; ++y) {
+      for (int x = 1; x + 1 < W; ++x) {
+        const uint8_t* g = got.px(x, y);
+        const uint8_t* w = want.px(x, y);
+        lit += w[0] + w[1] + w[2] > 0;
+        if (same(g, w)) continue;
+        ++differ;
+        // The cut corners are worked out in floating point: where a texel
+        // seam crosses a pixel's centre the pixel may show the neighbouring
+        // texel, which a neighbouring pixel shows too; and a pixel centre
+        // all but on a turned card's outline may fall either side of it.
+        if (((g[0] | g[1] | g[2]) != 0) != ((w[0] | w[1] | w[2]) != 0)) {
+          ++outline;
+          continue;
+        }
+        bool beside = false;
+        for (int dy = -1; dy <= 1 && !beside; ++dy)
+          for (int dx = -1; dx <= 1 && !beside; ++dx) beside = same(g, want.px(x + dx, y + dy));
+        stray += !beside;
+      }
+    }
+    // A box a pixel off lights or darkens a whole row or column of it.
+    EXPECT_LE(outline, 3) << c.name;
+    if (c.blank) {
+      EXPECT_EQ(lit, 0) << c.name;
+    } else {
+      EXPECT_GT(lit, 1000) << c.name;
+    }
+    // Turned and magnified, a texel may reach a single pixel centre: its
+    // neighbour then shows in no pixel beside it.
+    EXPECT_LE(stray, 2) << c.name << ": " << differ << " pixels differ";
+    EXPECT_LE(differ, lit / 100) << c.name;
+  }
+  // After the end of the cut an overlay is drawn whole again.
+  const auto& c = cases[0];
+  const shot_image cut_off = shot(true, c);
+  mnw.win_x = CX, mnw.win_y = CY, ins_size = 1.0f;
+  glClear(GL_COLOR_BUFFER_BIT);
+  plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 1, 1, 1);
+  glFinish();
+  const shot_image whole = SHOT_grab(W, H);
+  EXPECT_EQ(cut_off.px(static_cast<int>(CX) + 50, static_cast<int>(CY))[0], 0) << "beyond the box";
+  EXPECT_GT(whole.px(static_cast<int>(CX) + 50, static_cast<int>(CY))[0], 0) << "the cut ended";
 }
 
 }  // namespace
