@@ -139,27 +139,27 @@ protected:
   }
 };
 
-using Parts = std::vector<std::string>;
+using CellNames = std::vector<std::string>;
 
 TEST_F(LegacyHandlerCells, BrakeGearAndSelectorParts)
 {
   flt[0].parkbrake = 1.0f;
-  EXPECT_EQ(parts_of(19), Parts{"parking brake lamp"});
+  EXPECT_EQ(parts_of(19), CellNames{"parking brake lamp"});
   veh[0].gear_retract = 1, flt[0].gear_handle = 1;
-  EXPECT_EQ(parts_of(20), Parts{"gear handle"});
-  EXPECT_EQ(parts_of(21), Parts{"large gear handle"});
+  EXPECT_EQ(parts_of(20), CellNames{"gear handle"});
+  EXPECT_EQ(parts_of(21), CellNames{"large gear handle"});
   for (float& g : veh[0].gear_deploy) g = 1.0f;
-  EXPECT_EQ(parts_of(22), Parts{"gear lamp down"});
-  EXPECT_EQ(parts_of(23), Parts{"second gear lamp down"});
+  EXPECT_EQ(parts_of(22), CellNames{"gear lamp down"});
+  EXPECT_EQ(parts_of(23), CellNames{"second gear lamp down"});
   for (float& g : veh[0].gear_deploy) g = 0.5f;
-  EXPECT_EQ(parts_of(22), Parts{"gear lamp in transit"});
-  EXPECT_EQ(parts_of(23), Parts{"second gear lamp in transit"});
+  EXPECT_EQ(parts_of(22), CellNames{"gear lamp in transit"});
+  EXPECT_EQ(parts_of(23), CellNames{"second gear lamp in transit"});
   // The map range's first step takes the knob strip's position -1, the
   // autobrake's last position 5.
   nav.map_range_sel = 0;
-  EXPECT_EQ(parts_of(28), Parts{"knob position"});
+  EXPECT_EQ(parts_of(28), CellNames{"knob position"});
   stg.auto_brake_lvl = 4;
-  EXPECT_EQ(parts_of(5), Parts{"knob position"});
+  EXPECT_EQ(parts_of(5), CellNames{"knob position"});
   // The trim wheels' two drawn phases (the third is the face's).
   for (int type : {66, 68, 70, 72})
     for (int phase : {0, 1}) {
@@ -178,33 +178,33 @@ TEST_F(LegacyHandlerCells, NavigationAndGlassParts)
 {
   nav.nav_type[0] = nav.nav_type[1] = 3;
   nav.ntf[0] = 1;
-  EXPECT_EQ(parts_of(131), (Parts{"TO flag", "glideslope flag"}));
+  EXPECT_EQ(parts_of(131), (CellNames{"TO flag", "glideslope flag"}));
   nav.ntf[0] = 2, nav.nav_type[0] = 4;
-  EXPECT_EQ(parts_of(480), Parts{"FROM flag"});
+  EXPECT_EQ(parts_of(480), CellNames{"FROM flag"});
   nav.ntf[0] = 0;
-  EXPECT_EQ(parts_of(480), Parts{"first OFF flag"});
+  EXPECT_EQ(parts_of(480), CellNames{"first OFF flag"});
   nav.ntf[1] = 0;
-  EXPECT_EQ(parts_of(481), (Parts{"second OFF flag", "glideslope flag"}));
+  EXPECT_EQ(parts_of(481), (CellNames{"second OFF flag", "glideslope flag"}));
   nav.RMI_L_adf = nav.RMI_R_adf = 1;
-  for (int type : {154, 155, 156}) EXPECT_EQ(parts_of(type), (Parts{"RMI ADF indicator", "RMI ADF indicator"})) << type;
-  EXPECT_EQ(parts_of(173), Parts{"localizer scale"});
-  EXPECT_EQ(parts_of(174), Parts{"glideslope scale"});
+  for (int type : {154, 155, 156}) EXPECT_EQ(parts_of(type), (CellNames{"RMI ADF indicator", "RMI ADF indicator"})) << type;
+  EXPECT_EQ(parts_of(173), CellNames{"localizer scale"});
+  EXPECT_EQ(parts_of(174), CellNames{"glideslope scale"});
   nav.EFIS_1_sel = 0, nav.EFIS_2_sel = 2;
-  EXPECT_EQ(parts_of(176), Parts{"ADF1 label"});
-  EXPECT_EQ(parts_of(177), Parts{"VOR2 label"});
+  EXPECT_EQ(parts_of(176), CellNames{"ADF1 label"});
+  EXPECT_EQ(parts_of(177), CellNames{"VOR2 label"});
   nav.EFIS_1_sel = 2, nav.EFIS_2_sel = 0;
-  EXPECT_EQ(parts_of(176), Parts{"VOR1 label"});
-  EXPECT_EQ(parts_of(177), Parts{"ADF2 label"});
+  EXPECT_EQ(parts_of(176), CellNames{"VOR1 label"});
+  EXPECT_EQ(parts_of(177), CellNames{"ADF2 label"});
   for (float& g : veh[0].gear_deploy) g = 0.0f;
-  EXPECT_EQ(parts_of(184), Parts{"gear up box"});
+  EXPECT_EQ(parts_of(184), CellNames{"gear up box"});
   for (float& g : veh[0].gear_deploy) g = 1.0f;
-  EXPECT_EQ(parts_of(184), Parts{"gear down box"});
+  EXPECT_EQ(parts_of(184), CellNames{"gear down box"});
   // The angle-of-attack indexer slow, on speed and fast.
   veh[0].Vso_kts = 60.0f, veh[0].stall_warn_aoa = 15.0f;
   flt[0].v_ind_kts = 70.0f, flt[0].V_msc = 40.0f;
   for (const auto& [alpha, part] : {std::pair{14.0f, "slow chevron"}, {9.0f, "on-speed ring"}, {4.0f, "fast chevron"}}) {
     flt[0].alpha = alpha;
-    EXPECT_EQ(parts_of(437), Parts{part}) << alpha;
+    EXPECT_EQ(parts_of(437), CellNames{part}) << alpha;
   }
 }
 
@@ -212,21 +212,21 @@ TEST_F(LegacyHandlerCells, RadioParts)
 {
   for (int mode = 0; mode < 6; ++mode) {
     OLD_radios.mode = mode;
-    EXPECT_EQ(parts_of(231), (Parts{"radio mode button", "radio mode lamp"})) << mode;
-    EXPECT_EQ(parts_of(474), Parts{"radio mode button"}) << mode;
+    EXPECT_EQ(parts_of(231), (CellNames{"radio mode button", "radio mode lamp"})) << mode;
+    EXPECT_EQ(parts_of(474), CellNames{"radio mode button"}) << mode;
   }
   for (int kind : {1, 3, 2, 11}) {
     nav.gps_type = kind, nav.gps_use_index = 0;
-    EXPECT_EQ(parts_of(232), Parts{"GPS kind button"}) << kind;
-    EXPECT_EQ(parts_of(233), Parts{"GPS kind button"}) << kind;
-    EXPECT_EQ(parts_of(234), Parts{"GPS kind lamp"}) << kind;
+    EXPECT_EQ(parts_of(232), CellNames{"GPS kind button"}) << kind;
+    EXPECT_EQ(parts_of(233), CellNames{"GPS kind button"}) << kind;
+    EXPECT_EQ(parts_of(234), CellNames{"GPS kind lamp"}) << kind;
   }
   nav.DME_mode = 1, nav.DME_01 = 0;
-  EXPECT_EQ(parts_of(235), (Parts{"DME mode lamp", "DME unit", "DME unit"}));
-  EXPECT_EQ(parts_of(236), (Parts{"DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(235), (CellNames{"DME mode lamp", "DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(236), (CellNames{"DME unit", "DME unit"}));
   nav.DME_mode = 2;
-  EXPECT_EQ(parts_of(454), (Parts{"DME mode lamp", "DME mode lamp", "DME unit", "DME unit", "DME unit"}));
-  EXPECT_EQ(parts_of(238), (Parts{"DME unit", "DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(454), (CellNames{"DME mode lamp", "DME mode lamp", "DME unit", "DME unit", "DME unit"}));
+  EXPECT_EQ(parts_of(238), (CellNames{"DME unit", "DME unit", "DME unit"}));
   // Each transponder's mode knob at the positions whose texels it owns: the
   // first face's test position and the second's off position share texels,
   // as do the second's test position and the RMI's left indicator, the
@@ -243,7 +243,7 @@ TEST_F(LegacyHandlerCells, RadioParts)
   for (const auto& k : knobs)
     for (int mode : k.modes) {
       stg.tran_mode = mode;
-      const Parts p = parts_of(k.type);
+      const CellNames p = parts_of(k.type);
       ASSERT_FALSE(p.empty()) << k.type;
       EXPECT_EQ(p[0], k.part) << k.type << " mode " << mode;
     }
