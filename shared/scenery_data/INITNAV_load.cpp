@@ -100,9 +100,9 @@ namespace {
 
 // The unit sphere on a grid of step degrees, west and east halves on their
 // own map textures, into the list being compiled. Without own_normals each
-// pair of points shares the upper one's normal, which the one-degree and
-// panel globes' pictures were made with; on a coarser grid that shading
-// shows as bands, one a row, so its lists give each point its own.
+// pair of points shares the upper one's normal, which the one-degree globe's
+// pictures were made with; on a coarser grid that shading shows as bands,
+// one a row, so its lists give each point its own.
 void planet_sphere(int step, bool own_normals = false)
 {
   const float k = 1.0f / 180.0f;
@@ -142,7 +142,7 @@ void NAV_build_planet_globe()
   planet_sphere(1);
   glEndList();
   glNewList(static_cast<GLuint>(ren.DL_planet_map + 1), GL_COMPILE);
-  planet_sphere(NAV_SMALL_GLOBE_STEP);
+  planet_sphere(NAV_SMALL_GLOBE_STEP, true);
   glEndList();
 }
 
