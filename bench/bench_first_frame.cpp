@@ -3,14 +3,18 @@
 // an event script. Measured: exec to the language texts read after the
 // chooser's first frame, exec to the first frame of the flight, and the
 // default start's frames with the program's own processor profile (its marks
-// in "Error.out", tenths of a millisecond each).
+// in "Error.out", tenths of a millisecond each) and the processor time the
+// program's main thread and the whole program spent per frame.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
@@ -75,6 +80,133 @@ double run_until(const std::string& script, const std::string& marker)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return found;
+}
+
+// Processor time in nanoseconds: the thread's own from the scheduler's
+// count, the process's (all its threads, the renderer's included) from its
+// clock; negative once the process is gone.
+int64_t thread_cpu_ns(pid_t pid)
+{
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  if (!(in >> ns)) return -1;
+  return ns;
+}
+
+// The program's own threads: all but the software renderer's drawing
+// threads ("llvmpipe-N") and its shader cache's ("<name>:disk$N").
+int64_t own_threads_cpu_ns(pid_t pid)
+{
+  std::error_code ec;
+  int64_t sum = 0;
+  for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::string comm;
+    std::getline(std::ifstream(t.path() / "comm"), comm);
+    if (comm.rfind("llvmpipe", 0) == 0 || comm.find(":disk$") != std::string::npos) continue;
+    long long ns = 0;
+    if (std::ifstream(t.path() / "schedstat") >> ns) sum += ns;
+  }
+  return ec ? -1 : sum;
+}
+
+int64_t process_cpu_ns(pid_t pid)
+{
+  clockid_t id;
+  timespec ts{};
+  if (clock_getcpuclockid(pid, &id) != 0 || clock_gettime(id, &ts) != 0) return -1;
+  return int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
+
+// The processor time of the frames after the first skip ones, per frame.
+struct frame_cpu {
+  double thread_ms = 0.0;   // the main thread, where the frame step runs
+  double own_ms = 0.0;      // the program's own threads, the renderer's left out
+  double process_ms = 0.0;  // the whole program
+  int frames = 0;           // frames the figures cover
+};
+
+// Starts the program with the script and watches "Error.out" grow. The log
+// reaches the file a buffer at a time, each write ending inside the line of
+// the frame then running, so at each growth the complete profile lines count
+// the frames done. The processor times are read at the first growth past
+// skip frames and at the last one before the end.
+frame_cpu run_counting(const std::string& script, int skip)
+{
+  write(g_dir / "script.txt", script);
+  fs::remove(g_dir / "Error.out");
+  const std::string log = (g_dir / "Error.out").string();
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(g_dir.c_str()) != 0) _exit(127);
+    setenv("ZN_UNATTENDED", "1", 1);
+    setenv("ZN_WINDOWED", "1", 1);
+    setenv("ZN_EVENT_SCRIPT", (g_dir / "script.txt").c_str(), 1);
+    execl("./Zephon", "./Zephon", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::ifstream in;
+  std::string partial;
+  off_t seen_size = 0;
+  int done = 0;
+  struct sample {
+    int done;
+    int64_t thread_ns, own_ns, process_ns;
+  };
+  std::vector<sample> samples;
+  // Counts the complete profile lines of what the file gained.
+  auto read_on = [&](off_t size) {
+    if (!in.is_open()) in.open(log, std::ios::binary);
+    in.clear();
+    in.seekg(seen_size);
+    std::string chunk(static_cast<size_t>(size - seen_size), '\0');
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    chunk.resize(static_cast<size_t>(in.gcount()));
+    seen_size += static_cast<off_t>(chunk.size());
+    partial += chunk;
+    size_t at;
+    while ((at = partial.find('\n')) != std::string::npos) {
+      if (partial.find("TOT:") < at) ++done;
+      partial.erase(0, at + 1);
+    }
+  };
+  int status = 0;
+  for (;;) {
+    struct stat st{};
+    if (stat(log.c_str(), &st) == 0 && st.st_size > seen_size) {
+      // Read at once, before the new text is counted.
+      const int64_t th = thread_cpu_ns(pid), own = own_threads_cpu_ns(pid), pr = process_cpu_ns(pid);
+      read_on(st.st_size);
+      if (th >= 0 && own >= 0 && pr >= 0) samples.push_back({done, th, own, pr});
+    }
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() - t0 > std::chrono::seconds(300)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // What the close wrote.
+  struct stat st{};
+  if (stat(log.c_str(), &st) == 0 && st.st_size > seen_size) read_on(st.st_size);
+  // The last write of the frames is the one before the frames were all
+  // done: the final one comes with the program's close.
+  const sample* first = nullptr;
+  const sample* last = nullptr;
+  for (const sample& x : samples) {
+    if (x.done < skip || x.done >= done) continue;
+    if (!first) first = &x;
+    last = &x;
+  }
+  frame_cpu f;
+  if (first && last->done > first->done) {
+    f.frames = last->done - first->done;
+    f.thread_ms = (last->thread_ns - first->thread_ns) * 1e-6 / f.frames;
+    f.own_ms = (last->own_ns - first->own_ns) * 1e-6 / f.frames;
+    f.process_ms = (last->process_ns - first->process_ns) * 1e-6 / f.frames;
+  }
+  return f;
 }
 
 bool lay_out()
@@ -163,7 +295,11 @@ void start_frames(benchmark::State& state, const std::string& script, const std:
   g_aircraft = aircraft;
   profile_on();
   for (auto _ : state) {
-    run_until(script, "");
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 1);
+    const frame_cpu cpu = run_counting(script, 300);
+    double load_after[3] = {0, 0, 0};
+    getloadavg(load_after, 1);
     std::istringstream log(slurp(g_dir / "Error.out"));
     std::string line;
     std::map<std::string, double> sum;
@@ -198,6 +334,15 @@ void start_frames(benchmark::State& state, const std::string& script, const std:
       own += ms / frames;
     }
     state.counters["marked_ms"] = own;
+    // The processor time of the frames the log's buffered writes bound,
+    // and the machine's one-minute load before and after the run.
+    state.counters["cpu_thread_ms"] = cpu.thread_ms;
+    state.counters["cpu_own_threads_ms"] = cpu.own_ms;
+    state.counters["cpu_program_ms"] = cpu.process_ms;
+    state.counters["cpu_frames"] = cpu.frames;
+    state.counters["load_before"] = load[0];
+    state.counters["load_after"] = load_after[0];
+    if (cpu.frames == 0) state.SkipWithError("the log never grew past the skipped frames");
   }
 }
 
