@@ -12,6 +12,8 @@
 #include "hl_gl.h"
 #include "plat_window.h"
 
+long OGL_state_queries_made = 0;
+
 namespace {
 
 // The switches as OpenGL reports them, in the codes of OGL_setstate.
@@ -22,6 +24,7 @@ struct present_state {
 
 present_state read_present()
 {
+  OGL_state_queries_made += 6;
   present_state p;
   p.fog = glIsEnabled(GL_FOG) ? OGL_FOG_ON : OGL_FOG_OFF;
   p.tex = glIsEnabled(GL_TEXTURE_2D) ? num_texes : 0;
