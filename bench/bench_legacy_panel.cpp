@@ -58,7 +58,7 @@ static void BM_LegacyPass(benchmark::State& state)
   mnw.mouse_clicked = 0;
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, queries = 0;
+  long passes = 0, queries = 0, binds = 0;
   for (auto _ : state) {
     if (window) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -66,11 +66,12 @@ static void BM_LegacyPass(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long q0 = OGL_state_queries_made;
+    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     queries += OGL_state_queries_made - q0;
+    binds += OGL_binds_made - b0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
@@ -79,10 +80,12 @@ static void BM_LegacyPass(benchmark::State& state)
   if (passes > 0) {
     state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(passes);
     state.counters["queries"] = static_cast<double>(queries) / static_cast<double>(passes);
+    state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
   }
 }
 // Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
-// thread's own CPU per pass; queries: the switch queries OGL_setstate made).
+// thread's own CPU per pass; queries: the switch queries OGL_setstate made;
+// binds: the texture binds that reached OpenGL).
 BENCHMARK(BM_LegacyPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One OGL_setstate on a real window, each call asking for other switches

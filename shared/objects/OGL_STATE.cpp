@@ -16,7 +16,12 @@ long OGL_state_queries_made = 0;
 
 namespace {
 
-// The switches as OpenGL reports them, in the codes of OGL_setstate.
+// The switches as OpenGL reports them, in the codes of OGL_setstate. Asked on
+// every call rather than kept: the scene's objects, airport lights and ships,
+// the aircraft's drawing and the plug-ins' callbacks and own drawing switch
+// the same capabilities themselves, so a kept record would go stale. The six
+// queries cost about as much as the rest of a call, a few hundredths of a
+// microsecond, under one percent of a legacy panel pass on the driver.
 struct present_state {
   int fog, tex, lit, deR;
   bool blend, alpha_test;
