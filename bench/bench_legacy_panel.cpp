@@ -1,7 +1,8 @@
-// One pass of the legacy panel over 200 slots of the loop's own instruments
-// (clocks, compasses, g-meters, slip balls, tail numbers, turn needles), the
-// drawing kept out of OpenGL by the panel recorder: the program's share of
-// the pass's CPU time.
+// BM_LegacyPass: one pass of the legacy panel over 200 slots of the loop's
+// own instruments (clocks, compasses, g-meters, slip balls, tail numbers, turn
+// needles), through the panel recorder (arg 0: the program's share of the
+// pass's CPU time) and on a real window (arg 1). BM_SetState and
+// BM_StateQueries: one state switch and its six driver queries on the window.
 //
 // BM_LegacyDialsEcam: the panel's slots full of adaptive airspeed and engine
 // dials, each building its automatic scale (ticks, labels, arcs) every pass,
@@ -26,8 +27,22 @@
 #include "ol_loop.h"
 #include "p_record.h"
 
+// The one window of the run, shown at its first use.
+static bool window_shown()
+{
+  static const bool shown = BENCH_open_window();
+  return shown;
+}
+
 static void BM_LegacyPass(benchmark::State& state)
 {
+  const bool window = state.range(0) != 0;
+  if (window) {
+    if (!window_shown()) {
+      state.SkipWithError("no window");
+      return;
+    }
+  }
   static constexpr int kCodes[] = {340, 106, 329, 103, 0, 101, 342, 338, 213, 354};
   veh_struct& v = veh[0];
   for (int i = 0; i < ACF_INS_SLOTS; ++i) {
@@ -38,14 +53,75 @@ static void BM_LegacyPass(benchmark::State& state)
   std::strcpy(v.tailnum, "N58LG");
   nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
   mnw.locl_time = 49530.0f;
-  OLD_rec_start(0);
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
+  mnw.mouse_clicked = 0;
+  if (!window) OLD_rec_start(0);
+  double cpu = 0.0;
+  long passes = 0, queries = 0, binds = 0;
   for (auto _ : state) {
-    OLD_rec.calls.clear();
+    if (window) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    } else {
+      OLD_rec.calls.clear();
+    }
+    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made;
+    const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
-    benchmark::DoNotOptimize(OLD_rec.calls.data());
+    cpu += BENCH_thread_cpu_s() - t0;
+    queries += OGL_state_queries_made - q0;
+    binds += OGL_binds_made - b0;
+    if (window) glFinish();
+    else benchmark::DoNotOptimize(OLD_rec.calls.data());
+    ++passes;
   }
-  PANEL_rec_stop();
+  if (!window) PANEL_rec_stop();
+  if (passes > 0) {
+    state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(passes);
+    state.counters["queries"] = static_cast<double>(queries) / static_cast<double>(passes);
+    state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+  }
 }
+// Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
+// thread's own CPU per pass; queries: the switch queries OGL_setstate made;
+// binds: the texture binds that reached OpenGL).
+BENCHMARK(BM_LegacyPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One OGL_setstate on a real window, each call asking for other switches
+// than the last, as the panel's drawing alternates text and cells.
+static void BM_SetState(benchmark::State& state)
+{
+  if (!window_shown()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  long n = 0;
+  for (auto _ : state) {
+    if (n++ & 1) OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    else OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+  }
+}
+BENCHMARK(BM_SetState)->Unit(benchmark::kNanosecond);
+
+// The six switch queries alone, as OGL_setstate makes them on every call.
+static void BM_StateQueries(benchmark::State& state)
+{
+  if (!window_shown()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(glIsEnabled(GL_FOG));
+    benchmark::DoNotOptimize(glIsEnabled(GL_TEXTURE_2D));
+    benchmark::DoNotOptimize(glIsEnabled(GL_LIGHTING));
+    benchmark::DoNotOptimize(glIsEnabled(GL_DEPTH_TEST));
+    benchmark::DoNotOptimize(glIsEnabled(GL_BLEND));
+    benchmark::DoNotOptimize(glIsEnabled(GL_ALPHA_TEST));
+  }
+}
+BENCHMARK(BM_StateQueries)->Unit(benchmark::kNanosecond);
+
 BENCHMARK(BM_LegacyPass)->Unit(benchmark::kMicrosecond);
 
 namespace {
@@ -102,8 +178,7 @@ void BM_LegacyDialsEcam(benchmark::State& state)
 {
   const bool window = state.range(0) != 0;
   if (window) {
-    static const bool shown = BENCH_open_window();
-    if (!shown) {
+    if (!window_shown()) {
       state.SkipWithError("no window");
       return;
     }

@@ -26,6 +26,8 @@ void OGL_bind(int tex, int unit);
 // vertices, so the count per frame says how many draws the frame costs the
 // driver at least; the benchmarks report it.
 extern long OGL_binds_made;
+// Switch queries (glIsEnabled) OGL_setstate has made since the start.
+extern long OGL_state_queries_made;
 
 // Texture sheets: many clamped textures copied side by side into a few large
 // ones. Each slot's whole texture lies in a cell of its own, ringed by a
