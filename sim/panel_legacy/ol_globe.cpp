@@ -18,7 +18,7 @@ constexpr float NEAR_DIM = 1.0f, CLIP_DIM = 10.0f;  // clip distances; the globe
 constexpr float HALF_VIEW = 95.0f;                   // half the viewport at scale 1
 constexpr float ZOOM = 6.0f;
 constexpr int TEX_SILHOUETTE = 180;  // the user's aircraft seen from above
-constexpr int COL_GLOBE = 43, COL_MARK = 10;
+constexpr int COL_MARK = 10;
 constexpr float MARK = 10.0f;  // half the mark, window pixels at any scale
 
 }  // namespace
