@@ -24,46 +24,13 @@
 #include "INITPLN.h"
 #include "OGL_STATE.h"
 #include "bench_content.h"
+#include "bench_full_region.h"
 #include "bench_world.h"
 #include "hl_gl.h"
 #include "ol_efis_map.h"
 #include "p_update.h"
 
 namespace {
-
-int all_planes(int numacf, int) { return numacf; }
-void no_sound(int, float, float) {}
-
-void fill_region()
-{
-  vec_nav.clear(), vec_fix.clear(), vec_apt.clear();
-  for (int i = 0; i < LCL_APT_MAX; ++i) {
-    const float lat = 35.0f + 0.03f * static_cast<float>(i % 20) * 10.0f;
-    const float lon = -125.0f + 0.5f * static_cast<float>(i / 20);
-    vec_nav_struct n{};
-    n.lat = lat, n.lon = lon;
-    std::snprintf(n.nav_id, sizeof n.nav_id, "N%u", static_cast<unsigned>(i) % 10000u);
-    vec_nav.push_back(n);
-    ndb_lcl_to_wrl[i] = vor_lcl_to_wrl[i] = i;
-    vec_apt_struct a{};
-    std::snprintf(a.apt_id, sizeof a.apt_id, "A%u", static_cast<unsigned>(i) % 10000u);
-    vec_rwy_struct r{};
-    r.lat = lat + 0.1f, r.lon = lon + 0.1f;
-    a.rwy.push_back(r);
-    vec_apt.push_back(a);
-    apt_lcl_to_wrl[i] = i;
-  }
-  for (int i = 0; i < LCL_FIX_MAX; ++i) {
-    vec_fix_struct f{};
-    f.lat = 35.0f + 0.05f * static_cast<float>(i % 40) * 3.0f;
-    f.lon = -125.0f + 0.25f * static_cast<float>(i / 40);
-    std::snprintf(f.fix_name, sizeof f.fix_name, "F%u", static_cast<unsigned>(i) % 10000u);
-    vec_fix.push_back(f);
-    fix_lcl_to_wrl[i] = i;
-  }
-  ndb_lcl_max = vor_lcl_max = apt_lcl_max = LCL_APT_MAX - 1;
-  fix_lcl_max = LCL_FIX_MAX - 1;
-}
 
 bool load_twin()
 {
@@ -89,7 +56,7 @@ void set_up(bool map)
       if (v.ins_type[i] == 371) g_map_slots[g_map_count++] = i;
   for (int k = 0; k < g_map_count; ++k) v.ins_type[g_map_slots[k]] = map ? 371 : -1;
   env.planet = 0, env.lat_sou = 35.0f, env.lon_wes = -125.0f;
-  fill_region();
+  bench_fill_full_region();
   for (int p = 1; p < ACF_SLOTS; ++p) flt[p].dob_x = 2000.0 * p, flt[p].dob_z = -3000.0 * p;
   for (int e = 0; e < 100; ++e) nav.fms_lat[e] = 36.0f + 0.05f * e, nav.fms_lon[e] = -120.0f;
   nav.fms_next_index = 0;
@@ -98,8 +65,8 @@ void set_up(bool map)
   stg.battery = 1, stg.avionics = 1, stg.drawboats = 1, stg.numacf = ACF_SLOTS;
   flt[0].ENGN_bat_volt[0] = 28.0f;
   for (char& f : flt[0].fail_stat) f = 0;
-  OLD_map_planes_to_handle = all_planes;
-  OLD_map_play_sound = no_sound;
+  OLD_map_planes_to_handle = bench_all_planes;
+  OLD_map_play_sound = bench_no_sound;
   ren.current_alpha = 1.0f;
   mnw.menu_up = -1;
   mnw.mx = mnw.my = -5000.0f;
