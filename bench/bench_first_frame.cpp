@@ -49,14 +49,9 @@ void write(const fs::path& p, const std::string& text)
   out << text;
 }
 
-// Starts the program in the copy with the script; returns the seconds from
-// exec until "Error.out" holds marker (negative when it never did), and
-// waits for the program's end.
-double run_until(const std::string& script, const std::string& marker)
+// Starts the program in the copy on the script written there.
+pid_t start_program()
 {
-  write(g_dir / "script.txt", script);
-  fs::remove(g_dir / "Error.out");
-  const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(g_dir.c_str()) != 0) _exit(127);
@@ -66,6 +61,18 @@ double run_until(const std::string& script, const std::string& marker)
     execl("./Zephon", "./Zephon", static_cast<char*>(nullptr));
     _exit(127);
   }
+  return pid;
+}
+
+// Starts the program in the copy with the script; returns the seconds from
+// exec until "Error.out" holds marker (negative when it never did), and
+// waits for the program's end.
+double run_until(const std::string& script, const std::string& marker)
+{
+  write(g_dir / "script.txt", script);
+  fs::remove(g_dir / "Error.out");
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = start_program();
   double found = -1.0;
   int status = 0;
   for (;;) {
@@ -136,15 +143,7 @@ frame_cpu run_counting(const std::string& script, int skip)
   fs::remove(g_dir / "Error.out");
   const std::string log = (g_dir / "Error.out").string();
   const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(g_dir.c_str()) != 0) _exit(127);
-    setenv("ZN_UNATTENDED", "1", 1);
-    setenv("ZN_WINDOWED", "1", 1);
-    setenv("ZN_EVENT_SCRIPT", (g_dir / "script.txt").c_str(), 1);
-    execl("./Zephon", "./Zephon", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = start_program();
   std::ifstream in;
   std::string partial;
   off_t seen_size = 0;

@@ -41,3 +41,17 @@ inline void bench_fill_full_region()
   ndb_lcl_max = vor_lcl_max = apt_lcl_max = LCL_APT_MAX - 1;
   fix_lcl_max = LCL_FIX_MAX - 1;
 }
+
+// The full lists with every other aircraft slot spread over the region, a
+// 100-entry plan and the map at 640 nm with every layer but the weather.
+inline void bench_fill_full_map()
+{
+  bench_fill_full_region();
+  for (int p = 1; p < ACF_SLOTS; ++p) flt[p].dob_x = 2000.0 * p, flt[p].dob_z = -3000.0 * p;
+  for (int e = 0; e < 100; ++e) nav.fms_lat[e] = 36.0f + 0.05f * e, nav.fms_lon[e] = -120.0f;
+  nav.fms_next_index = 0;
+  nav.map_range_sel = 6, nav.map_mode_is_HSI = 0;
+  nav.EFIS_wxr = 0, nav.EFIS_tcas = nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = 1;
+  OLD_map_planes_to_handle = bench_all_planes;
+  OLD_map_play_sound = bench_no_sound;
+}

@@ -36,7 +36,9 @@ bool world() {
   return shown;
 }
 
-void draw_frame(float psi) {
+// The aircraft over the region's middle cell, 800 m up, turned to psi and
+// banked, with the panel powered.
+void place_over_middle(float psi) {
   flt_struct &f = flt[0];
   f.i = regn_imax[0] / 2, f.j = regn_jmax[0] / 2;
   ren.ic_plot = f.i, ren.jc_plot = f.j;
@@ -46,6 +48,10 @@ void draw_frame(float psi) {
   f.psi = psi, f.the = 2.0f, f.phi = 10.0f;
   ren.current_alpha = 1.0f;
   stg.avionics = 1, stg.battery = 1, f.ENGN_bat_volt[0] = 1.0f;
+}
+
+void draw_frame(float psi) {
+  place_over_middle(psi);
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
   ins_index = 0, ins_type = 191, ins_size = 1.0f, PANEL_frame_step = 1;
   mnw.win_x = 512.0f, mnw.win_y = 384.0f;
@@ -98,15 +104,7 @@ void set_up_hits_and_fms() {
 }
 
 void hits_and_fms_frame(float psi) {
-  flt_struct &f = flt[0];
-  f.i = regn_imax[0] / 2, f.j = regn_jmax[0] / 2;
-  ren.ic_plot = f.i, ren.jc_plot = f.j;
-  f.dob_x = planexyz[f.i][f.j][0], f.dob_z = planexyz[f.i][f.j][2];
-  ren.view_xyz[0] = planexyz[f.i][f.j][0], ren.view_xyz[1] = 800.0f,
-  ren.view_xyz[2] = planexyz[f.i][f.j][2];
-  f.psi = psi, f.the = 2.0f, f.phi = 10.0f;
-  ren.current_alpha = 1.0f;
-  stg.avionics = 1, stg.battery = 1, f.ENGN_bat_volt[0] = 1.0f;
+  place_over_middle(psi);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
   PANEL_frame_step = 1;

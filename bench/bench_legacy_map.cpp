@@ -27,15 +27,8 @@ static void BM_LegacyMap640(benchmark::State& state)
   stg.battery = 1, stg.avionics = 1, stg.drawboats = 1, stg.numacf = ACF_SLOTS;
   flt[0].ENGN_bat_volt[0] = 1.0f;
   flt[0].fail_stat[8] = 0;
-  bench_fill_full_region();
-  for (int p = 1; p < ACF_SLOTS; ++p) flt[p].dob_x = 2000.0 * p, flt[p].dob_z = -3000.0 * p;
-  for (int e = 0; e < 100; ++e) nav.fms_lat[e] = 36.0f + 0.05f * e, nav.fms_lon[e] = -120.0f;
-  nav.fms_next_index = 0;
-  nav.map_range_sel = 6, nav.map_mode_is_HSI = 0;
-  nav.EFIS_wxr = 0, nav.EFIS_tcas = nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = 1;
+  bench_fill_full_map();
   flt[0].psi = 30.0f;
-  OLD_map_planes_to_handle = bench_all_planes;
-  OLD_map_play_sound = bench_no_sound;
   mnw.menu_up = -1, mnw.tex_res = 3;
   PANEL_frame_step = 1;
   OLD_rec_start(0);

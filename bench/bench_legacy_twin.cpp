@@ -25,6 +25,7 @@
 #include "OGL_STATE.h"
 #include "bench_content.h"
 #include "bench_full_region.h"
+#include "bench_panel.h"
 #include "bench_world.h"
 #include "hl_gl.h"
 #include "ol_efis_map.h"
@@ -56,17 +57,10 @@ void set_up(bool map)
       if (v.ins_type[i] == 371) g_map_slots[g_map_count++] = i;
   for (int k = 0; k < g_map_count; ++k) v.ins_type[g_map_slots[k]] = map ? 371 : -1;
   env.planet = 0, env.lat_sou = 35.0f, env.lon_wes = -125.0f;
-  bench_fill_full_region();
-  for (int p = 1; p < ACF_SLOTS; ++p) flt[p].dob_x = 2000.0 * p, flt[p].dob_z = -3000.0 * p;
-  for (int e = 0; e < 100; ++e) nav.fms_lat[e] = 36.0f + 0.05f * e, nav.fms_lon[e] = -120.0f;
-  nav.fms_next_index = 0;
-  nav.map_range_sel = 6, nav.map_mode_is_HSI = 0;
-  nav.EFIS_wxr = 0, nav.EFIS_tcas = nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = 1;
+  bench_fill_full_map();
   stg.battery = 1, stg.avionics = 1, stg.drawboats = 1, stg.numacf = ACF_SLOTS;
   flt[0].ENGN_bat_volt[0] = 28.0f;
   for (char& f : flt[0].fail_stat) f = 0;
-  OLD_map_planes_to_handle = bench_all_planes;
-  OLD_map_play_sound = bench_no_sound;
   ren.current_alpha = 1.0f;
   mnw.menu_up = -1;
   mnw.mx = mnw.my = -5000.0f;
@@ -80,31 +74,17 @@ void BM_LegacyTwinPanel(benchmark::State& state)
     return;
   }
   set_up(state.range(0) != 0);
-  double cpu = 0.0;
-  long passes = 0, binds = 0;
   const auto w0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  BENCH_time_panel_passes(state, [](long passes) {
     const float t = static_cast<float>(passes % 600) / 60.0f;
     flt_struct& f = flt[0];
     f.psi = std::fmod(30.0f + 6.0f * t, 360.0f), f.phi = 15.0f * std::sin(t), f.the = 3.0f * std::sin(0.5f * t);
     f.v_ind_kts = 140.0f + 20.0f * std::sin(t), f.h_ind_ft = 6000.0f + 300.0f * std::sin(0.3f * t);
     f.dob_lat = 36.0 + 0.001 * t, f.dob_lon = -121.0;
     mnw.totl_time = static_cast<float>(passes) / 60.0f;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    const long b0 = OGL_binds_made;
-    const double t0 = BENCH_thread_cpu_s();
-    APPLICATION_update_panel();
-    cpu += BENCH_thread_cpu_s() - t0;
-    binds += OGL_binds_made - b0;
-    glFinish();
-    ++passes;
-  }
+  });
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-  const double n = passes > 0 ? static_cast<double>(passes) : 1.0;
-  state.counters["cpu_us"] = 1e6 * cpu / n;
-  state.counters["binds"] = static_cast<double>(binds) / n;
-  state.counters["fps"] = wall > 0.0 ? static_cast<double>(passes) / wall : 0.0;
+  state.counters["fps"] = wall > 0.0 ? static_cast<double>(state.iterations()) / wall : 0.0;
   state.counters["slots"] = [] {
     int k = 0;
     for (int i = 0; i < ACF_INS_SLOTS; ++i) k += veh[0].ins_type[i] != -1;
