@@ -57,12 +57,15 @@ bool open_map()
   return true;
 }
 
+// Argument 1 as the program draws it; 0 with nothing left out for lying
+// outside the map (every mark drawn, the land's cells in one draw).
 void BM_MapChartKsbd(benchmark::State& state)
 {
   if (!open_map()) {
     state.SkipWithError("no install folder or no display");
     return;
   }
+  MAP_cull_outside = state.range(0) == 1;
   unsigned char px[3];
   double thread_s = 0;
   for (auto _ : state) {
@@ -74,8 +77,9 @@ void BM_MapChartKsbd(benchmark::State& state)
     benchmark::DoNotOptimize(px);
   }
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  MAP_cull_outside = true;
 }
-BENCHMARK(BM_MapChartKsbd)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_MapChartKsbd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The local map window as the frame draws it while it is on top: its frame,
 // tabs, captions and controls around the chart, the atlas loaded as at

@@ -35,6 +35,26 @@ bool point_wet(int i, int j)
 
 bool cell_wet(int i, int j) { return point_wet(i, j) || point_wet(i, j + 1) || point_wet(i + 1, j + 1) || point_wet(i + 1, j); }
 
+// Whether each cell of a block holds water, found once a frame: a wet cell's
+// colour asks its eight neighbours.
+struct wet_cells {
+  int i0 = 0, j0 = 0, ni = 0, nj = 0;
+  std::vector<unsigned char> wet;
+  void fill(int i_lo, int i_hi, int j_lo, int j_hi)
+  {
+    i0 = i_lo, j0 = j_lo, ni = i_hi - i_lo + 1, nj = j_hi - j_lo + 1;
+    wet.assign(static_cast<size_t>(ni) * static_cast<size_t>(nj), 0);
+    for (int i = 0; i < ni; ++i)
+      for (int j = 0; j < nj; ++j) wet[static_cast<size_t>(i * nj + j)] = cell_wet(i0 + i, j0 + j);
+  }
+  bool at(int i, int j) const
+  {
+    if (i < i0 || j < j0 || i >= i0 + ni || j >= j0 + nj) return cell_wet(i, j);
+    return wet[static_cast<size_t>((i - i0) * nj + (j - j0))] != 0;
+  }
+};
+wet_cells wet_now;
+
 // A colour under night vision and the window's alpha, as the frame's
 // colour calls give it.
 void colour4(float r, float g, float b, float rgba[4])
@@ -61,13 +81,13 @@ float cell_elevation(int i, int j, int ip1, int jp1, float s, float c)
 void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, float ehi, float rgba[4])
 {
   const int ip1 = i + 1, jp1 = j + 1, im1 = std::max(i - 1, i1), jm1 = std::max(j - 1, 0);
-  const bool wet = cell_wet(i, j);
+  const bool wet = wet_now.at(i, j);
   if (mode == 0 || mode == 1) {
     int colour = 49;
     if (wet) {
       bool all = true;
       for (int a = im1; a <= ip1 && all; ++a)
-        for (int b = jm1; b <= jp1 && all; ++b) all = cell_wet(a, b);
+        for (int b = jm1; b <= jp1 && all; ++b) all = wet_now.at(a, b);
       colour = all ? 44 : 56;
     }
     OGL_palette_rgba(colour, 1.0f, rgba);
@@ -94,8 +114,20 @@ void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, fl
 // the cell's colour, sent in one draw.
 struct land_arrays {
   std::vector<float> xyz, nrml, rgba;
+  void clear() { xyz.clear(), nrml.clear(), rgba.clear(); }
+  void draw() const
+  {
+    if (xyz.empty()) return;
+    glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+    glNormalPointer(GL_FLOAT, 0, nrml.data());
+    glColorPointer(4, GL_FLOAT, 0, rgba.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(xyz.size() / 3));
+  }
 };
-land_arrays land;
+// Cells wholly inside the map rectangle, and those reaching past it: the
+// renderer clips only the second draw, and a draw with any clipped cell goes
+// its slow way for every cell it holds.
+land_arrays land_in, land_edge;
 
 }  // namespace
 
@@ -174,31 +206,38 @@ void plot_2d_map(int do_borders)
     OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     const float s = std::sin((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
     const float c = std::cos((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
-    land.xyz.clear(), land.nrml.clear(), land.rgba.clear();
+    land_in.clear(), land_edge.clear();
+    if (j1 <= j2 && i1 <= i2) wet_now.fill(i1, i2 + 1, std::max(j1 - 1, 0), j2 + 1);
+    float last_rgba[4];
+    bool any = false;
     for (int j = j1; j <= j2; ++j)
       for (int i = i1; i <= i2; ++i) {
         float rgba[4];
         cell_colour(mode, i, j, i1, s, c, elo, ehi, rgba);
-        for (const auto& [a, b] : {std::pair{i, j}, std::pair{i, j + 1}, std::pair{i + 1, j + 1}, std::pair{i + 1, j}}) {
-          land.nrml.insert(land.nrml.end(), planenrml[a][b], planenrml[a][b] + 3);
-          land.xyz.insert(land.xyz.end(), plotxyz[a][b], plotxyz[a][b] + 3);
-          land.rgba.insert(land.rgba.end(), rgba, rgba + 4);
+        const std::pair<int, int> corners[4] = {{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}};
+        bool inside = true;
+        for (const auto& [a, b] : corners)
+          inside = inside && plotxyz[a][b][0] >= X1 && plotxyz[a][b][0] <= X2 && plotxyz[a][b][1] >= Y1 && plotxyz[a][b][1] <= Y2;
+        land_arrays& to = inside || !MAP_cull_outside ? land_in : land_edge;
+        for (const auto& [a, b] : corners) {
+          to.nrml.insert(to.nrml.end(), planenrml[a][b], planenrml[a][b] + 3);
+          to.xyz.insert(to.xyz.end(), plotxyz[a][b], plotxyz[a][b] + 3);
+          to.rgba.insert(to.rgba.end(), rgba, rgba + 4);
         }
+        std::copy(rgba, rgba + 4, last_rgba), any = true;
       }
-    if (!land.xyz.empty()) {
+    if (any) {
       glEnableClientState(GL_VERTEX_ARRAY);
       glEnableClientState(GL_NORMAL_ARRAY);
       glEnableClientState(GL_COLOR_ARRAY);
-      glVertexPointer(3, GL_FLOAT, 0, land.xyz.data());
-      glNormalPointer(GL_FLOAT, 0, land.nrml.data());
-      glColorPointer(4, GL_FLOAT, 0, land.rgba.data());
-      glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(land.xyz.size() / 3));
+      land_in.draw();
+      land_edge.draw();
       glDisableClientState(GL_COLOR_ARRAY);
       glDisableClientState(GL_NORMAL_ARRAY);
       glDisableClientState(GL_VERTEX_ARRAY);
       // The current colour is left as the last cell's, as drawing one by
       // one left it.
-      glColor4fv(&land.rgba[land.rgba.size() - 4]);
+      glColor4fv(last_rgba);
     }
   }
 

@@ -215,21 +215,29 @@ TEST_F(MapDisplay, KsbdElevationChartUnderTheSymbolsGolden)
 // The navaids, fixes, airways and scale marks that lie wholly outside a map
 // rectangle smaller than the window are left out: the picture is the one
 // drawing them all under the map's scissor box gives, pixel for pixel, with
-// marks cut by each edge and the window away from the screen's corner.
+// marks cut by each edge and the window away from the screen's corner. The
+// land's cells wholly inside the map go in one draw and those reaching past
+// it in another; with the map as large as the screen the renderer clips the
+// second.
 TEST_F(MapDisplay, MarksOutsideTheMapRectangleLeftOutGiveTheSamePicture)
 {
   stg.mapW_tab = 0;
   for (int s = 0; s < BOAT_SLOTS; ++s) env.boat_x[s] = env.boat_z[s] = 1e7f;  // no ships inland
-  mnw.win_x = 30, mnw.win_y = 20;
-  mnw.map_x1_pix = 170, mnw.map_y1_pix = 110, mnw.map_x2_pix = 730, mnw.map_y2_pix = 560;
   const auto picture = [&](bool cull) {
     MAP_cull_outside = cull;
     glClear(GL_COLOR_BUFFER_BIT);
     plot_2d_map(0);
     return SHOT_grab(W, H);
   };
-  for (const float zoom : {5.5f, 12.0f}) {
-    SCOPED_TRACE(zoom);
+  struct placing {
+    float win_x, win_y, x1, y1, x2, y2, zoom;
+  };
+  for (const placing p : {placing{30, 20, 170, 110, 730, 560, 5.5f}, placing{30, 20, 170, 110, 730, 560, 12.0f},
+                          placing{0, 0, 0, 0, W, H, 5.5f}}) {
+    const float zoom = p.zoom;
+    SCOPED_TRACE(testing::Message() << "zoom " << zoom << " map " << p.x2 - p.x1 << " wide");
+    mnw.win_x = p.win_x, mnw.win_y = p.win_y;
+    mnw.map_x1_pix = p.x1, mnw.map_y1_pix = p.y1, mnw.map_x2_pix = p.x2, mnw.map_y2_pix = p.y2;
     double x, z;
     const int k = centre_on_ksbd(zoom, &x, &z);
     ASSERT_GE(k, 0);
