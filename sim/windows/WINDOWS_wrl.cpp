@@ -133,21 +133,42 @@ void draw_dots(const GLfloat* rgba = nullptr)
   else wrl_svc.colour(COL_AIRPORT, 0.25f);
   const std::vector<float>& apts = airport_points();
   if (apts.empty()) return;
+  if (!wrl_svc.cull_far_dots) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, apts.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(apts.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    return;
+  }
   // The far plane passes through the globe's centre: the airports of the
   // far half would be clipped, so they are left out here, in their order.
   GLfloat m[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, m);
   constexpr float FAR_SLACK = 1e-3f;
-  static std::vector<GLuint> near_half;
-  near_half.clear();
+  // Copied together in their order, so that the GL library takes runs of
+  // points as they stand instead of scanning an index list for the span it
+  // covers. A dot within the slack of the far plane may be clipped, and a
+  // run holding a clipped point goes the renderer's slow way for every
+  // point: those dots make runs of their own. The order stays, as fogged
+  // dots that meet blend differently the other way round.
+  static std::vector<float> near_half;
+  static std::vector<GLint> run_first;  // where each run starts; one more at the end
+  near_half.clear(), run_first.clear();
+  bool at_far = false;
   for (size_t i = 0; i + 2 < apts.size(); i += 3) {
     const float z = m[2] * apts[i] + m[6] * apts[i + 1] + m[10] * apts[i + 2] + m[14];
-    if (-z <= clipDIM + FAR_SLACK) near_half.push_back(static_cast<GLuint>(i / 3));
+    if (-z > clipDIM + FAR_SLACK) continue;
+    const bool far = -z > clipDIM - FAR_SLACK;
+    if (run_first.empty() || far != at_far) run_first.push_back(static_cast<GLint>(near_half.size() / 3));
+    at_far = far;
+    near_half.insert(near_half.end(), &apts[i], &apts[i] + 3);
   }
   if (near_half.empty()) return;
+  run_first.push_back(static_cast<GLint>(near_half.size() / 3));
   glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, apts.data());
-  glDrawElements(GL_POINTS, static_cast<GLsizei>(near_half.size()), GL_UNSIGNED_INT, near_half.data());
+  glVertexPointer(3, GL_FLOAT, 0, near_half.data());
+  for (size_t r = 0; r + 1 < run_first.size(); ++r)
+    glDrawArrays(GL_POINTS, run_first[r], run_first[r + 1] - run_first[r]);
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 

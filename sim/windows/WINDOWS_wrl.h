@@ -43,12 +43,15 @@ int WRL_nearest_airport(float lat, float lon, float* dist_deg);
 // view, the window, the colours or the airports change; tests switch it off
 // to compare with the globe drawn each frame. globe_error_px is how far (in
 // pixels) the globe's flat grid may stand from the sphere; 0 always draws
-// the one-degree grid.
+// the one-degree grid. cull_far_dots leaves the airports of the globe's far
+// half out before drawing; tests switch it off to have the renderer clip
+// every airport in its order.
 struct wrl_services {
   void (*startwind)(int new_top_win, std::string from_str);
   void (*colour)(int index, float alpha);
   bool keep_globe;
   float globe_error_px;
+  bool cull_far_dots = true;
 };
 extern wrl_services wrl_svc;
 wrl_services WRL_default_services();

@@ -363,6 +363,44 @@ TEST_F(WorldMapDisplay, KeptGlobePictureShowsWhatDrawingItShows)
   EXPECT_LE(apart(drawn, kept), 8);
 }
 
+// The airports of the globe's near half, left out and split into runs before
+// drawing, against every airport sent in its order for the renderer to clip:
+// the same pixels, at the views of the keys, with dots at the globe's edge.
+TEST_F(WorldMapDisplay, FarHalfLeftOutGivesTheRenderersClippedPicture)
+{
+  NAV_build_planet_globe();
+  vec_apt.clear();
+  for (int lat = -89; lat <= 89; lat += 2)
+    for (int lon = -180; lon < 180; lon += 2) vec_apt.push_back(airport("GRID", lat + 0.37f, lon + 0.71f));
+  wrl_svc.keep_globe = false;
+  const auto picture = [&](bool cull) {
+    wrl_svc.cull_far_dots = cull;
+    frame(manage_wrl, 600, 400);
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  const auto changed = [](const shot_image& a, const shot_image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+    return n;
+  };
+  struct view {
+    float psi, the, zoom;
+  };
+  for (const view v : {view{0.3f, 0.4f, 7}, view{2.5f, -0.9f, 7}, view{1.0f, 1.2f, 25}, view{4.0f, 0.1f, 70}}) {
+    SCOPED_TRACE(testing::Message() << "psi " << v.psi << " the " << v.the << " zoom " << v.zoom);
+    ren.circ_psi_rad = v.psi, ren.circ_the_rad = v.the, ren.plan_zoom = v.zoom;
+    for (int k = 0; k < 3; ++k) manage_at(1.0f / 10);  // the turn settled
+    mnw.prd_UI = 1.0f / 60;
+    const shot_image culled = picture(true), clipped = picture(false);
+    EXPECT_EQ(changed(culled, clipped), 0);
+    const std::vector<vec_apt_struct> kept = vec_apt;
+    vec_apt.clear();
+    EXPECT_GT(changed(picture(true), culled), 50);  // the dots were drawn
+    vec_apt = kept;
+  }
+}
+
 // The globe drawn on the grid its size allows against the one-degree grid,
 // both straight into the window, at the views the keys reach: zoom 7 (4
 // degrees), 25 (2 degrees) and 70 (the one-degree grid itself).
