@@ -1,7 +1,8 @@
 // The map window's chart of the region around KSBD with its navaids, fixes,
 // airways and airports (the land-and-water chart, zoomed so the fixes show),
 // drawn into a 1024 x 768 window, read back to finish the frame; "thread_ms"
-// is the CPU time of the program's own thread while the chart draws. Needs the
+// is the CPU time of the program's own thread while the chart draws, "cells"
+// the land's cells sent to the renderer. Needs the
 // generated install folder and a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_map
 #include <benchmark/benchmark.h>
@@ -77,6 +78,7 @@ void BM_MapChartKsbd(benchmark::State& state)
     benchmark::DoNotOptimize(px);
   }
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  state.counters["cells"] = MAP_land_cells_drawn;
   MAP_cull_outside = true;
 }
 BENCHMARK(BM_MapChartKsbd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -113,6 +115,7 @@ void BM_MapWindowKsbd(benchmark::State& state)
     benchmark::DoNotOptimize(px);
   }
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  state.counters["cells"] = MAP_land_cells_drawn;
   BTN_atlas_scan(atlas.data());
 }
 BENCHMARK(BM_MapWindowKsbd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

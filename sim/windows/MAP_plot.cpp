@@ -159,6 +159,7 @@ void plot_path(int c, float x, float y)
 }
 
 bool MAP_cull_outside = true;
+int MAP_land_cells_drawn = 0;
 
 void plot_2d_map(int do_borders)
 {
@@ -208,24 +209,33 @@ void plot_2d_map(int do_borders)
     const float c = std::cos((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
     land_in.clear(), land_edge.clear();
     if (j1 <= j2 && i1 <= i2) wet_now.fill(i1, i2 + 1, std::max(j1 - 1, 0), j2 + 1);
+    // Cells wholly beside the map rectangle give no pixel under the scissor
+    // box and are left out; the last cell's colour is found all the same.
     float last_rgba[4];
     bool any = false;
     for (int j = j1; j <= j2; ++j)
       for (int i = i1; i <= i2; ++i) {
+        const std::pair<int, int> corners[4] = {{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}};
+        bool inside = true, left = true, right = true, below = true, above = true;
+        for (const auto& [a, b] : corners) {
+          const float x = plotxyz[a][b][0], y = plotxyz[a][b][1];
+          inside = inside && x >= X1 && x <= X2 && y >= Y1 && y <= Y2;
+          left = left && x < X1, right = right && x > X2, below = below && y < Y1, above = above && y > Y2;
+        }
+        const bool beside = MAP_cull_outside && (left || right || below || above);
+        if (beside && !(i == i2 && j == j2)) continue;
         float rgba[4];
         cell_colour(mode, i, j, i1, s, c, elo, ehi, rgba);
-        const std::pair<int, int> corners[4] = {{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}};
-        bool inside = true;
-        for (const auto& [a, b] : corners)
-          inside = inside && plotxyz[a][b][0] >= X1 && plotxyz[a][b][0] <= X2 && plotxyz[a][b][1] >= Y1 && plotxyz[a][b][1] <= Y2;
+        std::copy(rgba, rgba + 4, last_rgba), any = true;
+        if (beside) continue;
         land_arrays& to = inside || !MAP_cull_outside ? land_in : land_edge;
         for (const auto& [a, b] : corners) {
           to.nrml.insert(to.nrml.end(), planenrml[a][b], planenrml[a][b] + 3);
           to.xyz.insert(to.xyz.end(), plotxyz[a][b], plotxyz[a][b] + 3);
           to.rgba.insert(to.rgba.end(), rgba, rgba + 4);
         }
-        std::copy(rgba, rgba + 4, last_rgba), any = true;
       }
+    MAP_land_cells_drawn = static_cast<int>((land_in.xyz.size() + land_edge.xyz.size()) / 12);
     if (any) {
       glEnableClientState(GL_VERTEX_ARRAY);
       glEnableClientState(GL_NORMAL_ARRAY);
