@@ -111,7 +111,7 @@ void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, fl
 }
 
 // The land's cells of one frame: four corners each, with their normals and
-// the cell's colour, sent in one draw.
+// the cell's colour, sent in two draws (see below).
 struct land_arrays {
   std::vector<float> xyz, nrml, rgba;
   void clear() { xyz.clear(), nrml.clear(), rgba.clear(); }

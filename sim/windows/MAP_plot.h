@@ -10,7 +10,7 @@ void plot_2d_map(int do_borders);
 // the scale's far marks) are left out, as the map's scissor box would cut
 // them away; tests switch it off to compare the pictures.
 extern bool MAP_cull_outside;
-// The land's cells the last chart sent to the renderer.
+// The land's cells the last untextured chart sent to the renderer.
 extern int MAP_land_cells_drawn;
 // One vertex of the flight path ring (snapshot c at map position x, y,
 // window-relative), inside the caller's GL_LINE_STRIP.
