@@ -54,7 +54,7 @@ constexpr float LIST_TOP = 680, ROW_DY = 18;
 constexpr int kCurveColour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
 constexpr float MISSING = -999.0f;
 constexpr float SCROLL_PER_SECOND = 10;
-constexpr float LEGEND_X = 56, LEGEND_DX = 175;
+constexpr float LEGEND_X = 56, LEGEND_DX = 175, LEGEND_VALUE_DX = 44;
 
 // ---- the peers
 constexpr int FIRST_MASTER = 14, LAST_MASTER = 17, FIRST_MONITOR = 9, LAST_MONITOR = 13, INSTRUCTOR = 18;
@@ -190,7 +190,7 @@ void graph()
   int s = 0;
   for (int set = 0; set < DAT_SETS && s < GRF_SLOTS; ++set) {
     if (!mnw.Bgraf[set]) continue;
-    const float x = LEGEND_X + LEGEND_DX * static_cast<float>(s);
+    const float x = DAT_legend_x(s);
     BTN_frame2(15, x - 8, 10, 128, 92, "");
     in_out_dat(DAT_GRAPH_LEGEND, set, static_cast<int>(x));
     if (cursor >= 0) {
@@ -206,7 +206,7 @@ void graph()
       for (int k = 0; k < 8; ++k) {
         const float v = grf_data[s][k][cursor];
         if (!DAT_holds_value(v)) continue;
-        OGL_number(DAT_curve_colour(k), x + 42, 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
+        OGL_number(DAT_curve_colour(k), DAT_legend_value_x(x), 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
       }
     }
     ++s;
@@ -449,6 +449,10 @@ void DAT_strip_thin(std::vector<float>* xy, float tol)
 }
 
 int DAT_curve_colour(int k) { return kCurveColour[k & 7]; }
+
+float DAT_legend_x(int s) { return LEGEND_X + LEGEND_DX * static_cast<float>(s); }
+
+float DAT_legend_value_x(float x) { return x + LEGEND_VALUE_DX; }
 
 void DAT_clean_address(char* s)
 {

@@ -72,6 +72,12 @@ void DAT_strip_thin(std::vector<float>* xy, float tol);
 constexpr float DAT_STRIP_TOLERANCE_PX = 0.25f;
 // The colour of value position k's curve and read-out.
 int DAT_curve_colour(int k);
+// The legend of graph slot s: its labels from x (top) and x + 84 (bottom) on
+// each row, and the value between them, its sign and five digit slots a
+// blank's width clear of the widest labels ("__Mmo", 35 units): two units
+// right of the place that left the sign touching such a label.
+float DAT_legend_x(int s);
+float DAT_legend_value_x(float x);
 
 // ---------------------------------------------------------------- the peers
 // The clean form of an address typed into a slot's field (IP_STR_DIM chars):

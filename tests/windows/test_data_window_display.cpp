@@ -14,6 +14,8 @@
 
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
+#include "HL_MATH_FUN.h"
 #include "HL_DATAOUT.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
@@ -395,6 +397,73 @@ TEST_F(DataWindowDisplay, ThinnedCurveStripsLightTheSamePixelsGiveOrTakeOne)
   RecordProperty("pixels_lit", static_cast<int>(lit_whole));
   RecordProperty("pixels_differing", static_cast<int>(differ));
   RecordProperty("points_kept", static_cast<int>(thinned.size() / 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Every set's legend, as the graph tab lays it out for slot s at x: each
+// value, at its widest (its sign, five digit slots, the short form of a value
+// too long for them), stands clear of its row's top label (at x) and bottom
+// label (at x + 84) by a blank's width or more, by the glyphs' advances (so
+// "__Mmo" and "-0.6935" read as two words); the set texts are the English
+// ones the fixture loads.
+TEST_F(DataWindowDisplay, LegendValuesStandClearOfTheirLabels)
+{
+  static text_layout lay;
+  const float values[] = {-0.6935f, 0.6935f, -99.999f, -9999.9f, -12345.0f, -1.0e7f, 9.9e9f};
+  int rows = 0, widest_set = 0;
+  float closest = 1e9f, widest = 0;
+  for (int s = 0; s < GRF_SLOTS; ++s) {
+    const float x = DAT_legend_x(s);
+    for (int set = 0; set < DAT_SETS; ++set) {
+      dat_def d{};
+      ASSERT_TRUE(dat_build(set, &d));
+      const std::string& t = stl.text[d.text_n];
+      const size_t bar = t.rfind('|');
+      if (bar == std::string::npos) continue;
+      std::string part = t.substr(bar + 1);
+      part.resize(95, ' ');
+      for (int k = 0; k < 8; ++k) {
+        const std::string top = part.substr(12 * static_cast<size_t>(k), 5),
+                          bottom = part.substr(12 * static_cast<size_t>(k) + 6, 5);
+        if (top[4] == ' ') continue;
+        ++rows;
+        if (str_dx(top) > widest) widest = str_dx(top), widest_set = set;
+        const float top_x2 = std::round(x + mnw.win_x) + str_dx(top);
+        const float bottom_x1 = std::round(x + 84 + mnw.win_x);
+        for (float v : values) {
+          OGL_number_layout(DAT_legend_value_x(x), 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v),
+                            CHARSET_MONOSPACED, &lay);
+          ASSERT_GT(lay.count, 0);
+          float v1 = 1e9f, v2 = -1e9f;
+          for (int g = 0; g < lay.count; ++g) {
+            v1 = std::min(v1, lay.glyph[g].q.x1);
+            v2 = std::max(v2, lay.glyph[g].q.x1 + 6);
+          }
+          EXPECT_GE(v1 - top_x2, chr_dx(' ')) << "set " << set << " position " << k << " \"" << top << "\" value " << v;
+          EXPECT_GE(bottom_x1 - v2, chr_dx(' ')) << "set " << set << " position " << k << " \"" << bottom << "\" value " << v;
+          closest = std::min({closest, v1 - top_x2, bottom_x1 - v2});
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 300);
+  RecordProperty("closest_gap_units", static_cast<int>(closest));
+
+  // The picture: the set with the widest top label in the first legend and
+  // four more, every value negative with four decimals.
+  mnw.Bgraf[widest_set] = 1;
+  for (int set : {4, 16, 17, 20}) mnw.Bgraf[set] = 1;
+  for (int t = 0; t < 100; ++t) {
+    grf_time[t] = 0.05f * static_cast<float>(t);
+    for (auto& slot : grf_data)
+      for (auto& pos : slot) pos[t] = -0.6935f;
+  }
+  tab(1);
+  frame(dispatch, 500, 400);
+  shot("data_graph_legends");
 }
 
 }  // namespace
