@@ -62,6 +62,30 @@ void BM_DataGraphFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DataGraphFrame)->Unit(benchmark::kMicrosecond);
 
+// The same history as the window draws it: the scan, then the strips of the
+// 40 curves folded to the pixel columns of a 1024-wide screen and thinned,
+// without a display (our own code of the window's curves).
+void BM_DataGraphStrips(benchmark::State& state)
+{
+  fill_history();
+  dat_graph g;
+  g.x_lo = 10;
+  g.x_hi = 1014;
+  g.y_lo = 152;
+  g.y_hi = 700;
+  g.d_t = 90;
+  dat_strips strips;
+  int cursor = -1;
+  for (auto _ : state) {
+    DAT_graph_scan(&g);
+    DAT_graph_mouse(&g, 500, 400, 0.02f);
+    DAT_graph_strips(g, 1.0f, 0.5f, DAT_STRIP_TOLERANCE_PX, &strips, &cursor);
+    benchmark::DoNotOptimize(strips.xy.data());
+  }
+  state.counters["points"] = static_cast<double>(strips.xy.size() / 2);
+}
+BENCHMARK(BM_DataGraphStrips)->Unit(benchmark::kMicrosecond);
+
 double thread_cpu_s()
 {
   timespec t{};
@@ -135,6 +159,12 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   int cursor = -1;
   DAT_graph_curves(dat_grf, &pieces, &cursor);
   state.counters["pieces"] = static_cast<double>(pieces.size());
+  // The points the curves' strips send, folded and thinned as the window does.
+  dat_strips strips;
+  DAT_graph_strips(dat_grf, mnw.xy_scale, mnw.x_off + mnw.win_x + 0.5f, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale, &strips,
+                   &cursor);
+  state.counters["points"] = static_cast<double>(strips.xy.size() / 2);
+  state.counters["strips"] = static_cast<double>(strips.first.size());
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
   BTN_atlas_scan(atlas.data());
 }

@@ -3,6 +3,7 @@
 // sets; the network peers and what peers are allowed to do.
 // Positions are design units from the window's lower-left corner.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,32 @@ bool DAT_pieces_join(const dat_segment& a, const dat_segment& b);
 // the curve lights the same pixels give or take one, with fewer pieces where
 // samples crowd the pixel columns or run nearly straight.
 void DAT_strip_thin(std::vector<float>* xy, float tol);
+// The same on the n points (2n floats) from p; returns the points kept, now
+// the first ones.
+size_t DAT_strip_thin(float* p, size_t n, float tol);
 // The graph's tolerance for its curves, in screen pixels.
 constexpr float DAT_STRIP_TOLERANCE_PX = 0.25f;
+// A strip's runs of three or more points in one pixel column (the column of
+// x is floor((x + x0) * scale)) cut to the run's first point, its lowest and
+// highest in their order along the strip, and its last: the line through
+// them covers the run's whole height in that column and leaves it where the
+// run left it. n points (2n floats) from p; returns the points kept.
+size_t DAT_strip_fold(float* p, size_t n, float scale, float x0);
+
+// The curves of one frame as line strips, grouped by value position (one
+// colour each, every slot's curve of position k together): strip i is the
+// points xy[2 first[i]] on, count[i] of them, in window units; position k's
+// strips are those from by_pos[k] to by_pos[k + 1] - 1. Without a pixel
+// scale (scale 0) each strip is a run of the pieces DAT_graph_curves gives
+// that join end to end; with one, each run folded to its pixel columns (x0
+// as for DAT_strip_fold) and thinned to tol window units. *cursor as
+// DAT_graph_curves finds it.
+struct dat_strips {
+  std::vector<float> xy;
+  std::vector<int> first, count;
+  int by_pos[9];
+};
+void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out, int* cursor);
 // The colour of value position k's curve and read-out.
 int DAT_curve_colour(int k);
 // The legend of graph slot s: its labels from x (top) and x + 84 (bottom) on
