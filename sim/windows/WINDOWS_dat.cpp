@@ -515,18 +515,22 @@ void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_
         }
       }
     }
+  // The points are written through a pointer into room for the most a
+  // curve can have (two a piece), m floats so far.
   std::vector<float>& xy = out->xy;
+  size_t m = 0;
+  float* p = nullptr;
   // Ends one strip begun at point `start`: folded and thinned, kept when it
   // still has two points.
   auto end_strip = [&](size_t start) {
-    size_t n = xy.size() / 2 - start;
+    size_t n = m / 2 - start;
     if (scale > 0) {
-      n = DAT_strip_fold(&xy[2 * start], n, scale, x0);
-      n = DAT_strip_thin(&xy[2 * start], n, tol);
+      n = DAT_strip_fold(p + 2 * start, n, scale, x0);
+      n = DAT_strip_thin(p + 2 * start, n, tol);
     }
-    xy.resize(2 * (start + n));
+    m = 2 * (start + n);
     if (n < 2) {
-      xy.resize(2 * start);
+      m = 2 * start;
       return;
     }
     out->first.push_back(static_cast<int>(start));
@@ -550,6 +554,8 @@ void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_
       // The value map as DAT_graph_y has it, term for term.
       const float most = g.maxdata[s], zoom = g.zoom;
       for (int t = 0; t < GRF_SAMPLES; ++t) ys[t] = y0 + (v[t] / most * zoom + 1) * dy * 0.5f;
+      if (xy.size() < m + 4 * GRF_SAMPLES) xy.resize(m + 4 * GRF_SAMPLES);
+      p = xy.data();
       // A piece joins the open strip when it starts where the strip ends,
       // as DAT_pieces_join has it.
       bool open = false;
@@ -558,19 +564,20 @@ void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_
         if (!piece_at[t] || !DAT_holds_value(v[t])) continue;
         const int t2 = t + 1 < GRF_SAMPLES ? t + 1 : 0;
         const float x1 = xs[t], y1 = ys[t];
-        if (!open || xy[xy.size() - 2] != x1 || xy.back() != y1) {
+        if (!open || p[m - 2] != x1 || p[m - 1] != y1) {
           if (open) end_strip(start);
-          start = xy.size() / 2;
-          xy.push_back(x1);
-          xy.push_back(y1);
+          start = m / 2;
+          p[m++] = x1;
+          p[m++] = y1;
           open = true;
         }
-        xy.push_back(xs[t2]);
-        xy.push_back(ys[t2]);
+        p[m++] = xs[t2];
+        p[m++] = ys[t2];
       }
       if (open) end_strip(start);
     }
   }
+  xy.resize(m);
   out->by_pos[8] = static_cast<int>(out->first.size());
 }
 
