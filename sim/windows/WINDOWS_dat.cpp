@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "DO_MAPS.h"
 #include "HL_BTN.h"
@@ -86,7 +87,7 @@ using multi_draw_t = void (*)(GLenum, const GLint*, const GLsizei*, GLsizei);
 
 // The strips in the plain opaque 2-D state the single lines draw in: one
 // vertex array for all, one draw a colour.
-void draw_strips(dat_strips& st)
+void draw_strips(const dat_strips& st)
 {
   if (st.first.empty()) return;
   static multi_draw_t multi_draw = nullptr;
@@ -96,12 +97,6 @@ void draw_strips(dat_strips& st)
     multi_draw = reinterpret_cast<multi_draw_t>(PLAT_gl_proc_address("glMultiDrawArrays"));
   }
   OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-  // Window units to the screen's, at the pixels' centres.
-  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
-  for (size_t i = 0; i < st.xy.size(); i += 2) {
-    st.xy[i] += dx;
-    st.xy[i + 1] += dy;
-  }
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, st.xy.data());
   float rgba[4] = {};
@@ -154,10 +149,25 @@ void graph()
   // strip, folded to its pixel columns and thinned where its samples crowd
   // them: the pixels of the pieces drawn one by one, give or take one pixel,
   // with a fraction of the points.
+  // Built again only when the history or the view changed.
   static dat_strips strips;
-  int cursor = -1;
-  DAT_graph_strips(g, mnw.xy_scale, mnw.x_off + mnw.win_x + 0.5f, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale, &strips,
-                   &cursor);
+  static uint64_t strips_key = 0;
+  static float strips_dx = 0, strips_dy = 0;
+  const float x0 = mnw.x_off + mnw.win_x + 0.5f, tol = DAT_STRIP_TOLERANCE_PX / mnw.xy_scale;
+  // Window units to the screen's, at the pixels' centres.
+  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
+  const uint64_t key = DAT_graph_strips_key(g, mnw.xy_scale, x0, tol);
+  if (key != strips_key || dx != strips_dx || dy != strips_dy || strips.first.empty()) {
+    DAT_graph_strips(g, mnw.xy_scale, x0, tol, &strips);
+    for (size_t i = 0; i < strips.xy.size(); i += 2) {
+      strips.xy[i] += dx;
+      strips.xy[i + 1] += dy;
+    }
+    strips_key = key;
+    strips_dx = dx;
+    strips_dy = dy;
+  }
+  const int cursor = DAT_graph_cursor(g);
   OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
   draw_strips(strips);
   OGL_scissors_end();
@@ -306,8 +316,21 @@ void DAT_graph_scan(dat_graph* g)
 {
   // Which samples hold a value in any slot and position, then their times:
   // one pass a curve without branches, one over the times.
+  // The key: each word of the history times its own odd weight, summed, so
+  // that any one word changed changes it.
   static bool held_at[GRF_SAMPLES];
   std::fill(std::begin(held_at), std::end(held_at), false);
+  uint64_t key = 0;
+  uint32_t weight = 1;
+  auto add_words = [&](const float* f, int n) {
+    for (int t = 0; t < n; ++t) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &f[t], sizeof bits);
+      key += static_cast<uint64_t>(bits) * static_cast<uint64_t>(weight + 2 * static_cast<uint32_t>(t));
+    }
+    weight += 2 * static_cast<uint32_t>(n);
+  };
+  add_words(grf_time, GRF_SAMPLES);
   for (int s = 0; s < GRF_SLOTS; ++s) {
     float most = 1.0f;
     for (int k = 0; k < 8; ++k) {
@@ -318,9 +341,11 @@ void DAT_graph_scan(dat_graph* g)
         most = held && a > most ? a : most;
         held_at[t] = held_at[t] || held;
       }
+      add_words(v, GRF_SAMPLES);
     }
     g->maxdata[s] = most;
   }
+  g->history_key = key;
   g->mintime = 9.9e9f;
   g->maxtime = 0;
   for (int t = 0; t < GRF_SAMPLES; ++t) {
@@ -493,28 +518,46 @@ size_t DAT_strip_fold(float* p, size_t n, float scale, float x0)
   return w;
 }
 
-void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out, int* cursor)
+int DAT_graph_cursor(const dat_graph& g)
 {
-  out->xy.clear();
-  out->first.clear();
-  out->count.clear();
-  *cursor = -1;
-  const float t_lo = g.left_time, t_hi = g.left_time + g.d_t;
-  auto in_view = [&](float t) { return t >= t_lo && t <= t_hi; };
-  // The cursor sample: the last sample of the last curve shown, in the
-  // pieces' order (slot, then position), whose time span holds look_time.
-  for (int s = GRF_SLOTS - 1; s >= 0 && *cursor < 0; --s)
-    for (int k = 7; k >= 0 && *cursor < 0; --k) {
+  // The last sample of the last curve shown, in the pieces' order (slot,
+  // then position), whose time span holds look_time.
+  for (int s = GRF_SLOTS - 1; s >= 0; --s)
+    for (int k = 7; k >= 0; --k) {
       if (!g.show[s][k]) continue;
       for (int t = GRF_SAMPLES - 1; t >= 0; --t) {
         if (!DAT_holds_value(grf_data[s][k][t])) continue;
         const float a = grf_time[t], b = grf_time[(t + 1) % GRF_SAMPLES];
-        if (g.look_time >= a && g.look_time <= b) {
-          *cursor = t;
-          break;
-        }
+        if (g.look_time >= a && g.look_time <= b) return t;
       }
     }
+  return -1;
+}
+
+uint64_t DAT_graph_strips_key(const dat_graph& g, float scale, float x0, float tol)
+{
+  struct {
+    uint64_t history;
+    float left_time, d_t, zoom, x_lo, x_hi, y_lo, y_hi, scale, x0, tol;
+    int show[GRF_SLOTS][8];
+  } view{};
+  view = {g.history_key, g.left_time, g.d_t, g.zoom, g.x_lo, g.x_hi, g.y_lo, g.y_hi, scale, x0, tol, {}};
+  std::memcpy(view.show, g.show, sizeof view.show);
+  // FNV-1a over the record's bytes.
+  uint64_t h = 1469598103934665603ull;
+  unsigned char bytes[sizeof view];
+  std::memcpy(bytes, &view, sizeof view);
+  for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out)
+{
+  out->xy.clear();
+  out->first.clear();
+  out->count.clear();
+  const float t_lo = g.left_time, t_hi = g.left_time + g.d_t;
+  auto in_view = [&](float t) { return t >= t_lo && t <= t_hi; };
   // The points are written through a pointer into room for the most a
   // curve can have (two a piece), m floats so far.
   std::vector<float>& xy = out->xy;

@@ -4,6 +4,7 @@
 // Positions are design units from the window's lower-left corner.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ struct dat_graph {
   float left_time = 0, rel_time = 0, look_time = 0;
   int show[GRF_SLOTS][8];
   float x_lo = 0, x_hi = 0, y_lo = 0, y_hi = 0, y_c = 0;
-  // From the scan of the history, each frame.
+  // From the scan of the history, each frame: history_key changes with any
+  // recorded time or value.
   float mintime = 0, maxtime = 0;
+  uint64_t history_key = 0;
   float maxdata[GRF_SLOTS];
   dat_graph();
 };
@@ -87,14 +90,20 @@ size_t DAT_strip_fold(float* p, size_t n, float scale, float x0);
 // strips are those from by_pos[k] to by_pos[k + 1] - 1. Without a pixel
 // scale (scale 0) each strip is a run of the pieces DAT_graph_curves gives
 // that join end to end; with one, each run folded to its pixel columns (x0
-// as for DAT_strip_fold) and thinned to tol window units. *cursor as
-// DAT_graph_curves finds it.
+// as for DAT_strip_fold) and thinned to tol window units.
 struct dat_strips {
   std::vector<float> xy;
   std::vector<int> first, count;
   int by_pos[9];
 };
-void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out, int* cursor);
+void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out);
+// The sample at look_time as DAT_graph_curves finds it, -1 when none.
+int DAT_graph_cursor(const dat_graph& g);
+// What the strips of DAT_graph_strips depend on, as one number: the
+// history's key, the view (left_time, d_t, zoom, the area, the curves
+// shown) and the arguments; the window builds its strips again only when it
+// changes (the history stands still while the window is on top).
+uint64_t DAT_graph_strips_key(const dat_graph& g, float scale, float x0, float tol);
 // The colour of value position k's curve and read-out.
 int DAT_curve_colour(int k);
 // The legend of graph slot s: its labels from x (top) and x + 84 (bottom) on

@@ -215,11 +215,11 @@ TEST_F(DataGraph, StripsAreThePiecesJoinedAndGroupedByPosition)
     g.left_time = left;
     DAT_graph_mouse(&g, 300, 400, 0.02f);
     std::vector<dat_segment> pieces;
-    int piece_cursor = -1, strip_cursor = -2;
+    int piece_cursor = -1;
     DAT_graph_curves(g, &pieces, &piece_cursor);
     dat_strips st;
-    DAT_graph_strips(g, 0, 0, 0, &st, &strip_cursor);
-    EXPECT_EQ(strip_cursor, piece_cursor);
+    DAT_graph_strips(g, 0, 0, 0, &st);
+    EXPECT_EQ(DAT_graph_cursor(g), piece_cursor);
     // The pieces joined, position by position.
     std::vector<std::vector<float>> want[8];
     for (int k = 0; k < 8; ++k)
@@ -243,6 +243,48 @@ TEST_F(DataGraph, StripsAreThePiecesJoinedAndGroupedByPosition)
       EXPECT_EQ(strips, 5u);
     }
   }
+}
+
+// The window builds its strips again only when their key changes: any one
+// recorded value or time changed, two values swapped, the view scrolled or
+// zoomed, a curve hidden, another pixel scale; the same history and view
+// give the same key.
+TEST_F(DataGraph, StripsKeyChangesWithTheHistoryAndTheView)
+{
+  record(0, 0, 400, 100, ramp);
+  record(1, 3, 400, 100, wave);
+  g.left_time = 105;
+  auto key = [&](float scale = 1) {
+    DAT_graph_scan(&g);
+    return DAT_graph_strips_key(g, scale, 0.5f, 0.25f);
+  };
+  const uint64_t first = key();
+  EXPECT_EQ(key(), first);
+  struct Change {
+    const char* name;
+    void (*apply)(dat_graph*);
+    void (*undo)(dat_graph*);
+  } changes[] = {
+      {"one value", [](dat_graph*) { grf_data[1][3][250] += 1e-3f; }, [](dat_graph*) { grf_data[1][3][250] -= 1e-3f; }},
+      {"one time", [](dat_graph*) { grf_time[399] += 0.01f; }, [](dat_graph*) { grf_time[399] -= 0.01f; }},
+      {"a sample recorded", [](dat_graph*) { grf_data[4][7][0] = 0; }, [](dat_graph*) { grf_data[4][7][0] = no_apply; }},
+      {"two values swapped", [](dat_graph*) { std::swap(grf_data[0][0][10], grf_data[0][0][11]); },
+       [](dat_graph*) { std::swap(grf_data[0][0][10], grf_data[0][0][11]); }},
+      {"scrolled", [](dat_graph* d) { d->left_time += 0.05f; }, [](dat_graph* d) { d->left_time -= 0.05f; }},
+      {"zoomed", [](dat_graph* d) { d->zoom = 2; }, [](dat_graph* d) { d->zoom = 1; }},
+      {"a curve hidden", [](dat_graph* d) { d->show[1][3] = 0; }, [](dat_graph* d) { d->show[1][3] = 1; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const float v = grf_data[1][3][250], t = grf_time[399];
+    c.apply(&g);
+    EXPECT_NE(key(), first);
+    c.undo(&g);
+    grf_data[1][3][250] = v;
+    grf_time[399] = t;
+    EXPECT_EQ(key(), first);
+  }
+  EXPECT_NE(key(2), first);
 }
 
 // Runs of points in one pixel column cut to the run's first, lowest, highest

@@ -444,6 +444,12 @@ TEST_F(DataWindowDisplay, GraphCurvesLightThePixelsOfTheirPiecesGiveOrTakeOne)
   show_all(0);
   frame(dispatch, 500, 400);
   const dat_graph& g = dat_grf;
+  // The window keeps its curves only while nothing they show changes:
+  // hidden again, they are gone.
+  {
+    const shot_image hidden = graph_pixels();
+    EXPECT_EQ(hidden.rgb, bare.rgb) << "curves hidden but still drawn";
+  }
   OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
   for (const dat_segment& p : pieces) OGL_line(DAT_curve_colour(p.pos), 1.0f, p.x1, p.y1, p.x2, p.y2);
   OGL_scissors_end();
