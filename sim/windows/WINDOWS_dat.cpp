@@ -145,11 +145,11 @@ void graph()
   OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
   OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
 
-  // Kept from frame to frame. Each curve's run of joined pieces is one
-  // strip, folded to its pixel columns and thinned where its samples crowd
-  // them: the pixels of the pieces drawn one by one, give or take one pixel,
-  // with a fraction of the points.
-  // Built again only when the history or the view changed.
+  // Each curve's run of joined pieces is one strip, folded to its pixel
+  // columns and thinned where its samples crowd them: the pixels of the
+  // pieces drawn one by one, give or take one pixel, with a fraction of the
+  // points. Kept from frame to frame, built again only when the history, the
+  // view or the window's place changed.
   static dat_strips strips;
   static uint64_t strips_key = 0;
   static float strips_dx = 0, strips_dy = 0;

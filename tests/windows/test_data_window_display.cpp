@@ -507,11 +507,11 @@ TEST_F(DataWindowDisplay, LegendValuesStandClearOfTheirLabels)
       const std::string& t = stl.text[d.text_n];
       const size_t bar = t.rfind('|');
       if (bar == std::string::npos) continue;
-      std::string part = t.substr(bar + 1);
-      part.resize(95, ' ');
+      std::string labels = t.substr(bar + 1);
+      labels.resize(95, ' ');
       for (int k = 0; k < 8; ++k) {
-        const std::string top = part.substr(12 * static_cast<size_t>(k), 5),
-                          bottom = part.substr(12 * static_cast<size_t>(k) + 6, 5);
+        const std::string top = labels.substr(12 * static_cast<size_t>(k), 5),
+                          bottom = labels.substr(12 * static_cast<size_t>(k) + 6, 5);
         if (top[4] == ' ') continue;
         ++rows;
         if (str_dx(top) > widest) widest = str_dx(top), widest_set = set;
