@@ -62,6 +62,31 @@ void BM_DataGraphFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DataGraphFrame)->Unit(benchmark::kMicrosecond);
 
+// The same history as the window draws it: the scan, then the strips of the
+// 40 curves folded to the pixel columns of a 1024-wide screen and thinned,
+// without a display (our own code of the window's curves).
+void BM_DataGraphStrips(benchmark::State& state)
+{
+  fill_history();
+  dat_graph g;
+  g.x_lo = 10;
+  g.x_hi = 1014;
+  g.y_lo = 152;
+  g.y_hi = 700;
+  g.d_t = 90;
+  dat_strips strips;
+  for (auto _ : state) {
+    DAT_graph_scan(&g);
+    DAT_graph_mouse(&g, 500, 400, 0.02f);
+    DAT_graph_strips(g, 1.0f, 0.5f, DAT_STRIP_TOLERANCE_PX, &strips);
+    int cursor = DAT_graph_cursor(g);
+    benchmark::DoNotOptimize(cursor);
+    benchmark::DoNotOptimize(strips.xy.data());
+  }
+  state.counters["points"] = static_cast<double>(strips.xy.size() / 2);
+}
+BENCHMARK(BM_DataGraphStrips)->Unit(benchmark::kMicrosecond);
+
 double thread_cpu_s()
 {
   timespec t{};
@@ -99,7 +124,11 @@ bool open_window()
 // draws the whole tab; 0 the same five sets with no sample recorded (the
 // legends, the time axis and the window without the curves); 2 and 3 the
 // same as 1 and 0 with every frame's middle drawn tile by tile, as frames
-// are drawn before the atlas is read for flat middles.
+// are drawn before the atlas is read for flat middles. The window keeps its
+// curves while the history and the view stand still (the history is not
+// recorded while the window is on top); 5 is 1 with one sample changed every
+// frame, as while a master machine keeps the recording going, so that the
+// curves are built every frame.
 void BM_DataGraphWindowFrame(benchmark::State& state)
 {
   if (!open_window()) {
@@ -107,7 +136,8 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
     return;
   }
   static const std::vector<unsigned char> atlas(scratch_array, scratch_array + BTN_ATLAS_DIM * BTN_ATLAS_DIM * 4);
-  const bool tiles = state.range(0) >= 2;
+  const bool tiles = state.range(0) == 2 || state.range(0) == 3;
+  const bool changing = state.range(0) == 5;
   BTN_atlas_scan(tiles ? nullptr : atlas.data());
   for (int t = 0; t < GRF_SAMPLES; ++t) {
     grf_time[t] = 5.0f * static_cast<float>(t) / GRF_SAMPLES;
@@ -124,8 +154,11 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   mnw.mouse_clicked = 0;
   mnw.prd_UI = 0.02f;
   double thread_s = 0;
+  int frame = 0;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
+    if (changing) grf_data[0][0][frame % GRF_SAMPLES] += frame % 2 == 0 ? 1e-3f : -1e-3f;
+    ++frame;
     const double c0 = thread_cpu_s();
     manage_dat();
     thread_s += thread_cpu_s() - c0;
@@ -135,10 +168,15 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   int cursor = -1;
   DAT_graph_curves(dat_grf, &pieces, &cursor);
   state.counters["pieces"] = static_cast<double>(pieces.size());
+  // The points the curves' strips send, folded and thinned as the window does.
+  dat_strips strips;
+  DAT_graph_strips(dat_grf, mnw.xy_scale, mnw.x_off + mnw.win_x + 0.5f, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale, &strips);
+  state.counters["points"] = static_cast<double>(strips.xy.size() / 2);
+  state.counters["strips"] = static_cast<double>(strips.first.size());
   if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
   BTN_atlas_scan(atlas.data());
 }
-BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(0)->Arg(3)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(5)->Arg(0)->Arg(3)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "DO_MAPS.h"
 #include "HL_BTN.h"
@@ -54,7 +55,7 @@ constexpr float LIST_TOP = 680, ROW_DY = 18;
 constexpr int kCurveColour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
 constexpr float MISSING = -999.0f;
 constexpr float SCROLL_PER_SECOND = 10;
-constexpr float LEGEND_X = 56, LEGEND_DX = 175;
+constexpr float LEGEND_X = 56, LEGEND_DX = 175, LEGEND_VALUE_DX = 44;
 
 // ---- the peers
 constexpr int FIRST_MASTER = 14, LAST_MASTER = 17, FIRST_MONITOR = 9, LAST_MONITOR = 13, INSTRUCTOR = 18;
@@ -82,37 +83,13 @@ void set_list()
   for (int r = 0; r < 3; ++r) BTN_bool(780, 86 - 18 * static_cast<float>(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
 }
 
-// The graph's curves of one frame as line strips in one vertex array.
-struct strip_batch {
-  std::vector<float> xy, rgba;
-  std::vector<GLint> first;
-  std::vector<GLsizei> count;
-  void clear() { xy.clear(), rgba.clear(), first.clear(), count.clear(); }
-};
-strip_batch strips;
 using multi_draw_t = void (*)(GLenum, const GLint*, const GLsizei*, GLsizei);
 
-// A strip of n points (window units) in palette colour `colour`, opaque;
-// one of fewer than two points draws nothing, as a strip alone would.
-void add_strip(int colour, const std::vector<float>& xy)
+// The strips in the plain opaque 2-D state the single lines draw in: one
+// vertex array for all, one draw a colour.
+void draw_strips(const dat_strips& st)
 {
-  const size_t n = xy.size() / 2;
-  if (n < 2) return;
-  float rgba[4];
-  OGL_palette_rgba(colour, 1.0f, rgba);
-  strips.first.push_back(static_cast<GLint>(strips.xy.size() / 2));
-  strips.count.push_back(static_cast<GLsizei>(n));
-  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
-  for (size_t i = 0; i < n; ++i) {
-    strips.xy.insert(strips.xy.end(), {xy[2 * i] + dx, xy[2 * i + 1] + dy});
-    strips.rgba.insert(strips.rgba.end(), rgba, rgba + 4);
-  }
-}
-
-// The strips in the plain opaque 2-D state the single lines draw in.
-void draw_strips()
-{
-  if (strips.first.empty()) return;
+  if (st.first.empty()) return;
   static multi_draw_t multi_draw = nullptr;
   static bool looked = false;
   if (!looked) {
@@ -121,16 +98,20 @@ void draw_strips()
   }
   OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, strips.xy.data());
-  glColorPointer(4, GL_FLOAT, 0, strips.rgba.data());
-  const GLsizei n = static_cast<GLsizei>(strips.first.size());
-  if (multi_draw) multi_draw(GL_LINE_STRIP, strips.first.data(), strips.count.data(), n);
-  else
-    for (GLsizei k = 0; k < n; ++k) glDrawArrays(GL_LINE_STRIP, strips.first[k], strips.count[k]);
-  glDisableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, st.xy.data());
+  float rgba[4] = {};
+  for (int k = 0; k < 8; ++k) {
+    const GLsizei n = st.by_pos[k + 1] - st.by_pos[k];
+    if (n == 0) continue;
+    OGL_palette_rgba(DAT_curve_colour(k), 1.0f, rgba);
+    glColor4fv(rgba);
+    const GLint* first = st.first.data() + st.by_pos[k];
+    const GLsizei* count = st.count.data() + st.by_pos[k];
+    if (multi_draw) multi_draw(GL_LINE_STRIP, first, count, n);
+    else
+      for (GLsizei i = 0; i < n; ++i) glDrawArrays(GL_LINE_STRIP, first[i], count[i]);
+  }
   glDisableClientState(GL_VERTEX_ARRAY);
-  glColor4fv(&strips.rgba[strips.rgba.size() - 4]);
 }
 
 void graph()
@@ -164,33 +145,37 @@ void graph()
   OGL_line(40, 1.0f, g.x_lo, g.y_c, g.x_hi, g.y_c);
   OGL_line(40, 0.5f, DAT_graph_x(g, g.rel_time), g.y_lo, DAT_graph_x(g, g.rel_time), g.y_hi);
 
-  // Kept from frame to frame: the pieces of five graphed sets fill about 1.7 MB.
-  static std::vector<dat_segment> pieces;
-  int cursor = -1;
-  DAT_graph_curves(g, &pieces, &cursor);
-  OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
-  // Each run of pieces joined end to end as one strip, thinned where its
-  // samples crowd the pixel columns: the pixels of the pieces drawn one by
-  // one, give or take one pixel, with a fraction of the pieces.
-  // All strips go to the driver in one call, each vertex with its curve's
-  // colour, placed as a line strip of its own places it.
-  static std::vector<float> xy;
-  strips.clear();
-  for (size_t i = 0; i < pieces.size();) {
-    const dat_segment& first = pieces[i];
-    xy.assign({first.x1, first.y1, first.x2, first.y2});
-    for (++i; i < pieces.size() && DAT_pieces_join(pieces[i - 1], pieces[i]); ++i)
-      xy.insert(xy.end(), {pieces[i].x2, pieces[i].y2});
-    DAT_strip_thin(&xy, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale);
-    add_strip(DAT_curve_colour(first.pos), xy);
+  // Each curve's run of joined pieces is one strip, folded to its pixel
+  // columns and thinned where its samples crowd them: the pixels of the
+  // pieces drawn one by one, give or take one pixel, with a fraction of the
+  // points. Kept from frame to frame, built again only when the history, the
+  // view or the window's place changed.
+  static dat_strips strips;
+  static uint64_t strips_key = 0;
+  static float strips_dx = 0, strips_dy = 0;
+  const float x0 = mnw.x_off + mnw.win_x + 0.5f, tol = DAT_STRIP_TOLERANCE_PX / mnw.xy_scale;
+  // Window units to the screen's, at the pixels' centres.
+  const float dx = mnw.win_x + 0.5f, dy = mnw.win_y + 0.5f;
+  const uint64_t key = DAT_graph_strips_key(g, mnw.xy_scale, x0, tol);
+  if (key != strips_key || dx != strips_dx || dy != strips_dy || strips.first.empty()) {
+    DAT_graph_strips(g, mnw.xy_scale, x0, tol, &strips);
+    for (size_t i = 0; i < strips.xy.size(); i += 2) {
+      strips.xy[i] += dx;
+      strips.xy[i + 1] += dy;
+    }
+    strips_key = key;
+    strips_dx = dx;
+    strips_dy = dy;
   }
-  draw_strips();
+  const int cursor = DAT_graph_cursor(g);
+  OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
+  draw_strips(strips);
   OGL_scissors_end();
 
   int s = 0;
   for (int set = 0; set < DAT_SETS && s < GRF_SLOTS; ++set) {
     if (!mnw.Bgraf[set]) continue;
-    const float x = LEGEND_X + LEGEND_DX * static_cast<float>(s);
+    const float x = DAT_legend_x(s);
     BTN_frame2(15, x - 8, 10, 128, 92, "");
     in_out_dat(DAT_GRAPH_LEGEND, set, static_cast<int>(x));
     if (cursor >= 0) {
@@ -206,7 +191,8 @@ void graph()
       for (int k = 0; k < 8; ++k) {
         const float v = grf_data[s][k][cursor];
         if (!DAT_holds_value(v)) continue;
-        OGL_number(DAT_curve_colour(k), x + 42, 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v), CHARSET_DIGITS);
+        OGL_number(DAT_curve_colour(k), DAT_legend_value_x(x), 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v),
+                   CHARSET_DIGITS);
       }
     }
     ++s;
@@ -328,18 +314,44 @@ float DAT_graph_y(const dat_graph& g, int slot, float v)
 
 void DAT_graph_scan(dat_graph* g)
 {
+  // Which samples hold a value in any slot and position, then their times:
+  // one pass a curve without branches, one over the times.
+  // The key: each word of the history times its own odd weight, summed, so
+  // that any one word changed changes it.
+  static bool held_at[GRF_SAMPLES];
+  std::fill(std::begin(held_at), std::end(held_at), false);
+  uint64_t key = 0;
+  uint32_t weight = 1;
+  auto add_words = [&](const float* f, int n) {
+    for (int t = 0; t < n; ++t) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &f[t], sizeof bits);
+      key += static_cast<uint64_t>(bits) * static_cast<uint64_t>(weight + 2 * static_cast<uint32_t>(t));
+    }
+    weight += 2 * static_cast<uint32_t>(n);
+  };
+  add_words(grf_time, GRF_SAMPLES);
+  for (int s = 0; s < GRF_SLOTS; ++s) {
+    float most = 1.0f;
+    for (int k = 0; k < 8; ++k) {
+      const float* v = grf_data[s][k];
+      for (int t = 0; t < GRF_SAMPLES; ++t) {
+        const bool held = std::fabs(v[t] - MISSING) > 0.01f;
+        const float a = std::fabs(v[t]);
+        most = held && a > most ? a : most;
+        held_at[t] = held_at[t] || held;
+      }
+      add_words(v, GRF_SAMPLES);
+    }
+    g->maxdata[s] = most;
+  }
+  g->history_key = key;
   g->mintime = 9.9e9f;
   g->maxtime = 0;
-  for (int s = 0; s < GRF_SLOTS; ++s) {
-    g->maxdata[s] = 1.0f;
-    for (int k = 0; k < 8; ++k)
-      for (int t = 0; t < GRF_SAMPLES; ++t) {
-        const float v = grf_data[s][k][t];
-        if (!DAT_holds_value(v)) continue;
-        g->mintime = std::min(g->mintime, grf_time[t]);
-        g->maxtime = std::max(g->maxtime, grf_time[t]);
-        g->maxdata[s] = std::max(g->maxdata[s], std::fabs(v));
-      }
+  for (int t = 0; t < GRF_SAMPLES; ++t) {
+    if (!held_at[t]) continue;
+    g->mintime = std::min(g->mintime, grf_time[t]);
+    g->maxtime = std::max(g->maxtime, grf_time[t]);
   }
   // Nothing recorded: the axis starts at 0 rather than at the search's start.
   if (g->mintime > g->maxtime) g->mintime = g->maxtime = 0;
@@ -396,10 +408,13 @@ void slopes_through_square(float ax, float ay, float x, float y, float t, float*
     return;
   }
   if (x - t > ax) {
-    const float s[4] = {(y - t - ay) / (x - t - ax), (y + t - ay) / (x - t - ax), (y - t - ay) / (x + t - ax),
-                        (y + t - ay) / (x + t - ax)};
-    *lo = std::min({s[0], s[1], s[2], s[3]});
-    *hi = std::max({s[0], s[1], s[2], s[3]});
+    // The lowest slope through the lower corners, the highest through the
+    // upper ones: over the nearer corner when the corner lies below the
+    // start, the farther when above.
+    const float near_dx = x - t - ax, far_dx = x + t - ax;
+    const float dy_lo = y - t - ay, dy_hi = y + t - ay;
+    *lo = dy_lo / (dy_lo < 0 ? near_dx : far_dx);
+    *hi = dy_hi / (dy_hi < 0 ? far_dx : near_dx);
     return;
   }
   // The square reaches back over the start: any line climbing or falling
@@ -410,22 +425,23 @@ void slopes_through_square(float ax, float ay, float x, float y, float t, float*
 
 }  // namespace
 
-void DAT_strip_thin(std::vector<float>* xy, float tol)
+size_t DAT_strip_thin(float* p, size_t n, float tol)
 {
-  std::vector<float>& p = *xy;
-  const size_t n = p.size() / 2;
-  if (n < 3 || !(tol > 0)) return;
+  if (n < 3 || !(tol > 0)) return n;
   // From the last point kept (the anchor), the slopes of the lines that pass
   // through the square of every point since: a point whose own slope lies in
   // that window can end the line; the first that cannot makes the point
   // before it the next anchor.
+  // The line ends at that point: it must reach past the squares of the
+  // points it drops (`reach`), or a steep line that would pass through a
+  // square beyond its end never comes near that point.
   size_t out = 1;  // points kept so far; point 0 is the first anchor
   float ax = p[0], ay = p[1];
-  float lo = -INFINITY, hi = INFINITY;
+  float lo = -INFINITY, hi = INFINITY, reach = -INFINITY;
   for (size_t i = 1; i < n; ++i) {
     const float x = p[2 * i], y = p[2 * i + 1];
     const float slope = x > ax ? (y - ay) / (x - ax) : NAN;
-    if (i > 1 && !(slope >= lo && slope <= hi)) {
+    if (i > 1 && !(slope >= lo && slope <= hi && x >= reach)) {
       // Point i - 1 is kept and becomes the anchor.
       ax = p[2 * (i - 1)];
       ay = p[2 * (i - 1) + 1];
@@ -434,7 +450,9 @@ void DAT_strip_thin(std::vector<float>* xy, float tol)
       ++out;
       lo = -INFINITY;
       hi = INFINITY;
+      reach = -INFINITY;
     }
+    reach = std::max(reach, x + tol);
     float l = 0, h = 0;
     slopes_through_square(ax, ay, x, y, tol, &l, &h);
     // A point behind the anchor leaves no window: the next point is kept.
@@ -445,10 +463,172 @@ void DAT_strip_thin(std::vector<float>* xy, float tol)
   }
   p[2 * out] = p[2 * (n - 1)];
   p[2 * out + 1] = p[2 * (n - 1) + 1];
-  p.resize(2 * (out + 1));
+  return out + 1;
+}
+
+void DAT_strip_thin(std::vector<float>* xy, float tol)
+{
+  xy->resize(2 * DAT_strip_thin(xy->data(), xy->size() / 2, tol));
+}
+
+size_t DAT_strip_fold(float* p, size_t n, float scale, float x0)
+{
+  if (n < 5 || !(scale > 0)) return n;
+  // Five points in one column lie within a column's width of each other:
+  // without such a stretch there is nothing to fold (one pass, no branches).
+  bool crowded = false;
+  for (size_t i = 0; i + 4 < n; ++i) crowded |= std::fabs(p[2 * i + 8] - p[2 * i]) * scale < 1.001f;
+  if (!crowded) return n;
+  size_t w = 0;
+  auto keep = [&](size_t k) {
+    if (w != k) {
+      p[2 * w] = p[2 * k];
+      p[2 * w + 1] = p[2 * k + 1];
+    }
+    ++w;
+  };
+  auto column_of = [&](float x) {
+    const float c = (x + x0) * scale;
+    return c >= 0 && c < 1e9f ? static_cast<long>(c) : static_cast<long>(std::floor(c));
+  };
+  // Each point's column once: the run from i ends where the column changes.
+  long column = column_of(p[0]);
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1, lo = i, hi = i;
+    long next = column;
+    for (; j < n; ++j) {
+      next = column_of(p[2 * j]);
+      if (next != column) break;
+      if (p[2 * j + 1] < p[2 * lo + 1]) lo = j;
+      if (p[2 * j + 1] > p[2 * hi + 1]) hi = j;
+    }
+    const size_t last = j - 1;
+    if (j - i <= 4) {
+      for (size_t k = i; k < j; ++k) keep(k);
+    } else {
+      const size_t a = std::min(lo, hi), b = std::max(lo, hi);
+      keep(i);
+      if (a != i && a != last) keep(a);
+      if (b != i && b != last && b != a) keep(b);
+      keep(last);
+    }
+    i = j;
+    column = next;
+  }
+  return w;
+}
+
+int DAT_graph_cursor(const dat_graph& g)
+{
+  // The last sample of the last curve shown, in the pieces' order (slot,
+  // then position), whose time span holds look_time.
+  for (int s = GRF_SLOTS - 1; s >= 0; --s)
+    for (int k = 7; k >= 0; --k) {
+      if (!g.show[s][k]) continue;
+      for (int t = GRF_SAMPLES - 1; t >= 0; --t) {
+        if (!DAT_holds_value(grf_data[s][k][t])) continue;
+        const float a = grf_time[t], b = grf_time[(t + 1) % GRF_SAMPLES];
+        if (g.look_time >= a && g.look_time <= b) return t;
+      }
+    }
+  return -1;
+}
+
+uint64_t DAT_graph_strips_key(const dat_graph& g, float scale, float x0, float tol)
+{
+  struct {
+    uint64_t history;
+    float left_time, d_t, zoom, x_lo, x_hi, y_lo, y_hi, scale, x0, tol;
+    int show[GRF_SLOTS][8];
+  } view{};
+  view = {g.history_key, g.left_time, g.d_t, g.zoom, g.x_lo, g.x_hi, g.y_lo, g.y_hi, scale, x0, tol, {}};
+  std::memcpy(view.show, g.show, sizeof view.show);
+  // FNV-1a over the record's bytes.
+  uint64_t h = 1469598103934665603ull;
+  unsigned char bytes[sizeof view];
+  std::memcpy(bytes, &view, sizeof view);
+  for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out)
+{
+  out->xy.clear();
+  out->first.clear();
+  out->count.clear();
+  const float t_lo = g.left_time, t_hi = g.left_time + g.d_t;
+  auto in_view = [&](float t) { return t >= t_lo && t <= t_hi; };
+  // The points are written through a pointer into room for the most a
+  // curve can have (two a piece), m floats so far.
+  std::vector<float>& xy = out->xy;
+  size_t m = 0;
+  float* p = nullptr;
+  // Ends one strip begun at point `start`: folded and thinned, kept when it
+  // still has two points.
+  auto end_strip = [&](size_t start) {
+    size_t n = m / 2 - start;
+    if (scale > 0) {
+      n = DAT_strip_fold(p + 2 * start, n, scale, x0);
+      n = DAT_strip_thin(p + 2 * start, n, tol);
+    }
+    m = 2 * (start + n);
+    if (n < 2) {
+      m = 2 * start;
+      return;
+    }
+    out->first.push_back(static_cast<int>(start));
+    out->count.push_back(static_cast<int>(n));
+  };
+  // What depends on the sample alone, once for all curves: its x, and
+  // whether the piece from it to the next sample lies in view going forward.
+  static float xs[GRF_SAMPLES], ys[GRF_SAMPLES];
+  static bool piece_at[GRF_SAMPLES];
+  for (int t = 0; t < GRF_SAMPLES; ++t) {
+    const float a = grf_time[t], b = grf_time[(t + 1) % GRF_SAMPLES];
+    xs[t] = DAT_graph_x(g, a - g.left_time);
+    piece_at[t] = in_view(a) && in_view(b) && a < b;
+  }
+  const float y0 = g.y_lo + 2, dy = g.y_hi - g.y_lo - 4;
+  for (int k = 0; k < 8; ++k) {
+    out->by_pos[k] = static_cast<int>(out->first.size());
+    for (int s = 0; s < GRF_SLOTS; ++s) {
+      if (!g.show[s][k]) continue;
+      const float* v = grf_data[s][k];
+      // The value map as DAT_graph_y has it, term for term.
+      const float most = g.maxdata[s], zoom = g.zoom;
+      for (int t = 0; t < GRF_SAMPLES; ++t) ys[t] = y0 + (v[t] / most * zoom + 1) * dy * 0.5f;
+      if (xy.size() < m + 4 * GRF_SAMPLES) xy.resize(m + 4 * GRF_SAMPLES);
+      p = xy.data();
+      // A piece joins the open strip when it starts where the strip ends,
+      // as DAT_pieces_join has it.
+      bool open = false;
+      size_t start = 0;
+      for (int t = 0; t < GRF_SAMPLES; ++t) {
+        if (!piece_at[t] || !DAT_holds_value(v[t])) continue;
+        const int t2 = t + 1 < GRF_SAMPLES ? t + 1 : 0;
+        const float x1 = xs[t], y1 = ys[t];
+        if (!open || p[m - 2] != x1 || p[m - 1] != y1) {
+          if (open) end_strip(start);
+          start = m / 2;
+          p[m++] = x1;
+          p[m++] = y1;
+          open = true;
+        }
+        p[m++] = xs[t2];
+        p[m++] = ys[t2];
+      }
+      if (open) end_strip(start);
+    }
+  }
+  xy.resize(m);
+  out->by_pos[8] = static_cast<int>(out->first.size());
 }
 
 int DAT_curve_colour(int k) { return kCurveColour[k & 7]; }
+
+float DAT_legend_x(int s) { return LEGEND_X + LEGEND_DX * static_cast<float>(s); }
+
+float DAT_legend_value_x(float x) { return x + LEGEND_VALUE_DX; }
 
 void DAT_clean_address(char* s)
 {

@@ -3,6 +3,8 @@
 // sets; the network peers and what peers are allowed to do.
 // Positions are design units from the window's lower-left corner.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,10 @@ struct dat_graph {
   float left_time = 0, rel_time = 0, look_time = 0;
   int show[GRF_SLOTS][8];
   float x_lo = 0, x_hi = 0, y_lo = 0, y_hi = 0, y_c = 0;
-  // From the scan of the history, each frame.
+  // From the scan of the history, each frame: history_key changes with any
+  // recorded time or value.
   float mintime = 0, maxtime = 0;
+  uint64_t history_key = 0;
   float maxdata[GRF_SLOTS];
   dat_graph();
 };
@@ -68,10 +72,46 @@ bool DAT_pieces_join(const dat_segment& a, const dat_segment& b);
 // the curve lights the same pixels give or take one, with fewer pieces where
 // samples crowd the pixel columns or run nearly straight.
 void DAT_strip_thin(std::vector<float>* xy, float tol);
+// The same on the n points (2n floats) from p; returns the points kept, now
+// the first ones.
+size_t DAT_strip_thin(float* p, size_t n, float tol);
 // The graph's tolerance for its curves, in screen pixels.
 constexpr float DAT_STRIP_TOLERANCE_PX = 0.25f;
+// A strip's runs of three or more points in one pixel column (the column of
+// x is floor((x + x0) * scale)) cut to the run's first point, its lowest and
+// highest in their order along the strip, and its last: the line through
+// them covers the run's whole height in that column and leaves it where the
+// run left it. n points (2n floats) from p; returns the points kept.
+size_t DAT_strip_fold(float* p, size_t n, float scale, float x0);
+
+// The curves of one frame as line strips, grouped by value position (one
+// colour each, every slot's curve of position k together): strip i is the
+// points xy[2 first[i]] on, count[i] of them, in window units; position k's
+// strips are those from by_pos[k] to by_pos[k + 1] - 1. Without a pixel
+// scale (scale 0) each strip is a run of the pieces DAT_graph_curves gives
+// that join end to end; with one, each run folded to its pixel columns (x0
+// as for DAT_strip_fold) and thinned to tol window units.
+struct dat_strips {
+  std::vector<float> xy;
+  std::vector<int> first, count;
+  int by_pos[9];
+};
+void DAT_graph_strips(const dat_graph& g, float scale, float x0, float tol, dat_strips* out);
+// The sample at look_time as DAT_graph_curves finds it, -1 when none.
+int DAT_graph_cursor(const dat_graph& g);
+// What the strips of DAT_graph_strips depend on, as one number: the
+// history's key, the view (left_time, d_t, zoom, the area, the curves
+// shown) and the arguments; the window builds its strips again only when it
+// changes (the history stands still while the window is on top).
+uint64_t DAT_graph_strips_key(const dat_graph& g, float scale, float x0, float tol);
 // The colour of value position k's curve and read-out.
 int DAT_curve_colour(int k);
+// The legend of graph slot s: its labels from x (top) and x + 84 (bottom) on
+// each row, and the value between them, its sign and five digit slots a
+// blank's width clear of the widest labels ("__Mmo", 35 units): two units
+// right of the place that left the sign touching such a label.
+float DAT_legend_x(int s);
+float DAT_legend_value_x(float x);
 
 // ---------------------------------------------------------------- the peers
 // The clean form of an address typed into a slot's field (IP_STR_DIM chars):

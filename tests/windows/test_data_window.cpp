@@ -180,6 +180,147 @@ TEST_F(DataGraph, NoSamplesNoCurves)
   for (float m : g.maxdata) EXPECT_EQ(m, 1.0f);
 }
 
+// The strips the window draws, unthinned, are the pieces joined end to end
+// and grouped by position: a history with gaps, a value that jumps, a hidden
+// curve, the ring's newest samples written over its oldest, two slots. The
+// cursor is the pieces' cursor, and the scan's figures stay those of a
+// sample-by-sample search.
+TEST_F(DataGraph, StripsAreThePiecesJoinedAndGroupedByPosition)
+{
+  record(0, 0, 400, 100, ramp);
+  record(1, 3, 400, 100, wave);
+  record(1, 0, 400, 100, [](float t) { return t < 110 ? 5.0f : -5.0f; });
+  record(0, 6, 400, 100, wave);
+  for (int t = 150; t < 170; ++t) grf_data[0][0][t] = no_apply;  // a gap
+  grf_data[1][3][180] = no_apply;                                 // one missing sample
+  // The ring has wrapped: samples 0 to 39 are newer than the rest.
+  for (int t = 0; t < 40; ++t) grf_time[t] = 120 + 0.05f * static_cast<float>(t);
+  for (int t = 400; t < GRF_SAMPLES; ++t) grf_time[t] = 0;
+  g.show[0][6] = 0;
+  DAT_graph_scan(&g);
+  float lo = 9.9e9f, hi = 0, most[GRF_SLOTS] = {1, 1, 1, 1, 1};
+  for (int s = 0; s < GRF_SLOTS; ++s)
+    for (int k = 0; k < 8; ++k)
+      for (int t = 0; t < GRF_SAMPLES; ++t)
+        if (DAT_holds_value(grf_data[s][k][t])) {
+          lo = std::min(lo, grf_time[t]), hi = std::max(hi, grf_time[t]);
+          most[s] = std::max(most[s], std::fabs(grf_data[s][k][t]));
+        }
+  EXPECT_EQ(g.mintime, lo);
+  EXPECT_EQ(g.maxtime, hi);
+  for (int s = 0; s < GRF_SLOTS; ++s) EXPECT_EQ(g.maxdata[s], most[s]) << "slot " << s;
+
+  for (float left : {100.0f, 105.0f, 116.0f}) {
+    SCOPED_TRACE(left);
+    g.left_time = left;
+    DAT_graph_mouse(&g, 300, 400, 0.02f);
+    std::vector<dat_segment> pieces;
+    int piece_cursor = -1;
+    DAT_graph_curves(g, &pieces, &piece_cursor);
+    dat_strips st;
+    DAT_graph_strips(g, 0, 0, 0, &st);
+    EXPECT_EQ(DAT_graph_cursor(g), piece_cursor);
+    // The pieces joined, position by position.
+    std::vector<std::vector<float>> want[8];
+    for (int k = 0; k < 8; ++k)
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const dat_segment& p = pieces[i];
+        if (p.pos != k) continue;
+        if (i > 0 && DAT_pieces_join(pieces[i - 1], p)) want[k].back().insert(want[k].back().end(), {p.x2, p.y2});
+        else want[k].push_back({p.x1, p.y1, p.x2, p.y2});
+      }
+    size_t strips = 0;
+    for (int k = 0; k < 8; ++k) {
+      ASSERT_EQ(st.by_pos[k + 1] - st.by_pos[k], static_cast<int>(want[k].size())) << "position " << k;
+      for (size_t j = 0; j < want[k].size(); ++j, ++strips) {
+        const int i = st.by_pos[k] + static_cast<int>(j);
+        const std::vector<float> got(st.xy.begin() + 2 * st.first[i], st.xy.begin() + 2 * (st.first[i] + st.count[i]));
+        EXPECT_EQ(got, want[k][j]) << "position " << k << " strip " << j;
+      }
+    }
+    // From 105 s the gap and the missing sample split their curves in two.
+    if (left == 105.0f) {
+      EXPECT_EQ(strips, 5u);
+    }
+  }
+}
+
+// The window builds its strips again only when their key changes: any one
+// recorded value or time changed, two values swapped, the view scrolled or
+// zoomed, a curve hidden, another pixel scale; the same history and view
+// give the same key.
+TEST_F(DataGraph, StripsKeyChangesWithTheHistoryAndTheView)
+{
+  record(0, 0, 400, 100, ramp);
+  record(1, 3, 400, 100, wave);
+  g.left_time = 105;
+  auto key = [&](float scale = 1) {
+    DAT_graph_scan(&g);
+    return DAT_graph_strips_key(g, scale, 0.5f, 0.25f);
+  };
+  const uint64_t first = key();
+  EXPECT_EQ(key(), first);
+  struct Change {
+    const char* name;
+    void (*apply)(dat_graph*);
+    void (*undo)(dat_graph*);
+  } changes[] = {
+      {"one value", [](dat_graph*) { grf_data[1][3][250] += 1e-3f; }, [](dat_graph*) { grf_data[1][3][250] -= 1e-3f; }},
+      {"one time", [](dat_graph*) { grf_time[399] += 0.01f; }, [](dat_graph*) { grf_time[399] -= 0.01f; }},
+      {"a sample recorded", [](dat_graph*) { grf_data[4][7][0] = 0; }, [](dat_graph*) { grf_data[4][7][0] = no_apply; }},
+      {"two values swapped", [](dat_graph*) { std::swap(grf_data[0][0][10], grf_data[0][0][11]); },
+       [](dat_graph*) { std::swap(grf_data[0][0][10], grf_data[0][0][11]); }},
+      {"scrolled", [](dat_graph* d) { d->left_time += 0.05f; }, [](dat_graph* d) { d->left_time -= 0.05f; }},
+      {"zoomed", [](dat_graph* d) { d->zoom = 2; }, [](dat_graph* d) { d->zoom = 1; }},
+      {"a curve hidden", [](dat_graph* d) { d->show[1][3] = 0; }, [](dat_graph* d) { d->show[1][3] = 1; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const float v = grf_data[1][3][250], t = grf_time[399];
+    c.apply(&g);
+    EXPECT_NE(key(), first);
+    c.undo(&g);
+    grf_data[1][3][250] = v;
+    grf_time[399] = t;
+    EXPECT_EQ(key(), first);
+  }
+  EXPECT_NE(key(2), first);
+}
+
+// Runs of points in one pixel column cut to the run's first, lowest, highest
+// (in their order) and last points; shorter runs and other columns kept.
+TEST(DataGraphStrip, RunsInOnePixelColumnFoldToTheirEndsAndExtremes)
+{
+  struct Case {
+    const char* name;
+    std::vector<float> xy;
+    float scale, x0;
+    std::vector<float> kept;
+  } cases[] = {
+      {"a run of six rising then falling", {10.0f, 5, 10.2f, 9, 10.4f, 1, 10.5f, 7, 10.7f, 2, 10.9f, 4, 11.1f, 6},
+       1, 0, {10.0f, 5, 10.2f, 9, 10.4f, 1, 10.9f, 4, 11.1f, 6}},
+      {"lowest before highest", {3.0f, 5, 3.1f, 0, 3.2f, 2, 3.3f, 8, 3.4f, 6, 4.5f, 1},
+       1, 0, {3.0f, 5, 3.1f, 0, 3.3f, 8, 3.4f, 6, 4.5f, 1}},
+      {"the ends are the extremes", {3.0f, 0, 3.1f, 2, 3.2f, 1, 3.3f, 2, 3.4f, 9, 5, 5},
+       1, 0, {3.0f, 0, 3.4f, 9, 5, 5}},
+      {"four to a column stay", {3.0f, 0, 3.1f, 2, 3.2f, 1, 3.3f, 2, 4.0f, 9, 5, 5},
+       1, 0, {3.0f, 0, 3.1f, 2, 3.2f, 1, 3.3f, 2, 4.0f, 9, 5, 5}},
+      {"columns of half a unit", {3.0f, 4, 3.1f, 0, 3.2f, 2, 3.3f, 9, 3.4f, 6, 3.6f, 5},
+       2, 0, {3.0f, 4, 3.1f, 0, 3.3f, 9, 3.4f, 6, 3.6f, 5}},
+      {"the same in columns of a unit", {3.0f, 4, 3.1f, 0, 3.2f, 2, 3.3f, 9, 3.4f, 6, 3.6f, 5},
+       1, 0, {3.0f, 4, 3.1f, 0, 3.3f, 9, 3.6f, 5}},
+      {"the column's offset splits the run", {2.3f, 0, 2.4f, 3, 2.5f, 1, 2.6f, 2, 2.7f, 9, 2.8f, 5},
+       1, 0.5f, {2.3f, 0, 2.4f, 3, 2.5f, 1, 2.6f, 2, 2.7f, 9, 2.8f, 5}},
+      {"no scale", {3.0f, 0, 3.1f, 2, 3.2f, 1, 3.3f, 2, 3.4f, 9}, 0, 0, {3.0f, 0, 3.1f, 2, 3.2f, 1, 3.3f, 2, 3.4f, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> xy = c.xy;
+    xy.resize(2 * DAT_strip_fold(xy.data(), xy.size() / 2, c.scale, c.x0));
+    EXPECT_EQ(xy, c.kept);
+  }
+}
+
 // A curve's strip thinned: what is kept is a subsequence of the samples with
 // the first and the last, and the kept line passes through the square of
 // half side `tol` around every sample dropped.
@@ -205,6 +346,9 @@ TEST(DataGraphStrip, ThinnedStripKeepsEverySampleWithinTheTolerance)
       {"dense sine", sampled(1800, 0.557f, [](int t) { return 400 + 200 * std::sin(0.05f * static_cast<float>(t)); }),
        0.5f, 900},
       {"spikes", sampled(300, 2.0f, [](int t) { return t % 7 == 0 ? 600.0f : 300.0f; }), 0.5f, 300},
+      // A steep drop then a short climb, 0.15 apart: the line to the climb's
+      // end passes the drop's square only beyond that end.
+      {"steep drop crowded in a pixel", {10, 429.05f, 10.15f, 397.78f, 10.3f, 402.34f}, 0.25f, 3},
       {"x going back", {10, 300, 11, 301, 10.5f, 302, 12, 303, 13, 304}, 0.5f, 5},
       {"two points", {10, 300, 11, 500}, 0.5f, 2},
       {"no tolerance", sampled(50, 1.0f, [](int t) { return 300 + 0.1f * static_cast<float>(t * t); }), 0.0f, 50},

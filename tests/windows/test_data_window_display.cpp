@@ -14,6 +14,8 @@
 
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
+#include "HL_MATH_FUN.h"
 #include "HL_DATAOUT.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
@@ -395,6 +397,157 @@ TEST_F(DataWindowDisplay, ThinnedCurveStripsLightTheSamePixelsGiveOrTakeOne)
   RecordProperty("pixels_lit", static_cast<int>(lit_whole));
   RecordProperty("pixels_differing", static_cast<int>(differ));
   RecordProperty("points_kept", static_cast<int>(thinned.size() / 2));
+}
+
+}  // namespace
+
+namespace {
+
+// The graph tab's curves as the window draws them (each run folded to its
+// pixel columns and thinned) against the same pieces drawn one by one as
+// separate lines, in the graph area: sixteen jagged curves of 1800 samples,
+// crowded up to a dozen to a pixel column at the left. A curve pixel is one
+// the curves change from the tab drawn without them; every curve pixel of
+// either picture has one of the other's in its 3 by 3 block, and at most a
+// fifth of them differ.
+TEST_F(DataWindowDisplay, GraphCurvesLightThePixelsOfTheirPiecesGiveOrTakeOne)
+{
+  mnw.Bgraf[3] = mnw.Bgraf[4] = 1;
+  for (int t = 0; t < GRF_SAMPLES; ++t) {
+    const float u = static_cast<float>(t) / GRF_SAMPLES;
+    grf_time[t] = 5 * u * u * u;
+    for (int s = 0; s < 2; ++s)
+      for (int k = 0; k < 8; ++k)
+        grf_data[s][k][t] = std::sin(0.004f * static_cast<float>((s + 1) * t + 40 * k)) +
+                            0.15f * static_cast<float>((t * 7919 + k * 31) % 13) / 13.0f;
+  }
+  tab(1);
+  dat_grf = dat_graph();
+  auto show_all = [](int on) {
+    for (auto& slot : dat_grf.show)
+      for (int& k : slot) k = on;
+  };
+  auto graph_pixels = [&] {
+    glFinish();
+    return SHOT_grab(1024, 768);
+  };
+  show_all(0);
+  frame(dispatch, 500, 400);
+  const shot_image bare = graph_pixels();
+  show_all(1);
+  frame(dispatch, 500, 400);
+  const shot_image drawn = graph_pixels();
+  shot("data_graph_dense");
+  std::vector<dat_segment> pieces;
+  int cursor = -1;
+  DAT_graph_curves(dat_grf, &pieces, &cursor);
+  show_all(0);
+  frame(dispatch, 500, 400);
+  const dat_graph& g = dat_grf;
+  // The window keeps its curves only while nothing they show changes:
+  // hidden again, they are gone.
+  {
+    const shot_image hidden = graph_pixels();
+    EXPECT_EQ(hidden.rgb, bare.rgb) << "curves hidden but still drawn";
+  }
+  OGL_scissors(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo);
+  for (const dat_segment& p : pieces) OGL_line(DAT_curve_colour(p.pos), 1.0f, p.x1, p.y1, p.x2, p.y2);
+  OGL_scissors_end();
+  const shot_image one_by_one = graph_pixels();
+  show_all(1);
+
+  auto curve = [&](const shot_image& img, int x, int y) {
+    if (x < 0 || y < 0 || x >= img.w || y >= img.h) return false;
+    return std::memcmp(img.px(x, y), bare.px(x, y), 3) != 0;
+  };
+  auto near_curve = [&](const shot_image& img, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (curve(img, x + dx, y + dy)) return true;
+    return false;
+  };
+  int box[4];
+  OGL_scissor_box(g.x_lo, g.y_lo, g.x_hi - g.x_lo, g.y_hi - g.y_lo, box);
+  long lit = 0, differ = 0, far = 0;
+  for (int y = box[1]; y < box[1] + box[3]; ++y)
+    for (int x = box[0]; x < box[0] + box[2]; ++x) {
+      const bool a = curve(one_by_one, x, y), b = curve(drawn, x, y);
+      lit += a ? 1 : 0;
+      differ += a != b || (a && std::memcmp(one_by_one.px(x, y), drawn.px(x, y), 3) != 0) ? 1 : 0;
+      if ((a && !near_curve(drawn, x, y)) || (b && !near_curve(one_by_one, x, y))) ++far;
+    }
+  EXPECT_GT(lit, 20000);
+  EXPECT_EQ(far, 0);
+  EXPECT_LT(static_cast<double>(differ), 0.2 * static_cast<double>(lit));
+  RecordProperty("curve_pixels", static_cast<int>(lit));
+  RecordProperty("pixels_differing", static_cast<int>(differ));
+}
+
+}  // namespace
+
+namespace {
+
+// Every set's legend, as the graph tab lays it out for slot s at x: each
+// value, at its widest (its sign, five digit slots, the short form of a value
+// too long for them), stands clear of its row's top label (at x) and bottom
+// label (at x + 84) by a blank's width or more, by the glyphs' advances (so
+// "__Mmo" and "-0.6935" read as two words); the set texts are the English
+// ones the fixture loads.
+TEST_F(DataWindowDisplay, LegendValuesStandClearOfTheirLabels)
+{
+  static text_layout lay;
+  const float values[] = {-0.6935f, 0.6935f, -99.999f, -9999.9f, -12345.0f, -1.0e7f, 9.9e9f};
+  int rows = 0, widest_set = 0;
+  float closest = 1e9f, widest = 0;
+  for (int s = 0; s < GRF_SLOTS; ++s) {
+    const float x = DAT_legend_x(s);
+    for (int set = 0; set < DAT_SETS; ++set) {
+      dat_def d{};
+      ASSERT_TRUE(dat_build(set, &d));
+      const std::string& t = stl.text[d.text_n];
+      const size_t bar = t.rfind('|');
+      if (bar == std::string::npos) continue;
+      std::string labels = t.substr(bar + 1);
+      labels.resize(95, ' ');
+      for (int k = 0; k < 8; ++k) {
+        const std::string top = labels.substr(12 * static_cast<size_t>(k), 5),
+                          bottom = labels.substr(12 * static_cast<size_t>(k) + 6, 5);
+        if (top[4] == ' ') continue;
+        ++rows;
+        if (str_dx(top) > widest) widest = str_dx(top), widest_set = set;
+        const float top_x2 = std::round(x + mnw.win_x) + str_dx(top);
+        const float bottom_x1 = std::round(x + 84 + mnw.win_x);
+        for (float v : values) {
+          OGL_number_layout(DAT_legend_value_x(x), 85 - 10 * static_cast<float>(k), v, 5, dec_needed(v),
+                            CHARSET_MONOSPACED, &lay);
+          ASSERT_GT(lay.count, 0);
+          float v1 = 1e9f, v2 = -1e9f;
+          for (int g = 0; g < lay.count; ++g) {
+            v1 = std::min(v1, lay.glyph[g].q.x1);
+            v2 = std::max(v2, lay.glyph[g].q.x1 + 6);
+          }
+          EXPECT_GE(v1 - top_x2, chr_dx(' ')) << "set " << set << " position " << k << " \"" << top << "\" " << v;
+          EXPECT_GE(bottom_x1 - v2, chr_dx(' ')) << "set " << set << " position " << k << " \"" << bottom << "\" " << v;
+          closest = std::min({closest, v1 - top_x2, bottom_x1 - v2});
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 300);
+  RecordProperty("closest_gap_units", static_cast<int>(closest));
+
+  // The picture: the set with the widest top label in the first legend and
+  // four more, every value negative with four decimals.
+  mnw.Bgraf[widest_set] = 1;
+  for (int set : {4, 16, 17, 20}) mnw.Bgraf[set] = 1;
+  for (int t = 0; t < 100; ++t) {
+    grf_time[t] = 0.05f * static_cast<float>(t);
+    for (auto& slot : grf_data)
+      for (auto& pos : slot) pos[t] = -0.6935f;
+  }
+  tab(1);
+  frame(dispatch, 500, 400);
+  shot("data_graph_legends");
 }
 
 }  // namespace
