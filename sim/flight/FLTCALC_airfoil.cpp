@@ -103,7 +103,8 @@ element_angle_scale angle_scale_of(int en, int el, int bld)
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const bool slat = v.slat[en][el] != 0;
-  return {slat, slat ? 1.0f + (v.slat_effect[en] - 1.0f) * f.slat_rat : 1.0f, f.Q_centroid_MULT[en][bld] * v.al_D_al0[en]};
+  const float M = slat ? 1.0f + (v.slat_effect[en] - 1.0f) * f.slat_rat : 1.0f;
+  return {slat, M, f.Q_centroid_MULT[en][bld] * v.al_D_al0[en]};
 }
 
 // Table (RT, Re) of part en at section angle alpha, degrees, whose angle of
