@@ -1,9 +1,10 @@
 // Element aerodynamics per force evaluation: one wing element's force (four
 // distinct airfoil tables looked up and blended, every correction on), and the
 // full pass over the 36 lifting parts of 10 elements each, alone and in one
-// stage's scope of airfoil names; the part test
-// over every part, which the stages ask for each element and each wash; and
-// the whole wing stage of a wing and tail that sheds downwash.
+// stage's scope of airfoil names; the part test over every part, the table
+// of present parts taken afresh and inside the build-up's parts scope; and
+// the whole wing stage of a wing and tail that sheds downwash, in still air
+// and blown by two propellers.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int FIRST_WING_PART = 8;
 constexpr int LAST_LIFT_PART = 43;
+constexpr int FIRST_TAIL_PART = 16;  // of the wing stage below
+constexpr int LAST_WING_PART = 19;
 
 // Four synthetic tables per part, thin-airfoil lift with a stall-free drag
 // polar, so every lookup reads real numbers.
@@ -180,18 +183,30 @@ void BM_PresentPartsTable(benchmark::State& state)
 }
 BENCHMARK(BM_PresentPartsTable);
 
+// Inside the scope the build-up opens for each call, every stage's table is
+// the one taken when it opened: a stage that tests every part again shows as
+// the figure of the table above.
+void BM_PresentPartsInTheBuildUpsScope(benchmark::State& state)
+{
+  set_up_twin();
+  const FLT_parts_scope parts;
+  for (auto _ : state) {
+    const part_table t = present_parts();
+    benchmark::DoNotOptimize(t.here[FIRST_WING_PART]);
+  }
+}
+BENCHMARK(BM_PresentPartsInTheBuildUpsScope);
+
 // The wing stage of twelve wings, stabilisers and fins of ten elements, the
 // four tail parts in the downwash of the eight wing parts along their whole
 // span: every element of every present part, then the downwash for the next
 // call. The downwash pass runs over every pair of wings and every element; a
 // turn between two wings taken per element again shows here.
-void BM_WingStageWithDownwash(benchmark::State& state)
+void set_up_wing_stage()
 {
   set_up_wings();
   veh_struct& v = veh[0];
   flt_struct& f = flt[0];
-  constexpr int FIRST_TAIL_PART = 16;
-  constexpr int LAST_WING_PART = 19;
   for (int en = 0; en < ACF_PARTS; ++en) v.part_eq[en] = en >= FIRST_WING_PART && en <= LAST_WING_PART;
   for (int en = FIRST_WING_PART; en <= LAST_WING_PART; ++en) {
     v.element_len[en] = 0.5f;
@@ -213,6 +228,11 @@ void BM_WingStageWithDownwash(benchmark::State& state)
   f.vz = -60.0f;
   f.Mach = 0.18f;
   ret_wind_spds_acf(0.0f, 0.0f, 0.0f, &f.vx_air_on_acf, &f.vy_air_on_acf, &f.vz_air_on_acf, 0);
+}
+
+void time_wing_stage(benchmark::State& state)
+{
+  flt_struct& f = flt[0];
   for (auto _ : state) {
     f.faxil_aero_acf = f.fside_aero_acf = f.fnrml_aero_acf = 0.0f;
     f.L = f.M = f.N = 0.0f;
@@ -223,6 +243,38 @@ void BM_WingStageWithDownwash(benchmark::State& state)
   }
   state.SetItemsProcessed(state.iterations() * (LAST_WING_PART - FIRST_WING_PART + 1) * ACF_ELEMS);
 }
+
+void BM_WingStageWithDownwash(benchmark::State& state)
+{
+  set_up_wing_stage();
+  time_wing_stage(state);
+}
 BENCHMARK(BM_WingStageWithDownwash);
+
+// The same stage behind two canted propellers, one ahead of each wing root,
+// whose wash is tested against every element: the wash of each disc is
+// worked out once for the stage; taken per element again it shows here.
+void BM_WingStageBlownByTwoPropellers(benchmark::State& state)
+{
+  set_up_wing_stage();
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  v.num_engines = v.num_thrustpoints = 2;
+  for (int k = 0; k < 2; ++k) {
+    v.engn_type[k] = 1;
+    v.prop_type[k] = 0;
+    v.prop_dir[k] = k == 0 ? 1.0f : -1.0f;
+    v.semilen_SEG[k] = 1.0f;
+    f.POINT_DVinc[k] = 12.0f;
+    f.POINT_side_wash[k] = 1.5f;
+    f.side_disc_cant_cyclic[k] = k == 0 ? 2.0f : -2.0f;
+    f.vert_disc_cant_cyclic[k] = -3.0f;
+    f.POINT_XYZ[k][0] = k == 0 ? -1.5f : 1.5f;
+    f.POINT_XYZ[k][1] = 0.0f;
+    f.POINT_XYZ[k][2] = -2.0f;
+  }
+  time_wing_stage(state);
+}
+BENCHMARK(BM_WingStageBlownByTwoPropellers);
 
 }  // namespace

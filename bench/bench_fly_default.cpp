@@ -84,6 +84,9 @@ void in_flight(int p, float v_msc)
   f.dob_x = 200.0 * p;
   f.dob_z = 0.0;
   f.dob_y = 1000.0;
+  // The cell hint starts afresh: one left from a run over the region would
+  // have the next run walk the empty grid from it.
+  f.i = f.j = 0;
   f.vx = f.vy = 0.0f;
   f.vz = -v_msc;
   f.vz_air_on_acf = v_msc;

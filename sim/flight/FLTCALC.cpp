@@ -32,7 +32,7 @@ static void predict_flow()
   fck.o_R = f.Rrad;
 }
 
-part_table present_parts()
+static part_table test_every_part()
 {
   // Past the engines' discs a part the aircraft does not carry is absent
   // whatever its failures say: only the carried ones are put to the test.
@@ -41,6 +41,23 @@ part_table present_parts()
   for (int en = 0; en < ACF_PARTS; ++en)
     t.here[en] = (en < ENGN_MAX || v.part_eq[en] != 0) && have_this_part(0, en, PART_KIND_DISC) != 0;
   return t;
+}
+
+static thread_local const FLT_parts_scope* live_parts = nullptr;
+
+FLT_parts_scope::FLT_parts_scope() : table_(test_every_part()), outer_(live_parts) { live_parts = this; }
+
+FLT_parts_scope::~FLT_parts_scope() { live_parts = outer_; }
+
+part_table present_parts() { return live_parts ? live_parts->table_ : test_every_part(); }
+
+disc_wash wash_of_disc(int k)
+{
+  const flt_struct& f = flt[0];
+  const float D = f.POINT_DVinc[k];
+  const float S = f.side_disc_cant_cyclic[k] * con.degtorad;
+  const float V = f.vert_disc_cant_cyclic[k] * con.degtorad;
+  return {{-D * std::sin(S), -D * std::cos(S) * std::sin(V), D * std::cos(S) * std::cos(V)}};
 }
 
 // The per-part sums the wing and gear stages add into.
@@ -62,8 +79,9 @@ static void ground_effect_stage()
     f.CL_grndeffect[en] = 1.0f;
     f.CD_grndeffect[en] = 1.0f;
   }
+  const part_table parts = present_parts();
   for (int en = 0; en <= PART_MISC_WING_LAST; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
+    if (!parts.here[en]) continue;
     const float h_mtrs = ret_ge_hgt_mtrs(en);
     if (h_mtrs > 0.0f) set_ground_effect(en, h_mtrs);
   }
@@ -218,6 +236,7 @@ void set_vel_flight(int i)
   const flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
 
+  const FLT_parts_scope parts;
   predict_flow();
   clear_part_sums();
   if (mnw.cyc_out) dump_header();

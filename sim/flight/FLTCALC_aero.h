@@ -23,9 +23,11 @@ void Fco_subsonic(float drag_div, float Mach, float modcl, float modcd, float mo
 
 // While one of these lives on a thread, the subsonic coefficients compare the
 // four airfoil names of each part once, at its first element, and keep the
-// answer for the part's other elements and blades. A stage that looks up many
-// elements holds one for its length; the names do not change within a stage.
-// Without one, each element compares the names itself.
+// answer for the part's other elements and blades, with each table's angle of
+// zero lift and the part's aspect ratio in the sideslip. A stage that looks
+// up many elements holds one for its length; the names, tables, sideslip and
+// dihedral do not change within a stage. Without one, each element works
+// them out itself.
 class FLT_foil_names_scope {
 public:
   FLT_foil_names_scope();

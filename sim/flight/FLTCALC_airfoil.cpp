@@ -88,10 +88,51 @@ float zero_lift_alpha(float clM, float clB)
   return clM != 0.0f ? -clB / clM : 0.0f;
 }
 
-coeffs lookup(float alpha, int en, int RT, int Re, int el, int bld)
+float effective_aspect_ratio(int en);
+
+// What the four lookups of one element share: the slat's stretch of the
+// angle scale and the finite wing's reduction of the angle above zero lift.
+struct element_angle_scale {
+  bool slat;
+  float M;   // the slat's stretch, 1 without one
+  float QA;  // the spanwise centroid's share times the finite-wing reduction
+};
+
+element_angle_scale angle_scale_of(int en, int el, int bld)
 {
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  const bool slat = v.slat[en][el] != 0;
+  const float M = slat ? 1.0f + (v.slat_effect[en] - 1.0f) * f.slat_rat : 1.0f;
+  return {slat, M, f.Q_centroid_MULT[en][bld] * v.al_D_al0[en]};
+}
+
+// Table (RT, Re) of part en at section angle alpha, degrees, whose angle of
+// zero lift is al0.
+coeffs table_lookup(float alpha, float al0, const element_angle_scale& s, int en, int RT, int Re)
+{
+  const airfoil_struct& a = veh[0].afl[en];
+  // A slat stretches the angle scale, so the table's stall is met later.
+  // The finite wing sees a smaller angle above zero lift than the section.
+  // (Without a slat the stretch is 1, which divides exactly.)
+  const float reduced = s.QA * (alpha - al0);
+  const float RA = al0 + (s.slat ? reduced / s.M : reduced);
+  // Past the stall region the flow no longer follows the wing, and the
+  // geometric angle takes over by 90 degrees.
+  const float U = fltlim(RA + (alpha - RA) * (std::fabs(alpha) - BLEND_FROM_DEG) / BLEND_SPAN_DEG, fltmin2(RA, alpha),
+                         fltmax2(RA, alpha));
+
+  const float index = table_index(U);
+  const int i = static_cast<int>(index);
+  const float w = static_cast<float>(i + 1) - index;
   coeffs c;
-  subsonic_co_lookup(alpha, &c.cl, &c.cd, &c.cm, en, RT, Re, el, bld);
+  c.cl = a.cl[RT][Re][i] * w + a.cl[RT][Re][i + 1] * (1.0f - w);
+  c.cd = a.cd[RT][Re][i] * w + a.cd[RT][Re][i + 1] * (1.0f - w);
+  c.cm = a.cm[RT][Re][i] * w + a.cm[RT][Re][i + 1] * (1.0f - w);
+  if (c.cd < 0.0f) c.cd = 0.0f;
+  if (s.slat) c.cl *= s.M;
+
+  flt[0].stalled[en] = veh[0].alpha_max[en] * s.M < U ? 1 : 0;
   return c;
 }
 
@@ -102,17 +143,26 @@ int same_foil(const char* a, const char* b)
 
 // Which of part en's four sections name the same airfoil, in the order the
 // lookups ask: tip low as root low, root high as root low, tip high as tip
-// low, tip high as root high.
+// low, tip high as root high; each table's angle of zero lift; and the
+// part's aspect ratio in the present sideslip, which holds for a whole
+// stage as the names do.
 struct foil_sharing {
   bool known = false;
   bool t0_r0, r1_r0, t1_t0, t1_r1;
+  float al0[AFL_ENDS][AFL_RE];
+  float eff_AR;
 };
 
 foil_sharing compare_foils(int en)
 {
   const veh_struct& v = veh[0];
-  return {true, same_foil(v.Tafl0[en], v.Rafl0[en]) != 0, same_foil(v.Rafl1[en], v.Rafl0[en]) != 0,
-          same_foil(v.Tafl1[en], v.Tafl0[en]) != 0, same_foil(v.Tafl1[en], v.Rafl1[en]) != 0};
+  foil_sharing s = {true, same_foil(v.Tafl0[en], v.Rafl0[en]) != 0, same_foil(v.Rafl1[en], v.Rafl0[en]) != 0,
+                    same_foil(v.Tafl1[en], v.Tafl0[en]) != 0, same_foil(v.Tafl1[en], v.Rafl1[en]) != 0, {},
+                    effective_aspect_ratio(en)};
+  const airfoil_struct& a = v.afl[en];
+  for (int RT = 0; RT < AFL_ENDS; ++RT)
+    for (int Re = 0; Re < AFL_RE; ++Re) s.al0[RT][Re] = zero_lift_alpha(a.clM[RT][Re], a.clB[RT][Re]);
+  return s;
 }
 
 // The answers of the innermost live scope on this thread, part by part.
@@ -166,11 +216,12 @@ float effective_aspect_ratio(int en)
   return fltlim(AR + (inv - AR) * (1.0f - y), fltmin2(AR, inv), fltmax2(AR, inv));
 }
 
-// Lift-induced drag of a finite wing, cl^2 / (pi e AR), less in ground effect.
-float induced_cd(float cl, int en, int bld)
+// Lift-induced drag of a finite wing, cl^2 / (pi e AR), less in ground effect;
+// eff_AR is the part's effective aspect ratio.
+float induced_cd(float cl, float eff_AR, int en, int bld)
 {
   const float q = fltlim(flt[0].Q_centroid_MULT[en][bld], Q_MULT_INDUCED_MIN, Q_MULT_INDUCED_MAX);
-  const float denom = con.pi * veh[0].e[en] * effective_aspect_ratio(en) * q;
+  const float denom = con.pi * veh[0].e[en] * eff_AR * q;
   if (denom == 0.0f) return 0.0f;
   return flt[0].CD_grndeffect[en] * cl * cl / denom;
 }
@@ -189,30 +240,12 @@ FLT_foil_names_scope::~FLT_foil_names_scope() { live_scope = outer_; }
 
 void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld)
 {
-  const veh_struct& v = veh[0];
-  flt_struct& f = flt[0];
-  const airfoil_struct& a = v.afl[en];
-
-  // A slat stretches the angle scale, so the table's stall is met later.
-  const float M = v.slat[en][el] ? 1.0f + (v.slat_effect[en] - 1.0f) * f.slat_rat : 1.0f;
-  const float al0 = zero_lift_alpha(a.clM[RT][Re], a.clB[RT][Re]);
-  // The finite wing sees a smaller angle above zero lift than the section.
-  const float RA = al0 + f.Q_centroid_MULT[en][bld] * v.al_D_al0[en] * (alpha - al0) / M;
-  // Past the stall region the flow no longer follows the wing, and the
-  // geometric angle takes over by 90 degrees.
-  const float U = fltlim(RA + (alpha - RA) * (std::fabs(alpha) - BLEND_FROM_DEG) / BLEND_SPAN_DEG, fltmin2(RA, alpha),
-                         fltmax2(RA, alpha));
-
-  const float index = table_index(U);
-  const int i = static_cast<int>(index);
-  const float w = static_cast<float>(i + 1) - index;
-  *cl = a.cl[RT][Re][i] * w + a.cl[RT][Re][i + 1] * (1.0f - w);
-  *cd = a.cd[RT][Re][i] * w + a.cd[RT][Re][i + 1] * (1.0f - w);
-  *cm = a.cm[RT][Re][i] * w + a.cm[RT][Re][i + 1] * (1.0f - w);
-  if (*cd < 0.0f) *cd = 0.0f;
-  if (v.slat[en][el]) *cl *= M;
-
-  f.stalled[en] = v.alpha_max[en] * M < U ? 1 : 0;
+  const airfoil_struct& a = veh[0].afl[en];
+  const coeffs c = table_lookup(alpha, zero_lift_alpha(a.clM[RT][Re], a.clB[RT][Re]), angle_scale_of(en, el, bld), en,
+                                RT, Re);
+  *cl = c.cl;
+  *cd = c.cd;
+  *cm = c.cm;
 }
 
 void Fco_subsonic(float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd, float* cm,
@@ -228,10 +261,12 @@ void Fco_subsonic(float drag_div, float Mach, float modcl, float modcd, float mo
   // made decides the part's stall flag.
   const float alpha = f.alpha_el[en][el][bld];
   const foil_sharing same = foils_of(en);
-  const coeffs R0 = lookup(alpha, en, 0, 0, el, bld);
-  const coeffs T0 = same.t0_r0 ? R0 : lookup(alpha, en, 1, 0, el, bld);
-  const coeffs R1 = same.r1_r0 ? R0 : lookup(alpha, en, 0, 1, el, bld);
-  const coeffs T1 = same.t1_t0 ? T0 : same.t1_r1 ? R1 : lookup(alpha, en, 1, 1, el, bld);
+  const element_angle_scale scale = angle_scale_of(en, el, bld);
+  const auto lookup = [&](int RT, int Re) { return table_lookup(alpha, same.al0[RT][Re], scale, en, RT, Re); };
+  const coeffs R0 = lookup(0, 0);
+  const coeffs T0 = same.t0_r0 ? R0 : lookup(1, 0);
+  const coeffs R1 = same.r1_r0 ? R0 : lookup(0, 1);
+  const coeffs T1 = same.t1_t0 ? T0 : same.t1_r1 ? R1 : lookup(1, 1);
 
   const float re_meg = reynolds_meg(en, el, bld);
   const coeffs root = blend_reynolds(R0, R1, re_meg, a.re_num[0][0], a.re_num[0][1]);
@@ -252,7 +287,7 @@ void Fco_subsonic(float drag_div, float Mach, float modcl, float modcd, float mo
   c.cl *= pg;
   c.cm *= pg;
 
-  c.cd += induced_cd(c.cl, en, bld);
+  c.cd += induced_cd(c.cl, same.eff_AR, en, bld);
 
   c.cl *= v.cl_D_cl0[en] * f.Q_centroid_MULT[en][bld];
   c.cm *= v.cm_D_cm0[en] * f.Q_centroid_MULT[en][bld];

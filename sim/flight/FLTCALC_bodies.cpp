@@ -54,7 +54,7 @@ float body_cd_zero(int en)
 }
 
 // The air on a body, with the full wash of every propeller it sits behind.
-void body_air(int en, float* bvx, float* bvy, float* bvz)
+void body_air(int en, const part_table& parts, float* bvx, float* bvy, float* bvz)
 {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
@@ -63,18 +63,16 @@ void body_air(int en, float* bvx, float* bvy, float* bvz)
   *bvz = f.vz_air_on_acf;
   const int n_tp = v.num_thrustpoints < ACF_ENGINES ? v.num_thrustpoints : ACF_ENGINES;
   for (int k = 0; k < n_tp; ++k) {
-    if (!have_this_part(0, k, PART_KIND_DISC)) continue;
+    if (!parts.here[k]) continue;
     const int pt = v.prop_type[k];
     if (pt == 3 || pt == 5 || pt == 6 || pt == 7) continue;
     const float dx = v.X_body_aero[en] - v.Xarm[k];
     const float dy = v.Y_body_aero[en] - v.Yarm[k];
     if (!(v.Z_body_aero[en] - v.Zarm[k] > 0.0f) || !(std::sqrt(dx * dx + dy * dy) < v.semilen_SEG[k])) continue;
-    const float D = f.POINT_DVinc[k];
-    const float S = f.side_disc_cant_cyclic[k] * con.degtorad;
-    const float V = f.vert_disc_cant_cyclic[k] * con.degtorad;
-    *bvx += -D * std::sin(S);
-    *bvy += -D * std::cos(S) * std::sin(V);
-    *bvz += D * std::cos(S) * std::cos(V);
+    const disc_wash wash = wash_of_disc(k);
+    *bvx += wash.w[0];
+    *bvy += wash.w[1];
+    *bvz += wash.w[2];
   }
 }
 
@@ -128,10 +126,11 @@ void supersonic_body(int en, float v_msc, float alph, float beta, float* lift, f
 void add_body_forces()
 {
   const veh_struct& v = veh[0];
+  const part_table parts = present_parts();
   for (int en = PART_BODY_FIRST; en <= PART_BODY_LAST; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
+    if (!parts.here[en]) continue;
     float bvx, bvy, bvz;
-    body_air(en, &bvx, &bvy, &bvz);
+    body_air(en, parts, &bvx, &bvy, &bvz);
     const float body_v_msc = std::sqrt(bvx * bvx + bvy * bvy + bvz * bvz);
     const float alph = std::atan2(bvy, bvz) + v.part_the[en] * con.degtorad;
     const float beta = std::atan2(bvx, bvz) + v.part_psi[en] * con.degtorad;
@@ -158,8 +157,9 @@ void add_gear_drag_forces()
 {
   const veh_struct& v = veh[0];
   const float Q = flt[0].Qstatic;
+  const part_table parts = present_parts();
   for (int en = PART_GEAR_FIRST; en <= PART_GEAR_LAST; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC) || !(v.gear_deploy[en] > GEAR_DEPLOYED_FROM)) continue;
+    if (!parts.here[en] || !(v.gear_deploy[en] > GEAR_DEPLOYED_FROM)) continue;
     const bool retracts = v.gear_retract != 0;
     float s_strut = v.gear_leglen[en] * v.tire_radius[en] * 0.5f;
     float s_tires = 2.0f * v.tire_radius[en] * v.tire_radius[en] * 0.7f;

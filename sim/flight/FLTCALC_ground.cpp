@@ -282,8 +282,9 @@ void steer_nosewheels()
 {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
+  const part_table parts = present_parts();
   for (int en = PART_GEAR_FIRST; en < PART_GEAR_FIRST + GEAR_SLOTS; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC)) continue;
+    if (!parts.here[en]) continue;
     f.tire_steer[en] = 0.0f;
     if (!v.gear_steers[en]) continue;
     if (v.nw_steerdeg1 < 0.01f) {

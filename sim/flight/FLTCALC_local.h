@@ -83,13 +83,36 @@ float catapult_stroke_s();
 int body_stations(int en);
 int body_points(int en);
 
-// Which parts of aircraft 0 are there to fly (have_this_part's disc test),
-// taken once by a stage that asks about each part many times. Failures and
-// disc vectoring move between calls of the build-up, never within a stage.
+// Which parts of aircraft 0 are there to fly (have_this_part's disc test).
+// Failures and disc vectoring move between calls of the build-up, never
+// within one (a blown tyre is no part of the test): while a parts scope is
+// live, the table taken when it opened is the answer, so the build-up tests
+// each part once per call; without one it is taken afresh.
 struct part_table {
   bool here[ACF_PARTS];
 };
 part_table present_parts();
+
+class FLT_parts_scope {
+public:
+  FLT_parts_scope();
+  ~FLT_parts_scope();
+  FLT_parts_scope(const FLT_parts_scope&) = delete;
+  FLT_parts_scope& operator=(const FLT_parts_scope&) = delete;
+
+private:
+  part_table table_;
+  const FLT_parts_scope* outer_;
+  friend part_table present_parts();
+};
+
+// The full wash behind thrust point k of aircraft 0, aircraft axes, m/s: the
+// disc's induced speed along its axis as the disc is canted by side and
+// vertical vectoring and cyclic. One per disc, whatever it blows on.
+struct disc_wash {
+  float w[3];
+};
+disc_wash wash_of_disc(int k);
 
 // Stages kept in their own files, in build-up order. Each adds its forces
 // through the accumulators; the driver tests the conditions that gate a whole

@@ -158,8 +158,9 @@ static void reference_wing()
   const flt_struct& f = flt[0];
   fcc.S_ref = fcc.C_ref = fcc.B_ref = 0.0f;
   fcc.n_ref = 0;
+  const part_table parts = present_parts();
   for (int en = PART_WING_FIRST; en <= PART_MISC_WING_LAST; ++en) {
-    if (!have_this_part(0, en, PART_KIND_DISC) || !(std::fabs(v.dihednow[en]) < 45.0f)) continue;
+    if (!parts.here[en] || !(std::fabs(v.dihednow[en]) < 45.0f)) continue;
     const float chord = (v.Croot[en] + v.Ctip[en]) * 0.5f;
     fcc.n_ref += 1;
     fcc.B_ref = fltmax2(fcc.B_ref, 2.0f * (v.semilen_SEG[en] * f.cos_act_sweep[en] * f.cos_act_dihed[en] + v.Xarm[en]));

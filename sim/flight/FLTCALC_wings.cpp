@@ -26,17 +26,39 @@ int part_els(int en) { return veh[0].els[en] < ACF_ELEMS ? veh[0].els[en] : ACF_
 
 float sgn_of(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
-// The wash of thrust point k on the element at (x, y, z): full speed inside
-// three quarters of the disc radius, none from the tip outward, swirl growing
-// toward the tip with the sense of the rotation.
-void prop_wash(int en, int k, float x, float y, float z, float* axilv, float* normv)
+// The thrust points whose wash reaches the wings in this call, in their own
+// order, each with its wash worked out once for every element it blows on.
+struct wing_washers {
+  int n = 0;
+  int k[ACF_ENGINES];
+  disc_wash wash[ACF_ENGINES];
+};
+
+wing_washers washers_of(const part_table& parts)
 {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
-  const float D = f.POINT_DVinc[k];
-  const float S = f.side_disc_cant_cyclic[k] * con.degtorad;
-  const float V = f.vert_disc_cant_cyclic[k] * con.degtorad;
-  const float w[3] = {-D * std::sin(S), -D * std::cos(S) * std::sin(V), D * std::cos(S) * std::cos(V)};
+  wing_washers ws;
+  const int n_tp = v.num_thrustpoints < ACF_ENGINES ? v.num_thrustpoints : ACF_ENGINES;
+  for (int k = 0; k < n_tp; ++k) {
+    if (!parts.here[k]) continue;
+    if (v.prop_type[k] == PROP_TYPE_TAIL_ROTOR || v.prop_type[k] == PROP_TYPE_NO_WASH) continue;
+    if (!(std::fabs(f.POINT_DVinc[k]) > WASH_MIN_MSC)) continue;
+    ws.k[ws.n] = k;
+    ws.wash[ws.n] = wash_of_disc(k);
+    ++ws.n;
+  }
+  return ws;
+}
+
+// The wash of thrust point k on the element at (x, y, z): full speed inside
+// three quarters of the disc radius, none from the tip outward, swirl growing
+// toward the tip with the sense of the rotation.
+void prop_wash(int en, int k, const disc_wash& wash, float x, float y, float z, float* axilv, float* normv)
+{
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  const float* w = wash.w;
   const float geo[3] = {x - f.POINT_XYZ[k][0], y - f.POINT_XYZ[k][1], z - f.POINT_XYZ[k][2]};
   const float was[3] = {f.vx_air_on_acf + w[0], f.vy_air_on_acf + w[1], f.vz_air_on_acf + w[2]};
   const float geo_len = std::sqrt(geo[0] * geo[0] + geo[1] * geo[1] + geo[2] * geo[2]);
@@ -94,7 +116,7 @@ void control_effects(int en, int el, float* al, float* cl, float* cd, float* cm)
 }
 
 // One element: returns its lift coefficient for the downwash it sheds.
-float wing_element(int en, int el, const part_table& parts)
+float wing_element(int en, int el, const wing_washers& washers)
 {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
@@ -128,13 +150,7 @@ float wing_element(int en, int el, const part_table& parts)
   float normv =
       Vinplane * std::sin(a_rad) + vy_inc * f.cos_act_dihed[en] - vx_inc * f.sin_act_dihed[en] * v.lat_sign[en];
 
-  const int n_tp = v.num_thrustpoints < ACF_ENGINES ? v.num_thrustpoints : ACF_ENGINES;
-  for (int k = 0; k < n_tp; ++k) {
-    if (!parts.here[k]) continue;
-    if (v.prop_type[k] == PROP_TYPE_TAIL_ROTOR || v.prop_type[k] == PROP_TYPE_NO_WASH) continue;
-    if (!(std::fabs(f.POINT_DVinc[k]) > WASH_MIN_MSC)) continue;
-    prop_wash(en, k, x, y, z, &axilv, &normv);
-  }
+  for (int n = 0; n < washers.n; ++n) prop_wash(en, washers.k[n], washers.wash[n], x, y, z, &axilv, &normv);
   if (v.blown_flap_add_speed > 0.0f && f.blown_flap_engage_rat > 0.0f && element_is_blown(en, el) &&
       f.CONT_prop_mode[0] != PROP_MODE_REVERSE)
     axilv += v.blown_flap_add_speed * f.blown_flap_engage_rat * f.CONT_thro_use[0];
@@ -230,10 +246,11 @@ void add_wing_element_forces()
   float downwash_from[ACF_PARTS] = {};
   const part_table parts = present_parts();
   const FLT_foil_names_scope foils;
+  const wing_washers washers = washers_of(parts);
   for (int en = PART_WING_FIRST; en <= PART_LIFT_LAST; ++en) {
     if (!parts.here[en]) continue;
     for (int el = 0; el < part_els(en); ++el) {
-      const float subcl = wing_element(en, el, parts);
+      const float subcl = wing_element(en, el, washers);
       const float flicker = f.stalled[en] ? std::fabs(std::sin(mnw.totl_time * STALL_FLICKER_RAD_S)) : 1.0f;
       downwash_from[en] += subcl * v.spec_wash[en] / static_cast<float>(v.els[en]) * flicker;
     }

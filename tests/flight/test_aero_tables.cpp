@@ -245,6 +245,67 @@ TEST_F(AeroBlend, NamesComparedOncePerScopeGiveTheElementsOwnAnswers)
   }
 }
 
+// Inside a stage's scope each table keeps its own angle of zero lift and
+// each part its own aspect ratio in the sideslip: two wings of different
+// dihedral and span, four tables lifting from four different angles, slats
+// on every other element, the finite-wing reduction and a 12-degree slip.
+// Every coefficient matches the element's own answer to the last bit, with
+// the parts asked in turn; a slip changed since the last scope is the next
+// scope's.
+TEST_F(AeroBlend, ScopeKeepsEachTablesZeroLiftAndEachPartsSlippedSpan)
+{
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  constexpr int OTHER_PART = AERO_PART + 1;
+  load_foils(OTHER_PART, "r0.afl", "r1.afl", "t0.afl", "t1.afl");
+  const int parts[2] = {AERO_PART, OTHER_PART};
+  for (int n = 0; n < 2; ++n) {
+    const int en = parts[n];
+    for (int RT = 0; RT < AFL_ENDS; ++RT)
+      for (int Re = 0; Re < AFL_RE; ++Re) v.afl[en].clB[RT][Re] = 0.05f + 0.07f * (2 * RT + Re) + 0.11f * n;
+    v.els[en] = 4;
+    v.al_D_al0[en] = 0.8f;
+    v.slat_effect[en] = 1.3f;
+    v.AR[en] = n == 0 ? 7.0f : 4.5f;
+    v.e[en] = 0.8f;
+    v.dihednow[en] = n == 0 ? 6.0f : 40.0f;
+    f.Q_centroid_MULT[en][0] = 0.9f;
+    f.CD_grndeffect[en] = 1.0f;
+    for (int el = 0; el < 4; ++el) v.slat[en][el] = el % 2;
+  }
+  f.slat_rat = 0.6f;
+  f.beta = 12.0f;
+  struct answer {
+    float cl, cd, cm;
+  };
+  const auto coefficients = [&](int en, int el, float alpha) {
+    f.alpha_el[en][el][0] = alpha;
+    f.v_el[en][el][0] = speed_for_reynolds(en, el, 1.7f);
+    answer a{};
+    Fco_subsonic(0.8f, 0.3f, 0.0f, 0.0f, 0.0f, &a.cl, &a.cd, &a.cm, en, el, 0);
+    return a;
+  };
+  const float alphas[] = {-6.0f, 3.0f, 14.0f, 40.0f};
+  for (float beta : {12.0f, -25.0f}) {
+    f.beta = beta;
+    answer own[2][4][4];
+    for (int n = 0; n < 2; ++n)
+      for (int el = 0; el < 4; ++el)
+        for (int k = 0; k < 4; ++k) own[n][el][k] = coefficients(parts[n], el, alphas[k]);
+    const FLT_foil_names_scope foils;
+    for (int el = 0; el < 4; ++el)
+      for (int k = 0; k < 4; ++k)
+        for (int n = 0; n < 2; ++n) {
+          const answer a = coefficients(parts[n], el, alphas[k]);
+          SCOPED_TRACE(testing::Message() << "slip " << beta << " part " << parts[n] << " element " << el
+                                          << " alpha " << alphas[k]);
+          EXPECT_EQ(a.cl, own[n][el][k].cl);
+          EXPECT_EQ(a.cd, own[n][el][k].cd);
+          EXPECT_EQ(a.cm, own[n][el][k].cm);
+        }
+  }
+}
+
 TEST_F(AeroBlend, TheLastLookupMadeDecidesTheStallFlag)
 {
   veh_struct& v = veh[0];

@@ -20,6 +20,39 @@ protected:
   }
 };
 
+// A call of the build-up takes the table of present parts once: a failure
+// from outside the call (a failed engine, a wing torn off) reaches the next
+// call's table, and without a call's scope it reaches the table at once.
+TEST_F(BuildupTest, PresentPartsAreTakenOncePerCallAndFailuresReachTheNext)
+{
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  v.num_engines = v.num_thrustpoints = 2;
+  v.engn_type[0] = v.engn_type[1] = 1;
+  v.part_eq[PART_WING_FIRST] = v.part_eq[PART_WING_FIRST + 1] = 1;
+  constexpr int FAIL_ENGINE_1 = 63, FAIL_WING_2 = 126 + PART_WING_FIRST + 1;
+  const part_table before = present_parts();
+  ASSERT_TRUE(before.here[1]);
+  ASSERT_TRUE(before.here[PART_WING_FIRST + 1]);
+  EXPECT_FALSE(before.here[PART_WING_FIRST + 2]);
+  {
+    const FLT_parts_scope call;
+    f.fail_stat[FAIL_ENGINE_1] = FLT_FAIL_FAILED;
+    f.fail_stat[FAIL_WING_2] = FLT_FAIL_FAILED;
+    const part_table within = present_parts();
+    EXPECT_TRUE(within.here[1]);
+    EXPECT_TRUE(within.here[PART_WING_FIRST + 1]);
+  }
+  const part_table after = present_parts();
+  EXPECT_FALSE(after.here[1]);
+  EXPECT_FALSE(after.here[PART_WING_FIRST + 1]);
+  EXPECT_TRUE(after.here[0]);
+  EXPECT_TRUE(after.here[PART_WING_FIRST]);
+  const FLT_parts_scope next;
+  EXPECT_FALSE(present_parts().here[1]);
+  EXPECT_FALSE(present_parts().here[PART_WING_FIRST + 1]);
+}
+
 TEST_F(BuildupTest, ManoeuvringRocketsPushAtTheCentreOfGravity)
 {
   veh[0].puff_xyz[0] = 10;
