@@ -157,6 +157,7 @@ public:
       if (null >= 0) {
         dup2(null, 1);
         dup2(null, 2);
+        close(null);
       }
       const std::string t = std::to_string(tid);
       execlp("perf", "perf", "record", "-q", "-e", "cpu-clock", "-F", "997", "--call-graph", "dwarf,8192", "-t",
@@ -218,7 +219,9 @@ public:
           verdict = 0;  // the kernel's time, whoever asked for it
         } else if (base.rfind("libc.so", 0) != 0 && base.rfind("libm.so", 0) != 0 &&
                    base.rfind("libstdc++", 0) != 0 && base.rfind("libgcc_s", 0) != 0 &&
-                   base.rfind("ld-linux", 0) != 0 && base != "[unknown]") {
+                   base.rfind("ld-linux", 0) != 0 && base != "[unknown]" && base != "inlined") {
+          // A function inlined into another shows "(inlined)", its
+          // enclosing function follows with the library's or program's name.
           verdict = 0;
         }
       }
