@@ -4,9 +4,13 @@
 // chooser's first frame, exec to the first frame of the flight, and the
 // default start's frames with the program's own processor profile (its marks
 // in "Error.out", tenths of a millisecond each) and the processor time the
-// program's main thread and the whole program spent per frame.
+// program's main thread and the whole program spent per frame. With perf
+// on the path the main thread is also sampled over those frames, and the
+// share in the program's own code (cpu_code_ms) is told apart from the
+// renderer's work done on that thread; without perf that figure is left out.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -130,6 +134,106 @@ struct frame_cpu {
   double own_ms = 0.0;      // the program's own threads, the renderer's left out
   double process_ms = 0.0;  // the whole program
   int frames = 0;           // frames the figures cover
+  // The main thread's samples, when perf could profile it: those in the
+  // program's own code (with the C and C++ libraries it called), and all.
+  long code_samples = 0;
+  long samples = 0;
+};
+
+// The main thread sampled by perf over the measured frames, with call
+// chains, so that a library routine is credited to its caller: the C, math
+// and C++ libraries called from the program are the program's time, called
+// from the renderer the renderer's. The kernel's time is not the program's.
+class thread_profile {
+public:
+  // Starts perf on the thread; nothing when perf is missing.
+  void start(pid_t tid, const fs::path& data)
+  {
+    data_ = data;
+    fs::remove(data_);
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+        close(null);
+      }
+      const std::string t = std::to_string(tid);
+      execlp("perf", "perf", "record", "-q", "-e", "cpu-clock", "-F", "997", "--call-graph", "dwarf,8192", "-t",
+             t.c_str(), "-o", data_.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  bool running() const { return pid_ > 0; }
+  // Ends the recording; false when perf did not run.
+  bool stop()
+  {
+    if (pid_ <= 0) return false;
+    kill(pid_, SIGINT);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    // perf ends on the interrupt with its status or by the signal itself.
+    const bool ended = (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 128 + SIGINT)) ||
+                       (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+    std::error_code ec;
+    return ended && fs::file_size(data_, ec) > 0 && !ec;
+  }
+  // Counts the samples in the program's code and all samples.
+  void count(const std::string& program, long& code, long& all) const
+  {
+    code = all = 0;
+    const std::string cmd = "perf script -F ip,sym,dso -i '" + data_.string() + "' 2>/dev/null";
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return;
+    char buf[4096];
+    int verdict = -1;  // -1 not yet known, 0 elsewhere, 1 the program's
+    bool leaf = true, in_sample = false;
+    auto end_sample = [&] {
+      if (in_sample) {
+        ++all;
+        // A chain of library frames alone is the program's: the figure
+        // errs on the side of the program's time.
+        if (verdict != 0) ++code;
+      }
+      verdict = -1;
+      leaf = true;
+      in_sample = false;
+    };
+    while (fgets(buf, sizeof buf, f)) {
+      const std::string line(buf);
+      const size_t open_at = line.rfind('(');
+      const size_t close_at = line.rfind(')');
+      if (open_at == std::string::npos || close_at == std::string::npos || close_at < open_at) {
+        end_sample();
+        continue;
+      }
+      in_sample = true;
+      const std::string dso = line.substr(open_at + 1, close_at - open_at - 1);
+      const std::string base = dso.substr(dso.rfind('/') + 1);
+      if (verdict < 0) {
+        if (base == program) {
+          verdict = 1;
+        } else if (dso.find("kernel") != std::string::npos && leaf) {
+          verdict = 0;  // the kernel's time, whoever asked for it
+        } else if (base.rfind("libc.so", 0) != 0 && base.rfind("libm.so", 0) != 0 &&
+                   base.rfind("libstdc++", 0) != 0 && base.rfind("libgcc_s", 0) != 0 &&
+                   base.rfind("ld-linux", 0) != 0 && base != "[unknown]" && base != "inlined") {
+          // A function inlined into another shows "(inlined)", its
+          // enclosing function follows with the library's or program's name.
+          verdict = 0;
+        }
+      }
+      leaf = false;
+    }
+    end_sample();
+    pclose(f);
+  }
+
+private:
+  fs::path data_;
+  pid_t pid_ = -1;
 };
 
 // Starts the program with the script and watches "Error.out" grow. The log
@@ -137,7 +241,9 @@ struct frame_cpu {
 // the frame then running, so at each growth the complete profile lines count
 // the frames done. The processor times are read at the first growth past
 // skip frames and at the last one before the end.
-frame_cpu run_counting(const std::string& script, int skip)
+// perf, when present, samples the main thread from the first of those
+// reads to the first at or past stop frames.
+frame_cpu run_counting(const std::string& script, int skip, int stop)
 {
   write(g_dir / "script.txt", script);
   fs::remove(g_dir / "Error.out");
@@ -153,6 +259,8 @@ frame_cpu run_counting(const std::string& script, int skip)
     int64_t thread_ns, own_ns, process_ns;
   };
   std::vector<sample> samples;
+  thread_profile prof;
+  bool prof_started = false, prof_recorded = false;
   // Counts the complete profile lines of what the file gained.
   auto read_on = [&](off_t size) {
     if (!in.is_open()) in.open(log, std::ios::binary);
@@ -177,6 +285,11 @@ frame_cpu run_counting(const std::string& script, int skip)
       const int64_t th = thread_cpu_ns(pid), own = own_threads_cpu_ns(pid), pr = process_cpu_ns(pid);
       read_on(st.st_size);
       if (th >= 0 && own >= 0 && pr >= 0) samples.push_back({done, th, own, pr});
+      if (!prof_started && done >= skip && th >= 0) {
+        prof.start(pid, g_dir / "main_thread.perf");
+        prof_started = true;
+      }
+      if (prof.running() && done >= stop) prof_recorded = prof.stop();
     }
     if (waitpid(pid, &status, WNOHANG) == pid) break;
     if (std::chrono::steady_clock::now() - t0 > std::chrono::seconds(300)) {
@@ -186,7 +299,8 @@ frame_cpu run_counting(const std::string& script, int skip)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  // What the close wrote.
+  // A program that ended early leaves a profile of its close too: none.
+  if (prof.running()) prof.stop();
   struct stat st{};
   if (stat(log.c_str(), &st) == 0 && st.st_size > seen_size) read_on(st.st_size);
   // The last write of the frames is the one before the frames were all
@@ -205,6 +319,7 @@ frame_cpu run_counting(const std::string& script, int skip)
     f.own_ms = (last->own_ns - first->own_ns) * 1e-6 / f.frames;
     f.process_ms = (last->process_ns - first->process_ns) * 1e-6 / f.frames;
   }
+  if (prof_recorded) prof.count("Zephon", f.code_samples, f.samples);
   return f;
 }
 
@@ -284,7 +399,8 @@ BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark:
 
 // 900 frames of the start the script makes, the first 300 left out; per
 // frame the program's own time by mark.
-void start_frames(benchmark::State& state, const std::string& script, const std::string& aircraft)
+void start_frames(benchmark::State& state, const std::string& script, const std::string& aircraft,
+                  const std::string& tag)
 {
   if (!lay_out()) {
     state.SkipWithError("no simulator in the install folder");
@@ -296,7 +412,7 @@ void start_frames(benchmark::State& state, const std::string& script, const std:
   for (auto _ : state) {
     double load[3] = {0, 0, 0};
     getloadavg(load, 1);
-    const frame_cpu cpu = run_counting(script, 300);
+    const frame_cpu cpu = run_counting(script, 300, 860);
     double load_after[3] = {0, 0, 0};
     getloadavg(load_after, 1);
     std::istringstream log(slurp(g_dir / "Error.out"));
@@ -339,6 +455,19 @@ void start_frames(benchmark::State& state, const std::string& script, const std:
     state.counters["cpu_own_threads_ms"] = cpu.own_ms;
     state.counters["cpu_program_ms"] = cpu.process_ms;
     state.counters["cpu_frames"] = cpu.frames;
+    // The program's own code's share of the main thread, by perf's samples
+    // over about the same frames (left out when perf is missing).
+    if (cpu.samples > 0) {
+      // Kept for reading with perf report when ZN_BENCH_PERF_DIR names a folder.
+      if (const char* keep = std::getenv("ZN_BENCH_PERF_DIR")) {
+        std::error_code ec;
+        fs::copy_file(g_dir / "main_thread.perf", fs::path(keep) / (tag + ".perf"),
+                      fs::copy_options::overwrite_existing, ec);
+      }
+      state.counters["cpu_code_ms"] = cpu.thread_ms * static_cast<double>(cpu.code_samples) / cpu.samples;
+      state.counters["cpu_code_share"] = static_cast<double>(cpu.code_samples) / cpu.samples;
+      state.counters["perf_samples"] = cpu.samples;
+    }
     state.counters["load_before"] = load[0];
     state.counters["load_after"] = load_after[0];
     if (cpu.frames == 0) state.SkipWithError("the log never grew past the skipped frames");
@@ -348,7 +477,7 @@ void start_frames(benchmark::State& state, const std::string& script, const std:
 // The default start, outside view ahead at 1024 x 768.
 void BM_DefaultStartFrames(benchmark::State& state)
 {
-  start_frames(state, "10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "");
+  start_frames(state, "10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "", "default_start");
 }
 BENCHMARK(BM_DefaultStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -356,7 +485,7 @@ BENCHMARK(BM_DefaultStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark
 // panel, the moving map included, at 1024 x 768.
 void BM_LegacyTwinStartFrames(benchmark::State& state)
 {
-  start_frames(state, "900 menu 308\n", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf");
+  start_frames(state, "900 menu 308\n", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", "legacy_twin");
 }
 BENCHMARK(BM_LegacyTwinStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

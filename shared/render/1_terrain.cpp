@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -189,17 +190,16 @@ void terrain_poly_2d_3d(const float* xyz, int i, int j)
   glEnd();
 }
 
+// The two triangles of overlay k over cell (i, j), inside a glBegin of
+// triangles with its textures bound.
 void terrain_multi_poly_2d_3d(const float* xyz, int i, int j, int k, int units)
 {
   const int tex = BORD_planetex[i][j][k];
   const int alpha = BORD_alphatex[i][j][k];
   trace(2, tex, alpha, i, j);
-  OGL_bind(tex, 0);
-  OGL_bind(alpha, 1);
   const float r = tex < REN_LAND_TEXES && ren.tex_tiles[tex] > 0.0f ? 1.0f / ren.tex_tiles[tex] : 1.0f;
   const float st0[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
   const float st1[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  glBegin(GL_TRIANGLES);
   for (int c : CELL_CORNERS) {
     const int pi = i + CORNER_DI[c], pj = j + CORNER_DJ[c];
     glMultiTexCoord2fvARB(ZN_GL_TEXTURE0_ARB, st0[c]);
@@ -211,7 +211,6 @@ void terrain_multi_poly_2d_3d(const float* xyz, int i, int j, int k, int units)
     }
     vertex(xyz, pi, pj);
   }
-  glEnd();
 }
 
 void unit_modulate(int unit)
@@ -291,12 +290,36 @@ void border_pass(const float* xyz, const ter_codes& c)
   }
   OGL_poly_offset(1);
   glDepthMask(GL_FALSE);
-  for (int j = ren.j1_plot; j <= ren.j2_plot; ++j)
-    for (int i = ren.i1_plot; i <= ren.i2_plot; ++i) {
-      if (!cell_visible(i, j) || PLOT_planetex[i][j] < BORDER_LO) continue;
-      for (int k = 1; k <= 3; ++k)
-        if (k == 1 || BORD_planetex[i][j][k] < NO_OVERLAY) terrain_multi_poly_2d_3d(xyz, i, j, k, units);
+  // The overlays go out grouped by their pair of textures, one draw a pair,
+  // layer by layer: a cell's layers stay in their order, and the depth the
+  // base pass left gives each pixel to one cell whatever the order, so the
+  // picture is the one cell-by-cell drawing gives without two binds and a
+  // draw for every cell.
+  struct overlay {
+    int tex, alpha, i, j;
+  };
+  static std::vector<overlay> layer;
+  for (int k = 1; k <= 3; ++k) {
+    layer.clear();
+    for (int j = ren.j1_plot; j <= ren.j2_plot; ++j)
+      for (int i = ren.i1_plot; i <= ren.i2_plot; ++i) {
+        if (!cell_visible(i, j) || PLOT_planetex[i][j] < BORDER_LO) continue;
+        if (k == 1 || BORD_planetex[i][j][k] < NO_OVERLAY)
+          layer.push_back({BORD_planetex[i][j][k], BORD_alphatex[i][j][k], i, j});
+      }
+    std::stable_sort(layer.begin(), layer.end(), [](const overlay& a, const overlay& b) {
+      return a.tex != b.tex ? a.tex < b.tex : a.alpha < b.alpha;
+    });
+    for (size_t n = 0; n < layer.size();) {
+      OGL_bind(layer[n].tex, 0);
+      OGL_bind(layer[n].alpha, 1);
+      glBegin(GL_TRIANGLES);
+      const size_t first = n;
+      for (; n < layer.size() && layer[n].tex == layer[first].tex && layer[n].alpha == layer[first].alpha; ++n)
+        terrain_multi_poly_2d_3d(xyz, layer[n].i, layer[n].j, k, units);
+      glEnd();
     }
+  }
   glDepthMask(GL_TRUE);
   OGL_poly_offset(0);
 }

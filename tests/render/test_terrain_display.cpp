@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "1_terrain.h"
@@ -282,6 +283,64 @@ TEST_F(TerrainDisplay, BorderCellBlendsItsOverlayThroughItsAlphaMask)
   // Base (200, 100, 50) and overlay (0, 0, 250), each x 0.6 light, half and half.
   expect_near(pixel_of_cell(4, 4), 60, 30, 90);
   expect_near(pixel_of_cell(3, 4), 120, 60, 30);
+}
+
+// A row of border cells alternating between two overlay pairs, one cell
+// with a second layer whose pair sorts before its first layer's: the
+// overlays go out one draw per pair and layer, and each cell still shows
+// its layers in their order.
+TEST_F(TerrainDisplay, BorderOverlaysGoOutByTexturePairLayerByLayer)
+{
+  constexpr int FULL = 5000, HALF = 5001;
+  ren.num_land_texes = 4;
+  for (int t : {2, 3}) ren.tex_is_water[t] = 0, ren.tex_tiles[t] = 1.0f, ren.tex_vram[t] = 64;
+  solid_texture(2, 0, 0, 250);
+  solid_texture(3, 0, 250, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (auto [slot, a] : {std::pair{FULL, 255}, std::pair{HALF, 128}}) {
+    const std::vector<uint8_t> mask(16, static_cast<uint8_t>(a));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(slot));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, 4, 4, 0, GL_ALPHA, GL_UNSIGNED_BYTE, mask.data());
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  // Cells 1..7 of row 4: green and blue by turns, fully covering; cell 4
+  // (green) gets half a blue over it.
+  for (int i = 1; i <= 7; ++i) {
+    PLOT_planetex[i][4] = 7000;
+    const uint16_t bord[4] = {1, static_cast<uint16_t>(i % 2 ? 3 : 2), static_cast<uint16_t>(i == 4 ? 2 : 9999),
+                              9999};
+    const uint16_t alpha[4] = {0, FULL, static_cast<uint16_t>(i == 4 ? HALF : 0), 0};
+    std::memcpy(BORD_planetex[i][4], bord, sizeof bord);
+    std::memcpy(BORD_alphatex[i][4], alpha, sizeof alpha);
+  }
+  PLOT_planetex[4][4] = 7000;
+  BORD_planetex[4][4][1] = 3;
+  for (int& t : o_tex) t = -1;
+  const long before_base = OGL_binds_made;
+  terrain_grid_2d_3d(&planexyz[0][0][0], 3, 1, 0);
+  const long base_binds = OGL_binds_made - before_base;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  steps_.clear();
+  for (int& t : o_tex) t = -1;
+  const long before = OGL_binds_made;
+  terrain_grid_2d_3d(&planexyz[0][0][0], 3, 1, 1);
+  // Eight overlays; groups: layer 1 green, layer 1 blue, layer 2 blue, two
+  // binds each at most.
+  EXPECT_EQ(count(2), 8);
+  EXPECT_LE(OGL_binds_made - before - base_binds, 6);
+  // The light is 0.6: green 150, blue 150; cell 4 half blue over green.
+  for (int i = 1; i <= 7; ++i) {
+    SCOPED_TRACE(i);
+    if (i == 4)
+      expect_near(pixel_of_cell(i, 4), 0, 75, 75);
+    else if (i % 2)
+      expect_near(pixel_of_cell(i, 4), 0, 150, 0);
+    else
+      expect_near(pixel_of_cell(i, 4), 0, 0, 150);
+  }
+  expect_near(pixel_of_cell(0, 4), 120, 60, 30);
 }
 
 TEST_F(TerrainDisplay, VisibilityOfAKnownConeMatchesItsReferenceGrid)
