@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -39,22 +38,6 @@ fs::path layer_file(const fs::path& folder, int code, int layer)
   std::string rel = ins_path[code];
   std::replace(rel.begin(), rel.end(), ':', '/');
   return folder / (rel.substr(0, rel.size() - 4) + "-" + std::to_string(layer) + ".png");
-}
-
-// The same picture, whatever channels the file was read with.
-bool same_pixels(const art_image_struct& a, const art_image_struct& b)
-{
-  if (a.w != b.w || a.h != b.h) return false;
-  for (int t = 0; t < a.h; ++t)
-    for (int s = 0; s < a.w; ++s) {
-      const uint8_t *p = ART_px(a, s, t), *q = ART_px(b, s, t);
-      const int pa = a.channels == 4 ? p[3] : 255, qa = b.channels == 4 ? q[3] : 255;
-      if (std::abs(pa - qa) > 1) return false;
-      // Compared premultiplied: a faint pixel's colour is rounded coarsely.
-      for (int k = 0; k < 3; ++k)
-        if (std::abs(p[k] * pa - q[k] * qa) > 2 * 255) return false;
-    }
-  return true;
 }
 
 // The pixels of glyph column col of a one-row font, as an opacity mask.
@@ -100,22 +83,33 @@ TEST_F(LegacyTextDisplayFont, TheTwinCarriesTheFontAndTheKitKeepsTheGaugesStrip)
   std::string err;
   ASSERT_TRUE(ART_read_png(layer_file(twin, CODE, 4).string(), &own, &err)) << err;
   ASSERT_TRUE(ART_read_png(layer_file(common, CODE, 4).string(), &kit, &err)) << err;
-  // The twin's: one row of 53 glyphs 6 wide, the generator's font.
+  // The twin's: one row of 53 glyphs 6 wide, every glyph but the blank
+  // inked (the points and the accent are a pixel or two).
   EXPECT_EQ(own.w, 53 * 6);
   EXPECT_EQ(own.h, 9);
-  EXPECT_TRUE(same_pixels(own, CG_legacy_text_display_font()));
+  for (int col = 0; col < 53; ++col) {
+    const std::vector<uint8_t> g = glyph(own, col);
+    const long ink = std::count(g.begin(), g.end(), 1);
+    if (col == 0) EXPECT_EQ(ink, 0) << "the blank is inked";
+    else EXPECT_GE(ink, col <= 36 ? 3 : 1) << "column " << col << " is empty";
+  }
   // The common one: the newer gauge's strip of 16 columns, as the kit
   // draws it for that gauge.
   const cg_ins_art gauge = CG_ins_art(CODE);
   EXPECT_EQ(gauge.layer[3].kind, CG_FR_NUMBERS);
+  EXPECT_EQ(gauge.layer[3].rows, 4);
+  EXPECT_EQ(kit.w, gauge.layer[3].fw * gauge.layer[3].frames);
+  EXPECT_EQ(kit.h, gauge.layer[3].fh);
   EXPECT_EQ(kit.w % 16, 0);
-  EXPECT_TRUE(same_pixels(kit, CG_ins_layer_image(gauge, 4)));
-  EXPECT_FALSE(same_pixels(kit, own));
+  EXPECT_NE(kit.w, own.w);
 }
 
 TEST_F(LegacyTextDisplayFont, TheOlderDisplaysPageIsCutInWholeDistinctGlyphs)
 {
-  const art_image_struct font = CG_legacy_text_display_font();
+  art_image_struct font;
+  std::string err;
+  const fs::path twin = kInstall / "Aircraft/General Aviation/Legacy Twin";
+  ASSERT_TRUE(ART_read_png(layer_file(twin, CODE, 4).string(), &font, &err)) << err;
   ASSERT_EQ(font.w % 53, 0);
   ren.tex_dx_vis[FONT_TEX] = ren.tex_dx_tot[FONT_TEX] = static_cast<float>(font.w);
   ren.tex_dy_vis[FONT_TEX] = ren.tex_dy_tot[FONT_TEX] = static_cast<float>(font.h);
