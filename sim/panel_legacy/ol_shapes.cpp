@@ -237,10 +237,13 @@ cell cell_of(int type, int state)
       if (state == 0) return {NEAR, 436, 233, 10, 8, 0};
       return {NEAR, 9, 250 - 8 * S, 8, 4, 43};
     case 236: case 238: return state == 0 ? cell{} : cell{NEAR, 29, 250 - 8 * S, 8, 4, 43};
-    case 239: return {NEAR, 241 + 16 * S, 338, 8, 8, 0};
-    case 240: return {NEAR, 306 + 19 * S, 337, 9, 9, 0};
+    // The transponders' mode knobs, each face's five positions a row of
+    // their own: the first face's row follows the third's, the second face's
+    // stands above the upper switch row, the small face's beside the first.
+    case 239: return {NEAR, 257 + 16 * S, 338, 8, 8, 0};
+    case 240: return {NEAR, 306 + 19 * S, 83, 9, 9, 0};
     case 241: return {NEAR, 176 + 16 * S, 338, 8, 8, 0};
-    case 475: return {NEAR, 320 + 10 * S, 322, 5, 5, 0};
+    case 475: return {NEAR, 334 + 10 * S, 335, 5, 5, 0};
     case 367: return {NEAR, 399, 355, 20, 5, 43};
     case 376: return {NEAR, 399, 365, 20, 5, 43};
     case 386: return {NEAR, 399, 375, 20, 5, 43};

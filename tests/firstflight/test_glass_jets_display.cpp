@@ -7,8 +7,9 @@
 // and the box elements round its displays (Mach, barometer setting and
 // decision height on the primary display, speeds and wind, the waypoint, the
 // station boxes and the courses under the radio heads, flaps and gear by the
-// standby instruments), each element's first glyph lit on the screen. The
-// pictures are kept as golden ones.
+// standby instruments), each element's first glyph lit on the screen, the
+// primary display's at a size that reads. The pictures are kept as golden
+// ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,14 +60,15 @@ protected:
 
 std::string key(int code, const char* what) { return std::to_string(code) + "_" + what; }
 
-// The slot's first drawn glyph (a number cell past the lead zero, or a text
-// cell past the blank), its rectangle in screen pixels.
+// The slot's first drawn glyph (a number cell past the lead zero and the
+// point, which is a dot a pixel or two across, or a text cell past the
+// blank), its rectangle in screen pixels.
 void first_glyph(std::ostringstream& o, int code, int slot)
 {
   int glyphs = 0;
   for (const PANEL_draw& d : PANEL_rec.calls) {
     if (d.ins != slot) continue;
-    const bool number = d.kind == PANEL_draw_kind::number_cell && d.frame != NUM_lead_zero;
+    const bool number = d.kind == PANEL_draw_kind::number_cell && d.frame != NUM_lead_zero && d.frame != NUM_period;
     const bool text = d.kind == PANEL_draw_kind::text_cell && d.frame != 0;
     if (!number && !text) continue;
     if (glyphs++ > 0) continue;
@@ -172,6 +174,8 @@ TEST_P(GlassJetsDisplay, HeadingDisplayAndBoxElementsDrawOnThePanel)
     const pixel_rect g = HERE_on_screen(v, shot, v.at(key(code, "gx")), v.at(key(code, "gy")), v.at(key(code, "gw")),
                                    v.at(key(code, "gh")));
     EXPECT_GT(HERE_brightest(shot, g), 100) << code << ": its first glyph is not on the screen";
+    // The primary display's boxes read: digits at least 10 pixels high.
+    if (code == 180 || code == 182 || code == 586) EXPECT_GE(g.h, 10) << code << ": its digits are too small to read";
   }
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", shot, 50);
 }

@@ -227,21 +227,17 @@ TEST_F(LegacyHandlerCells, RadioParts)
   nav.DME_mode = 2;
   EXPECT_EQ(parts_of(454), (CellNames{"DME mode lamp", "DME mode lamp", "DME unit", "DME unit", "DME unit"}));
   EXPECT_EQ(parts_of(238), (CellNames{"DME unit", "DME unit", "DME unit"}));
-  // Each transponder's mode knob at the positions whose texels it owns: the
-  // first face's test position and the second's off position share texels,
-  // as do the second's test position and the RMI's left indicator, the
-  // third's test position and the first's off position; the off positions
-  // keep them.
+  // Each transponder's mode knob at every position, off to test, on its own
+  // face's picture of that position (no two faces share a knob's texels).
   const struct {
     int type;
     const char* part;
-    std::vector<int> modes;
-  } knobs[] = {{239, "transponder knob", {0, 1, 2, 3}},
-               {240, "second transponder knob", {0, 1, 2, 3}},
-               {241, "third transponder knob", {0, 1, 2, 3}},
-               {475, "small transponder knob", {0, 1, 2, 3, 4}}};
+  } knobs[] = {{239, "transponder knob"},
+               {240, "second transponder knob"},
+               {241, "third transponder knob"},
+               {475, "small transponder knob"}};
   for (const auto& k : knobs)
-    for (int mode : k.modes) {
+    for (int mode = 0; mode <= 4; ++mode) {
       stg.tran_mode = mode;
       const CellNames p = parts_of(k.type);
       ASSERT_FALSE(p.empty()) << k.type;

@@ -87,9 +87,7 @@ TEST_F(LegacySheets, OnlyTheForcedOverlaps)
   // each type's gear lamps, the FROM and TO flags and the station labels
   // stand a row closer than their height, the starter key's positions 15
   // apart and 16 wide, the knob positions 21 apart and 22 wide; each radio
-  // mode button shares two rows with its lamp; the transponders' knob rows
-  // meet one another, the knob strip and the second RMI indicator's cell
-  // where their centres put them; the fast chevron shares a row with the
+  // mode button shares two rows with its lamp; the fast chevron shares a row with the
   // first autopilot column's annunciator; in each of the autopilot's eleven
   // columns a face shares rows with the lamp above it, and the second kind's
   // face with the third kind's lamp below it.
@@ -98,14 +96,10 @@ TEST_F(LegacySheets, OnlyTheForcedOverlaps)
                                      "gear lamp in transit / gear lamp down",
                                      "second gear lamp in transit / second gear lamp down",
                                      "FROM flag / TO flag",
-                                     "RMI ADF indicator / second transponder knob",
                                      "ADF1 label / ADF2 label",
                                      "VOR1 label / VOR2 label"};
   for (int k = 0; k < 6; ++k) forced.push_back("radio mode button / radio mode lamp");
-  for (const char* pair : {"transponder knob / third transponder knob", "second transponder knob / transponder knob",
-                           "second transponder knob / knob position", "small transponder knob / knob position",
-                           "fast chevron / autopilot annunciator"})
-    forced.push_back(pair);
+  forced.push_back("fast chevron / autopilot annunciator");
   for (int k = 0; k < 4; ++k) forced.push_back("starter key position / starter key position");
   for (int k = 0; k < 6; ++k) forced.push_back("knob position / knob position");
   for (int column = 0; column < 11; ++column)

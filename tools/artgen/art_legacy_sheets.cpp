@@ -24,8 +24,8 @@ struct rgb {
 // ---------------------------------------------------------------- the table
 // The knob strip's positions any selector reaches: the map range's first
 // step stands at -1, the parking brake's autobrake at 5 at most. Positions 6
-// to 14 lie under the small transponder's knobs, the radio magnetic
-// indicator's source indicators and the annunciator column.
+// to 14 lie under the radio magnetic indicator's source indicators and the
+// annunciator column.
 constexpr int kKnobFirst = -1, kKnobLast = 5;
 // The gear lamps' centre rows: in transit and down for the first type, then
 // for the second.
@@ -149,10 +149,10 @@ std::vector<art_legacy_rect> build_rects()
     for (const float s : {9.0f, 29.0f}) v.push_back({ART_LEG_NEAREST, "DME unit", s - 8, 250.0f - 8 * u - 4, s + 8, 250.0f - 8 * u + 4, 1});
   // The transponders' mode knobs at their five positions and the reply light.
   for (int p = 0; p < 5; ++p) {
-    v.push_back({ART_LEG_NEAREST, "transponder knob", 233.0f + 16 * p, 330, 249.0f + 16 * p, 346, 1});
-    v.push_back({ART_LEG_NEAREST, "second transponder knob", 297.0f + 19 * p, 328, 315.0f + 19 * p, 346, 1});
+    v.push_back({ART_LEG_NEAREST, "transponder knob", 249.0f + 16 * p, 330, 265.0f + 16 * p, 346, 1});
+    v.push_back({ART_LEG_NEAREST, "second transponder knob", 297.0f + 19 * p, 74, 315.0f + 19 * p, 92, 1});
     v.push_back({ART_LEG_NEAREST, "third transponder knob", 168.0f + 16 * p, 330, 184.0f + 16 * p, 346, 1});
-    v.push_back({ART_LEG_NEAREST, "small transponder knob", 315.0f + 10 * p, 317, 325.0f + 10 * p, 327, 1});
+    v.push_back({ART_LEG_NEAREST, "small transponder knob", 329.0f + 10 * p, 330, 339.0f + 10 * p, 340, 1});
   }
   v.push_back({ART_LEG_NEAREST, "transponder reply light", 160, 325, 168, 333, 1});
   // The angle-of-attack indexer.
@@ -1191,12 +1191,13 @@ void transponder_knob(art_image_struct& img, float cs, float ct, float half, int
 
 void transponder_cells(art_image_struct& img, int lit)
 {
-  // The second face's off position and the first face's off position win
-  // over the test positions they share texels with.
+  // Each face's five positions in a row of their own: the third face's and
+  // the first's side by side with the small face's after them, the second
+  // face's above the upper switch row.
   for (int p = 0; p < 5; ++p) transponder_knob(img, 176.0f + 16 * p, 338, 8, p, lit);
-  for (int p = 0; p < 5; ++p) transponder_knob(img, 241.0f + 16 * p, 338, 8, p, lit);
-  for (int p = 0; p < 5; ++p) transponder_knob(img, 306.0f + 19 * p, 337, 9, p, lit);
-  for (int p = 0; p < 5; ++p) transponder_knob(img, 320.0f + 10 * p, 322, 5, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 257.0f + 16 * p, 338, 8, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 306.0f + 19 * p, 83, 9, p, lit);
+  for (int p = 0; p < 5; ++p) transponder_knob(img, 334.0f + 10 * p, 335, 5, p, lit);
   // The reply light.
   ART_draw_cairo(img, {160, 325, 168, 333}, [&](cairo_t* cr, int w, int h) {
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0.5, w / 2.0, h / 2.0, w / 2.0);

@@ -1026,6 +1026,9 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       if (!CG_write_legacy_hits_face(folder, err)) return 0;
       // Its airspeed dials' faces without the legend its sheet draws.
       if (!CG_write_legacy_airspeed_faces(folder, err)) return 0;
+      // The text display's font, where the common artwork holds the newer
+      // engine gauge's number strip.
+      if (!CG_write_legacy_text_display_font(folder, err)) return 0;
     }
     if (!preview.empty()) {
       // The two sheets one above the other at half size.

@@ -1299,6 +1299,16 @@ int CG_write_legacy_airspeed_faces(const std::string& aircraft_folder, std::stri
   return 1;
 }
 
+art_image_struct CG_legacy_text_display_font() { return CG_ins_layer_image(CG_ins_art(195), 4); }
+
+int CG_write_legacy_text_display_font(const std::string& aircraft_folder, std::string* err)
+{
+  std::string rel = ins_path[CG_LEGACY_TEXT_DISPLAY];
+  std::replace(rel.begin(), rel.end(), ':', '/');
+  const std::string path = aircraft_folder + "/" + rel.substr(0, rel.size() - 4) + "-4.png";
+  return CG_make_parent(path, err) && ART_write_png(path, CG_legacy_text_display_font(), err);
+}
+
 int CG_write_instruments(const std::string& bitmaps, std::string* err)
 {
   for (int c = 0; c < CG_INS_CODES; c++) {

@@ -208,6 +208,14 @@ int CG_write_legacy_hits_face(const std::string& aircraft_folder, std::string* e
 constexpr int CG_LEGACY_ASI_FIRST = 74, CG_LEGACY_ASI_LAST = 85;
 art_image_struct CG_legacy_airspeed_face(int code);
 int CG_write_legacy_airspeed_faces(const std::string& aircraft_folder, std::string* err);
+// The older panel's text display of style 204 writes its pages with the
+// instrument font of the slot's fourth layer, 53 glyph columns in one row,
+// where the newer panel's engine gauge of the same code reads a number
+// strip of 16 columns: the older panel's aircraft carries the font beside
+// its aircraft file, the engine-warning display's own (195's).
+constexpr int CG_LEGACY_TEXT_DISPLAY = 204;
+art_image_struct CG_legacy_text_display_font();
+int CG_write_legacy_text_display_font(const std::string& aircraft_folder, std::string* err);
 // A contact sheet of codes first..last: each background with a frame of
 // each of its layers laid over it, and the code and name, for people to look at.
 art_image_struct CG_ins_sheet(int first, int last);

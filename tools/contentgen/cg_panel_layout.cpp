@@ -308,29 +308,30 @@ void airliner(placer& p, int engines, jet_heading heading)
   p.row(150, 478, {286, 283, 287, 288, 289}, 0.75f, 6);
   p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
   p.row(760, 478, {476, 455}, 0.7f, 6);
-  // The primary flight display and the map behind their bezels.
+  // The primary flight display and the map behind their bezels. Its
+  // screen holds the attitude between the tapes, the heading display under
+  // it, the Mach number and barometer setting in the lower corners and the
+  // decision height along the top; the three boxes stand at most of their
+  // size, so that their digits read at about 12 pixels.
   {
     float w, h;
     CG_ins_extent(163, &w, &h);
-    const float s = 0.72f, cx = 6 + w * s / 2, cy = 436 - h * s / 2;
+    const float s = 0.84f, cx = 6 + w * s / 2, cy = 436 - h * s / 2;
     p.put(163, cx, cy, s);
-    p.put(166, cx, cy + 20, 0.45f);
-    p.put(170, cx - 72, cy + 20, 0.45f);
-    p.put(445, cx - 40, cy + 20, 0.45f);  // the speed trend along the speed tape's pointer
-    p.put(171, cx + 66, cy + 20, 0.45f);
-    p.put(172, cx + 105, cy + 20, 0.45f);
-    // The heading display under the attitude, between the Mach number under
-    // the speed tape and the barometer setting under the altitude tape; the
-    // decision height over the attitude.
+    p.put(166, cx, cy + 22, 0.45f);
+    p.put(170, cx - 72, cy + 22, 0.45f);
+    p.put(445, cx - 40, cy + 22, 0.45f);  // the speed trend along the speed tape's pointer
+    p.put(171, cx + 66, cy + 22, 0.45f);
+    p.put(172, cx + 105, cy + 22, 0.45f);
     switch (heading) {
-      case jet_heading::tape: p.put(167, cx, cy - 60, 0.4f); break;
-      case jet_heading::semicircle: p.put(168, cx, cy - 60, 0.4f); break;
-      case jet_heading::rose: p.put(169, cx, cy - 56, 0.35f); break;
+      case jet_heading::tape: p.put(167, cx, cy - 55, 0.4f); break;
+      case jet_heading::semicircle: p.put(168, cx, cy - 55, 0.4f); break;
+      case jet_heading::rose: p.put(169, cx, cy - 49, 0.35f); break;
     }
-    p.put(180, cx - 70, cy - 62, 0.55f);
-    p.put(586, cx + 70, cy - 62, 0.55f);
-    p.put(182, cx, cy + 70, 0.45f);
-    p.put(120, cx + w * s + 100, cy, 1.1f);  // the glass situation display
+    p.put(180, cx - 72, cy - 88, 0.85f);
+    p.put(586, cx + 66, cy - 88, 0.85f);
+    p.put(182, cx, cy + 90, 0.85f);
+    p.put(120, 452, 335, 1.1f);  // the glass situation display
   }
   // The engine-warning display with its engine page.
   {
