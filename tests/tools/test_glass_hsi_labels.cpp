@@ -273,8 +273,9 @@ TEST_F(GlassHsiLabelDisplay, CardMarksTurnWithTheHeading)
 
 // The display's quads gathered into runs (a few draws on the layers'
 // textures, the two-view faces cut to their view on the quads' corners) give
-// the picture the quads drawn one by one under the scissors gave: every
-// layer from the generated artwork, filtered linearly, every source
+// the picture the quads drawn one by one under the scissors gave, on the
+// glass and classic HSIs, a VOR head, an RMI and a vertical speed
+// indicator: every layer from the generated artwork, filtered linearly, every source
 // receiving with both bearing pointers, labels, wind and read-outs, turned
 // and at a size off the pixel grid. Bound: no pixel differs by more than 2
 // in a channel, and at most 1 in 500 of the lit pixels differ at all: a
@@ -288,9 +289,20 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
   struct face {
     const char* what;
     int code, arc;
+    void (*handler)();
   };
-  const face faces[] = {{"GA", 119, 0},      {"BC rose", 120, 0}, {"BC arc", 120, 1},
-                        {"HM rose", 121, 0}, {"HM arc", 121, 1},  {"bearing read-outs", 583, 0}};
+  const auto hsi = [] { update_HSI(); };
+  const face faces[] = {{"GA", 119, 0, hsi},
+                        {"BC rose", 120, 0, hsi},
+                        {"BC arc", 120, 1, hsi},
+                        {"HM rose", 121, 0, hsi},
+                        {"HM arc", 121, 1, hsi},
+                        {"bearing read-outs", 583, 0, hsi},
+                        {"classic HSI", 110, 0, hsi},
+                        {"classic HSI with read-outs", 116, 0, hsi},
+                        {"VOR head", 131, 0, [] { update_VOR(0); }},
+                        {"RMI", 154, 0, [] { update_RMI_ADF(); }},
+                        {"vertical speed", 123, 0, [] { update_VVI(); }}};
   for (const face& c : faces) {
     SCOPED_TRACE(c.what);
     reset();
@@ -312,6 +324,8 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
     flt[0].psi_ind_mag[1] = 33.3f, flt[0].psi = 30.0f, flt[0].h_path = 40.0f, flt[0].V_msc = 60.0f;
     flt[0].AV_msc = 1.0f, atm.wind_dir_true = 250.0f, atm.wind_spd_msc = 12.0f;
     nav.hdg_hold_mag = 123.0f, nav.EFIS_1_sel = 0, nav.EFIS_2_sel = 2;
+    flt[0].vvi_ind_fpm = 1200.0f, nav.vvi_hold_fpm = -700.0f, nav.CARD_mag[0] = 25.0f;
+    PANEL_frame_step = 0;  // the RMI's needles stand still between the two pictures
     for (int r = 0; r < NAV_RADIOS; ++r) {
       nav.has_dme[r] = 1, nav.ntf[r] = 1 + r % 2;
       nav.nav_type[r] = r == 2 || r == 3 ? 2 : r == 1 ? 3 : 4;
@@ -328,7 +342,7 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
       ins_index = SLOT, ins_type = c.code, ins_size = 0.75f;
       mnw.win_x = CX + 0.3f, mnw.win_y = CY - 0.2f;
       PANEL_rec_start(1);
-      update_HSI();
+      c.handler();
       PANEL_rec_stop();
       PANEL_overlay_clip(0, 0.0f, 0.0f, 0.0f, 0.0f);
       glFinish();
@@ -349,7 +363,7 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
         differ += d > 0;
         worst = std::max(worst, d);
       }
-    EXPECT_GT(lit, 2000) << "the display drew next to nothing";
+    EXPECT_GT(lit, 500) << "the instrument drew next to nothing";
     EXPECT_LE(worst, 2) << differ << " pixels differ";
     EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
     if (differ > lit / 500 || worst > 2)
