@@ -4,7 +4,7 @@
 // with their balls and globe, altimeters with drums and pressure windows,
 // turn and slip indicators, gyros) with the aircraft pitching, banking,
 // climbing and turning from pass to pass; the radio heads powered with every
-// read-out shown. Reports the main thread's own CPU per pass (cpu_us); the
+// read-out shown; the glass HSIs and the classic navigation heads receiving. Reports the main thread's own CPU per pass (cpu_us); the
 // rasteriser's threads are not counted. Run under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_panel_pass
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include "bench_panel.h"
 #include "bench_world.h"
 #include "hl_gl.h"
+#include "p_inline.h"
 #include "p_record.h"
 #include "p_update.h"
 
@@ -61,8 +62,10 @@ bool load_full_panel(const std::vector<int>& codes)
 // How a pass draws: through OpenGL from the layers' shared texture sheets as
 // loaded, through OpenGL from each layer's own texture (the sheets dropped
 // after the load: the pass as it was before the sheets), or into the
-// recorder instead of OpenGL (what the handlers themselves cost).
-enum class pass_kind { sheets, own_textures, recorded };
+// recorder instead of OpenGL (what the handlers themselves cost); one_by_one
+// draws from the sheets with the instruments' quad runs turned off, each
+// quad its own draw as before the runs.
+enum class pass_kind { sheets, own_textures, recorded, one_by_one };
 
 void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind)
 {
@@ -71,6 +74,7 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind 
     return;
   }
   if (kind == pass_kind::own_textures) OGL_sheet_drop_all();
+  PANEL_gather_allow(kind != pass_kind::one_by_one);
   const bool recorded = kind == pass_kind::recorded;
   BENCH_time_panel_passes(state, [recorded](long passes) {
     if (recorded) PANEL_rec_start(0);
@@ -81,6 +85,7 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind 
     flt[0].h_ind_ft = 1000.0f + 500.0f * t;
   });
   PANEL_rec_stop();
+  PANEL_gather_allow(true);
   OGL_sheet_drop_all();
 }
 
@@ -149,6 +154,34 @@ BENCHMARK(BM_PanelPassGlassHsisOwnTextures)->Unit(benchmark::kMicrosecond)->UseR
 // The same pass with the recorder in place of OpenGL.
 void BM_PanelPassGlassHsisRecorded(benchmark::State& state) { glass_hsis(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassGlassHsisRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with every quad its own draw.
+void BM_PanelPassGlassHsisOneByOne(benchmark::State& state) { glass_hsis(state, pass_kind::one_by_one); }
+BENCHMARK(BM_PanelPassGlassHsisOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The classic HSIs, vertical speed indicators, VOR heads, ADF dials and
+// RMIs, every source receiving with distances, the needles swinging.
+void nav_heads(benchmark::State& state, pass_kind kind)
+{
+  for (int w = 0; w < NAV_RADIOS; ++w) {
+    nav.power[w] = 1, nav.has_dme[w] = 1, nav.ntf[w] = 1 + w % 2;
+    nav.nav_type[w] = w == 2 || w == 3 ? 2 : w == 1 ? 4 : 3;
+    nav.dme_dist_nm[w] = 12.3f, nav.dme_speed[w] = 120.0f, nav.rel_crs[w] = 30.0f * w - 45.0f;
+    nav.hdef_dots[w] = 0.5f, nav.vdef_dots[w] = -0.7f, nav.OBS_mag[w] = 40.0f * w;
+  }
+  nav.HSIsel = 0, nav.vvi_hold_fpm = -1500.0f, flt[0].vvi_ind_fpm = 800.0f;
+  stg.HSI_is_arc = 0;
+  run_pass(state, {110, 111, 112, 113, 114, 115, 116, 117, 118, 122, 123, 124, 125, 126, 127, 128, 131, 132, 482, 483,
+                   544, 545, 133, 136, 139, 142, 145, 150, 154, 155, 156},
+           kind);
+}
+void BM_PanelPassNavHeads(benchmark::State& state) { nav_heads(state, pass_kind::sheets); }
+BENCHMARK(BM_PanelPassNavHeads)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with the recorder in place of OpenGL.
+void BM_PanelPassNavHeadsRecorded(benchmark::State& state) { nav_heads(state, pass_kind::recorded); }
+BENCHMARK(BM_PanelPassNavHeadsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with every quad its own draw.
+void BM_PanelPassNavHeadsOneByOne(benchmark::State& state) { nav_heads(state, pass_kind::one_by_one); }
+BENCHMARK(BM_PanelPassNavHeadsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Building the panel's shared texture sheets as the loader does after it
 // uploads the layers of a full 300-slot panel of the flight instruments: each

@@ -213,11 +213,14 @@ void update_HSI()
   const bool powered = hsi_powered();
   const hsi_geometry g = hsi_geometry_of(t->code, w, powered);
 
+  // Card, needles, overlay, annunciator and read-outs in a few quad runs.
+  PANEL_gather_begin();
   plot_ins_overlay(g.os_x, g.os_y, -flt[0].psi_ind_mag[1], 0, 1.0f, 0, 1, 1);  // the card
   classic_needles(*t, w, g);
   classic_glide_slope(*t, w);  // under the overlay
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
   classic_annunciator(*t, w);
   if (powered) classic_readouts(*t, w);
+  PANEL_gather_end();
   classic_knobs(*t, w);
 }

@@ -71,54 +71,14 @@ struct glass_readout {
   int point_row, minus_row;
 };
 
-// The read-out rule of the HSIs on the current instrument's number strip:
-// cut toward zero, leading zeros blank, a value too large shows its last
-// places, one that is no number blank cells, a dash one cell left of a
-// negative value.
+// The read-out rule of the HSIs on the current instrument's number strip
+// (NUM_plot_readout): cut toward zero, leading zeros blank, a value too
+// large shows its last places, one that is no number blank cells, a dash one
+// cell left of a negative value.
 void glass_plot_readout(const glass_readout& r, double v, float num_rows)
 {
-  const int P = std::clamp(r.places, 1, 4);
-  const int d = std::clamp(r.decimals, 0, 1);
-  const int tex = PANEL_LAYER_BASE[4] + ins_index;
-  const float X = PANEL_whole(r.x * ins_size + mnw.win_x), Y = PANEL_whole(r.y * ins_size + mnw.win_y);
-  const float w = ren.tex_dx_vis[tex] * inv_num_NUM * ins_size;
-
-  const bool finite = std::isfinite(v);
-  uint64_t n = 0;
-  bool above = false;
-  if (finite) {
-    double a = std::trunc(std::fabs(v) * std::pow(10.0, d));
-    if (a >= 1e18) {
-      a = std::fmod(a, 1e18);
-      above = true;
-    }
-    n = static_cast<uint64_t>(a);
-  }
-  if (PANEL_rec_draws()) {
-    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-    OGL_bind(tex, 0);
-    OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
-    glBegin(GL_QUADS);
-  }
-  if (finite && v < 0.0) NUM_plot_dig_INLOOP(X - w, Y, static_cast<int>(NUM_dash), r.minus_row, tex, num_rows);
-  float cx = X;
-  uint64_t weight = 1;
-  for (int k = 1; k < P; ++k) weight *= 10;
-  for (int k = P - 1; k >= 0; --k, weight /= 10) {
-    int col = static_cast<int>(NUM_lead_zero);
-    if (finite) {
-      const int digit = static_cast<int>((n / weight) % 10);
-      const bool leading = !above && digit == 0 && n / weight < 10;
-      if (!leading) col = digit;
-    }
-    NUM_plot_dig_INLOOP(cx, Y, col, r.rows[P - 1 - k], tex, num_rows);
-    cx += w;
-    if (d > 0 && k == d) {
-      NUM_plot_dig_INLOOP(cx, Y, static_cast<int>(NUM_period), r.point_row, tex, num_rows);
-      cx += w;
-    }
-  }
-  if (PANEL_rec_draws()) glEnd();
+  NUM_plot_readout(r.x, r.y, v, std::clamp(r.places, 1, 4), std::clamp(r.decimals, 0, 1), r.rows, num_rows,
+                   r.minus_row, r.point_row);
 }
 
 // A label cell, texels (s1..s2, t1..t2) of the needle sheet, centred on
@@ -145,15 +105,7 @@ void glass_plot_cell(const glass_cell& c)
   const float Sx = ren.tex_dx_tot[tex], Sy = ren.tex_dy_tot[tex];
   const float S1 = Sx > 0.0f ? c.s1 / Sx : 0.0f, S2 = Sx > 0.0f ? c.s2 / Sx : 0.0f;
   const float T1 = Sy > 0.0f ? c.t1 / Sy : 0.0f, T2 = Sy > 0.0f ? c.t2 / Sy : 0.0f;
-  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-  OGL_bind(tex, 0);
-  OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
-  glBegin(GL_QUADS);  // clockwise, as every panel quad
-  OGL_texcoord(S1, T1), glVertex2f(x1, y1);
-  OGL_texcoord(S1, T2), glVertex2f(x1, y2);
-  OGL_texcoord(S2, T2), glVertex2f(x2, y2);
-  OGL_texcoord(S2, T1), glVertex2f(x2, y1);
-  glEnd();
+  PANEL_textured_quad(tex, COL_SELF_LIT, x1, y1, x2, y2, S1, T1, S2, T2);
 }
 
 // Label codes: what the shown source and the two bearing sources receive.
@@ -399,6 +351,24 @@ void glass_glide_slope(const glass_frame& f)
   if (g) needle(f, dx_CDI, y, 180.0f, o + G_GS);
 }
 
+// Clipping to the view of w by h screen pixels about the instrument's
+// origin, recorded as the scissors; gathered quads are cut to it on their
+// corners (a scissor change would end the driver's batch twice a display),
+// which keeps the pixels the scissors kept.
+void view_clip(int on, float w, float h)
+{
+  PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, on ? mnw.win_x - w * 0.5f : 0.0f,
+                 on ? mnw.win_y - h * 0.5f : 0.0f, w, h, 0.0f, -1, 1.0f, 0, 0, 0});
+  if (!PANEL_rec_draws()) return;
+  if (PANEL_gathering()) {
+    PANEL_overlay_clip(on, -w * 0.5f, -h * 0.5f, w, h);
+  } else if (on) {
+    OGL_scissors(-w * 0.5f, -h * 0.5f, w, h);
+  } else {
+    OGL_scissors_end();
+  }
+}
+
 }  // namespace
 
 std::vector<HSI_glass_cell> HSI_glass_cells(int code)
@@ -433,16 +403,19 @@ void HSI_draw_glass(int code)
   const int view = t->multi_mode && !f.arc ? 1 : 0;
   const float views = t->multi_mode ? 2.0f : 1.0f;
 
+  // Every quad of the display goes out in a few runs on the layers' sheet.
+  PANEL_gather_begin();
   if (t->multi_mode) {
     // Both views lie side by side in the overlay: clip to one of them.
     const int tex3 = PANEL_LAYER_BASE[3] + ins_index;
     const float W = ren.tex_dx_vis[tex3] * 0.5f, H = ren.tex_dy_vis[tex3];
-    PANEL_scissor(1, mnw.win_x - W * 0.5f * ins_size, mnw.win_y - H * 0.5f * ins_size, W * ins_size, H * ins_size);
+    view_clip(1, W * ins_size, H * ins_size);
   }
   plot_ins_overlay(f.os_x, f.os_y, -flt[0].psi_ind_mag[1], view, views, 1, 1, 1);  // the card
   glass_needles(f);
   glass_elements(f);
-  if (t->multi_mode) PANEL_scissor(0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (t->multi_mode) view_clip(0, 0.0f, 0.0f);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, view, views, 1, 0, 3);
   glass_glide_slope(f);
+  PANEL_gather_end();
 }

@@ -151,6 +151,62 @@ int clip_overlay(const overlay_corner (&q)[4], overlay_corner (&out)[8])
 std::vector<float> quad_run;
 bool quad_run_open = false;
 
+// The current instrument's gathering (PANEL_gather_begin): the texture name
+// (the sheet's for a placed slot) and the colour OpenGL was given for the
+// open run (two palette entries lit alike share a run).
+struct gather_run {
+  bool on = false, open = false;
+  int name = 0;
+  float rgba[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+} gather;
+bool gather_allowed = true;
+
+// The texture name OpenGL draws slot tex from.
+int drawn_name(int tex)
+{
+  OGL_sheet_cell cell;
+  return OGL_sheet_place(tex, &cell) ? static_cast<int>(cell.sheet) : tex;
+}
+
+// The convex polygon p[0..n) (clockwise) of slot tex into the gathered runs:
+// a new run where the texture name or the colour changes, else on in the
+// open one; cut to the overlays' clip box when it is on.
+void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
+{
+  overlay_corner cut[8];
+  const overlay_corner* p = in;
+  if (overlay_clip.on && n == 4) {
+    const overlay_corner q[4] = {in[0], in[1], in[2], in[3]};
+    n = clip_overlay(q, cut);
+    p = cut;
+  }
+  if (n < 3) return;
+  const int name = drawn_name(tex);
+  float rgba[4];
+  OGL_palette_rgba(colour, 1.0f, rgba);
+  if (!gather.open || name != gather.name || !std::equal(rgba, rgba + 4, gather.rgba)) {
+    if (gather.open) PANEL_quads_end();
+    panel_state();
+    OGL_bind(tex, 0);
+    OGL_setcolorINDEX(colour, 1.0f);
+    PANEL_quads_begin();
+    gather.open = true, gather.name = name;
+    std::copy(rgba, rgba + 4, gather.rgba);
+  } else {
+    OGL_bind(tex, 0);  // the same texture: only its cell on the sheet is taken
+  }
+  // As a fan of quads from the first corner, a last triangle closed by its
+  // own corner again (a quad without area beyond it).
+  if (n == 4) {
+    for (int i = 0; i < 4; ++i) PANEL_quad_corner(p[i].s, p[i].t, p[i].x, p[i].y);
+    return;
+  }
+  for (int i = 1; i + 1 < n; i += 2) {
+    const int k = std::min(i + 2, n - 1);
+    for (const overlay_corner* c : {&p[0], &p[i], &p[i + 1], &p[k]}) PANEL_quad_corner(c->s, c->t, c->x, c->y);
+  }
+}
+
 }  // namespace
 
 float PANEL_whole(float v) { return v >= 0.0f ? std::trunc(v + 0.5f) : std::trunc(v - 0.5f); }
@@ -197,15 +253,24 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   // A layer without a picture covers no pixel: it costs no bind.
   if (!PANEL_rec_draws() || !(w != 0.0f && h != 0.0f)) return;
 
-  panel_state();
-  OGL_bind(tex, 0);
-  OGL_setcolorINDEX(colour, 1.0f);
   const float cw = tex_ratio(dx_vis / frames, ren.tex_dx_tot[tex]);
   const float th = tex_ratio(dy_vis, ren.tex_dy_tot[tex]);
   // The corners are placed here rather than through the modelview matrix: a
   // matrix change ends the driver's batch of vertices, and consecutive
   // overlays from one layer then go out as a single draw.
   const turn t = rotated ? turn_of(ang) : turn{1.0f, 0.0f};
+  const auto at = [&](float s, float tt, float x, float y) {
+    return overlay_corner{s, tt, cx + (t.c * x - t.s * y), cy + (t.s * x + t.c * y)};
+  };
+  if (gather.on) {
+    const overlay_corner q[4] = {at(f * cw, 0.0f, -hw, -hh), at(f * cw, th, -hw, -hh + h),
+                                 at((f + 1) * cw, th, -hw + w, -hh + h), at((f + 1) * cw, 0.0f, -hw + w, -hh)};
+    gather_polygon(tex, colour, q, 4);
+    return;
+  }
+  panel_state();
+  OGL_bind(tex, 0);
+  OGL_setcolorINDEX(colour, 1.0f);
   // Clockwise, the program's front faces: the other winding is culled.
   if (!overlay_clip.on) {
     glBegin(GL_QUADS);
@@ -216,9 +281,6 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
     glEnd();
     return;
   }
-  const auto at = [&](float s, float tt, float x, float y) {
-    return overlay_corner{s, tt, cx + (t.c * x - t.s * y), cy + (t.s * x + t.c * y)};
-  };
   const overlay_corner q[4] = {at(f * cw, 0.0f, -hw, -hh), at(f * cw, th, -hw, -hh + h),
                                at((f + 1) * cw, th, -hw + w, -hh + h), at((f + 1) * cw, 0.0f, -hw + w, -hh)};
   overlay_corner p[8];
@@ -261,6 +323,12 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
   const float cw = tex_ratio(ren.tex_dx_vis[en], ren.tex_dx_tot[en]) * inv_num_NUM;
   const float t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
   const float t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
+  if (gather.on) {
+    const overlay_corner q[4] = {{input * cw, t1, x1, y1}, {input * cw, t2, x1, y2}, {(input + 1) * cw, t2, x2, y2},
+                                 {(input + 1) * cw, t1, x2, y1}};
+    gather_polygon(en, cur_colour, q, 4);
+    return;
+  }
   OGL_texcoord(input * cw, t1), glVertex2f(x1, y1);  // clockwise, as every panel quad
   OGL_texcoord(input * cw, t2), glVertex2f(x1, y2);
   OGL_texcoord((input + 1) * cw, t2), glVertex2f(x2, y2);
@@ -291,7 +359,8 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
   }
 
   cur_colour = COL_SELF_LIT;
-  if (PANEL_rec_draws()) {
+  const bool own_batch = PANEL_rec_draws() && !gather.on;
+  if (own_batch) {
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     OGL_bind(tex, 0);
     OGL_setcolorINDEX(COL_SELF_LIT, 1.0f);
@@ -316,7 +385,7 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
       cx += w;
     }
   }
-  if (PANEL_rec_draws()) glEnd();
+  if (own_batch) glEnd();
 }
 
 int TEXT_column(char c)
@@ -409,6 +478,43 @@ void PANEL_quads_end()
   glDrawArrays(GL_QUADS, 0, corners);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void PANEL_gather_begin()
+{
+  if (gather.open) PANEL_quads_end();
+  gather = gather_run{};
+  gather.on = gather_allowed && PANEL_rec_draws();
+}
+
+void PANEL_gather_allow(bool on) { gather_allowed = on; }
+
+bool PANEL_gathering() { return gather.on; }
+
+void PANEL_gather_end()
+{
+  if (gather.open) PANEL_quads_end();
+  gather = gather_run{};
+}
+
+void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+                         float t2)
+{
+  if (!PANEL_rec_draws()) return;
+  if (gather.on) {
+    const overlay_corner q[4] = {{s1, t1, x1, y1}, {s1, t2, x1, y2}, {s2, t2, x2, y2}, {s2, t1, x2, y1}};
+    gather_polygon(tex, colour, q, 4);
+    return;
+  }
+  panel_state();
+  OGL_bind(tex, 0);
+  OGL_setcolorINDEX(colour, 1.0f);
+  glBegin(GL_QUADS);  // clockwise, as every panel quad
+  OGL_texcoord(s1, t1), glVertex2f(x1, y1);
+  OGL_texcoord(s1, t2), glVertex2f(x1, y2);
+  OGL_texcoord(s2, t2), glVertex2f(x2, y2);
+  OGL_texcoord(s2, t1), glVertex2f(x2, y1);
+  glEnd();
 }
 
 void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy)

@@ -71,6 +71,31 @@ void PANEL_quads_begin();
 void PANEL_quad_corner(float s, float t, float x, float y);
 void PANEL_quads_end();
 
+// Gathering an instrument's draws: from PANEL_gather_begin to
+// PANEL_gather_end the overlays (plot_ins_overlay), number cells
+// (NUM_plot_readout, NUM_plot_dig_INLOOP) and textured quads
+// (PANEL_textured_quad) of the current instrument go out as quad runs, a run
+// for each stretch of quads drawn from one texture (a sheet's slots share
+// it) in one colour: a run ends where either changes, so the quads keep
+// their order wherever they overlap. An instrument of a dozen needles, cells
+// and read-outs costs the driver a few draws instead of one for each. The
+// overlays' clip box (PANEL_overlay_clip) cuts every gathered quad. Only
+// these draws may come in between; the recorder records them as always.
+void PANEL_gather_begin();
+void PANEL_gather_end();
+// Whether the draws are being gathered: a caller that opens its own batch
+// for number cells (NUM_plot_dig_INLOOP) opens none then.
+bool PANEL_gathering();
+// With false, PANEL_gather_begin gathers nothing and every draw goes out on
+// its own as before (for a check that the gathered picture is the same).
+void PANEL_gather_allow(bool on);
+// An axis-aligned textured quad from (x1, y1) to (x2, y2) in screen pixels,
+// texture rectangle (s1, t1)-(s2, t2) of slot tex as its own texture, in
+// palette colour colour: gathered while gathering, else drawn at once.
+// Draws only; the caller records it.
+void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+                         float t2);
+
 // Screen shapes of the glass displays, recorded and drawn (screen pixels).
 void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy);
 void PANEL_framerect(int colour, float alpha, float x, float y, float dx, float dy);

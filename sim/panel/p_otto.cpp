@@ -197,7 +197,7 @@ void digit_readout(readout_kind kind, float base_x, float base_y)
   const float Y = PANEL_whole(base_y * ins_size + mnw.win_y);
   float X = PANEL_whole((base_x - start) * ins_size + mnw.win_x);
 
-  const bool draws = PANEL_rec_draws();
+  const bool draws = PANEL_rec_draws() && !PANEL_gathering();
   if (draws) {
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     OGL_bind(tex, 0);
@@ -274,8 +274,10 @@ void update_otto()
   float base_x = 0.0f, base_y = 0.0f;
   const readout_kind ro = readout_of(ins_type, &base_x, &base_y);
   if (ro != RO_NONE && powered) {
+    PANEL_gather_begin();
     if (ins_type >= 592) plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 1, 0, 1);
     digit_readout(ro, base_x, base_y);
+    PANEL_gather_end();
   }
   drum_readout();
 }

@@ -198,10 +198,12 @@ void update_VOR(int w)
 {
   if (w < 0 || w > 1) return;
   const bool wiper = vor_is_wiper(ins_type);
+  PANEL_gather_begin();  // flags, needles, card and overlay in a few quad runs
   vor_flags(w, wiper);
   vor_needles(w, wiper);
   plot_ins_overlay(0.0f, 0.0f, -nav.OBS_mag[w], 0, 1.0f, 0, 1, 1);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
+  PANEL_gather_end();
   const int c = ins_type;
   if (c == 131 || c == 482 || c == 544) update_rhe(-47.0f, -55.0f, KNOB_OBS1);
   if (c == 132 || c == 483 || c == 545) update_rhe(-47.0f, -55.0f, KNOB_OBS2);
@@ -214,15 +216,16 @@ void update_RMI_ADF()
   if (rmi_is_slaved(c)) slave_card();
   if (c == 133 || c == 139) update_rhe(-46.0f, -54.0f, KNOB_CARD_ADF1);
   if (c == 136) update_rhe(-46.0f, -54.0f, KNOB_CARD_ADF2);
-  plot_ins_overlay(0.0f, 0.0f, -nav.CARD_mag[card_index(c)], 0, 1.0f, 0, 1, 1);
-
   // Other instruments and the data output read a silent NAV receiver's
   // bearing as pointing to the side.
   if (nav.nav_type[R_NAV1] == NAV_TYPE_NONE) nav.rel_crs[R_NAV1] = -90.0f;
   if (nav.nav_type[R_NAV2] == NAV_TYPE_NONE) nav.rel_crs[R_NAV2] = 90.0f;
 
   step_needles(s);
+  PANEL_gather_begin();  // card, needles and overlay in a few quad runs
+  plot_ins_overlay(0.0f, 0.0f, -nav.CARD_mag[card_index(c)], 0, 1.0f, 0, 1, 1);
   draw_needles(s);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
+  PANEL_gather_end();
   if (c >= 154 && c <= 156) source_buttons();
 }

@@ -75,10 +75,12 @@ void hold_knob()
 
 void draw_round(const vvi_scale& s)
 {
+  PANEL_gather_begin();  // one quad run for the three
   plot_ins_overlay(0.0f, 0.0f, round_angle(s, flt[0].vvi_ind_fpm) - 90.0f, 0, 3.0f, 0, 1, 2);
   plot_ins_overlay(0.0f, 0.0f, round_angle(s, nav.vvi_hold_fpm) - 90.0f, 2, 3.0f, 0, 1, 2);
   // The fixed piece at the zero mark covers the needle and marker hubs.
   plot_ins_overlay(0.0f, 0.0f, -90.0f, 1, 3.0f, 0, 1, 2);
+  PANEL_gather_end();
   if (s.can_set) hold_knob();
 }
 
@@ -98,14 +100,17 @@ float glass_angle(float v)
 }
 
 // Clipping to the element's layer-3 window, centred on the origin; recorded
-// in screen pixels, drawn relative to the panel's window.
+// in screen pixels, drawn relative to the panel's window. Gathered quads are
+// cut to it on their corners, keeping the pixels the scissors kept.
 void clip_glass(int on, float dx3, float dy3)
 {
   const float s = ins_size;
   PANEL_rec_add({PANEL_draw_kind::scissor, -1, 0, on, 1.0f, 0, mnw.win_x - 0.5f * dx3 * s, mnw.win_y - 0.5f * dy3 * s,
                  dx3 * s, dy3 * s, 0.0f, -1, 1.0f, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
-  if (on) {
+  if (PANEL_gathering()) {
+    PANEL_overlay_clip(on, -0.5f * dx3 * s, -0.5f * dy3 * s, dx3 * s, dy3 * s);
+  } else if (on) {
     OGL_scissors(-0.5f * dx3 * s, -0.5f * dy3 * s, dx3 * s, dy3 * s);
   } else {
     OGL_scissors_end();
@@ -124,6 +129,7 @@ void draw_glass()
   const int tex3 = PANEL_LAYER_BASE[3] + ins_index;
   const float dx3 = ren.tex_dx_vis[tex3], dy3 = ren.tex_dy_vis[tex3];
 
+  PANEL_gather_begin();  // the element in one quad run
   if (lin_bug) clip_glass(1, dx3, dy3);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 1, 0, 1);
   plot_ins_overlay(x_need, y_need, ang_real - 90.0f, 0, 2.0f, 1, 1, 2);
@@ -135,6 +141,7 @@ void draw_glass()
   }
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 1, 0, 3);
   if (lin_bug) clip_glass(0, dx3, dy3);
+  PANEL_gather_end();
 }
 
 }  // namespace

@@ -271,4 +271,105 @@ TEST_F(GlassHsiLabelDisplay, CardMarksTurnWithTheHeading)
   EXPECT_LT(same_place, lit * 8 / 10) << "the card did not turn";
 }
 
+// The display's quads gathered into runs (a few draws on the layers'
+// textures, the two-view faces cut to their view on the quads' corners) give
+// the picture the quads drawn one by one under the scissors gave, on the
+// glass and classic HSIs, a VOR head, an RMI and a vertical speed
+// indicator: every layer from the generated artwork, filtered linearly, every source
+// receiving with both bearing pointers, labels, wind and read-outs, turned
+// and at a size off the pixel grid. Bound: no pixel differs by more than 2
+// in a channel, and at most 1 in 500 of the lit pixels differ at all: a
+// turned quad cut to the view becomes a fan of other triangles, whose
+// interpolated texture coordinates round a little differently, so a few
+// linearly filtered pixels inside it come out a level or two off (the faces
+// not cut are the same pixel for pixel but for a handful). Drawing the wind arrow after the read-outs, a run left undrawn or
+// a quad's texture cell taken from the wrong layer fails it.
+TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
+{
+  struct face {
+    const char* what;
+    int code, arc;
+    void (*handler)();
+  };
+  const auto hsi = [] { update_HSI(); };
+  const face faces[] = {{"GA", 119, 0, hsi},
+                        {"BC rose", 120, 0, hsi},
+                        {"BC arc", 120, 1, hsi},
+                        {"HM rose", 121, 0, hsi},
+                        {"HM arc", 121, 1, hsi},
+                        {"bearing read-outs", 583, 0, hsi},
+                        {"classic HSI", 110, 0, hsi},
+                        {"classic HSI with read-outs", 116, 0, hsi},
+                        {"VOR head", 131, 0, [] { update_VOR(0); }},
+                        {"RMI", 154, 0, [] { update_RMI_ADF(); }},
+                        {"vertical speed", 123, 0, [] { update_VVI(); }}};
+  for (const face& c : faces) {
+    SCOPED_TRACE(c.what);
+    reset();
+    const cg_ins_art a = CG_ins_art(c.code);
+    for (int layer = 1; layer <= 4; ++layer) {
+      const art_image_struct img = CG_ins_layer_image(a, layer);
+      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
+      if (img.w == 0) {
+        ren.tex_dx_vis[tex] = 0.0f;
+        continue;
+      }
+      upload(tex, img.w, img.h, img.px);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
+    }
+    stg.HSI_is_arc = c.arc;
+    flt[0].psi_ind_mag[1] = 33.3f, flt[0].psi = 30.0f, flt[0].h_path = 40.0f, flt[0].V_msc = 60.0f;
+    flt[0].AV_msc = 1.0f, atm.wind_dir_true = 250.0f, atm.wind_spd_msc = 12.0f;
+    nav.hdg_hold_mag = 123.0f, nav.EFIS_1_sel = 0, nav.EFIS_2_sel = 2;
+    flt[0].vvi_ind_fpm = 1200.0f, nav.vvi_hold_fpm = -700.0f, nav.CARD_mag[0] = 25.0f;
+    PANEL_frame_step = 0;  // the RMI's needles stand still between the two pictures
+    for (int r = 0; r < NAV_RADIOS; ++r) {
+      nav.has_dme[r] = 1, nav.ntf[r] = 1 + r % 2;
+      nav.nav_type[r] = r == 2 || r == 3 ? 2 : r == 1 ? 3 : 4;
+      nav.dme_dist_nm[r] = 12.3f + r, nav.dme_speed[r] = 120.0f, nav.rel_crs[r] = 30.0f * r - 45.0f;
+      nav.hdef_dots[r] = 0.6f, nav.vdef_dots[r] = -0.7f, nav.OBS_mag[r] = 40.0f * r + 7.0f;
+    }
+    cus_dat_1[c.code] = 0.0f, cus_dat_2[c.code] = -4.0f, cus_dat_3[c.code] = 0.0f, cus_dat_4[c.code] = -30.0f;
+    cus_dat_5[c.code] = 52.0f, cus_dat_6[c.code] = 0.0f, cus_dat_7[c.code] = 12.0f, cus_dat_8[c.code] = 9.0f;
+    const auto shot = [&](bool gathered) {
+      PANEL_gather_allow(gathered);
+      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      ins_index = SLOT, ins_type = c.code, ins_size = 0.75f;
+      mnw.win_x = CX + 0.3f, mnw.win_y = CY - 0.2f;
+      PANEL_rec_start(1);
+      c.handler();
+      PANEL_rec_stop();
+      PANEL_overlay_clip(0, 0.0f, 0.0f, 0.0f, 0.0f);
+      glFinish();
+      PANEL_gather_allow(true);
+      return SHOT_grab(W, H);
+    };
+    const shot_image one_by_one = shot(false), gathered = shot(true);
+    ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
+    long lit = 0, differ = 0;
+    int worst = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const uint8_t* g = gathered.px(x, y);
+        const uint8_t* w = one_by_one.px(x, y);
+        lit += (w[0] | w[1] | w[2]) != 0;
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
+        differ += d > 0;
+        worst = std::max(worst, d);
+      }
+    EXPECT_GT(lit, 500) << "the instrument drew next to nothing";
+    EXPECT_LE(worst, 2) << differ << " pixels differ";
+    EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
+    if (differ > lit / 500 || worst > 2)
+      SHOT_write_png(std::string("glass_hsi_gathered_") + std::to_string(c.code) + "_" + std::to_string(c.arc) + ".png",
+                     gathered);
+  }
+}
+
 }  // namespace

@@ -28,6 +28,9 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
+#include "p_handlers.h"
+#include "p_inline.h"
+#include "p_record.h"
 #include "p_specs.h"
 #include "cg.h"
 #include "cg_aircraft_table.h"
@@ -1323,5 +1326,73 @@ TEST(InstrumentTable, SelectorsHoldTheFramesAndRowsTheirReadoutsCut)
         }
       EXPECT_GT(brightest, 150) << "row " << row << " is blank";
     }
+  }
+}
+
+// The glass displays' read-outs (592-595) draw their ground (layer 1) before
+// the digits: the kit paints one, dark and ringed by a lighter rim, and the
+// handler, given the kit's layer sizes, puts every digit it draws for its
+// widest value (Mach with its point, five altitude places, a descent's sign)
+// on it.
+TEST(InstrumentTable, GlassReadoutsStandTheirDigitsOnTheirGround)
+{
+  const struct {
+    int code;
+    float* hold;
+    float value;
+    int mach;
+  } cases[] = {{592, &nav.asi_hold_kts_mac, 1.2f, 1},
+               {593, &nav.hdg_hold_mag, 360.0f, 0},
+               {594, &nav.alt_hold_ft_dial, 35000.0f, 0},
+               {595, &nav.vvi_hold_fpm, -1500.0f, 0}};
+  constexpr int SLOT = 11;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const cg_ins_art a = CG_ins_art(c.code);
+    ASSERT_EQ(a.layer[0].kind, CG_FR_GROUND);
+    const art_image_struct ground = CG_ins_layer_image(a, 1);
+    ASSERT_EQ(ground.w, CG_READOUT_GROUND_W);
+    ASSERT_EQ(ground.h, CG_READOUT_GROUND_H);
+    const uint8_t* mid = ART_px(ground, ground.w / 2, ground.h / 2);
+    const uint8_t* rim = ART_px(ground, 0, ground.h / 2);
+    EXPECT_EQ(mid[3], 255);
+    EXPECT_LT(std::max({mid[0], mid[1], mid[2]}), 40) << "the ground is not dark";
+    EXPECT_GT(rim[0], mid[0] + 40) << "no rim";
+
+    const art_image_struct strip = CG_ins_layer_image(a, 4);
+    for (int layer = 1; layer <= 4; ++layer) {
+      const art_image_struct img = layer == 1 ? ground : layer == 4 ? strip : art_image_struct{};
+      ren.tex_dx_vis[PANEL_LAYER_BASE[layer] + SLOT] = ren.tex_dx_tot[PANEL_LAYER_BASE[layer] + SLOT] = img.w;
+      ren.tex_dy_vis[PANEL_LAYER_BASE[layer] + SLOT] = ren.tex_dy_tot[PANEL_LAYER_BASE[layer] + SLOT] = img.h;
+    }
+    stg.avionics = 1, stg.battery = 1, flt[0].ENGN_bat_volt[0] = 1.0f;
+    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    mnw.win_x = 300.0f, mnw.win_y = 200.0f, mnw.mx = mnw.my = -5000.0f;
+    nav.km_is_mach = c.mach;
+    *c.hold = c.value;
+    ins_index = SLOT, ins_type = c.code, ins_size = 1.0f;
+    PANEL_rec_start(0);
+    update_otto();
+    const std::vector<PANEL_draw> calls = PANEL_rec.calls;
+    PANEL_rec_stop();
+    for (int layer = 1; layer <= 4; ++layer)
+      ren.tex_dx_vis[PANEL_LAYER_BASE[layer] + SLOT] = ren.tex_dy_vis[PANEL_LAYER_BASE[layer] + SLOT] = 0.0f;
+
+    ASSERT_FALSE(calls.empty());
+    const PANEL_draw& g = calls[0];
+    ASSERT_EQ(g.kind, PANEL_draw_kind::overlay);
+    ASSERT_EQ(g.layer, 1);
+    EXPECT_FLOAT_EQ(g.w, CG_READOUT_GROUND_W);
+    EXPECT_FLOAT_EQ(g.h, CG_READOUT_GROUND_H);
+    int digits = 0;
+    for (const PANEL_draw& d : calls) {
+      if (d.kind != PANEL_draw_kind::number_cell) continue;
+      ++digits;
+      EXPECT_GE(d.x, g.x - g.w / 2) << "a digit sticks out left of the ground";
+      EXPECT_LE(d.x + d.w, g.x + g.w / 2) << "a digit sticks out right of the ground";
+      EXPECT_GE(d.y, g.y - g.h / 2) << "a digit sticks out below the ground";
+      EXPECT_LE(d.y + d.h, g.y + g.h / 2) << "a digit sticks out above the ground";
+    }
+    EXPECT_GE(digits, 3);
   }
 }

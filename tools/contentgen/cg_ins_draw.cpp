@@ -892,6 +892,15 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       cairo_move_to(cr, 0, h / 2 - 3), cairo_line_to(cr, 4, h / 2), cairo_line_to(cr, 0, h / 2 + 3), cairo_fill(cr);
       cairo_move_to(cr, w, h / 2 - 3), cairo_line_to(cr, w - 4, h / 2), cairo_line_to(cr, w, h / 2 + 3), cairo_fill(cr);
       break;
+    case CG_FR_GROUND:
+      // Near black, ringed by a grey line a pixel wide.
+      cairo_set_source_rgb(cr, 0.35, 0.36, 0.38);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.04, 0.04, 0.05);
+      cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+      cairo_fill(cr);
+      break;
     case CG_FR_COMPASS: compass_strip(cr, w, h); break;
     case CG_FR_HEADING: break;  // drawn with the glass heading displays
     case CG_FR_WHEEL: {

@@ -482,8 +482,9 @@ cg_ins_art art_of(int c)
     }
     if (in(c, 592, 595)) {
       // The glass displays' selected values: the same read-outs, one strip
-      // row per place.
+      // row per place, on a ground the handler draws first.
       a.look = CG_LOOK_ELEMENT;
+      a.layer[0] = lay(CG_FR_GROUND, 1, CG_READOUT_GROUND_W, CG_READOUT_GROUND_H);
       a.layer[3] = numbers(CG_READOUT_PLACES[c - 592]);
       return a;
     }

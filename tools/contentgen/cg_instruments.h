@@ -65,6 +65,7 @@ enum cg_frames_kind {
   CG_FR_OUTLINE,    // the frame drawn over a tape's bar
   CG_FR_TAPE,       // a vertical strip with its scale painted, for a sliding tape
   CG_FR_WINDOW,     // the rim of a window a sliding strip shows through
+  CG_FR_GROUND,     // the dark ground of a digital read-out, ringed by a thin rim
 };
 
 struct cg_ins_layer {
@@ -116,6 +117,10 @@ cg_ins_art CG_ins_art(int code);
 // 592-595): the places each draws, one strip row per place (speed,
 // heading, altitude, vertical speed).
 constexpr int CG_READOUT_PLACES[4] = {3, 3, 5, 4};
+// The glass displays' read-outs (592-595) stand their digits on a ground
+// centred on the origin: from the vertical speed's sign 19 pixels left of it
+// to the altitude's last place 36 right, from 6 below to a cell above.
+constexpr int CG_READOUT_GROUND_W = 80, CG_READOUT_GROUND_H = 20;
 // The glass HSIs' needle pictures are drawn 200 rows high, centred on their
 // frames; the sheet may be higher for its label cells.
 constexpr int CG_GLASS_NEEDLE_H = 200;
