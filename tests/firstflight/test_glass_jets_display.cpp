@@ -175,7 +175,9 @@ TEST_P(GlassJetsDisplay, HeadingDisplayAndBoxElementsDrawOnThePanel)
                                    v.at(key(code, "gh")));
     EXPECT_GT(HERE_brightest(shot, g), 100) << code << ": its first glyph is not on the screen";
     // The primary display's boxes read: digits at least 10 pixels high.
-    if (code == 180 || code == 182 || code == 586) EXPECT_GE(g.h, 10) << code << ": its digits are too small to read";
+    if (code == 180 || code == 182 || code == 586) {
+      EXPECT_GE(g.h, 10) << code << ": its digits are too small to read";
+    }
   }
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/" + name + ".png", shot, 50);
 }
