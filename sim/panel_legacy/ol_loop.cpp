@@ -6,6 +6,7 @@
 #include "HL_TYPES.h"
 #include "SCN_trace.h"
 #include "ol_handlers.h"
+#include "ol_kit.h"
 #include "p_update.h"
 
 namespace {
@@ -61,6 +62,10 @@ struct loop_counters {
   }
   int by_kind(kind_counter c) { return get_next_eng(&kind[c]); }
 };
+
+// The codes whose handler draws through the kit's run alone (the one-value
+// dials): a row of them shares one run, one draw for the whole row.
+bool kit_only(int code) { return between(code, 74, 86) || between(code, 294, 323) || between(code, 461, 464); }
 
 void call(OLD_handler h, OLD_args a = {}) { OLD_handlers[h](a); }
 OLD_args ints(std::initializer_list<int> v)
@@ -209,9 +214,15 @@ void OLD_ins_loop()
   scn_step("legacy panel");
   loop_counters counters;
   const veh_struct& v = veh[0];
+  bool run_open = false;
   for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
     const int code = v.ins_type[n];
     if (code == -1) continue;
+    if (kit_only(code) != run_open) {
+      run_open = !run_open;
+      if (run_open) OLD_run_open();
+      else OLD_run_close();
+    }
     ins_index = n;
     ins_type = code;
     ins_size = v.ins_size[n];
@@ -221,5 +232,6 @@ void OLD_ins_loop()
     dispatch(code, counters);
     mnw.win_x = keep_x, mnw.win_y = keep_y;
   }
+  if (run_open) OLD_run_close();
   ins_size = 1.0f;
 }

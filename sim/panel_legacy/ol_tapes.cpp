@@ -16,8 +16,8 @@ constexpr float TEXEL = 1.0f / 512.0f;
 void lin_quad(float x1, float y1, float x2, float y2, float s1, float t1, float s2, float t2)
 {
   if (!PANEL_rec_draws()) return;
-  OGL_2dquad(lin_tex(), 0, 1.0f, x1, y1, s1 * TEXEL, t1 * TEXEL, x1, y2, s1 * TEXEL, t2 * TEXEL, x2, y2, s2 * TEXEL,
-             t2 * TEXEL, x2, y1, s2 * TEXEL, t1 * TEXEL, 1, OGL_AL_BLEND);
+  OLD_run_2dquad(lin_tex(), 0, 1.0f, x1, y1, s1 * TEXEL, t1 * TEXEL, x1, y2, s1 * TEXEL, t2 * TEXEL, x2, y2, s2 * TEXEL,
+             t2 * TEXEL, x2, y1, s2 * TEXEL, t1 * TEXEL);
 }
 
 float round_away(float v) { return v >= 0.0f ? std::floor(v + 0.5f) : -std::floor(-v + 0.5f); }
