@@ -178,15 +178,18 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
   long passes = 0, binds = 0;
-  for (auto _ : state) {
-    const float t = static_cast<float>(passes % 600) / 60.0f;
+  const auto fly = [](long pass) {
+    const float t = static_cast<float>(pass % 600) / 60.0f;
     flt_struct& f = flt[0];
     for (int g = 0; g < FLT_GYRO_SETS; ++g) {
       f.the_ind[g] = 8.0f * std::sin(t), f.phi_ind[g] = 30.0f * std::sin(0.7f * t);
       f.psi_ind_mag[g] = std::fmod(36.0f * t, 360.0f);
     }
     f.h_ind_ft = 5000.0f + 800.0f * std::sin(0.3f * t), f.vvi_ind_fpm = 1200.0f * std::cos(0.3f * t);
-    mnw.totl_time = static_cast<float>(passes) / 60.0f;
+    mnw.totl_time = static_cast<float>(pass) / 60.0f;
+  };
+  for (auto _ : state) {
+    fly(passes);
     if (window) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
@@ -205,8 +208,18 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
   if (!window) {
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
-  } else if (passes > 0) {
-    state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+  } else {
+    if (passes > 0) state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+    // The picture of one fixed state, whatever the number of passes timed,
+    // drawn until the eased needles and flags have settled on it.
+    fly(0);
+    for (int k = 0; k < 600; ++k) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+      OLD_ins_loop();
+    }
+    glFinish();
+    dump_picture("flight");
   }
   state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
 }

@@ -63,11 +63,23 @@ struct loop_counters {
   int by_kind(kind_counter c) { return get_next_eng(&kind[c]); }
 };
 
-// The codes whose handler draws through the kit's run alone (the one-value
-// dials): a row of them shares one run, one draw for the whole row.
-bool kit_only(int code) { return between(code, 74, 86) || between(code, 294, 323) || between(code, 461, 464); }
+// Open while the slots in a row have all drawn through the kit alone: their
+// quads go out as one draw.
+bool run_open = false;
 
-void call(OLD_handler h, OLD_args a = {}) { OLD_handlers[h](a); }
+void run_for(OLD_handler h)
+{
+  if (OLD_handler_kit_only(h) == run_open) return;
+  run_open = !run_open;
+  if (run_open) OLD_run_open();
+  else OLD_run_close();
+}
+
+void call(OLD_handler h, OLD_args a = {})
+{
+  run_for(h);
+  OLD_handlers[h](a);
+}
 OLD_args ints(std::initializer_list<int> v)
 {
   OLD_args a;
@@ -214,15 +226,9 @@ void OLD_ins_loop()
   scn_step("legacy panel");
   loop_counters counters;
   const veh_struct& v = veh[0];
-  bool run_open = false;
   for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
     const int code = v.ins_type[n];
     if (code == -1) continue;
-    if (kit_only(code) != run_open) {
-      run_open = !run_open;
-      if (run_open) OLD_run_open();
-      else OLD_run_close();
-    }
     ins_index = n;
     ins_type = code;
     ins_size = v.ins_size[n];
@@ -232,6 +238,6 @@ void OLD_ins_loop()
     dispatch(code, counters);
     mnw.win_x = keep_x, mnw.win_y = keep_y;
   }
-  if (run_open) OLD_run_close();
+  run_for(OLD_H_NONE);
   ins_size = 1.0f;
 }
