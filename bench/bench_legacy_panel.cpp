@@ -80,7 +80,7 @@ static void BM_LegacyPass(benchmark::State& state)
   mnw.mouse_clicked = 0;
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, queries = 0, binds = 0;
+  long passes = 0, queries = 0, binds = 0, kit_draws = 0;
   for (auto _ : state) {
     if (window) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -88,12 +88,13 @@ static void BM_LegacyPass(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made;
+    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made, k0 = OLD_run_draws_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     queries += OGL_state_queries_made - q0;
     binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
@@ -104,6 +105,7 @@ static void BM_LegacyPass(benchmark::State& state)
     state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(passes);
     state.counters["queries"] = static_cast<double>(queries) / static_cast<double>(passes);
     state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+    state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
   }
 }
 // Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
@@ -177,7 +179,7 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
   mnw.prd_FM = 1.0f / 60.0f;
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, binds = 0;
+  long passes = 0, binds = 0, kit_draws = 0;
   const auto fly = [](long pass) {
     const float t = static_cast<float>(pass % 600) / 60.0f;
     flt_struct& f = flt[0];
@@ -196,11 +198,12 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long b0 = OGL_binds_made;
+    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
@@ -209,7 +212,10 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
   } else {
-    if (passes > 0) state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+    if (passes > 0) {
+      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    }
     // The picture of one fixed state, whatever the number of passes timed,
     // drawn until the eased needles and flags have settled on it.
     fly(0);
@@ -287,7 +293,7 @@ void BM_LegacyDialsEcam(benchmark::State& state)
   set_up_dials_and_ecam();
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, binds = 0;
+  long passes = 0, binds = 0, kit_draws = 0;
   for (auto _ : state) {
     move(passes);
     if (window) {
@@ -296,11 +302,12 @@ void BM_LegacyDialsEcam(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long b0 = OGL_binds_made;
+    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
@@ -309,7 +316,10 @@ void BM_LegacyDialsEcam(benchmark::State& state)
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
   } else {
-    if (passes > 0) state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+    if (passes > 0) {
+      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    }
     // The picture of one fixed pass, whatever the number of passes timed.
     move(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

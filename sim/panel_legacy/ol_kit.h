@@ -61,6 +61,8 @@ void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4]);
 // A quad in the open string's or number's sheet and colour (between
 // OLD_text_begin and OLD_text_end).
 void OLD_batch_quad(const float (&c)[4][4]);
+// Draws the kit's runs have sent to OpenGL since start.
+extern long OLD_run_draws_made;
 // A quad of the run given as the frame's 2-D quads take it: corners relative
 // to the origin mnw.win_x, mnw.win_y, blended.
 void OLD_run_2dquad(int tex, int colour, float alpha, float x1, float y1, float s1, float t1, float x2, float y2,

@@ -175,6 +175,7 @@ void run_draw()
   glVertexPointer(2, GL_FLOAT, stride, v + 2);
   glColorPointer(4, GL_FLOAT, stride, v + 4);
   glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(run.corners.size() / 8));
+  ++OLD_run_draws_made;
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
@@ -184,6 +185,8 @@ void run_draw()
 }
 
 }  // namespace
+
+long OLD_run_draws_made = 0;
 
 void OLD_run_open() { ++run.depth; }
 

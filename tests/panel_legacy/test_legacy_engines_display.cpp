@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "HL_GRAPH.h"
@@ -19,6 +20,7 @@
 #include "ol_engines.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
+#include "ol_loop.h"
 #include "p_record.h"
 #include "plat_window.h"
 #include "test_support.h"
@@ -184,6 +186,41 @@ TEST_F(LegacyEnginesDisplay, KitRunHoldsItsQuadsUntilClosedAndKeepsTheirOrder)
   OLD_run_close();
   white_quad(OLD_TEX_LIN, 13, x, y + 50, x + 10, y + 60);
   EXPECT_EQ(colour_at(x + 5, y + 55), 'g');
+}
+
+// Through the panel's own loop: a row of dials goes out in one draw of the
+// kit's run, whatever the number of dials; a family that draws otherwise (a
+// glass horizon, dark here without avionics) ends the row.
+TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneDraw)
+{
+  veh_struct& v = veh[0];
+  v.Vso_kts = 55, v.Vs_kts = 60, v.Vfe_kts = 100, v.Vno_kts = 140, v.Vne_kts = 180, v.MP_max = 30.0f;
+  v.RSC_redline_ENGN = 2700.0f / con.rsctorpm;
+  const int kept_avionics = stg.avionics;
+  stg.avionics = 0;
+  const auto draws_for = [&](std::initializer_list<int> codes) {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) v.ins_type[i] = -1;
+    int n = 0;
+    for (int code : codes) {
+      v.ins_type[n] = code, v.ins_size[n] = 1.0f;
+      v.ins_x[n] = static_cast<float>(n) * 60.0f - 200.0f, v.ins_y[n] = 0.0f;
+      ++n;
+    }
+    const long d0 = OLD_run_draws_made;
+    OLD_ins_loop();
+    return OLD_run_draws_made - d0;
+  };
+  EXPECT_EQ(draws_for({294, 80, 296, 81, 299}), 1);
+  EXPECT_EQ(draws_for({294, 80}), 1);
+  EXPECT_EQ(draws_for({294, 80, 166, 296, 81}), 2);
+  // Each dial's ticks, labels and needle are on the screen: its own run
+  // drew them all (the sheets white).
+  white_sheets();
+  glClear(GL_COLOR_BUFFER_BIT);
+  draws_for({294, 296});
+  EXPECT_EQ(pixel(mnw.win_x - 199.5f, mnw.win_y + 0.5f), 'w');  // the first needle at its pivot
+  EXPECT_EQ(pixel(mnw.win_x - 139.5f, mnw.win_y + 0.5f), 'w');  // the second's
+  stg.avionics = kept_avionics;
 }
 
 TEST_F(LegacyEnginesDisplay, LabelAndStringGlyphsReachTheScreenWhereRecorded)
