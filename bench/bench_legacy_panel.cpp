@@ -9,7 +9,11 @@
 // the last slot an engine-warning display of round dials on its engine page
 // for an eight-engine aircraft. Arg 0 draws through the recorder alone, arg 1
 // on a real window; both report the main thread's own CPU per pass (cpu_us),
-// the window case also the texture binds that reached OpenGL per pass (binds).
+// the window case also the texture binds that reached OpenGL per pass (binds)
+// and the draws of the kit's runs (kit_draws).
+//
+// BM_LegacyFlightInstruments: 200 slots of horizons with the director,
+// HSIs, RMIs, altimeters with drums and vertical-speed dials, as above.
 // Run the window case under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_legacy_panel
 #include <benchmark/benchmark.h>
