@@ -9,13 +9,21 @@
 // the last slot an engine-warning display of round dials on its engine page
 // for an eight-engine aircraft. Arg 0 draws through the recorder alone, arg 1
 // on a real window; both report the main thread's own CPU per pass (cpu_us),
-// the window case also the texture binds that reached OpenGL per pass (binds).
+// the window case also the texture binds that reached OpenGL per pass (binds)
+// and the draws of the kit's runs (kit_draws).
+//
+// BM_LegacyFlightInstruments: 200 slots of horizons with the director,
+// HSIs, RMIs, altimeters with drums and vertical-speed dials, as above.
 // Run the window case under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_legacy_panel
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -26,6 +34,24 @@
 #include "ol_kit.h"
 #include "ol_loop.h"
 #include "p_record.h"
+
+// With ZN_BENCH_DUMP set, the window's last picture is written to
+// $ZN_BENCH_DUMP.<name>.rgba (raw RGBA, the viewport's size), so two builds'
+// pictures can be compared pixel by pixel.
+static void dump_picture(const char* name)
+{
+  const char* base = std::getenv("ZN_BENCH_DUMP");
+  if (base == nullptr) return;
+  GLint vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  std::vector<unsigned char> px(static_cast<size_t>(vp[2]) * static_cast<size_t>(vp[3]) * 4);
+  glReadPixels(vp[0], vp[1], vp[2], vp[3], GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  const std::string path = std::string(base) + "." + name + ".rgba";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(px.data(), 1, px.size(), f);
+    std::fclose(f);
+  }
+}
 
 // The one window of the run, shown at its first use.
 static bool window_shown()
@@ -58,7 +84,7 @@ static void BM_LegacyPass(benchmark::State& state)
   mnw.mouse_clicked = 0;
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, queries = 0, binds = 0;
+  long passes = 0, queries = 0, binds = 0, kit_draws = 0;
   for (auto _ : state) {
     if (window) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -66,21 +92,24 @@ static void BM_LegacyPass(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made;
+    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made, k0 = OLD_run_draws_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     queries += OGL_state_queries_made - q0;
     binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
   }
   if (!window) PANEL_rec_stop();
+  else dump_picture("pass");
   if (passes > 0) {
     state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(passes);
     state.counters["queries"] = static_cast<double>(queries) / static_cast<double>(passes);
     state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+    state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
   }
 }
 // Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
@@ -122,7 +151,89 @@ static void BM_StateQueries(benchmark::State& state)
 }
 BENCHMARK(BM_StateQueries)->Unit(benchmark::kNanosecond);
 
-BENCHMARK(BM_LegacyPass)->Unit(benchmark::kMicrosecond);
+// BM_LegacyFlightInstruments: 200 slots of the legacy flight instruments,
+// classic horizons with the power flag and glass horizons with the director
+// bars, HSIs, RMIs, altimeters with drums and vertical-speed dials, the
+// aircraft turning, climbing and banking from pass to pass. Arg 0 through the
+// recorder, arg 1 on a real window (cpu_us: the main thread's CPU per pass).
+static void BM_LegacyFlightInstruments(benchmark::State& state)
+{
+  const bool window = state.range(0) != 0;
+  if (window && !window_shown()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  static constexpr int kCodes[] = {460, 166, 110, 154, 94, 123, 90, 116, 155, 126};
+  MACIBM_set_units();
+  veh_struct& v = veh[0];
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    v.ins_type[i] = i < OLD_LOOP_SLOTS ? kCodes[i % 10] : -1;
+    v.ins_size[i] = 0.6f;
+    v.ins_x[i] = 40.0f + static_cast<float>(i % 20) * 50.0f, v.ins_y[i] = 40.0f + static_cast<float>(i / 20) * 70.0f;
+  }
+  v.num_engines = 2, v.has_SC_fd = 1;
+  stg.battery = 1, stg.avionics = 1;
+  for (float& b : flt[0].ENGN_bat_volt) b = 0.0f;
+  flt[0].ENGN_bat_volt[0] = 28.0f;
+  for (char& f : flt[0].fail_stat) f = 0;
+  nav.mode_fdir = 2, nav.HSIsel = 0;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
+  mnw.mouse_clicked = 0;
+  mnw.prd_FM = 1.0f / 60.0f;
+  if (!window) OLD_rec_start(0);
+  double cpu = 0.0;
+  long passes = 0, binds = 0, kit_draws = 0;
+  const auto fly = [](long pass) {
+    const float t = static_cast<float>(pass % 600) / 60.0f;
+    flt_struct& f = flt[0];
+    for (int g = 0; g < FLT_GYRO_SETS; ++g) {
+      f.the_ind[g] = 8.0f * std::sin(t), f.phi_ind[g] = 30.0f * std::sin(0.7f * t);
+      f.psi_ind_mag[g] = std::fmod(36.0f * t, 360.0f);
+    }
+    f.h_ind_ft = 5000.0f + 800.0f * std::sin(0.3f * t), f.vvi_ind_fpm = 1200.0f * std::cos(0.3f * t);
+    mnw.totl_time = static_cast<float>(pass) / 60.0f;
+  };
+  for (auto _ : state) {
+    fly(passes);
+    if (window) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    } else {
+      OLD_rec.calls.clear();
+    }
+    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
+    const double t0 = BENCH_thread_cpu_s();
+    OLD_ins_loop();
+    cpu += BENCH_thread_cpu_s() - t0;
+    binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
+    if (window) glFinish();
+    else benchmark::DoNotOptimize(OLD_rec.calls.data());
+    ++passes;
+  }
+  if (!window) {
+    state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
+    PANEL_rec_stop();
+  } else {
+    if (passes > 0) {
+      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    }
+    // The picture of one fixed state, whatever the number of passes timed,
+    // drawn until the eased needles and flags have settled on it.
+    fly(0);
+    for (int k = 0; k < 600; ++k) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+      OLD_ins_loop();
+    }
+    glFinish();
+    dump_picture("flight");
+  }
+  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+}
+BENCHMARK(BM_LegacyFlightInstruments)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
@@ -186,7 +297,7 @@ void BM_LegacyDialsEcam(benchmark::State& state)
   set_up_dials_and_ecam();
   if (!window) OLD_rec_start(0);
   double cpu = 0.0;
-  long passes = 0, binds = 0;
+  long passes = 0, binds = 0, kit_draws = 0;
   for (auto _ : state) {
     move(passes);
     if (window) {
@@ -195,11 +306,12 @@ void BM_LegacyDialsEcam(benchmark::State& state)
     } else {
       OLD_rec.calls.clear();
     }
-    const long b0 = OGL_binds_made;
+    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
     const double t0 = BENCH_thread_cpu_s();
     OLD_ins_loop();
     cpu += BENCH_thread_cpu_s() - t0;
     binds += OGL_binds_made - b0;
+    kit_draws += OLD_run_draws_made - k0;
     if (window) glFinish();
     else benchmark::DoNotOptimize(OLD_rec.calls.data());
     ++passes;
@@ -207,8 +319,18 @@ void BM_LegacyDialsEcam(benchmark::State& state)
   if (!window) {
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
-  } else if (passes > 0) {
-    state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+  } else {
+    if (passes > 0) {
+      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
+      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    }
+    // The picture of one fixed pass, whatever the number of passes timed.
+    move(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    OLD_ins_loop();
+    glFinish();
+    dump_picture("dials");
   }
   state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
 }

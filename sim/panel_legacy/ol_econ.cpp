@@ -58,6 +58,7 @@ int OLD_plot_econ(float top_setting, float bot_setting, float* val, float top_tr
   if (msc.show_hotspots) {
     OLD_rec_add({OLD_draw_kind::frame, -1, FRAME_COLOUR, 1, mnw.win_x + x1, mnw.win_y + y1, x2 - x1, y2 - y1, 0.0f,
                  FRAME_COLOUR, FRAME_ALPHA, 0, 0, 0, 0});
+    OLD_run_flush();
     if (PANEL_rec_draws()) OGL_framerect(FRAME_COLOUR, FRAME_ALPHA, x1, y1, x2 - x1, y2 - y1);
   }
   // The mouse answers in the frame's first drawing only.

@@ -165,10 +165,11 @@ void symbol_quad(int tex, int colour, int px, int py, float s, float t)
   const float x = static_cast<float>(px), y = static_cast<float>(py);
   OLD_rec_add({OLD_draw_kind::cell, tex, 0, 0, x - 7, y - 7, 14, 14, 0.0f, colour, 1.0f, s, t, s + 14, t + 14});
   if (!PANEL_rec_draws()) return;
-  PANEL_quad_corner(s * TEXEL, t * TEXEL, x - 7, y - 7);
-  PANEL_quad_corner(s * TEXEL, (t + 14) * TEXEL, x - 7, y + 7);
-  PANEL_quad_corner((s + 14) * TEXEL, (t + 14) * TEXEL, x + 7, y + 7);
-  PANEL_quad_corner((s + 14) * TEXEL, t * TEXEL, x + 7, y - 7);
+  OLD_run_quad(tex, colour, 1.0f,
+               {{s * TEXEL, t * TEXEL, x - 7, y - 7},
+                {s * TEXEL, (t + 14) * TEXEL, x - 7, y + 7},
+                {(s + 14) * TEXEL, (t + 14) * TEXEL, x + 7, y + 7},
+                {(s + 14) * TEXEL, t * TEXEL, x + 7, y - 7}});
 }
 
 // The supplementary display's page lamps and range keys.

@@ -183,20 +183,42 @@ struct draw_ctx {
   float xc, yc;  // the dial's centre, window pixels
 };
 
-// One untextured arc from a1 to a2 (degrees) between radii r1 and r2.
+// The texel the arcs are filled with: the middle of the major tick's strip
+// on the linear sheet, solid white with white all round, so the arc takes
+// its colour alone and stays in the kit's textured run.
+constexpr float WHITE_S = 331.5f * TEXEL, WHITE_T = 103.5f * TEXEL;
+
+// One arc from a1 to a2 (radians) between radii r1 and r2, a quad every
+// ARC_STEP. While the panel fades, untextured and unblended as it always was.
 void arc(const draw_ctx& c, int colour, float a1_rad, float a2_rad, float r1, float r2)
 {
   OLD_rec_add({OLD_draw_kind::fill, -1, colour, 0, c.xc, c.yc, r1, r2, a1_rad / con.degtorad, colour, 1.0f,
                a1_rad / con.degtorad, r1, a2_rad / con.degtorad, r2});
   if (!PANEL_rec_draws()) return;
-  OGL_setcolorINDEX(colour, 1.0f);
-  glBegin(GL_QUAD_STRIP);
+  const bool faded = !(ren.current_alpha > 0.99f);
+  if (faded) {
+    OLD_run_flush();
+    OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    OGL_setcolorINDEX(colour, 1.0f);
+    glBegin(GL_QUAD_STRIP);
+  }
+  float px1 = 0.0f, py1 = 0.0f, px2 = 0.0f, py2 = 0.0f;
   int steps = 0;
   for (float a = a1_rad; a <= a2_rad && steps < 64; a += ARC_STEP, ++steps) {
-    glVertex2f(c.xc + r1 * std::sin(a), c.yc + r1 * std::cos(a));
-    glVertex2f(c.xc + r2 * std::sin(a), c.yc + r2 * std::cos(a));
+    const float x1 = c.xc + r1 * std::sin(a), y1 = c.yc + r1 * std::cos(a);
+    const float x2 = c.xc + r2 * std::sin(a), y2 = c.yc + r2 * std::cos(a);
+    if (faded) {
+      glVertex2f(x1, y1);
+      glVertex2f(x2, y2);
+    } else if (steps > 0) {
+      // The strip's quad between this pair and the last, as the strip had it.
+      OLD_run_quad(lin_tex(), colour, 1.0f,
+                   {{WHITE_S, WHITE_T, px1, py1}, {WHITE_S, WHITE_T, px2, py2}, {WHITE_S, WHITE_T, x2, y2},
+                    {WHITE_S, WHITE_T, x1, y1}});
+    }
+    px1 = x1, py1 = y1, px2 = x2, py2 = y2;
   }
-  glEnd();
+  if (faded) glEnd();
 }
 
 void speed_arcs(const draw_ctx& c, int en)
@@ -330,7 +352,9 @@ void ticks(const gauge& g, OLD_dial& d, const draw_ctx& c)
                  g.color, 1.0f, s0, 98.0f, s1, 108.0f});
     if (PANEL_rec_draws()) {
       const float st[4][2] = {{s0, 98}, {s0, 108}, {s1, 108}, {s1, 98}};
-      for (int i = 0; i < 4; ++i) PANEL_quad_corner(st[i][0] * TEXEL, st[i][1] * TEXEL, corner[i][0], corner[i][1]);
+      float q[4][4];
+      for (int i = 0; i < 4; ++i) q[i][0] = st[i][0] * TEXEL, q[i][1] = st[i][1] * TEXEL, q[i][2] = corner[i][0], q[i][3] = corner[i][1];
+      OLD_batch_quad(q);
     }
     if (major) label(g, d, val, lx, ly);
   }
@@ -342,8 +366,8 @@ void face_piece()
   OLD_rec_add({OLD_draw_kind::cell, lin_tex(), -1, 0, mnw.win_x - 10.0f, mnw.win_y + 21.0f, 20.0f, 8.0f, 0.0f,
                COL_WHITE_DIMMED, 1.0f, 26, 114, 46, 122});
   if (PANEL_rec_draws())
-    OGL_2dquad(lin_tex(), COL_WHITE_DIMMED, 1.0f, -10, 21, 26 * TEXEL, 114 * TEXEL, -10, 29, 26 * TEXEL, 122 * TEXEL, 10,
-               29, 46 * TEXEL, 122 * TEXEL, 10, 21, 46 * TEXEL, 114 * TEXEL, 1, OGL_AL_BLEND);
+    OLD_run_2dquad(lin_tex(), COL_WHITE_DIMMED, 1.0f, -10, 21, 26 * TEXEL, 114 * TEXEL, -10, 29, 26 * TEXEL, 122 * TEXEL, 10,
+               29, 46 * TEXEL, 122 * TEXEL, 10, 21, 46 * TEXEL, 114 * TEXEL);
 }
 
 void ecam_label(const gauge& g, float dx, float dy)
@@ -409,8 +433,8 @@ void engine_needles(const gauge& g, float dx, float dy)
     OLD_rec_add({OLD_draw_kind::fill, near_tex(), COL_WHITE_LIT, 2, mnw.win_x + x1, mnw.win_y + y1, x2 - x1, y2 - y1,
                  0.0f, COL_WHITE_LIT, 1.0f, 85, 103, 85, 103});
     if (PANEL_rec_draws())
-      OGL_2dquad(near_tex(), COL_WHITE_LIT, 1.0f, x1, y1, 85 * TEXEL, 103 * TEXEL, x1, y2, 85 * TEXEL, 103 * TEXEL, x2,
-                 y2, 85 * TEXEL, 103 * TEXEL, x2, y1, 85 * TEXEL, 103 * TEXEL, 1, OGL_AL_BLEND);
+      OLD_run_2dquad(near_tex(), COL_WHITE_LIT, 1.0f, x1, y1, 85 * TEXEL, 103 * TEXEL, x1, y2, 85 * TEXEL, 103 * TEXEL, x2,
+                 y2, 85 * TEXEL, 103 * TEXEL, x2, y1, 85 * TEXEL, 103 * TEXEL);
     return;
   }
   if (g.fam == F_HELO) {
@@ -489,6 +513,7 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type)
     return;
   }
   apply_custom(g, d);
+  OLD_run_open();  // the dial's quads in one draw
   if (g.is_ecam && g.draw_scale) ecam_label(g, dx, dy);
   if (between(type, 74, 85)) face_piece();
   const bool preset = between(type, 74, 79);
@@ -496,18 +521,13 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type)
   if (d.draw_scale) {
     layout(g, d);
     const draw_ctx c{dx * ins_size + mnw.win_x, dy * ins_size + mnw.win_y};
-    // The arcs are untextured; a dial without arcs keeps the textured state
-    // of its face, ticks and needles, so the driver draws them in one batch
-    // with its neighbours'. Each change of state ends the driver's batch:
-    // the arcs keep the blending on while their colours come opaque (alpha
-    // 1 while nothing fades the panel), which leaves them as they are.
+    // The arcs, ticks, labels and needles go out in the kit's one run.
     const bool speed = g.is_asi && !g.is_mach, rpm = g.is_tac && g.is_round;
-    const int al = ren.current_alpha > 0.99f ? OGL_AL_BLEND : OGL_AL_NONE;
-    if ((speed || rpm) && PANEL_rec_draws()) OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, al, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     if (speed) speed_arcs(c, en);
     if (rpm) rpm_arcs(g, c);
     ticks(g, d, c);
   }
   if (g.is_asi || g.is_vvi) speed_needles(g, dx, dy);
   else engine_needles(g, dx, dy);
+  OLD_run_close();
 }

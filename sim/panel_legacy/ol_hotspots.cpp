@@ -19,6 +19,7 @@ void frame(float x1, float y1, float x2, float y2)
   const float x = x1 * ins_size, y = y1 * ins_size, dx = (x2 - x1) * ins_size, dy = (y2 - y1) * ins_size;
   OLD_rec_add({OLD_draw_kind::frame, -1, FRAME_COLOUR, 1, mnw.win_x + x, mnw.win_y + y, dx, dy, 0.0f, FRAME_COLOUR,
                FRAME_ALPHA, 0, 0, 0, 0});
+  OLD_run_flush();  // the kit's held quads first
   if (PANEL_rec_draws()) OGL_framerect(FRAME_COLOUR, FRAME_ALPHA, x, y, dx, dy);
 }
 

@@ -45,6 +45,29 @@ void OLD_OGL_number(int color, float x, float y, float input, int dig, int dec, 
 void OLD_text_begin(int color, int charset);
 void OLD_text_end();
 
+// The kit's run: the quads of every kit primitive go out as one vertex-array
+// draw with a colour per corner, textured and blended, while a run is open
+// (opens nest; the outermost close draws it). A quad of another slot than
+// the run's draws what the run holds first. Nothing but the kit may draw
+// while quads are held: a caller that draws otherwise flushes first.
+// Outside an open run every quad is drawn as it comes.
+void OLD_run_open();
+void OLD_run_close();
+void OLD_run_flush();
+// One quad of slot tex (-1: binds nothing) in palette colour colour: its
+// corners clockwise from the lower left, each the slot's own texture
+// coordinates (0..1) and the window position.
+void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4]);
+// A quad in the open string's or number's sheet and colour (between
+// OLD_text_begin and OLD_text_end).
+void OLD_batch_quad(const float (&c)[4][4]);
+// Draws the kit's runs have sent to OpenGL since start.
+extern long OLD_run_draws_made;
+// A quad of the run given as the frame's 2-D quads take it: corners relative
+// to the origin mnw.win_x, mnw.win_y, blended.
+void OLD_run_2dquad(int tex, int colour, float alpha, float x1, float y1, float s1, float t1, float x2, float y2,
+                    float s2, float t2, float x3, float y3, float s3, float t3, float x4, float y4, float s4, float t4);
+
 // Needles, compass cards and sheet cells (ol_shapes.cpp).
 // Needle kind 0..68 with its pivot at (x, y), turned clockwise by angle
 // degrees; pivot and size scale with ins_size.

@@ -6,6 +6,7 @@
 #include "HL_TYPES.h"
 #include "SCN_trace.h"
 #include "ol_handlers.h"
+#include "ol_kit.h"
 #include "p_update.h"
 
 namespace {
@@ -62,7 +63,23 @@ struct loop_counters {
   int by_kind(kind_counter c) { return get_next_eng(&kind[c]); }
 };
 
-void call(OLD_handler h, OLD_args a = {}) { OLD_handlers[h](a); }
+// Open while the slots in a row have all drawn through the kit alone: their
+// quads go out as one draw.
+bool run_open = false;
+
+void run_for(OLD_handler h)
+{
+  if (OLD_handler_kit_only(h) == run_open) return;
+  run_open = !run_open;
+  if (run_open) OLD_run_open();
+  else OLD_run_close();
+}
+
+void call(OLD_handler h, OLD_args a = {})
+{
+  run_for(h);
+  OLD_handlers[h](a);
+}
 OLD_args ints(std::initializer_list<int> v)
 {
   OLD_args a;
@@ -221,5 +238,6 @@ void OLD_ins_loop()
     dispatch(code, counters);
     mnw.win_x = keep_x, mnw.win_y = keep_y;
   }
+  run_for(OLD_H_NONE);
   ins_size = 1.0f;
 }

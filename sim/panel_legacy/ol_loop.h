@@ -36,6 +36,9 @@ using OLD_handler_fn = void (*)(const OLD_args&);
 // place.
 extern std::array<OLD_handler_fn, OLD_H_COUNT> OLD_handlers;
 const char* OLD_handler_name(OLD_handler h);
+// Whether the family draws through the legacy kit's run alone: the loop lets
+// a row of such slots share one run.
+bool OLD_handler_kit_only(OLD_handler h);
 
 constexpr int OLD_LOOP_SLOTS = 200;  // the legacy panel shows slots 0..199 only
 

@@ -62,8 +62,8 @@ void turned_quad(int tex, int colour, float alpha, float cx, float cy, float ang
   float p[4][2];
   for (int i = 0; i < 4; ++i)
     p[i][0] = cx + c[i][0] * C - c[i][1] * S - ox, p[i][1] = cy + c[i][0] * S + c[i][1] * C - oy;
-  OGL_2dquad(tex, colour, alpha, p[0][0], p[0][1], s1 * TEXEL, t1 * TEXEL, p[1][0], p[1][1], s1 * TEXEL, t2 * TEXEL,
-             p[2][0], p[2][1], s2 * TEXEL, t2 * TEXEL, p[3][0], p[3][1], s2 * TEXEL, t1 * TEXEL, 1, OGL_AL_BLEND);
+  OLD_run_2dquad(tex, colour, alpha, p[0][0], p[0][1], s1 * TEXEL, t1 * TEXEL, p[1][0], p[1][1], s1 * TEXEL, t2 * TEXEL,
+             p[2][0], p[2][1], s2 * TEXEL, t2 * TEXEL, p[3][0], p[3][1], s2 * TEXEL, t1 * TEXEL);
 }
 
 }  // namespace
@@ -281,8 +281,8 @@ void OLD_plot_INS_handle(float x, float y, int state)
   OLD_rec_add({OLD_draw_kind::cell, tex, ins_type, state, X - c.hs * k, Y - c.ht * k, 2.0f * c.hs * k,
                2.0f * c.ht * k, 0.0f, c.colour, panel_alpha(), c.s - c.hs, c.t - c.ht, c.s + c.hs, c.t + c.ht});
   if (!PANEL_rec_draws()) return;
-  OGL_2dquad(tex, c.colour, panel_alpha(), x - c.hs * k, y - c.ht * k, (c.s - c.hs) * TEXEL, (c.t - c.ht) * TEXEL,
+  OLD_run_2dquad(tex, c.colour, panel_alpha(), x - c.hs * k, y - c.ht * k, (c.s - c.hs) * TEXEL, (c.t - c.ht) * TEXEL,
              x - c.hs * k, y + c.ht * k, (c.s - c.hs) * TEXEL, (c.t + c.ht) * TEXEL, x + c.hs * k, y + c.ht * k,
              (c.s + c.hs) * TEXEL, (c.t + c.ht) * TEXEL, x + c.hs * k, y - c.ht * k, (c.s + c.hs) * TEXEL,
-             (c.t - c.ht) * TEXEL, 1, OGL_AL_BLEND);
+             (c.t - c.ht) * TEXEL);
 }

@@ -90,3 +90,18 @@ std::array<OLD_handler_fn, OLD_H_COUNT> all_entries()
 std::array<OLD_handler_fn, OLD_H_COUNT> OLD_handlers = all_entries();
 
 const char* OLD_handler_name(OLD_handler h) { return h < OLD_H_COUNT ? kEntries[h].name : "?"; }
+
+bool OLD_handler_kit_only(OLD_handler h)
+{
+  // Their functions draw through the kit, and draw what the kit holds before
+  // any scissor, fill or line of their own.
+  switch (h) {
+    case OLD_H_DASHBOOL: case OLD_H_RHE: case OLD_H_ECONS: case OLD_H_FLAPS: case OLD_H_TRIMS: case OLD_H_AIRSPEED:
+    case OLD_H_ALTITUDE: case OLD_H_DG_HSI: case OLD_H_VVI: case OLD_H_VOR_GS: case OLD_H_RMI_ADF: case OLD_H_OTTO:
+    case OLD_H_ENG_ASI: case OLD_H_ANNUNCIATOR: case OLD_H_HEADING_BUG: case OLD_H_TAILNUM: case OLD_H_STARTER:
+    case OLD_H_TURN: case OLD_H_HDG_NEEDLE: case OLD_H_SLIP: case OLD_H_COMPASS: case OLD_H_MARKERS: case OLD_H_GMETER:
+    case OLD_H_GMETER_LIN: case OLD_H_SUCTION: case OLD_H_STALL: case OLD_H_CLOCK: case OLD_H_HOUR_METER:
+    case OLD_H_MUTE_MARKER: case OLD_H_MUTE_GEAR: case OLD_H_TREND: return true;
+    default: return false;
+  }
+}

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "DO_MAPS.h"
 #include "DO_MAPS_digits.h"
@@ -133,30 +134,101 @@ void no_specs()
   __MACIBM_alert(0, "Asked for a font that does not set it's specs!", "", "", "", ALERT_FATAL, "OLD_panel", __LINE__);
 }
 
-// Sets the kit's text state, colour and the charset's sheet; binds nothing
-// for a charset outside the kit.
+int kit_tex = -1;  // the sheet the open string or number is cut from
+
+// Sets the kit's text colour and the charset's sheet; the run binds the sheet
+// with the first glyph (none for a charset outside the kit).
 void text_state(int color, int charset)
 {
   kit_colour = color;
-  if (!PANEL_rec_draws()) return;
-  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-  OGL_setcolorINDEX(color, 1.0f);
-  const int tex = charset_tex(charset);
-  if (tex >= 0) OGL_bind(tex, 0);
+  kit_tex = charset_tex(charset);
 }
 
-// The kit's glyphs and marks go out as one vertex-array run per batch: a
-// vertex at a time through the driver cost more than the drawing itself.
-void batch_open()
+void batch_open() { OLD_run_open(); }
+void batch_close() { OLD_run_close(); }
+
+// The kit's run: every quad the kit draws, its texture coordinates, window
+// position and colour, sent to OpenGL as one vertex-array draw. A draw of
+// its own for each quad, or a colour or state change between quads, ends the
+// driver's batch there, and those ends were most of a panel pass's cost.
+constexpr int NO_RUN = -1000000;
+
+struct kit_run {
+  std::vector<float> corners;  // s, t, x, y, r, g, b, a
+  int depth = 0;               // opens not yet closed
+  int tex = NO_RUN;            // the slot bound for the run; NO_RUN while it has no quads
+  float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // the last quad's colour
+};
+kit_run run;
+
+void run_draw()
 {
-  if (PANEL_rec_draws()) PANEL_quads_begin();
-}
-void batch_close()
-{
-  if (PANEL_rec_draws()) PANEL_quads_end();
+  if (run.tex == NO_RUN) return;
+  run.tex = NO_RUN;
+  if (run.corners.empty()) return;
+  constexpr GLsizei stride = 8 * sizeof(float);
+  const float* v = run.corners.data();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, stride, v);
+  glVertexPointer(2, GL_FLOAT, stride, v + 2);
+  glColorPointer(4, GL_FLOAT, stride, v + 4);
+  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(run.corners.size() / 8));
+  ++OLD_run_draws_made;
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  run.corners.clear();
+  // The colour the last quad would have left set, drawn on its own.
+  glColor4fv(run.rgba);
 }
 
 }  // namespace
+
+long OLD_run_draws_made = 0;
+
+void OLD_run_open() { ++run.depth; }
+
+void OLD_run_close()
+{
+  if (run.depth > 0) --run.depth;
+  if (run.depth == 0 && PANEL_rec_draws()) run_draw();
+}
+
+void OLD_run_flush()
+{
+  if (PANEL_rec_draws()) run_draw();
+}
+
+void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4])
+{
+  if (!PANEL_rec_draws()) return;
+  if (run.tex != tex) {
+    run_draw();
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    if (tex > 0) OGL_bind(tex, 0);
+    run.tex = tex;
+  }
+  OGL_palette_rgba(colour, alpha, run.rgba);
+  for (const auto& k : c) {
+    float s = k[0], t = k[1];
+    OGL_texcoord_map(&s, &t);
+    run.corners.insert(run.corners.end(), {s, t, k[2], k[3], run.rgba[0], run.rgba[1], run.rgba[2], run.rgba[3]});
+  }
+  if (run.depth == 0) run_draw();
+}
+
+void OLD_batch_quad(const float (&c)[4][4]) { OLD_run_quad(kit_tex, kit_colour, 1.0f, c); }
+
+void OLD_run_2dquad(int tex, int colour, float alpha, float x1, float y1, float s1, float t1, float x2, float y2,
+                    float s2, float t2, float x3, float y3, float s3, float t3, float x4, float y4, float s4, float t4)
+{
+  const float wx = mnw.win_x, wy = mnw.win_y;
+  OLD_run_quad(tex, colour, alpha,
+               {{s1, t1, x1 + wx, y1 + wy}, {s2, t2, x2 + wx, y2 + wy}, {s3, t3, x3 + wx, y3 + wy},
+                {s4, t4, x4 + wx, y4 + wy}});
+}
 
 void OLD_text_begin(int color, int charset)
 {
@@ -211,10 +283,10 @@ int OLD_OGL_char(float x, float y, int n, int charset)
                s + w, t + h});
   if (PANEL_rec_draws()) {
     constexpr float texel = 1.0f / 512.0f;
-    PANEL_quad_corner(s * texel, t * texel, x, y);
-    PANEL_quad_corner(s * texel, (t + h) * texel, x, y + H);
-    PANEL_quad_corner((s + w) * texel, (t + h) * texel, x + W, y + H);
-    PANEL_quad_corner((s + w) * texel, t * texel, x + W, y);
+    OLD_batch_quad({{s * texel, t * texel, x, y},
+                    {s * texel, (t + h) * texel, x, y + H},
+                    {(s + w) * texel, (t + h) * texel, x + W, y + H},
+                    {(s + w) * texel, t * texel, x + W, y}});
   }
   if (charset == OLD_CS_E) return 6;
   return static_cast<int>(adv_w * k);

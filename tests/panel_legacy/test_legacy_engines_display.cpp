@@ -1,12 +1,15 @@
 // The rpm dial's arcs on a real window: the green arc and the red line land
 // where the mapping puts them, turned clockwise from twelve o'clock. The
-// sheets are clear, so only the untextured arcs leave colour behind. With
+// sheets are clear but for the linear sheet's one white texel the arcs are
+// filled with, so only the arcs leave colour behind. The kit's run holds its
+// quads until the outermost close and draws them in order, across sheets. With
 // the sheets white, every glyph of the dial's labels and of a string, sent
 // in the kit's batches, reaches the screen where the recorder has it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "HL_GRAPH.h"
@@ -17,6 +20,7 @@
 #include "ol_engines.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
+#include "ol_loop.h"
 #include "p_record.h"
 #include "plat_window.h"
 #include "test_support.h"
@@ -58,6 +62,10 @@ protected:
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 512, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     }
+    // The arcs' white texel (the middle of the major tick's strip).
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, OLD_TEX_LIN);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 331, 103, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glBindTexture(GL_TEXTURE_2D, 0);
     for (int& t : o_tex) t = -1;
   }
@@ -127,6 +135,92 @@ TEST_F(LegacyEnginesDisplay, RpmArcsWhereTheMappingPutsThem)
   EXPECT_EQ(at(17.0f, green_lo + 6.0f), '-');   // inside the arc's inner radius
   EXPECT_EQ(at(19.0f, red), 'r');
   EXPECT_EQ(at(19.0f, red + 20.0f), '-');
+}
+
+// A quad of the linear sheet's white texel over the window box, in colour.
+void white_quad(int tex, int colour, float x1, float y1, float x2, float y2)
+{
+  const float s = 331.5f / 512.0f, t = 103.5f / 512.0f;
+  OLD_run_quad(tex, colour, 1.0f, {{s, t, x1, y1}, {s, t, x1, y2}, {s, t, x2, y2}, {s, t, x2, y1}});
+}
+
+TEST_F(LegacyEnginesDisplay, KitRunHoldsItsQuadsUntilClosedAndKeepsTheirOrder)
+{
+  // The near sheet's texel there white too, so both sheets draw the colour.
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glBindTexture(GL_TEXTURE_2D, OLD_TEX_NEAR);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 331, 103, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  const float x = mnw.win_x, y = mnw.win_y;
+  OLD_run_open();
+  OLD_run_open();
+  white_quad(OLD_TEX_LIN, 13, x, y, x + 20, y + 20);        // green
+  white_quad(OLD_TEX_NEAR, 1, x + 10, y, x + 30, y + 20);   // red over its right half, another sheet
+  white_quad(OLD_TEX_LIN, 13, x + 20, y, x + 40, y + 20);   // green over the red's right half
+  OLD_run_close();
+  glFinish();
+  // The lin sheet's quads before the sheet changed are drawn; the last is held.
+  EXPECT_EQ(pixel(x + 5, y + 10), 'c');
+  uint8_t p[3] = {0, 0, 0};
+  glReadPixels(static_cast<int>((x + 35 + mnw.x_off) * mnw.xy_scale), static_cast<int>((y + 10 + mnw.y_off) * mnw.xy_scale),
+               1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+  EXPECT_EQ(p[1], 0) << "a quad held in an open run reached the screen";
+  OLD_run_close();
+  const auto colour_at = [](float px, float py) {
+    glFinish();
+    uint8_t q[3] = {0, 0, 0};
+    glReadPixels(static_cast<int>((px + mnw.x_off) * mnw.xy_scale), static_cast<int>((py + mnw.y_off) * mnw.xy_scale),
+                 1, 1, GL_RGB, GL_UNSIGNED_BYTE, q);
+    return q[0] > 128 && q[1] < 64 ? 'r' : (q[1] > 128 && q[0] < 64 ? 'g' : '-');
+  };
+  EXPECT_EQ(colour_at(x + 5, y + 10), 'g');
+  EXPECT_EQ(colour_at(x + 15, y + 10), 'r');
+  EXPECT_EQ(colour_at(x + 25, y + 10), 'g');
+  EXPECT_EQ(colour_at(x + 35, y + 10), 'g');
+  // A flush draws what is held while the run stays open; outside a run each
+  // quad is drawn as it comes.
+  OLD_run_open();
+  white_quad(OLD_TEX_NEAR, 1, x, y + 30, x + 10, y + 40);
+  OLD_run_flush();
+  EXPECT_EQ(colour_at(x + 5, y + 35), 'r');
+  OLD_run_close();
+  white_quad(OLD_TEX_LIN, 13, x, y + 50, x + 10, y + 60);
+  EXPECT_EQ(colour_at(x + 5, y + 55), 'g');
+}
+
+// Through the panel's own loop: a row of dials goes out in one draw of the
+// kit's run, whatever the number of dials; a family that draws otherwise (a
+// glass horizon, dark here without avionics) ends the row.
+TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneDraw)
+{
+  veh_struct& v = veh[0];
+  v.Vso_kts = 55, v.Vs_kts = 60, v.Vfe_kts = 100, v.Vno_kts = 140, v.Vne_kts = 180, v.MP_max = 30.0f;
+  v.RSC_redline_ENGN = 2700.0f / con.rsctorpm;
+  const int kept_avionics = stg.avionics;
+  stg.avionics = 0;
+  const auto draws_for = [&](std::initializer_list<int> codes) {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) v.ins_type[i] = -1;
+    int n = 0;
+    for (int code : codes) {
+      v.ins_type[n] = code, v.ins_size[n] = 1.0f;
+      v.ins_x[n] = static_cast<float>(n) * 60.0f - 200.0f, v.ins_y[n] = 0.0f;
+      ++n;
+    }
+    const long d0 = OLD_run_draws_made;
+    OLD_ins_loop();
+    return OLD_run_draws_made - d0;
+  };
+  EXPECT_EQ(draws_for({294, 80, 296, 81, 299}), 1);
+  EXPECT_EQ(draws_for({294, 80}), 1);
+  EXPECT_EQ(draws_for({294, 80, 166, 296, 81}), 2);
+  // Each dial's ticks, labels and needle are on the screen: its own run
+  // drew them all (the sheets white).
+  white_sheets();
+  glClear(GL_COLOR_BUFFER_BIT);
+  draws_for({294, 296});
+  EXPECT_EQ(pixel(mnw.win_x - 199.5f, mnw.win_y + 0.5f), 'w');  // the first needle at its pivot
+  EXPECT_EQ(pixel(mnw.win_x - 139.5f, mnw.win_y + 0.5f), 'w');  // the second's
+  stg.avionics = kept_avionics;
 }
 
 TEST_F(LegacyEnginesDisplay, LabelAndStringGlyphsReachTheScreenWhereRecorded)
