@@ -34,19 +34,27 @@ struct shortfall {
 };
 const shortfall kShort[] = {
     {"Cessna 172SP.acf", "TakeOffGroundRoll",
-     "ground roll 702 ft against 960 (lift-off at 52.5 KIAS in 14.2 s, a mean 0.2 g against 0.12 g). The propeller "
-     "is the published one (76 in, 60 in pitch at three quarters of the radius); standing at full throttle it "
-     "turns 2498 rpm against the handbook's 2300 to 2400 and pushes 3122 N, a figure of merit of 0.54 on its "
-     "163 hp, about what tunnel tests of fixed-pitch propellers give. Blades 4 degrees coarser turn the "
-     "handbook's 2333 rpm standing and roll 884 ft, but then the engine turns 2207 rpm at 74 KIAS and the "
-     "climb falls to 572 ft/min against 730; thicker or rough blade sections and narrower blades move the roll and "
-     "the climb the same way. Blade sections ended at a thin section's greatest lift (1.15 and 1.25 against the "
-     "4412's 1.50 and 1.76) push 2910 N standing at 2558 rpm and roll 724 ft, the climb as it was: the blades' "
-     "stall is not what keeps the roll short. Measured on the roll (standing, 30 KIAS, 50 KIAS): thrust 3121, 2804, "
-     "2492 N; the wheels' rolling drag 277, 178, 84 N (0.025 of the load the wing leaves them); the air's drag 97, "
-     "245, 425 N; the engine 2498, 2474, 2463 rpm, back to 2506 at 74 KIAS: its rpm does not rise with speed as a "
-     "fixed-pitch propeller's does (not the disc's own-wake factor: held at 1 it stands at 2507 rpm and rolls 699 ft), "
-     "and a 960 ft roll asks about 20 percent less mean thrust"},
+     "ground roll 702 ft against 960 (lift-off at 52.5 KIAS in 14.2 s, a mean 0.2 g against 0.12 g). The propeller is "
+     "the published one (76 in, 60 in pitch at three quarters of the radius); standing at full throttle it turns 2498 "
+     "rpm against the handbook's 2300 to 2400 and pushes 3122 N, a figure of merit of 0.54 on its 163 hp. Measured on "
+     "the roll (standing, 30 KIAS, 50 KIAS): thrust 3121, 2804, 2492 N; the wheels' rolling drag 277, 178, 84 N; the "
+     "air's drag 97, 245, 425 N; the engine 2498, 2474, 2463 rpm, 2506 at 74 KIAS. The engine is not what holds the "
+     "rpm: its torque changes by a few percent from 0.8 to 1.0 of red line (462 to 464 N m on the roll, 0.97 of its "
+     "rated 475), so the rpm is wherever the propeller's drag torque meets it, and that torque stays at 461 to 465 N m "
+     "from standstill to lift-off. At three quarters of the radius the blade meets the air at 13.1 degrees standing "
+     "and 8.5 at 47 KIAS, the inflow angle rising from 5.7 to 10.2 degrees; the blade's dynamic-pressure centroid lies "
+     "at 0.72 of the radius, so its centroid factor (0.745) and its finite-wing angle factor (0.924, aspect ratio "
+     "14.8) read the 4412 tables at about 7.7 degrees standing and 4.7 at 47 KIAS, far below their stall, and scale "
+     "the lift by 0.72: lift 1.11 falling to 0.87 at a slope of 0.05 a degree. The in-plane share of that lift (cl sin "
+     "of the inflow angle) rises from 0.109 to 0.155 while the drag's share falls from 0.084 to 0.048: the torque "
+     "coefficient goes from 0.193 to 0.203, and the blades never reach the stall that loads a fixed-pitch propeller "
+     "standing and unloads it as it gathers speed. Content does not move it: root and tip chords of 0.10/0.035, "
+     "0.12/0.02 and 0.13/0.03 of the diameter (centroid factor up to 0.82) roll 699 to 702 ft with the rpm as flat; "
+     "blades 4 degrees coarser turn 2333 rpm standing and roll 884 ft, but the engine then turns 2207 rpm at 74 KIAS "
+     "and the climb falls to 572 ft/min against 730; blade sections ended at a thin section's greatest lift roll 724 "
+     "ft; the disc's own-wake factor held at 1 rolls 699 ft; a wake law on the mean of the flow through the disc and "
+     "the far wake (half the wake speed, where the disc's law takes all of it) rolls 738 ft and takes the climb to 652 "
+     "ft/min. A 960 ft roll asks about 20 percent less mean thrust"},
 };
 
 void skip_if_short(const char* type)
