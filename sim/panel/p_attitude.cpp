@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "DO_MAPS.h"
 #include "HL_ALERT.h"
@@ -230,8 +229,10 @@ std::array<float, 16> turn(float deg, int axis)
 // and the box's viewport) and handed over in homogeneous form, so the driver
 // interpolates the sheet in perspective as that view did. The quads are cut
 // to the box on the CPU; the far plane (which hides the ball's back half) is
-// left to the driver, as before. No viewport, matrix or scissor changes: the
-// panel's batch goes on.
+// left to the driver, as before. No viewport, matrix or scissor changes end
+// the panel's batch, and the triangles go out between glBegin and glEnd: on
+// the software renderer a small vertex-array draw costs more than the same
+// corners sent one by one.
 void draw_ball(int tex, const std::array<float, 16>& eye, float x1, float y1, float x2, float y2)
 {
   const float s_max = ren.tex_dx_tot[tex] > 0.0f ? ren.tex_dx_vis[tex] / ren.tex_dx_tot[tex] : 0.0f;
@@ -264,8 +265,7 @@ void draw_ball(int tex, const std::array<float, 16>& eye, float x1, float y1, fl
     c[k] = {s, t, fx * ex + fx_z * ez, fy * ey + fy_z * ez, fz * ez + fz_w, -ez};
   }
 
-  static std::vector<float> run;  // s, t, x, y, z, w a corner
-  run.clear();
+  glBegin(GL_TRIANGLES);
   for (int r = 0; r + 1 < BALL_ROWS; ++r) {
     for (int col = 0; col + 1 < BALL_COLS; ++col) {
       // The strip's quad as the driver splits it: two triangles on the
@@ -297,21 +297,14 @@ void draw_ball(int tex, const std::array<float, 16>& eye, float x1, float y1, fl
             // perspective view's depth in the panel's depth range.
             const float X = ox * q->w + hx * (q->x + q->w), Y = oy * q->w + hy * (q->y + q->w);
             const float Z = -0.5f * ((zf - zn) * q->z + (zf + zn) * q->w);
-            run.insert(run.end(), {q->s, q->t, X, Y, Z, q->w});
+            glTexCoord2f(q->s, q->t);
+            glVertex4f(X, Y, Z, q->w);
           }
         }
       }
     }
   }
-  if (run.empty()) return;
-  constexpr GLsizei stride = 6 * sizeof(float);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glTexCoordPointer(2, GL_FLOAT, stride, run.data());
-  glVertexPointer(4, GL_FLOAT, stride, run.data() + 2);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.size() / 6));
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
+  glEnd();
 }
 
 // The attitude ball (532) or the globe under the aircraft (477), seen in
