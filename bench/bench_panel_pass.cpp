@@ -108,6 +108,10 @@ BENCHMARK(BM_PanelPassFlightInstrumentsOwnTextures)->Unit(benchmark::kMicrosecon
 void BM_PanelPassFlightInstrumentsRecorded(benchmark::State& state) { flight_instruments(state, pass_kind::recorded); }
 BENCHMARK(BM_PanelPassFlightInstrumentsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The attitude balls and globes alone: what drawing the spheres costs.
+void BM_PanelPassAttitudeBalls(benchmark::State& state) { run_pass(state, {532, 477}, pass_kind::sheets); }
+BENCHMARK(BM_PanelPassAttitudeBalls)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // NAV, COM, ADF, combined and DME heads, tuned and powered.
 void radio_heads(benchmark::State& state, pass_kind kind)
 {

@@ -17,6 +17,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "IO_UTILS.h"
+#include "OGL_STATE.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
@@ -667,6 +668,117 @@ TEST_F(PanelAttitudeDisplay, CardsHorizonLineSinksByPitchTimesTheScale)
   EXPECT_EQ(at(up, 0, -81), '-');
   SHOT_write_png("attitude_card_pitch_10.png", up);
   t_bot_tape[7][0] = kept[0], t_top_tape[7][0] = kept[1], v_bot_tape[7][0] = kept[2], v_top_tape[7][0] = kept[3];
+}
+
+// The ball and the globe are drawn in the panel's own projection, cut to the
+// clip box on the CPU, where they once set up a perspective viewport over the
+// box with the scissors on: the pixels must come out as that view drew them,
+// for a sheet whose every texel differs from its neighbours, at several
+// attitudes, headings, places on the globe and instrument sizes.
+TEST_F(PanelAttitudeDisplay, BallAndGlobeDrawnAsTheirPerspectiveViewDrewThem)
+{
+  std::vector<uint8_t> sheet(128 * 128 * 4);
+  for (int t = 0; t < 128; ++t) {
+    for (int k = 0; k < 128; ++k) {
+      uint8_t* p = &sheet[(t * 128 + k) * 4];
+      p[0] = static_cast<uint8_t>(2 * k), p[1] = static_cast<uint8_t>(2 * t), p[2] = static_cast<uint8_t>((k * 7) ^ (t * 13));
+      p[3] = 255;
+    }
+  }
+  upload(PANEL_LAYER_BASE[1] + BALL_SLOT, 128, 128, 120, 110, sheet);
+  const struct {
+    const char* name;
+    int code;
+    float pitch, bank, heading, size;
+    double lat, lon;
+  } cases[] = {
+      {"ball level, heading north", 532, 0.0f, 0.0f, 0.0f, 1.0f, 0.0, 0.0},
+      {"ball pitched, banked, heading 75", 532, 12.0f, -35.0f, 75.0f, 1.0f, 0.0, 0.0},
+      {"ball steep, inverted, half size", 532, -60.0f, 170.0f, 300.0f, 0.5f, 0.0, 0.0},
+      {"ball at an odd size", 532, 33.0f, 20.0f, 181.0f, 1.37f, 0.0, 0.0},
+      {"globe over the north-west", 477, 0.0f, 0.0f, 0.0f, 1.0f, 47.5, -122.3},
+      {"globe over the south, small", 477, 0.0f, 0.0f, 0.0f, 0.6f, -33.9, 151.2},
+  };
+  const int tex = PANEL_LAYER_BASE[1] + BALL_SLOT;
+  // The perspective view as it was: the box's viewport, the eye turned, the
+  // sphere in strips, the scissors on the box.
+  const auto as_before = [&](const auto& c, float hx, float hy) {
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float s = c.size;
+    OGL_scissors(-hx * s, -hy * s, 2.0f * hx * s, 2.0f * hy * s);
+    OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+    OGL_bind(tex, 0);
+    OGL_setcolorINDEX(42, 1.0f);
+    OGL_viewport(3, -1.0f, -1.0f, 1.0f, 1.0f, CX - hx * s, CY - hy * s, CX + hx * s, CY + hy * s, 1.0f, 7.0f, 10.0f);
+    glTranslatef(0.0f, 0.0f, -7.0f);
+    if (c.code == 477) {
+      glRotatef(static_cast<float>(c.lat), 1.0f, 0.0f, 0.0f);
+      glRotatef(180.0f - static_cast<float>(c.lon), 0.0f, 1.0f, 0.0f);
+    } else {
+      glRotatef(c.bank, 0.0f, 0.0f, 1.0f);
+      glRotatef(c.pitch, 1.0f, 0.0f, 0.0f);
+      glRotatef(180.0f - c.heading, 0.0f, 1.0f, 0.0f);
+    }
+    const float sm = 120.0f / 128.0f, tm = 110.0f / 128.0f, rad = static_cast<float>(M_PI / 180.0);
+    for (int i = 0; i < 180; i += 20) {
+      glBegin(GL_QUAD_STRIP);
+      for (int j = 0; j <= 360; j += 20) {
+        for (int ii : {i, i + 20}) {
+          OGL_texcoord(j / 360.0f * sm, ii / 180.0f * tm);
+          glVertex3f(std::sin(j * rad) * std::sin(ii * rad), -std::cos(ii * rad), std::cos(j * rad) * std::sin(ii * rad));
+        }
+      }
+      glEnd();
+    }
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    OGL_scissors_end();
+    glFinish();
+    return SHOT_grab(W, H);
+  };
+  for (const auto& c : cases) {
+    flt[0].the = c.pitch, flt[0].phi = c.bank, flt[0].psi_ind_mag[1] = c.heading;
+    flt[0].dob_lat = c.lat, flt[0].dob_lon = c.lon;
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ins_index = BALL_SLOT, ins_type = c.code, ins_size = c.size;
+    mnw.win_x = CX, mnw.win_y = CY;
+    update_art_horiz();
+    glFinish();
+    const shot_image got = SHOT_grab(W, H);
+    const shot_image want = as_before(c, 99.0f, 79.0f);
+    ASSERT_EQ(got.rgb.size(), want.rgb.size());
+    const auto same = [](const uint8_t* a, const uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
+    long lit = 0, differ = 0, stray = 0, outline = 0;
+    for (int y = 1; y + 1 < H; ++y) {
+      for (int x = 1; x + 1 < W; ++x) {
+        const uint8_t* g = got.px(x, y);
+        const uint8_t* w = want.px(x, y);
+        lit += w[0] + w[1] + w[2] > 0;
+        if (same(g, w)) continue;
+        ++differ;
+        if (((g[0] | g[1] | g[2]) != 0) != ((w[0] | w[1] | w[2]) != 0)) {
+          ++outline;
+          continue;
+        }
+        // Corners worked out on the CPU round differently: a pixel centre on
+        // a texel seam may show the neighbouring texel, which a pixel beside
+        // it shows too.
+        bool beside = false;
+        for (int dy = -1; dy <= 1 && !beside; ++dy)
+          for (int dx = -1; dx <= 1 && !beside; ++dx) beside = same(g, want.px(x + dx, y + dy));
+        stray += !beside;
+      }
+    }
+    // The ball fills the box: a box a pixel off would light or darken a row.
+    EXPECT_GT(lit, static_cast<long>(0.9 * 4 * 99 * 79 * c.size * c.size)) << c.name;
+    EXPECT_LE(outline, 3) << c.name;
+    EXPECT_LE(stray, 2) << c.name << ": " << differ << " pixels differ";
+    // Seen: at most one pixel of 8,000 to 60,000.
+    EXPECT_LE(differ, lit / 1000) << c.name;
+  }
 }
 
 // The overlays are cut to a clip box on their corners rather than by the
