@@ -78,10 +78,14 @@ bool in_tri_b(int i, int j, float x, float z, bool border)
          ((border && i == i_max_bucket()) || edge(i + 1, j + 1, i + 1, j, x, z)) && edge(i + 1, j, i, j + 1, x, z);
 }
 
-// Walks the grid point (i, j) east, west, north and south towards the
-// point, pass after pass, until a pass ends where the previous one began (a
-// settled walk, or one that swings between two cells).
-void walk(int* i, int* j, float x, float z)
+}  // namespace
+
+// One pass goes east while the grid point lies at or west of the point, then
+// west while it lies at or east of it, then north (j up) and south the same
+// way along z. A pass is a function of the cell it starts from, so a pass
+// that ends where it began has settled: the pass that would only repeat it
+// is left out.
+void FLTUTIL_walk_cell(int* i, int* j, float x, float z)
 {
   const int imb = i_max_bucket();
   const int jmb = j_max_bucket();
@@ -92,11 +96,14 @@ void walk(int* i, int* j, float x, float z)
     while (px(*i, *j) >= x && *i > 0) --*i;
     while (pz(*i, *j) >= z && *j < jmb) ++*j;
     while (pz(*i, *j) <= z && *j > 0) --*j;
-    if (*i == prev_i && *j == prev_j) return;
+    if (*i == start_i && *j == start_j) return;  // settled
+    if (*i == prev_i && *j == prev_j) return;    // swinging between two cells
     prev_i = start_i;
     prev_j = start_j;
   }
 }
+
+namespace {
 
 // The 3-by-3 cells around the walked cell; the first triangle holding the
 // point wins. Falls back to triangle A of the walked cell.
@@ -270,7 +277,7 @@ float ground_query(float x, float z, float* vx, float* vy, float* vz, int* i, in
   } else if (in_tri_b(*i, *j, x, z, false)) {
     tri_a = false;
   } else {
-    walk(i, j, x, z);
+    FLTUTIL_walk_cell(i, j, x, z);
     tri_a = search_around(i, j, x, z);
   }
 

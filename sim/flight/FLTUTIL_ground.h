@@ -24,6 +24,11 @@ float find_contact_y(float x, float point_y, float z, float* vx, float* vy, floa
 // terrain data set read.
 float FLTUTIL_ground_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j, int fullcheck);
 
+// The walk a query takes from the cell hint (i, j) when the point is not in
+// that cell: pass after pass, along x then z, until it settles or swings
+// between two cells. The search of the cells around it follows.
+void FLTUTIL_walk_cell(int* i, int* j, float x, float z);
+
 // Limits a cell hint to the cells of the current planet's grid, so that the
 // cell and its +1 neighbours index the grids safely.
 void FLTUTIL_limit_cell(int* i, int* j);

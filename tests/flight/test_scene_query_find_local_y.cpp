@@ -412,3 +412,83 @@ TEST_F(FindLocalY, QuietQueryAnswersAlikeAndLeavesTheUsersPlane)
 }
 
 }  // namespace
+
+namespace {
+
+// The walk as plainly written: one grid point at a time, pass after pass
+// until a pass ends where the previous one began.
+void plain_walk(int* i, int* j, float x, float z)
+{
+  int prev_i = -999, prev_j = -999;
+  for (int pass = 0; pass < 2000; ++pass) {
+    const int si = *i, sj = *j;
+    while (planexyz[*i][*j][0] <= x && *i < IMB) ++*i;
+    while (planexyz[*i][*j][0] >= x && *i > 0) --*i;
+    while (planexyz[*i][*j][2] >= z && *j < JMB) ++*j;
+    while (planexyz[*i][*j][2] <= z && *j > 0) --*j;
+    if (*i == prev_i && *j == prev_j) return;
+    prev_i = si, prev_j = sj;
+  }
+}
+
+}  // namespace
+
+// The walk ends in the cell the plain walk ends in, from hints all over the
+// grid, on grids where whole rows, part rows and single points share the
+// point's own x or z: the unfilled grid of zeros, points on x = 0 and z = 0
+// (an aircraft's centre line over it), runs of equal coordinates ending
+// inside the grid, and the filled region. Then the query's hint, height and
+// plane on the unfilled grid, a light single's wheels and wingtips either
+// side of x = 0 in turn.
+TEST_F(FindLocalY, WalkEndsWhereThePlainWalkEnds)
+{
+  struct Grid {
+    const char* name;
+    void (*make)();
+  } grids[] = {
+      {"unfilled", [] { std::memset(planexyz, 0, sizeof planexyz); }},
+      {"filled", [] { fill(true); }},
+      {"runs of equal coordinates",
+       [] {
+         std::memset(planexyz, 0, sizeof planexyz);
+         for (int i = 0; i <= IMB + 1; ++i)
+           for (int j = 0; j <= JMB + 1; ++j) {
+             planexyz[i][j][0] = i % 97 < 40 ? 0.0f : (i % 5 == 0 ? 3.0f : -2.0f);
+             planexyz[i][j][2] = j % 61 < 30 ? 0.0f : (j % 7 == 0 ? -4.0f : 1.5f);
+           }
+       }},
+  };
+  const float xs[] = {0.0f, -5.5f, 5.5f, 3.0f, -2.0f, 1.0f, -1.0e5f, 1.0e5f, 200.0f * 17 + LO_X};
+  const float zs[] = {0.0f, -20.0f, 20.0f, -4.0f, 1.5f, 1.0e5f, HI_Z - 200.0f * 33};
+  const int hints[][2] = {{0, 0}, {IMB, JMB}, {IMB, 0}, {0, JMB}, {38, 29}, {40, 30}, {225, 200}, {97, 61}};
+  for (const Grid& g : grids) {
+    SCOPED_TRACE(g.name);
+    g.make();
+    for (float x : xs)
+      for (float z : zs)
+        for (const auto& h : hints) {
+          int i = h[0], j = h[1], pi = h[0], pj = h[1];
+          FLTUTIL_walk_cell(&i, &j, x, z);
+          plain_walk(&pi, &pj, x, z);
+          ASSERT_EQ(i, pi) << "x " << x << " z " << z << " from " << h[0] << "," << h[1];
+          ASSERT_EQ(j, pj) << "x " << x << " z " << z << " from " << h[0] << "," << h[1];
+        }
+  }
+
+  // The contact points of one aircraft on the unfilled grid share its hint:
+  // each ends at a grid edge, height 0, the plane left as it was.
+  std::memset(planexyz, 0, sizeof planexyz);
+  env.terrain_ctr[1] = 5.5f;
+  env.terrain_nrm[1] = 0.25f;
+  const float pts[][2] = {{0.0f, -3.0f}, {-1.3f, -0.2f}, {1.3f, -0.2f}, {-5.5f, 0.4f}, {5.5f, 0.4f}, {0.0f, 4.0f}};
+  const int want_i[] = {0, 0, IMB, 0, IMB, 0}, want_j[] = {JMB, JMB, JMB, 0, 0, 0};
+  int i = 0, j = 0;
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(query(pts[k][0], pts[k][1], &i, &j, 1), 0.0f);
+    EXPECT_EQ(i, want_i[k]);
+    EXPECT_EQ(j, want_j[k]);
+  }
+  EXPECT_EQ(env.terrain_ctr[1], 5.5f);
+  EXPECT_EQ(env.terrain_nrm[1], 0.25f);
+}
