@@ -179,17 +179,29 @@ void plot_2d_map(int do_borders)
   const float X2 = mnw.win_x + mnw.map_x2_pix, Y2 = mnw.win_y + mnw.map_y2_pix;
   int i1 = 0, j1 = 0, i2 = imax - 1, j2 = jmax - 1;
   float elo = 9999, ehi = -9999;
+  // The range is found over the whole grid, but the map-plane copy is
+  // written only where it is read: the land's cells take the corners of
+  // cells i1..i2, j1..j2; the textured chart's grid draw reads more.
+  const auto project = [&](int i, int j) {
+    float sx, sy;
+    MAP_xz_to_pix(planexyz[i][j][0], planexyz[i][j][2], &sx, &sy);
+    plotxyz[i][j][0] = mnw.win_x + sx, plotxyz[i][j][1] = mnw.win_y + sy, plotxyz[i][j][2] = 0;
+  };
   for (int i = 0; i <= i2 + 1; ++i)
     for (int j = j1; j <= j2 + 1; ++j) {
       float sx, sy;
       MAP_xz_to_pix(planexyz[i][j][0], planexyz[i][j][2], &sx, &sy);
-      plotxyz[i][j][0] = mnw.win_x + sx, plotxyz[i][j][1] = mnw.win_y + sy, plotxyz[i][j][2] = 0;
+      sx += mnw.win_x, sy += mnw.win_y;
+      if (textured) project(i, j);
       elo = std::min(elo, planexyz[i][j][1]), ehi = std::max(ehi, planexyz[i][j][1]);
-      if (plotxyz[i][j][0] < X1 && i1 < i - 1) i1 = std::clamp(i - 1, 0, imax);
-      if (plotxyz[i][j][1] < Y1 && j1 < j - 1) j1 = std::clamp(j - 1, 0, jmax);
-      if (plotxyz[i][j][0] > X2 && i + 2 < i2) i2 = std::clamp(i + 2, 0, imax);
-      if (plotxyz[i][j][1] > Y2 && j + 2 < j2) j2 = std::clamp(j + 2, 0, jmax);
+      if (sx < X1 && i1 < i - 1) i1 = std::clamp(i - 1, 0, imax);
+      if (sy < Y1 && j1 < j - 1) j1 = std::clamp(j - 1, 0, jmax);
+      if (sx > X2 && i + 2 < i2) i2 = std::clamp(i + 2, 0, imax);
+      if (sy > Y2 && j + 2 < j2) j2 = std::clamp(j + 2, 0, jmax);
     }
+  if (!textured)
+    for (int i = i1; i <= std::min(i2 + 1, imax); ++i)
+      for (int j = j1; j <= std::min(j2 + 1, jmax); ++j) project(i, j);
   elo -= 1, ehi += 1;
   OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
 
@@ -302,10 +314,13 @@ void plot_2d_map(int do_borders)
   glLineWidth(2);
   glBegin(GL_LINE_STRIP);
   for (int c = 0; c < SNAP_MAX; ++c) {
-    double l[3];  // the snapshot record is packed: copy the doubles out
-    std::memcpy(l, pat.snap[c].lat_lon_ele, sizeof l);
-    float x, y;
-    MAP_latlon_to_pix(l[0], l[1], l[2], &x, &y);
+    // Only a point joined to a recorded one before it is placed.
+    float x = 0, y = 0;
+    if (pat.snap[c].chr_dat[0] != 0 && pat.snap[(c + SNAP_MAX - 1) % SNAP_MAX].chr_dat[0] != 0) {
+      double l[3];  // the snapshot record is packed: copy the doubles out
+      std::memcpy(l, pat.snap[c].lat_lon_ele, sizeof l);
+      MAP_latlon_to_pix(l[0], l[1], l[2], &x, &y);
+    }
     plot_path(c, x, y);
   }
   glEnd();
