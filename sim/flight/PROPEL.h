@@ -27,9 +27,12 @@ void do_all_props();
 void do_a_prop(int en);
 
 // The induced velocity (m/s) of a disc or ring after one step: a one-second
-// lag toward the momentum value thrust / (area rho |axial flow|), the flow
-// through the disc held at 1 m/s or more.
-float get_dv_total(float dv_total_now, float t, float s, float vgeo);
+// lag toward the momentum value thrust / (area rho |flow|), the flow held at
+// 1 m/s or more. The flow is the axial one through the disc (vgeo plus the
+// wash) together with the air crossing the disc edgewise (vedge, m/s): a
+// rotor moving edgewise acts on all the air it sweeps, not only on what
+// passes along its axis, so its wash falls as it gathers speed.
+float get_dv_total(float dv_total_now, float t, float s, float vgeo, float vedge = 0.0f);
 
 // Engine en's speed advanced one step against its clutch; returns the torque
 // the clutch passes to the prop (engine-side N.m, less transmission loss).

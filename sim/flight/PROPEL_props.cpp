@@ -110,12 +110,15 @@ float PROPEL_arm(int en, float e, int along_z)
   return sum;
 }
 
-float get_dv_total(float dv_total_now, float t, float s, float vgeo)
+float get_dv_total(float dv_total_now, float t, float s, float vgeo, float vedge)
 {
   float v_thru = vgeo + dv_total_now;
   if (v_thru >= -1.0f && v_thru <= 1.0f) v_thru = v_thru < 0.0f ? -1.0f : 1.0f;
   const float rho = con.lcl_r_met > 0.001f ? con.lcl_r_met : 0.001f;
-  const float term = t / (s * rho * std::fabs(v_thru));
+  // Taken alone, the axial flow of an edgewise disc in the air from below
+  // (an autorotating rotor) nearly vanishes under its own wash, and the
+  // wash grew until it cancelled the air that turns the rotor.
+  const float term = t / (s * rho * std::sqrt(v_thru * v_thru + vedge * vedge));
   const float dt = mnw.prd_FM;
   return term * dt + dv_total_now * (1.0f - dt);
 }
@@ -167,7 +170,8 @@ void do_a_prop(int en)
   }
   const float v_aft_aero = 0.5f * f.POINT_DVinc[en] + v_aft;
   const float clear_v_kts = con.msctokts * std::sqrt(v_aft_aero * v_aft_aero + v_rgt * v_rgt + v_up * v_up);
-  const float side_v_kts = con.msctokts * std::sqrt(v_rgt * v_rgt + v_up * v_up);
+  const float v_edge = std::sqrt(v_rgt * v_rgt + v_up * v_up);  // the air crossing the disc
+  const float side_v_kts = con.msctokts * v_edge;
 
   float hgt_fac = 1.0f;
   if (v.semilen_JND[en] > 0.0f) {
@@ -324,9 +328,9 @@ void do_a_prop(int en)
 
       if (el == v.els[en] - 1) tip_strike(en, X_cent_acf, Y_cent_acf, Z_cent_acf);
     }
-    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft);
+    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft, v_edge);
   }
-  f.POINT_DVinc[en] = get_dv_total(f.POINT_DVinc[en], f.POINT_thrust[en], v.discarea[en], v_aft);
+  f.POINT_DVinc[en] = get_dv_total(f.POINT_DVinc[en], f.POINT_thrust[en], v.discarea[en], v_aft, v_edge);
   if (mnw.cyc_out) prop_forcerep("Before torque applications:");
 
   if (c.steer_disc) {

@@ -14,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "FLTCALC.h"
 #include "PROPEL.h"
@@ -1625,18 +1627,18 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneEngineStaysUnderItsRedLineAtFullThrottleSt
 // pre-rotator spins the rotor to 200 rpm with the brakes set, then the
 // pilot lets it go, releases the brakes at full throttle with the stick
 // back, and once off the ground climbs at 60 kt. The rotor is turned by the
-// air alone from the brakes' release: it lifts the aircraft off (near 50 kt,
-// a little above the published 35 to 45: the rotor slows from 198 to 185 rpm
-// on the first seconds of the roll and passes 200 rpm again only at about
-// 40 kt, while the disc, flapped back 18 degrees and lagging the stick, has
-// two of its four blade places meeting the air at 18 to 26 degrees between
-// 23 and 42 kt; the stick held fully back until the nose is up lifts it off
-// at 50.7 kt all the same), and over a minute of climb it
-// turns near its design speed (350 rpm), the aircraft climbing at the
-// type's rate with its wings held near level. A rotor whose blades stay
+// air alone from the brakes' release. Standing, nothing comes up through
+// its disc and it slows a little; then, the disc tilted back by the stick,
+// the air of the roll turns it faster with every knot, and it lifts the
+// aircraft off within the type's published 35 to 45 kt. Over a minute of
+// climb it turns near its design speed (350 rpm), the aircraft climbing at
+// the type's rate with its wings held near level. A rotor whose blades stay
 // feathered never lifts it off; blades meeting the air at the hub's 2
 // degrees alone (a pitch laid out for a section's lift slope) run near
-// 590 rpm here.
+// 590 rpm here. While the disc's wash was reckoned from the air along its
+// axis alone, the wash of the edgewise disc grew to cancel the air coming
+// up through it: the rotor slowed from 198 to 185 rpm, passed 200 rpm
+// again only near 40 kt and lifted off at 50 kt.
 TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
 {
   constexpr float kClimbKt = 60.0f;
@@ -1668,16 +1670,32 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
   ASSERT_GE(rotor_rpm(), 200.0f);
   stg.pre_rotating = 0;
   f.parkbrake = 0.0f;
-  // The roll: full throttle, the stick back until the nose is up.
-  float lift_kt = 0.0f;
+  // The roll: full throttle, the stick back until the nose is up. The
+  // rotor's speed is taken as each 5 kt is passed.
+  const float let_go = rotor_rpm();
+  float lift_kt = 0.0f, roll_lo = let_go;
+  std::vector<float> by_5kt;
   fly(60.0f, [&] {
     throttle(1.0f);
     hold_pitch(10.0f);
     log("roll");
+    roll_lo = std::min(roll_lo, rotor_rpm());
+    if (ias_kt() >= 5.0f * static_cast<float>(by_5kt.size() + 1)) by_5kt.push_back(rotor_rpm());
     if (!any_wheel_down()) lift_kt = ias_kt();
     return lift_kt > 0.0f;
   });
   ASSERT_GT(lift_kt, 0.0f) << "no lift-off by " << t << " s, " << ias_kt() << " KIAS, rotor " << rotor_rpm();
+  std::ostringstream roll_rpm;
+  for (float r : by_5kt) roll_rpm << ' ' << std::lround(r);
+  EXPECT_GE(lift_kt, 35.0f) << roll_rpm.str();
+  EXPECT_LE(lift_kt, 45.0f) << "the type lifts off at 35 to 45 kt; rotor by 5 kt:" << roll_rpm.str();
+  EXPECT_GT(roll_lo, 0.93f * let_go) << "let go at " << let_go;
+  // From 20 kt on the rotor turns faster at every 5 kt passed, and by the
+  // lift-off it is well past its pre-rotated speed.
+  ASSERT_GE(by_5kt.size(), 7u) << roll_rpm.str();
+  for (size_t k = 4; k < by_5kt.size(); ++k)
+    EXPECT_GT(by_5kt[k], by_5kt[k - 1]) << 5 * (k + 1) << " kt; rotor by 5 kt:" << roll_rpm.str();
+  EXPECT_GT(rotor_rpm(), 1.3f * let_go) << "at lift-off";
   // The climb-out, then a minute of climb at the same speed.
   speed_int_ = 0.0f;
   float bank_int = 0.0f;
@@ -1703,11 +1721,10 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
     y_lo = std::min(y_lo, static_cast<float>(f.dob_y - y0));
   });
   const float climb_ms = static_cast<float>(f.dob_y - y0) / 60.0f;
+  std::printf("gyroplane: rotor let go at %.0f rpm, lowest %.0f, by 5 kt%s\n", let_go, roll_lo, roll_rpm.str().c_str());
   std::printf("gyroplane: lift-off %.1f KIAS; minute %.0f to %.0f KIAS, rotor %.0f to %.0f rpm, climb %.2f m/s, "
               "bank within %.1f\n",
               lift_kt, kt_lo, kt_hi, rpm_lo, rpm_hi, climb_ms, bank);
-  EXPECT_GT(lift_kt, 30.0f);
-  EXPECT_LT(lift_kt, 55.0f);
   EXPECT_GT(rpm_lo, 0.85f * 350.0f);
   EXPECT_LT(rpm_hi, 1.15f * 350.0f);
   EXPECT_NEAR(kt_lo, kClimbKt, 10.0f);

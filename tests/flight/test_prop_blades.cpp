@@ -27,6 +27,16 @@ TEST_F(PropTest, InducedVelocityLagsTowardTheMomentumValueWithTheFlowHeldAwayFro
       {-3.0f, -60.0f, 3.0f, -5.0f, -2.95f},    // reverse flow and thrust: 0.1 x -60 / (3 x 8) - 2.7
   };
   for (const Case& c : cases) EXPECT_NEAR(get_dv_total(c.now, c.t, c.s, c.vgeo), c.next, 1e-5f) << c.vgeo;
+  // The air crossing the disc edgewise counts with the axial flow.
+  struct Edge {
+    float now, t, s, vgeo, vedge, next;
+  } edges[] = {
+      {2.0f, 400.0f, 4.0f, 2.0f, 3.0f, 3.8f},     // flow 4 m/s along, 3 across: 5 m/s: 0.1 x 400 / 20 + 1.8
+      {2.0f, 400.0f, 4.0f, -2.0f, 12.0f, 2.6304f},  // axial flow 0, held at 1: hypot(1, 12) = 12.04 m/s
+      {0.0f, 300.0f, 5.0f, -10.0f, 0.0f, 0.6f},   // nothing across: 0.1 x 300 / (5 x 10)
+  };
+  for (const Edge& c : edges)
+    EXPECT_NEAR(get_dv_total(c.now, c.t, c.s, c.vgeo, c.vedge), c.next, 2e-3f) << c.vgeo << " " << c.vedge;
 
   // Held, the wash settles where the momentum balance holds:
   // T = rho A (V + dv) dv, dv = (sqrt(V^2 + 4 T / (rho A)) - V) / 2.
@@ -35,6 +45,49 @@ TEST_F(PropTest, InducedVelocityLagsTowardTheMomentumValueWithTheFlowHeldAwayFro
     for (int k = 0; k < 400; ++k) dv = get_dv_total(dv, 400.0f, 4.0f, vgeo);
     EXPECT_NEAR(dv, 0.5f * (std::sqrt(vgeo * vgeo + 400.0f) - vgeo), 1e-3f) << vgeo;
   }
+  // An edgewise disc (no axial flow of its own) settles where
+  // T = rho A dv |(dv, V)|: at speed the wash falls as 1 / V, to a small
+  // part of its hover value of 10 m/s here.
+  for (float vedge : {10.0f, 30.0f, 60.0f}) {
+    float dv = 0.0f;
+    for (int k = 0; k < 400; ++k) dv = get_dv_total(dv, 400.0f, 4.0f, 0.0f, vedge);
+    EXPECT_NEAR(dv * std::hypot(dv, vedge), 100.0f, 0.1f) << vedge;
+    EXPECT_LT(dv, 100.0f / vedge) << vedge;
+  }
+}
+
+// A disc carried edgewise through the air, as a rotor is in forward flight,
+// acts on all the air it sweeps: at 30 m/s its steady thrust is the momentum
+// of that stream turned by the wash, T = rho A dv |(dv, V)|, and its wash is
+// well under the root of T / rho A that a disc standing still needs for the
+// same thrust (there T = rho A dv^2).
+TEST_F(PropTest, AnEdgewiseDiscsWashFallsAsItGathersSpeed)
+{
+  disc_shape d;
+  d.radius = 2.5f;
+  d.chord = 0.2f;
+  d.y = 1.5f;
+  make_disc(0, d);
+  flt_struct& f = flt[0];
+  f.vert_disc_cant_cyclic[0] = 90.0f;  // the disc flat, its thrust up
+  const float A = veh[0].discarea[0];
+  float T[2] = {}, dv[2] = {};
+  const float speeds[2] = {0.0f, 30.0f};
+  for (int k = 0; k < 2; ++k) {
+    fly_forward(speeds[k]);
+    f.POINT_DVinc[0] = 0;
+    for (float& r : f.RING_DVinc[0]) r = 0;
+    f.POINT_tac_rad[0] = 60.0f;
+    f.POINT_pitch_deg_use[0] = 8.0f;
+    spin(0, 30);
+    T[k] = f.POINT_thrust[0];
+    dv[k] = f.POINT_DVinc[0];
+    ASSERT_GT(T[k], 100) << speeds[k];
+    EXPECT_NEAR(T[k], con.lcl_r_met * A * dv[k] * std::hypot(dv[k], speeds[k]), 0.02f * T[k]) << speeds[k];
+    EXPECT_NEAR(f.fnrml_prop_acf, T[k], 0.05f * T[k]) << "the thrust points up";
+  }
+  EXPECT_NEAR(dv[0], std::sqrt(T[0] / (con.lcl_r_met * A)), 0.02f * dv[0]);
+  EXPECT_LT(dv[1], 0.5f * std::sqrt(T[1] / (con.lcl_r_met * A))) << T[1] << " N";
 }
 
 // At steady state the disc's thrust is the momentum it gives the air passing
