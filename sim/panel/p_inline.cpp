@@ -163,6 +163,12 @@ struct gather_run {
 } gather;
 std::vector<float> gather_corners;
 bool gather_allowed = true;
+// The most corners a run holds before it goes out and the next begins: on
+// the software renderer a draw of a few thousand quads costs more than the
+// same quads in draws of a few dozen (a 300-slot pass of glass HSIs in runs
+// of 1,024 quads took twice the time of runs of 64).
+constexpr size_t GATHER_MOST_DEFAULT = 256;
+size_t gather_most = GATHER_MOST_DEFAULT;
 
 // The open run as one vertex-array draw.
 void gather_draw()
@@ -216,6 +222,10 @@ void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
     gather.open = true, gather.name = name;
   } else {
     OGL_bind(tex, 0);  // the same texture: only its cell on the sheet is taken
+    if (gather_corners.size() >= gather_most * 8) {
+      gather_draw();
+      gather.open = true;
+    }
   }
   float* rgba = gather.rgba;
   OGL_palette_rgba(colour, 1.0f, rgba);
@@ -546,6 +556,11 @@ void PANEL_gather_row_end()
 }
 
 bool PANEL_gather_row_open() { return gather.row; }
+
+void PANEL_gather_most(int corners)
+{
+  gather_most = corners > 0 ? static_cast<size_t>(corners) : GATHER_MOST_DEFAULT;
+}
 
 void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
                          float t2)

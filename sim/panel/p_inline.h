@@ -102,6 +102,10 @@ void PANEL_gather_row_end();
 bool PANEL_gather_row_open();
 // The gathered runs drawn so far (vertex-array draws).
 extern long PANEL_gather_draws_made;
+// The most corners one run draws before the next begins (a run of the same
+// texture goes on in a new draw); 0 puts back the usual 256 (64 quads),
+// which the software renderer draws fastest.
+void PANEL_gather_most(int corners);
 // An axis-aligned textured quad from (x1, y1) to (x2, y2) in screen pixels,
 // texture rectangle (s1, t1)-(s2, t2) of slot tex as its own texture, in
 // palette colour colour: gathered while gathering, else drawn at once.

@@ -138,10 +138,6 @@ bool gathers_only(PANEL_handler h, int code)
   constexpr int VVI_TAPE = 130, OTTO_DRUMS_FIRST = 286, OTTO_DRUMS_LAST = 289;
   if (msc.show_hotspots) return false;
   switch (h) {
-  case H_TURN:
-  case H_NEEDLE:
-  case H_SLIP:
-  case H_DG:
   case H_HSI:
   case H_VOR:
   case H_RMI_ADF:

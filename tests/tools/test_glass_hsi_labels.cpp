@@ -387,7 +387,8 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
 // 500 of the lit pixels off at all). Keeping the row open across the
 // altimeter (its window then lies under the VOR head before it), ending no
 // row (the quads left undrawn) and a run giving all its quads one colour
-// each fail it.
+// each fail it. Cut into runs of a few quads each, the row's picture is the
+// same.
 TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne)
 {
   struct row {
@@ -462,8 +463,9 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
     msc.show_hotspots = 0;
     WORLD_render_of_frame = 1;  // a later render of the frame: the needles stand still between the pictures
     long runs = 0;
-    const auto shot = [&](bool gathered) {
+    const auto shot = [&](bool gathered, int most) {
       PANEL_gather_allow(gathered);
+      PANEL_gather_most(most);
       OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -476,28 +478,37 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
       EXPECT_FALSE(PANEL_gather_row_open()) << "the pass left its row open";
       glFinish();
       PANEL_gather_allow(true);
+      PANEL_gather_most(0);
       return SHOT_grab(W, H);
     };
-    const shot_image one_by_one = shot(false);
+    const auto compare = [&](const shot_image& gathered, const shot_image& one_by_one) {
+      ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
+      long lit = 0, differ = 0;
+      int worst = 0;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const uint8_t* g = gathered.px(x, y);
+          const uint8_t* w = one_by_one.px(x, y);
+          lit += (w[0] | w[1] | w[2]) != 0;
+          int d = 0;
+          for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
+          differ += d > 0;
+          worst = std::max(worst, d);
+        }
+      EXPECT_GT(lit, 5000) << "the row drew next to nothing";
+      EXPECT_LE(worst, 2) << differ << " pixels differ";
+      EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
+    };
+    const shot_image one_by_one = shot(false, 0);
     EXPECT_EQ(runs, 0);
-    const shot_image gathered = shot(true);
+    // Runs long enough for the whole row.
+    const shot_image gathered = shot(true, 1 << 20);
     EXPECT_EQ(runs, r.runs) << "quad runs in the pass";
-    ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
-    long lit = 0, differ = 0;
-    int worst = 0;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const uint8_t* g = gathered.px(x, y);
-        const uint8_t* w = one_by_one.px(x, y);
-        lit += (w[0] | w[1] | w[2]) != 0;
-        int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
-        differ += d > 0;
-        worst = std::max(worst, d);
-      }
-    EXPECT_GT(lit, 5000) << "the row drew next to nothing";
-    EXPECT_LE(worst, 2) << differ << " pixels differ";
-    EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
+    compare(gathered, one_by_one);
+    // Runs of 4 quads: a run of one texture goes on in draw after draw.
+    const shot_image short_runs = shot(true, 16);
+    EXPECT_GT(runs, 10 * r.runs) << "quad runs of 4 quads in the pass";
+    compare(short_runs, one_by_one);
     SHOT_write_png(std::string("gathered_row_") + std::to_string(r.runs) + ".png", gathered);
     SHOT_write_png(std::string("one_by_one_row_") + std::to_string(r.runs) + ".png", one_by_one);
     for (int tex : texes) ren.tex_dx_vis[tex] = 0.0f;
