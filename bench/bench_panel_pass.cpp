@@ -76,6 +76,7 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind 
   if (kind == pass_kind::own_textures) OGL_sheet_drop_all();
   PANEL_gather_allow(kind != pass_kind::one_by_one);
   const bool recorded = kind == pass_kind::recorded;
+  const long runs0 = PANEL_gather_draws_made;
   BENCH_time_panel_passes(state, [recorded](long passes) {
     if (recorded) PANEL_rec_start(0);
     const float t = static_cast<float>(passes % 600) / 60.0f;
@@ -84,6 +85,10 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind 
     flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
     flt[0].h_ind_ft = 1000.0f + 500.0f * t;
   });
+  // The gathered quad runs each pass drew.
+  state.counters["runs"] = state.iterations() > 0 ? static_cast<double>(PANEL_gather_draws_made - runs0) /
+                                                        static_cast<double>(state.iterations())
+                                                  : 0.0;
   PANEL_rec_stop();
   PANEL_gather_allow(true);
   OGL_sheet_drop_all();

@@ -151,15 +151,48 @@ int clip_overlay(const overlay_corner (&q)[4], overlay_corner (&out)[8])
 std::vector<float> quad_run;
 bool quad_run_open = false;
 
-// The current instrument's gathering (PANEL_gather_begin): the texture name
-// (the sheet's for a placed slot) and the colour OpenGL was given for the
-// open run (two palette entries lit alike share a run).
+// The gathering (PANEL_gather_begin): the texture name (the sheet's for a
+// placed slot) of the open run and its corners, s, t, x, y, r, g, b, a: the
+// colour goes with each corner, so self-lit and panel-lit quads share a run.
+// row: a row of slots is being gathered (PANEL_gather_row_begin), and the
+// instruments' own begins and ends leave the run open.
 struct gather_run {
-  bool on = false, open = false;
+  bool on = false, open = false, row = false;
   int name = 0;
-  float rgba[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // the last quad's colour
 } gather;
+std::vector<float> gather_corners;
 bool gather_allowed = true;
+// The most corners a run holds before it goes out and the next begins: on
+// the software renderer a draw of a few thousand quads costs more than the
+// same quads in draws of a few dozen (a 300-slot pass of glass HSIs in runs
+// of 1,024 quads took twice the time of runs of 64).
+constexpr size_t GATHER_MOST_DEFAULT = 256;
+size_t gather_most = GATHER_MOST_DEFAULT;
+
+// The open run as one vertex-array draw.
+void gather_draw()
+{
+  if (!gather.open) return;
+  gather.open = false;
+  if (gather_corners.empty()) return;
+  constexpr GLsizei stride = 8 * sizeof(float);
+  const float* v = gather_corners.data();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, stride, v);
+  glVertexPointer(2, GL_FLOAT, stride, v + 2);
+  glColorPointer(4, GL_FLOAT, stride, v + 4);
+  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(gather_corners.size() / 8));
+  ++PANEL_gather_draws_made;
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  gather_corners.clear();
+  // The colour the last quad would have left set, drawn on its own.
+  glColor4fv(gather.rgba);
+}
 
 // The texture name OpenGL draws slot tex from.
 int drawn_name(int tex)
@@ -168,9 +201,9 @@ int drawn_name(int tex)
   return OGL_sheet_place(tex, &cell) ? static_cast<int>(cell.sheet) : tex;
 }
 
-// The convex polygon p[0..n) (clockwise) of slot tex into the gathered runs:
-// a new run where the texture name or the colour changes, else on in the
-// open one; cut to the overlays' clip box when it is on.
+// The convex polygon p[0..n) (clockwise) of slot tex in palette colour
+// colour into the gathered runs: a new run where the texture name changes,
+// else on in the open one; cut to the overlays' clip box when it is on.
 void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
 {
   overlay_corner cut[8];
@@ -182,28 +215,34 @@ void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
   }
   if (n < 3) return;
   const int name = drawn_name(tex);
-  float rgba[4];
-  OGL_palette_rgba(colour, 1.0f, rgba);
-  if (!gather.open || name != gather.name || !std::equal(rgba, rgba + 4, gather.rgba)) {
-    if (gather.open) PANEL_quads_end();
+  if (!gather.open || name != gather.name) {
+    gather_draw();
     panel_state();
     OGL_bind(tex, 0);
-    OGL_setcolorINDEX(colour, 1.0f);
-    PANEL_quads_begin();
     gather.open = true, gather.name = name;
-    std::copy(rgba, rgba + 4, gather.rgba);
   } else {
     OGL_bind(tex, 0);  // the same texture: only its cell on the sheet is taken
+    if (gather_corners.size() >= gather_most * 8) {
+      gather_draw();
+      gather.open = true;
+    }
   }
+  float* rgba = gather.rgba;
+  OGL_palette_rgba(colour, 1.0f, rgba);
+  const auto put = [rgba](const overlay_corner& c) {
+    float s = c.s, t = c.t;
+    OGL_texcoord_map(&s, &t);
+    gather_corners.insert(gather_corners.end(), {s, t, c.x, c.y, rgba[0], rgba[1], rgba[2], rgba[3]});
+  };
   // As a fan of quads from the first corner, a last triangle closed by its
   // own corner again (a quad without area beyond it).
   if (n == 4) {
-    for (int i = 0; i < 4; ++i) PANEL_quad_corner(p[i].s, p[i].t, p[i].x, p[i].y);
+    for (int i = 0; i < 4; ++i) put(p[i]);
     return;
   }
   for (int i = 1; i + 1 < n; i += 2) {
     const int k = std::min(i + 2, n - 1);
-    for (const overlay_corner* c : {&p[0], &p[i], &p[i + 1], &p[k]}) PANEL_quad_corner(c->s, c->t, c->x, c->y);
+    for (const overlay_corner* c : {&p[0], &p[i], &p[i + 1], &p[k]}) put(*c);
   }
 }
 
@@ -480,9 +519,12 @@ void PANEL_quads_end()
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
+long PANEL_gather_draws_made = 0;
+
 void PANEL_gather_begin()
 {
-  if (gather.open) PANEL_quads_end();
+  if (gather.row) return;  // the row's run goes on
+  gather_draw();
   gather = gather_run{};
   gather.on = gather_allowed && PANEL_rec_draws();
 }
@@ -493,8 +535,31 @@ bool PANEL_gathering() { return gather.on; }
 
 void PANEL_gather_end()
 {
-  if (gather.open) PANEL_quads_end();
+  if (gather.row) return;
+  gather_draw();
   gather = gather_run{};
+}
+
+void PANEL_gather_row_begin()
+{
+  if (gather.row) return;
+  gather_draw();
+  gather = gather_run{};
+  gather.on = gather.row = gather_allowed && PANEL_rec_draws();
+}
+
+void PANEL_gather_row_end()
+{
+  if (!gather.row) return;
+  gather_draw();
+  gather = gather_run{};
+}
+
+bool PANEL_gather_row_open() { return gather.row; }
+
+void PANEL_gather_most(int corners)
+{
+  gather_most = corners > 0 ? static_cast<size_t>(corners) : GATHER_MOST_DEFAULT;
 }
 
 void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,

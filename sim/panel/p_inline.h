@@ -76,11 +76,13 @@ void PANEL_quads_end();
 // (NUM_plot_readout, NUM_plot_dig_INLOOP) and textured quads
 // (PANEL_textured_quad) of the current instrument go out as quad runs, a run
 // for each stretch of quads drawn from one texture (a sheet's slots share
-// it) in one colour: a run ends where either changes, so the quads keep
-// their order wherever they overlap. An instrument of a dozen needles, cells
-// and read-outs costs the driver a few draws instead of one for each. The
-// overlays' clip box (PANEL_overlay_clip) cuts every gathered quad. Only
-// these draws may come in between; the recorder records them as always.
+// it), each corner carrying its quad's colour, so the quads keep their order
+// wherever they overlap and a change between self-lit and panel-lit ends no
+// run. An instrument of a dozen needles, cells and read-outs costs the
+// driver a draw or two instead of one for each. The overlays' clip box
+// (PANEL_overlay_clip) cuts every gathered quad. Only these draws may come in
+// between; the recorder records them as always. A run ends with the colour
+// of its last quad set, as the quads drawn one by one leave it.
 void PANEL_gather_begin();
 void PANEL_gather_end();
 // Whether the draws are being gathered: a caller that opens its own batch
@@ -89,6 +91,21 @@ bool PANEL_gathering();
 // With false, PANEL_gather_begin gathers nothing and every draw goes out on
 // its own as before (for a check that the gathered picture is the same).
 void PANEL_gather_allow(bool on);
+// A row of slots gathered as one: from PANEL_gather_row_begin to
+// PANEL_gather_row_end everything drawn is gathered, the instruments' own
+// begins and ends leave the run open, and the run goes on from slot to slot
+// on one sheet. The panel's slot loop keeps a row open across the slots
+// whose instruments draw only what is gathered, and ends it before any
+// other. Gathers nothing where PANEL_gather_begin would gather nothing.
+void PANEL_gather_row_begin();
+void PANEL_gather_row_end();
+bool PANEL_gather_row_open();
+// The gathered runs drawn so far (vertex-array draws).
+extern long PANEL_gather_draws_made;
+// The most corners one run draws before the next begins (a run of the same
+// texture goes on in a new draw); 0 puts back the usual 256 (64 quads),
+// which the software renderer draws fastest.
+void PANEL_gather_most(int corners);
 // An axis-aligned textured quad from (x1, y1) to (x2, y2) in screen pixels,
 // texture rectangle (s1, t1)-(s2, t2) of slot tex as its own texture, in
 // palette colour colour: gathered while gathering, else drawn at once.

@@ -88,7 +88,7 @@ void digit_cursor(float x, float y, float rows)
 {
   const int tex = PANEL_LAYER_BASE[4] + ins_index;
   const float X = PANEL_whole(x * ins_size + mnw.win_x), Y = PANEL_whole(y * ins_size + mnw.win_y);
-  const bool gl = PANEL_rec_draws();
+  const bool gl = PANEL_rec_draws() && !PANEL_gathering();  // gathered, the cell goes into the run
   if (gl) {
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     OGL_bind(tex, 0);

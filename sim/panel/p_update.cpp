@@ -126,6 +126,44 @@ void dispatch(const PANEL_route& r, pass_counters& n)
   call(r.handler, a);
 }
 
+// Whether the slot's instrument draws only what the gathering takes
+// (overlays, number cells, textured quads: PANEL_gather_begin), so a row of
+// such slots goes out as one quad run. A family not in the table draws
+// otherwise (shapes, lines, text batches, scissors, viewports) and ends the
+// row before it draws, so the draws keep their order. The vertical speed
+// tape and the autopilot's drum counters draw their own strips; shown hot
+// spots add outlines to every knob.
+bool gathers_only(PANEL_handler h, int code)
+{
+  constexpr int VVI_TAPE = 130, OTTO_DRUMS_FIRST = 286, OTTO_DRUMS_LAST = 289;
+  if (msc.show_hotspots) return false;
+  switch (h) {
+  case H_HSI:
+  case H_VOR:
+  case H_RMI_ADF:
+  case H_NAV_COM_ADF: return true;
+  case H_VVI: return code != VVI_TAPE;
+  case H_OTTO: return code < OTTO_DRUMS_FIRST || code > OTTO_DRUMS_LAST;
+  default: return false;
+  }
+}
+
+// The row of gathered slots, ended however the pass ends.
+class gather_row {
+public:
+  gather_row() = default;
+  ~gather_row() { PANEL_gather_row_end(); }
+  gather_row(const gather_row&) = delete;
+  gather_row& operator=(const gather_row&) = delete;
+  // Opens the row before a slot that gathers only, ends it before any other.
+  void before(const PANEL_route& r, int code)
+  {
+    if (r.handler == H_NONE) return;  // draws nothing: the row goes on
+    if (gathers_only(r.handler, code)) PANEL_gather_row_begin();
+    else PANEL_gather_row_end();
+  }
+};
+
 void bad_type(int slot, int code)
 {
   __MACIBM_alert(0, "Bad instrument type!", "", "",
@@ -160,6 +198,7 @@ void APPLICATION_update_panel()
   PANEL_frame_step = WORLD_render_of_frame == 0;
   const origin_restore origin;
   pass_counters counters;
+  gather_row row;
   set_lit_ins(0);
   const veh_struct& v = veh[0];
   if (v.old_cus_layers) {
@@ -178,6 +217,8 @@ void APPLICATION_update_panel()
     ins_size = v.ins_size[i];
     mnw.win_x = PANEL_whole(origin.x() + v.ins_x[i]);
     mnw.win_y = PANEL_whole(origin.y() + v.ins_y[i] - mnw.look_up);
-    dispatch(PANEL_route_of(code), counters);
+    const PANEL_route& r = PANEL_route_of(code);
+    row.before(r, code);
+    dispatch(r, counters);
   }
 }
