@@ -221,8 +221,9 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
       state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
     }
     // The picture of one fixed state, whatever the number of passes timed,
-    // drawn until the eased needles and flags have settled on it.
-    fly(0);
+    // drawn until the eased needles and flags have settled on it: banked and
+    // pitched, so the horizons' turned pieces and their cuts show.
+    fly(100);
     for (int k = 0; k < 600; ++k) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);

@@ -29,8 +29,7 @@ void mark(int colour, float x, float y, float w, float h)
 {
   OLD_rec_add({OLD_draw_kind::fill, -1, colour, 0, mnw.win_x + x, mnw.win_y + y, w, h, 0.0f, colour, 1.0f, 0, 0, 0,
                0});
-  OLD_run_flush();
-  if (PANEL_rec_draws()) OGL_fillrect(colour, 1.0f, x, y, w, h);
+  OLD_run_fill(colour, 1.0f, x, y, w, h);
 }
 
 // The ground below the aircraft on an altitude tape, 0.1 pixel a foot.

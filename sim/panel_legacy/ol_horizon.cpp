@@ -7,6 +7,8 @@
 // drawing of the frame and by the first horizon that draws them, so two
 // horizons or two drawings a frame move them as one horizon drawn once.
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
@@ -53,48 +55,45 @@ void rec_quad(int which, int tex, int colour, float x, float y, float w, float h
                t1, s2, t2});
 }
 
-// A textured quad in the current matrix, texture coordinates as fractions.
-void gl_quad(float x1, float y1, float x2, float y2, float s1, float t1, float s2, float t2)
-{
-  glTexCoord2f(s1, t1), glVertex2f(x1, y1);
-  glTexCoord2f(s1, t2), glVertex2f(x1, y2);
-  glTexCoord2f(s2, t2), glVertex2f(x2, y2);
-  glTexCoord2f(s2, t1), glVertex2f(x2, y1);
-}
+// The horizon's pieces go into the kit's run, turned and placed on the CPU:
+// a matrix change, a scissor or a draw of their own would end the driver's
+// batch.
+// The point (x, y) turned counterclockwise by angle degrees about the
+// window point (ox, oy).
+struct turn {
+  float ox, oy, c, s;
+  turn(float x0, float y0, float angle)
+      : ox(x0), oy(y0), c(std::cos(angle * con.degtorad)), s(std::sin(angle * con.degtorad))
+  {
+  }
+  float x(float px, float py) const { return ox + px * c - py * s; }
+  float y(float px, float py) const { return oy + px * s + py * c; }
+};
 
-void textured_state(int colour)
+// A textured quad (x1, y1)-(x2, y2) turned by t, texture coordinates as
+// fractions, corners in the order a quad of the run takes them.
+void run_quad(int tex, int colour, const turn& t, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+              float t2)
 {
-  OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-  OGL_setcolorINDEX(colour, 1.0f);
+  OLD_run_quad(tex, colour, 1.0f,
+               {{s1, t1, t.x(x1, y1), t.y(x1, y1)},
+                {s1, t2, t.x(x1, y2), t.y(x1, y2)},
+                {s2, t2, t.x(x2, y2), t.y(x2, y2)},
+                {s2, t1, t.x(x2, y1), t.y(x2, y1)}});
 }
 
 // A cell of the linear sheet given by its columns and rows, centred across
 // and placed by its centre row, lifted by dy pixels; drawn in the current
 // matrix (relative to the origin).
-// rec_dy is where the cell ends up, gl_dy what the quad itself is raised by
-// (the rest comes from the matrix).
-void fd_cell(int which, int colour, float left, float right, float top, float centre, float bottom, float rec_dy,
-             float gl_dy, float angle)
+// dy lifts the cell, which then turns by angle about the lifted origin.
+void fd_cell(int which, int colour, float left, float right, float top, float centre, float bottom, float dy,
+             float angle)
 {
   const float s = ins_size;
   const float x1 = -(right - left) * 0.5f * s, x2 = -x1, y1 = -(centre - bottom) * s, y2 = (top - centre) * s;
-  rec_quad(which, lin_tex(), colour, x1, y1 + rec_dy, x2 - x1, y2 - y1, angle, left, bottom, right, top);
-  if (!PANEL_rec_draws()) return;
-  const float dy = gl_dy;
-  OGL_2dquad(lin_tex(), colour, 1.0f, x1, y1 + dy, left * TEXEL, bottom * TEXEL, x1, y2 + dy, left * TEXEL,
-             top * TEXEL, x2, y2 + dy, right * TEXEL, top * TEXEL, x2, y1 + dy, right * TEXEL, bottom * TEXEL, 1,
-             OGL_AL_BLEND);
-}
-
-void push_at_origin()
-{
-  if (!PANEL_rec_draws()) return;
-  glPushMatrix();
-  glTranslatef(mnw.win_x, mnw.win_y, 0.0f);
-}
-void pop()
-{
-  if (PANEL_rec_draws()) glPopMatrix();
+  rec_quad(which, lin_tex(), colour, x1, y1 + dy, x2 - x1, y2 - y1, angle, left, bottom, right, top);
+  run_quad(lin_tex(), colour, turn(mnw.win_x, mnw.win_y + dy, angle), x1, y1, x2, y2, left * TEXEL, bottom * TEXEL,
+           right * TEXEL, top * TEXEL);
 }
 
 bool glass_type(int t) { return (t >= 91 && t <= 93) || t == 166 || t == 484 || t == 188; }
@@ -111,17 +110,12 @@ void draw_glass(int gyro)
   OLD_rec_add({OLD_draw_kind::scissor, -1, 0, 0, mnw.win_x - C, mnw.win_y - C, 2 * C, 2 * C, 0, 0, 1, 0, 0, 0, 0});
   rec_quad(OLD_HZ_BALL, lin_tex(), 43, -P, -P, 2 * P, 2 * P, bank, bs - 64, bt - 64 + p, bs + 64, bt + 64 + p);
   rec_quad(OLD_HZ_BANK, lin_tex(), 43, -P, -P, 2 * P, 2 * P, bank, rs - 64, rt - 64, rs + 64, rt + 64);
-  if (PANEL_rec_draws()) {
-    OGL_scissors(-C, -C, 2 * C, 2 * C);
-    textured_state(43);
-    OGL_bind(lin_tex(), 0);
-    glRotatef(bank, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    gl_quad(-P, -P, P, P, (bs - 64) * TEXEL, (bt - 64 + p) * TEXEL, (bs + 64) * TEXEL, (bt + 64 + p) * TEXEL);
-    gl_quad(-P, -P, P, P, (rs - 64) * TEXEL, (rt - 64) * TEXEL, (rs + 64) * TEXEL, (rt + 64) * TEXEL);
-    glEnd();
-    glRotatef(-bank, 0.0f, 0.0f, 1.0f);
-  }
+  const turn banked(mnw.win_x, mnw.win_y, bank), level(mnw.win_x, mnw.win_y, 0.0f);
+  OLD_run_cut(-C, -C, 2 * C, 2 * C);
+  run_quad(lin_tex(), 43, banked, -P, -P, P, P, (bs - 64) * TEXEL, (bt - 64 + p) * TEXEL, (bs + 64) * TEXEL,
+           (bt + 64 + p) * TEXEL);
+  run_quad(lin_tex(), 43, banked, -P, -P, P, P, (rs - 64) * TEXEL, (rt - 64) * TEXEL, (rs + 64) * TEXEL,
+           (rt + 64) * TEXEL);
   if (ins_type == 484) {
     // The deviation cross reads the slot numbered by the selector itself.
     const int r = std::clamp(nav.HSIsel, 0, NAV_RADIOS - 1);
@@ -129,31 +123,22 @@ void draw_glass(int gyro)
     OLD_rec_add({OLD_draw_kind::line, -1, 60, 0, mnw.win_x + x, mnw.win_y - 35, 0, 70, 0, 60, 1, 0, 0, 0, 0});
     OLD_rec_add({OLD_draw_kind::line, -1, 60, 0, mnw.win_x - 35, mnw.win_y + y, 70, 0, 0, 60, 1, 0, 0, 0, 0});
     if (PANEL_rec_draws()) {
+      // Lines of their own, inside the cut's scissor: what the run holds first.
+      OLD_run_flush();
+      OGL_scissors(-C, -C, 2 * C, 2 * C);
       OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
-      glPopMatrix();
       OGL_line(60, 1.0f, x, -35.0f, x, 35.0f);
       OGL_line(60, 1.0f, -35.0f, y, 35.0f, y);
-      glPushMatrix();
-      glTranslatef(mnw.win_x, mnw.win_y, 0.0f);
-      OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
+      OGL_scissors_end();
     }
   } else {
     OLD_update_flite_dir(1, gyro, 1.6f, 0.0f);
   }
   rec_quad(OLD_HZ_COVER, near_tex(), 43, -C, -C, 2 * C, 2 * C, 0.0f, cs - 64, ct - 64, cs + 64, ct + 64);
-  if (PANEL_rec_draws()) {
-    textured_state(43);
-    OGL_bind(near_tex(), 0);
-    glBegin(GL_QUADS);
-    gl_quad(-C, -C, C, C, (cs - 64) * TEXEL, (ct - 64) * TEXEL, (cs + 64) * TEXEL, (ct + 64) * TEXEL);
-    glEnd();
-    OGL_scissors_end();
-  }
-  if (ins_type >= 91 && ins_type <= 93) {
-    pop();
-    OLD_plot_INS_handle(-flt[0].slip_ind_deg * s, -75.0f * s, 0);
-    push_at_origin();
-  }
+  run_quad(near_tex(), 43, level, -C, -C, C, C, (cs - 64) * TEXEL, (ct - 64) * TEXEL, (cs + 64) * TEXEL,
+           (ct + 64) * TEXEL);
+  OLD_run_cut_end();
+  if (ins_type >= 91 && ins_type <= 93) OLD_plot_INS_handle(-flt[0].slip_ind_deg * s, -75.0f * s, 0);
 }
 
 void step_flag(int gyro)
@@ -181,45 +166,40 @@ void draw_classic(int gyro)
   rec_quad(OLD_HZ_BANK, lin_tex(), 0, -R, -R, 2 * R, 2 * R, bank, rs - 64, rt - 64, rs + 64, rt + 64);
   rec_quad(OLD_HZ_SHADOW, OLD_TEX_BLEND, 15, -W, -L, 2 * W, L + H, 0.0f, 0, 64 - 54, 128, 128);
   if (PANEL_rec_draws()) {
-    glRotatef(bank, 0.0f, 0.0f, 1.0f);
-    textured_state(0);
-    OGL_bind(lin_tex(), 0);
+    const turn banked(mnw.win_x, mnw.win_y, bank), level(mnw.win_x, mnw.win_y, 0.0f);
+    // The ball's octagon as quads fanned from its first corner.
     const float a = 32 * TEXEL, b = 64 * TEXEL, S = sc * TEXEL, T = tc * TEXEL + p * TEXEL;
     const float pts[8][4] = {{A, B, S + a, T + b},   {B, A, S + b, T + a},   {B, -A, S + b, T - a},
                              {A, -B, S + a, T - b},  {-A, -B, S - a, T - b}, {-B, -A, S - b, T - a},
                              {-B, A, S - b, T + a},  {-A, B, S - a, T + b}};
-    glBegin(GL_POLYGON);
-    for (const auto& q : pts) glTexCoord2f(q[2], q[3]), glVertex2f(q[0], q[1]);
-    glEnd();
-    glBegin(GL_QUADS);
-    gl_quad(-R, -R, R, R, (rs - 64) * TEXEL, (rt - 64) * TEXEL, (rs + 64) * TEXEL, (rt + 64) * TEXEL);
-    glEnd();
-    glRotatef(-bank, 0.0f, 0.0f, 1.0f);
-    OGL_bind(OLD_TEX_BLEND, 0);
-    OGL_setcolorINDEX(15, 1.0f);
-    glBegin(GL_QUADS);
-    gl_quad(-W, -L, W, H, 0.0f, 0.5f - 54.0f / 128.0f, 1.0f, 0.5f + 64.0f / 128.0f);
-    glEnd();
+    const auto corner = [&](int i) -> std::array<float, 4> {
+      const auto& q = pts[i];
+      return {q[2], q[3], banked.x(q[0], q[1]), banked.y(q[0], q[1])};
+    };
+    for (int i = 1; i + 2 < 8; i += 2) {
+      const auto c0 = corner(0), c1 = corner(i), c2 = corner(i + 1), c3 = corner(i + 2);
+      OLD_run_quad(lin_tex(), 0, 1.0f,
+                   {{c0[0], c0[1], c0[2], c0[3]},
+                    {c1[0], c1[1], c1[2], c1[3]},
+                    {c2[0], c2[1], c2[2], c2[3]},
+                    {c3[0], c3[1], c3[2], c3[3]}});
+    }
+    run_quad(lin_tex(), 0, banked, -R, -R, R, R, (rs - 64) * TEXEL, (rt - 64) * TEXEL, (rs + 64) * TEXEL,
+             (rt + 64) * TEXEL);
+    run_quad(OLD_TEX_BLEND, 15, level, -W, -L, W, H, 0.0f, 0.5f - 54.0f / 128.0f, 1.0f, 0.5f + 64.0f / 128.0f);
   }
   if (ins_type == 460) {
     if (flag_gate.first()) step_flag(gyro);
-    pop();
     OLD_rec_add({OLD_draw_kind::scissor, -1, 0, 0, mnw.win_x + 5 - X, mnw.win_y + 5 - Y, 2 * X - 10, 2 * Y - 10, 0,
                  0, 1, 0, 0, 0, 0});
-    if (PANEL_rec_draws()) OGL_scissors(5 - X, 5 - Y, 2 * X - 10, 2 * Y - 10);
+    OLD_run_cut(5 - X, 5 - Y, 2 * X - 10, 2 * Y - 10);
     OLD_plot_INS_needle(-60.0f, -40.0f, flag_angle, 60);
-    if (PANEL_rec_draws()) OGL_scissors_end();
-    push_at_origin();
+    OLD_run_cut_end();
   }
   OLD_update_flite_dir(0, gyro, 0.9f, nav.ah_adjust);
   rec_quad(OLD_HZ_COVER, near_tex(), 0, -X, -Y, 2 * X, 2 * Y, 0.0f, cs - 84, ct - 81, cs + 84, ct + 81);
-  if (PANEL_rec_draws()) {
-    textured_state(0);
-    OGL_bind(near_tex(), 0);
-    glBegin(GL_QUADS);
-    gl_quad(-X, -Y, X, Y, (cs - 84) * TEXEL, (ct - 81) * TEXEL, (cs + 84) * TEXEL, (ct + 81) * TEXEL);
-    glEnd();
-  }
+  run_quad(near_tex(), 0, turn(mnw.win_x, mnw.win_y, 0.0f), -X, -Y, X, Y, (cs - 84) * TEXEL, (ct - 81) * TEXEL,
+           (cs + 84) * TEXEL, (ct + 81) * TEXEL);
 }
 
 }  // namespace
@@ -230,10 +210,10 @@ void OLD_update_arthoriz()
   const int gyro = ins_type == 90 ? 0 : 1;
   if (glass && (failed(FAIL_EFIS_1) || !stg.avionics || !(tot_volt_avail() > 0.1f))) return;
   if (!glass) mnw.win_x -= 2.0f, mnw.win_y += 2.0f;
-  push_at_origin();
+  OLD_run_open();  // the horizon's pieces in the run of the slots around it
   if (glass) draw_glass(gyro);
   else draw_classic(gyro);
-  pop();
+  OLD_run_close();
   if (!glass) {
     const float step = OLD_but_scroll(0, 50.0f, -50.0f, 10.0f, 1.0f, 10.0f, 1);
     nav.ah_adjust = std::clamp(nav.ah_adjust + step, -5.0f, 5.0f);
@@ -264,24 +244,12 @@ void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust
   const rows bar = glass ? rows{80, 156, 191, 190, 181} : rows{80, 156, 223, 222, 212};
   const int colour = glass ? 43 : 0;
 
-  pop();
-  if (sc) {
-    const float lift = the_fd * pitch_k;
-    if (PANEL_rec_draws()) {
-      glPushMatrix();
-      glTranslatef(mnw.win_x, mnw.win_y + lift, 0.0f);
-      glRotatef(-phi_fd, 0.0f, 0.0f, 1.0f);
-      glTranslatef(-mnw.win_x, -mnw.win_y, 0.0f);
-    }
-    fd_cell(OLD_HZ_FD_BAR, colour, bar.l, bar.r, bar.t, bar.c, bar.b, lift, 0.0f, -phi_fd);
-    pop();
-  }
+  if (sc) fd_cell(OLD_HZ_FD_BAR, colour, bar.l, bar.r, bar.t, bar.c, bar.b, the_fd * pitch_k, -phi_fd);
   if (v.has_DC_fd) {
     OLD_plot_INS_needle(phi_fd, -34.0f, 0.0f, 48);
     OLD_plot_INS_needle(-34.0f, the_fd, 90.0f, 48);
   }
-  fd_cell(OLD_HZ_SYMBOL, colour, sym.l, sym.r, sym.t, sym.c, sym.b, ah_adjust, ah_adjust, 0.0f);
-  push_at_origin();
+  fd_cell(OLD_HZ_SYMBOL, colour, sym.l, sym.r, sym.t, sym.c, sym.b, ah_adjust, 0.0f);
 }
 
 void OLD_horizon_reset()

@@ -95,8 +95,7 @@ void OLD_update_DG_HSI()
   if (t == 168) {
     mnw.win_y -= 30.0f;
     OLD_rec_add({OLD_draw_kind::scissor, -1, 0, 0, mnw.win_x - 100, mnw.win_y, 200, 100, 0, 0, 1, 0, 0, 0, 0});
-    OLD_run_flush();
-    if (PANEL_rec_draws()) OGL_scissors(-100, 0, 200, 100);
+    OLD_run_cut(-100, 0, 200, 100);
   }
 
   const float r = OLD_plot_DG(h, k.card, k.glass);
@@ -136,8 +135,7 @@ void OLD_update_DG_HSI()
       if (step != 0.0f) nav.OBS_mag[w] = OLD_wrap360(nav.OBS_mag[w] + step);
     }
   }
-  if (t == 168) OLD_run_flush();
-  if (t == 168 && PANEL_rec_draws()) OGL_scissors_end();
+  if (t == 168) OLD_run_cut_end();
   if (t != 109 && t != 479) OLD_update_loc_gls(h);
 }
 

@@ -54,10 +54,8 @@ void OLD_draw_compass()
   const float x1 = (x - 21) * ins_size, x2 = (x + 21) * ins_size, y1 = (y - 6) * ins_size, y2 = (y + 6) * ins_size;
   OLD_rec_add({OLD_draw_kind::frame, OLD_TEX_BLEND, 15, 0, mnw.win_x + x1, mnw.win_y + y1, x2 - x1, y2 - y1, 0.0f, 15,
                1.0f, 0.34375f * 512, 0, 0.65625f * 512, 0.078125f * 512});
-  OLD_run_flush();
-  if (PANEL_rec_draws())
-    OGL_2dquad(OLD_TEX_BLEND, 15, 1.0f, x1, y1, 0.34375f, 0.0f, x1, y2, 0.34375f, 0.078125f, x2, y2, 0.65625f,
-               0.078125f, x2, y1, 0.65625f, 0.0f, 1, OGL_AL_BLEND);
+  OLD_run_2dquad(OLD_TEX_BLEND, 15, 1.0f, x1, y1, 0.34375f, 0.0f, x1, y2, 0.34375f, 0.078125f, x2, y2, 0.65625f,
+                 0.078125f, x2, y1, 0.65625f, 0.0f);
 }
 
 void OLD_draw_markers()

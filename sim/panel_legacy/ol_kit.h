@@ -58,6 +58,15 @@ void OLD_run_flush();
 // corners clockwise from the lower left, each the slot's own texture
 // coordinates (0..1) and the window position.
 void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4]);
+// While a cut is set, every quad of the run is cut to the box a scissor of
+// (x, y, dx, dy) would keep (instrument pixels relative to the origin, as
+// OGL_scissors takes them), on the CPU: the pieces stay in the run, where a
+// scissor would end it.
+void OLD_run_cut(float x, float y, float dx, float dy);
+void OLD_run_cut_end();
+// A filled box of the run (instrument pixels relative to the origin, as
+// OGL_fillrect takes it): a quad on a white texel of the linear sheet.
+void OLD_run_fill(int colour, float alpha, float x, float y, float dx, float dy);
 // A quad in the open string's or number's sheet and colour (between
 // OLD_text_begin and OLD_text_end).
 void OLD_batch_quad(const float (&c)[4][4]);

@@ -97,7 +97,7 @@ bool OLD_handler_kit_only(OLD_handler h)
   // any scissor, fill or line of their own.
   switch (h) {
     case OLD_H_DASHBOOL: case OLD_H_RHE: case OLD_H_ECONS: case OLD_H_FLAPS: case OLD_H_TRIMS: case OLD_H_AIRSPEED:
-    case OLD_H_ALTITUDE: case OLD_H_DG_HSI: case OLD_H_VVI: case OLD_H_VOR_GS: case OLD_H_RMI_ADF: case OLD_H_OTTO:
+    case OLD_H_ALTITUDE: case OLD_H_ARTHORIZ: case OLD_H_DG_HSI: case OLD_H_VVI: case OLD_H_VOR_GS: case OLD_H_RMI_ADF: case OLD_H_OTTO:
     case OLD_H_ENG_ASI: case OLD_H_ANNUNCIATOR: case OLD_H_HEADING_BUG: case OLD_H_TAILNUM: case OLD_H_STARTER:
     case OLD_H_TURN: case OLD_H_HDG_NEEDLE: case OLD_H_SLIP: case OLD_H_COMPASS: case OLD_H_MARKERS: case OLD_H_GMETER:
     case OLD_H_GMETER_LIN: case OLD_H_SUCTION: case OLD_H_STALL: case OLD_H_CLOCK: case OLD_H_HOUR_METER:

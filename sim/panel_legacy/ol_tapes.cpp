@@ -87,13 +87,11 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
     if (-dely < agl) {
       OLD_rec_add({OLD_draw_kind::fill, -1, 54, 0, mnw.win_x + x_num - 1, mnw.win_y + yctr - dely, 19, agl + dely,
                    0.0f, 54, 1.0f, 0, 0, 0, 0});
-      OLD_run_flush();
-      if (PANEL_rec_draws()) OGL_fillrect(54, 1.0f, x_num - 1, yctr - dely, 19, agl + dely);
+      OLD_run_fill(54, 1.0f, x_num - 1, yctr - dely, 19, agl + dely);
     }
     OLD_rec_add({OLD_draw_kind::fill, -1, 64, 0, mnw.win_x + x_num - 1, mnw.win_y + yctr + agl, 19, dely - agl, 0.0f,
                  64, 1.0f, 0, 0, 0, 0});
-    OLD_run_flush();
-    if (PANEL_rec_draws()) OGL_fillrect(64, 1.0f, x_num - 1, yctr + agl, 19, dely - agl);
+    OLD_run_fill(64, 1.0f, x_num - 1, yctr + agl, 19, dely - agl);
   }
   const float reach = (dely + 15.0f) / pix_per_unit;
   float lo = step * round_away((input - reach) / step);
@@ -104,8 +102,7 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
   const float sx = vertical ? x_tic - 100 : yctr - dely, sy = vertical ? yctr - dely : x_tic - 100;
   const float sdx = vertical ? 200 : 2 * dely, sdy = vertical ? 2 * dely : 200;
   OLD_rec_add({OLD_draw_kind::scissor, -1, 1, 0, mnw.win_x + sx, mnw.win_y + sy, sdx, sdy, 0.0f, -1, 1.0f, 0, 0, 0, 0});
-  OLD_run_flush();
-  if (PANEL_rec_draws()) OGL_scissors(sx, sy, sdx, sdy);
+  OLD_run_cut(sx, sy, sdx, sdy);
   OLD_text_begin(disp_color, font);
 
   // Never more ticks than the window holds: an input that is not finite
@@ -148,8 +145,7 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
   }
   OLD_text_end();
   OLD_rec_add({OLD_draw_kind::scissor, -1, 0, 0, 0, 0, 0, 0, 0.0f, -1, 1.0f, 0, 0, 0, 0});
-  OLD_run_flush();
-  if (PANEL_rec_draws()) OGL_scissors_end();
+  OLD_run_cut_end();
   if (pointer_color >= 0) {
     OLD_rec_add({OLD_draw_kind::line, -1, pointer_color, 0, ox - 12, oy, 24, 0, 0.0f, pointer_color, 1.0f, 0, 0, 0, 0});
     OLD_run_flush();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -5,6 +7,7 @@
 #include "DO_MAPS.h"
 #include "DO_MAPS_digits.h"
 #include "HL_ALERT.h"
+#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "OGL_STATE.h"
 #include "atlas_cells.h"
@@ -201,9 +204,94 @@ void OLD_run_flush()
   if (PANEL_rec_draws()) run_draw();
 }
 
+namespace {
+
+// The box quads are cut to (window coordinates), while a cut is set.
+struct run_cut_box {
+  bool on = false;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+run_cut_box cut;
+
+void hold(int tex, int colour, float alpha, const float (&c)[4][4]);
+
+// Cuts the quad c to the box and holds what is left as quads fanned from its
+// first corner (a last odd triangle as a quad with its far corner twice).
+void hold_cut(int tex, int colour, float alpha, const float (&c)[4][4])
+{
+  using corner = std::array<float, 4>;
+  static std::vector<corner> poly, out;  // kept: no allocation per quad
+  poly.clear();
+  for (const auto& k : c) poly.push_back({k[0], k[1], k[2], k[3]});
+  // One edge of the box: keep the side where inside(p) >= 0.
+  const auto clip = [&](int axis, float edge, float sign) {
+    out.clear();
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+      const corner& a = poly[i];
+      const corner& b = poly[(i + 1) % n];
+      const float da = sign * (a[axis] - edge), db = sign * (b[axis] - edge);
+      if (da >= 0) out.push_back(a);
+      if ((da >= 0) != (db >= 0)) {
+        const float k = da / (da - db);
+        corner m;
+        for (int j = 0; j < 4; ++j) m[j] = a[j] + k * (b[j] - a[j]);
+        m[axis] = edge;
+        out.push_back(m);
+      }
+    }
+    poly.swap(out);
+  };
+  clip(2, cut.x1, 1.0f);
+  if (poly.size() >= 3) clip(2, cut.x2, -1.0f);
+  if (poly.size() >= 3) clip(3, cut.y1, 1.0f);
+  if (poly.size() >= 3) clip(3, cut.y2, -1.0f);
+  const size_t n = poly.size();
+  for (size_t i = 1; i + 1 < n; i += 2) {
+    const corner& a = poly[0];
+    const corner& b = poly[i];
+    const corner& d = poly[i + 1];
+    const corner& e = poly[std::min(i + 2, n - 1)];
+    hold(tex, colour, alpha, {{a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}, {d[0], d[1], d[2], d[3]},
+                              {e[0], e[1], e[2], e[3]}});
+  }
+}
+
+}  // namespace
+
+void OLD_run_cut(float x, float y, float dx, float dy)
+{
+  // The pixels the scissor box would keep, back in window coordinates.
+  int box[4];
+  OGL_scissor_box(x, y, dx, dy, box);
+  const float s = mnw.xy_scale > 0.0f ? mnw.xy_scale : 1.0f;
+  cut.on = true;
+  cut.x1 = static_cast<float>(box[0]) / s - mnw.x_off, cut.x2 = static_cast<float>(box[0] + box[2]) / s - mnw.x_off;
+  cut.y1 = static_cast<float>(box[1]) / s, cut.y2 = static_cast<float>(box[1] + box[3]) / s;
+}
+
+void OLD_run_cut_end() { cut.on = false; }
+
+void OLD_run_fill(int colour, float alpha, float x, float y, float dx, float dy)
+{
+  // A texel of the linear sheet's solid white patch, white all round, so
+  // the filtered texel is the colour itself.
+  constexpr float S = 331.5f / 512.0f, T = 103.5f / 512.0f;
+  x += mnw.win_x, y += mnw.win_y;
+  OLD_run_quad(lin_tex(), colour, alpha, {{S, T, x, y}, {S, T, x, y + dy}, {S, T, x + dx, y + dy}, {S, T, x + dx, y}});
+}
+
 void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4])
 {
   if (!PANEL_rec_draws()) return;
+  if (cut.on) hold_cut(tex, colour, alpha, c);
+  else hold(tex, colour, alpha, c);
+}
+
+namespace {
+
+void hold(int tex, int colour, float alpha, const float (&c)[4][4])
+{
   if (run.tex != tex) {
     run_draw();
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
@@ -218,6 +306,8 @@ void OLD_run_quad(int tex, int colour, float alpha, const float (&c)[4][4])
   }
   if (run.depth == 0) run_draw();
 }
+
+}  // namespace
 
 void OLD_batch_quad(const float (&c)[4][4]) { OLD_run_quad(kit_tex, kit_colour, 1.0f, c); }
 

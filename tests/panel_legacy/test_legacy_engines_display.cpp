@@ -222,6 +222,78 @@ TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneDraw)
   EXPECT_EQ(pixel(mnw.win_x - 139.5f, mnw.win_y + 0.5f), 'w');  // the second's
   stg.avionics = kept_avionics;
 }
+// The run's cut keeps the pixels a scissor of the same box keeps, for quads
+// turned across the box's corners, one inside it and one outside, at an origin
+// off the pixel grid; a fill of the run covers the pixels OGL_fillrect covers.
+TEST_F(LegacyEnginesDisplay, KitCutAndFillCoverWhatTheScissorAndFillRectCover)
+{
+  mnw.win_x = 400.3f, mnw.win_y = 300.6f;
+  constexpr int N = 200;
+  const auto grab = [] {
+    glFinish();
+    std::vector<uint8_t> px(N * N * 3, 0);
+    glReadPixels(static_cast<int>((mnw.win_x - 100.0f + mnw.x_off) * mnw.xy_scale),
+                 static_cast<int>((mnw.win_y - 100.0f + mnw.y_off) * mnw.xy_scale), N, N, GL_RGB, GL_UNSIGNED_BYTE,
+                 px.data());
+    return px;
+  };
+  const auto clear = [] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int& t : o_tex) t = -1;
+  };
+  const auto lit = [](const std::vector<uint8_t>& px) {
+    int n = 0;
+    for (size_t i = 1; i < px.size(); i += 3) n += px[i] > 128;
+    return n;
+  };
+  struct quad {
+    float cx, cy, half, angle;
+  };
+  const quad quads[] = {{0, 0, 60, 0}, {0, 0, 60, 17}, {5, -3, 55, 45}, {-10, 8, 70, -63}, {0, 0, 10, 30}, {90, 0, 5, 0}};
+  const auto emit = [](const quad& q) {
+    const float c = std::cos(q.angle * con.degtorad), s = std::sin(q.angle * con.degtorad);
+    const float k[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    float p[4][2];
+    for (int i = 0; i < 4; ++i) {
+      const float x = k[i][0] * q.half, y = k[i][1] * q.half;
+      p[i][0] = mnw.win_x + q.cx + x * c - y * s, p[i][1] = mnw.win_y + q.cy + x * s + y * c;
+    }
+    const float S = 331.5f / 512.0f, T = 103.5f / 512.0f;
+    OLD_run_quad(OLD_TEX_LIN, 13, 1.0f,
+                 {{S, T, p[0][0], p[0][1]}, {S, T, p[1][0], p[1][1]}, {S, T, p[2][0], p[2][1]}, {S, T, p[3][0], p[3][1]}});
+  };
+  for (const quad& q : quads) {
+    SCOPED_TRACE(q.angle);
+    clear();
+    OGL_scissors(-40.5f, -35.25f, 80.0f, 70.0f);
+    emit(q);
+    OGL_scissors_end();
+    const auto scissored = grab();
+    clear();
+    OLD_run_open();
+    OLD_run_cut(-40.5f, -35.25f, 80.0f, 70.0f);
+    emit(q);
+    OLD_run_cut_end();
+    OLD_run_close();
+    const auto cut = grab();
+    EXPECT_EQ(lit(cut), lit(scissored));
+    EXPECT_TRUE(cut == scissored) << "the cut and the scissor keep different pixels";
+    if (q.cx == 90.0f) {
+      EXPECT_EQ(lit(cut), 0);
+    }
+    if (q.half == 60.0f) {
+      EXPECT_GT(lit(cut), 79 * 69);  // the whole box
+    }
+  }
+  clear();
+  OGL_fillrect(13, 1.0f, -20.5f, -10.25f, 33.3f, 17.7f);
+  const auto filled = grab();
+  clear();
+  OLD_run_fill(13, 1.0f, -20.5f, -10.25f, 33.3f, 17.7f);
+  const auto run_filled = grab();
+  EXPECT_GT(lit(filled), 30 * 16);
+  EXPECT_TRUE(run_filled == filled) << "the run's fill and the fill rectangle cover different pixels";
+}
 
 TEST_F(LegacyEnginesDisplay, LabelAndStringGlyphsReachTheScreenWhereRecorded)
 {
