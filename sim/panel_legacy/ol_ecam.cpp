@@ -21,7 +21,7 @@ namespace {
 // The display styles.
 constexpr int ECAM_rcplin = 193, ECAM_rcprnd = 194, ECAM_trblin = 195, ECAM_trbrnd = 196, ECAM_n1_lin = 197,
               ECAM_n1_rnd = 198, ECAM_eprlin = 199, ECAM_eprrnd = 200, ECAM_roclin = 201, ECAM_rocrnd = 202,
-              ECAM_boeing = 203, ECAM_dorada_OLD = 204, ECAM_custom = 205;
+              ECAM_boeing = 203, ECAM_dorada_OLD = 204;  // 205: the custom style
 constexpr int MODE_FIRST = 206;
 constexpr int WHITE = 43, GREEN = 44, LIGHT_RED = 45, LIGHT_BLUE = 47, LIGHT_GREY = 49, RED = 51, YELLOW = 52,
               BLUE = 53, DARK_GREY = 61;
