@@ -117,7 +117,8 @@ BENCHMARK(BM_PanelPassFlightInstrumentsRecorded)->Unit(benchmark::kMicrosecond)-
 void BM_PanelPassAttitudeBalls(benchmark::State& state) { run_pass(state, {532, 477}, pass_kind::sheets); }
 BENCHMARK(BM_PanelPassAttitudeBalls)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// NAV, COM, ADF, combined and DME heads, tuned and powered.
+// NAV, COM, ADF, combined and DME heads, tuned and powered, and the
+// transponders with their codes.
 void radio_heads(benchmark::State& state, pass_kind kind)
 {
   for (int w = 0; w < NAV_RADIOS; ++w) {
@@ -127,7 +128,7 @@ void radio_heads(benchmark::State& state, pass_kind kind)
     nav.dme_dist_nm[w] = 12.3f, nav.dme_speed[w] = 120.0f, nav.dme_time[w] = 6.0f;
   }
   run_pass(state, {215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 474, 235, 236,
-                   237, 238, 454},
+                   237, 238, 454, 239, 240, 241, 475},
            kind);
 }
 void BM_PanelPassRadioHeads(benchmark::State& state) { radio_heads(state, pass_kind::sheets); }
