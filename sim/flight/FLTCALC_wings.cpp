@@ -12,7 +12,6 @@
 #include "FLTUTIL_interp.h"
 #include "FLTUTIL_wind.h"
 #include "HL_DATAOUT.h"
-#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 
 namespace {
@@ -129,8 +128,8 @@ float wing_element(int en, int el, const wing_washers& washers)
 
   float wx, wy, wz;
   ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-  const float A_use = fltatan2(wy, wz) * con.radtodeg;
-  const float B_use = fltatan2(wx, std::fabs(wz)) * con.radtodeg;
+  const float A_use = std::atan2(wy, wz) * con.radtodeg;
+  const float B_use = std::atan2(wx, std::fabs(wz)) * con.radtodeg;
 
   // Only the flow normal to the swept leading edge counts, unless delta_fac
   // undoes the reduction.
@@ -157,7 +156,7 @@ float wing_element(int en, int el, const wing_washers& washers)
     axilv += v.blown_flap_add_speed * f.blown_flap_engage_rat * f.CONT_thro_use[0];
 
   f.v_el[en][el][0] = std::sqrt(axilv * axilv + normv * normv);
-  f.alpha_el[en][el][0] = fltatan2(normv, axilv) * con.radtodeg;
+  f.alpha_el[en][el][0] = std::atan2(normv, axilv) * con.radtodeg;
   // The downwash is the previous call's: it lags one call behind the lift.
   f.alpha_el[en][el][0] += f.downwash_deg[en][el];
   f.del_dir[en][el][0] += f.alpha_el[en][el][0];

@@ -14,7 +14,6 @@
 #include "FLTCALC_local.h"
 #include "FLTUTIL_axes.h"
 #include "FLTUTIL_wind.h"
-#include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
 #include "PROPEL.h"
@@ -271,7 +270,7 @@ void do_a_prop(int en)
           break;
       }
       const float pitch = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic;
-      f.del_dir[en][el][bld] = con.radtodeg * fltatan2(-DVnormal, vin);
+      f.del_dir[en][el][bld] = con.radtodeg * std::atan2(-DVnormal, vin);
       f.v_el[en][el][bld] = std::sqrt(vin * vin + DVnormal * DVnormal);
       f.alpha_el[en][el][bld] = pitch + f.del_dir[en][el][bld];
 
