@@ -29,8 +29,8 @@ constexpr ship_deck DECKS[2] = {{21.0f, 15.0f}, {7.0f, 10.0f}};  // carrier, fri
 
 // Highest cell index of each axis for the current planet, never past the
 // arrays (the scenery editor's grid is one tile).
-int i_max_bucket() { return std::min(regn_imax[env.planet == 1], REGN_IDIM - 1) - 1; }
-int j_max_bucket() { return std::min(regn_jmax[env.planet == 1], REGN_JDIM - 1) - 1; }
+[[gnu::always_inline]] inline int i_max_bucket() { return std::min(regn_imax[env.planet == 1], REGN_IDIM - 1) - 1; }
+[[gnu::always_inline]] inline int j_max_bucket() { return std::min(regn_jmax[env.planet == 1], REGN_JDIM - 1) - 1; }
 
 float px(int i, int j) { return planexyz[i][j][0]; }
 float pz(int i, int j) { return planexyz[i][j][2]; }
@@ -38,7 +38,7 @@ float pz(int i, int j) { return planexyz[i][j][2]; }
 // 1 when (x, z) lies on the inner side of the edge A->B (the side where
 // dx (z - az) - dz (x - ax) is positive), within the tolerance. The line is
 // followed along its major axis; ties go to x.
-bool inner_side(float ax, float az, float bx, float bz, float x, float z)
+[[gnu::always_inline]] inline bool inner_side(float ax, float az, float bx, float bz, float x, float z)
 {
   const float dx = bx - ax;
   const float dz = bz - az;
@@ -57,14 +57,14 @@ bool inner_side(float ax, float az, float bx, float bz, float x, float z)
   return false;
 }
 
-bool edge(int i1, int j1, int i2, int j2, float x, float z)
+[[gnu::always_inline]] inline bool edge(int i1, int j1, int i2, int j2, float x, float z)
 {
   return inner_side(px(i1, j1), pz(i1, j1), px(i2, j2), pz(i2, j2), x, z);
 }
 
 // Triangle A: (i, j)->(i, j+1), (i, j+1)->(i+1, j), (i+1, j)->(i, j). An edge
 // on the region's west or south border passes when border is set.
-bool in_tri_a(int i, int j, float x, float z, bool border)
+[[gnu::always_inline]] inline bool in_tri_a(int i, int j, float x, float z, bool border)
 {
   return ((border && i == 0) || edge(i, j, i, j + 1, x, z)) && edge(i, j + 1, i + 1, j, x, z) &&
          ((border && j == 0) || edge(i + 1, j, i, j, x, z));
@@ -72,7 +72,7 @@ bool in_tri_a(int i, int j, float x, float z, bool border)
 
 // Triangle B: (i, j+1)->(i+1, j+1), (i+1, j+1)->(i+1, j), (i+1, j)->(i, j+1);
 // the north and east borders pass when border is set.
-bool in_tri_b(int i, int j, float x, float z, bool border)
+[[gnu::always_inline]] inline bool in_tri_b(int i, int j, float x, float z, bool border)
 {
   return ((border && j == j_max_bucket()) || edge(i, j + 1, i + 1, j + 1, x, z)) &&
          ((border && i == i_max_bucket()) || edge(i + 1, j + 1, i + 1, j, x, z)) && edge(i + 1, j, i, j + 1, x, z);
@@ -248,11 +248,17 @@ constexpr float CLEAR_OF_RIPPLE_M = 1.0f;
 
 }  // namespace
 
-void FLTUTIL_limit_cell(int* i, int* j)
+namespace {
+
+[[gnu::always_inline]] inline void limit_cell(int* i, int* j)
 {
   *i = std::clamp(*i, 0, i_max_bucket());
   *j = std::clamp(*j, 0, j_max_bucket());
 }
+
+}  // namespace
+
+void FLTUTIL_limit_cell(int* i, int* j) { limit_cell(i, j); }
 
 namespace {
 
@@ -269,8 +275,10 @@ float ground_query(float x, float z, float* vx, float* vy, float* vz, int* i, in
     *i = fi >= 0.0f && fi < 1.0e6f ? static_cast<int>(fi) : 0;
     *j = fj >= 0.0f && fj < 1.0e6f ? static_cast<int>(fj) : 0;
   }
-  FLTUTIL_limit_cell(i, j);
+  limit_cell(i, j);
 
+  // The edge and triangle tests are inlined: they run for every contact
+  // point of every sub-step.
   bool tri_a = true;
   if (in_tri_a(*i, *j, x, z, false)) {
     tri_a = true;
