@@ -5,8 +5,6 @@
 // They work on the shared records directly, on the main thread.
 // Latitudes, longitudes and headings are degrees; local positions metres.
 #pragma once
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 // 1 when the local point lies within the loaded region's extent (ends included).
@@ -103,32 +101,3 @@ void xchr_to_upper(char* chr);
 
 // Nearest integer, halves away from zero.
 int intround(float x);
-
-// atan2 for the flight model's angles (wing elements, propeller blades): a
-// polynomial of nine terms in the square of the smaller over the larger of
-// |y| and |x|, then the octant, quadrant and sign put back. It stays within
-// 3e-7 rad of the true angle everywhere, the most near +-pi, where one float
-// step is 2.4e-7; relatively within 2e-7. Zeros, infinities and NaN go to the
-// library's atan2, so they answer as it does.
-inline float fltatan2(float y, float x)
-{
-  const float ax = std::fabs(x);
-  const float ay = std::fabs(y);
-  if (!(ax <= FLT_MAX && ay <= FLT_MAX) || (ax == 0.0f && ay == 0.0f)) return std::atan2(y, x);
-  const bool steep = ay > ax;
-  const float a = steep ? ax / ay : ay / ax;
-  const float s = a * a;
-  float p = 0.00276628350f;
-  p = p * s - 0.0157312491f;
-  p = p * s + 0.0421376236f;
-  p = p * s - 0.0745685483f;
-  p = p * s + 0.106183706f;
-  p = p * s - 0.141977978f;
-  p = p * s + 0.199918720f;
-  p = p * s - 0.333330367f;
-  p = p * s + 0.999999982f;
-  float r = p * a;
-  if (steep) r = 1.57079637f - r;
-  if (x < 0.0f) r = 3.14159274f - r;
-  return std::copysign(r, y);
-}
