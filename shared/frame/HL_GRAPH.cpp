@@ -173,6 +173,22 @@ void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2)
   glEnd();
 }
 
+void OGL_quads_interleaved(const float* corners, int count)
+{
+  if (count <= 0) return;
+  constexpr GLsizei stride = 8 * sizeof(float);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, stride, corners);
+  glVertexPointer(2, GL_FLOAT, stride, corners + 2);
+  glColorPointer(4, GL_FLOAT, stride, corners + 4);
+  glDrawArrays(GL_QUADS, 0, count);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
 void OGL_lines(int color, float alpha, const float* xy, int n)
 {
   if (n <= 0) return;

@@ -47,6 +47,10 @@ void OGL_poly_offset(int amount);
 void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2);
 // n lines as OGL_line draws them, in one batch: xy holds x1, y1, x2, y2 of each.
 void OGL_lines(int color, float alpha, const float* xy, int n);
+// Sends corners/4 quads in one vertex-array draw from interleaved corners of
+// eight floats each (s, t, x, y, r, g, b, a), in the state in force; the
+// client arrays are switched off again afterwards.
+void OGL_quads_interleaved(const float* corners, int count);
 // n points joined by n - 1 lines, the pixels of the same lines drawn by
 // OGL_lines, from one vertex array: xy holds x, y of each point.
 void OGL_line_strip(int color, float alpha, const float* xy, int n);

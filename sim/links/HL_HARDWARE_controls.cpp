@@ -14,7 +14,7 @@ float flt_dat[HW_AXES];
 
 namespace {
 
-constexpr int AX_ROLL = 6, AX_PITCH = 7, AX_YAW = 8;
+constexpr int AX_ROLL = 6, AX_YAW = 8;  // 7: pitch
 constexpr int WIN_JOYSTICK = 14, TAB_CONSOLE = 1;
 constexpr int KEY_OTTO_OFF_SLOT = 9;
 constexpr int KEY_USE_LIST = 2;  // a command of the key table, as if its key were typed

@@ -18,7 +18,7 @@ int FMS_ete_hrs = 0, FMS_ete_min = 0;
 
 namespace {
 
-constexpr int KIND_APT = 1, KIND_NDB = 2, KIND_VOR = 3, KIND_FIX = 11, KIND_LL = 13;
+constexpr int KIND_APT = 1, KIND_FIX = 11, KIND_LL = 13;  // 2 and 3: NDB and VOR
 constexpr int LAST_LEG_ENTRY = FMS_ENTRIES - 2;  // the last entry never takes part
 constexpr float PASS_NM = 10.0f, FLAT_NM = 10.0f, ROUND_NM = 20.0f;
 constexpr int ETE_MAX_S = 359940;  // 99 h 59 min

@@ -176,19 +176,8 @@ void gather_draw()
   if (!gather.open) return;
   gather.open = false;
   if (gather_corners.empty()) return;
-  constexpr GLsizei stride = 8 * sizeof(float);
-  const float* v = gather_corners.data();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glTexCoordPointer(2, GL_FLOAT, stride, v);
-  glVertexPointer(2, GL_FLOAT, stride, v + 2);
-  glColorPointer(4, GL_FLOAT, stride, v + 4);
-  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(gather_corners.size() / 8));
+  OGL_quads_interleaved(gather_corners.data(), static_cast<int>(gather_corners.size() / 8));
   ++PANEL_gather_draws_made;
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
   gather_corners.clear();
   // The colour the last quad would have left set, drawn on its own.
   glColor4fv(gather.rgba);

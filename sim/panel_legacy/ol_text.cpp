@@ -169,19 +169,8 @@ void run_draw()
   if (run.tex == NO_RUN) return;
   run.tex = NO_RUN;
   if (run.corners.empty()) return;
-  constexpr GLsizei stride = 8 * sizeof(float);
-  const float* v = run.corners.data();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glTexCoordPointer(2, GL_FLOAT, stride, v);
-  glVertexPointer(2, GL_FLOAT, stride, v + 2);
-  glColorPointer(4, GL_FLOAT, stride, v + 4);
-  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(run.corners.size() / 8));
+  OGL_quads_interleaved(run.corners.data(), static_cast<int>(run.corners.size() / 8));
   ++OLD_run_draws_made;
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
   run.corners.clear();
   // The colour the last quad would have left set, drawn on its own.
   glColor4fv(run.rgba);
