@@ -251,7 +251,13 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
                   "balance the pitch still swings 6 to 22 degrees after lift-off; the settings that keep it under 15 "
                   "lift the nose wheel at 67 to 86 KIAS, bar main wheels at 0.12 (56.4 KIAS, 14.9 degrees), far "
                   "ahead of the type's. The tailplane's height moves the swing: 0.6 to 1 m lower, 7.5 to 20 "
-                  "degrees; 0.6 to 1.2 m higher, 6 to 29";
+                  "degrees; 0.6 to 1.2 m higher, 6 to 29. Climbing steadily at full power with flaps 10 it pitches 15.9 "
+                  "degrees at 51 KIAS, 14.0 at 56, 12.6 at 60, 11.1 at 65 and 8.6 at 74 (angle of attack 11.3 down "
+                  "to 4.0): the nose wheel has to lift by 56 KIAS and the climb-out has to settle above about 55 "
+                  "KIAS with the lift-off's swing under a degree. Take-off trims of -0.15 to +0.05 lift the nose "
+                  "wheel at 61.4 down to 52.4 KIAS with flaps 10 (at 63 to 76 with flaps up), and every one swings "
+                  "the pitch over some 12 to 20 degrees after lift-off (4.3 to 24.2 at -0.15, 9.3 to 21.6 at "
+                  "+0.05; flaps up 3.1 to 20.9 and 7.7 to 23.3), the speed 7 to 10 knots either side";
   roll_hands_off(a());
   ASSERT_TRUE(airborne_) << "still on the runway at " << ias() << " KIAS";
   flt_struct& f = flt[0];

@@ -54,7 +54,17 @@ const shortfall kShort[] = {
      "and the climb falls to 572 ft/min against 730; blade sections ended at a thin section's greatest lift roll 724 "
      "ft; the disc's own-wake factor held at 1 rolls 699 ft; a wake law on the mean of the flow through the disc and "
      "the far wake (half the wake speed, where the disc's law takes all of it) rolls 738 ft and takes the climb to 652 "
-     "ft/min. A 960 ft roll asks about 20 percent less mean thrust"},
+     "ft/min. A 960 ft roll asks about 20 percent less mean thrust. Blades reading their sections' tables at the full "
+     "angle and lift (neither the centroid nor the finite-wing factor) load the propeller more, not less: 2178 rpm "
+     "and 3577 N standing, 2076 rpm at lift-off, a 615 ft roll, 733 ft/min at 74 KIAS and a top speed of 140 KTAS "
+     "against 126; so the factors are not what keeps the roll short. Over the 701 ft the propeller pushes a mean 2687 "
+     "N and the wheels, the air and the rotation hold back a mean 646 N; lifting off at the same speed after 960 ft "
+     "leaves a mean thrust of about 2140 N (2300 N at 864 ft, the check's edge), while the handbook's climb asks some "
+     "2250 N at 74 KIAS (2173 N climbs 681 ft/min there, and the glide's 9.5 to 1 at 68 KIAS says the airframe's "
+     "drag is if anything low). Both figures together ask a propeller that pushes on the roll, standing included, "
+     "about what it pushes at the best-rate speed, where this one falls from 3122 N standing to 2173 N: the wheels' "
+     "rolling coefficient is 0.025, the brakes drag nothing once released, and the take-off flown is the handbook's "
+     "(flaps 10, full power against the brakes, lift-off at 51 KIAS)"},
 };
 
 void skip_if_short(const char* type)
@@ -206,19 +216,31 @@ TEST_P(Published, TakeOffGroundRoll)
   f.parkbrake = 0.0f;
   bool rotating = false;
   int k = 0;
+  double thrust_work = 0.0;  // the propellers' thrust over the distance rolled, N m
   for (; k < frames(120.0f) && any_wheel_down(); ++k) {
     rotating = rotating || ias() >= pub().vr_kt;
     if (rotating) hold_pitch(10.0f);
     wings_level();
     hold_heading(0.0f);
+    const double x = f.dob_x, z = f.dob_z;
+    float thrust = 0.0f;
+    for (int e = 0; e < veh[0].num_engines; ++e) thrust += f.POINT_thrust[e];
     step();
+    thrust_work += thrust * std::hypot(f.dob_x - x, f.dob_z - z);
   }
   ASSERT_LT(k, frames(120.0f)) << "still on the runway after 120 s at " << ias() << " KIAS";
-  const double roll_ft = std::hypot(f.dob_x - x0, f.dob_z - z0) / DF_FT;
+  const double roll_m = std::hypot(f.dob_x - x0, f.dob_z - z0);
+  const double roll_ft = roll_m / DF_FT;
+  // The mean thrust over the distance, and the mean of what held the roll
+  // back (wheels and air): the thrust less the force the kinetic energy at
+  // lift-off took.
+  const double mean_thrust = roll_m > 0.0 ? thrust_work / roll_m : 0.0;
+  const double v_lo = std::hypot(f.vx, f.vz);
+  const double held_back = roll_m > 0.0 ? mean_thrust - 0.5 * f.m_total * v_lo * v_lo / roll_m : 0.0;
   std::printf("%s: ground roll %.0f ft in %.1f s, lift-off at %.1f KIAS, published %.0f ft; standing %.0f rpm "
-              "%.0f N, at lift-off %.0f rpm %.0f N\n",
+              "%.0f N, at lift-off %.0f rpm %.0f N; mean thrust %.0f N, held back by a mean %.0f N\n",
               GetParam(), roll_ft, k * mnw.prd_FM, ias(), pub().ground_roll_ft, rpm0, thrust0,
-              f.ENGN_tacrad[0] * kRpmPerRadS, f.POINT_thrust[0]);
+              f.ENGN_tacrad[0] * kRpmPerRadS, f.POINT_thrust[0], mean_thrust, held_back);
   EXPECT_NEAR(roll_ft, pub().ground_roll_ft, kWithin * pub().ground_roll_ft);
 }
 
