@@ -282,9 +282,13 @@ class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterfac
 
 // What the aircraft still do wrong at the stall, as measured.
 const shortfall kStallShort[] = {
-    {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the angle of attack reaches 15.7 against the "
-                        "sections' 16.7 and the nose drops 1.7 degrees from 12.8 (with 30 degrees of up elevator "
-                        "instead of 25 it reaches 17.3, but the nose still drops only 2.0)"},
+    {"Two_Seat_Glider", "at the stop the wing mushes: its angle of attack settles at 15.8 against the sections' "
+                        "16.7 (the elements 15.2 to 17.6 from tip to root) and the nose drops 1.3 degrees from 12.6, "
+                        "swinging gently between 11.4 and 12.5. Its section's lift past the peak falls only 7 "
+                        "percent by 22 degrees, so the wing has little to break with: with 30 degrees of up "
+                        "elevator instead of 25 it settles at 17.5 and still mushes, with 35 at 19 (the outer wing "
+                        "starts to stall after 14 s), with 40 the outer wing stalls first and it departs (pitch -21 "
+                        "to +50 degrees)"},
 };
 
 TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
