@@ -4,10 +4,10 @@
 // else, the aircraft put back after each measurement. Without power every
 // force scales with the dynamic pressure at a fixed angle of attack, so the
 // lift and drag rise as the square of the speed and the pitching moment
-// stays at its trimmed zero; the balance sits a small margin ahead of the
-// neutral point and the pitch inertia is the class's. Loaded with its whole
-// mass spread over its skin and balanced 30 per cent of its mean chord ahead
-// of the neutral point, the glider's phugoid grew some 15 percent a swing.
+// stays at its trimmed zero; the balance lies ahead of the neutral point and
+// the pitch inertia is the class's. Loaded with its whole mass spread over
+// its skin (a pitch inertia twice the class's), the glider's phugoid grew
+// some 15 percent a swing.
 #include <gtest/gtest.h>
 
 #include <cmath>
