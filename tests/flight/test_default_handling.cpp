@@ -49,12 +49,16 @@ struct shortfall {
   const char* measured;
 };
 const shortfall kPhugoidShort[] = {
-    {"Two_Seat_Glider", "the swings grow: 54, 43, 55, 42, 57 kt after 5 kt more than its 49 kt trim, some 15 "
-                        "percent a swing until it loops; the same with the wing's two Reynolds-number tables made "
-                        "alike, so not the lift's change with speed. Trimmed faster it damps (75 kt: the swings "
-                        "shrink; 60 kt: they grow slowly; 42 kt: faster than at 49), so the loss of damping grows "
-                        "with the lift coefficient; the balance 0.15 m further forward slows the growth only a "
-                        "little"},
+    {"Two_Seat_Glider", "the swings neither grow nor die away: 54.0, 44.0, 54.0, 44.0, 53.9 kt after 5 kt more than "
+                        "its 49 kt trim (loaded with its whole mass spread over its skin, a pitch inertia twice its "
+                        "class's, they grew some 15 percent a swing). Its derivatives in the glide are as they "
+                        "should be (lift and drag by the square of the speed, no pitching moment with speed), but "
+                        "its balance lies a third of the mean chord ahead of the neutral point: the pitch rate then "
+                        "moves the angle of attack 0.22 degrees per degree a second, in step with the speed, so at "
+                        "the fastest the wing flies at its least angle and drag and the swing loses little energy; "
+                        "a linear model built from the measured derivatives gives the same swings. With the balance "
+                        "at 0.45 of the mean chord they shrink about 4 percent a swing, at 0.5 (a margin of a tenth) 8; "
+                        "within the class's range (to 0.35) they hold"},
 };
 
 }  // namespace
@@ -122,8 +126,6 @@ TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
 // 12 s.
 TEST_P(HandsOff, SpiralDoublesItsBankNoFasterThanIn20Seconds)
 {
-  for (const shortfall& k : kPhugoidShort)
-    if (DF_test_name(a()) == k.type) GTEST_SKIP() << "still short: its phugoid grows: " << k.measured;
   trimmed_cruise();
   const flt_struct& f = flt[0];
   float t = 0.0f, at2 = -1.0f, at8 = -1.0f;
@@ -286,9 +288,13 @@ class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterfac
 
 // What the aircraft still do wrong at the stall, as measured.
 const shortfall kStallShort[] = {
-    {"Two_Seat_Glider", "at the stop the wing never reaches the stall: the angle of attack reaches 15.7 against the "
-                        "sections' 16.7 and the nose drops 1.7 degrees from 12.8 (with 30 degrees of up elevator "
-                        "instead of 25 it reaches 17.3, but the nose still drops only 2.0)"},
+    {"Two_Seat_Glider", "at the stop the wing mushes: its angle of attack settles at 15.8 against the sections' "
+                        "16.7 (the elements 15.2 to 17.6 from tip to root) and the nose drops 1.3 degrees from 12.6, "
+                        "swinging gently between 11.4 and 12.5. Its section's lift past the peak falls only 7 "
+                        "percent by 22 degrees, so the wing has little to break with: with 30 degrees of up "
+                        "elevator instead of 25 it settles at 17.5 and still mushes, with 35 at 19 (the outer wing "
+                        "starts to stall after 14 s), with 40 the outer wing stalls first and it departs (pitch -21 "
+                        "to +50 degrees)"},
 };
 
 TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)

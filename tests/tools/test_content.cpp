@@ -445,12 +445,14 @@ TEST_P(ContentAircraft, WritesReadsBackAndPassesTheCheck)
   }
   // Inertia per unit mass: yaw at least roll and pitch (perpendicular
   // axes), and every radius of gyration a fraction of the aircraft's size.
+  // A file with its own radii keeps the radii themselves, in feet.
+  const auto sq = [&](float j) { return v.manual_rad_gyr ? j * j : j; };
   const float size = std::max(a.span, a.length);
-  for (float j : {v.Jxx_unitmass, v.Jyy_unitmass, v.Jzz_unitmass}) {
+  for (float j : {sq(v.Jxx_unitmass), sq(v.Jyy_unitmass), sq(v.Jzz_unitmass)}) {
     EXPECT_GT(std::sqrt(j), 0.05f * size);
     EXPECT_LT(std::sqrt(j), 0.3f * size);
   }
-  EXPECT_GE(v.Jyy_unitmass, 0.6f * std::max(v.Jxx_unitmass, v.Jzz_unitmass));
+  EXPECT_GE(sq(v.Jyy_unitmass), 0.6f * std::max(sq(v.Jxx_unitmass), sq(v.Jzz_unitmass)));
   EXPECT_LT(v.m_empty, v.m_max);
 
   // The gyroplane: item 0 its engine with the propeller, item 1 a free

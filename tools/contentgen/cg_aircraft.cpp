@@ -642,6 +642,12 @@ void masses_and_limits(const cg_aircraft_struct& a, veh_struct& v, const layout&
   v.Jzz_unitmass = rx * rx;  // roll
   v.Jxx_unitmass = ry * ry;  // pitch
   v.Jyy_unitmass = rz * rz;  // yaw
+  if (a.own_gyration) {  // the file then keeps the radii themselves, in feet
+    v.manual_rad_gyr = 1;
+    v.Jzz_unitmass = rx;
+    v.Jxx_unitmass = ry;
+    v.Jyy_unitmass = rz;
+  }
   v.Vso_kts = a.Vso;
   v.Vs_kts = a.Vs;
   v.Vfe_kts = a.Vfe;

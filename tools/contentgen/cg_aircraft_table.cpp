@@ -128,7 +128,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      nullptr, nullptr, -3.0f, 0.0f, 0.0f, 49.0f, {},
      {1323.0f, 35.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 49.0f, 34.0f,
       "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
-      "take-off run, climb or level speed of its own"}},
+      "take-off run, climb or level speed of its own"},
+     0.0f, 0.0f, 0.0f, true},
     {"Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", "N914GY",
      "Two-seat tandem gyroplane, 100 hp pusher engine, free two-blade rotor.",
      "Published data of two-seat tandem gyroplanes with the Rotax 912 ULS (figures rounded): rotor 8.5 m (27.9 ft), "

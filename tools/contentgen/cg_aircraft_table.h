@@ -112,6 +112,13 @@ struct cg_aircraft_struct {
   // aircraft, 0.3 of a jet). The farther back they stand, the more the
   // tail must push down to lift the nose wheel, and the faster it lifts.
   float main_wheels_mac = 0.0f;
+  // The radii of gyration written into the file as the author's own (the
+  // class's figures over span and length) instead of left to the loader,
+  // which spreads the whole mass over the skin: the crew and the ballast
+  // with it, and a sailplane's long tail boom and tail surfaces as heavy for
+  // their area as its wing (the glider's pitch radius came out 2.17 m, its
+  // inertia twice the class's).
+  bool own_gyration = false;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
