@@ -4,6 +4,7 @@
 // and the reply light; the ident key; clicks answered once a frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "artgen.h"
 #include "integ_wrl_local.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
@@ -448,15 +450,15 @@ TEST_F(PanelTransponder, ClickAnsweredOnceAFrameThroughThePass)
   WORLD_render_of_frame = 0;
 }
 
-// The ident key of the generated key file presses ident from outside the
+// The ident key of the generated key table presses ident from outside the
 // panel: whatever instrument the pass last left current, nothing is drawn.
 TEST_F(PanelTransponder, IdentKeyMakesTheRequestAndDrawsNothing)
 {
-  std::memset(mnw.key, 0, sizeof mnw.key);
-  EVENT_read_key_file(std::string(ZN_TEST_INSTALL_DIR) + "/Instructions/keys/Zephon.txt");
+  const std::array<char, 97> keys = ART_key_table();
+  for (int s = 0; s < KEY_SLOTS; ++s) mnw.key[s] = keys[s];
   ASSERT_NE(mnw.key[KEY_IDENT], 0);
   evt_svc = EVENT_default_services();
-  mnw.typing_message = 0;
+  mnw.top_win = 0, mnw.typing_message = 0;
   stg.tran_mode = 3;
   nav.transponder = 4321;
   for (int current : {94, 240, -1}) {
