@@ -589,19 +589,19 @@ TEST_F(PanelTransponderDisplay, CodeCellsAndReplyLightWhereRecorded)
 }
 
 
-// A row of radio heads and transponders overlapping their neighbours, their
-// layers on one texture sheet, goes out from the panel's slot loop as one
-// quad run: the transponders' code cells and reply light (blended at its
-// brightness) go into the run with the heads' overlays and read-outs. The
+// A row of radio heads, transponders, audio panels and marker lamps
+// overlapping their neighbours, their layers on one texture sheet, goes out
+// from the panel's slot loop as one quad run: the transponders' code cells
+// and reply light (blended at its brightness) go into the run with the
+// heads' overlays and read-outs and the panels' buttons and lamps. The
 // picture is the one the quads drawn one by one give, pixel for pixel; cut
 // into runs of four quads it is the same. A transponder ending the row (each
 // then opens a run of its own) or its light gathered at full brightness
 // fails it.
 TEST_F(PanelTransponderDisplay, RowOfRadioHeadsAndTranspondersIsOneRunOfTheSamePicture)
 {
-  PANEL_handlers[H_XPNDR] = real_handlers[H_XPNDR];
-  PANEL_handlers[H_NAV_COM_ADF] = real_handlers[H_NAV_COM_ADF];
-  const std::vector<int> codes = {216, 239, 231, 240, 454, 241, 230, 475};
+  for (PANEL_handler h : {H_XPNDR, H_NAV_COM_ADF, H_AUDIOPANEL, H_MARKERS}) PANEL_handlers[h] = real_handlers[h];
+  const std::vector<int> codes = {216, 239, 211, 231, 240, 213, 454, 241, 212, 230, 475, 214};
   const int n = static_cast<int>(codes.size());
   // Every layer of every slot its own pattern of coloured texels, so a quad
   // drawn from the wrong cell, in the wrong order or colour shows.
@@ -633,7 +633,7 @@ TEST_F(PanelTransponderDisplay, RowOfRadioHeadsAndTranspondersIsOneRunOfTheSameP
   for (int i = 0; i < n; ++i) {
     v.ins_size[i] = 1.0f;
     v.ins_x[i] = 100.0f + 110.0f * static_cast<float>(i % 4);  // overlapping the one before
-    v.ins_y[i] = 120.0f + 90.0f * static_cast<float>(i / 4);
+    v.ins_y[i] = 90.0f + 90.0f * static_cast<float>(i / 4);
   }
   // Every head powered and showing its read-outs; the reply light half on.
   for (int w = 0; w < NAV_RADIOS; ++w) {
@@ -644,6 +644,7 @@ TEST_F(PanelTransponderDisplay, RowOfRadioHeadsAndTranspondersIsOneRunOfTheSameP
     nav.dme_dist_nm[w] = 12.3f, nav.dme_speed[w] = 120.0f, nav.dme_time[w] = 6.0f;
   }
   nav.DME_mode = 1, nav.transponder = 4652;
+  nav.audio_sel = 1, nav.marker_aud = 1, nav.OM_lit = 1, nav.MM_lit = 0, nav.IM_lit = 1;
   stg.tran_mode = 3, stg.tran_alpha = 0.6f;
   float kept[2][3];
   std::copy(col_rgb[0], col_rgb[0] + 3, kept[0]);
