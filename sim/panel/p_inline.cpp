@@ -379,7 +379,9 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
   uint64_t n = 0;
   bool above = false;  // n stands for a count beyond 10^18: no place is a leading zero
   if (finite) {
-    double a = std::trunc(std::fabs(v) * std::pow(10.0, d));
+    // The powers of ten of 0 to 3 decimals, as pow gives them (all exact).
+    static constexpr double scale[4] = {1.0, 10.0, 100.0, 1000.0};
+    double a = std::trunc(std::fabs(v) * scale[d]);
     if (a >= 1e18) {
       a = std::fmod(a, 1e18);  // exact: only the last places are shown
       above = true;
