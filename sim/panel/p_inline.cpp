@@ -191,9 +191,10 @@ int drawn_name(int tex)
 }
 
 // The convex polygon p[0..n) (clockwise) of slot tex in palette colour
-// colour into the gathered runs: a new run where the texture name changes,
-// else on in the open one; cut to the overlays' clip box when it is on.
-void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
+// colour (at alpha, as OGL_setcolorINDEX takes it) into the gathered runs: a
+// new run where the texture name changes, else on in the open one; cut to
+// the overlays' clip box when it is on.
+void gather_polygon(int tex, int colour, const overlay_corner* in, int n, float alpha = 1.0f)
 {
   overlay_corner cut[8];
   const overlay_corner* p = in;
@@ -217,7 +218,7 @@ void gather_polygon(int tex, int colour, const overlay_corner* in, int n)
     }
   }
   float* rgba = gather.rgba;
-  OGL_palette_rgba(colour, 1.0f, rgba);
+  OGL_palette_rgba(colour, alpha, rgba);
   const auto put = [rgba](const overlay_corner& c) {
     float s = c.s, t = c.t;
     OGL_texcoord_map(&s, &t);
@@ -378,7 +379,9 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
   uint64_t n = 0;
   bool above = false;  // n stands for a count beyond 10^18: no place is a leading zero
   if (finite) {
-    double a = std::trunc(std::fabs(v) * std::pow(10.0, d));
+    // The powers of ten of 0 to 3 decimals, as pow gives them (all exact).
+    static constexpr double scale[4] = {1.0, 10.0, 100.0, 1000.0};
+    double a = std::trunc(std::fabs(v) * scale[d]);
     if (a >= 1e18) {
       a = std::fmod(a, 1e18);  // exact: only the last places are shown
       above = true;
@@ -552,17 +555,17 @@ void PANEL_gather_most(int corners)
 }
 
 void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
-                         float t2)
+                         float t2, float alpha)
 {
   if (!PANEL_rec_draws()) return;
   if (gather.on) {
     const overlay_corner q[4] = {{s1, t1, x1, y1}, {s1, t2, x1, y2}, {s2, t2, x2, y2}, {s2, t1, x2, y1}};
-    gather_polygon(tex, colour, q, 4);
+    gather_polygon(tex, colour, q, 4, alpha);
     return;
   }
   panel_state();
   OGL_bind(tex, 0);
-  OGL_setcolorINDEX(colour, 1.0f);
+  OGL_setcolorINDEX(colour, alpha);
   glBegin(GL_QUADS);  // clockwise, as every panel quad
   OGL_texcoord(s1, t1), glVertex2f(x1, y1);
   OGL_texcoord(s1, t2), glVertex2f(x1, y2);

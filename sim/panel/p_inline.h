@@ -108,10 +108,10 @@ extern long PANEL_gather_draws_made;
 void PANEL_gather_most(int corners);
 // An axis-aligned textured quad from (x1, y1) to (x2, y2) in screen pixels,
 // texture rectangle (s1, t1)-(s2, t2) of slot tex as its own texture, in
-// palette colour colour: gathered while gathering, else drawn at once.
-// Draws only; the caller records it.
+// palette colour colour at alpha (blended): gathered while gathering, else
+// drawn at once. Draws only; the caller records it.
 void PANEL_textured_quad(int tex, int colour, float x1, float y1, float x2, float y2, float s1, float t1, float s2,
-                         float t2);
+                         float t2, float alpha = 1.0f);
 
 // Screen shapes of the glass displays, recorded and drawn (screen pixels).
 void PANEL_fillrect(int colour, float alpha, float x, float y, float dx, float dy);

@@ -150,11 +150,11 @@ struct strip_cell {
 };
 
 // Cells of the number strip (layer 4, row 0 of its 4 rows) in one batch,
-// self-lit, each on whole pixels.
+// self-lit, each on whole pixels; gathered, the cells go into the run.
 void draw_cells(const strip_cell* cells, int n)
 {
   const int tex = PANEL_LAYER_BASE[4] + ins_index;
-  const bool draws = PANEL_rec_draws();
+  const bool draws = PANEL_rec_draws() && !PANEL_gathering();
   if (draws) {
     OGL_setstate(OGL_FOG_OFF, 1, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     OGL_bind(tex, 0);
@@ -181,9 +181,9 @@ void draw_reply_light(const xpndr_head& h)
   const float x2 = x1 + 2.0f * half, y2 = y1 + 2.0f * half;
   PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 2, 0, 1.0f, 0, mnw.win_x + x1, mnw.win_y + y1, x2 - x1, y2 - y1, 0.0f,
                  COL_SELF_LIT, alpha, 1, 0, 0});
-  if (!PANEL_rec_draws()) return;
-  OGL_2dquad(tex, COL_SELF_LIT, alpha, x1, y1, 0.0f, 0.0f, x1, y2, 0.0f, 1.0f, x2, y2, 0.5f, 1.0f, x2, y1, 0.5f, 0.0f,
-             1, OGL_AL_BLEND);
+  // Clockwise from the lower left, blended as the panel's quads are.
+  PANEL_textured_quad(tex, COL_SELF_LIT, mnw.win_x + x1, mnw.win_y + y1, mnw.win_x + x2, mnw.win_y + y2, 0.0f, 0.0f,
+                      0.5f, 1.0f, alpha);
 }
 
 // Four boxes, each stepping its digit on a click; every frame each box also

@@ -141,7 +141,10 @@ bool gathers_only(PANEL_handler h, int code)
   case H_HSI:
   case H_VOR:
   case H_RMI_ADF:
-  case H_NAV_COM_ADF: return true;
+  case H_NAV_COM_ADF:
+  case H_XPNDR:
+  case H_AUDIOPANEL:
+  case H_MARKERS: return true;
   case H_VVI: return code != VVI_TAPE;
   case H_OTTO: return code < OTTO_DRUMS_FIRST || code > OTTO_DRUMS_LAST;
   default: return false;

@@ -3,12 +3,13 @@
 // reach them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
-#include <string>
 
 #include "EVENT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "artgen.h"
 #include "p_steppers.h"
 #include "test_support.h"
 
@@ -95,16 +96,18 @@ TEST(PanelSteppers, HundredthsRunTheGridBothWays)
   }
 }
 
-// The radio-tuning keys of the default key file reach the steppers: the NAV 1
-// keys step the MHz by one and the hundredths by one channel.
+// The radio-tuning keys of the generated key table reach the steppers: the
+// NAV 1 keys step the MHz by one and the hundredths by one channel. The table
+// comes from the generator itself, not from the build's install folder, which
+// a build of this test binary alone does not fill.
 class RadioKeys : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    std::memset(mnw.key, 0, sizeof mnw.key);
-    EVENT_read_key_file(std::string(ZN_TEST_INSTALL_DIR) + "/Instructions/keys/Zephon.txt");
+    const std::array<char, 97> keys = ART_key_table();
+    for (int s = 0; s < KEY_SLOTS; ++s) mnw.key[s] = keys[s];
     evt_svc = EVENT_default_services();
-    mnw.typing_message = 0;
+    mnw.top_win = 0, mnw.typing_message = 0;
   }
   void TearDown() override { std::memset(mnw.key, 0, sizeof mnw.key); }
   static void press(int slot) { APPLICATION_handlekey(KEY_KIND_CHAR, static_cast<unsigned char>(mnw.key[slot])); }

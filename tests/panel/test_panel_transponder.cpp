@@ -4,6 +4,8 @@
 // and the reply light; the ident key; clicks answered once a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,11 +17,14 @@
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "OGL_STATE.h"
+#include "artgen.h"
 #include "integ_wrl_local.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_update.h"
 #include "hl_gl.h"
 #include "panel_fixture.h"
 #include "plat_events.h"
@@ -448,15 +453,15 @@ TEST_F(PanelTransponder, ClickAnsweredOnceAFrameThroughThePass)
   WORLD_render_of_frame = 0;
 }
 
-// The ident key of the generated key file presses ident from outside the
+// The ident key of the generated key table presses ident from outside the
 // panel: whatever instrument the pass last left current, nothing is drawn.
 TEST_F(PanelTransponder, IdentKeyMakesTheRequestAndDrawsNothing)
 {
-  std::memset(mnw.key, 0, sizeof mnw.key);
-  EVENT_read_key_file(std::string(ZN_TEST_INSTALL_DIR) + "/Instructions/keys/Zephon.txt");
+  const std::array<char, 97> keys = ART_key_table();
+  for (int s = 0; s < KEY_SLOTS; ++s) mnw.key[s] = keys[s];
   ASSERT_NE(mnw.key[KEY_IDENT], 0);
   evt_svc = EVENT_default_services();
-  mnw.typing_message = 0;
+  mnw.top_win = 0, mnw.typing_message = 0;
   stg.tran_mode = 3;
   nav.transponder = 4321;
   for (int current : {94, 240, -1}) {
@@ -581,6 +586,117 @@ TEST_F(PanelTransponderDisplay, CodeCellsAndReplyLightWhereRecorded)
   drawn_frame();
   EXPECT_EQ(cells_red(), (std::vector<int>{255, 0, 255, 0}));
   EXPECT_EQ(red_at(q.x + q.w / 2, q.y + q.h / 2), 0);
+}
+
+
+// A row of radio heads, transponders, audio panels and marker lamps
+// overlapping their neighbours, their layers on one texture sheet, goes out
+// from the panel's slot loop as one quad run: the transponders' code cells
+// and reply light (blended at its brightness) go into the run with the
+// heads' overlays and read-outs and the panels' buttons and lamps. The
+// picture is the one the quads drawn one by one give, pixel for pixel; cut
+// into runs of four quads it is the same. A transponder ending the row (each
+// then opens a run of its own) or its light gathered at full brightness
+// fails it.
+TEST_F(PanelTransponderDisplay, RowOfRadioHeadsAndTranspondersIsOneRunOfTheSamePicture)
+{
+  for (PANEL_handler h : {H_XPNDR, H_NAV_COM_ADF, H_AUDIOPANEL, H_MARKERS}) PANEL_handlers[h] = real_handlers[h];
+  const std::vector<int> codes = {216, 239, 211, 231, 240, 213, 454, 241, 212, 230, 475, 214};
+  const int n = static_cast<int>(codes.size());
+  // Every layer of every slot its own pattern of coloured texels, so a quad
+  // drawn from the wrong cell, in the wrong order or colour shows.
+  std::vector<int> texes;
+  for (int i = 0; i < n; ++i)
+    for (int layer = 1; layer <= 4; ++layer) {
+      const int tex = PANEL_LAYER_BASE[layer] + i;
+      std::vector<uint8_t> rgb(256 * 64 * 3);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x)
+          for (int c = 0; c < 3; ++c) {
+            const unsigned h = static_cast<unsigned>((x * 7 + y * 13 + c * 29 + i * 41 + layer * 53) % 97);
+            rgb[static_cast<size_t>((y * 256 + x) * 3 + c)] = static_cast<uint8_t>(h < 20 ? 0 : 60 + 2 * h);
+          }
+      upload(tex, 256, 64, rgb);
+      // As the loader leaves the artwork: filtered and clamped, so it can go on a sheet.
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
+      glBindTexture(GL_TEXTURE_2D, 0);
+      ren.tex_dx_vis[tex] = 160.0f, ren.tex_dy_vis[tex] = 48.0f;
+      ren.tex_dx_tot[tex] = 256.0f, ren.tex_dy_tot[tex] = 64.0f;
+      texes.push_back(tex);
+    }
+  ASSERT_EQ(OGL_sheet_make(texes.data(), static_cast<int>(texes.size())), static_cast<int>(texes.size()));
+  veh_struct& v = veh[0];
+  for (int i = 0; i < n; ++i) {
+    v.ins_size[i] = 1.0f;
+    v.ins_x[i] = 100.0f + 110.0f * static_cast<float>(i % 4);  // overlapping the one before
+    v.ins_y[i] = 90.0f + 90.0f * static_cast<float>(i / 4);
+  }
+  // Every head powered and showing its read-outs; the reply light half on.
+  for (int w = 0; w < NAV_RADIOS; ++w) {
+    nav.power[w] = 1, nav.has_dme[w] = 1;
+    nav.Nfreq[w] = w == 2 || w == 3 ? 362 : 11795;
+    nav.NfreqSTDBY[w] = w == 2 || w == 3 ? 1020 : 11370;
+    nav.Cfreq[w] = 12345, nav.CfreqSTDBY[w] = 13210;
+    nav.dme_dist_nm[w] = 12.3f, nav.dme_speed[w] = 120.0f, nav.dme_time[w] = 6.0f;
+  }
+  nav.DME_mode = 1, nav.transponder = 4652;
+  nav.audio_sel = 1, nav.marker_aud = 1, nav.OM_lit = 1, nav.MM_lit = 0, nav.IM_lit = 1;
+  stg.tran_mode = 3, stg.tran_alpha = 0.6f;
+  float kept[2][3];
+  std::copy(col_rgb[0], col_rgb[0] + 3, kept[0]);
+  std::copy(col_rgb[42], col_rgb[42] + 3, kept[1]);
+  OGL_assigncolor(42, 1.0f, 0.75f, 0.5f);
+  OGL_assigncolor(0, 0.6f, 0.9f, 1.0f);
+  WORLD_render_of_frame = 1;  // a later render of the frame: nothing steps between the pictures
+
+  constexpr int W = 640, H = 480;
+  long runs = 0;
+  const auto shot = [&](bool gathered, int most) {
+    PANEL_gather_allow(gathered);
+    PANEL_gather_most(most);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    mnw.win_x = mnw.win_y = 0.0f;
+    const long runs0 = PANEL_gather_draws_made;
+    PANEL_rec_start(1);
+    run(codes);
+    runs = PANEL_gather_draws_made - runs0;
+    EXPECT_FALSE(PANEL_gather_row_open()) << "the pass left its row open";
+    glFinish();
+    PANEL_gather_allow(true);
+    PANEL_gather_most(0);
+    std::vector<uint8_t> px(static_cast<size_t>(W * H * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    return px;
+  };
+  const std::vector<uint8_t> one_by_one = shot(false, 0);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(REC_of(PANEL_draw_kind::quad_2d).size(), 4u) << "a reply light on each transponder";
+  long lit = 0;
+  for (size_t k = 0; k < one_by_one.size(); k += 3) lit += (one_by_one[k] | one_by_one[k + 1] | one_by_one[k + 2]) != 0;
+  EXPECT_GT(lit, 10000) << "the row drew next to nothing";
+  const auto differing = [&](const std::vector<uint8_t>& px) {
+    long d = 0;
+    for (size_t k = 0; k < px.size(); k += 3)
+      d += px[k] != one_by_one[k] || px[k + 1] != one_by_one[k + 1] || px[k + 2] != one_by_one[k + 2];
+    return d;
+  };
+  EXPECT_EQ(differing(shot(true, 1 << 20)), 0) << "runs long enough for the whole row";
+  EXPECT_EQ(runs, 1) << "quad runs in the pass";
+  EXPECT_EQ(differing(shot(true, 16)), 0) << "runs of four quads";
+  EXPECT_GT(runs, 10) << "quad runs of four quads in the pass";
+
+  WORLD_render_of_frame = 0;
+  OGL_sheet_drop_all();
+  for (int tex : texes) ren.tex_dx_vis[tex] = 0.0f;
+  OGL_assigncolor(0, kept[0][0], kept[0][1], kept[0][2]);
+  OGL_assigncolor(42, kept[1][0], kept[1][1], kept[1][2]);
 }
 
 }  // namespace
