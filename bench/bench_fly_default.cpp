@@ -207,7 +207,7 @@ void ten_aircraft(benchmark::State& state, bool region)
     }
     update_def_angles(0);
     for (int p = slots - 1; p >= 0; --p) PLANE_math_in_flight(p);
-    benchmark::DoNotOptimize(flt[0].dob_y);
+    BENCH_keep(flt[0].dob_y);
   }
   if (region) {
     std::memset(planexyz, 0, sizeof planexyz);
