@@ -52,7 +52,7 @@ void BM_FullPhysicsFrame(benchmark::State& state)
   set_up_flight();
   for (auto _ : state) {
     update_with_fullsim2(0);
-    benchmark::DoNotOptimize(flt[0].dob_y);
+    BENCH_keep(flt[0].dob_y);
   }
 }
 BENCHMARK(BM_FullPhysicsFrame);
@@ -62,7 +62,7 @@ void BM_TenSlotFrame(benchmark::State& state)
   set_up_flight();
   for (auto _ : state) {
     for (int p = ACF_SLOTS - 1; p >= 0; --p) PLANE_math_in_flight(p);
-    benchmark::DoNotOptimize(flt[0].dob_y);
+    BENCH_keep(flt[0].dob_y);
   }
 }
 BENCHMARK(BM_TenSlotFrame);

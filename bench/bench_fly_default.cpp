@@ -146,14 +146,19 @@ void level_region()
 }
 
 // The aircraft of the file flown at v_msc over the level region, put back to
-// an empty grid afterwards.
-void fly_over_region(benchmark::State& state, const char* file, float v_msc)
+// an empty grid afterwards; in turbulence of strength turb (0..9) and a
+// 6 m/s westerly when turb is set, back to still air afterwards.
+void fly_over_region(benchmark::State& state, const char* file, float v_msc, float turb = 0.0f)
 {
   load(entry(file), 0);
   in_flight(0, v_msc);
   level_region();
   flt[0].i = flt[0].j = 0;
+  atm.now_turb_inc = turb;
+  atm.wind_X_msc = turb > 0.0f ? 6.0f : 0.0f;
   fly(state, v_msc);
+  atm.now_turb_inc = 0.0f;
+  atm.wind_X_msc = 0.0f;
   std::memset(planexyz, 0, sizeof planexyz);
   std::memset(landuse, 0, sizeof landuse);
 }
@@ -164,6 +169,15 @@ void BM_FrameDefaultLightSingleOverRegion(benchmark::State& state)
   fly_over_region(state, "Cessna 172SP.acf", 55.0f);
 }
 BENCHMARK(BM_FrameDefaultLightSingleOverRegion)->Unit(benchmark::kMicrosecond);
+
+// The same in moderate turbulence: every element and blade then meets its
+// own air, each query taking the field's nine sines.
+void BM_FrameDefaultLightSingleOverRegionTurbulent(benchmark::State& state)
+{
+  static install_folder folder;
+  fly_over_region(state, "Cessna 172SP.acf", 55.0f, 3.0f);
+}
+BENCHMARK(BM_FrameDefaultLightSingleOverRegionTurbulent)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDefaultAirliner(benchmark::State& state)
 {
@@ -207,7 +221,7 @@ void ten_aircraft(benchmark::State& state, bool region)
     }
     update_def_angles(0);
     for (int p = slots - 1; p >= 0; --p) PLANE_math_in_flight(p);
-    benchmark::DoNotOptimize(flt[0].dob_y);
+    BENCH_keep(flt[0].dob_y);
   }
   if (region) {
     std::memset(planexyz, 0, sizeof planexyz);

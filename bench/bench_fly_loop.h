@@ -25,6 +25,13 @@ inline void BENCH_still_air()
   mnw.cyc_out = 0;
 }
 
+// Keeps the frame's work from being left out by way of a copy of its result.
+// Handing the global itself to DoNotOptimize lets GCC pick the constraint's
+// register form for a double and store a stale stack copy back into it: the
+// flown height was put back to 0 m after every frame, so the "cruise at
+// 1000 m" frames were flown with the wheels on the ground.
+inline void BENCH_keep(double v) { benchmark::DoNotOptimize(v); }
+
 inline void BENCH_fly_frames(benchmark::State& state)
 {
   update_def_angles(0);
@@ -38,6 +45,6 @@ inline void BENCH_fly_frames(benchmark::State& state)
     }
     update_def_angles(0);
     update_with_fullsim2(0);
-    benchmark::DoNotOptimize(flt[0].dob_y);
+    BENCH_keep(flt[0].dob_y);
   }
 }

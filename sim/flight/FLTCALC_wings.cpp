@@ -3,7 +3,9 @@
 // flaps, the lagged downwash of the wings ahead), its angle of attack with the
 // control surfaces, its force and moment; then the downwash the wings will
 // feel in the next call and the spanwise centroid of dynamic pressure.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "FLTCALC.h"
 #include "FLTCALC_aero.h"
@@ -115,8 +117,23 @@ void control_effects(int en, int el, float* al, float* cl, float* cd, float* cm)
   if (v.flap[en][el]) set_con_eff(en, el, 7, f.flap_def[en], al, cl, cd, cm, 0);
 }
 
+// The angles of the air an element meets, kept for the next element: in calm
+// air every element of a sub-step meets the same air, and its two arctangents
+// and the swept flow's cosine are then taken once. The air and the sweep are
+// compared bit for bit, so a signed zero or a NaN is never taken for another.
+struct flow_memo {
+  bool known = false;
+  std::uint32_t wx = 0, wy = 0, wz = 0;
+  float A_use = 0.0f, B_use = 0.0f;
+  bool sweep_known = false;
+  std::uint32_t effsweep = 0;
+  float cos_sweep = 0.0f;
+};
+
+std::uint32_t bits_of(float v) { return std::bit_cast<std::uint32_t>(v); }
+
 // One element: returns its lift coefficient for the downwash it sheds.
-float wing_element(int en, int el, const wing_washers& washers)
+float wing_element(int en, int el, const wing_washers& washers, flow_memo& memo)
 {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
@@ -128,14 +145,25 @@ float wing_element(int en, int el, const wing_washers& washers)
 
   float wx, wy, wz;
   ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-  const float A_use = std::atan2(wy, wz) * con.radtodeg;
-  const float B_use = std::atan2(wx, std::fabs(wz)) * con.radtodeg;
+  if (!memo.known || bits_of(wx) != memo.wx || bits_of(wy) != memo.wy || bits_of(wz) != memo.wz) {
+    memo.known = true;
+    memo.wx = bits_of(wx), memo.wy = bits_of(wy), memo.wz = bits_of(wz);
+    memo.A_use = std::atan2(wy, wz) * con.radtodeg;
+    memo.B_use = std::atan2(wx, std::fabs(wz)) * con.radtodeg;
+  }
+  const float A_use = memo.A_use;
+  const float B_use = memo.B_use;
 
   // Only the flow normal to the swept leading edge counts, unless delta_fac
   // undoes the reduction.
   const float sgn = v.is_left[en] ? -1.0f : 1.0f;
   const float effsweep = B_use * sgn * f.cos_act_dihed[en] + v.sweepnow[en];
-  const float c = std::cos(effsweep * con.degtorad);
+  if (!memo.sweep_known || bits_of(effsweep) != memo.effsweep) {
+    memo.sweep_known = true;
+    memo.effsweep = bits_of(effsweep);
+    memo.cos_sweep = std::cos(effsweep * con.degtorad);
+  }
+  const float c = memo.cos_sweep;
   const float Vinplane = std::sqrt(wx * wx + wy * wy + wz * wz) *
                          fltlim(interp(0.0f, c, 1.0f, 1.0f, v.delta_fac[en], 0), c, 1.0f);
 
@@ -247,10 +275,11 @@ void add_wing_element_forces()
   const part_table parts = present_parts();
   const FLT_foil_names_scope foils;
   const wing_washers washers = washers_of(parts);
+  flow_memo memo;
   for (int en = PART_WING_FIRST; en <= PART_LIFT_LAST; ++en) {
     if (!parts.here[en]) continue;
     for (int el = 0; el < part_els(en); ++el) {
-      const float subcl = wing_element(en, el, washers);
+      const float subcl = wing_element(en, el, washers, memo);
       const float flicker = f.stalled[en] ? std::fabs(std::sin(mnw.totl_time * STALL_FLICKER_RAD_S)) : 1.0f;
       downwash_from[en] += subcl * v.spec_wash[en] / static_cast<float>(v.els[en]) * flicker;
     }

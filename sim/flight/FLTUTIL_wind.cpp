@@ -73,24 +73,32 @@ void advance_field()
   wfs.slope_vy = (-atm.wind_X_msc * env.terrain_nrm[0] - atm.wind_Z_msc * env.terrain_nrm[2]) * f_slope;
 }
 
+// Calm air: the field adds nothing, its nine sines (most of the cost of
+// every element's air) need not be taken, and the place asked about does
+// not matter.
+bool calm_field() { return TURB_AMPLITUDE * wfs.trb_rat == 0.0f; }
+
+void calm_wind(float* rx, float* ry, float* rz)
+{
+  *rx = atm.wind_X_msc + 0.0f;
+  *ry = atm.wind_Y_msc + wfs.slope_vy + wfs.therm_vy + 0.0f;
+  *rz = atm.wind_Z_msc + 0.0f;
+}
+
 }  // namespace
 
 void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle)
 {
   if (init_cycle) advance_field();
+  if (calm_field()) {
+    calm_wind(rx, ry, rz);
+    return;
+  }
   const float dx = x_wrl - wfs.totl_os_x;
   const float dy = y_wrl - wfs.totl_os_y;
   const float dz = z_wrl - wfs.totl_os_z;
   const float t = wfs.totl_os_t;
   const float A = TURB_AMPLITUDE * wfs.trb_rat;
-  if (A == 0.0f) {
-    // Calm air: the field adds nothing, and its nine sines (most of the
-    // cost of every element's air) need not be taken.
-    *rx = atm.wind_X_msc + 0.0f;
-    *ry = atm.wind_Y_msc + wfs.slope_vy + wfs.therm_vy + 0.0f;
-    *rz = atm.wind_Z_msc + 0.0f;
-    return;
-  }
   const auto P = [&](float k, float d) { return con.pim2 * k * d / WAVE_LEN + t; };
   *rx = atm.wind_X_msc + A * (std::sin(P(1.4f, dx)) - std::cos(P(0.9f, dy)) + std::sin(P(0.8f, dz)));
   *ry = atm.wind_Y_msc + wfs.slope_vy + wfs.therm_vy +
@@ -102,9 +110,17 @@ void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf,
                        float* wind_z_acf, int init_cycle)
 {
   const flt_struct& f = flt[0];
+  float wx, wy, wz;
+  if (!init_cycle && calm_field()) {
+    // Every element of the sub-step meets the same air: the point's place
+    // in the world is not needed.
+    calm_wind(&wx, &wy, &wz);
+    wrl_to_any(wx - f.vx, wy - f.vy, wz - f.vz, wind_x_acf, wind_y_acf, wind_z_acf, f.sin_psi, f.cos_psi, f.sin_the,
+               f.cos_the, f.sin_phi, f.cos_phi);
+    return;
+  }
   float xw, yw, zw;
   any_to_wrl(x_acf, y_acf, z_acf, &xw, &yw, &zw, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
-  float wx, wy, wz;
   ret_wind_spds_wrl(static_cast<float>(xw + f.dob_x), static_cast<float>(yw + f.dob_y),
                     static_cast<float>(zw + f.dob_z), &wx, &wy, &wz, init_cycle);
   wrl_to_any(wx - f.vx, wy - f.vy, wz - f.vz, wind_x_acf, wind_y_acf, wind_z_acf, f.sin_psi, f.cos_psi, f.sin_the,

@@ -338,4 +338,53 @@ TEST_F(WingLoop, ElementLinesInTheCycleDump)
   EXPECT_NE(out.find("After element:\n"), std::string::npos);
 }
 
+// Each element meets its own air, whatever the part before it met: the right
+// half flown alone gives, bit for bit, what it gives behind the left half, in
+// calm air with sideslip (every element meets the same air, the two halves
+// see it swept the opposite way) and in turbulence (each element's air is
+// its own).
+TEST_F(WingLoop, EachElementsFlowIsItsOwnWhateverThePartBeforeIt)
+{
+  struct Case {
+    const char* name;
+    float vx;       // drift, m/s
+    float trb_rat;  // turbulence strength
+  };
+  const Case cases[] = {{"calm, sideslip", -6.0f, 0.0f}, {"turbulence", 0.0f, 0.4f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    veh_struct& v = veh[0];
+    v.sweepnow[WING_L] = -12.0f;  // swept back on the left, as the sign of its side has it
+    v.sweepnow[WING_R] = 12.0f;
+    v.incidence[WING_L][0] = v.incidence[WING_L][1] = 2.0f;
+    v.incidence[WING_R][0] = 5.0f;
+    v.incidence[WING_R][1] = 3.0f;
+    v.part_eq[WING_L] = 1;
+    wfs = {};
+    wfs.trb_rat = c.trb_rat;
+    wfs.totl_os_t = 0.7f;
+    flt[0].vx = c.vx;
+    flt[0].Prad = 0.2f;  // rolling: the halves' elements move differently
+    air();
+    const flt_struct start = flt[0];
+
+    run();
+    const flt_struct behind = flt[0];
+    flt[0] = start;
+    v.part_eq[WING_L] = 0;
+    run();
+    const flt_struct& alone = flt[0];
+    for (int el = 0; el < 2; ++el) {
+      EXPECT_EQ(alone.alpha_el[WING_R][el][0], behind.alpha_el[WING_R][el][0]) << "element " << el;
+      EXPECT_EQ(alone.v_el[WING_R][el][0], behind.v_el[WING_R][el][0]) << "element " << el;
+      EXPECT_EQ(alone.del_dir[WING_R][el][0], behind.del_dir[WING_R][el][0]) << "element " << el;
+    }
+    EXPECT_EQ(alone.nrml_force_path[WING_R], behind.nrml_force_path[WING_R]);
+    EXPECT_EQ(alone.axil_force_path[WING_R], behind.axil_force_path[WING_R]);
+    // The two halves did meet different air.
+    EXPECT_NE(behind.alpha_el[WING_L][0][0], behind.alpha_el[WING_R][0][0]);
+    flt[0] = start;
+  }
+}
+
 }  // namespace
