@@ -309,8 +309,11 @@ void plot_2d_map(int do_borders)
     OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
   }
 
-  // The flight path, recorded stretches joined in ring order.
-  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+  // The flight path, recorded stretches joined in ring order. It lies on the
+  // chart like every other mark: no depth test, for the depth buffer holds
+  // whatever the frame drew before (its clear runs with depth writes off
+  // once the windows have drawn) and would hide the line.
+  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   glLineWidth(2);
   glBegin(GL_LINE_STRIP);
   for (int c = 0; c < SNAP_MAX; ++c) {
