@@ -128,7 +128,8 @@ bool open_window()
 // curves while the history and the view stand still (the history is not
 // recorded while the window is on top); 5 is 1 with one sample changed every
 // frame, as while a master machine keeps the recording going, so that the
-// curves are built every frame.
+// curves are built every frame. "cpu_thread_ms" is the main thread's CPU per
+// frame over the whole timed loop, the clear and the buffer swap included.
 void BM_DataGraphWindowFrame(benchmark::State& state)
 {
   if (!open_window()) {
@@ -155,6 +156,7 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   mnw.prd_UI = 0.02f;
   double thread_s = 0;
   int frame = 0;
+  const double loop0 = thread_cpu_s();
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (changing) grf_data[0][0][frame % GRF_SAMPLES] += frame % 2 == 0 ? 1e-3f : -1e-3f;
@@ -164,6 +166,7 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
     thread_s += thread_cpu_s() - c0;
     OGL_sbuf();
   }
+  const double loop_s = thread_cpu_s() - loop0;
   std::vector<dat_segment> pieces;
   int cursor = -1;
   DAT_graph_curves(dat_grf, &pieces, &cursor);
@@ -173,7 +176,10 @@ void BM_DataGraphWindowFrame(benchmark::State& state)
   DAT_graph_strips(dat_grf, mnw.xy_scale, mnw.x_off + mnw.win_x + 0.5f, DAT_STRIP_TOLERANCE_PX / mnw.xy_scale, &strips);
   state.counters["points"] = static_cast<double>(strips.xy.size() / 2);
   state.counters["strips"] = static_cast<double>(strips.first.size());
-  if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  if (state.iterations() > 0) {
+    state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+    state.counters["cpu_thread_ms"] = 1000.0 * loop_s / static_cast<double>(state.iterations());
+  }
   BTN_atlas_scan(atlas.data());
 }
 BENCHMARK(BM_DataGraphWindowFrame)->Arg(1)->Arg(5)->Arg(0)->Arg(3)->Arg(2)->Unit(benchmark::kMicrosecond);

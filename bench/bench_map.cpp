@@ -1,8 +1,10 @@
 // The map window's chart of the region around KSBD with its navaids, fixes,
 // airways and airports (the land-and-water chart, zoomed so the fixes show),
 // drawn into a 1024 x 768 window, read back to finish the frame; "thread_ms"
-// is the CPU time of the program's own thread while the chart draws, "cells"
-// the land's cells sent to the renderer. Needs the
+// is the CPU time of the program's own thread while the chart draws,
+// "cpu_thread_ms" the main thread's CPU per frame over the whole timed loop
+// (the clear and the read-back included), "cells" the land's cells sent to
+// the renderer. Needs the
 // generated install folder and a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_map
 #include <benchmark/benchmark.h>
@@ -69,6 +71,7 @@ void BM_MapChartKsbd(benchmark::State& state)
   MAP_cull_outside = state.range(0) == 1;
   unsigned char px[3];
   double thread_s = 0;
+  const double loop0 = BENCH_thread_cpu_s();
   for (auto _ : state) {
     const double c0 = BENCH_thread_cpu_s();
     glClear(GL_COLOR_BUFFER_BIT);
@@ -77,7 +80,11 @@ void BM_MapChartKsbd(benchmark::State& state)
     OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
     benchmark::DoNotOptimize(px);
   }
-  if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  const double loop_s = BENCH_thread_cpu_s() - loop0;
+  if (state.iterations() > 0) {
+    state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+    state.counters["cpu_thread_ms"] = 1000.0 * loop_s / static_cast<double>(state.iterations());
+  }
   state.counters["cells"] = MAP_land_cells_drawn;
   MAP_cull_outside = true;
 }
@@ -106,6 +113,7 @@ void BM_MapWindowKsbd(benchmark::State& state)
   manage_map();
   unsigned char px[3];
   double thread_s = 0;
+  const double loop0 = BENCH_thread_cpu_s();
   for (auto _ : state) {
     const double c0 = BENCH_thread_cpu_s();
     glClear(GL_COLOR_BUFFER_BIT);
@@ -114,7 +122,11 @@ void BM_MapWindowKsbd(benchmark::State& state)
     OGL_read_rgb(W / 2, H / 2, 1, 1, px);  // waits for the picture
     benchmark::DoNotOptimize(px);
   }
-  if (state.iterations() > 0) state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+  const double loop_s = BENCH_thread_cpu_s() - loop0;
+  if (state.iterations() > 0) {
+    state.counters["thread_ms"] = 1000.0 * thread_s / static_cast<double>(state.iterations());
+    state.counters["cpu_thread_ms"] = 1000.0 * loop_s / static_cast<double>(state.iterations());
+  }
   state.counters["cells"] = MAP_land_cells_drawn;
   BTN_atlas_scan(atlas.data());
 }

@@ -3,7 +3,8 @@
 // airports, 300 NDBs, 300 VORs, 1200 fixes, all inside the window) with nine
 // other aircraft and a 100-entry route, beside the integrated primary flight
 // display and its multi-function map page. Reports the main thread's own CPU
-// per pass (cpu_us). Run under the test display:
+// per pass (cpu_us, the panel's drawing alone; cpu_thread_ms, the whole timed
+// loop with the clear and the wait for the picture). Run under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_panel_maps
 #include <benchmark/benchmark.h>
 
@@ -103,11 +104,14 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, bool recor
     state.SkipWithError("no window or no aircraft");
     return;
   }
+  const double loop0 = BENCH_thread_cpu_s();
   BENCH_time_panel_passes(state, [recorded](long passes) {
     if (recorded) PANEL_rec_start(0);
     const float t = static_cast<float>(passes % 600) / 60.0f;
     flt[0].psi = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
   });
+  const double loop_s = BENCH_thread_cpu_s() - loop0;
+  if (state.iterations() > 0) state.counters["cpu_thread_ms"] = 1000.0 * loop_s / static_cast<double>(state.iterations());
   PANEL_rec_stop();
 }
 

@@ -5,7 +5,9 @@
 // two counters split it: "thread_ms", the CPU time of the program's own
 // thread while the window draws (our code and the GL library's work on that
 // thread), and "finish_ms", the wait for the picture (a software rasteriser
-// works on its own threads). Needs the generated install folder and a display:
+// works on its own threads); "cpu_thread_ms" is the main thread's CPU per
+// frame over the whole timed loop (the clear, the read-back and the wait's
+// own work included). Needs the generated install folder and a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_world_map
 #include <benchmark/benchmark.h>
 
@@ -110,6 +112,7 @@ void BM_WorldMapFrame(benchmark::State& state)
   manage_wrl();
   OGL_read_rgb(W / 2, H / 2, 1, 1, px);
   double thread_s = 0, finish_s = 0;
+  const double loop0 = thread_cpu_s();
   for (auto _ : state) {
     if (arg == 3) ren.circ_psi_rad = std::fmod(ren.circ_psi_rad + 0.01f, 6.0f);
     const double c0 = thread_cpu_s();
@@ -121,8 +124,10 @@ void BM_WorldMapFrame(benchmark::State& state)
     thread_s += c1 - c0;
     benchmark::DoNotOptimize(px);
   }
+  const double loop_s = thread_cpu_s() - loop0;
   const double n = static_cast<double>(state.iterations());
   if (n > 0) {
+    state.counters["cpu_thread_ms"] = 1000.0 * loop_s / n;
     state.counters["thread_ms"] = 1000.0 * thread_s / n;
     state.counters["finish_ms"] = 1000.0 * finish_s / n;
   }

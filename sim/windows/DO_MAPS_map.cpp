@@ -195,7 +195,8 @@ void profile_strip(const map_rect& r)
     OGL_line(COL_SCALE, 1, r.x1 + 51, y, r.x2, y);
   }
 
-  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+  // No depth test: the strip is 2-D, as the chart's path (see plot_2d_map).
+  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   OGL_setcolorINDEX(COL_PATH, 1.0f);
   glLineWidth(2);
   glBegin(GL_LINE_STRIP);

@@ -113,15 +113,35 @@ void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, fl
 // The land's cells of one frame: four corners each, with their normals and
 // the cell's colour, sent in two draws (see below).
 struct land_arrays {
-  std::vector<float> xyz, nrml, rgba;
-  void clear() { xyz.clear(), nrml.clear(), rgba.clear(); }
+  std::vector<float> xyz, nrml, rgba;  // room for `room` corners; the first n hold this frame's
+  size_t n = 0, room = 0;
+  // Empty, with room for the corners of `cells` cells: the corners are then
+  // written in place, with no growth check or copy call for each of them.
+  void clear(size_t cells)
+  {
+    n = 0;
+    if (room < 4 * cells) {
+      room = 4 * cells;
+      xyz.resize(3 * room), nrml.resize(3 * room), rgba.resize(4 * room);
+    }
+  }
+  void add(const float* p, const float* normal, const float* colour)
+  {
+    float* x = &xyz[3 * n];
+    float* m = &nrml[3 * n];
+    float* c = &rgba[4 * n];
+    x[0] = p[0], x[1] = p[1], x[2] = p[2];
+    m[0] = normal[0], m[1] = normal[1], m[2] = normal[2];
+    c[0] = colour[0], c[1] = colour[1], c[2] = colour[2], c[3] = colour[3];
+    ++n;
+  }
   void draw() const
   {
-    if (xyz.empty()) return;
+    if (n == 0) return;
     glVertexPointer(3, GL_FLOAT, 0, xyz.data());
     glNormalPointer(GL_FLOAT, 0, nrml.data());
     glColorPointer(4, GL_FLOAT, 0, rgba.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(xyz.size() / 3));
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(n));
   }
 };
 // Cells wholly inside the map rectangle, and those reaching past it: the
@@ -219,7 +239,8 @@ void plot_2d_map(int do_borders)
     OGL_setstate(OGL_FOG_OFF, 0, OGL_LIT_ON, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
     const float s = std::sin((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
     const float c = std::cos((env.lat_sou + 1.0f) * static_cast<float>(M_PI) / 180.0f);
-    land_in.clear(), land_edge.clear();
+    const size_t cells = i1 <= i2 && j1 <= j2 ? static_cast<size_t>(i2 - i1 + 1) * static_cast<size_t>(j2 - j1 + 1) : 0;
+    land_in.clear(cells), land_edge.clear(cells);
     if (j1 <= j2 && i1 <= i2) wet_now.fill(i1, i2 + 1, std::max(j1 - 1, 0), j2 + 1);
     // Cells wholly beside the map rectangle give no pixel under the scissor
     // box and are left out; the last cell's colour is found all the same.
@@ -241,13 +262,9 @@ void plot_2d_map(int do_borders)
         std::copy(rgba, rgba + 4, last_rgba), any = true;
         if (beside) continue;
         land_arrays& to = inside || !MAP_cull_outside ? land_in : land_edge;
-        for (const auto& [a, b] : corners) {
-          to.nrml.insert(to.nrml.end(), planenrml[a][b], planenrml[a][b] + 3);
-          to.xyz.insert(to.xyz.end(), plotxyz[a][b], plotxyz[a][b] + 3);
-          to.rgba.insert(to.rgba.end(), rgba, rgba + 4);
-        }
+        for (const auto& [a, b] : corners) to.add(plotxyz[a][b], planenrml[a][b], rgba);
       }
-    MAP_land_cells_drawn = static_cast<int>((land_in.xyz.size() + land_edge.xyz.size()) / 12);
+    MAP_land_cells_drawn = static_cast<int>((land_in.n + land_edge.n) / 4);
     if (any) {
       glEnableClientState(GL_VERTEX_ARRAY);
       glEnableClientState(GL_NORMAL_ARRAY);
@@ -309,8 +326,11 @@ void plot_2d_map(int do_borders)
     OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix, mnw.map_y2_pix - mnw.map_y1_pix);
   }
 
-  // The flight path, recorded stretches joined in ring order.
-  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_ON, OGL_WRITE_ON);
+  // The flight path, recorded stretches joined in ring order. It lies on the
+  // chart like every other mark: no depth test, for the depth buffer holds
+  // whatever the frame drew before (its clear runs with depth writes off
+  // once the windows have drawn) and would hide the line.
+  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_NONE, OGL_DEPTH_OFF, OGL_WRITE_OFF);
   glLineWidth(2);
   glBegin(GL_LINE_STRIP);
   for (int c = 0; c < SNAP_MAX; ++c) {

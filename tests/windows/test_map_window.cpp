@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DO_MAPS_map.h"
+#include "FLTUTIL_replay.h"
 #include "HL_GRAPH.h"
 #include "HL_NET_bytes.h"
 #include "HL_NET_send.h"
@@ -24,6 +25,7 @@
 #include "INITNAV.h"
 #include "INITNAV_coords.h"
 #include "MAP_plot.h"
+#include "hl_gl.h"
 #include "plat_socket.h"
 #include "plat_window.h"
 #include "test_support.h"
@@ -466,3 +468,76 @@ TEST_F(MapWindowDisplay, AirportWindowAndATranslatedTextThatIsNoFormat)
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of the screen's lower-left 1024 x 768 in red, green, blue.
+std::vector<unsigned char> grab_rgb()
+{
+  std::vector<unsigned char> px(1024 * 768 * 3);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+
+}  // namespace
+
+// The flight path the program records (the same ring the 3-D flight-path
+// window reads) shows on the local map: a straight flight east across the
+// map's middle, recorded a point at a time as the frame step records it,
+// changes the pixels along its line and none far from it.
+TEST_F(MapWindowDisplay, RecordedFlightPathShowsOnTheLocalMap)
+{
+  std::memset(static_cast<void*>(pat.snap), 0, sizeof pat.snap);
+  pat.cntr_record = -1;
+  flt[0].dob_x = 0, flt[0].dob_z = 0;
+  open(16);
+  frame();  // centres on the aircraft
+  // The depth buffer as the frame's clear can leave it: the clear runs with
+  // depth writes off once the windows have drawn, so it holds whatever was
+  // drawn before, here the nearest depth. The chart is 2-D: nothing in the
+  // buffer may hide its marks.
+  const auto picture = [&] {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClearDepth(0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1.0);
+    frame();
+    return grab_rgb();
+  };
+  const std::vector<unsigned char> bare = picture();
+  // East along z = 3000 m, from x = -8 km to 8 km, one point each 200 m.
+  for (int k = 0; k <= 80; ++k) {
+    double lat, lon, ele;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, -8000.0 + 200.0 * k, 1500.0, 3000.0);
+    flt[0].dob_lat = lat, flt[0].dob_lon = lon, flt[0].dob_ele = ele;
+    replay_record_path();
+  }
+  flt[0].dob_lat = flt[0].dob_lon = 0;
+  const std::vector<unsigned char> flown = picture();
+  float x0, y0, x1, y1;
+  MAP_xz_to_pix(-6000.0, 3000.0, &x0, &y0);
+  MAP_xz_to_pix(6000.0, 3000.0, &x1, &y1);
+  ASSERT_GT(x1 - x0, 100.0f);  // the stretch checked spans the map's middle
+  ASSERT_NEAR(y0, y1, 0.5f);
+  // The map's y, like the screen's rows, counts up from the bottom.
+  const auto changed_near = [&](int x, float y) {
+    const int row = static_cast<int>(mnw.win_y + y);
+    for (int r = row - 2; r <= row + 2; ++r) {
+      const size_t i = (static_cast<size_t>(r) * 1024 + static_cast<size_t>(mnw.win_x + x)) * 3;
+      if (bare[i] != flown[i] || bare[i + 1] != flown[i + 1] || bare[i + 2] != flown[i + 2]) return true;
+    }
+    return false;
+  };
+  int along = 0, columns = 0;
+  for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); x += 4, ++columns) along += changed_near(x, y0);
+  EXPECT_EQ(along, columns) << "the path's line is missing on " << columns - along << " of " << columns << " columns";
+  // Far from the path (2 km south of it) nothing changes.
+  float xs, ys;
+  MAP_xz_to_pix(0.0, 5000.0, &xs, &ys);
+  EXPECT_FALSE(changed_near(static_cast<int>(xs), ys));
+  std::memset(static_cast<void*>(pat.snap), 0, sizeof pat.snap);
+  pat.cntr_record = -1;
+}
