@@ -25,7 +25,13 @@ void OGL_clear_frame()
 {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  // The depth mask gates the clear too: a frame that ended with depth writes
+  // off (a window drawn last) would start the next with its old depths.
+  GLboolean writes = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+  if (!writes) glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!writes) glDepthMask(GL_FALSE);
 }
 
 void OGL_read_rgb(int x, int y, int dx, int dy, uint8_t* out)

@@ -301,4 +301,27 @@ TEST_F(GraphDisplay, EveryFrameStartsClearedUntilTheProgramCoversIt)
   MACIBM_clear_each_frame = 1;
 }
 
+// The frame's clear resets the depth buffer even when the last drawing left
+// depth writes off, and leaves the writes as it found them.
+TEST_F(GraphDisplay, FrameClearResetsDepthWhateverTheWriteMask)
+{
+  open(1024, 768);
+  for (const GLboolean mask : {GL_TRUE, GL_FALSE}) {
+    SCOPED_TRACE(static_cast<int>(mask));
+    glDepthMask(GL_TRUE);
+    glClearDepth(0.25);
+    glClear(GL_DEPTH_BUFFER_BIT);  // old depths, nearer than anything
+    glClearDepth(1.0);
+    glDepthMask(mask);
+    OGL_clear_frame();
+    float depth = 0.0f;
+    glReadPixels(500, 400, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_FLOAT_EQ(depth, 1.0f);
+    GLboolean after = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &after);
+    EXPECT_EQ(after, mask);
+  }
+  glDepthMask(GL_TRUE);
+}
+
 }  // namespace
