@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "HL_DRPLANE.h"
 #include "HL_DRPLANE_draw.h"
@@ -103,7 +104,7 @@ void BM_load_plane_geo(benchmark::State& state)
   static airliner a;
   for (auto _ : state) {
     load_plane_geo(0, 0, 0, 0);
-    benchmark::DoNotOptimize(veh[0].n_xyz[44][3][3][0]);
+    benchmark::DoNotOptimize(std::as_const(veh[0].n_xyz[44][3][3][0]));
   }
 }
 BENCHMARK(BM_load_plane_geo);

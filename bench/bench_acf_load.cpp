@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -91,7 +92,7 @@ void BM_LoadAircraft44Parts(benchmark::State& state)
   folder();
   for (auto _ : state) {
     if (IO_acf(0, 0, 0) != 1) state.SkipWithError("the aircraft did not load");
-    benchmark::DoNotOptimize(veh[0].afl[43].cl[1][1][360]);
+    benchmark::DoNotOptimize(std::as_const(veh[0].afl[43].cl[1][1][360]));
   }
 }
 BENCHMARK(BM_LoadAircraft44Parts)->Unit(benchmark::kMillisecond);

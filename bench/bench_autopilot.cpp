@@ -3,6 +3,8 @@
 // augmentation, mixing and the governors of two governed propellers.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
 #include "INITNAV.h"
@@ -63,7 +65,7 @@ void BM_InputsAndAutopilotFrame(benchmark::State& state)
   set_up();
   for (auto _ : state) {
     update_with_fullsim1(0);
-    benchmark::DoNotOptimize(flt[0].FC_ptch);
+    benchmark::DoNotOptimize(std::as_const(flt[0].FC_ptch));
   }
 }
 BENCHMARK(BM_InputsAndAutopilotFrame);

@@ -4,6 +4,8 @@
 // wakes of the carrier, the frigate and the user's aircraft.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -52,7 +54,7 @@ void BM_WeaponsStep(benchmark::State& state)
     force_weapons();
     for (wpn_struct& w : veh[0].wpn) w.y = 2000.0f;  // keep the flying ones flying
     for (vec_bro_struct& b : vec_bro) b.y = 3000.0f;
-    benchmark::DoNotOptimize(veh[0].wpn[1].fz_axis);
+    benchmark::DoNotOptimize(std::as_const(veh[0].wpn[1].fz_axis));
   }
 }
 BENCHMARK(BM_WeaponsStep);

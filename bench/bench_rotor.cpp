@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -127,7 +128,7 @@ void BM_HelicopterFrame(benchmark::State& state)
     update_with_fullsim2(0);
     // Held in place so that every frame costs the same.
     flt[0].dob_y = 1000;
-    benchmark::DoNotOptimize(flt[0].POINT_thrust[0]);
+    benchmark::DoNotOptimize(std::as_const(flt[0].POINT_thrust[0]));
   }
 }
 BENCHMARK(BM_HelicopterFrame);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "HL_TYPES.h"
 #include "HL_TYPES_region.h"
@@ -50,7 +51,7 @@ void BM_ShipMotionStep(benchmark::State& state)
   for (auto _ : state) {
     mnw.totl_time += mnw.prd_FM;
     SHIP_motion_step();
-    benchmark::DoNotOptimize(env.boat_psi[0]);
+    benchmark::DoNotOptimize(std::as_const(env.boat_psi[0]));
   }
 }
 BENCHMARK(BM_ShipMotionStep);
@@ -65,7 +66,7 @@ void BM_ShipDeckTest(benchmark::State& state)
   for (auto _ : state) {
     env.over_carr = 0;
     SHIP_deck_test(x, 21.0, z);
-    benchmark::DoNotOptimize(env.over_carr);
+    benchmark::DoNotOptimize(std::as_const(env.over_carr));
   }
 }
 BENCHMARK(BM_ShipDeckTest);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "FLTUTIL_replay.h"
 #include "FLTUTIL_snap.h"
@@ -55,7 +56,7 @@ void BM_snap_recall_network(benchmark::State& state)
   flt[2].update_type = 2;
   for (auto _ : state) {
     snap_recall(s, s, 0.5f);
-    benchmark::DoNotOptimize(flt[2].vx);
+    benchmark::DoNotOptimize(std::as_const(flt[2].vx));
   }
 }
 BENCHMARK(BM_snap_recall_network);

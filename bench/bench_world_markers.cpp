@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
@@ -46,7 +47,7 @@ void BM_MarkerScan(benchmark::State& state)
   flt[0].dob_lon = -117.2;
   for (auto _ : state) {
     WRL_markers();
-    benchmark::DoNotOptimize(nav.ovr_OM);
+    benchmark::DoNotOptimize(std::as_const(nav.ovr_OM));
   }
   state.counters["markers"] = static_cast<double>(nav_hash.count(0));
   state.counters["navaids"] = static_cast<double>(vec_nav.size());
