@@ -56,7 +56,8 @@ void set_up_radios()
   for (int i = 0; i < ACF_INS_SLOTS; ++i) {
     v.ins_type[i] = i < OLD_LOOP_SLOTS ? kCodes[i % kKinds] : -1;
     v.ins_size[i] = 1.0f;
-    v.ins_x[i] = 90.0f + static_cast<float>(i % 10) * 110.0f, v.ins_y[i] = 60.0f + static_cast<float>(i / 10) * 48.0f;
+    // Every face inside the window of 1024 by 768, so none is clipped.
+    v.ins_x[i] = 80.0f + static_cast<float>(i % 20) * 44.0f, v.ins_y[i] = 50.0f + static_cast<float>(i / 20) * 70.0f;
   }
   stg.battery = 1, stg.avionics = 1;
   for (float& b : flt[0].ENGN_bat_volt) b = 0.0f;
