@@ -2,11 +2,13 @@
 // row of audio panels, radio heads, GPS units, DME heads, transponders and
 // timers goes out as one draw of the kit's run, and what the run holds reaches
 // the screen where the recorder has it: the transponder's reply light, the one
-// quad the transponder once drew on its own, lands on its box.
+// quad the transponder once drew on its own, lands on its box. A long run
+// goes out in draws of at most 256 quads, in order.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "HL_GRAPH.h"
@@ -131,6 +133,46 @@ TEST_F(LegacyRadiosDisplay, ARowOfRadiosIsOneDrawAndTheReplyLightLandsOnItsBox)
     EXPECT_FALSE(lit(d.x - 1.5f, d.y + 0.5f * d.h));
     EXPECT_FALSE(lit(d.x + d.w + 1.5f, d.y + 0.5f * d.h));
   }
+}
+
+// 600 fills in one open run: three draws (256, 256, 88 quads), and where a
+// quad of a later draw covers one of an earlier draw, the later one shows.
+TEST_F(LegacyRadiosDisplay, ALongRunGoesOutInDrawsOfAtMost256QuadsInOrder)
+{
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glBindTexture(GL_TEXTURE_2D, OLD_TEX_LIN);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 331, 103, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  OGL_assigncolor(13, 0.0f, 1.0f, 0.0f);
+  OGL_assigncolor(1, 1.0f, 0.0f, 0.0f);
+  mnw.win_x = mnw.win_y = 0.0f;
+  glClear(GL_COLOR_BUFFER_BIT);
+  const auto at = [](int k) {
+    return std::pair{20.0f + static_cast<float>(k % 30) * 12.0f, 20.0f + static_cast<float>(k / 30) * 12.0f};
+  };
+  const long d0 = OLD_run_draws_made;
+  OLD_run_open();
+  for (int k = 0; k < 600; ++k) {
+    // Quad 300 (second draw) and quad 599 (third) lie on quad 0 and quad 255
+    // (first draw); the rest each on its own place.
+    const auto [x, y] = at(k == 300 ? 0 : k == 599 ? 255 : k);
+    OLD_run_fill(k < 300 ? 1 : 13, 1.0f, x, y, 8.0f, 8.0f);
+  }
+  OLD_run_close();
+  EXPECT_EQ(OLD_run_draws_made - d0, 3);
+  glFinish();
+  const auto colour = [](std::pair<float, float> p) {
+    uint8_t px[3] = {0, 0, 0};
+    glReadPixels(static_cast<int>((p.first + 4.0f + mnw.x_off) * mnw.xy_scale),
+                 static_cast<int>((p.second + 4.0f + mnw.y_off) * mnw.xy_scale), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+    return px[1] > 128 && px[0] < 64 ? 'g' : px[0] > 128 && px[1] < 64 ? 'r' : '-';
+  };
+  EXPECT_EQ(colour(at(0)), 'g');
+  EXPECT_EQ(colour(at(255)), 'g');
+  EXPECT_EQ(colour(at(1)), 'r');
+  EXPECT_EQ(colour(at(299)), 'r');
+  EXPECT_EQ(colour(at(301)), 'g');
+  EXPECT_EQ(colour(at(598)), 'g');
 }
 
 }  // namespace
