@@ -1,16 +1,23 @@
 // One pass of the legacy panel over 200 slots of switches, selectors, starter
 // keys, levers, flap handles, trim wheels and the autopilot's buttons, knobs
-// and readouts, with the mouse away and the drawing kept out of OpenGL by the
-// panel recorder: the program's share of the pass's CPU time.
+// and readouts, with the mouse away. Arg 0 draws on a real window (cpu_us:
+// the main thread's CPU per pass, the software renderer's work on it
+// included; binds, kit_draws: what reached OpenGL), arg 1 through the panel
+// recorder alone: the program's share of the pass's CPU time.
+// Run the window case under the test display:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_legacy_controls
 #include <benchmark/benchmark.h>
 
 #include "HL_TYPES.h"
-#include "ol_kit.h"
-#include "ol_loop.h"
-#include "p_record.h"
+#include "bench_legacy.h"
 
 static void BM_LegacyControls(benchmark::State& state)
 {
+  const bool window = state.range(0) == 0;
+  if (window && !BENCH_legacy_window()) {
+    state.SkipWithError("no window");
+    return;
+  }
   static constexpr int kCodes[] = {29, 30, 31, 33, 34, 387, 388, 3, 19, 20, 22, 394, 5, 25, 39, 41, 42, 46, 48, 50,
                                    52, 55, 56, 62, 65, 66, 67, 68, 69, 453, 245, 251, 254, 273, 275, 283, 284, 287,
                                    291, 293};
@@ -32,13 +39,16 @@ static void BM_LegacyControls(benchmark::State& state)
   mnw.mx = mnw.my = -1000.0f;
   mnw.menu_up = -1;
   mnw.prd_FM = 0.02f;
-  OLD_rec_start(0);
-  for (auto _ : state) {
-    OLD_rec.calls.clear();
-    mnw.totl_time += 0.02f;
-    OLD_ins_loop();
-    benchmark::DoNotOptimize(OLD_rec.calls.data());
+  if (!window) OLD_rec_start(0);
+  const BENCH_legacy_totals t =
+      BENCH_time_legacy_passes(state, window, [](long) { mnw.totl_time += 0.02f; });
+  if (!window) {
+    PANEL_rec_stop();
+  } else {
+    state.counters["binds"] = t.per_pass(t.binds);
+    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
+    BENCH_legacy_dump("controls");
   }
-  PANEL_rec_stop();
+  state.counters["cpu_us"] = t.cpu_us();
 }
-BENCHMARK(BM_LegacyControls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LegacyControls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

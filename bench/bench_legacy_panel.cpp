@@ -19,46 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
-#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
-#include "OGL_STATE.h"
-#include "bench_world.h"
-#include "hl_gl.h"
-#include "ol_kit.h"
-#include "ol_loop.h"
-#include "p_record.h"
+#include "bench_legacy.h"
 
-// With ZN_BENCH_DUMP set, the window's last picture is written to
-// $ZN_BENCH_DUMP.<name>.rgba (raw RGBA, the viewport's size), so two builds'
-// pictures can be compared pixel by pixel.
-static void dump_picture(const char* name)
-{
-  const char* base = std::getenv("ZN_BENCH_DUMP");
-  if (base == nullptr) return;
-  GLint vp[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, vp);
-  std::vector<unsigned char> px(static_cast<size_t>(vp[2]) * static_cast<size_t>(vp[3]) * 4);
-  glReadPixels(vp[0], vp[1], vp[2], vp[3], GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  const std::string path = std::string(base) + "." + name + ".rgba";
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(px.data(), 1, px.size(), f);
-    std::fclose(f);
-  }
-}
-
-// The one window of the run, shown at its first use.
-static bool window_shown()
-{
-  static const bool shown = BENCH_open_window();
-  return shown;
-}
+static bool window_shown() { return BENCH_legacy_window(); }
+static void dump_picture(const char* name) { BENCH_legacy_dump(name); }
 
 static void BM_LegacyPass(benchmark::State& state)
 {
@@ -83,33 +51,14 @@ static void BM_LegacyPass(benchmark::State& state)
   mnw.mx = mnw.my = -5000.0f;
   mnw.mouse_clicked = 0;
   if (!window) OLD_rec_start(0);
-  double cpu = 0.0;
-  long passes = 0, queries = 0, binds = 0, kit_draws = 0;
-  for (auto _ : state) {
-    if (window) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    } else {
-      OLD_rec.calls.clear();
-    }
-    const long q0 = OGL_state_queries_made, b0 = OGL_binds_made, k0 = OLD_run_draws_made;
-    const double t0 = BENCH_thread_cpu_s();
-    OLD_ins_loop();
-    cpu += BENCH_thread_cpu_s() - t0;
-    queries += OGL_state_queries_made - q0;
-    binds += OGL_binds_made - b0;
-    kit_draws += OLD_run_draws_made - k0;
-    if (window) glFinish();
-    else benchmark::DoNotOptimize(OLD_rec.calls.data());
-    ++passes;
-  }
+  const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, [](long) {});
   if (!window) PANEL_rec_stop();
   else dump_picture("pass");
-  if (passes > 0) {
-    state.counters["cpu_us"] = 1e6 * cpu / static_cast<double>(passes);
-    state.counters["queries"] = static_cast<double>(queries) / static_cast<double>(passes);
-    state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
-    state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+  if (t.passes > 0) {
+    state.counters["cpu_us"] = t.cpu_us();
+    state.counters["queries"] = t.per_pass(t.queries);
+    state.counters["binds"] = t.per_pass(t.binds);
+    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
   }
 }
 // Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
@@ -182,8 +131,6 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
   mnw.mouse_clicked = 0;
   mnw.prd_FM = 1.0f / 60.0f;
   if (!window) OLD_rec_start(0);
-  double cpu = 0.0;
-  long passes = 0, binds = 0, kit_draws = 0;
   const auto fly = [](long pass) {
     const float t = static_cast<float>(pass % 600) / 60.0f;
     flt_struct& f = flt[0];
@@ -194,31 +141,14 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
     f.h_ind_ft = 5000.0f + 800.0f * std::sin(0.3f * t), f.vvi_ind_fpm = 1200.0f * std::cos(0.3f * t);
     mnw.totl_time = static_cast<float>(pass) / 60.0f;
   };
-  for (auto _ : state) {
-    fly(passes);
-    if (window) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    } else {
-      OLD_rec.calls.clear();
-    }
-    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
-    const double t0 = BENCH_thread_cpu_s();
-    OLD_ins_loop();
-    cpu += BENCH_thread_cpu_s() - t0;
-    binds += OGL_binds_made - b0;
-    kit_draws += OLD_run_draws_made - k0;
-    if (window) glFinish();
-    else benchmark::DoNotOptimize(OLD_rec.calls.data());
-    ++passes;
-  }
+  const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, fly);
   if (!window) {
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
   } else {
-    if (passes > 0) {
-      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
-      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    if (t.passes > 0) {
+      state.counters["binds"] = t.per_pass(t.binds);
+      state.counters["kit_draws"] = t.per_pass(t.kit_draws);
     }
     // The picture of one fixed state, whatever the number of passes timed,
     // drawn until the eased needles and flags have settled on it: banked and
@@ -232,7 +162,7 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
     glFinish();
     dump_picture("flight");
   }
-  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+  state.counters["cpu_us"] = t.cpu_us();
 }
 BENCHMARK(BM_LegacyFlightInstruments)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -297,33 +227,14 @@ void BM_LegacyDialsEcam(benchmark::State& state)
   }
   set_up_dials_and_ecam();
   if (!window) OLD_rec_start(0);
-  double cpu = 0.0;
-  long passes = 0, binds = 0, kit_draws = 0;
-  for (auto _ : state) {
-    move(passes);
-    if (window) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    } else {
-      OLD_rec.calls.clear();
-    }
-    const long b0 = OGL_binds_made, k0 = OLD_run_draws_made;
-    const double t0 = BENCH_thread_cpu_s();
-    OLD_ins_loop();
-    cpu += BENCH_thread_cpu_s() - t0;
-    binds += OGL_binds_made - b0;
-    kit_draws += OLD_run_draws_made - k0;
-    if (window) glFinish();
-    else benchmark::DoNotOptimize(OLD_rec.calls.data());
-    ++passes;
-  }
+  const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, move);
   if (!window) {
     state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
     PANEL_rec_stop();
   } else {
-    if (passes > 0) {
-      state.counters["binds"] = static_cast<double>(binds) / static_cast<double>(passes);
-      state.counters["kit_draws"] = static_cast<double>(kit_draws) / static_cast<double>(passes);
+    if (t.passes > 0) {
+      state.counters["binds"] = t.per_pass(t.binds);
+      state.counters["kit_draws"] = t.per_pass(t.kit_draws);
     }
     // The picture of one fixed pass, whatever the number of passes timed.
     move(0);
@@ -333,7 +244,7 @@ void BM_LegacyDialsEcam(benchmark::State& state)
     glFinish();
     dump_picture("dials");
   }
-  state.counters["cpu_us"] = passes > 0 ? 1e6 * cpu / static_cast<double>(passes) : 0.0;
+  state.counters["cpu_us"] = t.cpu_us();
 }
 BENCHMARK(BM_LegacyDialsEcam)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -101,7 +101,8 @@ bool OLD_handler_kit_only(OLD_handler h)
     case OLD_H_ENG_ASI: case OLD_H_ANNUNCIATOR: case OLD_H_HEADING_BUG: case OLD_H_TAILNUM: case OLD_H_STARTER:
     case OLD_H_TURN: case OLD_H_HDG_NEEDLE: case OLD_H_SLIP: case OLD_H_COMPASS: case OLD_H_MARKERS: case OLD_H_GMETER:
     case OLD_H_GMETER_LIN: case OLD_H_SUCTION: case OLD_H_STALL: case OLD_H_CLOCK: case OLD_H_HOUR_METER:
-    case OLD_H_MUTE_MARKER: case OLD_H_MUTE_GEAR: case OLD_H_TREND: return true;
+    case OLD_H_MUTE_MARKER: case OLD_H_MUTE_GEAR: case OLD_H_TREND: case OLD_H_AUDIOPANEL: case OLD_H_NAVCOMADF:
+    case OLD_H_GPS: case OLD_H_DME: case OLD_H_XPNDR: case OLD_H_TIMER: return true;
     default: return false;
   }
 }

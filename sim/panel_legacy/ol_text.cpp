@@ -155,6 +155,13 @@ void batch_close() { OLD_run_close(); }
 // its own for each quad, or a colour or state change between quads, ends the
 // driver's batch there, and those ends were most of a panel pass's cost.
 constexpr int NO_RUN = -1000000;
+// The most quads one draw of the run sends. The software renderer takes
+// memory for a draw's vertices in proportion to their number and hands a
+// large block back to the system at its end, to be faulted in afresh by the
+// next; draws of this size reuse their memory, and a row of instruments still
+// goes out in a few draws. The quads keep their order, so the picture is the
+// same.
+constexpr size_t RUN_MOST_QUADS = 256;
 
 struct kit_run {
   std::vector<float> corners;  // s, t, x, y, r, g, b, a
@@ -293,7 +300,7 @@ void hold(int tex, int colour, float alpha, const float (&c)[4][4])
     OGL_texcoord_map(&s, &t);
     run.corners.insert(run.corners.end(), {s, t, k[2], k[3], run.rgba[0], run.rgba[1], run.rgba[2], run.rgba[3]});
   }
-  if (run.depth == 0) run_draw();
+  if (run.depth == 0 || run.corners.size() >= RUN_MOST_QUADS * 4 * 8) run_draw();
 }
 
 }  // namespace

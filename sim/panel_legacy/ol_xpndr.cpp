@@ -2,9 +2,7 @@
 // double knob or by a keypad, each with an ident button, a mode knob, the
 // code digits and the reply light. The ident only starts the ident; the
 // world step runs the wink and the light's brightness.
-#include "HL_GRAPH.h"
 #include "HL_TYPES.h"
-#include "OGL_STATE.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
 #include "ol_xpndr.h"
@@ -117,9 +115,8 @@ void reply_light(const face& f)
   OLD_rec_add({OLD_draw_kind::cell, tex, ins_type, -1, mnw.win_x + x - LIGHT_HALF, mnw.win_y + y - LIGHT_HALF,
                2 * LIGHT_HALF, 2 * LIGHT_HALF, 0.0f, DIGIT_COLOUR, stg.tran_alpha, s1, t1, s2, t2});
   if (!PANEL_rec_draws()) return;
-  OGL_2dquad(tex, DIGIT_COLOUR, stg.tran_alpha, x - LIGHT_HALF, y - LIGHT_HALF, s1, t1, x - LIGHT_HALF,
-             y + LIGHT_HALF, s1, t2, x + LIGHT_HALF, y + LIGHT_HALF, s2, t2, x + LIGHT_HALF, y - LIGHT_HALF, s2, t1,
-             1, OGL_AL_BLEND);
+  OLD_run_2dquad(tex, DIGIT_COLOUR, stg.tran_alpha, x - LIGHT_HALF, y - LIGHT_HALF, s1, t1, x - LIGHT_HALF,
+                 y + LIGHT_HALF, s1, t2, x + LIGHT_HALF, y + LIGHT_HALF, s2, t2, x + LIGHT_HALF, y - LIGHT_HALF, s2, t1);
 }
 
 }  // namespace

@@ -188,10 +188,11 @@ TEST_F(LegacyEnginesDisplay, KitRunHoldsItsQuadsUntilClosedAndKeepsTheirOrder)
   EXPECT_EQ(colour_at(x + 5, y + 55), 'g');
 }
 
-// Through the panel's own loop: a row of dials goes out in one draw of the
-// kit's run, whatever the number of dials; a family that draws otherwise (a
-// glass horizon, dark here without avionics) ends the row.
-TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneDraw)
+// Through the panel's own loop: a row of dials goes out in the kit's run,
+// in draws of at most 256 quads, not a draw per dial (five dials: two draws,
+// two dials: one); a family that draws otherwise (a glass horizon, dark here
+// without avionics) ends the row.
+TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneRun)
 {
   veh_struct& v = veh[0];
   v.Vso_kts = 55, v.Vs_kts = 60, v.Vfe_kts = 100, v.Vno_kts = 140, v.Vne_kts = 180, v.MP_max = 30.0f;
@@ -210,7 +211,7 @@ TEST_F(LegacyEnginesDisplay, ARowOfDialsInTheLoopIsOneDraw)
     OLD_ins_loop();
     return OLD_run_draws_made - d0;
   };
-  EXPECT_EQ(draws_for({294, 80, 296, 81, 299}), 1);
+  EXPECT_EQ(draws_for({294, 80, 296, 81, 299}), 2);
   EXPECT_EQ(draws_for({294, 80}), 1);
   EXPECT_EQ(draws_for({294, 80, 166, 296, 81}), 2);
   // Each dial's ticks, labels and needle are on the screen: its own run
