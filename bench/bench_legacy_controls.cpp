@@ -1,8 +1,8 @@
 // One pass of the legacy panel over 200 slots of switches, selectors, starter
 // keys, levers, flap handles, trim wheels and the autopilot's buttons, knobs
-// and readouts, with the mouse away. Arg 0 draws on a real window (cpu_us:
+// and readouts, with the mouse away. Arg 1 draws on a real window (cpu_us:
 // the main thread's CPU per pass, the software renderer's work on it
-// included; binds, kit_draws: what reached OpenGL), arg 1 through the panel
+// included; binds, kit_draws: what reached OpenGL), arg 0 through the panel
 // recorder alone: the program's share of the pass's CPU time.
 // Run the window case under the test display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/bench_legacy_controls
@@ -13,7 +13,7 @@
 
 static void BM_LegacyControls(benchmark::State& state)
 {
-  const bool window = state.range(0) == 0;
+  const bool window = state.range(0) != 0;
   if (window && !BENCH_legacy_window()) {
     state.SkipWithError("no window");
     return;

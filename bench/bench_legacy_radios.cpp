@@ -2,9 +2,9 @@
 // stack, powered: audio panels, NAV, COM, NAV/COM and ADF heads single and
 // with standby, combined heads, DME heads, GPS units, transponders and
 // timers, with the mouse away and every readout's text built each pass, the
-// distances, times and timer moving from pass to pass. Arg 0 draws on a real
+// distances, times and timer moving from pass to pass. Arg 1 draws on a real
 // window (cpu_us: the main thread's CPU per pass, the software renderer's
-// work on it included; binds, kit_draws: what reached OpenGL), arg 1 through
+// work on it included; binds, kit_draws: what reached OpenGL), arg 0 through
 // the panel recorder alone: the program's share of the pass's CPU time.
 //
 // BM_LegacyGpsIdentifierSearch: the search the legacy GPS makes once a second
@@ -105,7 +105,7 @@ void move(long pass)
 
 void BM_LegacyRadios(benchmark::State& state)
 {
-  const bool window = state.range(0) == 0;
+  const bool window = state.range(0) != 0;
   if (window && !BENCH_legacy_window()) {
     state.SkipWithError("no window");
     return;
