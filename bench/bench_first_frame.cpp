@@ -2,8 +2,9 @@
 // program started under the display in DISPLAY (run under Xvfb), driven by
 // an event script. Measured: exec to the language texts read after the
 // chooser's first frame, exec to the first frame of the flight, and the
-// default start's frames with the program's own processor profile (its marks
-// in "Error.out", tenths of a millisecond each) and the processor time the
+// default start's frames, outside and in the forward view with the panel,
+// with the program's own processor profile (its marks in "Error.out", tenths
+// of a millisecond each; panel_ms is the panel's) and the processor time the
 // program's main thread and the whole program spent per frame. With perf
 // on the path the main thread is also sampled over those frames, and the
 // share in the program's own code (cpu_code_ms) is told apart from the
@@ -488,6 +489,15 @@ void BM_LegacyTwinStartFrames(benchmark::State& state)
   start_frames(state, "900 menu 308\n", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", "legacy_twin");
 }
 BENCHMARK(BM_LegacyTwinStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The default aircraft (the airliner) at the default start in the forward
+// view with its panel, at 1024 x 768: the panel's own mark is panel_ms. The
+// aircraft is named, so that a run after the legacy twin's flies it again.
+void BM_DefaultPanelStartFrames(benchmark::State& state)
+{
+  start_frames(state, "900 menu 308\n", "Aircraft:Heavy Metal:B747-400 United:United-Air.acf", "default_panel_start");
+}
+BENCHMARK(BM_DefaultPanelStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct cleanup {
   ~cleanup() { remove_copy(); }

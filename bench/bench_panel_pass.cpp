@@ -269,4 +269,124 @@ BENCHMARK(BM_PanelSheetBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 void BM_PanelSheetBuildReadBack(benchmark::State& state) { sheet_build(state, false); }
 BENCHMARK(BM_PanelSheetBuildReadBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+
+// The pass over codes as run_pass draws it, with move(t) setting what the
+// instruments show before each pass (t in seconds, one pass a 60th).
+template <class Move>
+void run_moving_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind, Move move)
+{
+  if (!load_full_panel(codes)) {
+    state.SkipWithError("no window or no aircraft");
+    return;
+  }
+  if (kind == pass_kind::own_textures) OGL_sheet_drop_all();
+  PANEL_gather_allow(kind != pass_kind::one_by_one);
+  const bool recorded = kind == pass_kind::recorded;
+  const long runs0 = PANEL_gather_draws_made;
+  BENCH_time_panel_passes(state, [recorded, &move](long passes) {
+    if (recorded) PANEL_rec_start(0);
+    move(static_cast<float>(passes % 600) / 60.0f);
+  });
+  state.counters["runs"] = state.iterations() > 0 ? static_cast<double>(PANEL_gather_draws_made - runs0) /
+                                                        static_cast<double>(state.iterations())
+                                                  : 0.0;
+  PANEL_rec_stop();
+  PANEL_gather_allow(true);
+  OGL_sheet_drop_all();
+}
+
+// The adaptive dials, each scale rebuilt from the aircraft's limits every
+// pass: the airspeed and Mach indicators with their V-speed arcs and tapes,
+// the round, tape and engine-page gauges of every engine quantity, and the
+// adaptive vertical speed indicators, with speed, climb and every engine
+// reading moving from pass to pass.
+void adaptive_dials(benchmark::State& state, pass_kind kind)
+{
+  nav.mode_ecam = 0;
+  run_moving_pass(state,
+                  {80,  81,  82,  83,  84,  85,  86,  87,  88,  196, 197, 198, 199, 200, 201, 202, 203, 204, 205,
+                   294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312,
+                   313, 314, 322, 323, 440, 461, 462, 463, 538, 539, 540, 541, 542, 543, 573, 574, 575, 576, 577,
+                   578, 579, 580, 581, 582, 584, 598, 599, 607, 608},
+                  kind, [](float t) {
+                    const float w = 0.5f + 0.5f * std::sin(t);  // 0..1
+                    flt[0].v_ind_kts = 40.0f + 120.0f * w;
+                    flt[0].Mach = 0.8f * w;
+                    flt[0].vvi_ind_fpm = 1500.0f * std::sin(0.7f * t);
+                    flt_struct& f = flt[0];
+                    for (int e = 0; e < ACF_ENGINES; ++e) {
+                      const float u = 0.5f + 0.5f * std::sin(t + 0.3f * static_cast<float>(e));
+                      f.ENGN_N1_[e] = 20.0f + 80.0f * u, f.ENGN_N2_[e] = 50.0f + 50.0f * u;
+                      f.ENGN_tacrad[e] = 80.0f + 200.0f * u;
+                      f.ENGN_MPR[e] = 10.0f + 20.0f * u, f.ENGN_EPR[e] = 1.0f + 0.6f * u;
+                      f.ENGN_TRQ_nm[e] = 200.0f + 800.0f * u, f.ENGN_FF_kgs[e] = 0.002f + 0.01f * u;
+                      f.ENGN_ITT[e] = 300.0f + 500.0f * u, f.ENGN_EGT[e] = 300.0f + 500.0f * u;
+                      f.ENGN_CHT[e] = 100.0f + 150.0f * u;
+                      f.ENGN_OILP[e] = 20.0f + 60.0f * u, f.ENGN_OILT[e] = 40.0f + 60.0f * u;
+                    }
+                  });
+}
+void BM_PanelPassAdaptiveDials(benchmark::State& state) { adaptive_dials(state, pass_kind::sheets); }
+BENCHMARK(BM_PanelPassAdaptiveDials)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass from each layer's own texture.
+void BM_PanelPassAdaptiveDialsOwnTextures(benchmark::State& state) { adaptive_dials(state, pass_kind::own_textures); }
+BENCHMARK(BM_PanelPassAdaptiveDialsOwnTextures)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with the recorder in place of OpenGL.
+void BM_PanelPassAdaptiveDialsRecorded(benchmark::State& state) { adaptive_dials(state, pass_kind::recorded); }
+BENCHMARK(BM_PanelPassAdaptiveDialsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with every quad its own draw.
+void BM_PanelPassAdaptiveDialsOneByOne(benchmark::State& state) { adaptive_dials(state, pass_kind::one_by_one); }
+BENCHMARK(BM_PanelPassAdaptiveDialsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Switches, push buttons, selectors and the gear handle; the autopilot's
+// buttons, annunciators, knobs and read-outs; the throttle, propeller,
+// mixture, heat, cowl and other levers; the flap handles and the trim wheels
+// with their indicators. Levers, flaps and trims travel and the switches
+// and autopilot modes change from pass to pass.
+void controls(benchmark::State& state, pass_kind kind)
+{
+  run_moving_pass(
+      state,
+      {1,   2,   3,   4,   7,   8,   9,   10,  12,  13,  22,  23,  29,  30,  31,  32,  33,  34,  37,  38,
+       140, 387, 388, 389, 411, 436, 446, 447, 456, 466, 467, 468, 469, 470, 471, 472, 487, 530, 533, 242,
+       243, 244, 245, 246, 247, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265,
+       266, 267, 268, 269, 270, 271, 272, 273, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286,
+       287, 288, 289, 290, 291, 292, 293, 399, 400, 401, 402, 441, 442, 443, 444, 494, 495, 496, 497, 47,
+       48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  458, 62,  63,  64,  65,  453,
+       601, 602, 603, 604, 66,  67,  68,  69,  70,  71,  72,  73},
+      kind, [](float t) {
+        const float w = 0.5f + 0.5f * std::sin(t);  // 0..1
+        flt_struct& f = flt[0];
+        for (int e = 0; e < ACF_ENGINES; ++e) {
+          f.CONT_thro_ref[e] = f.CONT_thro_use[e] = w * veh[0].throt_max_FWD;
+          f.CONT_prop_rsc[e] = veh[0].RSC_mingreen_PROP + w * (veh[0].RSC_redline_PROP - veh[0].RSC_mingreen_PROP);
+          f.CONT_mixt[e] = f.CONT_heat[e] = f.CONT_cowl[e] = w;
+        }
+        f.flap_rqst = f.flap_rat = w;
+        f.elev_trim = f.ailn_trim = f.rudd_trim = 2.0f * w - 1.0f;
+        f.rotr_trim = w;
+        const int second = static_cast<int>(t) % 2;
+        f.lan_lite = f.nav_lite = f.bea_lite = f.str_lite = f.tax_lite = second;
+        f.gear_handle = second;
+        stg.ice_pitot_heat = stg.yaw_damper_on = 1 - second;
+        nav.mode_hdng = second ? 2 : 0;
+        nav.mode_alt_ = second ? 15 : 9;
+        nav.asi_hold_kts_mac = 100.0f + 100.0f * w;
+        nav.hdg_hold_mag = 360.0f * w;
+        nav.alt_hold_ft_dial = 1000.0f + 10000.0f * w;
+        nav.vvi_hold_fpm = 2000.0f * w - 1000.0f;
+      });
+}
+void BM_PanelPassControls(benchmark::State& state) { controls(state, pass_kind::sheets); }
+BENCHMARK(BM_PanelPassControls)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass from each layer's own texture.
+void BM_PanelPassControlsOwnTextures(benchmark::State& state) { controls(state, pass_kind::own_textures); }
+BENCHMARK(BM_PanelPassControlsOwnTextures)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with the recorder in place of OpenGL.
+void BM_PanelPassControlsRecorded(benchmark::State& state) { controls(state, pass_kind::recorded); }
+BENCHMARK(BM_PanelPassControlsRecorded)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same pass with every quad its own draw.
+void BM_PanelPassControlsOneByOne(benchmark::State& state) { controls(state, pass_kind::one_by_one); }
+BENCHMARK(BM_PanelPassControlsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace

@@ -220,5 +220,8 @@ void WORLD_scene_per_dome()
   OGL_windshield_effects(v == 1500 || v == 1524 || v == 1525 ? 1 : 0, atm.hail_rat_amb, flt[0].window_ice);
   // The weapon camera shows no panel and leaves the panel's alpha alone.
   if (ren.wpn_to_track < 0) panel_layers();
+  // The panel's own mark: its background and instruments with what the
+  // panel layers draw over them (the windshield's rain and ice before them).
+  mark("panel");
   WORLD_scene_2d_overlay();
 }

@@ -77,6 +77,10 @@ void draw_tick(float angle, float row, int tex)
   const float rad = angle * con.degtorad;
   const float x = PANEL_whole(g.x_ctr_mark + g.tic_rad * std::sin(rad));
   const float y = PANEL_whole(g.y_ctr_mark + g.tic_rad * std::cos(rad));
+  if (PANEL_gathering()) {
+    NUM_gather_cell(x, y, angle, static_cast<int>(NUM_tick), static_cast<int>(row), tex, NUM_ROWS, g.scale_colour);
+    return;
+  }
   const bool draws = PANEL_rec_draws();
   if (draws) {
     // The glyph's frame turned about the tick point, its y axis away from
@@ -117,16 +121,22 @@ void draw_label(float val, float angle, int hasdec, float dx, int tex)
     y = PANEL_whole(g.y_ctr_mark + angle);
   }
 
-  const bool draws = PANEL_rec_draws();
-  if (draws) glBegin(GL_QUADS);
+  // Gathered, the cells go into the scale's run in the scale's colour.
+  const bool gathered = PANEL_gathering();
+  const auto cell = [&](float cx, float cy, int input, int row) {
+    if (gathered) NUM_gather_cell(cx, cy, 0.0f, input, row, tex, NUM_ROWS, g.scale_colour);
+    else NUM_plot_dig_INLOOP(cx, cy, input, row, tex, NUM_ROWS);
+  };
+  const bool batch = PANEL_rec_draws() && !gathered;
+  if (batch) glBegin(GL_QUADS);
   int weight = places == 3 ? 100 : (places == 2 ? 10 : 1);
   for (int row = places - 1; row >= 0; --row, weight /= 10) {
-    NUM_plot_dig_INLOOP(x, y, (shown / weight) % 10, row, tex, NUM_ROWS);
+    cell(x, y, (shown / weight) % 10, row);
     x += dx;
   }
   // The point falls before the last two digits: 150 reads 1.50.
-  if (hasdec) NUM_plot_dig_INLOOP(x - 2.5f * dx, y - 2.0f, static_cast<int>(NUM_period), 0, tex, NUM_ROWS);
-  if (draws) glEnd();
+  if (hasdec) cell(x - 2.5f * dx, y - 2.0f, static_cast<int>(NUM_period), 0);
+  if (batch) glEnd();
 }
 
 }  // namespace
@@ -283,6 +293,10 @@ void GAUGE_draw_scale(int en, void (*bands)(int en))
   const float dx = ren.tex_dx_vis[tex] * inv_num_NUM * ins_size;
   const int hasdec = g.hi_val_lab < 10.0f;
 
+  // The ticks and labels go out as one quad run (a few draws) rather than a
+  // draw, and for a tick a turn of the matrix, each: a turn or a draw of its
+  // own ends the driver's batch of vertices.
+  PANEL_gather_begin();
   // The loop only counts upward, ends where the next step no longer moves
   // the value (ends far beyond the step's float resolution) and never draws
   // more than a turn's worth of ticks. Each value is taken from the low end,
@@ -301,6 +315,7 @@ void GAUGE_draw_scale(int en, void (*bands)(int en))
     if (next == val) break;
     val = next;
   }
+  PANEL_gather_end();
 }
 
 void update_eng_asi(int en, int side)

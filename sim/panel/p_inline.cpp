@@ -339,29 +339,64 @@ void PANEL_overlay_clip(int on, float x, float y, float dx, float dy)
                   (box[1] + box[3]) / s};
 }
 
-void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)
+namespace {
+
+// A number-strip cell: its corners on the screen and in the strip.
+struct number_cell {
+  float x1, y1, x2, y2, s1, t1, s2, t2;
+};
+
+// The cell of NUM_plot_dig_INLOOP, recorded; false when it draws nothing
+// (no such slot, or the recorder alone).
+bool place_number_cell(float x, float y, int input, int dig_from_right, int en, float num_rows, number_cell* c)
 {
-  if (en < 0 || en >= TEX_SLOTS) return;
+  if (en < 0 || en >= TEX_SLOTS) return false;
   const float rows = num_rows > 0.0f ? num_rows : 1.0f;
   const float gw = ren.tex_dx_vis[en] * inv_num_NUM, gh = ren.tex_dy_vis[en] / rows;
-  const float x1 = x, y1 = y - 6.0f * ins_size;
-  const float x2 = x + gw * ins_size, y2 = y1 + gh * ins_size;
-  PANEL_rec_add({PANEL_draw_kind::number_cell, en, layer_of(en), input, rows, dig_from_right, x1,
-                 y1, x2 - x1, y2 - y1, 0.0f, cur_colour, 1.0f, cur_colour == COL_SELF_LIT, 0, 0});
-  if (!PANEL_rec_draws()) return;
+  c->x1 = x, c->y1 = y - 6.0f * ins_size;
+  c->x2 = x + gw * ins_size, c->y2 = c->y1 + gh * ins_size;
+  PANEL_rec_add({PANEL_draw_kind::number_cell, en, layer_of(en), input, rows, dig_from_right, c->x1, c->y1,
+                 c->x2 - c->x1, c->y2 - c->y1, 0.0f, cur_colour, 1.0f, cur_colour == COL_SELF_LIT, 0, 0});
+  if (!PANEL_rec_draws()) return false;
   const float cw = tex_ratio(ren.tex_dx_vis[en], ren.tex_dx_tot[en]) * inv_num_NUM;
-  const float t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
-  const float t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
+  c->s1 = input * cw, c->s2 = (input + 1) * cw;
+  c->t1 = tex_ratio(dig_from_right * gh, ren.tex_dy_tot[en]);
+  c->t2 = tex_ratio((dig_from_right + 1) * gh, ren.tex_dy_tot[en]);
+  return true;
+}
+
+}  // namespace
+
+void NUM_gather_cell(float x, float y, float ang, int input, int dig_from_right, int en, float num_rows, int colour)
+{
+  number_cell c;
+  if (!place_number_cell(x, y, input, dig_from_right, en, num_rows, &c) || !gather.on) return;
+  // Turned about (x, y) as the matrix stack turns it: translate, rotate by
+  // -ang, translate back.
+  const turn t = turn_of(ang);
+  const auto at = [&](float s, float tt, float cx, float cy) {
+    const float dx = cx - x, dy = cy - y;
+    return overlay_corner{s, tt, x + (t.c * dx - t.s * dy), y + (t.s * dx + t.c * dy)};
+  };
+  const overlay_corner q[4] = {at(c.s1, c.t1, c.x1, c.y1), at(c.s1, c.t2, c.x1, c.y2), at(c.s2, c.t2, c.x2, c.y2),
+                               at(c.s2, c.t1, c.x2, c.y1)};
+  gather_polygon(en, colour, q, 4);
+}
+
+void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows)
+{
+  number_cell c;
+  if (!place_number_cell(x, y, input, dig_from_right, en, num_rows, &c)) return;
   if (gather.on) {
-    const overlay_corner q[4] = {{input * cw, t1, x1, y1}, {input * cw, t2, x1, y2}, {(input + 1) * cw, t2, x2, y2},
-                                 {(input + 1) * cw, t1, x2, y1}};
+    const overlay_corner q[4] = {
+        {c.s1, c.t1, c.x1, c.y1}, {c.s1, c.t2, c.x1, c.y2}, {c.s2, c.t2, c.x2, c.y2}, {c.s2, c.t1, c.x2, c.y1}};
     gather_polygon(en, cur_colour, q, 4);
     return;
   }
-  OGL_texcoord(input * cw, t1), glVertex2f(x1, y1);  // clockwise, as every panel quad
-  OGL_texcoord(input * cw, t2), glVertex2f(x1, y2);
-  OGL_texcoord((input + 1) * cw, t2), glVertex2f(x2, y2);
-  OGL_texcoord((input + 1) * cw, t1), glVertex2f(x2, y1);
+  OGL_texcoord(c.s1, c.t1), glVertex2f(c.x1, c.y1);  // clockwise, as every panel quad
+  OGL_texcoord(c.s1, c.t2), glVertex2f(c.x1, c.y2);
+  OGL_texcoord(c.s2, c.t2), glVertex2f(c.x2, c.y2);
+  OGL_texcoord(c.s2, c.t1), glVertex2f(c.x2, c.y1);
 }
 
 void NUM_plot_readout(float x, float y, double v, int places, int decimals, const int* rows, float num_rows,

@@ -38,6 +38,12 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
 // screen position y. Inside the caller's quad batch.
 void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en, float num_rows);
 
+// The same cell turned by ang degrees clockwise about (x, y) (the ticks of a
+// dial's scale), in palette colour colour, into the gathered runs
+// (PANEL_gather_begin): recorded as NUM_plot_dig_INLOOP records it, and
+// drawn only while gathering.
+void NUM_gather_cell(float x, float y, float ang, int input, int dig_from_right, int en, float num_rows, int colour);
+
 // The number read-out from the current instrument's number strip (layer 4):
 // v with places places (integer places and decimals), decimals 0..3, cut
 // toward zero, leading zeros as blank cells, the point between the integer

@@ -132,7 +132,9 @@ void dispatch(const PANEL_route& r, pass_counters& n)
 // otherwise (shapes, lines, text batches, scissors, viewports) and ends the
 // row before it draws, so the draws keep their order. The vertical speed
 // tape and the autopilot's drum counters draw their own strips; shown hot
-// spots add outlines to every knob.
+// spots add outlines to every knob. Switches, buttons, flap handles and
+// lights and trim wheels draw their frames as overlays only; the engine
+// levers draw their shafts and scales otherwise.
 bool gathers_only(PANEL_handler h, int code)
 {
   constexpr int VVI_TAPE = 130, OTTO_DRUMS_FIRST = 286, OTTO_DRUMS_LAST = 289;
@@ -144,7 +146,10 @@ bool gathers_only(PANEL_handler h, int code)
   case H_NAV_COM_ADF:
   case H_XPNDR:
   case H_AUDIOPANEL:
-  case H_MARKERS: return true;
+  case H_MARKERS:
+  case H_DASHBOOL:
+  case H_FLAPS:
+  case H_TRIMS: return true;
   case H_VVI: return code != VVI_TAPE;
   case H_OTTO: return code < OTTO_DRUMS_FIRST || code > OTTO_DRUMS_LAST;
   default: return false;
