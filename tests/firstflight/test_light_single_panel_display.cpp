@@ -31,7 +31,8 @@
 
 namespace {
 
-constexpr int kAsi = 74, kTach = 294, kNavCom = 223, kXpndr = 239, kBattery = 29, kAvionics = 30;
+constexpr int kAsi = 74, kTach = 294, kNavCom = 223, kXpndr = 475, kBattery = 29, kAvionics = 30;
+constexpr int kXpndrBoxes = 239;  // the turboprop's transponder
 constexpr int kThrottleUp = PLAT_VK_F1 + 1;    // F2: the throttle 5% further open
 constexpr int kThrottleDown = PLAT_VK_F1;      // F1: 5% further closed
 constexpr int kBrakes = 'B';                   // the parking brake toggled
@@ -39,6 +40,13 @@ constexpr int kBrakes = 'B';                   // the parking brake toggled
 class LightSinglePanelDisplay : public PanelHere {
 protected:
   LightSinglePanelDisplay() : PanelHere(PANEL_HERE_LIGHT_SINGLE) {}
+};
+
+// The single turboprop shares the light single's panel but for its engine
+// gauges, its displays and the transponder with four digit boxes.
+class TurbopropPanelDisplay : public PanelHere {
+protected:
+  TurbopropPanelDisplay() : PanelHere("Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf") {}
 };
 
 // F2 opens the throttle: the tachometer's needle follows each press and F1
@@ -160,30 +168,30 @@ TEST_F(LightSinglePanelDisplay, ClicksOnTheNavKnobTuneNavOne)
   SHOT_write_png("light_single_nav_tuned.png", tuned);
 }
 
-// The transponder's digit boxes: a click in the upper-right half of the
-// thousands box steps that digit up, in the lower-left half of the units
-// box steps it down; the head's mode switch is turned on first when the
-// start left it off.
+// The turboprop's transponder digit boxes: a click in the upper-right half
+// of the thousands box steps that digit up, in the lower-left half of the
+// units box steps it down; the head's mode switch is turned on first when
+// the start left it off.
 void xpndr_boxes(std::ostringstream& o)
 {
-  const int s = HERE_slot_of(kXpndr);
+  const int s = HERE_slot_of(kXpndrBoxes);
   HERE_put(o, "slot", s);
   if (s < 0) return;
   if (stg.tran_mode == 0) HERE_click_in_slot(s, 62.0f + 4.0f, -2.0f + 4.0f);
   HERE_put(o, "mode", stg.tran_mode);
   HERE_recorded_frame();
   HERE_put(o, "code_before", nav.transponder);
-  HERE_put(o, "cells_before", HERE_cells_read(kXpndr));
+  HERE_put(o, "cells_before", HERE_cells_read(kXpndrBoxes));
   HERE_click_in_slot(s, -37.0f + 4.0f, -11.0f + 4.0f);
   HERE_put(o, "code_thousands_up", nav.transponder);
   HERE_click_in_slot(s, 32.0f - 4.0f, -11.0f - 4.0f);
   HERE_recorded_frame();
   HERE_put(o, "code_after", nav.transponder);
-  HERE_put(o, "cells_after", HERE_cells_read(kXpndr));
+  HERE_put(o, "cells_after", HERE_cells_read(kXpndrBoxes));
   HERE_screenshot();
 }
 
-TEST_F(LightSinglePanelDisplay, ClicksOnTheTransponderBoxesChangeTheCodeAndItsReadout)
+TEST_F(TurbopropPanelDisplay, ClicksOnTheTransponderBoxesChangeTheCodeAndItsReadout)
 {
   const std::map<std::string, double> v = run(xpndr_boxes);
   ASSERT_EQ(v.count("cells_after"), 1u) << "the child did not finish (slot " << v.at("slot") << ")";
@@ -198,7 +206,73 @@ TEST_F(LightSinglePanelDisplay, ClicksOnTheTransponderBoxesChangeTheCodeAndItsRe
   EXPECT_EQ(v.at("cells_after"), v.at("code_after"));
   shot_image shot;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot)) << "no screenshot";
-  SHOT_write_png("light_single_xpndr.png", shot);
+  SHOT_write_png("turboprop_xpndr.png", shot);
+}
+
+// The light single's keypad transponder, its keys clicked on screen: keys 1
+// to 7 in rows of three, 0 in the middle of the last row, the cursor's home
+// key after it. Each digit key writes under the cursor and moves it one
+// digit right, round to the first after the fourth.
+constexpr float kKeyX[3] = {-41, -27, -13}, kKeyY[3] = {10, 0, -10};
+
+void xpndr_keypad(std::ostringstream& o)
+{
+  const int s = HERE_slot_of(kXpndr);
+  HERE_put(o, "slot", s);
+  if (s < 0) return;
+  HERE_put(o, "boxes_slot", HERE_slot_of(kXpndrBoxes));
+  HERE_put(o, "avionics", stg.avionics);
+  if (stg.tran_mode == 0) HERE_click_in_slot(s, 27.0f + 4.0f, -5.0f + 4.0f);
+  HERE_put(o, "mode", stg.tran_mode);
+  const auto key = [s](char k) {
+    int r = 2, c = 2;
+    if (k == '0') c = 1;
+    if (k >= '1' && k <= '7') r = (k - '1') / 3, c = (k - '1') % 3;
+    HERE_click_in_slot(s, kKeyX[c], kKeyY[r]);
+  };
+  // A first code fills every digit, so each key after it shows where it went.
+  for (char k : std::string("1234")) key(k);
+  HERE_put(o, "code_1234", nav.transponder);
+  const char* const steps[4] = {"after_7", "after_77", "after_770", "after_7700"};
+  for (int i = 0; i < 4; ++i) {
+    key("7700"[i]);
+    HERE_put(o, steps[i], nav.transponder);
+  }
+  HERE_recorded_frame();
+  HERE_put(o, "cells_7700", HERE_cells_read(kXpndr));
+  HERE_screenshot();
+  // The cursor stands at the first digit again: a 1 takes the thousands.
+  key('1');
+  HERE_put(o, "after_1", nav.transponder);
+  // The home key brings it back to the first digit from the second.
+  key('h');
+  key('7');
+  HERE_put(o, "after_home_7", nav.transponder);
+  HERE_recorded_frame();
+  HERE_put(o, "cells_end", HERE_cells_read(kXpndr));
+}
+
+TEST_F(LightSinglePanelDisplay, TheTransponderKeypadEntersSquawk7700)
+{
+  const std::map<std::string, double> v = run(xpndr_keypad);
+  ASSERT_EQ(v.count("cells_end"), 1u) << "the child did not finish (slot " << v.at("slot") << ")";
+  for (const auto& [name, value] : v) std::printf("%s %.2f\n", name.c_str(), value);
+  EXPECT_EQ(v.at("boxes_slot"), -1.0) << "the light single carries the digit-box head too";
+  EXPECT_EQ(v.at("avionics"), 1.0);
+  EXPECT_GT(v.at("mode"), 0.0);
+  EXPECT_EQ(v.at("code_1234"), 1234.0);
+  EXPECT_EQ(v.at("after_7"), 7234.0);
+  EXPECT_EQ(v.at("after_77"), 7734.0);
+  EXPECT_EQ(v.at("after_770"), 7704.0);
+  EXPECT_EQ(v.at("after_7700"), 7700.0);
+  EXPECT_EQ(v.at("cells_7700"), 7700.0) << "the read-out does not show the code typed";
+  EXPECT_EQ(v.at("after_1"), 1700.0) << "the cursor did not return to the first digit";
+  EXPECT_EQ(v.at("after_home_7"), 7700.0);
+  EXPECT_EQ(v.at("cells_end"), 7700.0);
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot)) << "no screenshot";
+  SHOT_write_png("light_single_xpndr_keypad.png", shot);
+  SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/light_single_xpndr_keypad.png", shot, 200);
 }
 
 // The battery and avionics switches: a click on either turns the radios'

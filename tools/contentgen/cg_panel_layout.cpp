@@ -95,8 +95,10 @@ void light_single(placer& p, bool turboprop)
     p.row(410, 334, {349, 338}, 0.72f);
     p.row(410, 250, {340, 213}, 0.72f);
   }
-  // The radio stack, the GPS and the autopilot on the right.
-  p.col(880, 440, {211, 223, 225, 227, 239}, 0.7f, 5);
+  // The radio stack, the GPS and the autopilot on the right. The piston
+  // single's transponder is the small keypad head, the turboprop's the head
+  // with four digit boxes.
+  p.col(880, 440, {211, 223, 225, 227, turboprop ? 239 : 475}, 0.7f, 5);
   p.row(584, 440, {232}, 0.6f);
   p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
   // The heading selector knob (the keys turn the bug too) and the altitude
