@@ -1160,6 +1160,25 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
         EXPECT_GT(p[0], 40) << "knob at " << x << "," << y;
       }
     }
+  // The keypads' nine keys are painted where the handler tests them: a cap
+  // lighter than the face left of the pad at each key's left edge.
+  struct keypad_case {
+    int code;
+    float half;
+    float cols[3], rows[3];
+  };
+  for (const keypad_case& k : {keypad_case{241, 7, {-30, -16, -2}, {11, -4, -19}},
+                               keypad_case{475, 5, {-41, -27, -13}, {10, 0, -10}}}) {
+    SCOPED_TRACE(k.code);
+    const art_image_struct bg = CG_ins_background(CG_ins_art(k.code));
+    ASSERT_GT(bg.w, 0);
+    for (float y : k.rows)
+      for (float x : k.cols) {
+        const uint8_t* cap = ART_px(bg, bg.w / 2 + static_cast<int>(x - k.half + 2), bg.h / 2 + static_cast<int>(y));
+        const uint8_t* face = ART_px(bg, bg.w / 2 + static_cast<int>(k.cols[0] - k.half - 4), bg.h / 2 + static_cast<int>(y));
+        EXPECT_GT(cap[0], face[0] + 30) << "no key cap at " << x << "," << y;
+      }
+  }
 }
 
 namespace {

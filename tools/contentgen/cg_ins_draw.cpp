@@ -111,6 +111,20 @@ void radio_face(cairo_t* cr, const cg_radio_face& f, double w, double h)
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_arc(cr, x, y, 6, 0, 2 * PI), cairo_fill(cr);
   }
+  // The keypad's caps with their legends.
+  if (f.key_half > 0) {
+    static const char* const legend[3][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "0", "CLR"}};
+    const double s = f.key_half;
+    for (int r = 0; r < 3; r++)
+      for (int c = 0; c < 3; c++) {
+        const double x = w / 2 + f.key_col[c], y = h / 2 - f.key_row[r];
+        cairo_set_source_rgb(cr, 0.32, 0.32, 0.34);
+        ART_round_rect(cr, x - s + 0.5, y - s + 0.5, 2 * s - 1, 2 * s - 1, s * 0.3);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+        text_fit(cr, x, y, legend[r][c], s * 1.3, 2 * s - 2);
+      }
+  }
   // The windows last: no knob may hide a read-out.
   constexpr double margin = 2;
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);

@@ -1,6 +1,7 @@
 // The instrument table: per type code its handler, look, background size,
 // scale, and the frames of each layer, as the handlers cut and draw them.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -709,6 +710,12 @@ void add_knob(cg_radio_face* f, float x, float y)
   f->knobs++;
 }
 
+void add_keypad(cg_radio_face* f, float half, std::array<float, 3> cols, std::array<float, 3> rows)
+{
+  f->key_half = half;
+  for (int k = 0; k < 3; k++) f->key_col[k] = cols[k], f->key_row[k] = rows[k];
+}
+
 // The single heads 215..230, in pairs without and with a standby frequency.
 // A NAV/COM head moves its NAV part right and its COM part left; the ADF
 // without standby is tuned by boxes over its digits, not by a knob.
@@ -768,8 +775,10 @@ bool CG_ins_radio_face(int c, cg_radio_face* f)
   case 240:  // the code, its cursor 2 below
     add_readout(f, -25, 17, 4), add_readout(f, -25, 15, 4), add_knob(f, 16, -21);
     return true;
-  case 241: add_readout(f, 27, 12, 4); return true;  // keypad heads: digits 8 pixels apart
-  case 475: add_readout(f, 12, 8, 4); return true;
+  case 241:  // keypad heads: digits 8 pixels apart, the keys where the head tests them
+    add_readout(f, 27, 12, 4), add_keypad(f, 7, {-30, -16, -2}, {11, -4, -19});
+    return true;
+  case 475: add_readout(f, 12, 8, 4), add_keypad(f, 5, {-41, -27, -13}, {10, 0, -10}); return true;
   default:
     if (!in(c, 215, 230)) return false;
     plain_radio_face(c, f);

@@ -144,6 +144,11 @@ struct cg_radio_face {
   cg_radio_readout readout[8];
   int knobs = 0;
   float knob_x[2], knob_y[2];
+  // The transponder keypads' nine keys, three columns by three rows (1 2 3,
+  // 4 5 6, 7 0 and the cursor-home key), each a square of key_half about
+  // its column and row; key_half 0 on every other head.
+  float key_half = 0.0f;
+  float key_col[3] = {}, key_row[3] = {};
 };
 // False for a code that is no radio head or transponder.
 bool CG_ins_radio_face(int code, cg_radio_face* f);
