@@ -67,7 +67,10 @@ bool load_full_panel(const std::vector<int>& codes)
 // quad its own draw as before the runs.
 enum class pass_kind { sheets, own_textures, recorded, one_by_one };
 
-void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind)
+// The pass over codes, with move(t) setting what the instruments show
+// before each pass (t in seconds, one pass a 60th).
+template <class Move>
+void run_moving_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind, Move move)
 {
   if (!load_full_panel(codes)) {
     state.SkipWithError("no window or no aircraft");
@@ -77,21 +80,27 @@ void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind 
   PANEL_gather_allow(kind != pass_kind::one_by_one);
   const bool recorded = kind == pass_kind::recorded;
   const long runs0 = PANEL_gather_draws_made;
-  BENCH_time_panel_passes(state, [recorded](long passes) {
+  BENCH_time_panel_passes(state, [recorded, &move](long passes) {
     if (recorded) PANEL_rec_start(0);
-    const float t = static_cast<float>(passes % 600) / 60.0f;
-    flt[0].the = 10.0f * std::sin(t);
-    flt[0].phi = 30.0f * std::sin(0.7f * t);
-    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
-    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
+    move(static_cast<float>(passes % 600) / 60.0f);
   });
-  // The gathered quad runs each pass drew.
   state.counters["runs"] = state.iterations() > 0 ? static_cast<double>(PANEL_gather_draws_made - runs0) /
                                                         static_cast<double>(state.iterations())
                                                   : 0.0;
   PANEL_rec_stop();
   PANEL_gather_allow(true);
   OGL_sheet_drop_all();
+}
+
+// The aircraft pitching, banking, turning and climbing from pass to pass.
+void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind)
+{
+  run_moving_pass(state, codes, kind, [](float t) {
+    flt[0].the = 10.0f * std::sin(t);
+    flt[0].phi = 30.0f * std::sin(0.7f * t);
+    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
+    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
+  });
 }
 
 // Attitude, altitude, turn and heading instruments.
@@ -269,31 +278,6 @@ BENCHMARK(BM_PanelSheetBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 void BM_PanelSheetBuildReadBack(benchmark::State& state) { sheet_build(state, false); }
 BENCHMARK(BM_PanelSheetBuildReadBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-
-// The pass over codes as run_pass draws it, with move(t) setting what the
-// instruments show before each pass (t in seconds, one pass a 60th).
-template <class Move>
-void run_moving_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind, Move move)
-{
-  if (!load_full_panel(codes)) {
-    state.SkipWithError("no window or no aircraft");
-    return;
-  }
-  if (kind == pass_kind::own_textures) OGL_sheet_drop_all();
-  PANEL_gather_allow(kind != pass_kind::one_by_one);
-  const bool recorded = kind == pass_kind::recorded;
-  const long runs0 = PANEL_gather_draws_made;
-  BENCH_time_panel_passes(state, [recorded, &move](long passes) {
-    if (recorded) PANEL_rec_start(0);
-    move(static_cast<float>(passes % 600) / 60.0f);
-  });
-  state.counters["runs"] = state.iterations() > 0 ? static_cast<double>(PANEL_gather_draws_made - runs0) /
-                                                        static_cast<double>(state.iterations())
-                                                  : 0.0;
-  PANEL_rec_stop();
-  PANEL_gather_allow(true);
-  OGL_sheet_drop_all();
-}
 
 // The adaptive dials, each scale rebuilt from the aircraft's limits every
 // pass: the airspeed and Mach indicators with their V-speed arcs and tapes,
