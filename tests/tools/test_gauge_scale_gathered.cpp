@@ -31,6 +31,7 @@
 #include "2_plot_frame.h"
 #include "screen_shots.h"
 #include "test_support.h"
+#include "panel_row.h"
 #include "test_window.h"
 
 namespace {
@@ -133,18 +134,7 @@ TEST_F(GaugeScaleDisplay, GatheredScaleGivesThePictureOfTheTicksOneByOne)
     const shot_image one_by_one = shot(false), gathered = shot(true);
     EXPECT_GT(ticks, 5) << "no scale drawn";
     ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
-    long lit = 0, differ = 0;
-    int worst = 0;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const uint8_t* g = gathered.px(x, y);
-        const uint8_t* w = one_by_one.px(x, y);
-        lit += (w[0] | w[1] | w[2]) != 0;
-        int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
-        differ += d > 0;
-        worst = std::max(worst, d);
-      }
+    const auto [lit, differ, worst] = PROW_compare(gathered, one_by_one, W, H);
     EXPECT_GT(lit, 500) << "the dial drew next to nothing";
     EXPECT_LE(worst, 2) << differ << " pixels differ";
     EXPECT_LE(differ, lit / 200) << "largest difference " << worst;
@@ -176,47 +166,13 @@ TEST_F(GaugeScaleDisplay, ControlsRowGoesOutAsOneRunWithTheSamePicture)
   const row rows[] = {{"switches, flaps and trims", {1, 29, 22, 23, 3, 62, 64, 453, 66, 70, 72}, 1},
                       {"a throttle in the middle", {1, 29, 22, 62, 47, 453, 66, 70}, 2}};
   constexpr int FIRST = 20;
-  veh_struct& v = veh[0];
-  const std::vector<int> types(std::begin(v.ins_type), std::end(v.ins_type));
-  const std::vector<float> sizes(std::begin(v.ins_size), std::end(v.ins_size));
-  const std::vector<float> xs(std::begin(v.ins_x), std::end(v.ins_x)), ys(std::begin(v.ins_y), std::end(v.ins_y));
-  const int old_layers = v.old_cus_layers;
+  const PROW_kept_slots kept;
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
     OGL_sheet_drop_all();
-    std::vector<int> texes;
-    const int n = static_cast<int>(r.codes.size());
-    for (int i = 0; i < n; ++i) {
-      const cg_ins_art a = CG_ins_art(r.codes[static_cast<size_t>(i)]);
-      for (int layer = 1; layer <= 4; ++layer) {
-        const art_image_struct img = CG_ins_layer_image(a, layer);
-        const int tex = PANEL_LAYER_BASE[layer] + FIRST + i;
-        if (img.w == 0) {
-          ren.tex_dx_vis[tex] = 0.0f;
-          continue;
-        }
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.w, img.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
-        for (int& t : o_tex) t = -1;
-        ren.tex_dx_tot[tex] = ren.tex_dx_vis[tex] = static_cast<float>(img.w);
-        ren.tex_dy_tot[tex] = ren.tex_dy_vis[tex] = static_cast<float>(img.h);
-        texes.push_back(tex);
-      }
-    }
+    const std::vector<int> texes = PROW_upload_art(r.codes, FIRST);
     ASSERT_EQ(OGL_sheet_make(texes.data(), static_cast<int>(texes.size())), static_cast<int>(texes.size()));
-    for (int k = 0; k < ACF_INS_SLOTS; ++k) v.ins_type[k] = -1;
-    v.old_cus_layers = 0;
-    for (int i = 0; i < n; ++i) {
-      const int k = FIRST + i;
-      v.ins_type[k] = r.codes[static_cast<size_t>(i)];
-      v.ins_size[k] = 0.75f;
-      v.ins_x[k] = 150.0f + 60.0f * static_cast<float>(i % 6) + 0.3f;  // overlapping the one before
-      v.ins_y[k] = 250.0f + 150.0f * static_cast<float>(i / 6) - 0.2f;
-    }
+    PROW_place(r.codes, FIRST, 6, 60.0f, 150.0f);
     // Lights on, the gear down, flaps and trims part way, the throttle half open.
     flt[0].lan_lite = 1, stg.ice_pitot_heat = 1, flt[0].gear_handle = 1;
     flt[0].flap_rqst = flt[0].flap_rat = 0.4f, flt[0].elev_trim = 0.3f, flt[0].ailn_trim = -0.2f;
@@ -227,39 +183,12 @@ TEST_F(GaugeScaleDisplay, ControlsRowGoesOutAsOneRunWithTheSamePicture)
     mnw.menu_up = -1, mnw.mx = mnw.my = -5000.0f;
     WORLD_render_of_frame = 1;  // a later render of the frame: nothing moves between the pictures
     long runs = 0;
-    const auto shot = [&](bool gathered) {
-      PANEL_gather_allow(gathered);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      mnw.win_x = mnw.win_y = 0.0f, mnw.look_up = 0.0f;
-      const long runs0 = PANEL_gather_draws_made;
-      PANEL_rec_start(1);
-      APPLICATION_update_panel();
-      PANEL_rec_stop();
-      runs = PANEL_gather_draws_made - runs0;
-      EXPECT_FALSE(PANEL_gather_row_open()) << "the pass left its row open";
-      glFinish();
-      PANEL_gather_allow(true);
-      return SHOT_grab(W, H);
-    };
-    const shot_image one_by_one = shot(false);
+    const shot_image one_by_one = PROW_pass(false, 0, W, H, &runs);
     EXPECT_EQ(runs, 0);
-    const shot_image gathered = shot(true);
+    const shot_image gathered = PROW_pass(true, 0, W, H, &runs);
     EXPECT_EQ(runs, r.runs) << "quad runs in the pass";
     ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
-    long lit = 0, differ = 0;
-    int worst = 0;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const uint8_t* g = gathered.px(x, y);
-        const uint8_t* w = one_by_one.px(x, y);
-        lit += (w[0] | w[1] | w[2]) != 0;
-        int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
-        differ += d > 0;
-        worst = std::max(worst, d);
-      }
+    const auto [lit, differ, worst] = PROW_compare(gathered, one_by_one, W, H);
     EXPECT_GT(lit, 5000) << "the row drew next to nothing";
     EXPECT_LE(worst, 2) << differ << " pixels differ";
     EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
@@ -269,9 +198,6 @@ TEST_F(GaugeScaleDisplay, ControlsRowGoesOutAsOneRunWithTheSamePicture)
   }
   OGL_sheet_drop_all();
   WORLD_render_of_frame = 0;
-  std::copy(types.begin(), types.end(), v.ins_type), std::copy(sizes.begin(), sizes.end(), v.ins_size);
-  std::copy(xs.begin(), xs.end(), v.ins_x), std::copy(ys.begin(), ys.end(), v.ins_y);
-  v.old_cus_layers = old_layers;
 }
 
 }  // namespace

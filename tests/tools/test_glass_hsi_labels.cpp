@@ -30,6 +30,7 @@
 #include "2_plot_frame.h"
 #include "screen_shots.h"
 #include "test_support.h"
+#include "panel_row.h"
 #include "test_window.h"
 
 namespace {
@@ -309,20 +310,7 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
   for (const face& c : faces) {
     SCOPED_TRACE(c.what);
     reset();
-    const cg_ins_art a = CG_ins_art(c.code);
-    for (int layer = 1; layer <= 4; ++layer) {
-      const art_image_struct img = CG_ins_layer_image(a, layer);
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      if (img.w == 0) {
-        ren.tex_dx_vis[tex] = 0.0f;
-        continue;
-      }
-      upload(tex, img.w, img.h, img.px);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
-    }
+    PROW_upload_art({c.code}, SLOT);
     stg.HSI_is_arc = c.arc;
     flt[0].psi_ind_mag[1] = 33.3f, flt[0].psi = 30.0f, flt[0].h_path = 40.0f, flt[0].V_msc = 60.0f;
     flt[0].AV_msc = 1.0f, atm.wind_dir_true = 250.0f, atm.wind_spd_msc = 12.0f;
@@ -354,18 +342,7 @@ TEST_F(GlassHsiLabelDisplay, GatheredDrawsGiveThePictureOfTheDrawsOneByOne)
     };
     const shot_image one_by_one = shot(false), gathered = shot(true);
     ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
-    long lit = 0, differ = 0;
-    int worst = 0;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
-        const uint8_t* g = gathered.px(x, y);
-        const uint8_t* w = one_by_one.px(x, y);
-        lit += (w[0] | w[1] | w[2]) != 0;
-        int d = 0;
-        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
-        differ += d > 0;
-        worst = std::max(worst, d);
-      }
+    const auto [lit, differ, worst] = PROW_compare(gathered, one_by_one, W, H);
     EXPECT_GT(lit, 500) << "the instrument drew next to nothing";
     EXPECT_LE(worst, 2) << differ << " pixels differ";
     EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
@@ -399,37 +376,14 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
   const row rows[] = {{"gathering families only", {120, 110, 131, 154, 123, 583}, 1},
                       {"an altimeter in the middle", {120, 110, 131, 94, 154, 123, 583}, 2}};
   constexpr int FIRST = 20;
-  veh_struct& v = veh[0];
   float panel_lit[3];
   std::copy(col_rgb[0], col_rgb[0] + 3, panel_lit);
-  // The slots as they were, put back at the end.
-  const std::vector<int> types(std::begin(v.ins_type), std::end(v.ins_type));
-  const std::vector<float> sizes(std::begin(v.ins_size), std::end(v.ins_size));
-  const std::vector<float> xs(std::begin(v.ins_x), std::end(v.ins_x)), ys(std::begin(v.ins_y), std::end(v.ins_y));
-  const int old_layers = v.old_cus_layers;
+  const PROW_kept_slots kept;
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);
     reset();
     OGL_sheet_drop_all();
-    std::vector<int> texes;
-    const int n = static_cast<int>(r.codes.size());
-    for (int i = 0; i < n; ++i) {
-      const cg_ins_art a = CG_ins_art(r.codes[static_cast<size_t>(i)]);
-      for (int layer = 1; layer <= 4; ++layer) {
-        const art_image_struct img = CG_ins_layer_image(a, layer);
-        const int tex = PANEL_LAYER_BASE[layer] + FIRST + i;
-        if (img.w == 0) {
-          ren.tex_dx_vis[tex] = 0.0f;
-          continue;
-        }
-        upload(tex, img.w, img.h, img.px);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
-        texes.push_back(tex);
-      }
-    }
+    const std::vector<int> texes = PROW_upload_art(r.codes, FIRST);
     ASSERT_EQ(OGL_sheet_make(texes.data(), static_cast<int>(texes.size())), static_cast<int>(texes.size()));
     OGL_sheet_cell first{}, cell{};
     ASSERT_TRUE(OGL_sheet_place(texes.front(), &first));
@@ -437,15 +391,7 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
       ASSERT_TRUE(OGL_sheet_place(tex, &cell));
       ASSERT_EQ(cell.sheet, first.sheet) << "the row's layers are not on one sheet";
     }
-    for (int k = 0; k < ACF_INS_SLOTS; ++k) v.ins_type[k] = -1;
-    v.old_cus_layers = 0;
-    for (int i = 0; i < n; ++i) {
-      const int k = FIRST + i;
-      v.ins_type[k] = r.codes[static_cast<size_t>(i)];
-      v.ins_size[k] = 0.75f;
-      v.ins_x[k] = 150.0f + 70.0f * static_cast<float>(i % 4) + 0.3f;  // overlapping the one before
-      v.ins_y[k] = 250.0f + 160.0f * static_cast<float>(i / 4) - 0.2f;
-    }
+    PROW_place(r.codes, FIRST, 4, 70.0f, 160.0f);
     stg.HSI_is_arc = 0;
     flt[0].psi_ind_mag[1] = 33.3f, flt[0].psi = 30.0f, flt[0].h_path = 40.0f, flt[0].V_msc = 60.0f;
     flt[0].vvi_ind_fpm = 1200.0f, nav.vvi_hold_fpm = -700.0f, nav.CARD_mag[0] = 25.0f;
@@ -463,50 +409,21 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
     msc.show_hotspots = 0;
     WORLD_render_of_frame = 1;  // a later render of the frame: the needles stand still between the pictures
     long runs = 0;
-    const auto shot = [&](bool gathered, int most) {
-      PANEL_gather_allow(gathered);
-      PANEL_gather_most(most);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      mnw.win_x = mnw.win_y = 0.0f, mnw.look_up = 0.0f;
-      const long runs0 = PANEL_gather_draws_made;
-      PANEL_rec_start(1);
-      APPLICATION_update_panel();
-      PANEL_rec_stop();
-      runs = PANEL_gather_draws_made - runs0;
-      EXPECT_FALSE(PANEL_gather_row_open()) << "the pass left its row open";
-      glFinish();
-      PANEL_gather_allow(true);
-      PANEL_gather_most(0);
-      return SHOT_grab(W, H);
-    };
     const auto compare = [&](const shot_image& gathered, const shot_image& one_by_one) {
       ASSERT_EQ(gathered.rgb.size(), one_by_one.rgb.size());
-      long lit = 0, differ = 0;
-      int worst = 0;
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-          const uint8_t* g = gathered.px(x, y);
-          const uint8_t* w = one_by_one.px(x, y);
-          lit += (w[0] | w[1] | w[2]) != 0;
-          int d = 0;
-          for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(g[k] - w[k]));
-          differ += d > 0;
-          worst = std::max(worst, d);
-        }
+      const auto [lit, differ, worst] = PROW_compare(gathered, one_by_one, W, H);
       EXPECT_GT(lit, 5000) << "the row drew next to nothing";
       EXPECT_LE(worst, 2) << differ << " pixels differ";
       EXPECT_LE(differ, lit / 500) << "largest difference " << worst;
     };
-    const shot_image one_by_one = shot(false, 0);
+    const shot_image one_by_one = PROW_pass(false, 0, W, H, &runs);
     EXPECT_EQ(runs, 0);
     // Runs long enough for the whole row.
-    const shot_image gathered = shot(true, 1 << 20);
+    const shot_image gathered = PROW_pass(true, 1 << 20, W, H, &runs);
     EXPECT_EQ(runs, r.runs) << "quad runs in the pass";
     compare(gathered, one_by_one);
     // Runs of 4 quads: a run of one texture goes on in draw after draw.
-    const shot_image short_runs = shot(true, 16);
+    const shot_image short_runs = PROW_pass(true, 16, W, H, &runs);
     EXPECT_GT(runs, 10 * r.runs) << "quad runs of 4 quads in the pass";
     compare(short_runs, one_by_one);
     SHOT_write_png(std::string("gathered_row_") + std::to_string(r.runs) + ".png", gathered);
@@ -515,9 +432,6 @@ TEST_F(GlassHsiLabelDisplay, GatheredRowOfSlotsGivesThePictureOfTheSlotsOneByOne
   }
   OGL_sheet_drop_all();
   WORLD_render_of_frame = 0;
-  std::copy(types.begin(), types.end(), v.ins_type), std::copy(sizes.begin(), sizes.end(), v.ins_size);
-  std::copy(xs.begin(), xs.end(), v.ins_x), std::copy(ys.begin(), ys.end(), v.ins_y);
-  v.old_cus_layers = old_layers;
   std::copy(panel_lit, panel_lit + 3, col_rgb[0]);
 }
 
