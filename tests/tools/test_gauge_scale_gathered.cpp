@@ -70,28 +70,6 @@ protected:
     num_texes = 1;
     for (int& t : o_tex) t = -1;
   }
-  // The code's generated layers, filtered linearly as the panel loads them.
-  static void load(int code)
-  {
-    const cg_ins_art a = CG_ins_art(code);
-    for (int layer = 1; layer <= 4; ++layer) {
-      const art_image_struct img = CG_ins_layer_image(a, layer);
-      const int tex = PANEL_LAYER_BASE[layer] + SLOT;
-      if (img.w == 0) {
-        ren.tex_dx_vis[tex] = 0.0f;
-        continue;
-      }
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ZN_GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ZN_GL_CLAMP_TO_EDGE);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.w, img.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
-      for (int& t : o_tex) t = -1;
-      ren.tex_dx_tot[tex] = ren.tex_dx_vis[tex] = static_cast<float>(img.w);
-      ren.tex_dy_tot[tex] = ren.tex_dy_vis[tex] = static_cast<float>(img.h);
-    }
-  }
   TempDir dir;
 };
 
@@ -113,7 +91,7 @@ TEST_F(GaugeScaleDisplay, GatheredScaleGivesThePictureOfTheTicksOneByOne)
                {"N1 tape", 309}};
   for (const dial& c : dials) {
     SCOPED_TRACE(c.what);
-    load(c.code);
+    PROW_upload_art({c.code}, SLOT);
     cus_dat_1[c.code] = 0.0f, cus_dat_2[c.code] = 0.0f, cus_dat_3[c.code] = 41.0f, cus_dat_4[c.code] = 29.0f;
     int ticks = 0;
     const auto shot = [&](bool gathered) {
