@@ -82,3 +82,32 @@ BENCH_legacy_totals BENCH_time_legacy_passes(benchmark::State& state, bool windo
   }
   return t;
 }
+
+// The counters of a timed run: through the recorder, the records of its last
+// pass (the recorder then stopped); on the window, the binds and kit draws a
+// pass. And the CPU a pass, either way.
+inline void BENCH_legacy_counters(benchmark::State& state, bool window, const BENCH_legacy_totals& t)
+{
+  if (!window) {
+    state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
+    PANEL_rec_stop();
+  } else if (t.passes > 0) {
+    state.counters["binds"] = t.per_pass(t.binds);
+    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
+  }
+  state.counters["cpu_us"] = t.cpu_us();
+}
+
+// The picture of one fixed state, whatever the number of passes timed: the
+// loop drawn passes times on the cleared window (eased needles settle), then
+// written for BENCH_legacy_dump.
+inline void BENCH_legacy_picture(const char* name, int passes = 1)
+{
+  for (int k = 0; k < passes; ++k) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    OLD_ins_loop();
+  }
+  glFinish();
+  BENCH_legacy_dump(name);
+}

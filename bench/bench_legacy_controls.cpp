@@ -42,13 +42,7 @@ static void BM_LegacyControls(benchmark::State& state)
   if (!window) OLD_rec_start(0);
   const BENCH_legacy_totals t =
       BENCH_time_legacy_passes(state, window, [](long) { mnw.totl_time += 0.02f; });
-  if (!window) {
-    PANEL_rec_stop();
-  } else {
-    state.counters["binds"] = t.per_pass(t.binds);
-    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
-    BENCH_legacy_dump("controls");
-  }
-  state.counters["cpu_us"] = t.cpu_us();
+  BENCH_legacy_counters(state, window, t);
+  if (window) BENCH_legacy_dump("controls");
 }
 BENCHMARK(BM_LegacyControls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

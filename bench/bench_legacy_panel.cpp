@@ -26,7 +26,6 @@
 #include "bench_legacy.h"
 
 static bool window_shown() { return BENCH_legacy_window(); }
-static void dump_picture(const char* name) { BENCH_legacy_dump(name); }
 
 static void BM_LegacyPass(benchmark::State& state)
 {
@@ -52,14 +51,9 @@ static void BM_LegacyPass(benchmark::State& state)
   mnw.mouse_clicked = 0;
   if (!window) OLD_rec_start(0);
   const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, [](long) {});
-  if (!window) PANEL_rec_stop();
-  else dump_picture("pass");
-  if (t.passes > 0) {
-    state.counters["cpu_us"] = t.cpu_us();
-    state.counters["queries"] = t.per_pass(t.queries);
-    state.counters["binds"] = t.per_pass(t.binds);
-    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
-  }
+  BENCH_legacy_counters(state, window, t);
+  state.counters["queries"] = t.per_pass(t.queries);
+  if (window) BENCH_legacy_dump("pass");
 }
 // Arg 0 through the recorder alone, arg 1 on a real window (cpu_us: the main
 // thread's own CPU per pass; queries: the switch queries OGL_setstate made;
@@ -142,27 +136,13 @@ static void BM_LegacyFlightInstruments(benchmark::State& state)
     mnw.totl_time = static_cast<float>(pass) / 60.0f;
   };
   const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, fly);
-  if (!window) {
-    state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
-    PANEL_rec_stop();
-  } else {
-    if (t.passes > 0) {
-      state.counters["binds"] = t.per_pass(t.binds);
-      state.counters["kit_draws"] = t.per_pass(t.kit_draws);
-    }
-    // The picture of one fixed state, whatever the number of passes timed,
-    // drawn until the eased needles and flags have settled on it: banked and
-    // pitched, so the horizons' turned pieces and their cuts show.
+  BENCH_legacy_counters(state, window, t);
+  if (window) {
+    // Settled on one state, banked and pitched, so the horizons' turned
+    // pieces and their cuts show.
     fly(100);
-    for (int k = 0; k < 600; ++k) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-      OLD_ins_loop();
-    }
-    glFinish();
-    dump_picture("flight");
+    BENCH_legacy_picture("flight", 600);
   }
-  state.counters["cpu_us"] = t.cpu_us();
 }
 BENCHMARK(BM_LegacyFlightInstruments)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -228,23 +208,11 @@ void BM_LegacyDialsEcam(benchmark::State& state)
   set_up_dials_and_ecam();
   if (!window) OLD_rec_start(0);
   const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, move);
-  if (!window) {
-    state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
-    PANEL_rec_stop();
-  } else {
-    if (t.passes > 0) {
-      state.counters["binds"] = t.per_pass(t.binds);
-      state.counters["kit_draws"] = t.per_pass(t.kit_draws);
-    }
-    // The picture of one fixed pass, whatever the number of passes timed.
+  BENCH_legacy_counters(state, window, t);
+  if (window) {
     move(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    OLD_ins_loop();
-    glFinish();
-    dump_picture("dials");
+    BENCH_legacy_picture("dials");
   }
-  state.counters["cpu_us"] = t.cpu_us();
 }
 BENCHMARK(BM_LegacyDialsEcam)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

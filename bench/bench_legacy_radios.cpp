@@ -115,22 +115,12 @@ void BM_LegacyRadios(benchmark::State& state)
   std::swap(airports, vec_apt);
   if (!window) OLD_rec_start(0);
   const BENCH_legacy_totals t = BENCH_time_legacy_passes(state, window, move);
-  if (!window) {
-    state.counters["draws"] = static_cast<double>(OLD_rec.calls.size());
-    PANEL_rec_stop();
-  } else {
-    state.counters["binds"] = t.per_pass(t.binds);
-    state.counters["kit_draws"] = t.per_pass(t.kit_draws);
-    // The picture of one fixed pass, whatever the number of passes timed.
+  BENCH_legacy_counters(state, window, t);
+  if (window) {
     move(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-    OLD_ins_loop();
-    glFinish();
-    BENCH_legacy_dump("radios");
+    BENCH_legacy_picture("radios");
   }
   std::swap(airports, vec_apt);
-  state.counters["cpu_us"] = t.cpu_us();
 }
 BENCHMARK(BM_LegacyRadios)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
