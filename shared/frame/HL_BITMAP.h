@@ -99,6 +99,11 @@ void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_ty
 // open, the window background left in scratch_array) and sets the panel's
 // vertical offset.
 void MACIBM_update_back_texes();
+// The first row at or above row (0 the foot) of the panel picture in slot 480
+// with a see-through texel: the rows from row up to it hide the scene across
+// the picture's width. Row itself when it is outside the picture; a window's
+// background has no such rows.
+int MACIBM_panel_solid_to(int row);
 
 // ---------------------------------------------------------------- argument checks
 // Each returns 1 when the value is inside its range; otherwise it raises the

@@ -90,6 +90,10 @@ void OGL_screenshot_box(int box[4]);
 void OGL_plot_background();
 // The look-up scroll of the panel background advanced by one frame.
 void OGL_advance_look_up();
+// The window row (pixels from the foot) below which the panel background,
+// drawn opaque this frame, hides the whole width of the window; 0 when it
+// hides no full row.
+int OGL_panel_hides_below();
 // The panel image (0..8) of the current view: 8 the lit forward panel.
 int OGL_panel_image_index();
 // Window pixels as RGB bytes, bottom row first (tests, screenshots).

@@ -1,4 +1,5 @@
 // The end of a frame, screenshots and the full-screen panel background.
+#include <cmath>
 #include <string>
 
 #include "DO_MAPS.h"
@@ -77,7 +78,8 @@ int OGL_panel_image_index()
   }
 }
 
-void OGL_advance_look_up()
+// The scroll one more frame gives.
+static float next_look_up()
 {
   const int image = OGL_panel_image_index();
   float target;
@@ -85,10 +87,35 @@ void OGL_advance_look_up()
     case 0: target = mnw.look_up_UP[image]; break;
     case 1: target = mnw.look_up_CTR[image]; break;
     case 2: target = mnw.look_up_DN[image]; break;
-    default: return;
+    default: return mnw.look_up;
   }
   const float k = LOOK_UP_RATE * mnw.prd_FM;
-  mnw.look_up = (1.0f - k) * mnw.look_up + k * target;
+  return (1.0f - k) * mnw.look_up + k * target;
+}
+
+void OGL_advance_look_up() { mnw.look_up = next_look_up(); }
+
+int OGL_panel_hides_below()
+{
+  if (mnw.top_win != 0) return 0;
+  // The picture may scroll once more before it is drawn: the band must hold
+  // in both places. Row r of the picture lies at design height r - scroll,
+  // so the window's foot shows the row at the scroll. A pixel takes its
+  // colour from the texels about its centre (and passes the alpha test if
+  // any of them is solid): a margin keeps the band's top inside the rows.
+  const float lo = std::fmin(mnw.look_up, next_look_up());
+  const float hi = std::fmax(mnw.look_up, next_look_up());
+  if (!(lo >= 0.0f)) return 0;
+  const int foot_row = static_cast<int>(lo);
+  const int solid_to = MACIBM_panel_solid_to(foot_row);
+  constexpr float MARGIN = 2.0f;
+  const float top = static_cast<float>(solid_to) - hi - MARGIN;
+  if (!(top > 0.0f)) return 0;
+  int box[4];
+  OGL_scissor_box(0.0f, 0.0f, 1024.0f, top, box);
+  // The band hides the scene only where the picture spans the window.
+  if (box[0] > 0 || box[0] + box[2] < mnw.x_res_now) return 0;
+  return box[1] + box[3] > 0 ? box[1] + box[3] : 0;
 }
 
 void OGL_plot_background()

@@ -38,6 +38,7 @@ int ZNPMenuItemEnabled(int, int) { return 1; }
 int ZNPCheckMenu(int, int, int*) { return 1; }
 int ZNPMouseClickHook(int, int, int) { return 1; }
 int ZNPKeyPressHook(long, long, long) { return 1; }
+int ZNPDrawingHooked() { return 0; }
 int ZNPDoDrawingHook(int phase)
 {
   static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",  "phase_5",  "phase_6",

@@ -70,10 +70,33 @@ void scene_fog()
   if (dis_fog_avail) glFogi(ZN_GL_FOG_DISTANCE_MODE_NV, ZN_GL_EYE_RADIAL_NV);
 }
 
+bool draws_back_buff(int v) { return in_set(v, {1500, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1520}); }
+
+// The window row below which this render's panel background will hide the
+// scene: the renderer then skips the scene there. None when the panel is
+// see-through or absent, or a plug-in may draw the background itself.
+int scene_clip_foot()
+{
+  if (ren.wpn_to_track >= 0 || ren.trans_panel || !draws_back_buff(ren.view_type_act)) return 0;
+  if (ZNPDrawingHooked()) return 0;
+  return OGL_panel_hides_below();
+}
+
+// Clips the 3-D drawing to the viewport's rows from foot up.
+void clip_scene(int foot)
+{
+  GLint vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  const int y1 = foot > vp[1] ? foot : vp[1];
+  const int y2 = vp[1] + vp[3];
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp[0], y1, vp[2], y2 > y1 ? y2 - y1 : 0);
+}
+
 void panel_layers()
 {
   const int v = ren.view_type_act;
-  const bool draw_back_buff = in_set(v, {1500, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1520});
+  const bool draw_back_buff = draws_back_buff(v);
   const bool draw_instruments = in_set(v, {1500, 1520});
   if (ren.cockpit_lite_on) {
     if (ren.view_bmp_avail[8]) {
@@ -157,6 +180,7 @@ void WORLD_scene_all_cases()
 void WORLD_scene_rand_forget() { scene_rand_state = SCENE_RAND_START; }
 
 int WORLD_render_of_frame = 0;
+int WORLD_scene_clip_foot = 0;
 
 void WORLD_scene_per_dome()
 {
@@ -184,6 +208,8 @@ void WORLD_scene_per_dome()
   OGL_viewport(3, mnw.x1_rat, mnw.y1_rat, mnw.x2_rat, mnw.y2_rat, mnw.x1_pix, mnw.y1_pix, mnw.x2_pix, mnw.y2_pix,
                rnd.near_dis, rnd.dome_rad * 1.05f, ren.zoom_act);
   camera_rotation();
+  WORLD_scene_clip_foot = scene_clip_foot();
+  if (WORLD_scene_clip_foot > 0) clip_scene(WORLD_scene_clip_foot);
   WORLD_plot_sky_dome();
   if (ren.stars_are_vis) {
     WORLD_plot_stars();
@@ -214,6 +240,7 @@ void WORLD_scene_per_dome()
   APPLICATION_fill_screen();
   ZNPDoDrawingHook(12);
   mark("aircraft");
+  if (WORLD_scene_clip_foot > 0) OGL_scissors_end();
 
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   const int v = ren.view_type_act;

@@ -16,6 +16,9 @@ void WORLD_scene_per_dome();
 // act on the mouse or step their own state do so in render 0 only; later
 // renders of the same frame draw what it left.
 extern int WORLD_render_of_frame;
+// The window row below which the last render drew no scene, the panel
+// background hiding it; 0 when it drew the whole viewport.
+extern int WORLD_scene_clip_foot;
 
 // The sky dome textured with this render's sky picture, and the fog-coloured
 // skirt below the horizon (both about the eye, rotation only).

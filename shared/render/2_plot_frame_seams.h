@@ -11,6 +11,8 @@
 
 // Plug-in drawing phases: non-zero when the simulator draws the layer itself.
 int ZNPDoDrawingHook(int phase);
+// Non-zero when a plug-in takes the drawing phases (and may leave a layer out).
+int ZNPDrawingHooked();
 // A plug-in's camera: 0 when it has set the eye point, the attitude and the
 // zoom through the pointers.
 int ZNPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);

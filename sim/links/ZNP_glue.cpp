@@ -137,6 +137,8 @@ void ZNPShutdownPlugins()
   znlmUpdatePlaneNameAndPath = nullptr;
 }
 
+int ZNPDrawingHooked() { return znlmDoDrawingHook && !mnw.top_win ? 1 : 0; }
+
 int ZNPDoDrawingHook(int phase)
 {
   static const char* const names[] = {"phase_0",  "phase_1",  "phase_2",  "phase_3",  "phase_4",

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "2_math_frame.h"
 #include "2_plot_frame.h"
+#include "HL_BITMAP.h"
 #include "HL_TYPES.h"
 #include "SCN_CARS.h"
 #include "SIM_MAIN_records.h"
@@ -310,6 +312,74 @@ TEST_F(SceneDisplay, DefaultStartThroughTheDay)
     SHOT_expect_golden((fs::path(ZN_TEST_SOURCE_DIR) / "golden" / (std::string(c.name) + ".png")).string(), got, 1000);
   }
   EXPECT_EQ(suns_seen, 2);  // morning and noon look toward the sun
+}
+
+// The forward view with an opaque panel picture whose solid rows stop under
+// a slot that shows the scene: the scene is left out only where the panel
+// hides it, and the picture is the one drawn with the scene whole. The
+// second picture has one see-through texel in each row, so nothing is left
+// out; the two must agree everywhere but on that column.
+TEST_F(SceneDisplay, PanelBackgroundHidesTheSceneOnlyWhereItsRowsAreSolid)
+{
+  scene_painted_tables();
+  scene_set_local_time(12.0f);
+  flt[0].the = -12.0f;  // the ground fills the lower half
+  ren.view_menu_TYPE = 1500;
+  ren.trans_panel = 0;
+  mnw.top_win = 0;
+  mnw.look_up_mode = 1;
+  mnw.look_up_CTR[0] = 40.0f;  // rows 40 and up from the window's foot
+  constexpr int SLOT_ROW = 200, SLOT_ROWS = 10;
+  auto paint = [](bool open_column) {
+    uint8_t* pic = cockpit_array[0];
+    for (int y = 0; y < 1024; ++y)
+      for (int x = 0; x < 1024; ++x) {
+        uint8_t* t = pic + (static_cast<size_t>(y) * 1024 + x) * 4;
+        const bool slot = y >= SLOT_ROW && y < SLOT_ROW + SLOT_ROWS && x >= 300 && x < 700;
+        const bool solid = y >= 40 && y < 300 && !slot && !(open_column && x == 1023);
+        t[0] = static_cast<uint8_t>(60 + x % 7);
+        t[1] = 70;
+        t[2] = static_cast<uint8_t>(80 + y % 5);
+        t[3] = solid ? 255 : 0;
+      }
+    MACIBM_update_back_texes();
+  };
+  auto draw = [] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    WORLD_scene_all_cases();
+    return SHOT_grab(1024, 768);
+  };
+  paint(false);
+  const shot_image clipped = draw();
+  // The slot starts 160 pixels up: the band ends 2 below it.
+  EXPECT_EQ(WORLD_scene_clip_foot, SLOT_ROW - 40 - 2);
+  paint(true);
+  const shot_image whole = draw();
+  EXPECT_EQ(WORLD_scene_clip_foot, 0);
+  int differ = 0;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1023; ++x)
+      if (std::memcmp(clipped.px(x, y), whole.px(x, y), 3) != 0) ++differ;
+  EXPECT_EQ(differ, 0);
+  // The slot shows the ground, not the cleared frame.
+  EXPECT_GT(SHOT_mean(clipped, 300, 161, 400, 8), 20.0f);
+
+  // No band when the panel is see-through, the view has no panel picture,
+  // or the picture starts above the window's foot.
+  paint(false);
+  struct Case {
+    const char* name;
+    int view, see_through;
+    float scroll;
+  } cases[] = {{"see-through panel", 1500, 1, 40}, {"outside view", 1525, 0, 40}, {"picture above the foot", 1500, 0, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ren.view_menu_TYPE = c.view;
+    ren.trans_panel = c.see_through;
+    mnw.look_up_CTR[0] = mnw.look_up = c.scroll;
+    draw();
+    EXPECT_EQ(WORLD_scene_clip_foot, 0);
+  }
 }
 
 }  // namespace
