@@ -2,6 +2,7 @@
 // a block of one-degree tiles around the user's aircraft (2 by 3 on Earth, 5
 // by 6 on Mars) whose south-west corner is env.lat_sou, env.lon_wes.
 #pragma once
+#include <atomic>
 #include <string>
 
 // Called with the user's aircraft position (degrees) every frame and whenever
@@ -39,6 +40,9 @@ int MP_shift_and_clear(int typeshift);
 // airport and navaid menus and the radio-busy factor. Returns 1. Entries a
 // menu cannot hold are left out with a line in "Error.out".
 int MP_make_airports_and_menus(int typeshift);
+// Counts the lists made: what keeps a copy of what the lists name (their
+// places) makes it again when the count moves.
+extern std::atomic<unsigned> MP_lists_made;
 
 // Appends "PAD " (a label starting with 'H') or "RWY " and the label, a final
 // 'x' shown as a blank, to *c_output.

@@ -1,6 +1,7 @@
 // The region's airport, navaid and fix lists, runway geometry records, the
 // airport and navaid menus and the radio-busy factor.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -180,5 +181,8 @@ int MP_make_airports_and_menus(int)
   fix_lcl_max = -1;
   for (nav_wrl = 0; nav_wrl < static_cast<int>(vec_fix.size()); ++nav_wrl)
     if (vec_fix[nav_wrl].inreg && fix_lcl_max < LCL_FIX_MAX - 1) fix_lcl_to_wrl[++fix_lcl_max] = nav_wrl;
+  MP_lists_made.fetch_add(1, std::memory_order_relaxed);
   return 1;
 }
+
+std::atomic<unsigned> MP_lists_made{0};

@@ -13,6 +13,7 @@
 #include "HL_SOUND.h"
 #include "HL_TYPES.h"
 #include "INITNAV_coords.h"
+#include "INITNAV_region.h"
 #include "OGL_STATE.h"
 #include "2_plot_frame_seams.h"
 #include "4_clouds.h"
@@ -180,18 +181,65 @@ map_frame configure()
   return m;
 }
 
+double cos_of_lat(double lat) { return std::cos(lat * M_PI / 180.0); }
+
 // A database position as offsets east and south of the aircraft, metres.
-void db_offset(const map_frame& m, double lat, double lon, float* dx, float* dz)
+void db_offset(const map_frame& m, double lat, double lon, double cos_lat, float* dx, float* dz)
 {
-  *dx = static_cast<float>((lon - m.lon_ref) * m.mtrs_per_deg_lat * std::cos(lat * M_PI / 180.0) - flt[0].dob_x);
+  *dx = static_cast<float>((lon - m.lon_ref) * m.mtrs_per_deg_lat * cos_lat - flt[0].dob_x);
   *dz = static_cast<float>((m.lat_ref - lat) * m.mtrs_per_deg_lat - flt[0].dob_z);
+}
+
+void plot_db_at(const map_frame& m, int code, int n, double lat, double lon, double cos_lat)
+{
+  float dx = 0, dz = 0;
+  db_offset(m, lat, lon, cos_lat, &dx, &dz);
+  HS_plot_ico(code, n, dx, dz, m.sitx1, m.sity1, m.sitx2, m.sity2, m.map_range, m.pix_per_meter, m.psi_map);
 }
 
 void plot_db(const map_frame& m, int code, int n, double lat, double lon)
 {
-  float dx = 0, dz = 0;
-  db_offset(m, lat, lon, &dx, &dz);
-  HS_plot_ico(code, n, dx, dz, m.sitx1, m.sity1, m.sitx2, m.sity2, m.map_range, m.pix_per_meter, m.psi_map);
+  plot_db_at(m, code, n, lat, lon, cos_of_lat(lat));
+}
+
+// The places of the region's fixes, gathered again whenever the list, the
+// database or the region's lists change: the records lie far apart in the
+// whole world's list, and every map would read each of them every frame.
+struct fix_place {
+  int w;
+  double lat, lon, cos_lat;
+};
+
+struct fix_places {
+  unsigned made = 0;
+  const vec_fix_struct* data = nullptr;
+  size_t size = 0;
+  std::vector<int> ids;
+  std::vector<fix_place> at;
+  bool valid = false;
+};
+fix_places local_fix_places;
+
+const std::vector<fix_place>& local_fixes()
+{
+  fix_places& c = local_fix_places;
+  const int n = std::clamp(fix_lcl_max + 1, 0, LCL_FIX_MAX);
+  const unsigned made = MP_lists_made.load(std::memory_order_relaxed);
+  if (c.valid && c.made == made && c.data == vec_fix.data() && c.size == vec_fix.size() &&
+      c.ids.size() == static_cast<size_t>(n) && std::equal(c.ids.begin(), c.ids.end(), fix_lcl_to_wrl))
+    return c.at;
+  c.valid = true;
+  c.made = made;
+  c.data = vec_fix.data();
+  c.size = vec_fix.size();
+  c.ids.assign(fix_lcl_to_wrl, fix_lcl_to_wrl + n);
+  c.at.clear();
+  for (int w : c.ids)
+    if (in_db(vec_fix, w)) {
+      const double lat = vec_fix[w].lat, lon = vec_fix[w].lon;
+      c.at.push_back({w, lat, lon, cos_of_lat(lat)});
+    }
+  return c.at;
 }
 
 void plot_airport(const map_frame& m, int w)
@@ -279,7 +327,7 @@ void symbols(const map_frame& m)
   if (m.plot_vor)
     for (int i = 0; i <= vor_lcl_max && i < LCL_APT_MAX; ++i) plot_navaid(m, MAP_ICO_VOR, vor_lcl_to_wrl[i]);
   if (m.plot_fix)
-    for (int i = 0; i <= fix_lcl_max && i < LCL_FIX_MAX; ++i) plot_fix(m, fix_lcl_to_wrl[i]);
+    for (const fix_place& p : local_fixes()) plot_db_at(m, MAP_ICO_FIX, p.w, p.lat, p.lon, p.cos_lat);
   if (m.plot_tcas) traffic(m);
   end_sheet_batch();
 }

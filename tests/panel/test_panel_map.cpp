@@ -16,6 +16,7 @@
 #include "HL_ALERT.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
+#include "INITNAV_region.h"
 #include "IO_UTILS.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
@@ -267,6 +268,51 @@ TEST_F(PanelMap, AirportCellAndLabelPlacement)
   // The font is stored turned a quarter: glyph g of row 0 at t = 4 g.
   EXPECT_EQ(g[1].t1, 44.0f);
   EXPECT_EQ(g[1].s1, 456.0f);
+}
+
+// The map keeps the region's fixes' places between frames: a fix moved by a
+// new database (the region's lists made again) or a list naming other fixes
+// is drawn where it now lies.
+TEST_F(PanelMap, FixesAreDrawnWhereTheListAndTheDatabaseNowPutThem)
+{
+  const int fa = add_fix("FA", 5);
+  draw(TALL);
+  ASSERT_EQ(symbols().size(), 1u);
+  const quad at_5 = symbols()[0];
+  add_navaid("VB", 10, &vor_lcl_max, vor_lcl_to_wrl);
+  draw(TALL);
+  ASSERT_EQ(symbols().size(), 2u);
+  auto fix_symbol = [&] {
+    for (const quad& q : symbols())
+      if (q.code == at_5.code) return q;
+    return quad{};
+  };
+  auto vor_symbol = [&] {
+    for (const quad& q : symbols())
+      if (q.code != at_5.code) return q;
+    return quad{};
+  };
+  const quad vor_at_10 = vor_symbol();
+  EXPECT_NE(fix_symbol().cy, vor_at_10.cy);
+
+  // A new database moves the fix 5 nm north: it now lies with the VOR.
+  vec_fix[fa].lat = 10.0f / 60.0f;
+  MP_lists_made.fetch_add(1);
+  draw(TALL);
+  EXPECT_EQ(fix_symbol().cx, vor_at_10.cx);
+  EXPECT_EQ(fix_symbol().cy, vor_at_10.cy);
+
+  // The list names another fix, 5 nm north.
+  const int fb = add_fix("FB", 5);
+  fix_lcl_max = 0;
+  fix_lcl_to_wrl[0] = fb;
+  draw(TALL);
+  ASSERT_EQ(symbols().size(), 2u);
+  EXPECT_EQ(fix_symbol().cy, at_5.cy);
+  // And back to the first: its new place stands.
+  fix_lcl_to_wrl[0] = fa;
+  draw(TALL);
+  EXPECT_EQ(fix_symbol().cy, vor_at_10.cy);
 }
 
 TEST_F(PanelMap, LabelsShownByRangeAndKind)
