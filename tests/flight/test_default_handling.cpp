@@ -286,27 +286,9 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
 // builds back, the wings within 60 degrees of level all the way.
 class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterface<const char*> {};
 
-// What the aircraft still do wrong at the stall, as measured.
-const shortfall kStallShort[] = {
-    {"Two_Seat_Glider", "at the stop the wing mushes: its angle of attack settles at 15.8 against the sections' "
-                        "16.7 and the nose drops 1.3 degrees from 12.6. Its 4412 sections lose only 7 percent of "
-                        "their lift by 22 degrees, where a thick laminar sailplane section loses 15 to 30 percent "
-                        "within a few degrees. Given that fall (30 percent within 2 degrees, the drag rising to a "
-                        "separated plate's) alone, it drops 6.5 to 9.6 degrees but its tips stall first (at their "
-                        "half-million Reynolds number the 4412 peaks at 13.5 degrees against 17.5 at 2 million) and "
-                        "it rolls off to 35 to 43 degrees of bank; more washout (3 to 4 degrees) keeps the wings "
-                        "level but costs the best glide (29.0 to 29.9 against the 30.6 the table allows). With the "
-                        "root's greatest lift held at 1.55 (2 million) and 1.45 (half a million) and the tip, the "
-                        "type's thinner section, reading the uncapped 2-million polar with the same fall, it breaks "
-                        "cleanly (6.8 degrees at 15.8 against 15.4, wings level, stall 36.7 KIAS, glide 31.0), but "
-                        "the tip's polar below the stall moves the spiral: 2 degrees of bank at 267 s, 8 at 295 s"},
-};
-
 TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
 {
   const cg_aircraft_struct& a = DF_type(GetParam());
-  for (const shortfall& k : kStallShort)
-    if (DF_test_name(a) == k.type) GTEST_SKIP() << "still short: " << k.measured;
   load_type(a, a.perf.weight_lb > 0.0f ? a.perf.weight_lb : a.m_max);
   const float v0 = 1.3f * a.perf.vs_kt;
   start_in_air(v0, 1500.0f, 4.0f);
