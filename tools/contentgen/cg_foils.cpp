@@ -63,7 +63,7 @@ const cg_section_struct cg_sections[] = {
     // greatest lift of a smooth section high on a trailing-edge stall (the
     // 4412 at 2 million 1.76), and a section near 20 percent thick, as the
     // sailplane's root is, stalls at less lift than a 12 percent one: the
-    // root's is held at 1.55 at 2 million and 1.45 at half a million. XFOIL
+    // root's is held at 1.6 at 2 million and 1.45 at half a million. XFOIL
     // also keeps the 4412's lift within 7 percent of its peak five degrees on,
     // where the tunnel polars of such sections at 1 to 2 million lose 15 to
     // 30 percent within a few degrees (the trailing-edge separation creeping
@@ -74,7 +74,7 @@ const cg_section_struct cg_sections[] = {
     // and keeps the plain 4412 files, so the root stalls first and the
     // ailerons keep working.
     {"4412", 0.5f, "NACA 4412 Re05 glider.afl", false, 0.87f, nullptr, 1.45f, 0.3f, 2.0f},
-    {"4412", 2.0f, "NACA 4412 Re2 glider.afl", false, 0.87f, nullptr, 1.55f, 0.3f, 2.0f},
+    {"4412", 2.0f, "NACA 4412 Re2 glider.afl", false, 0.87f, nullptr, 1.6f, 0.3f, 2.0f},
     // The sections of the light single's, the twin's and the turboprop's
     // riveted wings with a rough leading edge; the smooth ones stay for the
     // glider's wing, as the published tunnel data and as the jets' transport
