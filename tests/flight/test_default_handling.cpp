@@ -286,22 +286,9 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
 // builds back, the wings within 60 degrees of level all the way.
 class StallBreak : public DefaultFlightTest, public ::testing::WithParamInterface<const char*> {};
 
-// What the aircraft still do wrong at the stall, as measured.
-const shortfall kStallShort[] = {
-    {"Two_Seat_Glider", "at the stop the wing mushes: its angle of attack settles at 15.8 against the sections' "
-                        "16.7 (the elements 15.2 to 17.6 from tip to root) and the nose drops 1.3 degrees from 12.6, "
-                        "swinging gently between 11.4 and 12.5. Its section's lift past the peak falls only 7 "
-                        "percent by 22 degrees, so the wing has little to break with: with 30 degrees of up "
-                        "elevator instead of 25 it settles at 17.5 and still mushes, with 35 at 19 (the outer wing "
-                        "starts to stall after 14 s), with 40 the outer wing stalls first and it departs (pitch -21 "
-                        "to +50 degrees)"},
-};
-
 TEST_P(StallBreak, NoseDropsAtTheStopAndRecoversWithTheYokeReleased)
 {
   const cg_aircraft_struct& a = DF_type(GetParam());
-  for (const shortfall& k : kStallShort)
-    if (DF_test_name(a) == k.type) GTEST_SKIP() << "still short: " << k.measured;
   load_type(a, a.perf.weight_lb > 0.0f ? a.perf.weight_lb : a.m_max);
   const float v0 = 1.3f * a.perf.vs_kt;
   start_in_air(v0, 1500.0f, 4.0f);

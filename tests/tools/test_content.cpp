@@ -49,11 +49,24 @@ const cg_section_struct& section(const std::string& naca, float re)
   throw std::runtime_error("no section " + naca);
 }
 
-std::unique_ptr<airfoil_struct> airfoil(const std::vector<cg_polar_point>& polar, float re = 3.0f)
+std::unique_ptr<airfoil_struct> airfoil(const std::vector<cg_polar_point>& polar, float re = 3.0f,
+                                        float stall_fall = 0.0f, float stall_fall_deg = 0.0f)
 {
   auto a = std::make_unique<airfoil_struct>();
-  CG_fill_airfoil(polar, re, 0.12f, a.get());
+  CG_fill_airfoil(polar, re, 0.12f, a.get(), 0.87f, stall_fall, stall_fall_deg);
   return a;
+}
+
+// The plain section a section of the same family and Reynolds number is made
+// from: XFOIL's own stall, no fall of its own.
+const cg_section_struct* plain_section(const cg_section_struct& s)
+{
+  for (int j = 0; j < cg_section_count; ++j)
+    if (std::string(cg_sections[j].naca) == s.naca && cg_sections[j].re_million == s.re_million &&
+        cg_sections[j].rough == s.rough && cg_sections[j].cl_max == 0.0f && cg_sections[j].stall_fall == 0.0f &&
+        !cg_sections[j].shape)
+      return &cg_sections[j];
+  return nullptr;
 }
 
 int entry_of(float alpha)  // the table entry at alpha, within +-20 degrees
@@ -154,11 +167,7 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
     if (s.cl_max <= 0.0f) continue;
     ++own_count;
     SCOPED_TRACE(s.file);
-    const cg_section_struct* from = nullptr;
-    for (int j = 0; j < cg_section_count; ++j)
-      if (std::string(cg_sections[j].naca) == s.naca && cg_sections[j].re_million == s.re_million &&
-          cg_sections[j].rough == s.rough && cg_sections[j].cl_max == 0.0f && !cg_sections[j].shape)
-        from = &cg_sections[j];
+    const cg_section_struct* from = plain_section(s);
     ASSERT_NE(from, nullptr) << "no section it is made from";
     const auto own = read(s.file), base = read(from->file);
     const float* cl = own->cl[0][0];
@@ -169,7 +178,7 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
     float base_max = 0.0f;
     for (int i = entry_of(-20.0f); i <= entry_of(20.0f); ++i) base_max = std::max(base_max, bcl[i]);
     EXPECT_NEAR(cl[stall], s.cl_max, 2e-3f);
-    EXPECT_GT(base_max, s.cl_max + 0.2f) << "the rough section already stalls there";
+    EXPECT_GT(base_max, s.cl_max + 0.04f) << "the section it is made from already stalls there";
     for (int i = entry_of(-10.0f); i < stall; ++i) {
       ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
       ASSERT_NEAR(own->cd[0][0][i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
@@ -179,6 +188,83 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
     EXPECT_FLOAT_EQ(own->Lstall, s.cl_max);
   }
   EXPECT_GT(own_count, 0);
+}
+
+// A section with a fall of its own past its peak (the glider's wing) against
+// the plain section it is made from, both as the generator writes them: up
+// to its peak the same lift and drag; three degrees past the peak its lift
+// has fallen by 15 to 35 percent, as the tunnel's sailplane sections at 1 to
+// 2 million do, where XFOIL's plain curve loses under a tenth, and its drag
+// has risen to at least three times the peak's; no step on the way to the
+// flat plate. The glider's wing tip keeps its lift to a larger angle
+// than its root, so the root stalls first.
+TEST(ContentAirfoil, ASectionWithAFallOfItsOwnBreaksPastItsPeak)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  std::string err;
+  ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
+  const auto read = [](const std::string& file) {
+    auto a = std::make_unique<airfoil_struct>();
+    EXPECT_EQ(IO_afl(0, a.get(), 0, 0, afl_path + file), AFL_VERSION) << file;
+    return a;
+  };
+  const auto peak = [](const float* cl) {
+    int at = entry_of(0.0f);
+    for (int i = entry_of(0.0f); i <= entry_of(20.0f); ++i)
+      if (cl[i] > cl[at]) at = i;
+    return at;
+  };
+  // The entry at an angle anywhere round the circle (the table is finer
+  // within 20 degrees of zero than beyond).
+  const auto at = [](float alpha) {
+    int i = 0;
+    while (i < AFL_ALPHAS - 1 && ret_alpha(i) < alpha - 1e-3f) ++i;
+    return i;
+  };
+  int falling = 0;
+  for (int k = 0; k < cg_section_count; ++k) {
+    const cg_section_struct& s = cg_sections[k];
+    if (s.stall_fall <= 0.0f) continue;
+    ++falling;
+    SCOPED_TRACE(s.file);
+    const cg_section_struct* from = plain_section(s);
+    ASSERT_NE(from, nullptr) << "no section it is made from";
+    const auto own = read(s.file), base = read(from->file);
+    const float* cl = own->cl[0][0];
+    const float* cd = own->cd[0][0];
+    const float* bcl = base->cl[0][0];
+    const int stall = peak(cl), base_stall = peak(bcl);
+    for (int i = entry_of(-10.0f); i < stall; ++i) {
+      ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
+      ASSERT_NEAR(cd[i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
+    }
+    const float top = ret_alpha(stall);
+    const float fall = 1.0f - cl[at(top + 3.0f)] / cl[stall];
+    EXPECT_GE(fall, 0.15f) << "three degrees past the peak";
+    EXPECT_LE(fall, 0.35f) << "three degrees past the peak";
+    EXPECT_LT(1.0f - bcl[at(ret_alpha(base_stall) + 3.0f)] / bcl[base_stall], 0.1f) << "XFOIL's own curve";
+    EXPECT_GT(cd[at(top + 3.0f)], 3.0f * cd[stall]) << "the drag three degrees past the peak";
+    for (int i = stall + 1; ret_alpha(i) <= top + 8.0f; ++i) ASSERT_LE(cl[i], cl[i - 1] + 1e-5f) << ret_alpha(i);
+    for (int i = at(-30.0f) + 1; i <= at(30.0f); ++i) {
+      const float step = ret_alpha(i) - ret_alpha(i - 1);
+      ASSERT_LE(std::fabs(cl[i] - cl[i - 1]), 0.5f * step) << "lift jumps at " << ret_alpha(i);
+      ASSERT_LE(std::fabs(cd[i] - cd[i - 1]), 0.2f * step) << "drag jumps at " << ret_alpha(i);
+    }
+  }
+  EXPECT_GT(falling, 0);
+
+  const cg_aircraft_struct* glider = nullptr;
+  for (int k = 0; k < cg_aircraft_count; ++k)
+    if (cg_aircraft[k].kind == CG_GLIDER) glider = &cg_aircraft[k];
+  ASSERT_NE(glider, nullptr);
+  ASSERT_NE(glider->wing_tip_foil, nullptr);
+  for (const auto& [root, tip] : {std::pair{glider->wing_root_foil, glider->wing_tip_foil},
+                                  std::pair{glider->wing_root_foil_hi, glider->wing_tip_foil_hi}}) {
+    SCOPED_TRACE(std::string(root) + " against " + tip);
+    const auto r = read(root), t = read(tip);
+    EXPECT_GT(ret_alpha(peak(t->cl[0][0])), ret_alpha(peak(r->cl[0][0])) + 1.0f) << "the tip stalls first";
+  }
 }
 
 // Past the polar a flat plate takes over: broadside it has no lift and the
@@ -240,7 +326,7 @@ TEST(ContentAirfoil, EverySectionWritesAndReadsBack)
     EXPECT_FLOAT_EQ(back->re_num[1][1], s.re_million);
     std::vector<cg_polar_point> polar;
     ASSERT_TRUE(CG_polar(s, kPolars, &polar, &err)) << err;
-    const auto made = airfoil(polar, s.re_million);
+    const auto made = airfoil(polar, s.re_million, s.stall_fall, s.stall_fall_deg);
     for (int i = 0; i < AFL_ALPHAS; i += 7) {
       EXPECT_NEAR(back->cl[1][1][i], made->cl[0][0][i], 1e-3);
       EXPECT_NEAR(back->cd[1][1][i], made->cd[0][0][i], 1e-3);

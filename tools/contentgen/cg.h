@@ -83,6 +83,15 @@ struct cg_section_struct {
   // reaches that figure, and the stall's fall to the flat plate begins there;
   // zero keeps XFOIL's own stall.
   float cl_max = 0.0f;
+  // Where the section's lift past its peak falls as the tunnel's sections do
+  // and XFOIL's does not (it carries a thick section on past its peak with
+  // hardly any loss of lift): the fraction of the greatest lift lost within
+  // stall_fall_deg degrees past the peak, slowly at first and then steeply
+  // as the trailing-edge separation runs forward, the drag rising to a
+  // separated plate's over the same degrees. Zero keeps the plain join to
+  // the flat plate.
+  float stall_fall = 0.0f;
+  float stall_fall_deg = 0.0f;
 };
 // The section's largest thickness, a fraction of the chord.
 float CG_section_thickness(const cg_section_struct& s);
@@ -100,10 +109,11 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
 int CG_run_xfoil(const cg_section_struct& s, std::vector<cg_polar_point>* polar, std::string* err);
 // The 721-entry tables and the curve parameters from a polar, carried round
 // the whole circle by a flat plate; korn is the section's technology factor
-// of its drag divergence.
+// of its drag divergence, stall_fall and stall_fall_deg its lift's fall past
+// its peak (as in cg_section_struct).
 struct airfoil_struct;
 void CG_fill_airfoil(const std::vector<cg_polar_point>& polar, float re_million, float t_rat,
-                     airfoil_struct* afl, float korn = 0.87f);
+                     airfoil_struct* afl, float korn = 0.87f, float stall_fall = 0.0f, float stall_fall_deg = 0.0f);
 int CG_write_airfoils(const std::string& install, const std::string& cache, std::string* err);
 
 // Aircraft: written with the aircraft writer, read back through the loader

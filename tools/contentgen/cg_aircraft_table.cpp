@@ -122,10 +122,10 @@ const cg_aircraft_struct cg_aircraft[] = {
      "Schleicher ASK 21 flight manual and EASA TCDS A.221: span 17 m (55.8 ft), length 8.35 m (27.4 ft), wing area "
      "17.95 m2 (193.2 sq ft), empty 360 kg (794 lb), max 600 kg (1323 lb); best glide 34 at 90 km/h; "
      "stall 65 km/h (35 kt), VNE 280 km/h (151 kt)",
-     CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl",
-     794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
+     CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05 glider.afl",
+     "NACA 4412 Re2 glider.afl", 794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}},
-     nullptr, nullptr, -3.0f, 0.0f, 0.0f, 49.0f, {},
+     "NACA 4412 Re05.afl", "NACA 4412 Re2.afl", -3.0f, 0.0f, 0.0f, 49.0f, {},
      {1323.0f, 35.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 49.0f, 34.0f,
       "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
       "take-off run, climb or level speed of its own"},

@@ -57,6 +57,24 @@ const cg_section_struct cg_sections[] = {
     {"23012", 6.0f, "NACA 23012 Re6.afl"},  {"23012", 20.0f, "NACA 23012 Re20.afl"},
     {"4412", 0.5f, "NACA 4412 Re05.afl"},   {"4412", 2.0f, "NACA 4412 Re2.afl"},
     {"0010", 6.0f, "NACA 0010 Re6.afl"},    {"0010", 20.0f, "NACA 0010 Re20.afl"},
+    // The glider's wing: the smooth 4412 polars stand in for its thick
+    // laminar sailplane sections below their stall, where the two agree in
+    // lift slope and drag. At and past the peak they do not. XFOIL puts the
+    // greatest lift of a smooth section high on a trailing-edge stall (the
+    // 4412 at 2 million 1.76), and a section near 20 percent thick, as the
+    // sailplane's root is, stalls at less lift than a 12 percent one: the
+    // root's is held at 1.6 at 2 million and 1.45 at half a million. XFOIL
+    // also keeps the 4412's lift within 7 percent of its peak five degrees on,
+    // where the tunnel polars of such sections at 1 to 2 million lose 15 to
+    // 30 percent within a few degrees (the trailing-edge separation creeping
+    // forward, then running to the nose) with their drag rising steeply. On
+    // XFOIL's curves the wing mushed at the yoke's stop with no break. These
+    // are the root's: the type's tip section is a much thinner one (12.6
+    // percent against the root's 19.6), which stalls later and more gently,
+    // and keeps the plain 4412 files, so the root stalls first and the
+    // ailerons keep working.
+    {"4412", 0.5f, "NACA 4412 Re05 glider.afl", false, 0.87f, nullptr, 1.45f, 0.3f, 2.0f},
+    {"4412", 2.0f, "NACA 4412 Re2 glider.afl", false, 0.87f, nullptr, 1.6f, 0.3f, 2.0f},
     // The sections of the light single's, the twin's and the turboprop's
     // riveted wings with a rough leading edge; the smooth ones stay for the
     // glider's wing, as the published tunnel data and as the jets' transport
@@ -294,7 +312,7 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
 }
 
 void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, float t_rat, airfoil_struct* a,
-                     float korn)
+                     float korn, float stall_fall, float stall_fall_deg)
 {
   // XFOIL's polar holds up to each stall, the angle of the largest (and of
   // the most negative) lift; past it the flat plate takes over from there.
@@ -318,14 +336,30 @@ void CG_fill_airfoil(const std::vector<cg_polar_point>& p, float re_million, flo
       cd = interp(p, al, &cg_polar_point::cd);
       cm = interp(p, al, &cg_polar_point::cm);
     } else {
-      // Past the stall: from the polar's value there to the flat plate.
-      const cg_polar_point& edge = al > amax ? top : bottom;
-      const float over = std::fabs(al - edge.alpha) / kBlendDeg;
-      const float w = over >= 1.0f ? 1.0f : over * over * (3.0f - 2.0f * over);
-      const flat f = flat_plate(al, cd0);
-      cl = edge.cl + w * (f.cl - edge.cl);
-      cd = edge.cd + w * (f.cd - edge.cd);
-      cm = edge.cm + w * (f.cm - edge.cm);
+      // Past the stall: from the polar's value there to the flat plate; a
+      // section with a fall of its own first loses that share of its lift,
+      // its drag rising to the separated plate's, and joins the plate's
+      // curves from there.
+      cg_polar_point edge = al > amax ? top : bottom;
+      const bool falls = al > amax && stall_fall > 0.0f && stall_fall_deg > 0.0f;
+      const float fall_end = amax + stall_fall_deg;
+      const cg_polar_point fallen = {fall_end, (1.0f - stall_fall) * top.cl, flat_plate(fall_end, cd0).cd,
+                                     flat_plate(fall_end, cd0).cm};
+      if (falls && al < fall_end) {
+        const float t = (al - amax) / stall_fall_deg;
+        const float w = t * t * (3.0f - 2.0f * t);
+        cl = top.cl + w * (fallen.cl - top.cl);
+        cd = top.cd + w * (fallen.cd - top.cd);
+        cm = top.cm + w * (fallen.cm - top.cm);
+      } else {
+        if (falls) edge = fallen;
+        const float over = std::fabs(al - edge.alpha) / kBlendDeg;
+        const float w = over >= 1.0f ? 1.0f : over * over * (3.0f - 2.0f * over);
+        const flat f = flat_plate(al, cd0);
+        cl = edge.cl + w * (f.cl - edge.cl);
+        cd = edge.cd + w * (f.cd - edge.cd);
+        cm = edge.cm + w * (f.cm - edge.cm);
+      }
     }
     for (int rt = 0; rt < AFL_ENDS; ++rt)
       for (int re = 0; re < AFL_RE; ++re) {
@@ -385,7 +419,8 @@ int CG_write_airfoils(const std::string& install, const std::string& cache, std:
     std::vector<cg_polar_point> polar;
     if (!CG_polar(s, cache, &polar, err)) return 0;
     auto afl = std::make_unique<airfoil_struct>();
-    CG_fill_airfoil(polar, s.re_million, CG_section_thickness(s), afl.get(), s.korn);
+    CG_fill_airfoil(polar, s.re_million, CG_section_thickness(s), afl.get(), s.korn, s.stall_fall,
+                    s.stall_fall_deg);
     if (IO_afl(1, afl.get(), 0, 0, afl_path + s.file) != AFL_VERSION) {
       *err = std::string("cannot write the airfoil ") + s.file;
       return 0;
