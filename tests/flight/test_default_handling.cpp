@@ -259,7 +259,22 @@ TEST_F(HandsOffTakeOff, LightSingleClimbsOutUnder15DegreesOfPitch)
                   "KIAS with the lift-off's swing under a degree. Take-off trims of -0.15 to +0.05 lift the nose "
                   "wheel at 61.4 down to 52.4 KIAS with flaps 10 (at 63 to 76 with flaps up), and every one swings "
                   "the pitch over some 12 to 20 degrees after lift-off (4.3 to 24.2 at -0.15, 9.3 to 21.6 at "
-                  "+0.05; flaps up 3.1 to 20.9 and 7.7 to 23.3), the speed 7 to 10 knots either side";
+                  "+0.05; flaps up 3.1 to 20.9 and 7.7 to 23.3), the speed 7 to 10 knots either side. Flown "
+                  "through: the nose wheel leaves at 54.9 KIAS with the pitch still at 1 degree; the pitch rises "
+                  "only from 57.8 KIAS, and the wheels leave at 60.4 KIAS and 8 degrees, some 8 knots over the "
+                  "hands-off speed; the surplus climbs it to 23.1 degrees at 53 KIAS 6 s later, then the swings "
+                  "(half-swings 7.2, 5.3, 3.9 degrees) lose a quarter a 16 s cycle about a mean of 14 degrees. "
+                  "The balance lies 0.26 of the wing's mean chord (1.49 m) ahead of the neutral point in cruise, "
+                  "0.36 at 72 KIAS and 0.42 at 57 (pitching moment against angle of attack by finite differences, "
+                  "balance at 0.30 of the chord): the tailplane gives 0.26 (lift slope about 5.1 a radian on its "
+                  "aspect ratio of 4.5, against 4.35 from the closed form), the fuselage 0.015 (stabilising), the "
+                  "wing -0.02; the type's margin is some 0.10 to 0.20. A margin of the type's does not calm the "
+                  "climb-out: the balance moved to 0.36, 0.42 and 0.48 of the chord (margins 0.20, 0.14 and 0.085 "
+                  "in cruise) with tail incidences of -3.5 to -1.5 degrees swings it 3 to 28, -2 to 35 and -28 to "
+                  "61 degrees; a tail volume of 0.55 or 0.45 instead of 0.7 (incidences -4 to -2) 0 to 28.5 and "
+                  "-3.5 to 32; main wheels 0.14 to 0.22 of the chord behind the balance lift the nose wheel at 33 "
+                  "to 56 KIAS and still swing 7.1 to 21.4 (at 0.10 it sits on its tail); without the propeller's "
+                  "wash on the wings and tail it flies hands-off at 70 KIAS and swings 3.6 to 22.7";
   roll_hands_off(a());
   ASSERT_TRUE(airborne_) << "still on the runway at " << ias() << " KIAS";
   flt_struct& f = flt[0];

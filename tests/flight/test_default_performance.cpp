@@ -64,7 +64,21 @@ const shortfall kShort[] = {
      "drag is if anything low). Both figures together ask a propeller that pushes on the roll, standing included, "
      "about what it pushes at the best-rate speed, where this one falls from 3122 N standing to 2173 N: the wheels' "
      "rolling coefficient is 0.025, the brakes drag nothing once released, and the take-off flown is the handbook's "
-     "(flaps 10, full power against the brakes, lift-off at 51 KIAS)"},
+     "(flaps 10, full power against the brakes, lift-off at 51 KIAS). The engine's torque is flat from 0.8 to 1.0 of "
+     "red line, so its power already falls with the rpm as a real engine's does; the propeller and engine follow "
+     "their own laws (blade rings, the induced-velocity lag, the torque law). The class's fixed-pitch 76 in "
+     "propeller stands at 2300 to 2400 rpm pushing some 2400 to 2800 N (a figure of merit near 0.45); this one "
+     "turns 2498 rpm and pushes 3122 N at 0.54, and no content of its own brings it there: its standing thrust "
+     "stays at 3030 to 3134 N and 2420 to 2558 rpm however the blades are twisted. Blades twisted linearly in the "
+     "radius about three quarters of it, 5.3 and 10.7 degrees coarser at the innermost ring and 1.3 and 2.7 finer "
+     "at the outermost, roll 691 and 685 ft, climb 712 and 730 ft/min, top speed 138.3 and 140.7 KTAS; the other "
+     "way (8 and 16 finer inboard, 2 and 4 coarser outboard) 736 and 908 ft, 616 and 536 ft/min, 129.4 and 122.9 "
+     "KTAS; the blades on 4412 sections with their transition forced at 5 percent of "
+     "the chord (rough, as worn blades) 715 ft, 654 ft/min, 133.3 KTAS, 2507 rpm and 3097 N standing. Over all "
+     "these the climb falls about 0.7 ft/min for every foot the roll gains: no fixed-pitch blade of this model "
+     "meets both figures. Its blades read their tables at some 0.69 of their angle (the dynamic-pressure "
+     "centroid's 0.745 times the finite-wing 0.924) with their lift times 0.745, so they never stall standing, "
+     "where a real fixed-pitch blade does and so turns slower and pushes less"},
 };
 
 void skip_if_short(const char* type)
