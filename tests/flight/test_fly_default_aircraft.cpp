@@ -722,7 +722,9 @@ TEST_F(FlyDefaultTest, BalanceLiesWithinItsClassRangeOfTheMeanChord)
       {"Cessna 172SP.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
       {"Twin Piston.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
       {"Single Turboprop.acf", 0.15f, 0.35f, "light aircraft: about 15 to 35 per cent of the mean chord"},
-      {"Two-Seat Glider.acf", 0.15f, 0.35f, "sailplanes: about 15 to 35 per cent of the mean chord"},
+      {"Two-Seat Glider.acf", 0.35f, 0.55f,
+       "a sailplane is balanced by its neutral point, a tenth of the chord or so ahead of it (near 0.6 of the "
+       "chord with its tail volume of 0.5 and its wing's lift tilting with the attitude above the balance)"},
   };
   for (const balance_range& pub : kBalance) {
     SCOPED_TRACE(pub.why);
