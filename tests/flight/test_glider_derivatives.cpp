@@ -15,7 +15,6 @@
 // default aircraft are balanced against their neutral points.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -31,23 +30,6 @@ namespace {
 struct loads {
   float lift, drag, moment;  // N, N, N m nose up
 };
-
-// The wing's mean aerodynamic chord as the loaded file holds the wing (its
-// root quarter-chord point, quarter-chord sweep, root and tip chords), m,
-// and the balance's place along it, a fraction behind its leading edge.
-struct wing_chord {
-  float mac, balance;
-};
-wing_chord chord_of_wing(const veh_struct& v)
-{
-  const float lam = v.Ctip[8] / v.Croot[8];
-  const float sweep = v.sweep1[8] * con.degtorad;
-  const float semi = v.semilen_SEG[8] * std::cos(sweep);
-  const float mac = 2.0f / 3.0f * v.Croot[8] * (1 + lam + lam * lam) / (1 + lam);
-  const float y_mac = semi / 3 * (1 + 2 * lam) / (1 + lam);
-  const float mac_le = v.Zarm[8] + y_mac * std::tan(sweep) - 0.25f * mac;  // from the centre of gravity
-  return {mac, -mac_le / mac};
-}
 
 class LongitudinalProbe : public DefaultFlightTest {
 protected:
@@ -107,7 +89,7 @@ protected:
   float margin()
   {
     const loads up = probe(1.0f, 1.0f, 0.0f), down = probe(1.0f, -1.0f, 0.0f);
-    return -(up.moment - down.moment) / (up.lift - down.lift) / chord_of_wing(veh[0]).mac;
+    return -(up.moment - down.moment) / (up.lift - down.lift) / DF_chord_of_wing(veh[0]).mac;
   }
   flt_struct saved_;
   flt_struct last_;  // the state of the probe's last call, before it was put back
@@ -152,7 +134,7 @@ TEST_F(GliderDerivatives, ForcesScaleWithDynamicPressureAndTheBalanceSitsAheadOf
   const float CL_a = L_a / (q_bar * S);
   EXPECT_GT(CL_a, 4.5f);
   EXPECT_LT(CL_a, 6.5f);
-  const wing_chord wc = chord_of_wing(v);
+  const DF_wing_chord wc = DF_chord_of_wing(v);
   const float margin = -M_a / L_a / wc.mac;
   EXPECT_GT(margin, 0.05f) << "stable in pitch";
   EXPECT_LT(margin, 0.2f) << "balanced at " << wc.balance << " of the mean chord, the neutral point at "
@@ -200,7 +182,7 @@ TEST_F(GliderDerivatives, TailsShareOfTheNeutralPointIsItsClosedForm)
   const float V = flt[0].AV_msc;
   const float q_bar = 0.5f * con.lcl_r_met * V * V;
   const float S = a.wing_area * DF_FT * DF_FT, b = a.span * DF_FT, A = a.span * a.span / a.wing_area;
-  const float mac = chord_of_wing(v).mac;
+  const float mac = DF_chord_of_wing(v).mac;
 
   const loads up = probe(1.0f, 1.0f, 0.0f);
   const flt_struct U = last_;
@@ -267,7 +249,7 @@ TEST_P(NeutralPoint, BalanceLiesAheadOfIt)
 {
   const cg_aircraft_struct& a = DF_type(GetParam());
   trimmed(a);
-  const wing_chord wc = chord_of_wing(veh[0]);
+  const DF_wing_chord wc = DF_chord_of_wing(veh[0]);
   const float m = margin();
   std::printf("%s: balance %.3f of the mean chord (%.2f m), neutral point %.3f, margin %.3f\n", GetParam(), wc.balance,
               wc.mac, wc.balance + m, m);
