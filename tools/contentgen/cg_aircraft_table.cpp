@@ -121,7 +121,7 @@ const cg_aircraft_struct cg_aircraft[] = {
     // The sailplane is balanced a tenth of the mean chord ahead of its
     // neutral point, which lies near 0.59 of the chord (its tail volume of
     // 0.5, the class's; the wing's downwash gradient at the tail about 0.2;
-    // the wing's lift, 0.3 m above the balance on its dihedral, tilting
+    // the wing's lift, 0.35 m above the balance on its dihedral, tilting
     // forward with the attitude), and its tailplane is rigged for about 52 kt
     // hands-off. Balanced at 0.3 of the chord, 0.29 ahead of the neutral
     // point, its pitch was so stiff that the pitch rate of each swing of the
