@@ -81,6 +81,17 @@ void DF_sea_level_air()
   con.lcl_sig = 1.0f;
 }
 
+DF_wing_chord DF_chord_of_wing(const veh_struct& v)
+{
+  const float lam = v.Ctip[8] / v.Croot[8];
+  const float sweep = v.sweep1[8] * con.degtorad;
+  const float semi = v.semilen_SEG[8] * std::cos(sweep);
+  const float mac = 2.0f / 3.0f * v.Croot[8] * (1 + lam + lam * lam) / (1 + lam);
+  const float y_mac = semi / 3 * (1 + 2 * lam) / (1 + lam);
+  const float mac_le = v.Zarm[8] + y_mac * std::tan(sweep) - 0.25f * mac;  // from the centre of gravity
+  return {mac, -mac_le / mac};
+}
+
 void DefaultFlightTest::SetUp()
 {
   // The sections first: writing them resets the records, which the flight

@@ -29,6 +29,13 @@ std::string DF_test_name(const cg_aircraft_struct& a);
 // puts back the flight tests' sea-level air.
 void DF_standard_air(float h_m);
 void DF_sea_level_air();
+// The wing's mean aerodynamic chord as the loaded file holds the wing (its
+// root quarter-chord point, quarter-chord sweep, root and tip chords), m,
+// and the balance's place along it, a fraction behind its leading edge.
+struct DF_wing_chord {
+  float mac, balance;
+};
+DF_wing_chord DF_chord_of_wing(const veh_struct& v);
 
 class DefaultFlightTest : public WingsFlightTest {
 protected:

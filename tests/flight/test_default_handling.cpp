@@ -48,18 +48,6 @@ struct shortfall {
   const char* type;  // the test name of the type
   const char* measured;
 };
-const shortfall kPhugoidShort[] = {
-    {"Two_Seat_Glider", "the swings neither grow nor die away: 54.0, 44.0, 54.0, 44.0, 53.9 kt after 5 kt more than "
-                        "its 49 kt trim (loaded with its whole mass spread over its skin, a pitch inertia twice its "
-                        "class's, they grew some 15 percent a swing). Its derivatives in the glide are as they "
-                        "should be (lift and drag by the square of the speed, no pitching moment with speed), but "
-                        "its balance lies a third of the mean chord ahead of the neutral point: the pitch rate then "
-                        "moves the angle of attack 0.22 degrees per degree a second, in step with the speed, so at "
-                        "the fastest the wing flies at its least angle and drag and the swing loses little energy; "
-                        "a linear model built from the measured derivatives gives the same swings. With the balance "
-                        "at 0.45 of the mean chord they shrink about 4 percent a swing, at 0.5 (a margin of a tenth) 8; "
-                        "within the class's range (to 0.35) they hold"},
-};
 
 }  // namespace
 
@@ -85,11 +73,16 @@ TEST_P(HandsOff, TrimmedCruiseKeepsItsBankFor30Seconds)
 // alone, as the mode is flown in flight test: over the five minutes a slow
 // spiral (its own check below) would otherwise bank the aircraft and turn
 // its speed swings into a spiral's dive (the light single's bank reached 44
-// degrees, its swings dying away all the same).
+// degrees, its swings dying away all the same). A sailplane's swings lose
+// little energy at the best (its drag a thirty-fourth of its lift) and
+// less the stiffer it is in pitch: the pitch rate lowers the angle of
+// attack, and with it the induced drag, at the fastest point of each swing.
+// Balanced 0.29 of the mean chord ahead of its neutral point (at 0.30 of the
+// chord) the glider swung 54, 44, 54, 44 kt about its 49 kt trim for five
+// minutes; at its class's margin of a tenth (at 0.49) the swings shrink
+// about 7 percent each.
 TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
 {
-  for (const shortfall& k : kPhugoidShort)
-    if (DF_test_name(a()) == k.type) GTEST_SKIP() << "still short: " << k.measured;
   trimmed_cruise();
   flt_struct& f = flt[0];
   const float k = 1.0f + 5.0f * DF_KT / f.AV_msc;

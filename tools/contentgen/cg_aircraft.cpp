@@ -212,8 +212,9 @@ layout build(const cg_aircraft_struct& a, veh_struct& v)
     wing_le = frac * L;
     // The balance along the mean chord: a jet's a fifth of it back, a light
     // aircraft's near the middle of its usual range (about 15 to 35 per
-    // cent at its maximum weight), a sailplane's too.
-    l.cgZ = wing_le + x_mac + (jet ? 0.22f : 0.30f) * l.mac;
+    // cent at its maximum weight); a type with a place of its own keeps it.
+    const float balance = a.balance_mac > 0.0f ? a.balance_mac : jet ? 0.22f : 0.30f;
+    l.cgZ = wing_le + x_mac + balance * l.mac;
     if (a.kind == CG_ORBITER) {
       // The orbiter at its own stations (inches from a point 238 in ahead of
       // its nose, over its 1466 in overall length): the reference wing's

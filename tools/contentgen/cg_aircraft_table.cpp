@@ -118,6 +118,15 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_HELICOPTER, 33.33f, 39.1f, 0.0f, 1.0f, 0.0f, 0.0f, 9.5f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
      1713.0f, 3200.0f, 610.0f, 1, 2, 317.0f, 0.0f, 33.33f, 2, 394.0f, 394.0f, 1,
      0.0f, 0.0f, 0.0f, 0.0f, 110.0f, 130.0f, 0.0f, 0, 4, {{30, 60, 120}, {235, 235, 235}}},
+    // The sailplane is balanced a tenth of the mean chord ahead of its
+    // neutral point, which lies near 0.59 of the chord (its tail volume of
+    // 0.5, the class's; the wing's downwash gradient at the tail about 0.2;
+    // the wing's lift, 0.35 m above the balance on its dihedral, tilting
+    // forward with the attitude), and its tailplane is rigged for about 52 kt
+    // hands-off. Balanced at 0.3 of the chord, 0.29 ahead of the neutral
+    // point, its pitch was so stiff that the pitch rate of each swing of the
+    // phugoid took the angle of attack, and the induced drag, away at the
+    // fastest point, and the swings never died away.
     {"Gliders:Two-Seat Glider:Two-Seat Glider.acf", "D-ZN21", "Two-seat training sailplane.",
      "Schleicher ASK 21 flight manual and EASA TCDS A.221: span 17 m (55.8 ft), length 8.35 m (27.4 ft), wing area "
      "17.95 m2 (193.2 sq ft), empty 360 kg (794 lb), max 600 kg (1323 lb); best glide 34 at 90 km/h; "
@@ -125,11 +134,11 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_GLIDER, 55.8f, 27.4f, 193.2f, 0.45f, 0.0f, 4.0f, 5.1f, "NACA 4412 Re05 glider.afl",
      "NACA 4412 Re2 glider.afl", 794.0f, 1323.0f, 0.0f, 0, 0, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      35.0f, 35.0f, 0.0f, 0.0f, 97.0f, 151.0f, 0.0f, 0, 3, {{250, 250, 250}, {220, 60, 40}},
-     "NACA 4412 Re05.afl", "NACA 4412 Re2.afl", -3.0f, 0.0f, 0.0f, 49.0f, {},
+     "NACA 4412 Re05.afl", "NACA 4412 Re2.afl", 1.25f, 0.0f, 0.0f, 49.0f, {},
      {1323.0f, 35.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 49.0f, 34.0f,
       "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
       "take-off run, climb or level speed of its own"},
-     0.0f, 0.0f, 0.0f, true},
+     0.0f, 0.0f, 0.0f, true, 0.49f},
     {"Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", "N914GY",
      "Two-seat tandem gyroplane, 100 hp pusher engine, free two-blade rotor.",
      "Published data of two-seat tandem gyroplanes with the Rotax 912 ULS (figures rounded): rotor 8.5 m (27.9 ft), "

@@ -119,6 +119,11 @@ struct cg_aircraft_struct {
   // their area as its wing (the glider's pitch radius came out 2.17 m, its
   // inertia twice the class's).
   bool own_gyration = false;
+  // The balance at maximum weight as a fraction of the wing's mean chord
+  // behind its leading edge, where the type's class sets it by its neutral
+  // point; zero keeps the class's (a fifth of the chord on a jet, 0.3 on the
+  // others).
+  float balance_mac = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
