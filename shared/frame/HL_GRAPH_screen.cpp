@@ -103,8 +103,8 @@ int OGL_panel_hides_below()
   // so the window's foot shows the row at the scroll. A pixel takes its
   // colour from the texels about its centre (and passes the alpha test if
   // any of them is solid): a margin keeps the band's top inside the rows.
-  const float lo = std::fmin(mnw.look_up, next_look_up());
-  const float hi = std::fmax(mnw.look_up, next_look_up());
+  const float next = next_look_up();
+  const float lo = std::fmin(mnw.look_up, next), hi = std::fmax(mnw.look_up, next);
   if (!(lo >= 0.0f)) return 0;
   const int foot_row = static_cast<int>(lo);
   const int solid_to = MACIBM_panel_solid_to(foot_row);

@@ -216,7 +216,6 @@ struct fix_places {
   size_t size = 0;
   std::vector<int> ids;
   std::vector<fix_place> at;
-  bool valid = false;
 };
 fix_places local_fix_places;
 
@@ -225,10 +224,9 @@ const std::vector<fix_place>& local_fixes()
   fix_places& c = local_fix_places;
   const int n = std::clamp(fix_lcl_max + 1, 0, LCL_FIX_MAX);
   const unsigned made = MP_lists_made.load(std::memory_order_relaxed);
-  if (c.valid && c.made == made && c.data == vec_fix.data() && c.size == vec_fix.size() &&
+  if (c.made == made && c.data == vec_fix.data() && c.size == vec_fix.size() &&
       c.ids.size() == static_cast<size_t>(n) && std::equal(c.ids.begin(), c.ids.end(), fix_lcl_to_wrl))
     return c.at;
-  c.valid = true;
   c.made = made;
   c.data = vec_fix.data();
   c.size = vec_fix.size();

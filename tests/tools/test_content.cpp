@@ -74,6 +74,23 @@ int entry_of(float alpha)  // the table entry at alpha, within +-20 degrees
   return static_cast<int>(std::lround(alpha * 10.0f)) + 360;
 }
 
+// A section file the generator wrote into the records' folder.
+std::unique_ptr<airfoil_struct> read_written(const std::string& file)
+{
+  auto a = std::make_unique<airfoil_struct>();
+  EXPECT_EQ(IO_afl(0, a.get(), 0, 0, afl_path + file), AFL_VERSION) << file;
+  return a;
+}
+
+// The entry of the greatest lift between 0 and 20 degrees.
+int peak_entry(const float* cl)
+{
+  int at = entry_of(0.0f);
+  for (int i = entry_of(0.0f); i <= entry_of(20.0f); ++i)
+    if (cl[i] > cl[at]) at = i;
+  return at;
+}
+
 }  // namespace
 
 // NACA 2412 against the section data published from the low-turbulence
@@ -156,11 +173,6 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
   start_records_in(dir.folder());
   std::string err;
   ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
-  const auto read = [](const std::string& file) {
-    auto a = std::make_unique<airfoil_struct>();
-    EXPECT_EQ(IO_afl(0, a.get(), 0, 0, afl_path + file), AFL_VERSION) << file;
-    return a;
-  };
   int own_count = 0;
   for (int k = 0; k < cg_section_count; ++k) {
     const cg_section_struct& s = cg_sections[k];
@@ -169,16 +181,17 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
     SCOPED_TRACE(s.file);
     const cg_section_struct* from = plain_section(s);
     ASSERT_NE(from, nullptr) << "no section it is made from";
-    const auto own = read(s.file), base = read(from->file);
+    const auto own = read_written(s.file), base = read_written(from->file);
     const float* cl = own->cl[0][0];
     const float* bcl = base->cl[0][0];
-    int stall = entry_of(0.0f);
-    for (int i = entry_of(0.0f); i <= entry_of(20.0f); ++i)
-      if (cl[i] > cl[stall]) stall = i;
+    const int stall = peak_entry(cl);
     float base_max = 0.0f;
     for (int i = entry_of(-20.0f); i <= entry_of(20.0f); ++i) base_max = std::max(base_max, bcl[i]);
     EXPECT_NEAR(cl[stall], s.cl_max, 2e-3f);
-    EXPECT_GT(base_max, s.cl_max + 0.04f) << "the section it is made from already stalls there";
+    // The glider's sections are held a little under XFOIL's peak, the rough
+    // ones well under theirs.
+    EXPECT_GT(base_max, s.cl_max + (s.stall_fall > 0.0f ? 0.04f : 0.2f))
+        << "the section it is made from already stalls there";
     for (int i = entry_of(-10.0f); i < stall; ++i) {
       ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
       ASSERT_NEAR(own->cd[0][0][i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
@@ -204,17 +217,6 @@ TEST(ContentAirfoil, ASectionWithAFallOfItsOwnBreaksPastItsPeak)
   start_records_in(dir.folder());
   std::string err;
   ASSERT_TRUE(CG_write_airfoils(dir.path().string(), kPolars, &err)) << err;
-  const auto read = [](const std::string& file) {
-    auto a = std::make_unique<airfoil_struct>();
-    EXPECT_EQ(IO_afl(0, a.get(), 0, 0, afl_path + file), AFL_VERSION) << file;
-    return a;
-  };
-  const auto peak = [](const float* cl) {
-    int at = entry_of(0.0f);
-    for (int i = entry_of(0.0f); i <= entry_of(20.0f); ++i)
-      if (cl[i] > cl[at]) at = i;
-    return at;
-  };
   // The entry at an angle anywhere round the circle (the table is finer
   // within 20 degrees of zero than beyond).
   const auto at = [](float alpha) {
@@ -230,11 +232,11 @@ TEST(ContentAirfoil, ASectionWithAFallOfItsOwnBreaksPastItsPeak)
     SCOPED_TRACE(s.file);
     const cg_section_struct* from = plain_section(s);
     ASSERT_NE(from, nullptr) << "no section it is made from";
-    const auto own = read(s.file), base = read(from->file);
+    const auto own = read_written(s.file), base = read_written(from->file);
     const float* cl = own->cl[0][0];
     const float* cd = own->cd[0][0];
     const float* bcl = base->cl[0][0];
-    const int stall = peak(cl), base_stall = peak(bcl);
+    const int stall = peak_entry(cl), base_stall = peak_entry(bcl);
     for (int i = entry_of(-10.0f); i < stall; ++i) {
       ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
       ASSERT_NEAR(cd[i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
@@ -262,8 +264,8 @@ TEST(ContentAirfoil, ASectionWithAFallOfItsOwnBreaksPastItsPeak)
   for (const auto& [root, tip] : {std::pair{glider->wing_root_foil, glider->wing_tip_foil},
                                   std::pair{glider->wing_root_foil_hi, glider->wing_tip_foil_hi}}) {
     SCOPED_TRACE(std::string(root) + " against " + tip);
-    const auto r = read(root), t = read(tip);
-    EXPECT_GT(ret_alpha(peak(t->cl[0][0])), ret_alpha(peak(r->cl[0][0])) + 1.0f) << "the tip stalls first";
+    const auto r = read_written(root), t = read_written(tip);
+    EXPECT_GT(ret_alpha(peak_entry(t->cl[0][0])), ret_alpha(peak_entry(r->cl[0][0])) + 1.0f) << "the tip stalls first";
   }
 }
 
