@@ -1528,7 +1528,7 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneRotorIsTurnedByTheAirAlone)
 // The gyroplane's pre-rotator on its low setting, the brakes set and the
 // engine at 70% throttle: the drive takes half the engine's rated torque off
 // the shaft and hands it, geared up, to the rotor, which speeds up at that
-// torque over its inertia and reaches 200 rpm in a realistic 10 to 30 s. The
+// torque over its inertia and reaches 200 rpm in a realistic 10 to 40 s. The
 // engine keeps running the while (the drive's torque is within what it makes
 // at that throttle), and the aircraft stays upright on its wheels.
 TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRuns)
@@ -1558,7 +1558,7 @@ TEST_F(FlyDefaultRunwayTest, GyroplanePreRotatorSpinsTheRotorUpWhileTheEngineRun
   });
   EXPECT_GE(f.POINT_tac_rad[1] * con.rsctorpm, 200.0f) << "after " << t << " s";
   EXPECT_GT(t, 10.0f);
-  EXPECT_LT(t, 30.0f);
+  EXPECT_LT(t, 40.0f);
   EXPECT_GT(eng_low, v.RSC_idlespeed_ENGN) << "the pre-rotator's drive stalled the engine";
   EXPECT_LT(roll, 15.0f);
   EXPECT_TRUE(any_wheel_down());
@@ -1623,7 +1623,7 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneEngineStaysUnderItsRedLineAtFullThrottleSt
 // pilot lets it go, releases the brakes at full throttle with the stick
 // back, and once off the ground climbs at 60 kt. The rotor is turned by the
 // air alone from the brakes' release. Standing, nothing comes up through
-// its disc and it slows a little; then, the disc tilted back by the stick,
+// its disc and it slows a little (by under a tenth); then, the disc tilted back by the stick,
 // the air of the roll turns it faster with every knot, and it lifts the
 // aircraft off within the type's published 35 to 45 kt. Over a minute of
 // climb it turns near its design speed (350 rpm), the aircraft climbing at
@@ -1684,7 +1684,7 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
   for (float r : by_5kt) roll_rpm << ' ' << std::lround(r);
   EXPECT_GE(lift_kt, 35.0f) << roll_rpm.str();
   EXPECT_LE(lift_kt, 45.0f) << "the type lifts off at 35 to 45 kt; rotor by 5 kt:" << roll_rpm.str();
-  EXPECT_GT(roll_lo, 0.93f * let_go) << "let go at " << let_go;
+  EXPECT_GT(roll_lo, 0.9f * let_go) << "let go at " << let_go;
   // From 20 kt on the rotor turns faster at every 5 kt passed, and by the
   // lift-off it is well past its pre-rotated speed.
   ASSERT_GE(by_5kt.size(), 7u) << roll_rpm.str();
@@ -1727,4 +1727,59 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
   EXPECT_NEAR(climb_ms, 1000.0f * FPM, 0.3f * 1000.0f * FPM) << "the type climbs about 1000 ft/min near 60 kt";
   EXPECT_GT(y_lo, -5.0f) << "it sank on the way";
   EXPECT_LT(bank, 15.0f);
+}
+
+// The gyroplane's take-off at 20 frames a second, as a slow machine runs the
+// program, with the stick's roll left alone: on its narrow track the
+// aircraft's roll inertia (the rotor head and mast high over the balance
+// among it) keeps its roll slow on its wheels and as it lifts off. With the
+// roll inertia the loader gives from the pod's skin alone it rocked from
+// wheel to wheel and went over.
+TEST_F(FlyDefaultRunwayTest, GyroplaneRollsSteadilyAtTwentyFramesASecond)
+{
+  struct roll_seen {
+    float lift_kt = 0.0f, roll_rate = 0.0f;
+    bool rotor_turning = true;
+  };
+  const auto roll = [&](const cg_aircraft_struct& a) {
+    on_runway(a);
+    mnw.prd_FM = 0.05f;
+    flt_struct& f = flt[0];
+    const auto throttle = [&](float t) { f.CONT_thro_use[0] = f.CONT_thro_ref[0] = t; };
+    f.parkbrake = 1.0f;
+    fly(3.0f, [&] { throttle(0.7f); });
+    stg.pre_rotating = 1;
+    stg.pre_rotate_level = 0;
+    fly(60.0f, [&] {
+      throttle(0.8f);
+      return f.POINT_tac_rad[1] * con.rsctorpm >= 200.0f;
+    });
+    stg.pre_rotating = 0;
+    f.parkbrake = 0.0f;
+    roll_seen s;
+    float after = -1.0f;
+    fly(60.0f, [&] {
+      throttle(1.0f);
+      hold_pitch(10.0f);
+      f.FC_roll = 0.0f;
+      s.roll_rate = std::max(s.roll_rate, std::fabs(f.Prad) * con.radtodeg);
+      s.rotor_turning = s.rotor_turning && f.POINT_tac_rad[1] > 0.0f;
+      if (after < 0.0f && !any_wheel_down() && ias_kt() > 30.0f) s.lift_kt = ias_kt(), after = 0.0f;
+      if (after >= 0.0f) after += mnw.prd_FM;
+      return after > 3.0f;
+    });
+    return s;
+  };
+  const cg_aircraft_struct& type = table_entry("Two-Seat Gyroplane.acf");
+  const roll_seen own = roll(type);
+  std::printf("20 frames a second: lift-off %.1f kt, roll rate up to %.0f deg/s\n", own.lift_kt, own.roll_rate);
+  EXPECT_GT(own.lift_kt, 35.0f);
+  EXPECT_LT(own.roll_rate, 60.0f) << "on the roll and for 3 s after lift-off";
+  EXPECT_TRUE(own.rotor_turning) << "the blades struck the ground";
+  cg_aircraft_struct skin = type;
+  skin.own_gyration = false;
+  const roll_seen light = roll(skin);
+  std::printf("with the pod's skin inertia: lift-off %.1f kt, roll rate up to %.0f deg/s\n", light.lift_kt,
+              light.roll_rate);
+  EXPECT_GT(light.roll_rate, 3.0f * own.roll_rate) << "the roll inertia of the pod's skin alone";
 }

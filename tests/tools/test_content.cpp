@@ -122,9 +122,10 @@ TEST(ContentAirfoil, Naca2412MatchesPublishedSectionData)
 // smooth twin at the same Reynolds number, as the sections with standard
 // roughness in the published tunnel data stand to the smooth ones: the same
 // lift slope and zero-lift angle (the inviscid flow is unchanged), a lower
-// maximum lift and more drag at every lift a wing flies at (a turbulent
-// boundary layer over the whole chord). A cache filled without the forced
-// transition, or the two files swapped, fails here.
+// maximum lift where the tunnel measured one, and more drag at every lift a
+// wing flies at (a turbulent boundary layer over the whole chord). A cache
+// filled without the forced transition, or the two files swapped, fails
+// here.
 TEST(ContentAirfoil, RoughSectionsStallEarlierWithMoreDragThanSmoothOnes)
 {
   int rough_count = 0;
@@ -148,7 +149,12 @@ TEST(ContentAirfoil, RoughSectionsStallEarlierWithMoreDragThanSmoothOnes)
       rmax = std::max(rmax, rcl[i]);
       smax = std::max(smax, scl[i]);
     }
-    EXPECT_LT(rmax, 0.95f * smax);
+    // The tunnel's rough sections are measured from three million up; at a
+    // million the smooth section stalls from its leading-edge bubble, which
+    // the forced transition takes away.
+    if (r.re_million >= 3.0f) {
+      EXPECT_LT(rmax, 0.95f * smax);
+    }
     // Still a working section, not a failed run's stump; one given its own
     // greatest lift reaches that.
     if (r.cl_max > 0.0f)

@@ -548,7 +548,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.els[r] = 6;
     v.min_pitch[r] = v.max_pitch[r] = kGyroBladePitch;
     for (int e = 0; e < v.els[r]; ++e) v.incidence[r][e] = kGyroBladeBuiltIn;
-    set_foils(v, r, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl");
+    set_foils(v, r, "NACA 0012 Re1 rough.afl", "NACA 0012 Re9 rough.afl");
     // The stick tilts the head under a teetering rotor: the disc follows
     // as the blades flap to it and hands the airframe no moment of its own
     // short of its stops (a rigid head would pass the heavy rotor's

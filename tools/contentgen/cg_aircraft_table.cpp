@@ -139,6 +139,12 @@ const cg_aircraft_struct cg_aircraft[] = {
       "ASK 21 flight manual, 600 kg: stall 65 km/h (35 kt); best glide 34 at 90 km/h (49 kt); a sailplane has no "
       "take-off run, climb or level speed of its own"},
      0.0f, 0.0f, 0.0f, true, 0.49f},
+    // The gyroplane keeps the class's radii of gyration: the loader spreads
+    // the mass over the pod's skin, which leaves out the rotor head and mast
+    // standing high over the balance, and put its roll inertia at 52 kg m2
+    // (a radius of 0.32 m; the class's gives 134). So light in roll on its
+    // narrow track, at 20 frames a second it rocked from wheel to wheel on
+    // the roll and rolled over as it lifted off.
     {"Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", "N914GY",
      "Two-seat tandem gyroplane, 100 hp pusher engine, free two-blade rotor.",
      "Published data of two-seat tandem gyroplanes with the Rotax 912 ULS (figures rounded): rotor 8.5 m (27.9 ft), "
@@ -149,7 +155,8 @@ const cg_aircraft_struct cg_aircraft[] = {
      "run about 100 m (330 ft)",
      CG_GYROPLANE, 27.9f, 16.7f, 0.0f, 1.0f, 0.0f, 0.0f, 8.9f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
      595.0f, 1102.0f, 119.0f, 1, 0, 100.0f, 0.0f, 5.6f, 3, 2390.0f, 5800.0f, 0,
-     0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}}},
+     0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}},
+     nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, {}, {}, 0.0f, 0.0f, 0.0f, true},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);
 

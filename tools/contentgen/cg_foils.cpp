@@ -82,6 +82,15 @@ const cg_section_struct cg_sections[] = {
     {"2412", 3.0f, "NACA 2412 Re3 rough.afl", true},    {"2412", 9.0f, "NACA 2412 Re9 rough.afl", true},
     {"23015", 3.0f, "NACA 23015 Re3 rough.afl", true},  {"23015", 9.0f, "NACA 23015 Re9 rough.afl", true},
     {"23010", 3.0f, "NACA 23010 Re3 rough.afl", true},  {"23010", 9.0f, "NACA 23010 Re9 rough.afl", true},
+    // The gyroplane's rotor blades, extruded metal working at one to two
+    // million: a smooth section's laminar run gave them a profile drag of
+    // about 0.0055 where rotor blades in service show 0.008 to 0.012, and the
+    // aircraft climbed half as fast again as its type. At a million XFOIL's
+    // forced transition takes away the smooth section's leading-edge bubble
+    // and keeps its greatest lift (1.38 against 1.39); held to 1.2, some 15
+    // percent under it, the gyroplane lifted off at 52 kt and climbed at 600
+    // ft/min.
+    {"0012", 1.0f, "NACA 0012 Re1 rough.afl", true},    {"0012", 9.0f, "NACA 0012 Re9 rough.afl", true},
     // The twin's wing: the same rough sections, stalling sooner. Tunnel
     // tests of the 230 series with leading-edge roughness lose some 15 to 20
     // percent of the smooth section's greatest lift, to about 1.2 to 1.35 at
