@@ -1623,17 +1623,17 @@ TEST_F(FlyDefaultRunwayTest, GyroplaneEngineStaysUnderItsRedLineAtFullThrottleSt
 // pilot lets it go, releases the brakes at full throttle with the stick
 // back, and once off the ground climbs at 60 kt. The rotor is turned by the
 // air alone from the brakes' release. Standing, nothing comes up through
-// its disc and it slows a little (by under a tenth); then, the disc tilted back by the stick,
-// the air of the roll turns it faster with every knot, and it lifts the
-// aircraft off within the type's published 35 to 45 kt. Over a minute of
-// climb it turns near its design speed (350 rpm), the aircraft climbing at
-// the type's rate with its wings held near level. A rotor whose blades stay
-// feathered never lifts it off; blades meeting the air at the hub's 2
-// degrees alone (a pitch laid out for a section's lift slope) run near
-// 590 rpm here. While the disc's wash was reckoned from the air along its
-// axis alone, the wash of the edgewise disc grew to cancel the air coming
-// up through it: the rotor slowed from 198 to 185 rpm, passed 200 rpm
-// again only near 40 kt and lifted off at 50 kt.
+// its disc and it slows a little (by under a tenth); then, the disc tilted
+// back by the stick, the air of the roll turns it faster with every knot,
+// and it lifts the aircraft off within the type's published 35 to 45 kt.
+// Over a minute of climb it turns near its design speed (350 rpm), the
+// aircraft climbing at the type's rate with its wings held near level. A
+// rotor whose blades stay feathered never lifts it off; blades meeting the
+// air at the hub's 2 degrees alone (a pitch laid out for a section's lift
+// slope) run near 590 rpm here. While the disc's wash was reckoned from the
+// air along its axis alone, the wash of the edgewise disc grew to cancel the
+// air coming up through it: the rotor slowed from 198 to 185 rpm, passed 200
+// rpm again only near 40 kt and lifted off at 50 kt.
 TEST_F(FlyDefaultRunwayTest, GyroplaneTakesOffClimbsAndFliesAMinute)
 {
   constexpr float kClimbKt = 60.0f;
