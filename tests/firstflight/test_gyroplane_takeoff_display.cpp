@@ -76,7 +76,8 @@ void gyroplane_takeoff(std::ostringstream& o)
     const float engine = flt[0].ENGN_tacrad[0] * con.rsctorpm;
     engine_low = std::min(engine_low, engine);
     if (engine < 1.3f * idle_rpm && flt[0].CONT_thro_use[0] < 0.9f && frames % 10 == 0) {
-      HERE_key(kThrottleUp);
+      HERE_key(kThrottleUp);  // two frames of its own
+      frames += 2;
       ++opened;
     }
   }
