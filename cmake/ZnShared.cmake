@@ -13,6 +13,9 @@
 # below it, so a file sees only the headers of its own and lower layers.
 set(ZN_PROGRAMS zephon craftwright terrawright radedez)
 set(ZN_NO_SWITCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/zn_no_program_switch.h)
+# The headers nearly every file includes (the standard strings and containers
+# and the global records), precompiled once a library.
+set(ZN_PCH_HEADERS <string> <unordered_map> <vector> [["HL_TYPES.h"]])
 
 function(zn_program_switch target prog)
   string(TOUPPER ${prog} PROG)
@@ -23,6 +26,7 @@ endfunction()
 function(zn_add_library name prog)
   add_library(${name}_${prog} STATIC ${ARGN})
   zn_program_switch(${name}_${prog} ${prog})
+  target_precompile_headers(${name}_${prog} PRIVATE ${ZN_PCH_HEADERS})
   set_property(GLOBAL APPEND PROPERTY ZN_LIBS_${prog} ${name}_${prog})
 endfunction()
 
@@ -55,8 +59,11 @@ function(zn_folder_library name)
     set(scope PUBLIC)
     if(ARG_PROGRAM)
       zn_program_switch(${name} ${ARG_PROGRAM})
+      target_precompile_headers(${name} PRIVATE ${ZN_PCH_HEADERS})
     else()
-      target_compile_options(${name} PRIVATE -include ${ZN_NO_SWITCH_HEADER})
+      # The switches are poisoned after the precompiled headers, in them (a
+      # header forced in before them would leave them unused).
+      target_precompile_headers(${name} PRIVATE ${ZN_PCH_HEADERS} ${ZN_NO_SWITCH_HEADER})
     endif()
   else()
     add_library(${name} INTERFACE)
