@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       fuzz_require(m.msg == PLAT_WM_KEYDOWN || m.msg == PLAT_WM_KEYUP || m.msg == PLAT_WM_MOUSEMOVE ||
                        m.msg == PLAT_WM_LBUTTONDOWN || m.msg == PLAT_WM_LBUTTONUP || m.msg == PLAT_WM_RBUTTONDOWN ||
                        m.msg == PLAT_WM_RBUTTONUP || m.msg == PLAT_WM_MOUSEWHEEL || m.msg == PLAT_WM_COMMAND ||
-                       m.msg == PLAT_WM_CLOSE,
+                       m.msg == PLAT_WM_CLOSE || m.msg == PLAT_WM_SCREENSHOT,
                    "only the script's kinds of message arrive");
     }
   }

@@ -45,11 +45,14 @@ world_records* g_start = nullptr;
 
 void no_drawing(int, float, float, float, float, float, float, int) {}
 
+// The region the frame keeps for the start below: the aircraft inside its
+// middle, so the frame's region check finds no reason to shift it (a shift
+// re-made the whole region every input, most of an input's time).
 void flat_region()
 {
   env.planet = 0;
   env.lat_sou = 34.0f;
-  env.lon_wes = -118.0f;
+  env.lon_wes = -119.0f;
   env.lo_x = -45000.0f, env.hi_x = 45000.0f, env.lo_z = -40000.0f, env.hi_z = 40000.0f;
   for (int i = 0; i < REGN_IDIM; i++)
     for (int j = 0; j < REGN_JDIM; j++) {

@@ -3,6 +3,7 @@
 // steered there by its velocities and rates, half the error per second, and
 // jumps only when more than 1000 m off; a traffic slot keeps its own position
 // and attitude.
+#include <algorithm>
 #include <cmath>
 
 #include "FLTUTIL.h"
@@ -22,6 +23,8 @@ constexpr int PEER_MASTER = 17;          // a master drives this machine as an i
 constexpr float NET_JUMP_MTR = 1000.0f;  // farther off than this a network slot jumps
 constexpr float NET_GAIN = 0.5f;         // share of the error corrected per second
 constexpr float CLOCK_GAIN = 0.01f;      // share of the clock error taken per recall
+constexpr float SNAP_RATIO_MIN = -1.0f;  // the ratios a recall takes: the pair's span and
+constexpr float SNAP_RATIO_MAX = 2.0f;   // one span either side
 
 struct targets {
   float lcl_time, tot_time;
@@ -45,8 +48,8 @@ snap_struct interpolated(const snap_struct& a, const snap_struct& b, float t)
   for (int k = 0; k < 9; ++k) w.pln_vel_angs[k] = lerp(a.pln_vel_angs[k], b.pln_vel_angs[k], t);
   for (int k = 0; k < 10; ++k) w.hi_defs[k] = lerp(a.hi_defs[k], b.hi_defs[k], t);
   for (int k = 0; k < 2; ++k) {
-    const float fa = static_cast<float>(a.radio_frqs[k]), fb = static_cast<float>(b.radio_frqs[k]);
-    w.radio_frqs[k] = static_cast<int>(lerp(fa, fb, t));
+    const double fa = a.radio_frqs[k], fb = b.radio_frqs[k];
+    w.radio_frqs[k] = static_cast<int>(std::clamp(fa + (fb - fa) * static_cast<double>(t), 0.0, double{SNAP_RADIO_MAX}));
   }
   for (int k = 0; k < 4; ++k) w.boat_loc[k] = lerp(a.boat_loc[k], b.boat_loc[k], t);
   return w;
@@ -234,7 +237,7 @@ void slot_bytes(const decoder& d, flt_struct& f, veh_struct& v, int is_ios)
     f.POINT_pitch_deg_ref[e] = d.u(104 + e) * (v.max_pitch[e] + 1.0f);
     f.POINT_tac_rad[e] = d.u(108 + e) * (v.RSC_redline_PROP + 1.0f);
     f.POINT_DVinc[e] = 350.0f * d.u(112 + e);
-    if (!is_ios) f.fail_stat[e] = static_cast<char>(std::lround(127.0f * d.u(116 + e)));
+    if (!is_ios) f.fail_stat[e] = static_cast<char>(std::clamp(std::lround(127.0f * d.u(116 + e)), 0L, 127L));
   }
 }
 
@@ -263,7 +266,11 @@ void snap_recall(const snap_struct& snap_1, const snap_struct& snap_2, float par
 {
   if (snap_1.chr_dat[0] == 0 || snap_2.chr_dat[0] == 0) return;
   // Records come from files and peers: a bad one is refused whole here too.
-  if (!snap_record_sane(snap_1, nullptr) || !snap_record_sane(snap_2, nullptr) || !std::isfinite(part_2)) return;
+  if (!snap_record_sane(snap_1, nullptr) || !snap_record_sane(snap_2, nullptr)) return;
+  // Replay asks for a ratio between the two records; extrapolating more than
+  // one record's span either side is no recall, and a damaged file's wild one
+  // would overflow every value taken from it.
+  if (!(part_2 >= SNAP_RATIO_MIN && part_2 <= SNAP_RATIO_MAX)) return;
   const int p = static_cast<unsigned char>(snap_1.chr_dat[1]);
   const int is_ios = net.use_ip[PEER_MASTER] != 0;
   flt_struct& f = flt[p];

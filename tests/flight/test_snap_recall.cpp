@@ -103,7 +103,8 @@ TEST_F(SnapRecall, AnglesInterpolateTheShortWay)
   EXPECT_NEAR(360.0f * reco_data(a, b, 0.5f, 44, 0), 180.0f, 2.0f);
 }
 
-// Whole integers between two records, and extrapolation past the second.
+// Whole integers between two records, extrapolation past the second, and
+// a ratio far past either refused.
 TEST_F(SnapRecall, FrequenciesAndExtrapolation)
 {
   snap_struct a = record(0, 0.0, 1000.0, 0.0, 90.0f, 0.0f, 0.0f);
@@ -118,6 +119,16 @@ TEST_F(SnapRecall, FrequenciesAndExtrapolation)
   snap_recall(a, b, 1.5f);
   EXPECT_EQ(mnw.totl_time, a.lcl_tot_time[1] + 3.0f);
   EXPECT_EQ(flt[0].vz, a.pln_vel_angs[2] + 15.0f);
+  // More than one span past either record is no recall: the slot stays put,
+  // and the frequencies do not overflow on the way.
+  b.radio_frqs[0] = SNAP_RADIO_MAX;
+  for (float far : {2.5f, -1.5f, 1.0e30f, -1.0e30f}) {
+    SCOPED_TRACE(far);
+    snap_recall(a, b, far);
+    EXPECT_EQ(mnw.totl_time, a.lcl_tot_time[1] + 3.0f);
+    EXPECT_EQ(flt[0].vz, a.pln_vel_angs[2] + 15.0f);
+    EXPECT_EQ(nav.Nfreq[0], 11090);
+  }
 }
 
 // A network slot is steered at half its error per second while within

@@ -2,6 +2,7 @@
 // what the first start opens, what quitting stores where, what a restart
 // takes back and what it never takes back.
 #include <cstring>
+#include <limits>
 
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
@@ -139,6 +140,42 @@ TEST_F(EditorPrefs, FilesOfAnotherLayoutLeaveTheDefaults)
   start();
   EXPECT_EQ(env.planet, 0);
   EXPECT_EQ(env.lat_sou, 33.0f);
+}
+
+// A damaged file's settings record: each field outside what the editor uses
+// keeps its default, with one line in "Error.out" naming it; the fields in
+// range and the tile are still taken.
+TEST_F(EditorPrefs, SettingsOutOfRangeKeepTheirDefaults)
+{
+  start();
+  wrl_stg.mainW_tab = 3;
+  wrl_stg.tex_list_os = 40;
+  quit();
+  std::string b = prefs_file();
+  ASSERT_EQ(b.size(), 125u);
+  const auto put_int = [&b](size_t off, int32_t v) { std::memcpy(b.data() + off, &v, 4); };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  put_int(9, 400000000);   // the terrain tool
+  put_int(13, -5);         // the line-feature tool
+  put_int(41, -1);         // the current airport
+  put_int(73, 0);          // the height units
+  put_int(81, 2);          // a map switch
+  put_int(93, 1000);       // the land use painted
+  std::memcpy(b.data() + 97, &nan, 4);   // a stored size
+  write_native(native_path(gen_path), b);
+  start();
+  EXPECT_EQ(wrl_stg.mainW_tab, 3);
+  EXPECT_EQ(wrl_stg.tex_list_os, 40);
+  EXPECT_EQ(wrl_stg.map_mode, 1);
+  EXPECT_EQ(wrl_stg.vec_mode, 7);
+  EXPECT_EQ(wrl_stg.apt_index, 0);
+  EXPECT_EQ(wrl_stg.units, 625);
+  EXPECT_EQ(wrl_stg.show_texname, 1);
+  EXPECT_EQ(wrl_stg.dx_use, 0.0f);
+  const std::string errors = error_text();
+  for (const char* what : {"the terrain tool 400000000", "the line-feature tool -5", "the current airport -1",
+                           "the height units 0", "the texture-name switch 2", "the used width nan"})
+    EXPECT_NE(errors.find(what), std::string::npos) << what;
 }
 
 TEST_F(EditorPrefs, StoredWindowWidthsAreKeptWithinTheirRange)
