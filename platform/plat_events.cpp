@@ -1,6 +1,7 @@
 #include "plat_events.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -24,7 +25,7 @@ static size_t g_head = 0, g_count = 0;
 struct script_line {
   long frame;
   PLAT_msg m;
-  long clock_ms;  // > 0: a clock line, not a message
+  double clock_ms;  // > 0: a clock line, not a message
   long seed;      // >= 0: a seed line, not a message
 };
 static std::vector<script_line> g_script;
@@ -45,11 +46,11 @@ static double g_clock_step = 0.0;
 
 static double script_clock() { return g_clock_base + static_cast<double>(g_empty_peeks - g_clock_peeks) * g_clock_step; }
 
-static void start_script_clock(long step_ms)
+static void start_script_clock(double step_ms)
 {
   g_clock_base = PLAT_seconds();
   g_clock_peeks = g_empty_peeks;
-  g_clock_step = static_cast<double>(step_ms) * 0.001;
+  g_clock_step = step_ms * 0.001;
   PLAT_set_clock(script_clock);
 }
 
@@ -60,7 +61,20 @@ static bool g_end_posted = false;
 
 // A repeated signal asks for the same end: some senders (a time limit that
 // passes the signal on to the whole group) deliver it twice.
-extern "C" void on_end_signal(int) { g_end_asked = 1; }
+static volatile std::sig_atomic_t g_foreign_depth = 0;
+
+extern "C" void on_end_signal(int sig)
+{
+  g_end_asked = 1;
+  if (g_foreign_depth <= 0) return;
+  static const char line[] = "Ended by a signal while a plug-in had not returned.\n";
+  const ssize_t w = write(2, line, sizeof line - 1);
+  (void)w;
+  _exit(128 + sig);
+}
+
+void PLAT_foreign_call_enter() { g_foreign_depth = g_foreign_depth + 1; }
+void PLAT_foreign_call_leave() { g_foreign_depth = g_foreign_depth - 1; }
 
 void PLAT_catch_signals()
 {
@@ -336,12 +350,17 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
   } else if (name == "shot") {
     m = {PLAT_WM_SCREENSHOT, 0, 0};
   } else if (name == "clock") {
-    if (!need(1)) return 0;
-    if (a < 1 || a > 1000) {
+    // Milliseconds with a fraction, so 60 frames a second is 16.6667.
+    double ms = 0.0;
+    if (!(in >> ms)) {
+      *why = "message \"clock\" needs 1 number(s)";
+      return 0;
+    }
+    if (!(ms >= 1.0 && ms <= 1000.0)) {
       *why = "a clock step must lie in 1..1000 milliseconds";
       return 0;
     }
-    out->clock_ms = a;
+    out->clock_ms = ms;
   } else if (name == "seed") {
     if (!need(1)) return 0;
     if (a < 0 || a > 0xFFFFFFFFL) {

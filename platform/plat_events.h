@@ -65,6 +65,11 @@ void PLAT_unregister_class();
 // window close does: the next peek finds a close message (a window-gone
 // message when there is no window); a repeated signal changes nothing.
 void PLAT_catch_signals();
+// Marks a call into code that is not the program's own (a plug-in). An end
+// signal that arrives inside it cannot wait for the next peek, which may
+// never come: the program ends at once, saying so on its error stream.
+void PLAT_foreign_call_enter();
+void PLAT_foreign_call_leave();
 
 // The paint a window's showing causes; the system's own report of that
 // showing is then not passed on as a second paint.
@@ -98,7 +103,8 @@ int PLAT_key_down(int vk);
 // comment. A shot saves the screen as the program's screenshots are saved
 // ("screenshot_<n>.bmp"), in any program of the suite. A
 // line is posted when the queue has been found empty <frame> times. From a
-// clock line on, the program's clock moves by exactly MS milliseconds each
+// clock line on, the program's clock moves by exactly MS milliseconds (a
+// fraction allowed: 16.6667 for 60 frames a second) each
 // time the queue is found empty (once a frame) and stands still in between,
 // so that a script's frames are simulated seconds on any machine. A seed line
 // starts the main thread's random numbers (crt_srand) at N, so the weather,

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 int PLAT_udp_open(int port, int buf_bytes, int* step)
@@ -15,10 +16,10 @@ int PLAT_udp_open(int port, int buf_bytes, int* step)
   const int fd = socket(AF_INET, SOCK_DGRAM, 0);
   if (fd < 0) return -1;
   *step = 1;
-  const int on = 1;
+  // No address reuse: with it any local process could bind the same port
+  // and read or answer what peers send here.
   if (setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buf_bytes, sizeof buf_bytes) != 0 ||
-      setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buf_bytes, sizeof buf_bytes) != 0 ||
-      setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+      setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buf_bytes, sizeof buf_bytes) != 0) {
     close(fd);
     return -1;
   }
@@ -33,6 +34,7 @@ int PLAT_udp_open(int port, int buf_bytes, int* step)
   a.sin_addr.s_addr = htonl(INADDR_ANY);
   a.sin_port = htons(static_cast<uint16_t>(port));
   if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (errno == EADDRINUSE) *step = 3;
     close(fd);
     return -1;
   }

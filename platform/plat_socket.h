@@ -5,9 +5,10 @@
 #include <string>
 
 // A non-blocking UDP socket bound to port on every local address (port 0: a
-// free port the system picks), with receive and send buffers of buf_bytes and
-// address reuse on. Returns the descriptor, or -1; *step names the step that
-// failed (0 create, 1 options, 2 bind).
+// free port the system picks), with receive and send buffers of buf_bytes,
+// bound alone: no other socket can bind the port beside it, nor it beside
+// another. Returns the descriptor, or -1; *step names the step that failed
+// (0 create, 1 options, 2 bind, 3 bind because another socket holds the port).
 int PLAT_udp_open(int port, int buf_bytes, int* step);
 void PLAT_udp_close(int fd);
 // The port the socket is bound to, 0 when unknown.

@@ -35,6 +35,26 @@ struct afl_parsed_struct {
 };
 
 int g_parse_once_depth = 0;
+
+// The aircraft slot whose airfoils are being read (-1: none), and whether
+// the last file read was damaged (its refusal already raised).
+thread_local int g_afl_slot = -1;
+thread_local bool g_afl_damaged = false;
+
+// A damaged file read for an aircraft: the simulator refuses the aircraft
+// while it loads softly (the default takes its place), the aircraft editor
+// says so and goes on; anything else is the fatal alert.
+int damaged_kind()
+{
+#if defined(ZN_PROG_CRAFTWRIGHT)
+  return ALERT_MESSAGE;
+#else
+  return g_afl_slot >= 0 ? ACF_refusal_kind(g_afl_slot, ALERT_FATAL) : ALERT_FATAL;
+#endif
+}
+
+// Thrown by the scanner past a refusal that is not fatal, caught by the reader.
+struct afl_damaged {};
 std::unordered_map<std::string, std::unique_ptr<afl_parsed_struct>> g_parsed;
 
 void copy_set(const airfoil_struct& from, int RT1, int Re1, airfoil_struct* to, int RT2, int Re2)
@@ -101,7 +121,9 @@ public:
                                             " of " + std::to_string(AFL_ALPHAS) + ".";
     const std::string native = native_path(path_);
     const std::string& file = native.empty() ? path_ : native;
-    __MACIBM_alert(0, "File-scanning error!", where, "file:", file, 17, "IO_AFL", __LINE__);
+    const int kind = damaged_kind();
+    __MACIBM_alert(0, "File-scanning error!", where, "file:", file, kind, "IO_AFL", __LINE__);
+    if (kind != ALERT_FATAL) throw afl_damaged{};
     throw XException("File-scanning error!", where, "file:", file, "IO_AFL", __LINE__);
   }
 
@@ -204,8 +226,10 @@ void read_params_363(afl_scanner& in, airfoil_struct* a, int RT, int Re)
   a->Bloc = in.num();
 }
 
+void read_body(afl_scanner& sc, airfoil_struct* afl, int RT, int Re, int version);
+
 // Reads the file at path into set [RT][Re]; the version read, or 0 when the
-// file does not open as any version read here.
+// file does not open as any version read here, or is damaged and refused.
 int read_afl(airfoil_struct* afl, int RT, int Re, const std::string& path)
 {
   int version = 0;
@@ -219,8 +243,16 @@ int read_afl(airfoil_struct* afl, int RT, int Re, const std::string& path)
 
   XInFile& in = inf[inf_use];
   if (int_scan(path) != AFL_DEVICE_CODE) {
-    __MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingwright!", "", "", "", 17, "IO_AFL",
-                   190);
+    const int kind = damaged_kind();
+    const std::string native = native_path(path);
+    __MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingwright!", "file:",
+                   native.empty() ? path : native, "", kind, "IO_AFL", 190);
+    if (kind != ALERT_FATAL) {
+      in.close();
+      in.clear();
+      g_afl_damaged = true;
+      return 0;
+    }
   }
   lin_scan(path);
   // The rest is numbers; reading it in one piece is far quicker than a
@@ -229,7 +261,18 @@ int read_afl(airfoil_struct* afl, int RT, int Re, const std::string& path)
   in.close();
   in.clear();
   afl_scanner sc(std::move(text), path);
+  try {
+    read_body(sc, afl, RT, Re, version);
+  } catch (const afl_damaged&) {
+    g_afl_damaged = true;
+    return 0;
+  }
+  return version;
+}
 
+// The parameters and table after the header, by the file's version.
+void read_body(afl_scanner& sc, airfoil_struct* afl, int RT, int Re, int version)
+{
   if (version == 700) read_params_700(sc, afl, RT, Re);
   else if (version == 650 || version == 641) read_params_650(sc, afl, RT, Re, version);
   else read_params_363(sc, afl, RT, Re);
@@ -252,7 +295,6 @@ int read_afl(airfoil_struct* afl, int RT, int Re, const std::string& path)
     afl->Llinrange = 10.0f;
     gen_cl_cd_cm(afl, RT, Re);
   }
-  return version;
 }
 
 int write_afl(const airfoil_struct* afl, int RT, int Re, const std::string& path)
@@ -353,13 +395,21 @@ void load_foil_for_part(std::string foil_name, int p, int en, int RT, int Re)
   const std::string afl_path_special = acf_folder + "airfoils:" + foil_name;
 
   airfoil_struct* afl = &v.afl[en];
-  if (!IO_afl(0, afl, RT, Re, afl_path_special) && !IO_afl(0, afl, RT, Re, afl_path_default)) {
+  // A damaged file is refused where it is read, naming it, and this part's
+  // shared copy is not read in its place.
+  struct reading_for {
+    explicit reading_for(int p) { g_afl_slot = p, g_afl_damaged = false; }
+    ~reading_for() { g_afl_slot = -1; }
+  } reading(p);
+  if (!IO_afl(0, afl, RT, Re, afl_path_special) && !g_afl_damaged && !IO_afl(0, afl, RT, Re, afl_path_default)) {
+    if (g_afl_damaged) return;
 #if !defined(ZN_PROG_CRAFTWRIGHT)
     __MACIBM_alert(0, "An airfoil file could not be found! The airfoil paths I checked are:", afl_path_special,
-                   afl_path_default, descrip, 17, "IO_AFL", 350);
+                   afl_path_default, descrip, ACF_refusal_kind(p, ALERT_FATAL), "IO_AFL", 350);
     return;
 #endif
   }
+  if (g_afl_damaged) return;
 
   int got_nan = 0;
   int got_negCD = 0;
@@ -369,10 +419,10 @@ void load_foil_for_part(std::string foil_name, int p, int en, int RT, int Re)
   }
   if (got_nan) {
     __MACIBM_alert(0, "I have found a NAN value for this aifoil:", foil_name, "It is corrupt!",
-                   "Throw it away or fix it in Wingwright!", 17, "IO_AFL", 364);
+                   "Throw it away or fix it in Wingwright!", ACF_refusal_kind(p, ALERT_FATAL), "IO_AFL", 364);
   }
   if (got_negCD) {
     __MACIBM_alert(0, "I have found a NEGATIVE DRAG for this aifoil:", foil_name, "It is corrupt!",
-                   "Throw it away or fix it in Wingwright!", 17, "IO_AFL", 365);
+                   "Throw it away or fix it in Wingwright!", ACF_refusal_kind(p, ALERT_FATAL), "IO_AFL", 365);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
@@ -18,9 +19,31 @@ int ftype_is_binary(int ftype)
   }
 }
 
+namespace {
+
+// The longest path the system opens; a program path is not held to the
+// 500-character text fields, so an install folder may lie as deep as this.
+constexpr size_t PATH_CHARS_MAX = PATH_MAX - 1;
+
+// 1 when the system can open a path this long; otherwise the path is named
+// (its start) in "Error.out", once, and 0 comes back.
+int path_fits(const std::string& p)
+{
+  if (p.size() <= PATH_CHARS_MAX) return 1;
+  static bool told = false;
+  if (!told) {
+    told = true;
+    xer << "A path of " << p.size() << " characters is longer than the system allows (" << PATH_CHARS_MAX
+        << "), so it was not opened: " << p.substr(0, 200) << "...\n";
+    xer.flush();
+  }
+  return 0;
+}
+
+}  // namespace
+
 void set_dir_chars(std::string* str_path)
 {
-  if (!str_fits(*str_path)) return;
   std::string& p = *str_path;
   // The install folder is already a native path; only what follows it uses
   // the program's separators.
@@ -34,10 +57,7 @@ void set_dir_chars(std::string* str_path)
 std::string native_path(const std::string& stl_path)
 {
   std::string p = stl_path;
-  if (p.size() >= static_cast<size_t>(STR_DIM)) {
-    str_fits(p);
-    return std::string();
-  }
+  if (!path_fits(p)) return std::string();
   set_dir_chars(&p);
   PLAT_resolve_nocase(p);
   return p;
@@ -56,10 +76,7 @@ static bool stream_good(std::istream& in) { return !in.fail() && !in.bad() && !i
 
 int inf_open(std::string stl_path, int ftype, int version, int alert_bad_version)
 {
-  if (stl_path.size() >= static_cast<size_t>(STR_DIM)) {
-    str_fits(stl_path);
-    return 0;
-  }
+  if (!path_fits(stl_path)) return 0;
   std::string path = native_path(stl_path);
   XInFile& in = inf[inf_use];
   in.clear();
@@ -133,10 +150,7 @@ static void alert_save_failed(const std::string& path)
 
 int ouf_open(std::string stl_path, int ftype, int version)
 {
-  if (stl_path.size() >= static_cast<size_t>(STR_DIM)) {
-    str_fits(stl_path);
-    return 0;
-  }
+  if (!path_fits(stl_path)) return 0;
   g_ouf_path = stl_path;
   std::string path = stl_path;
   set_dir_chars(&path);

@@ -17,12 +17,12 @@ enum {
 int ftype_is_binary(int ftype);
 
 // Converts a program path to the host's form in place: every ':' or '\' after
-// the install folder (a native path) becomes '/'. 500 characters or more end the
-// program with the text guard's alert and leave the path unchanged.
+// the install folder (a native path) becomes '/', at any length.
 void set_dir_chars(std::string* str_path);
 
 // Native path of a program path, looked up without regard to case when the
-// exact name is missing. Empty when the path is too long.
+// exact name is missing. Empty (and named once in "Error.out") when the
+// path is longer than the system opens.
 std::string native_path(const std::string& stl_path);
 
 // Drops the last four characters of a name longer than four (its old

@@ -230,7 +230,7 @@ int BMP_terrain_shape_ok(int dx, int dy)
 
 std::string BMP_full_path(const std::string& hard_path)
 {
-  if (!str_fits(app_path) || !str_fits(hard_path)) return std::string();
+  // A path, not a text field: as long as the install folder makes it.
   bool full = hard_path.size() >= app_path.size();
   for (size_t i = 0; full && i < app_path.size(); ++i) {
     char a = app_path[i], h = hard_path[i];

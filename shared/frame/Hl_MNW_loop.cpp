@@ -1,5 +1,6 @@
 // One frame of the program: rate flags, input, clock and frame periods, the
 // program's update, the cursor and the buffer swap.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "HL_MOVIE.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_hooks.h"
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "plat_clock.h"
@@ -18,11 +20,13 @@
 #include "plat_window.h"
 
 int MACIBM_clear_each_frame = 1;
+void (*MACIBM_pressed_hook)() = nullptr;
+void (*MACIBM_shown_hook)() = nullptr;
 
 namespace {
 
 constexpr int RATE_FLAGS = 9;
-constexpr float rate_period[RATE_FLAGS] = {10.0f, 5.0f, 2.0f, 1.0f, 0.5f, 0.2f, 0.1f, 0.05f, 0.025f};
+constexpr double rate_period[RATE_FLAGS] = {10.0, 5.0, 2.0, 1.0, 0.5, 0.2, 0.1, 0.05, 0.025};
 
 constexpr float PRD_FM_MIN = 0.001f, PRD_FM_MAX = 0.08f;
 constexpr float PRD_UI_MIN = 0.0001f, PRD_UI_MAX = 9999.9f;
@@ -36,7 +40,8 @@ constexpr int CURSOR_COLOUR = 43;
 
 // The loop's own state, kept from frame to frame for the whole program.
 struct loop_struct {
-  float ot[RATE_FLAGS] = {};  // real_time each rate flag was last raised
+  double ot[RATE_FLAGS] = {};   // real_time each rate flag was last due (double: it adds up periods)
+  float prev_real_time = 0.0f;  // real_time as the previous frame's rate flags saw it
   double start_time = 0.0;    // the clock at the first full frame
   int have_start_time = 0;
   float last_time_FM = 0.0f, last_time_UI = 0.0f;
@@ -148,16 +153,29 @@ MACIBM_tip_box MACIBM_tip_place(int chars)
   return b;
 }
 
+// Each flag's next raise is due one period after its last due time, not
+// after the frame that raised it, so a flag keeps its rate on average at any
+// frame rate (a 10 Hz flag at 20 frames a second is raised every second
+// frame, not every third). Half the last frame's length, at most half the
+// period, is the margin that keeps a due time falling on a frame from
+// slipping to the next one. A flag that fell a period behind (a slow frame,
+// frames slower than its period) starts again from the frame that raised it:
+// it never fires in bursts to catch up.
 void MACIBM_rate_flags()
 {
+  const double now = mnw.real_time;
+  const double half_frame = 0.5 * std::max(now - loop.prev_real_time, 0.0);
   for (int i = 0; i < RATE_FLAGS; ++i) {
     int* flag = rate_flag(i);
     *flag = 0;
-    if (mnw.real_time > loop.ot[i] + rate_period[i]) {
+    const double period = rate_period[i];
+    const double due = loop.ot[i] + period;
+    if (now + std::min(half_frame, 0.5 * period) > due) {
       *flag = 1;
-      loop.ot[i] = mnw.real_time;
+      loop.ot[i] = now - due < period ? due : now;
     }
   }
+  loop.prev_real_time = mnw.real_time;
 }
 
 // The clock is read in double, so frame times keep their precision in long runs.
@@ -247,6 +265,7 @@ void MACIBM_event_proc()
 
   MACIBM_pump_messages();
   hand_on_window_input();
+  if (mnw.mouse_clicked && MACIBM_pressed_hook) MACIBM_pressed_hook();
   // Nothing is timed or drawn before the window's first paint.
   if (!have_done_first_update) return;
   profile_mark("event");
@@ -281,5 +300,6 @@ void MACIBM_event_proc()
   PLAT_sound_capture_frame(mnw.real_time);
   // The picture just shown goes into the movie while a take runs.
   if (mnw.movie_in_prog) MOV_addframe();
+  if (MACIBM_shown_hook) MACIBM_shown_hook();
   profile_mark("end", 1);
 }

@@ -59,10 +59,13 @@ void yoke_marks()
   }
 }
 
+// A failed leg: gear part g is held by failure slot g - 35. Slot g - 30 is
+// the leg's tyre (and 42 the anti-ice), which a wheel dragged under a held
+// brake blows: no reason to call the gear failed.
 bool failed_part()
 {
   for (int part = 67; part <= 72; ++part)
-    if (veh[0].part_eq[part] && flt[0].fail_stat[part - 30] == FLT_FAIL_FAILED) return true;
+    if (veh[0].part_eq[part] && flt[0].fail_stat[part - 35] == FLT_FAIL_FAILED) return true;
   return false;
 }
 

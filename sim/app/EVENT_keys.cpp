@@ -28,8 +28,6 @@ namespace {
 constexpr int PEER_MESSAGE_SLOTS = 9;  // chat goes to peer slots 0 to 8
 constexpr int MODE_OFF = 9;            // the off value of every autopilot mode
 
-int all_planes(int most, int) { return most; }
-
 // The key matches the slot; a slot holding 0 is unassigned and matches nothing,
 // so a device sending character 0 fires no command.
 bool hit(char c, int slot) { return mnw.key[slot] != 0 && c == mnw.key[slot]; }
@@ -230,7 +228,7 @@ event_services EVENT_default_services()
 {
   return {update_dashbool, update_XPNDR, update_trims,    COMinc,     NAVinc,          ADFinc,
           XPNinc,          update_GPS,   plot_atc_options,          handle_pan_zoom, start_fire, has_multiplayer,
-          NET_send,        all_planes,   MOV_toggle,      OGL_screenshot};
+          NET_send,        ZNPGetNumberPlanesToHandle,   MOV_toggle,      OGL_screenshot};
 }
 
 event_services evt_svc = EVENT_default_services();

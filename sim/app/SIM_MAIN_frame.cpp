@@ -5,6 +5,7 @@
 #include "SIM_MAIN_frame.h"
 
 #include "2_plot_frame.h"
+#include "2_plot_frame_seams.h"
 #include "2_view_frame_env.h"
 
 #include <cmath>
@@ -66,8 +67,6 @@ void network_step()
   NET_listen();
   send_net_pulse();
 }
-// Without a plug-in manager the simulator handles every slot in use.
-int all_planes(int most, int) { return most; }
 void profile(const char* label, int is_last) { profile_chart(label, is_last); }
 
 // Utility windows whose managers exist; the others show their empty frame
@@ -113,7 +112,7 @@ int old_vis_atmostuff = 1;
 
 sim_frame_steps SIM_default_steps()
 {
-  return {trigger_failures, network_step,     all_planes,      get_random_plane, init_flt_p_other_ai,
+  return {trigger_failures, network_step,     ZNPGetNumberPlanesToHandle,      get_random_plane, init_flt_p_other_ai,
           WORLD_math_all_cases, WORLD_math_in_flight, PLANE_math_in_flight, check_for_shift, load_region,
           WORLD_scene_all_cases, update_with_net,  OGL_plot_background, manage_window, profile};
 }

@@ -3,9 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "4_clouds.h"
 #include "DO_ATC.h"
 #include "FLTUTIL_ground.h"
 #include "HL_NET_veh.h"
+#include "HL_SOUND.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_hooks.h"
 #include "IO_OBJ_store.h"
 #include "PUFF_list.h"
 #include "SCN_OBJ.h"
@@ -29,10 +33,26 @@ void object_puff(float x, float y, float z, float vx, float vy, float vz, float 
 // The aural step repeats the standing request, which fills its field at most.
 void standing_request(const char* request) { controller_respond(std::string(request, strnlen(request, ATC_STR_DIM))); }
 
+constexpr int SND_CLICK = 221;  // "click.wav"
+
+// Every press of the mouse button clicks.
+void press_click() { SOUND_play_buffer(SND_CLICK, 1.0f, 1.0f); }
+
+// The weather window's changes show in the clouds behind it, but not while
+// a slider is dragged: the release rebuilds them once.
+void clouds_behind_weather_window()
+{
+  if (mnw.top_win == WIN_WEATHER && !mnw.now_dragging) cloud_update_vars();
+}
+
 }  // namespace
 
 void SIM_connect_world_hooks()
 {
+  // The frame's own calls: the click of a press, the clouds behind the
+  // weather window.
+  MACIBM_pressed_hook = press_click;
+  MACIBM_shown_hook = clouds_behind_weather_window;
   OBJ_set_ground_query(object_ground);
   OBJ_set_puff_maker(object_puff);
   OBJ_set_outside_roofs(NET_obj7_roofs);

@@ -10,6 +10,7 @@
 #include "HL_GRAPH.h"
 #include "HL_GRAPH_text.h"
 #include "HL_MATH_FUN.h"
+#include "HL_NET_listen.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 
@@ -82,12 +83,38 @@ float read_source(const dat_src& s, float c)
   return is_int_factor(c) ? v : v * c;
 }
 
+// The range a received value must lie in, in the field's own units (after
+// the set's unit factor): the deflections and ratios of the control sets
+// within -1..1, the steering within a half turn, the angular rates and
+// accelerations within ten turns a second, and every other value within a
+// million, past which no field of the sets means anything. A value outside
+// is not applied: the flight model would stop on it.
+struct dat_range {
+  int set, k_first, k_last;
+  float lo, hi;
+};
+constexpr float DAT_RECEIVED_MAX = 1.0e6f;
+constexpr dat_range kReceivedRanges[] = {
+    {7, 0, 2, -1.0f, 1.0f},    {7, 3, 4, 0.0f, 1.0f},        {8, 0, 2, -1.0f, 1.0f},
+    {9, 0, 2, -1.0f, 1.0f},    {9, 3, 3, -180.0f, 180.0f},   {11, 0, 3, -1.0f, 1.0f},
+    {11, 4, 7, 0.0f, 1.0f},    {12, 1, 3, 0.0f, 1.0f},       {14, 0, 2, -3600.0f, 3600.0f},
+    {15, 0, 2, -3600.0f, 3600.0f},
+};
+
+bool received_in_range(int index, int k, float v)
+{
+  for (const dat_range& r : kReceivedRanges)
+    if (r.set == index && k >= r.k_first && k <= r.k_last) return v >= r.lo && v <= r.hi;
+  return v >= -DAT_RECEIVED_MAX && v <= DAT_RECEIVED_MAX;
+}
+
 void apply_received(int index, const dat_def& d)
 {
   int* flag = d.get_net != nullptr ? d.get_net : &scratch_flag;
   *flag = 0;
   const float r[8] = {v1_global_rcv, v2_global_rcv, v3_global_rcv, v4_global_rcv,
                       v5_global_rcv, v6_global_rcv, v7_global_rcv, v8_global_rcv};
+  int refused = 0;
   for (int k = 0; k < 8; ++k) {
     if (missing(r[k], 0.01f) || !std::isfinite(r[k])) continue;
     const dat_src& s = d.iv[k];
@@ -95,6 +122,10 @@ void apply_received(int index, const dat_def& d)
     const float c = d.c[k];
     const float v = is_int_factor(c) ? r[k] : r[k] / c;
     if (!std::isfinite(v)) continue;
+    if (!received_in_range(index, k, v)) {
+      ++refused;
+      continue;
+    }
     if (s.kind == dat_src::INT) {
       // Counts, codes and switch states arrive as whole numbers: the nearest.
       const double n = std::nearbyint(static_cast<double>(v));
@@ -107,6 +138,7 @@ void apply_received(int index, const dat_def& d)
     }
     if (d.app_str[k] == 'x') *flag = 1;
   }
+  if (refused > 0) NET_log_data_refused(index, refused);
   // The integrated display draws this many highlight glyphs over the five
   // digits of its selected altitude: any sender's count is held to them.
   if (index == 112) nav.avi_alt_hil = std::clamp(nav.avi_alt_hil, 0, 5);

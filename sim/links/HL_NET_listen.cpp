@@ -36,7 +36,9 @@ namespace {
 
 constexpr int WIN_ALERT = 996;
 constexpr int MENU_QUIT_CODE = 308;
+constexpr int DATA_SLOT = 20;  // the machine data output goes to
 int log_lines = 0;
+bool data_refusal_told = false;
 int menu_relayed = 0;
 
 // Who sent a datagram, by the peer slots in use that hold its address.
@@ -336,7 +338,13 @@ bool needs_remote_control(const rcv& d)
 const char* refusal(const rcv& d)
 {
   if (is_any(d, {"PING", "ECHO"})) return nullptr;  // the peer search answers whoever asks
-  if (is(d, "DATA")) return prf_net_data_input ? nullptr : "data input is not allowed";
+  if (is(d, "DATA")) {
+    if (!prf_net_data_input) return "data input is not allowed";
+    // Where the user named the machine data goes to, data comes from it alone.
+    if (net.use_ip[DATA_SLOT] && net.got_ip[DATA_SLOT] && static_cast<int>(their_address[DATA_SLOT]) != d.from)
+      return "data input is taken only from the machine named for data";
+    return length_ok(d) ? nullptr : "its length does not fit its label";
+  }
   if (d.kind == NOT_A_PEER) return "the sender is not a peer in use";
   if (d.kind == FOUND_PEER && !multiplayer_message(d))
     return "a peer found by the peer search may only send what a multiplayer peer sends";
@@ -519,7 +527,19 @@ void NET_log_line(const std::string& line)
   if (may_log(TYPED_PEER)) xer << "Network: " << printable(line.data(), line.size()) << "\n";
 }
 
-void NET_log_restart() { log_lines = 0; }
+void NET_log_restart()
+{
+  log_lines = 0;
+  data_refusal_told = false;
+}
+
+void NET_log_data_refused(int set, int values)
+{
+  if (data_refusal_told) return;
+  data_refusal_told = true;
+  xer << "Network: received data for set " << set << " held " << values
+      << " value(s) outside their fields' ranges, which were not applied.\n";
+}
 
 int NET_menu_is_relayed() { return menu_relayed; }
 

@@ -22,6 +22,10 @@ void NET_log_line(const std::string& line);
 // The cap counts the lines written since the link opened (once a run); the
 // link's opening starts the count again.
 void NET_log_restart();
+// Received data held values outside their fields' ranges, which were not
+// applied: said once from the link's opening, however often a sender
+// repeats itself.
+void NET_log_data_refused(int set, int values);
 
 // Datagrams refused since start-up: unknown sender, wrong length, a value out
 // of range, a path outside the program's folders, or input not allowed.

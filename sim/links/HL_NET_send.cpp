@@ -71,7 +71,14 @@ void NET_re_init()
     net.our_ip_int = static_cast<int>(ours);
     int step = 0;
     my_socket = PLAT_udp_open(local_port, NET_SOCKET_BYTES, &step);
-    if (my_socket < 0) {
+    if (my_socket < 0 && step == 3) {
+      // Another program (or another copy) holds the port: this copy flies
+      // on without the link, and says so.
+      xer << "Network: UDP port " << local_port
+          << " is taken by another program, so this copy neither sends nor receives on the network. Quit the "
+             "other program, or the other copy, and start this one again to use the network.\n";
+      xer.flush();
+    } else if (my_socket < 0) {
       if (step == 0) fatal("Can not create socket!        ", "", "", __LINE__);
       else if (step == 1) fatal("Cannot set socket buffer size!", "", "", __LINE__);
       else fatal("Could not bind socket to port!", "", "", __LINE__);

@@ -24,6 +24,17 @@ constexpr int COLL_UP = 29, COLL_DOWN = 30, COLL_SHIFT = 31;
 constexpr float COLL_STEP = 0.1f;
 
 int g_JOY_inited = 0;
+// How many raw axes and buttons each controller takes, as last read: a
+// controller that stops answering keeps its numbers, so the ones after it
+// keep theirs and their assignments.
+int g_dev_axes[PLAT_JOY_DEVICES] = {};
+int g_dev_buttons[PLAT_JOY_DEVICES] = {};
+
+void note_layout(int d, const plat_joy_state& st)
+{
+  g_dev_axes[d] = st.n_axes;
+  g_dev_buttons[d] = st.n_hats * HAT_BUTTONS + JOY_DEVICE_BUTTONS;
+}
 int o_fire_key_down = 0;
 float o_cntr_y_now = 0.0f;
 int o_cntr_known = 0;
@@ -114,6 +125,11 @@ void JOY_init()
   std::memset(mnw.n_button_pressed, 0, sizeof(mnw.n_button_pressed));
   std::memset(mnw.o_button_pressed, 0, sizeof(mnw.o_button_pressed));
   PLAT_joy_open();
+  for (int d = 0; d < PLAT_JOY_DEVICES; ++d) {
+    g_dev_axes[d] = g_dev_buttons[d] = 0;
+    plat_joy_state st;
+    if (PLAT_joy_read(d, &st)) note_layout(d, st);
+  }
 }
 
 void JOY_close()
@@ -139,7 +155,14 @@ void JOY_get()
   if (g_JOY_inited) PLAT_joy_update();
   for (int d = 0; g_JOY_inited && d < PLAT_JOY_DEVICES; ++d) {
     plat_joy_state st;
-    if (!PLAT_joy_read(d, &st)) continue;
+    if (!PLAT_joy_read(d, &st)) {
+      // Unplugged or no longer answering: its axes hold their last values
+      // (no new value for their functions) and its buttons count as let go.
+      for (int a = 0; a < g_dev_axes[d]; ++a) next_axis(prev_raw[std::min(ax, JOY_AXES - 1)]);
+      bt += g_dev_buttons[d];
+      continue;
+    }
+    note_layout(d, st);
     for (int a = 0; a < st.n_axes; ++a) next_axis(st.axis[a]);
     for (int h = 0; h < st.n_hats; ++h)
       for (int k = 0; k < HAT_BUTTONS; ++k) next_button(st.hat[h] == 4500 * k ? 1 : 0);

@@ -74,6 +74,29 @@ constexpr int zn_JoyButtons[94] = {
     58,  62,  63,  68,  66,  67,  72,  73,  69,  70,  61,  74,  75,  76,  80, 78, 77, 102, 103, 104, 105, 106, 107,
     108, 111, 101, 110, 97,  98,  109, 112, 113, 114, 12,  23,  117, 116, 115, 90, 91, 92, 93, 94, 95, 11, 85};
 
+// The longest text a plug-in may hand over: what one string lays out.
+constexpr size_t PLUGIN_TEXT_LONGEST = TEXT_GLYPHS_MAX;
+// The widest number a plug-in may draw: more digits than a double holds
+// show nothing more.
+constexpr int PLUGIN_DIGITS_MAX = 17;
+
+// The plug-in's text when it ends within the longest text; otherwise the
+// call is refused and false comes back.
+bool text_ok(const char* service, const char* text, std::string* out)
+{
+  if (!text) {
+    ZNP_refuse(service, "no text, length", 0);
+    return false;
+  }
+  const size_t n = strnlen(text, PLUGIN_TEXT_LONGEST + 1);
+  if (n > PLUGIN_TEXT_LONGEST) {
+    ZNP_refuse(service, "a text longer than", static_cast<long>(PLUGIN_TEXT_LONGEST));
+    return false;
+  }
+  out->assign(text, n);
+  return true;
+}
+
 bool font_ok(const char* service, int font)
 {
   if (font >= 0 && font < FONT_COUNT) return true;
@@ -252,14 +275,11 @@ void ZNDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom)
 void ZNDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth, int inFontID)
 {
   if (!font_ok("ZNDrawString", inFontID)) return;
-  if (!inChar) {
-    ZNP_refuse("ZNDrawString", "no text, length", 0);
-    return;
-  }
+  std::string text;
+  if (!text_ok("ZNDrawString", inChar, &text)) return;
   set_colour(inColorRGB);
   const float wrap = inWordWrapWidth ? static_cast<float>(*inWordWrapWidth) : 10000.0f;
   const int code = ZNP_font_charset(inFontID);
-  const std::string text(inChar, strnlen(inChar, 10000));
   if (inFontID >= 5 && ZNP_legacy_string) {
     ZNP_legacy_string(PLUGIN_COLOUR, static_cast<float>(inXOffset), static_cast<float>(inYOffset), text, wrap, code);
     return;
@@ -272,6 +292,14 @@ void ZNDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValu
                   int inShowSign, int inFontID)
 {
   if (!font_ok("ZNDrawNumber", inFontID)) return;
+  if (inDigits < 1 || inDigits > PLUGIN_DIGITS_MAX) {
+    ZNP_refuse("ZNDrawNumber", "digits", inDigits);
+    return;
+  }
+  if (inDecimals < 0 || inDecimals >= inDigits) {
+    ZNP_refuse("ZNDrawNumber", "decimals", inDecimals);
+    return;
+  }
   set_colour(inColorRGB);
   const int code = ZNP_font_charset(inFontID);
   const float v = static_cast<float>(inValue);
@@ -407,11 +435,8 @@ void ZNSimulateKeyPress(int inKeyType, int inKey) { app_hooks.handlekey(inKeyTyp
 
 void ZNSpeakString(char* inString)
 {
-  if (!inString) {
-    ZNP_refuse("ZNSpeakString", "no text, length", 0);
-    return;
-  }
-  SPEECH_speakstring(std::string(inString, strnlen(inString, 10000)), 1);
+  std::string text;
+  if (text_ok("ZNSpeakString", inString, &text)) SPEECH_speakstring(text, 1);
 }
 
 void ZNCommandKeyStroke(int inKey)
@@ -454,8 +479,9 @@ int ZNGetLanguage()
 
 void ZNDebugString(char* inString)
 {
-  if (!inString) return;
-  xer << std::string(inString, strnlen(inString, 10000));
+  std::string text;
+  if (!inString || !text_ok("ZNDebugString", inString, &text)) return;
+  xer << text;
   xer.flush();
 }
 

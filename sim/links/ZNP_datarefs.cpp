@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "HL_TYPES.h"
 #include "ZNP_callbacks.h"
@@ -66,6 +67,22 @@ void write_field(void* p, int field, double v)
   }
 }
 
+// The largest magnitude a plug-in may write into a field of the records:
+// past it no position, speed, time or quantity of the simulator means
+// anything, and the flight model would stop on it.
+constexpr double WRITTEN_VALUE_MAX = 1.0e7;
+
+// 1 when the value may be written through the reference name; otherwise
+// the write is refused (one line a reference) and 0 comes back.
+template <class T>
+int written_ok(const char* name, T v)
+{
+  const double d = static_cast<double>(v);
+  if (std::isfinite(d) && std::fabs(d) <= WRITTEN_VALUE_MAX) return 1;
+  ZNP_refuse(name ? name : "a data reference", "value", d > 0 ? LONG_MAX : LONG_MIN);
+  return 0;
+}
+
 template <class T>
 constexpr int field_of_kind()
 {
@@ -98,6 +115,7 @@ void set_scalar(void* r, T v)
 {
   const ZNDataItem* row = static_cast<const ZNDataItem*>(r);
   if (!row->write || !row->data) return;
+  if (!std::is_same_v<T, int> && !written_ok(row->name, v)) return;
   if (row->field == field_of_kind<T>()) std::memcpy(row->data, &v, sizeof v);
   else write_field(row->data, row->field, static_cast<double>(v));
 }
@@ -156,7 +174,8 @@ void set_array(void* r, T* in, int offset, int count)
   const int size = field_size(row->field);
   const int n = span(ZN_served_count(*row, size), offset, count);
   for (int k = 0; k < n; ++k)
-    set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size, row->field, in + k);
+    if (std::is_same_v<T, int> || written_ok(row->name, in[k]))
+      set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size, row->field, in + k);
 }
 
 int32_t get_int_array(void* r, int* out, int offset, int max) { return get_array<int>(r, out, offset, max); }
@@ -203,8 +222,9 @@ void set_offset_array(void* r, T* in, int offset, int count)
   if (!in || !row->write) return;
   const int n = span(row->count, offset, count);
   for (int k = 0; k < n; ++k)
-    set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, row->field,
-                   in + k);
+    if (std::is_same_v<T, int> || written_ok(row->name, in[k]))
+      set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, row->field,
+                     in + k);
 }
 
 int32_t get_int_offset(void* r, int* out, int offset, int max) { return get_offset_array<int>(r, out, offset, max); }

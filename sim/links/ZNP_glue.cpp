@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "SCN_trace.h"
 #include "SIM_MAIN_hooks.h"
 #include "plat_dll.h"
+#include "plat_events.h"
 
 char gBuildInfoStringSim[256];
 char gBuildInfoStringZNLM[256];
@@ -42,6 +44,29 @@ int hasMouse = 0;
 
 // Menu-bar line of the frame's design space.
 float menu_bar_line() { return mnw.y_off + 750.0f; }
+
+// A call into the manager: an end signal while it runs ends the program at
+// once, since a manager that never returns would keep the frame from it.
+template <class F, class... A>
+auto call(F entry, A... args)
+{
+  struct guard {
+    guard() { PLAT_foreign_call_enter(); }
+    ~guard() { PLAT_foreign_call_leave(); }
+  } g;
+  return entry(args...);
+}
+
+// A library of the plug-in folder: one that is there and cannot be loaded is
+// named in "Error.out" and skipped; one that is not there is no plug-in.
+void* load_library(const std::string& path)
+{
+  void* lib = ZNLoadDLL(path.c_str());
+  if (lib || !std::filesystem::exists(path)) return lib;
+  xer << "Plug-in library " << path << " could not be loaded and is skipped: " << PLAT_dll_error() << "\n";
+  xer.flush();
+  return nullptr;
+}
 
 template <class F>
 void find_entry(F* entry, const char* name)
@@ -84,7 +109,7 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
 
   // The manager is looked for in the install folder only. The path is not
   // held to the 500-character fields: an install however deep loads it.
-  znlmDLL = ZNLoadDLL(plugins_file(app_path, "ZNLM.dll").c_str());
+  znlmDLL = load_library(plugins_file(app_path, "ZNLM.dll"));
   if (!znlmDLL) return;
 
   find_entry(&znlmInitializePlugins, "ZNLMInitializePlugins");
@@ -103,7 +128,7 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
   find_entry(&znlmUpdatePlaneNameAndPath, "ZNLMUpdatePlaneNameAndPath");
 
   // The widget library only has to be resident for the manager.
-  widgetDLL = ZNLoadDLL(plugins_file(app_path, "ZNWidgets.dll").c_str());
+  widgetDLL = load_library(plugins_file(app_path, "ZNWidgets.dll"));
 
   if (!znlmInitializePlugins) return;
   std::memset(&znlmHooks, 0, sizeof(znlmHooks));
@@ -111,12 +136,12 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
   znlmHooks.structSize = static_cast<int32_t>(sizeof(ZNLMHooks));
   ZNP_fill_hooks(&znlmHooks);
   if (znlmRegisterDataAccessor) RegisterDataAccessors(znlmRegisterDataAccessor);
-  znlmInitializePlugins(inOrvaneFolderPath, &znlmHooks);
+  call(znlmInitializePlugins, inOrvaneFolderPath, &znlmHooks);
 }
 
 void ZNPShutdownPlugins()
 {
-  if (znlmShutdownPlugins) znlmShutdownPlugins();
+  if (znlmShutdownPlugins) call(znlmShutdownPlugins);
   ZNUnloadDLL(znlmDLL);
   ZNUnloadDLL(widgetDLL);
   // Nothing calls a hook after this; the entries are gone with the library.
@@ -147,7 +172,7 @@ int ZNPDoDrawingHook(int phase)
                                       "phase_15", "phase_16", "phase_17", "phase_18"};
   if (phase >= 0 && phase <= 18) scn_step(names[phase]);
   if (!znlmDoDrawingHook || mnw.top_win) return 1;
-  return znlmDoDrawingHook(phase);
+  return call(znlmDoDrawingHook, phase);
 }
 
 int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown)
@@ -169,7 +194,7 @@ int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown)
     }
     if (inMouseX >= left && inMouseX <= right && inMouseY >= bottom && inMouseY <= top) return 1;
   }
-  const int r = znlmMouseClickHook(inMouseX, inMouseY, inDown);
+  const int r = call(znlmMouseClickHook, inMouseX, inMouseY, inDown);
   hasMouse = inDown ? (r == 0) : 0;
   return r;
 }
@@ -177,22 +202,22 @@ int ZNPMouseClickHook(int inMouseX, int inMouseY, int inDown)
 int ZNPKeyPressHook(long inEventCode, long inParam1, long inParam2)
 {
   if (!znlmKeyPressHook || mnw.top_win) return 1;
-  return znlmKeyPressHook(static_cast<int32_t>(inEventCode), static_cast<int32_t>(inParam1),
-                          static_cast<int32_t>(inParam2));
+  return call(znlmKeyPressHook, static_cast<int32_t>(inEventCode), static_cast<int32_t>(inParam1),
+              static_cast<int32_t>(inParam2));
 }
 
 int ZNPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1, long inFuture2)
 {
   if (ZNP_event_manager) ZNP_event_manager(inEventType, inElapsedTime, inFuture0, inFuture1, inFuture2);
   if (!znlmEventHook) return 1;
-  return znlmEventHook(inEventType, inElapsedTime, inFuture0, static_cast<int32_t>(inFuture1),
-                       static_cast<int32_t>(inFuture2));
+  return call(znlmEventHook, inEventType, inElapsedTime, inFuture0, static_cast<int32_t>(inFuture1),
+              static_cast<int32_t>(inFuture2));
 }
 
 int ZNPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom)
 {
   if (!znlmCameraHook) return 1;
-  const int r = znlmCameraHook(x, y, z, the, psi, phi, zoom);
+  const int r = call(znlmCameraHook, x, y, z, the, psi, phi, zoom);
   if (r == 0) {
     ren.cock_the = 0.0f;
     ren.cock_psi = 0.0f;
@@ -200,21 +225,26 @@ int ZNPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* p
   return r;
 }
 
-int ZNPHandleMenu(int inCode) { return znlmMenuHook ? znlmMenuHook(inCode) : 1; }
+int ZNPHandleMenu(int inCode) { return znlmMenuHook ? call(znlmMenuHook, inCode) : 1; }
 
 int ZNPCheckMenu(int menuIndex, int itemIndex, int* outChecked)
 {
-  return znlmCheckMenuHook ? znlmCheckMenuHook(menuIndex, itemIndex, outChecked) : 1;
+  return znlmCheckMenuHook ? call(znlmCheckMenuHook, menuIndex, itemIndex, outChecked) : 1;
 }
 
 int ZNPMenuItemEnabled(int menuIndex, int itemIndex)
 {
-  return znlmMenuItemEnabled ? znlmMenuItemEnabled(menuIndex, itemIndex) : 1;
+  return znlmMenuItemEnabled ? call(znlmMenuItemEnabled, menuIndex, itemIndex) : 1;
 }
 
 int ZNPGetNumberPlanesToHandle(int numacf, int loading)
 {
-  return znlmGetNumberPlanesToHandle ? znlmGetNumberPlanesToHandle(numacf, loading) : numacf;
+  if (!znlmGetNumberPlanesToHandle) return numacf;
+  // The manager may keep slots for itself, never add any.
+  const int n = call(znlmGetNumberPlanesToHandle, numacf, loading);
+  if (n >= 0 && n <= numacf) return n;
+  ZNP_refuse("ZNLMGetNumberPlanesToHandle", "aircraft count", n);
+  return numacf;
 }
 
 void ZNPUpdatePlaneNameAndPath(int inPlaneIndex, char* outPlaneName, char* outPlanePath)
@@ -226,7 +256,7 @@ void ZNPUpdatePlaneNameAndPath(int inPlaneIndex, char* outPlaneName, char* outPl
   std::memcpy(name, outPlaneName, sizeof(name));
   std::memcpy(path, outPlanePath, sizeof(path));
   name[ZNLM_PATH_MAX - 1] = path[ZNLM_PATH_MAX - 1] = 0;
-  znlmUpdatePlaneNameAndPath(inPlaneIndex, name, path);
+  call(znlmUpdatePlaneNameAndPath, inPlaneIndex, name, path);
   if (std::memchr(name, 0, sizeof(name))) std::memcpy(outPlaneName, name, sizeof(name));
   if (std::memchr(path, 0, sizeof(path))) std::memcpy(outPlanePath, path, sizeof(path));
 }

@@ -2,6 +2,7 @@
 // and source buttons with their lamps, and the readouts of frequency,
 // distance, speed and time with their legend cells. The world step makes
 // the measurements; the head picks the receiver they come from.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -44,6 +45,10 @@ void tune(float cx, float cy)
 bool box(float x1, float y1, float x2, float y2) { return OLD_but_mouse_region(x1, y1, x2, y2, 0) != 0; }
 void lamp(float x, float y) { OLD_plot_INS_handle(x * ins_size, y * ins_size, 0); }
 
+// The source button's receiver, NAV 1 or NAV 2: plug-ins and data input
+// may write any number into it, and it indexes the six receivers.
+int source() { return std::clamp(nav.DME_01, 0, 1); }
+
 // Buttons and lamps of the face; the receiver slot it shows.
 int controls()
 {
@@ -61,11 +66,11 @@ int controls()
     case 237:
       if (box(48, -7, 60, 5)) nav.DME_01 = 0;
       if (box(60, -7, 72, 5)) nav.DME_01 = 1;
-      lamp(54.0f + 12.0f * static_cast<float>(nav.DME_01), -1);
-      return nav.DME_01;
+      lamp(54.0f + 12.0f * static_cast<float>(source()), -1);
+      return source();
     case 238:
       if (box(16, -26, 28, -14)) nav.DME_01 = nav.DME_01 == 0 ? 1 : 0;
-      return nav.DME_01;
+      return source();
     default:  // 454
       tune(63, -1);
       if (box(12, -2, 24, 10)) nav.DME_mode = 0;
@@ -74,8 +79,8 @@ int controls()
       lamp(18.0f + 12.0f * static_cast<float>(nav.DME_mode), 4);
       if (box(24, -12, 36, 0)) nav.DME_01 = 0;
       if (box(36, -12, 48, 0)) nav.DME_01 = 1;
-      lamp(30.0f + 12.0f * static_cast<float>(nav.DME_01), -6);
-      return nav.DME_mode == 1 ? DME_SLOT : nav.DME_01;
+      lamp(30.0f + 12.0f * static_cast<float>(source()), -6);
+      return nav.DME_mode == 1 ? DME_SLOT : source();
   }
 }
 
@@ -112,6 +117,7 @@ void field(const place& p, const char* text, float nominal_w, int cell, int font
 
 void OLD_dme_texts(int w, OLD_dme_readout* out)
 {
+  w = std::clamp(w, 0, DME_SLOT);
   const int f = nav.Nfreq[DME_SLOT];
   number_into(f / 100, out->frq, 3);
   app_C(out->frq, ".");

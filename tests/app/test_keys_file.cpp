@@ -103,13 +103,40 @@ TEST_F(KeyFile, CaseIsKept)
   EXPECT_EQ(mnw.key[1], 'Q');
 }
 
-TEST_F(KeyFile, ALastKeyLineWithoutLineEndIsTheScanningAlert)
+// A file cut short keeps the keys it holds and names the lines it lacks in
+// "Error.out", with no alert; a last line with no line end is a whole line.
+TEST_F(KeyFile, AFileCutShortKeepsItsKeysAndNamesTheRest)
 {
-  std::string f = key_file("\n");
-  f = f.substr(0, f.find("extra line"));
-  f.pop_back();  // the 97th key line loses its line end
-  EXPECT_THROW(EVENT_read_key_file(dir.write("keys.txt", f)), XException);
-  EXPECT_EQ(alerts.last_first_line(), "File-scanning error!");
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
+  std::string whole = key_file("\n");
+  whole = whole.substr(0, whole.find("extra line"));
+  struct cut_case {
+    size_t keep_lines;  // key lines left whole
+    bool half_line;     // and the next line's key with no line end
+    int read;           // slots read
+  };
+  const cut_case cases[] = {{48, false, 48}, {48, true, 49}, {0, false, 0}, {96, true, 97}};
+  for (const cut_case& c : cases) {
+    SCOPED_TRACE(c.keep_lines);
+    size_t at = whole.find('\n', whole.find('\n') + 1) + 1;  // past the version line
+    for (size_t k = 0; k < c.keep_lines; ++k) at = whole.find('\n', at) + 1;
+    const std::string f = whole.substr(0, at) + (c.half_line ? whole.substr(at, 3) : "");
+    std::memset(mnw.key, 'z', sizeof mnw.key);
+    EVENT_read_key_file(dir.write("keys.txt", f));
+    for (int s = 0; s < KEY_SLOTS; ++s)
+      EXPECT_EQ(mnw.key[s], s < c.read ? static_cast<char>('!' + s % 90) : 0) << "slot " << s;
+  }
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+  xer.flush();
+  const std::string log = dir.read("Error.out");
+  EXPECT_NE(log.find("ends after 48 of its 97 key lines: the keys of lines 49 to 97 are unassigned."),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("ends after 49 of its 97 key lines"), std::string::npos) << log;
+  EXPECT_NE(log.find("ends after 0 of its 97 key lines"), std::string::npos) << log;
+  EXPECT_EQ(log.find("ends after 97"), std::string::npos) << log;
 }
 
 // The shipped file: read back by the simulator's own reader it gives the

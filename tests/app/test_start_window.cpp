@@ -1,6 +1,7 @@
 // The closing start-up steps: the active frequencies an external radio stack
 // starts from, and which window is open on the first frame, each window with
-// the clouds brought in line with the stored weather.
+// the clouds brought in line with the stored weather; and the frames behind
+// the weather window keeping the clouds in line with it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,8 +11,14 @@
 #include "4_clouds.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_windows.h"
+#include "Hl_MNW.h"
+#include "Hl_MNW_hooks.h"
 #include "SCN_trace.h"
 #include "SIM_MAIN.h"
+#include "SIM_MAIN_hooks.h"
+#include "plat_events.h"
+#include "plat_window.h"
+#include "test_window.h"
 
 namespace {
 
@@ -113,6 +120,48 @@ TEST_F(StartWindow, RadioStackReplacesOnlyTheActiveFrequencies)
   for (int k = 0; k < 2; k++) EXPECT_EQ(nav.CfreqSTDBY[k], stored.CfreqSTDBY[k]) << k;
   EXPECT_EQ(mnw.top_win, 0);
   EXPECT_EQ(cloud_updates(), 0);
+}
+
+// Whole frames of the program's loop with the simulator's frame hooks: after
+// each frame is shown, the clouds follow the weather window's settings, but
+// not while a slider is held (the release rebuilds them); other windows and
+// the flight leave that to the scene.
+TEST_F(StartWindow, CloudsBehindTheWeatherWindowFollowItWhileNoSliderIsHeld)
+{
+  ASSERT_TRUE(TEST_open_window(64, 48));
+  PLAT_clear_messages();
+  MACIBM_loop_reset();
+  PLAT_register_class(IBM_handlewin);
+  have_done_first_update = 1;
+  const app_hooks_struct saved = app_hooks;
+  SIM_connect_world_hooks();
+  app_hooks.update = [] {};  // the frame's own steps and the simulator's hooks only
+  // The new window's first paint, which opens the open window afresh, taken
+  // in flight.
+  mnw.top_win = 0;
+  for (int k = 0; k < 3; ++k) MACIBM_event_proc();
+  struct Case {
+    const char* name;
+    int top_win, dragging, updates;
+  } cases[] = {
+      {"weather window", WIN_WEATHER, 0, 1},
+      {"a slider held", WIN_WEATHER, 1, 0},
+      {"in flight", 0, 0, 0},
+      {"another window", WIN_WEATHER + 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mnw.top_win = c.top_win;
+    mnw.now_dragging = c.dragging;
+    g_steps.clear();
+    MACIBM_event_proc();
+    EXPECT_EQ(cloud_updates(), c.updates);
+  }
+  app_hooks = saved;
+  MACIBM_pressed_hook = MACIBM_shown_hook = nullptr;
+  have_done_first_update = 0;
+  PLAT_release_window();
+  PLAT_clear_messages();
 }
 
 }  // namespace

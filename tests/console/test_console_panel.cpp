@@ -180,6 +180,26 @@ TEST_F(ConsolePanel, TheAltitudeSelectStepsOnThePressEvenWhenDebounced)
 // Every code with every operand, every unit fitted: nothing the console sends
 // ends the program, and what it sets stays within its range. The debounced
 // actions (new flights, windows) are held off by a clock that stands still.
+// The light message's mask: each light from its own bit, the beacon and
+// strobes together.
+TEST_F(ConsolePanel, TheLightMessageSetsEachLightFromItsOwnBit)
+{
+  struct Case {
+    int mask, nav, beacon, landing, taxi;
+  } cases[] = {{0x00, 0, 0, 0, 0}, {0x01, 0, 1, 0, 0}, {0x02, 1, 0, 0, 0}, {0x04, 0, 0, 1, 0},
+               {0x08, 0, 0, 0, 1}, {0x0A, 1, 0, 0, 1}, {0x05, 0, 1, 1, 0}, {0x0F, 1, 1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    mnw.real_time += 1.0f;
+    decode({0x9A, static_cast<uchar>(c.mask)});
+    EXPECT_EQ(flt[0].nav_lite, c.nav);
+    EXPECT_EQ(flt[0].bea_lite, c.beacon);
+    EXPECT_EQ(flt[0].str_lite, c.beacon);
+    EXPECT_EQ(flt[0].lan_lite, c.landing);
+    EXPECT_EQ(flt[0].tax_lite, c.taxi);
+  }
+}
+
 TEST_F(ConsolePanel, EveryMessageKeepsItsSettingsInRange)
 {
   const app_hooks_struct saved_hooks = app_hooks;

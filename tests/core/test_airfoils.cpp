@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "HL_ALERT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
+#include "IO_ACF.h"
 #include "IO_AFL.h"
 #include "IO_UTILS.h"
 #include "acf_fixtures.h"
@@ -407,6 +409,38 @@ TEST_F(Airfoils, AnUnreadableOrTruncatedTableIsAnError)
     // The file as it lies on the disk, for the user to find.
     EXPECT_EQ(alerts.alerts()[0].lines[3], dir.folder() + "Airfoils/broken.afl");
   }
+}
+
+// While the simulator loads an aircraft softly, a damaged airfoil refuses the
+// aircraft with a message naming the file, and nothing ends: the loader
+// puts the default aircraft in its place. The aircraft's own copy is read
+// first and a damaged one is not passed over for the shared folder's.
+TEST_F(Airfoils, ADamagedFileRefusesTheAircraftWhileLoadingSoftly)
+{
+  auto lines = written_foil("wing.afl");
+  std::vector<std::string> cut(lines.begin(), lines.begin() + 5 + 300);
+  dir.write("Aircraft/airfoils/wing.afl", join(cut));
+  auto bad_device = lines;
+  bad_device[2] = "1235 device type code";
+  dir.write("Aircraft/airfoils/dev.afl", join(bad_device));
+  fx_write_foil(afl_path + "dev.afl");
+  for (const char* name : {"wing.afl", "dev.afl"}) {
+    SCOPED_TRACE(name);
+    alerts.clear();
+    ACF_refusals_clear(0);
+    ACF_refuse_softly(1);
+    EXPECT_NO_THROW(load_foil_for_part(name, 0, 10, 0, 0));
+    ACF_refuse_softly(0);
+    ASSERT_EQ(alerts.alerts().size(), 1u);
+    EXPECT_NE(alerts.alerts()[0].type, ALERT_FATAL);
+    const std::string shown = alerts.alerts()[0].lines[1] + alerts.alerts()[0].lines[2] + alerts.alerts()[0].lines[3];
+    EXPECT_NE(shown.find(std::string("airfoils/") + name), std::string::npos) << shown;
+    EXPECT_EQ(ACF_refused(0), 1);
+  }
+  // Outside a soft load the same file is still the fatal alert.
+  alerts.clear();
+  EXPECT_THROW(load_foil_for_part("wing.afl", 0, 10, 0, 0), XException);
+  EXPECT_EQ(alerts.last_first_line(), "File-scanning error!");
 }
 
 TEST_F(Airfoils, WrongDeviceCodeIsNotAnAirfoil)

@@ -1,7 +1,9 @@
 // The file layer: headers, byte order, field readers and writers, paths.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <filesystem>
 
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
@@ -271,9 +273,35 @@ TEST_F(FileLayer, TextGuardAtFiveHundred)
   EXPECT_EQ(alerts.last_first_line(), "String too long!");
   EXPECT_EQ(std::string(dest), ok);  // nothing copied
 
-  std::string long_path = app_path + std::string(500, 'p');
-  EXPECT_THROW(inf_open(long_path, FT_TEXT, 0, 0), XException);
-  EXPECT_EQ(alerts.last_first_line(), "String too long!");
+}
+
+// A path is not a text field: a file 600 characters deep opens and saves,
+// and only a path past what the system opens is refused, with a line in
+// "Error.out" and no alert.
+TEST_F(FileLayer, PathsAsLongAsTheSystemAllows)
+{
+  xer.close();
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
+  const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c');
+  std::filesystem::create_directories(dir.path() / deep);
+  const std::string prog_path = app_path + deep.substr(0, 200) + ":" + std::string(200, 'b') + ":" +
+                                std::string(200, 'c') + ":f.txt";
+  ASSERT_GT(prog_path.size(), 600u);
+  ASSERT_EQ(ouf_open(prog_path, FT_TEXT, 0), 1);
+  ouf << "x";
+  ASSERT_EQ(ouf_commit(), 1);
+  EXPECT_EQ(inf_open(prog_path, FT_TEXT, 0, 0), 1);
+  inf[inf_use].close();
+  EXPECT_EQ(native_path(prog_path), dir.folder() + deep + "/f.txt");
+
+  const std::string too_long = app_path + std::string(PATH_MAX, 'p');
+  EXPECT_EQ(inf_open(too_long, FT_TEXT, 0, 0), 0);
+  EXPECT_EQ(ouf_open(too_long, FT_TEXT, 0), 0);
+  EXPECT_EQ(native_path(too_long), "");
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+  xer.flush();
+  EXPECT_NE(dir.read("Error.out").find("is longer than the system allows"), std::string::npos);
 }
 
 TEST(FileLayerUtilities, IntegerHelpers)

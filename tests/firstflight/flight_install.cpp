@@ -4,11 +4,13 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "HL_TYPES.h"
@@ -79,18 +81,34 @@ DataTable DATA_parse(const std::string& text)
   return t;
 }
 
-bool FlightInstall::make()
+bool FlightInstall::make(size_t depth)
 {
   if (!fs::exists(install_dir() / "Zephon") || !fs::exists(install_dir() / "Resources")) return false;
-  lay_out(install_dir(), dir_.path());
+  root_.clear();
+  if (depth > 0) {
+    fs::path deep = dir_.path();
+    for (char c = 'a'; deep.string().size() < depth; ++c)
+      deep /= std::string(std::min<size_t>(200, depth - deep.string().size()), c);
+    fs::create_directories(deep);
+    root_ = deep;
+  }
+  lay_out(install_dir(), root());
   // The build's own test runs may have left logs or preferences behind.
-  for (const char* f : {"Error.out", "Data.out", "Zephon.out"}) fs::remove(dir_.path() / f);
+  for (const char* f : {"Error.out", "Data.out", "Zephon.out"}) fs::remove(root() / f);
   return true;
+}
+
+std::string FlightInstall::read(const std::string& rel) const
+{
+  std::ifstream in(root() / rel, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 void FlightInstall::forget_preferences()
 {
-  for (const fs::directory_entry& e : fs::directory_iterator(dir_.path() / "Resources" / "Preferences"))
+  for (const fs::directory_entry& e : fs::directory_iterator(root() / "Resources" / "Preferences"))
     if (e.path().extension() == ".prf") fs::remove(e.path());
 }
 
@@ -107,8 +125,8 @@ FlightRun FlightInstall::first_start(int clock_ms)
 
 FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)
 {
-  dir_.write("script.txt", script);
-  const std::string folder = dir_.path().string();
+  std::ofstream(root() / "script.txt", std::ios::binary) << script;
+  const std::string folder = root().string();
   const std::string cmd = "cd '" + folder + "' && ZN_UNATTENDED=1 ZN_WINDOWED=1 ZN_EVENT_SCRIPT='" + folder +
                           "/script.txt' " + env + " " + TEST_bounded(limit_s) + "./Zephon > out.txt 2> err.txt";
   const auto t0 = std::chrono::steady_clock::now();
@@ -116,15 +134,15 @@ FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::
   FlightRun r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.exit_status = TEST_bounded_status(status);
-  r.error_log = dir_.read("Error.out");
-  r.std_err = dir_.read("err.txt");
-  if (fs::exists(dir_.path() / "Data.out")) r.data_out = dir_.read("Data.out");
+  r.error_log = read("Error.out");
+  r.std_err = read("err.txt");
+  if (fs::exists(root() / "Data.out")) r.data_out = read("Data.out");
   return r;
 }
 
 void FlightInstall::edit_preferences(void (*edit)())
 {
-  start_records_in(dir_.folder());
+  start_records_in(folder());
   const std::string prf = app_path + "Resources:Preferences:Orvane 7 Zephon.prf";
   handle_prefs(PRF_GEN, IO_READ, prf);
   edit();

@@ -31,7 +31,9 @@ DataTable DATA_parse(const std::string& text);
 class FlightInstall {
 public:
   // Lays out the install folder; false when the build has no simulator.
-  bool make();
+  // depth > 0: the folder lies in nested folders, its path at least that
+  // many characters long.
+  bool make(size_t depth = 0);
   // A first start: no preference file at all, so the language chooser opens.
   void forget_preferences();
   // Runs the simulator with the script; a run that takes well past limit_s
@@ -46,12 +48,14 @@ public:
   // The general preferences changed as a user's settings would be: read
   // in this process, edited, written back.
   void edit_preferences(void (*edit)());
-  bool has(const std::string& rel) const { return fs::exists(dir_.path() / rel); }
-  std::string read(const std::string& rel) const { return dir_.read(rel); }
-  std::string folder() const { return dir_.folder(); }
+  bool has(const std::string& rel) const { return fs::exists(root() / rel); }
+  std::string read(const std::string& rel) const;
+  std::string folder() const { return root().string() + "/"; }
 
 private:
+  const fs::path& root() const { return root_.empty() ? dir_.path() : root_; }
   TempDir dir_;
+  fs::path root_;
 };
 
 // The environment of a flight whose checks read only what it writes ("Data.out",

@@ -119,7 +119,7 @@ bool SIM_start_here(const FlightInstall& in, const sim_start_options& o)
   dat.open(folder + "Data.out", false);
   THREAD_Init();
   TempDir scratch;
-  if (!scene_open_window(scratch, 1024, 768)) return false;
+  if (!scene_open_window(scratch, o.window_w, o.window_h)) return false;
   OGL_texbmp(BMP_LOAD_TEXTURE, TEX_ATLAS, BMP_FILTER_GREY, "interface.png");
   MACIBM_palette_from_atlas(scratch_array);
   MACIBM_startwind(WIN_STARTUP, "initial init");

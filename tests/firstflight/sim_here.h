@@ -28,6 +28,7 @@ struct sim_start_options {
   unsigned seed = 1;     // the random numbers the start draws its weather from
   int clock_ms = 50;     // simulated time a frame
   bool sound = false;    // the sound device in memory (OpenAL Soft's loopback)
+  int window_w = 1024, window_h = 768;  // the window's size in pixels
 };
 
 // In the child: the program's start-up in the install folder `in`, the

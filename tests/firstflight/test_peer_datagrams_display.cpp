@@ -190,4 +190,110 @@ TEST(PeerDatagramsDisplay, TheSimulatorFliesOnThroughAPeersHostileDatagrams)
   EXPECT_GT(time.back(), 20.0) << "the flight stopped at " << time.back() << " s";
 }
 
+// Data input on and a peer in slot 9: a stranger's data for sets 9 and 15
+// with values of 1e30, and the peer's sound of a legal path of nearly 500
+// characters, each sent once, end nothing: the flight goes on, and
+// "Error.out" says once what was not taken. A second socket cannot bind the
+// program's port beside it, even asking for address reuse.
+void data_input_and_peer_in_slot_9()
+{
+  peer_in_slot_9();
+  prf_net_remote_control = 0;
+  prf_net_data_input = 1;
+}
+
+int count_of(const std::string& text, const std::string& part)
+{
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string data_record(int set, float v)
+{
+  be_writer w;
+  w.i32(set);
+  for (int k = 0; k < 8; ++k) w.f32(k < 3 ? (k == 1 ? -v : v) : -999.0f);
+  return w.out;
+}
+
+TEST(PeerDatagramsDisplay, AStrangersDataAndAPeersLongSoundPathEndNothing)
+{
+  std::string why;
+  if (!port_is_free(NET_PORT, &why))
+    GTEST_SKIP() << "this test needs UDP port " << NET_PORT << " (the simulator's fixed port), which another "
+                 << "program holds: " << why;
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  const FlightRun first = in.first_start(20);
+  ASSERT_EQ(first.exit_status, 0) << first.std_err;
+
+  int step = 0;
+  const int peer = PLAT_udp_open(0, 1 << 20, &step);
+  ASSERT_GE(peer, 0);
+  g_peer_port = PLAT_udp_port(peer);
+  in.edit_preferences(data_input_and_peer_in_slot_9);
+  // A stranger: an address of the loopback net in no peer slot.
+  const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(stranger, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  from.sin_addr.s_addr = PLAT_inet_addr("127.0.0.77");
+  ASSERT_EQ(bind(stranger, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+
+  // Once the program talks to its peer (its port is bound and its frames
+  // run), each hostile datagram goes once; the peer waits at most a minute.
+  std::atomic<bool> running{true};
+  std::atomic<bool> sent{false};
+  std::atomic<int> shared_port{0};
+  std::thread sender([&] {
+    char buf[4096];
+    for (int k = 0; k < 600 && running && !sent; ++k) {
+      uint32_t got = 0;
+      if (PLAT_udp_recv(peer, buf, sizeof buf, &got) > 0) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = PLAT_inet_addr("127.0.0.1");
+        to.sin_port = htons(static_cast<uint16_t>(NET_PORT));
+        for (int set : {9, 15}) {
+          const std::string d = datagram("DATA", 0, data_record(set, 1e30f));
+          sendto(stranger, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        }
+        const std::string path = "Resources:sounds:" + std::string(200, 'a') + ":" + std::string(200, 'b') + ":" +
+                                 std::string(70, 'c') + ".wav";
+        be_writer sn;
+        sn.bytes(path, 500);
+        const std::string g = datagram("SOUN", 9, sn.out);
+        PLAT_udp_send(peer, g.data(), static_cast<int>(g.size()), PLAT_inet_addr("127.0.0.1"), NET_PORT);
+        // A second socket on the program's port, asking for address reuse.
+        const int second = socket(AF_INET, SOCK_DGRAM, 0);
+        const int on = 1;
+        setsockopt(second, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(second, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) shared_port = NET_PORT;
+        close(second);
+        sent = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  // 20 ms a frame on the script's clock: 16 simulated seconds, then Quit.
+  const FlightRun r = in.run("0 clock 20\n0 seed 1\n800 menu 308\n", 400);
+  running = false;
+  sender.join();
+  PLAT_udp_close(peer);
+  close(stranger);
+
+  ASSERT_TRUE(sent) << "the simulator never talked to its peer\n" << r.std_err << r.error_log;
+  EXPECT_EQ(shared_port.load(), 0) << "a second socket bound the program's port beside it";
+  EXPECT_EQ(r.exit_status, 0) << "the simulator did not end normally (124: it was cut off)\n" << r.std_err;
+  EXPECT_TRUE(r.error_log.rfind("file: ", 0) != 0 && r.error_log.find("\nfile: ") == std::string::npos)
+      << "a fatal alert:\n" << r.error_log;
+  EXPECT_EQ(count_of(r.error_log, "outside their fields' ranges, which were not applied"), 1) << r.error_log;
+  EXPECT_EQ(count_of(r.error_log, "Cannot open a certain sound file!"), 1) << r.error_log;
+  const DataTable t = DATA_parse(r.data_out);
+  const std::vector<double> time = DATA_column(t, "_totl");
+  ASSERT_FALSE(time.empty()) << "nothing was logged";
+  EXPECT_GT(time.back(), 12.0) << "the flight stopped at " << time.back() << " s";
+}
+
 }  // namespace

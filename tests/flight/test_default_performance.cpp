@@ -256,6 +256,9 @@ TEST_P(Published, TakeOffGroundRoll)
               GetParam(), roll_ft, k * mnw.prd_FM, ias(), pub().ground_roll_ft, rpm0, thrust0,
               f.ENGN_tacrad[0] * kRpmPerRadS, f.POINT_thrust[0], mean_thrust, held_back);
   EXPECT_NEAR(roll_ft, pub().ground_roll_ft, kWithin * pub().ground_roll_ft);
+  // A take-off run-up and roll costs no leg and no tyre.
+  for (int slot = 32; slot <= 41; ++slot) EXPECT_NE(f.fail_stat[slot], 6) << "failure slot " << slot;
+  EXPECT_NE(f.fail_stat[86], 6) << "the sixth tyre";
 }
 
 // Climb at full power at the best-rate speed low down, the pitch holding the

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "HL_TYPES.h"
+#include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 #include "integ_wrl.h"
 #include "integ_wrl_local.h"
@@ -298,6 +299,34 @@ TEST_F(WorldCrashTest, ACrashWithoutAListedCauseTellsWhatTheCrashTestFound)
   WRL_crash();
   ASSERT_EQ(alerts.alerts().size(), 1u);
   EXPECT_EQ(alerts.alerts()[0].lines[0], "You busted the redline speed.");
+}
+
+// The plug-ins hear of a crash: the crash event with the program's clock,
+// once for each crash found and never for a landing.
+static std::vector<std::pair<int, float>> g_plugin_events;
+static int record_plugin_event(int type, float elapsed, float, long, long)
+{
+  g_plugin_events.emplace_back(type, elapsed);
+  return 1;
+}
+
+TEST_F(WorldCrashTest, PlugInsAreToldOfACrashAndOnlyOfACrash)
+{
+  auto* const kept = ZNP_event_manager;
+  ZNP_event_manager = record_plugin_event;
+  g_plugin_events.clear();
+  stg.reset_on_crash = 1;
+  mnw.real_time = 321.25f;
+  flt[0].vy = -3.0f;  // a firm landing
+  WRL_crash();
+  EXPECT_TRUE(g_plugin_events.empty());
+  flt[0].vy = -20.0f;
+  WRL_crash();
+  ASSERT_EQ(g_plugin_events.size(), 1u);
+  EXPECT_EQ(g_plugin_events[0].first, ZNP_EVENT_CRASH);
+  EXPECT_EQ(g_plugin_events[0].first, 2) << "the number plug-ins know the crash by";
+  EXPECT_EQ(g_plugin_events[0].second, 321.25f);
+  ZNP_event_manager = kept;
 }
 
 TEST_F(WorldCrashTest, WithoutResetOnlyTheDampingApplies)

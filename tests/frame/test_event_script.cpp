@@ -66,6 +66,7 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
       {"3 fly\n", "line 1: unknown message \"fly\""},
       {"0 clock 0\n", "line 1: a clock step must lie in 1..1000 milliseconds"},
       {"0 clock 1001\n", "line 1: a clock step"},
+      {"0 clock 0.5\n", "line 1: a clock step"},
       {"0 clock\n", "line 1: message \"clock\" needs 1 number(s)"},
       {"0 seed -1\n", "line 1: a seed must lie in 0..4294967295"},
       {"0 seed\n", "line 1: message \"seed\" needs 1 number(s)"},
@@ -85,7 +86,7 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
 TEST_F(EventScript, ClockLineStepsTheClockOncePerFrame)
 {
   std::string err;
-  ASSERT_EQ(PLAT_load_event_script(dir_.write("c.txt", "2 clock 40\n5 clock 10\n"), &err), 1) << err;
+  ASSERT_EQ(PLAT_load_event_script(dir_.write("c.txt", "2 clock 40\n5 clock 12.5\n"), &err), 1) << err;
   pump();
   pump();
   pump();  // the third empty queue starts the clock
@@ -97,9 +98,9 @@ TEST_F(EventScript, ClockLineStepsTheClockOncePerFrame)
   EXPECT_NEAR(PLAT_seconds() - t0, 0.040, 1e-9);
   pump();
   EXPECT_NEAR(PLAT_seconds() - t0, 0.080, 1e-9);
-  pump();  // the second clock line takes over from where the first left off
+  pump();  // the second clock line, a fraction of a millisecond, takes over from where the first left off
   pump();
-  EXPECT_NEAR(PLAT_seconds() - t0, 0.100, 1e-9);
+  EXPECT_NEAR(PLAT_seconds() - t0, 0.105, 1e-9);
   PLAT_clear_messages();
   const double wall = PLAT_seconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -3,7 +3,10 @@
 // frame-rate check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "plat_events.h"
@@ -45,43 +48,84 @@ TEST_F(FrameTiming, RateFlagsAtFiveFramesASecond)
 {
   // Four seconds: long enough to see every fast flag, short enough that the
   // single-precision real time still holds 0.2 s steps exactly.
-  int raised5 = 0, raised1 = 0;
+  int raised1 = 0;
+  std::vector<int> raised1_at;
   for (int k = 0; k < 22; ++k) {
     frame(0.2 * k);
     if (k < 2) {
       EXPECT_EQ(flags(), 0) << k;  // nothing has passed yet
       continue;
     }
-    // Faster flags fire every frame; the 5 Hz flag only when more than 0.2 s passed.
+    // Every flag of 5 Hz and faster fires in every frame.
     EXPECT_EQ(mnw.puff40, 1) << k;
     EXPECT_EQ(mnw.puff20, 1) << k;
     EXPECT_EQ(mnw.puff10, 1) << k;
-    EXPECT_EQ(mnw.puff5, k % 2 == 1 ? 1 : 0) << k;
-    raised5 += mnw.puff5;
+    EXPECT_EQ(mnw.puff5, 1) << k;
+    if (mnw.puff1) raised1_at.push_back(k);
     raised1 += mnw.puff1;
   }
-  EXPECT_EQ(raised5, 10);
-  EXPECT_EQ(raised1, 3);  // every sixth frame: more than a second apart
+  // Once a second: every fifth frame, from the frame that saw 1.0 s.
+  EXPECT_EQ(raised1_at, (std::vector<int>{6, 11, 16, 21}));
   // The flight period climbs to its ceiling and stays there.
   for (int k = 22; k < 200; ++k) frame(0.2 * k);
   EXPECT_FLOAT_EQ(mnw.prd_FM, 0.08f);
 }
 
-TEST_F(FrameTiming, RateFlagsAtSixtyFramesASecond)
+// Each flag's raises, counted over a minute of frames of one length: the
+// flag keeps its own period, never the frame's multiple above it.
+TEST_F(FrameTiming, RateFlagsKeepTheirPeriodAtTwentyAndSixtyFramesASecond)
 {
-  std::vector<int> raised40, raised1;
-  for (int k = 0; k < 600; ++k) {
-    frame(k / 60.0);
-    if (mnw.puff40) raised40.push_back(k);
-    if (mnw.puff1) raised1.push_back(k);
-    EXPECT_EQ(mnw.puff01, 0) << k;  // 10 s have not passed
+  struct Case {
+    int fps;
+    int* flag;
+    double period;
+    std::vector<int> gaps;  // frames between two raises
+  } cases[] = {
+      {20, &mnw.puff10, 0.1, {2}},  {20, &mnw.puff20, 0.05, {1}},   {20, &mnw.puff1, 1.0, {20}},
+      {20, &mnw.puff40, 0.025, {1}}, {60, &mnw.puff10, 0.1, {6}},   {60, &mnw.puff40, 0.025, {1, 2}},
+      {60, &mnw.puff20, 0.05, {3}},  {60, &mnw.puff1, 1.0, {60}},   {60, &mnw.puff02, 5.0, {300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fps) + " frames a second, period " + std::to_string(c.period));
+    MACIBM_loop_reset();
+    mnw.real_time = 0.0f;  // a new start: the clock does not run back
+    std::vector<int> raised;
+    const int frames = 60 * c.fps;
+    for (int k = 0; k < frames; ++k) {
+      frame(static_cast<double>(k) / c.fps);
+      if (*c.flag) raised.push_back(k);
+    }
+    ASSERT_GE(raised.size(), 2u);
+    for (size_t i = 1; i < raised.size(); ++i) {
+      const int gap = raised[i] - raised[i - 1];
+      EXPECT_NE(std::find(c.gaps.begin(), c.gaps.end(), gap), c.gaps.end()) << "gap " << gap << " at frame " << raised[i];
+    }
+    // A flag faster than the frames fires in every frame; the others as
+    // often as their period says over the minute, within the raises the
+    // first frames (which raise nothing) leave out.
+    const double want = std::min(60.0 / c.period, static_cast<double>(frames));
+    EXPECT_NEAR(static_cast<double>(raised.size()), want, 2.0);
   }
-  ASSERT_GE(raised40.size(), 2u);
-  for (size_t i = 1; i < raised40.size(); ++i) EXPECT_EQ(raised40[i] - raised40[i - 1], 2);
-  // A flag is raised one frame after its period has passed, never sooner.
-  ASSERT_EQ(raised1.size(), 9u);
-  for (size_t i = 1; i < raised1.size(); ++i) EXPECT_EQ(raised1[i] - raised1[i - 1], 61);
-  EXPECT_NEAR(mnw.prd_FM, 1.0f / 60.0f, 2e-4f);
+}
+
+TEST_F(FrameTiming, ASlowFrameRaisesEachFlagOnceAndTheRateGoesOnFromThere)
+{
+  double t = 0.0;
+  for (int k = 0; k < 40; ++k) frame(t += 0.05);
+  frame(t += 3.0);  // the disk held the frame up for 3 s
+  int raised = 0;
+  std::vector<int> at;
+  for (int k = 0; k < 40; ++k) {
+    frame(t += 0.05);
+    if (mnw.puff10) at.push_back(k);
+    raised += mnw.puff1;
+  }
+  // No burst to catch up: the 10 Hz flag fires once after the stall, then
+  // every second frame.
+  ASSERT_GE(at.size(), 3u);
+  EXPECT_EQ(at[0], 0);
+  for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], 2) << i;
+  EXPECT_EQ(raised, 2);  // two seconds after the stall: once right after it, once a second later
 }
 
 TEST_F(FrameTiming, FlightPeriodStaysWithinItsLimits)

@@ -289,6 +289,63 @@ TEST_F(Joystick, CentreClickTogglesTheMouseYokeOrWithAControllerMouseLook)
   EXPECT_EQ(mnw.axis[AXIS_ROLL], 1.0f);
 }
 
+// Two controllers, the first pulled out in flight: the second's axes and
+// buttons keep their numbers, so each still does what it was given, and
+// nothing the first was given moves with them. A button of the first held
+// as it went counts as let go.
+TEST(TwoJoysticks, TheSecondKeepsItsAssignmentsWhenTheFirstIsUnplugged)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  VirtualJoystick first;          // raw axes 0, 1; buttons 0-7 its hat, 8-29 its buttons
+  VirtualJoystick second(3, 32, 0);  // raw axes 2-4; buttons 30-51
+  ASSERT_TRUE(first.ok() && second.ok()) << SDL_GetError();
+  JOY_init();
+  for (int i = 0; i < JOY_AXES; ++i) {
+    mnw.lo_raw_dat[i] = -100.0f;
+    mnw.hi_raw_dat[i] = 100.0f;
+  }
+  mnw.prd_FM = 0.05f;
+  mnw.first_miss_cycle = 0;
+  mnw.top_win = 14;  // no mouse yoke
+  mnw.has_joy = 1;
+  veh[0].elev_trim_speedrat = veh[0].rudd_trim_speedrat = 1.0f;
+  flt[0].elev_trim = flt[0].rudd_trim = 0.0f;
+  flt[0].lan_lite = flt[0].tax_lite = 0;
+  mnw.joy_AXIS_use[0] = AXIS_ROLL;       // the first's X
+  mnw.joy_AXIS_use[2] = AXIS_THROTTLE;   // the second's X
+  mnw.joy_BUTN_use[0] = 85;              // the first's hat up: landing light
+  mnw.joy_BUTN_use[HAT_BUTTONS + 1] = 29;  // the first's second button: rudder trim while held
+  mnw.joy_BUTN_use[30] = 24;             // the second's first button: nose-up trim while held
+
+  first.axis(AXIS_X, 0.5f);
+  second.axis(AXIS_X, -0.5f);
+  first.button(1, true);
+  JOY_get();
+  JOY_get();
+  EXPECT_NEAR(mnw.axis[AXIS_THROTTLE], 0.25f, 1e-3f);
+  EXPECT_LT(flt[0].rudd_trim, 0.0f);
+  const float roll = mnw.axis[AXIS_ROLL], rudd_trim = flt[0].rudd_trim;
+
+  first.unplug();
+  for (int f = 0; f < 3; ++f) JOY_get();
+  EXPECT_EQ(flt[0].rudd_trim, rudd_trim) << "the first's held button was not let go";
+  EXPECT_EQ(mnw.n_button_pressed[HAT_BUTTONS + 1], 0);
+
+  second.axis(AXIS_X, 0.5f);
+  second.button(0, true);
+  for (int f = 0; f < 4; ++f) JOY_get();
+  EXPECT_NEAR(mnw.axis[AXIS_THROTTLE], 0.75f, 1e-3f);
+  EXPECT_EQ(mnw.axis[AXIS_ROLL], roll) << "the second's axis moved the first's roll";
+  EXPECT_EQ(mnw.assigned[AXIS_ROLL], 0);
+  EXPECT_NEAR(flt[0].elev_trim, 4 * 0.05f * mnw.prd_FM, 1e-6f);
+  EXPECT_EQ(flt[0].lan_lite, 0) << "the second's button pressed the first's";
+  EXPECT_EQ(mnw.n_button_pressed[30], 128);
+  second.button(0, false);
+  JOY_get();
+  JOY_close();
+}
+
 TEST(JoyCurve, NullZoneOnlyWithAControllerAndNotOnTheCentringPage)
 {
   mnw.has_joy = mnw.eq_pfc_yoke = 0;

@@ -5,15 +5,32 @@
 VirtualJoystick::VirtualJoystick(int axes, int buttons, int hats)
 {
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
-  index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, hats);
-  if (index_ >= 0) joy_ = SDL_JoystickOpen(index_);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, hats);
+  if (index < 0) return;
+  joy_ = SDL_JoystickOpen(index);
+  if (joy_) id_ = SDL_JoystickInstanceID(joy_);
 }
 
 VirtualJoystick::~VirtualJoystick()
 {
-  if (joy_) SDL_JoystickClose(joy_);
-  if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+  unplug();
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+// Device indices move down as controllers before them go: the controller
+// is found again by its instance.
+void VirtualJoystick::unplug()
+{
+  if (joy_) SDL_JoystickClose(joy_);
+  joy_ = nullptr;
+  if (id_ < 0) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == id_) {
+      SDL_JoystickDetachVirtual(i);
+      break;
+    }
+  id_ = -1;
+  SDL_JoystickUpdate();
 }
 
 void VirtualJoystick::axis(int a, float v)

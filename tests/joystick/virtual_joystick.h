@@ -1,7 +1,7 @@
 // A controller the tests attach to SDL and move by hand: by default two
 // axes, one hat switch and 32 buttons. Attach before JOY_init, which sees
-// only the controllers there at start-up, in the order they were attached;
-// detach in the reverse order (declare them in attaching order).
+// only the controllers there at start-up, in the order they were attached.
+// Declare them in attaching order; unplug() takes one away at any time.
 #pragma once
 #include <SDL.h>
 
@@ -17,8 +17,10 @@ class VirtualJoystick {
   void axis(int a, float v);
   void button(int b, bool down);
   void hat(Uint8 direction);
+  // Pulled out: the controller is gone for whoever has it open.
+  void unplug();
 
  private:
-  int index_ = -1;
+  SDL_JoystickID id_ = -1;
   SDL_Joystick* joy_ = nullptr;
 };

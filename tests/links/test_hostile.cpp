@@ -2,12 +2,16 @@
 // numbers or paths outside the program's folders: none changes the state and
 // none ends the program.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "HL_DATAOUT.h"
 #include "HL_NET_listen.h"
 #include "HL_NET_records.h"
 #include "HL_NET_send.h"
@@ -177,6 +181,99 @@ TEST_F(Hostile, RemoteControlAllowedStillRefusesDangerousMenuItems)
   EXPECT_EQ(relayed[0].label, "QUIT");
   prf_net_remote_control = 0;
   EXPECT_TRUE(alerts.alerts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Data input on: values past their fields' ranges, or not numbers, are not
+// applied; a machine named for data is the only one whose data is taken;
+// one line in "Error.out" says so however often a sender repeats itself.
+TEST_F(Hostile, DataInputHeldToItsFieldsAndItsSender)
+{
+  AlertCapture alerts;
+  prf_net_data_input = 1;
+  const uint32_t stranger = PLAT_inet_addr("127.0.0.77");
+  auto data = [](int set, float v0, float v1, float v2) {
+    data_struct d{};
+    d.index = set;
+    for (float& v : d.data) v = no_apply;
+    d.data[0] = v0, d.data[1] = v1, d.data[2] = v2;
+    return wire("DATA", 0, &d, static_cast<int>(sizeof d));
+  };
+  flt[0].FC_ptch = flt[0].FC_roll = flt[0].FC_hdng = 0.0f;
+  flt[0].Q = flt[0].P = flt[0].R = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    receive(data(9, 1e30f, -1e30f, 2.0f), stranger);
+    receive(data(15, 1e30f, -1e7f, NAN), stranger);
+  }
+  EXPECT_EQ(flt[0].FC_ptch, 0.0f);
+  EXPECT_EQ(flt[0].FC_roll, 0.0f);
+  EXPECT_EQ(flt[0].FC_hdng, 0.0f);
+  EXPECT_EQ(flt[0].Q, 0.0f);
+  EXPECT_EQ(flt[0].P, 0.0f);
+  EXPECT_EQ(flt[0].R, 0.0f);
+  // Values inside their ranges are taken, from anyone while no machine is named.
+  receive(data(9, 0.5f, -0.25f, 1.0f), stranger);
+  receive(data(15, 10.0f, -20.0f, 30.0f), stranger);
+  EXPECT_FLOAT_EQ(flt[0].FC_ptch, 0.5f);
+  EXPECT_FLOAT_EQ(flt[0].FC_roll, -0.25f);
+  EXPECT_FLOAT_EQ(flt[0].R, 30.0f);
+
+  // The user names the machine data goes to: data from elsewhere is dropped.
+  Capture named;
+  use_slot(20, named.port());
+  receive(data(9, 0.1f, 0.1f, 0.1f), stranger);
+  EXPECT_FLOAT_EQ(flt[0].FC_ptch, 0.5f);
+  receive(data(9, 0.1f, 0.1f, 0.1f), LOOPBACK);
+  EXPECT_FLOAT_EQ(flt[0].FC_ptch, 0.1f);
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+
+  const std::string log = error_out();
+  const std::string outside = "outside their fields' ranges, which were not applied";
+  const size_t at = log.find(outside);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(outside, at + 1), std::string::npos) << "said more than once:\n" << log;
+  EXPECT_NE(log.find("from 127.0.0.77 was dropped: data input is taken only from the machine named for data"),
+            std::string::npos)
+      << log;
+}
+
+// The link's port is its own: a second socket cannot bind it beside the
+// program, even asking for address reuse; and a program that finds its port
+// taken says so once in "Error.out" and goes on without the link.
+TEST_F(Hostile, ThePortIsBoundAlone)
+{
+  AlertCapture alerts;
+  ASSERT_GT(port, 0);
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(fd, 0);
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = LOOPBACK;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  EXPECT_NE(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "a second socket shares the port";
+  close(fd);
+
+  // Another program holds the port the link opens on.
+  Capture holder;
+  NET_close();
+  g_NET_inited = 0;
+  NET_set_local_port(holder.port());
+  NET_re_init();
+  EXPECT_EQ(NET_local_port(), 0);
+  EXPECT_TRUE(alerts.alerts().empty()) << alerts.last_first_line();
+  NET_listen();
+  NET_send("TEST", nullptr, 0, 9);
+  const std::string log = error_out();
+  const std::string taken = "UDP port " + std::to_string(holder.port()) + " is taken by another program";
+  const size_t at = log.find(taken);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(taken, at + 1), std::string::npos) << log;
+  NET_set_local_port(0);
 }
 
 }  // namespace

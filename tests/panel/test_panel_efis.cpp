@@ -179,6 +179,27 @@ TEST_F(PanelEfis, ReadoutsShowTheirDigitsFromTheirRows)
   }
 }
 
+// Ground speed is the speed over the ground: the two horizontal velocities,
+// never the vertical one, in each element that shows it. Every velocity has
+// its own value, and the airspeed yet another.
+TEST_F(PanelEfis, GroundSpeedIsTheHorizontalVelocityAlone)
+{
+  flt[0].vx = 30.0f, flt[0].vy = -7.0f, flt[0].vz = 40.0f;  // 50 m/s over the ground: 100 kt at 2 kt per m/s
+  flt[0].AV_msc = 60.0f;
+  const std::vector<cell> four = {{LZ, 8}, {1, 7}, {0, 6}, {0, 5}};
+  draw(179);
+  EXPECT_EQ(cells(), (std::vector<cell>{{1, 2}, {0, 1}, {0, 0}})) << "the ground-speed box";
+  draw(175);
+  std::vector<cell> c = cells();
+  ASSERT_GE(c.size(), 8u);
+  EXPECT_EQ(std::vector<cell>(c.begin(), c.begin() + 4), four) << "the speeds and wind box, left";
+  EXPECT_EQ(std::vector<cell>(c.begin() + 4, c.begin() + 8), (std::vector<cell>{{LZ, 8}, {1, 7}, {2, 6}, {0, 5}}));
+  draw(587);
+  c = cells();
+  ASSERT_EQ(c.size(), 8u);
+  EXPECT_EQ(std::vector<cell>(c.begin() + 4, c.end()), four) << "the two speeds, below";
+}
+
 TEST_F(PanelEfis, StationBoxStylesAndDistance)
 {
   struct Case {

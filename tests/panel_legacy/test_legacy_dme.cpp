@@ -2,6 +2,7 @@
 // face puts them by mode, the tuning knob and the mode and source buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,27 @@ TEST_F(LegacyDme, KnobAndButtons)
   click({237}, 66, -1);
   EXPECT_EQ(nav.DME_01, 0);
   EXPECT_TRUE(OLD_rec.calls.empty());
+}
+
+// A plug-in or data input may write any number into the source: each face
+// then reads NAV 1 or NAV 2 as the newer panel's hardware output does, and
+// its lamp stays on the face.
+TEST_F(LegacyDme, SourceOutsideItsTwoReceiversIsHeld)
+{
+  nav.dme_dist_nm[0] = 12.0f, nav.dme_dist_nm[1] = 21.0f;
+  struct source_case {
+    int source;
+    const char* shown;
+  };
+  const source_case cases[] = {{400000000, "0210"}, {-400000000, "0120"}, {2, "0210"}, {-1, "0120"}};
+  for (const source_case& c : cases) {
+    for (int face : {237, 238, 454}) {
+      nav.DME_01 = c.source, nav.DME_mode = 0;
+      frame({face});
+      EXPECT_EQ(text().substr(0, 4), c.shown) << face << " " << c.source;
+      for (const OLD_draw& d : drawn(OLD_draw_kind::cell)) EXPECT_LT(std::abs(d.x - OX), 100.0f) << face;
+    }
+  }
 }
 
 }  // namespace

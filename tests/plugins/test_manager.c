@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "ZNLM_interface.h"
 
@@ -33,6 +34,15 @@ static int (*g_get_nav1)(void*);
 static void (*g_set_nav1)(void*, int);
 static void* g_nav1_ref;
 static int g_frames;
+/* Four references written with absurd values by the hostile manager. */
+static void (*g_set_local_y)(void*, double);
+static void* g_local_y_ref;
+static void (*g_set_q)(void*, float);
+static void* g_q_ref;
+static void (*g_set_p)(void*, float);
+static void* g_p_ref;
+static void (*g_set_dme)(void*, int);
+static void* g_dme_ref;
 
 static void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 #include <stdarg.h>
@@ -177,13 +187,17 @@ EXPORT int ZNLMRegisterDataAccessor(char* name, int typeMask, int writable, int 
                                     ZNLMSetFloatArray_f setFloatArray, ZNLMGetByteArray_f getByteArray,
                                     ZNLMSetByteArray_f setByteArray, void* readRef, void* writeRef)
 {
-  (void)setFloat, (void)setDouble, (void)getIntArray, (void)setIntArray, (void)getFloatArray, (void)setFloatArray;
+  (void)getIntArray, (void)setIntArray, (void)getFloatArray, (void)setFloatArray;
   (void)getByteArray, (void)setByteArray;
   ++g_registered;
   note("register %s %d %d", name, typeMask, writable);
   if (!strcmp(name, "sim/flightmodel/position/elevation")) g_get_elevation = getDouble, g_elevation_ref = readRef;
   if (!strcmp(name, "sim/flightmodel/position/indicated_airspeed")) g_get_airspeed = getFloat, g_airspeed_ref = readRef;
   if (!strcmp(name, "sim/cockpit/radios/nav1_freq_hz")) g_get_nav1 = getInt, g_set_nav1 = setInt, g_nav1_ref = writeRef;
+  if (!strcmp(name, "sim/flightmodel/position/local_y")) g_set_local_y = setDouble, g_local_y_ref = writeRef;
+  if (!strcmp(name, "sim/flightmodel/position/Q")) g_set_q = setFloat, g_q_ref = writeRef;
+  if (!strcmp(name, "sim/flightmodel/position/P")) g_set_p = setFloat, g_p_ref = writeRef;
+  if (!strcmp(name, "sim/cockpit/switches/DME_distance_or_time")) g_set_dme = setInt, g_dme_ref = writeRef;
   return 1;
 }
 
@@ -212,10 +226,48 @@ EXPORT int ZNLMMenuItemEnabled(int menuIndex, int itemIndex)
   return 1;
 }
 
+/* With ZNLM_TEST_HOSTILE set the manager misbehaves as a broken one would,
+ * one bad call after another, all from the aircraft-count entry the frame
+ * asks every frame: it answers INT_MAX aircraft throughout; on its 50th call
+ * it hands over texts and numbers too long for any field and writes absurd
+ * values through data references; on its ZNLM_TEST_HANG_CALL-th call it
+ * notes its process id and never returns (for at most ten minutes). */
+
+
 #ifndef ZNLM_TEST_NO_PLANES
+static int g_plane_calls;
+
+static void hostile_calls(void)
+{
+  static char text[5001];
+  memset(text, 'x', sizeof text - 1);
+  float white[3] = {1.0f, 1.0f, 1.0f};
+  if (g_hooks) {
+    g_hooks->ZNLMDrawString_f(white, 10, 10, text, NULL, 0);
+    g_hooks->ZNLMDrawNumber_f(white, 10, 30, 1.0, 1000000, 2, 0, 0);
+    g_hooks->ZNLMSpeakString_f(text);
+    g_hooks->ZNLMDebugString_f(text);
+  }
+  if (g_set_local_y) g_set_local_y(g_local_y_ref, 1e30);
+  if (g_set_q) g_set_q(g_q_ref, 0.0f / 0.0f);
+  if (g_set_p) g_set_p(g_p_ref, 1e30f);
+  if (g_set_dme) g_set_dme(g_dme_ref, 400000000);
+  note("hostile calls made");
+}
+
 EXPORT int ZNLMGetNumberPlanesToHandle(int maxPossible, int loading)
 {
   (void)loading;
+  if (getenv("ZNLM_TEST_HOSTILE")) {
+    ++g_plane_calls;
+    if (g_plane_calls == 50) hostile_calls();
+    const char* hang = getenv("ZNLM_TEST_HANG_CALL");
+    if (hang && g_plane_calls == atoi(hang)) {
+      note("hang %d", (int)getpid());
+      for (int k = 0; k < 6000; ++k) usleep(100000);
+    }
+    return 2147483647;
+  }
   return g_planes >= 0 && g_planes < maxPossible ? g_planes : maxPossible;
 }
 #endif

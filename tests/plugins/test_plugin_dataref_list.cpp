@@ -180,6 +180,13 @@ TEST_F(DataRefList, HandPickedRowsWriteTheirOwnFieldOnly)
       {"sim/aircraft/view/acf_tailnum", BA, 3, &veh[0].tailnum[3], 1},
       {"sim/airfoils/afl_t_rat", FA, 1, &veh[0].afl[0].t_rat[1], 4},
       {"sim/cockpit/radios/nav1_freq_hz", I, 0, &nav.Nfreq[0], 4},
+      // Each radio its own slot: NAV 1 and 2, ADF 1 and 2, the DME.
+      {"sim/cockpit/radios/nav2_freq_hz", I, 0, &nav.Nfreq[1], 4},
+      {"sim/cockpit/radios/adf1_freq_hz", I, 0, &nav.Nfreq[2], 4},
+      {"sim/cockpit/radios/adf2_freq_hz", I, 0, &nav.Nfreq[3], 4},
+      {"sim/cockpit/radios/dme_freq_hz", I, 0, &nav.Nfreq[5], 4},
+      {"sim/cockpit/radios/adf2_stdby_freq_hz", I, 0, &nav.NfreqSTDBY[3], 4},
+      {"sim/cockpit/radios/com2_freq_hz", I, 0, &nav.Cfreq[1], 4},
       {"sim/cockpit/autopilot/altitude", F, 0, &nav.alt_hold_ft_dial, 4},
       {"sim/flightmodel/position/latitude", D, 0, &flt[0].dob_lat, 8},
       {"sim/flightmodel/position/local_x", D, 0, &flt[0].dob_x, 8},
@@ -327,6 +334,42 @@ TEST_F(DataRefList, ConvertedCompressedAndAddressRows)
 
 // Every writable scalar over a field keeps a distinct value, and no other
 // row's value moves but those bound to the same field.
+// The names that are two ways to one field: every other pair of names has a
+// field of its own, so a write through one never moves the other.
+const std::set<std::pair<std::string, std::string>>& aliases()
+{
+  static const std::set<std::pair<std::string, std::string>> a = [] {
+    const char* const pairs[][2] = {
+        {"sim/aircraft/controls/acf_trq_max_eng", "sim/aircraft/controls/acf_trq_max_prp"},
+        {"sim/aircraft/overflow/acf_has_radar", "sim/cockpit/misc/has_radar"},
+        {"sim/aircraft/overflow/acf_wing_tilt_ptch", "sim/flightmodel/misc/wing_tilt_ptch"},
+        {"sim/aircraft/overflow/acf_wing_tilt_roll", "sim/flightmodel/misc/wing_tilt_roll"},
+        {"sim/flightmodel/forces/ve", "sim/flightmodel/position/local_vx"},
+        {"sim/flightmodel/forces/vs", "sim/flightmodel/position/local_vz"},
+        {"sim/graphics/view/view_x", "sim/private/camera/x"},
+        {"sim/graphics/view/view_y", "sim/private/camera/y"},
+        {"sim/graphics/view/view_z", "sim/private/camera/z"},
+        {"sim/operation/override/override_adf", "sim/private/net_disables/nav_ADF"},
+        {"sim/operation/override/override_annunciators", "sim/private/net_disables/annuns"},
+        {"sim/operation/override/override_artstab", "sim/private/net_disables/astab"},
+        {"sim/operation/override/override_camera", "sim/private/net_disables/camera"},
+        {"sim/operation/override/override_dme", "sim/private/net_disables/nav_DME"},
+        {"sim/operation/override/override_flightcontrol", "sim/private/net_disables/flightcon"},
+        {"sim/operation/override/override_flightdir", "sim/private/net_disables/nav_FD"},
+        {"sim/operation/override/override_gearbrake", "sim/private/net_disables/gearbrake"},
+        {"sim/operation/override/override_gps", "sim/private/net_disables/nav_GPS"},
+        {"sim/operation/override/override_joystick", "sim/private/net_disables/rawjoy"},
+        {"sim/operation/override/override_navneedles", "sim/private/net_disables/nav_NC"},
+        {"sim/physics/earth_temp_c", "sim/weather/temperature_sealevel_c"},
+        {"sim/physics/g_sealevel", "sim/weather/gravity_mss"},
+    };
+    std::set<std::pair<std::string, std::string>> out;
+    for (const auto& p : pairs) out.insert({p[0], p[1]}), out.insert({p[1], p[0]});
+    return out;
+  }();
+  return a;
+}
+
 TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
 {
   struct scalar {
@@ -360,9 +403,15 @@ TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
     if (s.kind == 1) r.sf(r.ref, static_cast<float>(v));
     if (s.kind == 2) r.sd(r.ref, v);
     EXPECT_EQ(value_of(s), v);
-    for (size_t j = 0; j < all.size(); ++j)
-      if (j != i && all[j].item->data != s.item->data && value_of(all[j]) != before[j])
+    for (size_t j = 0; j < all.size(); ++j) {
+      if (j == i) continue;
+      const bool alias = aliases().count({s.item->name, all[j].item->name}) != 0;
+      if (alias) {
+        EXPECT_EQ(all[j].item->data, s.item->data) << all[j].item->name << " is not the same field";
+      } else if (value_of(all[j]) != before[j]) {
         ADD_FAILURE() << all[j].item->name << " moved too";
+      }
+    }
     restore(bytes);
     ++tried;
   }

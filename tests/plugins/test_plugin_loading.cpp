@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "2_plot_frame_seams.h"
+#include "EVENT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_services.h"
+#include "SIM_MAIN_frame.h"
 #include "SIM_MAIN_hooks.h"
 #include "ZNP_datarefs.h"
 #include "ZNP_glue.h"
@@ -113,6 +115,9 @@ TEST_F(PluginHost, DecisionsOfTheManagerReachTheCallers)
   EXPECT_EQ(count("phase 5"), 1);
   ctl.set("planes", 3);
   EXPECT_EQ(ZNPGetNumberPlanesToHandle(8, 1), 3);
+  // The frame step and the key hook ask the manager as the drawing does.
+  EXPECT_EQ(SIM_default_steps().planes_to_handle(8, 1), 3);
+  EXPECT_EQ(EVENT_default_services().planes_to_handle(8, 0), 3);
   ctl.set("menu", 0);
   EXPECT_EQ(ZNPHandleMenu(-122002), 0);
   EXPECT_EQ(count("menu -122002"), 1);

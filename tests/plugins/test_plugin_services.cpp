@@ -95,6 +95,26 @@ TEST_F(PluginServices, ScreenMouseLanguageAndFonts)
   EXPECT_EQ(host, 1);
 }
 
+// The camera as the manager reads it back: every value from its own field,
+// each field a value of its own.
+TEST_F(PluginServices, CameraReadBackGivesEachValueFromItsField)
+{
+  load(ZN_TEST_MANAGER);
+  ZNLMHooks* h = table();
+  ASSERT_NE(h, nullptr);
+  ren.view_xyz[0] = 101.5f, ren.view_xyz[1] = 202.5f, ren.view_xyz[2] = -303.5f;
+  ren.final_the = 4.5f, ren.final_psi = 275.5f, ren.final_phi = -16.5f, ren.zoom_req = 1.75f;
+  float v[7] = {0, 0, 0, 0, 0, 0, 0};
+  h->ZNLMReadCameraPosition_f(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
+  EXPECT_EQ(v[0], 101.5f);
+  EXPECT_EQ(v[1], 202.5f);
+  EXPECT_EQ(v[2], -303.5f);
+  EXPECT_EQ(v[3], 4.5f) << "pitch";
+  EXPECT_EQ(v[4], 275.5f) << "heading";
+  EXPECT_EQ(v[5], -16.5f) << "roll";
+  EXPECT_EQ(v[6], 1.75f) << "zoom";
+}
+
 TEST_F(PluginServices, PluginMenusTakeTheirSlotsAndCodes)
 {
   load(ZN_TEST_MANAGER);

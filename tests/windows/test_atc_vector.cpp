@@ -164,13 +164,16 @@ TEST_F(AtcVector, PrecisionRadarTalksDownToTouchdown)
 {
   fpl.cruise_alt = 5000;
   flt[0].psi = flt[0].psi_mag_act = 0.0f;
+  // 12 degrees east: the headings given are 12 less than the true ones.
+  env.mag_var = -12.0f;
   place(0.0, -12.0, 5000.0);
   crt_srand(5);
   const int r0 = draws(5, 1)[0];
   controller_respond("request PARPAR 36 North");
   EXPECT_NE(stl.verbal_string.find(" vectors PAR 36 N, if you would like"), std::string::npos) << stl.verbal_string;
 
-  // 2.5 nm out, 15.2 degrees off the centreline, on a 3-degree path.
+  // 2.5 nm out, 15.2 degrees off the centreline, on a 3-degree path: twice
+  // that to the true course, 030.4 true, is 018 magnetic.
   const double brg = (180.0 + 15.2) * PI / 180.0;
   double x = 0.0, z = 0.0;
   local(40.0f, -105.0f, static_cast<float>(1000.0 * FT), &x, &z);
@@ -180,14 +183,14 @@ TEST_F(AtcVector, PrecisionRadarTalksDownToTouchdown)
   const int due = paced(0, r0, 15, 5);
   ASSERT_LE(due, 20);
   std::vector<std::string> said = run(1, due);
-  EXPECT_EQ(said, std::vector<std::string>{us + "turn right heading 0 3 0, on glide path."});
+  EXPECT_EQ(said, std::vector<std::string>{us + "turn right heading 0 1 8, on glide path."});
 
   // Touchdown: all wheels down, the praise alone; some wheels, the
   // corrections follow.
   struct row {
     int any, all;
     const char* tail;
-  } rows[] = {{1, 1, ""}, {1, 0, "turn right heading 0 3 0, on glide path."}};
+  } rows[] = {{1, 1, ""}, {1, 0, "turn right heading 0 1 8, on glide path."}};
   int t = due;
   for (const row& c : rows) {
     SCOPED_TRACE(c.all);
