@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "HL_ALERT.h"
 #include "HL_DRPLANE.h"
+#include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -55,6 +58,55 @@ void load_instrument_art()
   }
 }
 
+// The pictures found by an aircraft file's name rather than its folder: its
+// paint sheets and lit paint, its panel and instrument test sheets, its
+// propeller, and its panel of each view; a picture may be a PNG or a BMP.
+std::vector<std::string> named_picture_stems(const std::string& acf_path)
+{
+  const geo_paint_paths q = geo_paths_for(acf_path);
+  std::vector<std::string> names = {q.paint1_path,
+                                    q.paint1_pathLIT,
+                                    q.paint2_path,
+                                    q.paint2_pathLIT,
+                                    q.panel_test_nearest_path,
+                                    q.panel_test_nearest_path_LIT,
+                                    q.panel_test_linear_path,
+                                    q.panel_test_linear_path_LIT,
+                                    q.panel_blend_linear_path,
+                                    q.panel_compass_rose_path,
+                                    q.panel_HSI_rose_path,
+                                    q.prop_path};
+  const std::string base = acf_path.size() > 4 ? acf_path.substr(0, acf_path.size() - 4) : acf_path;
+  for (const char* view : {"_panel", "_panel_RF", "_panel_R", "_panel_RB", "_panel_B", "_panel_LB", "_panel_L",
+                           "_panel_LF", "_panel_LIT"})
+    names.push_back(base + view + ".bmp");
+  for (std::string& n : names) n.resize(n.size() - 4);
+  return names;
+}
+
+// An aircraft saved under another name takes along the pictures that are
+// found by its name, so it looks in the simulator as it did; a picture the
+// new name already had is replaced. What cannot be copied is named in an
+// alert: the aircraft file itself is saved.
+void copy_named_pictures(const std::string& from_acf, const std::string& to_acf)
+{
+  const std::string from_native = native_path(from_acf), to_native = native_path(to_acf);
+  if (from_native.empty() || to_native.empty()) return;
+  std::error_code ec;
+  if (std::filesystem::equivalent(from_native, to_native, ec)) return;
+  const std::vector<std::string> from = named_picture_stems(from_acf), to = named_picture_stems(to_acf);
+  for (size_t i = 0; i < from.size(); ++i)
+    for (const char* ext : {".png", ".bmp"}) {
+      const std::string src = native_path(from[i] + ext), dst = native_path(to[i] + ext);
+      if (src.empty() || dst.empty() || !std::filesystem::is_regular_file(src, ec)) continue;
+      if (std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec) && !ec) continue;
+      __MACIBM_alert(0, "I saved the aircraft, but could not copy this picture beside it:", src,
+                     "The aircraft may look different until the picture is copied by hand.", dst, ALERT_MESSAGE,
+                     "PLN_FILE", __LINE__);
+      return;
+    }
+}
+
 }  // namespace
 
 pln_file_services pln_file_svc = {real_dialog, MACIBM_nuke_alert, MACIBM_event_proc};
@@ -87,6 +139,7 @@ int read_acf(int is_manual_sel, int is_batch_up)
 int write_acf(int force_new_name)
 {
   veh_struct& v = veh[0];
+  const std::string before = field(v.path, sizeof v.path);
   if (force_new_name || v.name[0] == 0) {
     std::string name = field(v.name, sizeof v.name), path = field(v.path, sizeof v.path);
     if (!pln_file_svc.dialog_opensave(DIALOG_SAVE, FT_ACF, &name, &path)) return 0;
@@ -99,7 +152,9 @@ int write_acf(int force_new_name)
     path += ".acf";
     set_field(v.path, sizeof v.path, path);
   }
-  return IO_acf(1, 0, 0) ? 1 : 0;
+  if (!IO_acf(1, 0, 0)) return 0;
+  if (path != before) copy_named_pictures(before, path);
+  return 1;
 }
 
 int check_acf_save()

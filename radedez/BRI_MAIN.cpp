@@ -156,9 +156,6 @@ void APPLICATION_handlemenu(int code)
   if (code == BRI_MENU_QUIT) g_done = 1;  // the loop ends after this frame
 }
 
-void APPLICATION_handlekey(int kind, int value)
-{
-  // Control+Q is the Quit item's key.
-  const int c = value & 0xFF;
-  if (kind == KEY_KIND_CONTROL && (c == 'q' || c == 'Q')) APPLICATION_handlemenu(BRI_MENU_QUIT);
-}
+// The program takes no keys of its own: typing goes to the search boxes, and
+// Quit is the File menu's item.
+void APPLICATION_handlekey(int, int) {}

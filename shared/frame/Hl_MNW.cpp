@@ -30,12 +30,14 @@ app_hooks_struct app_hooks = {APPLICATION_update, APPLICATION_handlemenu, APPLIC
 
 namespace {
 
+#if defined(ZN_PROG_ZEPHON)
 // Seconds the system has been running: the monotonic clock counts from boot.
 float system_uptime()
 {
   using namespace std::chrono;
   return duration<float>(steady_clock::now().time_since_epoch()).count();
 }
+#endif
 
 // Each log is emptied at every start; a log that cannot be opened stays
 // failed and its writes are lost.
@@ -143,7 +145,12 @@ void MACIBM_init()
   // Records zeroed; the random table first, so it is the same in every run.
   MACIBM_zero_records();
   MACIBM_fill_randrat();
+#if defined(ZN_PROG_ZEPHON)
+  // Only the simulator's later draws differ from run to run; the companions
+  // keep the generator where the table left it, so a new aircraft's tail
+  // number and a briefing's wording come out the same from the same files.
   MACIBM_advance_rand(system_uptime());
+#endif
   // Logs in the current folder, then the folders beside the program.
   open_logs();
   inf_use = 0;

@@ -172,7 +172,13 @@ void MACIBM_set_defaults()
   mnw.y_res_req = 768;
   mnw.col_res_req = 32;
   mnw.set_res_req = 1;
+#if defined(ZN_PROG_ZEPHON)
   mnw.tex_res = 3;
+#else
+  // Above the reducing settings: the editors show the panel picture and the
+  // land textures at the size their files have.
+  mnw.tex_res = 5;
+#endif
   mnw.lang = -1;
   mnw.keylist_up = 1;
   mnw.prd_FM = 0.02f;

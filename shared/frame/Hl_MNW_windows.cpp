@@ -49,6 +49,12 @@ constexpr window_row kWindows[] = {
     {998, 341, 484, 601, nullptr},  {999, 341, 484, 601, nullptr},
 };
 
+// The window a modal window last opened over, and that window's title.
+struct {
+  int win = -2;
+  std::string title;
+} title_beneath;
+
 const window_row* find_window(int id)
 {
   for (const window_row& w : kWindows)
@@ -223,7 +229,13 @@ void MACIBM_startwind(int new_top_win, std::string from_str)
   if (new_top_win != WIN_ALERT) leave_and_enter(old_win, new_top_win, from_str);
 
   MACIBM_window_size(new_top_win, &mnw.win_dx, &mnw.win_dy);
-  MACIBM_window_title(new_top_win, &stl.win_name);
+  // A window without a title of its own in the table keeps the one it had
+  // when an alert, question or file dialog opened over it; the modal
+  // window's own title goes with it.
+  const bool modal = new_top_win >= WIN_MODAL_FIRST && new_top_win <= WIN_MODAL_LAST;
+  if (modal && !(old_win >= WIN_MODAL_FIRST && old_win <= WIN_MODAL_LAST)) title_beneath = {old_win, stl.win_name};
+  if (!MACIBM_window_title(new_top_win, &stl.win_name) && new_top_win == title_beneath.win)
+    stl.win_name = title_beneath.title;
   mnw.entry_field = -1;
   mnw.menu_up = -1;
   mnw.top_win = new_top_win;

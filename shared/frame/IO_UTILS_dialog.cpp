@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int SAVE_NAME_MAX = 30;  // characters the save window's name keeps
 constexpr int TEXT_CANCEL = 606;
+// How far apart, in design units, the two presses of a double click may be.
+constexpr float DOUBLE_CLICK_REACH = 4.0f;
 constexpr int COL_NAME = 38, COL_PANEL_TEXT = 40;
 
 struct ext_kind {
@@ -322,6 +325,9 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
   kept.listed_path.clear();
   int count = relist(file_type, 0);
   int file_ctr = count / 2, file_hil = count / 2;
+  struct {
+    float x, y;
+  } press = {-1.0e6f, -1.0e6f};  // where the last press in this dialog was
   MACIBM_startwind(open_save, "from opensave");
   C_to_C(file->c_str(), g_cs_input);
 
@@ -330,8 +336,16 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
     OGL_plot_background();
     BTN_fillwin(1, 19);
     count = relist(file_type, count);
+    // The second press of a double click belongs to the first one's action:
+    // a folder the first press entered is not left again for whatever entry
+    // of the new listing now lies under the mouse.
+    const bool second_press = mnw.mouse_clicked && mnw.mouse_double_clicked &&
+                              std::fabs(mnw.mx - press.x) <= DOUBLE_CLICK_REACH &&
+                              std::fabs(mnw.my - press.y) <= DOUBLE_CLICK_REACH;
+    if (mnw.mouse_clicked) press = {mnw.mx, mnw.my};
     const int selected_a_file =
-        BTN_big_name_list(open_save, io_x_lft, 180.0f, &file_ctr, &file_hil, 0, count - 1, g_cs_input);
+        BTN_big_name_list(open_save, io_x_lft, 180.0f, &file_ctr, &file_hil, 0, count - 1, g_cs_input) &&
+        !second_press;
     BTN_frame2(15, io_x_lft, 300.0f, io_dx, 120.0f, "");
     BTN_frame1(9, io_cx, 52.0f, io_dx, 0);
     draw_name_line(open_save, count, file_hil);

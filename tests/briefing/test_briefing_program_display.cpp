@@ -85,14 +85,17 @@ protected:
   }
 
   // Departure KSBD and arrival KONT by their identifiers, the aircraft, 8500
-  // ft, the report button, then the File menu's write and Quit.
-  static std::string briefing_script()
+  // ft, the report button, then the File menu's write and Quit. Unseeded,
+  // the program's own generator chooses the briefing's wording.
+  static std::string briefing_script(bool seeded = true)
   {
-    std::string s = "0 clock 20\n0 seed 1\n";
+    std::string s = seeded ? "0 clock 20\n0 seed 1\n" : "0 clock 20\n";
     s += click(20, 270, 437) + type(26, "KSBD");  // the departure list's identifier box
     s += click(40, 610, 437) + type(46, "KONT");  // the arrival list's
     s += click(60, 683, 652);                     // the aircraft field's button: the open dialog
-    for (int k = 0; k < 3; ++k) s += click(70 + 10 * k, 342 + 100, 142 + 180);  // the one entry of each folder
+    // The one entry of each folder, clicked once at a time: 300 ms apart,
+    // each is a click of its own, not the second press of a double click.
+    for (int k = 0; k < 3; ++k) s += click(70 + 15 * k, 342 + 100, 142 + 180);
     for (int k = 0; k < 3; ++k) s += click(110 + 4 * k, 815, 610);  // altitude thousands up
     for (int k = 0; k < 5; ++k) s += click(130 + 4 * k, 825, 610);  // hundreds up
     s += click(160, 830, 550);                    // the report button
@@ -136,10 +139,15 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheSetWeatherThroughItsScreen)
   write_sim_prefs();
   const std::string tail = tail_number();
   ASSERT_FALSE(tail.empty());
-  const RunResult r = in_.run(briefing_script());
+  // Two runs on the same files, the generator left as the start-up leaves
+  // it: the same briefing to the byte.
+  const RunResult r = in_.run(briefing_script(false));
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   const std::string text = in_.read(BRI_FILE);
   ASSERT_FALSE(text.empty()) << r.error_log;
+  const RunResult again = in_.run(briefing_script(false));
+  ASSERT_EQ(again.exit_status, 0) << again.std_err << again.error_log;
+  EXPECT_EQ(in_.read(BRI_FILE), text);
   EXPECT_EQ(text.rfind("Hello, this is " + tail + ", a Twin Piston, planning a flight from San Bernardino "
                        "International Airport to Ontario International Airport. Estimated time of departure will be ",
                        0),

@@ -141,6 +141,32 @@ TEST_F(DialogDisplay, OpenTakesAClickedFileAndEntersAClickedFolder)
   EXPECT_EQ(wrk_path, fms_folder() + "Sub/");
 }
 
+// A double click on a folder enters that one folder, though the second press
+// lands on a folder of the new listing; the folder menu then leads one level
+// back up.
+TEST_F(DialogDisplay, ADoubleClickEntersOneFolderAndTheFolderMenuLeadsBackUp)
+{
+  dir_.write("Output/FMS plans/Sub/Deeper/x.fms", "x");
+  script_ << "0 clock 20\n";
+  // Sub, one row above a.fms, pressed twice 40 ms apart. In Sub the list
+  // keeps its centre entry 0 (Deeper) on the line below the press.
+  click(3, 100, 180 + 10);
+  click(5, 100, 180 + 10);
+  key(8, PLAT_VK_F1);
+  // The folder menu shows "Sub" (entry 3); the pop-up puts "FMS plans" one
+  // row higher.
+  click(10, 170, 441);
+  click(14, 170, 441 + 12);
+  key(17, PLAT_VK_F1);
+  click(19, 45, 28);  // Cancel
+  run_script();
+  mnw.top_win = 0;
+  std::string file = "keep", path = "keep";
+  EXPECT_EQ(dialog_opensave(DIALOG_OPEN, FT_FMS, &file, &path), 0);
+  EXPECT_EQ(wrk_path, fms_folder());
+  EXPECT_EQ(file, "keep");
+}
+
 TEST_F(DialogDisplay, FolderMenuGoesBackToTheProgramFolder)
 {
   // The folder menu shows "FMS plans" (entry 2) on its line 438; the pop-up

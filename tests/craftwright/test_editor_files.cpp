@@ -209,6 +209,32 @@ TEST_F(EditorFiles, SaveAppendsTheExtensionUnlessItIsThere)
   EXPECT_EQ(pln_stg.acf_mod, 1);
 }
 
+// Save As under another name, in another folder, takes along the pictures
+// found by the aircraft's name (a PNG or a BMP of each), replacing any the new
+// name had; a plain Save and a picture the aircraft lacks copy nothing.
+TEST_F(EditorFiles, SaveAsTakesThePicturesNamedAfterTheAircraft)
+{
+  fs::create_directories(dir.path() / "Aircraft/Old");
+  fs::create_directories(dir.path() / "Aircraft/New");
+  save_at("Aircraft/Old/Plane.acf");
+  dir.write("Aircraft/Old/Plane_paint.bmp", "paint");
+  dir.write("Aircraft/Old/Plane_paint2_LIT.png", "lit");
+  dir.write("Aircraft/Old/Plane_panel.bmp", "panel");
+  dir.write("Aircraft/Old/Other_paint.bmp", "not its own");
+  dir.write("Aircraft/New/Copy_paint.bmp", "stale");
+  APPLICATION_handlemenu(302);
+  EXPECT_FALSE(exists("Aircraft/Old/Plane_paint.png"));
+  save_at("Aircraft/New/Copy.acf");
+  EXPECT_EQ(path(), dir.folder() + "Aircraft/New/Copy.acf");
+  EXPECT_EQ(dir.read("Aircraft/New/Copy_paint.bmp"), "paint");
+  EXPECT_EQ(dir.read("Aircraft/New/Copy_paint2_LIT.png"), "lit");
+  EXPECT_EQ(dir.read("Aircraft/New/Copy_panel.bmp"), "panel");
+  EXPECT_FALSE(exists("Aircraft/New/Copy_paint2.bmp"));
+  EXPECT_FALSE(exists("Aircraft/New/Other_paint.bmp"));
+  EXPECT_EQ(dir.read("Aircraft/Old/Plane_paint.bmp"), "paint");  // the old aircraft keeps its own
+  for (const auto& a : alerts.alerts()) EXPECT_EQ(a.lines[0].find("could not copy"), std::string::npos) << a.lines[0];
+}
+
 // A save that could not be written keeps the changes marked, so Quit still asks.
 TEST_F(EditorFiles, FailedSaveKeepsTheChangesMarked)
 {
@@ -479,6 +505,16 @@ TEST_F(EditorFiles, WindowsAndSmoothing)
   APPLICATION_handlemenu(603);
   EXPECT_EQ(mnw.top_win, 603);
   EXPECT_EQ(stl.win_name, "kept");
+  // An alert, and a file dialog with an alert over it, each closed back onto
+  // the window: it gets its title back, not the modal window's.
+  for (const std::vector<int>& modal : {std::vector<int>{996}, std::vector<int>{998, 996, 998}}) {
+    for (int w : modal) {
+      MACIBM_startwind(w, "test");
+      EXPECT_NE(stl.win_name, "kept");
+    }
+    MACIBM_startwind(603, "test");
+    EXPECT_EQ(stl.win_name, "kept");
+  }
 
   pln_pending_calls.clear();
   mnw.top_win = 613;

@@ -63,9 +63,8 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   fs::remove_all(root / "Aircraft");
   fs::create_directory(root / "Aircraft");
   fs::rename(root / "Single", root / "Aircraft/Single");
-  // Its paint sheets are named after its file and stay beside it, so an
-  // aircraft saved under another name elsewhere is drawn unpainted: both
-  // runs draw it unpainted here.
+  // Its paint sheets go: both runs draw it unpainted, the light single as
+  // opened and its copy saved under another name alike.
   std::string original;
   for (const fs::directory_entry& f : fs::directory_iterator(root / "Aircraft/Single")) {
     if (f.path().extension() == ".acf") original = in.read("Aircraft/Single/" + f.path().filename().string());
@@ -133,6 +132,41 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   std::printf("mean difference from the saved view %.3f, from the new aircraft %.3f\n", same, other);
   EXPECT_LT(same, 0.5);
   EXPECT_GT(other, 5 * same + 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A new aircraft made from the File menu and saved, in two runs of the
+// editor on the same files: the tail number its start-up draws is the same.
+using EditorNewAircraftRuns = EditorTest;
+
+TEST_F(EditorNewAircraftRuns, TwoRunsGiveANewAircraftOneTailNumber)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Craftwright", true));
+  const ProgramMenus menus("Craftwright");
+  std::string tails[2];
+  for (std::string& tail : tails) {
+    EditorScript s;
+    s.wait(20);
+    s.menu(menus, "File", 300);
+    s.wait(5);
+    s.save_as(menus, "TAIL");
+    s.quit();
+    const RunResult r = in.run(s.text());
+    ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+    const std::string saved = in.read("Aircraft/tail.acf");
+    ASSERT_GT(saved.size(), ACF_FILE_HEAD + offsetof(veh_struct, tailnum) + ACF_TAILNUM_DIM) << r.error_log;
+    tail = field_at(saved, ACF_FILE_HEAD + offsetof(veh_struct, tailnum));
+    // The next run starts as this one did: no aircraft left open, no file
+    // in the way of the save.
+    fs::remove(fs::path(in.folder()) / "Aircraft/tail.acf");
+    fs::remove(fs::path(in.folder()) / kPrefs);
+  }
+  EXPECT_EQ(tails[0].size(), 6u) << tails[0];
+  EXPECT_EQ(tails[1], tails[0]);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include "HL_UNDO.h"
 #include "Hl_MNW.h"
 #include "HL_ALERT.h"
+#include "HL_BITMAP.h"
+#include "HL_DRPLANE_texset.h"
 #include "IO_UTILS.h"
 #include "Hl_MNW.h"
 #include "PLN_FILE.h"
 #include "PLN_MENU.h"
+#include "PLN_NEW.h"
 #include "PLN_PANEL.h"
 #include "PLN_STG.h"
 #include "panel_fixture.h"
+#include "program_install.h"
 
 namespace {
 
@@ -89,6 +93,26 @@ TEST_F(PanelModel, ConstraintAndTallPanels)
   EXPECT_EQ(x1, -10);
   EXPECT_EQ(x2, 30);
   EXPECT_EQ(calc_instrument_position(5, &x1, &y1, &x2, &y2), 0) << "an empty slot";
+}
+
+// The editor's start-up settings and the image loader itself (decoding only,
+// no window): the airliner's 1024-high panel picture keeps its size, so its
+// top 768 units span stored heights 0 to 768 as the simulator's panel puts
+// them.
+TEST_F(PanelModel, TheCockpitTypesPanelPictureLoadsAtItsOwnSize)
+{
+  start_records_in((install_dir() / "").string());
+  EXPECT_EQ(mnw.tex_res, 5);
+  geo_set_image_loader([](int, int index, int filter, const std::string& path) {
+    return OGL_texbmp(BMP_LOAD_KEEP, index, filter, path);
+  });
+  zero_record(veh[0]);
+  veh[0].cockpit_type = 1;  // the airliner's
+  ren.tex_dx_vis[PNL_PANEL_TEX] = ren.tex_dy_vis[PNL_PANEL_TEX] = 0;
+  setup_base_panel();
+  EXPECT_EQ(ren.tex_dx_vis[PNL_PANEL_TEX], 1024.0f);
+  EXPECT_EQ(ren.tex_dy_vis[PNL_PANEL_TEX], 1024.0f);
+  EXPECT_EQ(BIG_PANEL_CHANGE(), 256.0f);
 }
 
 TEST_F(PanelModel, AllocateTakesTheLowestEmptySlotAndKeepsItsStaleValues)

@@ -14,6 +14,9 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
+
+#include <png.h>
 
 #include "HL_BTN_controls.h"
 #include "HL_TYPES.h"
@@ -41,8 +44,96 @@ constexpr int kDefaultPanelX = kBoxX + 150, kDefaultPanelY = 768 - (kBoxY + 287)
 // the upper 4 units right without.
 constexpr int kHeldSlot = 66, kSnappedSlot = 68;
 constexpr float kColumnX = 54;
+// How far the 1024-high panel picture lifts the instruments: the simulator
+// puts its rows 256 and up at stored heights 0 and up, and the editor at its
+// starting scroll draws a stored height y at screen height y + 256.
+constexpr float kBigPanelRise = 256;
 
 int script_y(float panel_y) { return 768 - static_cast<int>(panel_y); }
+
+// The airliner's panel picture, a PNG of 1024 x 1024 with a see-through sky
+// above its glare shield.
+const char* const kAirlinerPanel = "Resources/bitmaps/cockpit/-panels-/Panel_Airliner.png";
+// Columns clear of the laid instruments and the tool box: at the screen's
+// edges the glare shield's line shows below the title bar; at the left edge
+// and left of the middle, the picture's foot.
+constexpr int kGlareColumns[] = {4, 1019};
+constexpr int kFootColumns[] = {4, 420};
+
+struct rgba_image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;  // rows top first
+  const uint8_t* at(int x, int y_from_bottom) const { return &px[(static_cast<size_t>(h - 1 - y_from_bottom) * w + x) * 4]; }
+};
+
+bool read_rgba(const std::string& path, rgba_image* img)
+{
+  png_image p{};
+  p.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
+  p.format = PNG_FORMAT_RGBA;
+  img->w = static_cast<int>(p.width);
+  img->h = static_cast<int>(p.height);
+  img->px.resize(PNG_IMAGE_SIZE(p));
+  return png_image_finish_read(&p, nullptr, img->px.data(), 0, nullptr) != 0;
+}
+
+// In column x of the picture, rows from its foot: its lowest solid row and
+// the top of its glare shield's solid line, the last row of the darkest run
+// below the see-through sky.
+struct panel_marks {
+  int foot = -1, glare = -1;
+};
+panel_marks marks_in_file(const rgba_image& img, int x)
+{
+  panel_marks m;
+  int top = -1;
+  for (int y = 0; y < img.h; ++y)
+    if (img.at(x, y)[3] > 128) {
+      if (m.foot < 0) m.foot = y;
+      top = y;
+    }
+  // Down from the sky's edge: the dark line's foot is where the panel's own
+  // grey starts again.
+  bool in_line = false;
+  for (int y = top; y > m.foot; --y) {
+    const uint8_t* c = img.at(x, y);
+    const bool dark = c[0] + c[1] + c[2] <= 3 * 40;
+    if (dark) in_line = true;
+    if (in_line && !dark) {
+      m.glare = y + 1;
+      break;
+    }
+  }
+  return m;
+}
+
+// The same line in a screenshot column: the foot of the lowest run of
+// near-black pixels found in rows lo to hi.
+int glare_in_shot(const shot_image& img, int x, int lo, int hi)
+{
+  int foot = -1;
+  for (int y = hi; y >= lo; --y) {
+    const uint8_t* c = img.px(x, y);
+    const bool dark = c[0] + c[1] + c[2] <= 3 * 40;
+    if (dark) foot = y;
+    else if (foot >= 0) break;
+  }
+  return foot;
+}
+
+// The picture's foot in a screenshot column: up from the window's plain
+// background near its bottom edge, the first row of another colour.
+int foot_in_shot(const shot_image& img, int x)
+{
+  constexpr int kInsideFrame = 5;
+  const uint8_t* bg = img.px(x, kInsideFrame);
+  for (int y = kInsideFrame; y < img.h; ++y) {
+    const uint8_t* c = img.px(x, y);
+    if (std::abs(c[0] - bg[0]) > 6 || std::abs(c[1] - bg[1]) > 6 || std::abs(c[2] - bg[2]) > 6) return y;
+  }
+  return -1;
+}
 
 struct panel_slot {
   int type;
@@ -105,7 +196,10 @@ TEST_F(EditorPanelProgram, NewAirlinerGetsItsDefaultPanelUndoneInOneStepAndCapsL
   s.wait(5);
   s.click(kDefaultPanelX, kDefaultPanelY);
   s.wait(3);
-  const int held_y = script_y(layout[kHeldSlot].y), snapped_y = script_y(layout[kSnappedSlot].y);
+  // The instruments stand at their stored heights plus the picture's extra
+  // 256 rows below the panel's 768.
+  const int held_y = script_y(layout[kHeldSlot].y + kBigPanelRise),
+            snapped_y = script_y(layout[kSnappedSlot].y + kBigPanelRise);
   s.key_down(kCapsLock);
   s.wait(2);
   s.drag(static_cast<int>(kColumnX), held_y, static_cast<int>(kColumnX) + 3, held_y);
@@ -122,6 +216,33 @@ TEST_F(EditorPanelProgram, NewAirlinerGetsItsDefaultPanelUndoneInOneStepAndCapsL
   RunResult r = in.run(s.text());
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
+
+  // The panel picture in the first shot where the simulator's panel view
+  // puts it relative to the instruments: the file's row r at stored height
+  // r - (1024 - 768), so at screen height r - 256 + kBigPanelRise. Its glare
+  // shield's line and its foot, measured in the shot, within 2 pixels.
+  {
+    rgba_image file;
+    ASSERT_TRUE(read_rgba(in.folder() + kAirlinerPanel, &file));
+    ASSERT_EQ(file.w, 1024);
+    ASSERT_EQ(file.h, 1024);
+    shot_image shot;
+    ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_0.bmp", &shot));
+    const auto on_screen = [&](int file_row) { return file_row - (file.h - 768) + static_cast<int>(kBigPanelRise); };
+    for (int x : kGlareColumns) {
+      SCOPED_TRACE(x);
+      const panel_marks m = marks_in_file(file, x);
+      ASSERT_GT(m.glare, m.foot);
+      ASSERT_LT(on_screen(m.glare), 768 - 30) << "under the title bar";
+      EXPECT_NEAR(glare_in_shot(shot, x, 0, 767 - 30), on_screen(m.glare), 2);
+    }
+    for (int x : kFootColumns) {
+      SCOPED_TRACE(x);
+      const panel_marks m = marks_in_file(file, x);
+      ASSERT_GT(m.foot, 0);
+      EXPECT_NEAR(foot_in_shot(shot, x), on_screen(m.foot), 2);
+    }
+  }
 
   const char* const kept[3] = {"new_airliner_panel", "new_airliner_panel_undone", "new_airliner_panel_dragged"};
   for (int n = 0; n < 3; ++n) {

@@ -52,7 +52,9 @@ TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
       {"Control+Q", "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n"},
   };
   for (const auto& w : ways) {
-    if (std::string(p.program) == "Zephon" && std::string(w.how) == "Control+Q") continue;
+    // The simulator and the briefing program have no quitting key.
+    const std::string program = p.program;
+    if ((program == "Zephon" || program == "Radedez") && std::string(w.how) == "Control+Q") continue;
     SCOPED_TRACE(w.how);
     Install in;
     ASSERT_TRUE(in.make(p.program, true));

@@ -2,6 +2,10 @@
 // frames, the land textures a tile uses and when they are loaded again, the
 // normals, and the border layers of the cells.
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "HL_BITMAP.h"
 #include "HL_TYPES_region.h"
 #include "WRL_RENDER.h"
+#include "test_support.h"
 #include "tile_editor_fixture.h"
 
 namespace {
@@ -203,6 +208,30 @@ TEST_F(WorldSetup, CustomTexturesComeFromTheTilesFolderOrShowBlank)
   EXPECT_EQ(g_loads[1].path, g_missing);
   EXPECT_EQ(g_loads[2].index, 1001);
   EXPECT_EQ(g_loads[2].path, "blank.bmp");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's own start-up settings and the image loader itself (decoding
+// only, no window): a land texture of slot 1 keeps the size of its file.
+TEST(WorldSetupStart, LandTexturesLoadAtTheirFilesSize)
+{
+  const std::string install = std::string(ZN_TEST_INSTALL_DIR) + "/";
+  start_records_in(install);
+  EXPECT_EQ(mnw.tex_res, 5);
+  const std::string rel = "terrain:-90+90 -180+180:airport0_000.bmp";
+  std::ifstream bmp(install + "Resources/bitmaps/terrain/-90+90 -180+180/airport0_000.bmp", std::ios::binary);
+  char head[26] = {};
+  ASSERT_TRUE(bmp.read(head, sizeof head));
+  int32_t w = 0, h = 0;
+  std::memcpy(&w, head + 18, 4);
+  std::memcpy(&h, head + 22, 4);
+  ASSERT_GE(w, 64);
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_KEEP, 1, BMP_FILTER_RGB_MIP, rel), 1);
+  EXPECT_EQ(ren.tex_dx_vis[1], static_cast<float>(w));
+  EXPECT_EQ(ren.tex_dy_vis[1], static_cast<float>(std::abs(h)));
 }
 
 }  // namespace
