@@ -112,12 +112,12 @@ void plot_speed_strip()
 
 // The setting knobs: a click moves the setting 0.005 inHg, a held button
 // 0.05 inHg a second, up on the knob's upper right and down on its lower left.
-// The range holds whether the knob turned or not.
+// The range holds whether the knob turned or not: the cockpit step keeps it.
 void turn_setting_knob(float x, float y)
 {
   if (x == 0.0f) return;
   const float step = but_scroll(0, x, y, 10.0f, 0.005f, 0.05f, 1);
-  nav.baro_setting_HG = std::clamp(nav.baro_setting_HG + step, 0.0f, BARO_MAX_HG);
+  if (step != 0.0f) nav.baro_setting_HG = std::clamp(nav.baro_setting_HG + step, 0.0f, BARO_MAX_HG);
 }
 
 // The slip ball rides an arc of radius R whose lowest point is d above the
@@ -193,3 +193,11 @@ void update_DG()
   if (ins_type == DG_HDG_BUG) update_rhe(-49.0f, -54.0f, KNOB_HDG);
   if (ins_type == DG_HDG_BUG || ins_type == DG_SYNC) update_rhe(49.0f, -54.0f, KNOB_SYNC);
 }
+
+bool ALT_has_setting_knob(int code)
+{
+  const altimeter_kind* a = code == ALT_LINEAR ? nullptr : find_kind(code);
+  return a != nullptr && (a->knob1_x != 0.0f || a->knob2_x != 0.0f);
+}
+
+void ALT_step() { nav.baro_setting_HG = std::clamp(nav.baro_setting_HG, 0.0f, BARO_MAX_HG); }

@@ -43,7 +43,6 @@ void set_cabin_alt()
 {
   const float amount = but_scroll(0, 0.0f, -19.0f, 15.0f, 50.0f, 500.0f, 1);
   stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + amount, 0.0f, CABIN_ALT_MAX_FT);
-  if (PANEL_frame_step) refine_holdable_altitude();
   plot_solid_0_10_vert(4.0f, 20.0f, stg.cabin_alt_set_ft / 100.0f, 3, 0, 2.0f, 0);
   plot_solid_0_10_vert(4.0f, 2.0f, stg.max_allowable_alt_ft / 100.0f, 3, 1, 2.0f, 0);
 }
@@ -157,3 +156,5 @@ void update_engine_sync()
   }
   plot_ins_overlay(0.0f, 0.0f, sync_ang, 0, 1.0f, 0, 1, 2);
 }
+
+void CABIN_step() { refine_holdable_altitude(); }

@@ -9,9 +9,9 @@
 // pressure, both alternators one current, the battery a fixed 14 volts and
 // the two holds 0.
 //
-// The warnings are evaluated, spoken and hold the caution in the frame's
-// first drawing only; later drawings of the frame show what it decided, so
-// a warning is spoken once a frame however often the panel is drawn.
+// The warnings are evaluated, spoken and hold the caution in the cockpit
+// step, once a frame whether or not the monitor is drawn; the drawings show
+// what it decided.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -42,7 +42,9 @@ float flapping_deg()
 
 float rotor_rad() { return flt[0].POINT_tac_rad[1]; }
 float engine_rpm() { return flt[0].ENGN_tacrad[0] * con.rsctorpm; }
-float oil_press() { return flt[0].ENGN_OILP[0] * veh[0].max_OILP; }
+// The flight model keeps the oil pressure in pressure units (the engine
+// gauges read it against max_OILP): shown as it stands.
+float oil_press() { return flt[0].ENGN_OILP[0]; }
 float rotor_lift_lb() { return flt[0].POINT_thrust[1] * con.ntntolbs; }
 float engine_hp() { return flt[0].ENGN_power[0] * con.watttohp; }
 
@@ -154,7 +156,6 @@ void evaluate()
 
 void ECAM_gyro_monitor()
 {
-  if (PANEL_frame_step) evaluate();
   if (stg.ecam_warning >= 1) {
     TEXT_plot_string(LINE_X, TOP_LINE, warn_str, 0.0f, 1.0f);
     return;
@@ -166,3 +167,5 @@ void ECAM_gyro_monitor()
     y -= LINE_STEP;
   }
 }
+
+void ECAM_gyro_step() { evaluate(); }

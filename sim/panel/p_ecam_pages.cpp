@@ -291,7 +291,11 @@ void update_ECAM_mode()
 {
   if (!powered()) return;
   const int k = ins_type - 206;
-  key_spot(-5.0f, -8.0f, 5.0f, 2.0f, k);
+  // The whole key's picture answers (one of its two frames); without a
+  // picture, a small box about its middle.
+  const int tex = PANEL_LAYER_BASE[1] + ins_index;
+  const float half_w = std::max(0.25f * ren.tex_dx_vis[tex], 5.0f), half_h = std::max(0.5f * ren.tex_dy_vis[tex], 5.0f);
+  key_spot(-half_w, -half_h, half_w, half_h, k);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, nav.mode_ecam == k ? 1 : 0, 2.0f, 1, 0, 1);
 }
 

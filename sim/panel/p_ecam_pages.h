@@ -12,10 +12,13 @@ constexpr int ECAM_PAGES = 5;
 // decimals, and a leading "-" only when v < 0 and a non-zero figure shows.
 std::string ECAM_value_text(double v, int dig, int dec);
 
-// The gyroplane monitor at the current slot (powered): evaluates its
-// warnings in the frame's first drawing, then draws the standing warning or
-// the page nav.mode_ecam chooses.
+// The gyroplane monitor at the current slot (powered): draws the standing
+// warning or the page nav.mode_ecam chooses.
 void ECAM_gyro_monitor();
+// The monitor's share of the cockpit step, once a frame while it has power:
+// which warning stands, its voice every two seconds, the master caution
+// held on while it stands.
+void ECAM_gyro_step();
 
 // Where the monitor's warnings are spoken; tests listen in.
 extern void (*ECAM_speak)(std::string text, int can_write);

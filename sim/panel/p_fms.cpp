@@ -41,18 +41,6 @@ constexpr char KEYPAD[5][8] = {
     {K_LOAD, K_SAVE, 'U', 'V', 'W', 'X', 'Y', 'Z'},
 };
 
-// The route step runs once a pulse however many computers the panel holds:
-// the pass visits slots in order, so a slot no later than the last one seen
-// starts a new pass.
-int route_last_slot = ACF_INS_SLOTS;
-
-bool first_of_pass()
-{
-  const bool first = ins_index <= route_last_slot;
-  route_last_slot = ins_index;
-  return first;
-}
-
 int displayed() { return std::clamp(nav.fms_disp_index, 0, FMS_ENTRIES - 1); }
 
 bool key(float x, float y, float half) { return but_mouse_region(x - half, y - half, x + half, y + half, 0) != 0; }
@@ -244,17 +232,14 @@ void draw_page(const fms_layout& L)
 void FMS_reset_state()
 {
   FMS_entry_chr = FMS_entry_alt = 0;
-  route_last_slot = ACF_INS_SLOTS;
   FMS_reset_plan_state();
 }
 
 void update_FMS()
 {
-  const bool first = first_of_pass();
   if (!stg.avionics || tot_volt_avail() <= 0.1f) return;
   const fms_layout& L = ins_type == FMS_SMALL ? LAYOUT_SMALL : LAYOUT_BIG;
   const int tickled = handle_keys(L);
   if (tickled >= 0) FMS_resolve_entry(tickled);
-  if (mnw.puff1 && PANEL_frame_step && first) FMS_route_step();
   draw_page(L);
 }

@@ -31,3 +31,6 @@ extern EFIS_timers EFIS_timer;
 // How far the head-up display's combiner plate is unfolded, 0 stowed to 1
 // deployed; it eases toward the display's switch once a frame.
 extern float HUD_deploy_rat;
+// The combiner plate's colour: palette entry 0 under the cockpit light, green
+// under night vision, opaque above 0.99.
+void HUD_plate_colour(float rgba[4]);

@@ -294,18 +294,28 @@ void update_GPS(int input)
 
   const int n = mnw.delay_dragging ? std::clamp(static_cast<int>(mnw.prd_FM * 200.0f), 1, 200) : 1;
   const int step = back ? -n : (fwd ? n : 0);
-  if (step != 0) apply_step(step);
+  if (step != 0) {
+    apply_step(step);
+    if (GPS_scroll_mode == 0) refresh_identifier();
+    if (int* mem = remembered_index(nav.gps_type)) *mem = nav.gps_use_index;
+  }
   if (input != IN_DRAW) return;
 
+  draw_lights(f);
+  draw_text(f);
+}
+
+void GPS_step()
+{
+  if (!stg.avionics || tot_volt_avail() <= 0.1f || !nav.power[GPS_SLOT]) return;
   if (GPS_scroll_mode == 0) {
     refresh_identifier();
-  } else if (mnw.puff1 && PANEL_frame_step) {
+  } else if (mnw.puff1) {
+    // The identifier typed letter by letter names the record nearest the
+    // aircraft, looked for once a second.
     const char* id = gps_id();
     get_index_from_id(std::string(id, strnlen(id, STR_DIM)), nav.gps_type, &nav.gps_use_index,
                       static_cast<float>(flt[0].dob_lat), static_cast<float>(flt[0].dob_lon));
   }
   if (int* mem = remembered_index(nav.gps_type)) *mem = nav.gps_use_index;
-
-  draw_lights(f);
-  draw_text(f);
 }

@@ -29,12 +29,16 @@ void FMS_resolve_entry_editing(int t, int editing_alt);
 // passes the active entry once the aircraft is by it, handing the next one to
 // the GPS and, under lateral navigation, its altitude to the altitude hold.
 void FMS_route_step();
+// The receiver's share of the cockpit step, once a frame while it has
+// power: the identifier shown follows the destination record, or, while the
+// identifier is typed, the record nearest the aircraft that bears it is
+// looked up once a second; the kind's remembered record follows.
+void GPS_step();
 // Makes the displayed entry the active one and the GPS destination's kind
 // and index.
 void FMS_direct_to();
 // Starts the computer's state afresh as at program start: the cursor, the
-// route values, the displayed entry's follow of the active one, and the
-// once-a-pulse guard of the route step.
+// route values and the displayed entry's follow of the active one.
 void FMS_reset_state();
 // The part of it the plan keeps: the route values and the follow.
 void FMS_reset_plan_state();

@@ -71,5 +71,6 @@ void update_GPS(int input);
 void update_FMS();
 
 // The legacy panel of an aircraft that brings its own sheets, drawn and
-// operated in place of the slot loop.
+// operated in place of the slot loop, and its cockpit step.
 void OLD_ins_loop();
+void OLD_cockpit_step();

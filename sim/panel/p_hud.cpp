@@ -59,19 +59,6 @@ int panel_image(int v)
   }
 }
 
-// The overlay pass draws the display's slots once a frame, the plates first:
-// the frame's first call is for the first plate slot, or without a plate the
-// first symbol slot.
-bool first_of_pass(int n)
-{
-  int first = -1;
-  for (int i = 0; i < ACF_INS_SLOTS && first < 0; ++i)
-    if (veh[0].ins_type[i] == HUD_PLATE) first = i;
-  for (int i = 0; i < ACF_INS_SLOTS && first < 0; ++i)
-    if (veh[0].ins_type[i] >= HUD_FIRST && veh[0].ins_type[i] <= HUD_LAST) first = i;
-  return n == first;
-}
-
 // Design units from the centre of an angle a (degrees) off the view axis.
 float off(float a)
 {
@@ -86,16 +73,27 @@ bool vertical_shown() { return nav.HSIsel != 2 && nav.nav_type[source_slot()] ==
 
 void symbol(float x, float y, float ang, int frame) { plot_ins_overlay(x, y, ang, frame, H_FRAMES, 1, 1, 2); }
 
+}  // namespace
+
+void HUD_plate_colour(float rgba[4])
+{
+  // The unlit colour under the cockpit light; night vision makes it green of
+  // the three channels' sum.
+  OGL_colorRGBA(col_rgb[0][0], col_rgb[0][1], col_rgb[0][2], 1.0f, 0, rgba);
+  if (rgba[3] > 0.99f) rgba[3] = 1.0f;
+}
+
+namespace {
+
 void plate()
 {
   const int tex = PANEL_LAYER_BASE[1] + ins_index;
   const float w = vis_w(1), h = vis_h(1), z = ins_size;
   const float x1 = mnw.win_x - 0.5f * w * z, x2 = mnw.win_x + 0.5f * w * z;
   const float yt = mnw.win_y + 0.5f * h * z, yb = mnw.win_y + (0.5f - HUD_deploy_rat) * h * z;
-  float r = col_rgb[0][0] * r_manual_lighting, g = col_rgb[0][1] * g_manual_lighting,
-        b = col_rgb[0][2] * b_manual_lighting;
-  if (ren.night_vision_on) r = 0.0f, g = std::clamp(r + g + b, 0.0f, 1.0f), b = 0.0f;
-  const float a = ren.current_alpha > 0.99f ? 1.0f : ren.current_alpha;
+  float rgba[4];
+  HUD_plate_colour(rgba);
+  const float r = rgba[0], g = rgba[1], b = rgba[2], a = rgba[3];
   PANEL_rec_add({PANEL_draw_kind::quad_2d, tex, 1, 0, 1.0f, 0, x1, yb, x2 - x1, yt - yb, 0.0f, 0, a, 0, 0, 0});
   if (!PANEL_rec_draws()) return;
   const float s = ren.tex_dx_tot[tex] > 0.0f ? w / ren.tex_dx_tot[tex] : 0.0f;
@@ -315,13 +313,6 @@ void HUD_reg_plot(int n)
   mnw.win_x = veh[0].ins_x[n] + cx - veh[0].HUD_ctr_x;
   mnw.win_y = veh[0].ins_y[n] + cy - veh[0].HUD_ctr_y[k];
 
-  // The plate eases toward the switch once a frame, however many of the
-  // display's slots are drawn.
-  if (first_of_pass(n)) {
-    const float p = std::clamp(mnw.prd_FM, 0.0f, 1.0f);
-    HUD_deploy_rat = (1.0f - p) * HUD_deploy_rat + p * (stg.HUD_on ? 1.0f : 0.0f);
-  }
-
   if (ins_type == HUD_PLATE) {
     if (view == VIEW_FORWARD) plate();
     return;
@@ -336,4 +327,13 @@ void HUD_reg_plot(int n)
                    stg.HUD_on) ||
                   view == VIEW_HUD_ONLY;
   if (on) element();
+}
+
+bool HUD_is_slot_code(int code) { return code >= HUD_PLATE && code <= HUD_LAST; }
+
+void HUD_step()
+{
+  // The plate eases toward the switch once a frame, drawn or not.
+  const float p = std::clamp(mnw.prd_FM, 0.0f, 1.0f);
+  HUD_deploy_rat = (1.0f - p) * HUD_deploy_rat + p * (stg.HUD_on ? 1.0f : 0.0f);
 }

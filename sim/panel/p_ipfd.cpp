@@ -36,6 +36,8 @@ constexpr int FAIL_ELECTRICAL = 44;
 constexpr int R_NAV1 = 0, R_NAV2 = 1, R_GPS = 4;
 constexpr int KIND_NONE = 0, KIND_VOR = 3, KIND_ILS = 4, KIND_LOC = 5, KIND_GPS = 22;
 constexpr float ROWS = 6.0f, SYMBOLS = 32.0f;
+constexpr int SELECTION_FRAME = 15;
+constexpr float SELECTION_FRAMES = 16.0f;  // the strip in double-width cells
 constexpr int COL_TURN_ARC = 53;
 constexpr float RANGE_NM[] = {2, 5, 10, 20, 50, 100, 200};
 constexpr float KEY_ROWS[4] = {-17, -43, -69, -95};
@@ -271,8 +273,11 @@ void keys_and_knobs(float s)
     if (but_mouse_region(180 * s - 20, y - 10, 180 * s + 20, y + 10, 0))
       nav.avi_rgt_hil = k, IPFD_rgt_sel_time = mnw.totl_time;
   }
-  if (nav.avi_lft_hil >= 0 && nav.avi_lft_hil <= 3) sym(-134 * s, KEY_ROWS[nav.avi_lft_hil] * s, 90, 30);
-  if (nav.avi_rgt_hil >= 0 && nav.avi_rgt_hil <= 3) sym(134 * s, KEY_ROWS[nav.avi_rgt_hil] * s, 90, 30);
+  // The selection frame fills the strip's last two cells: it is drawn as
+  // frame 15 of the strip cut into 16, not as the left half of the pair.
+  const auto selection = [](float x, float y) { plot_ins_overlay(x, y, 90, SELECTION_FRAME, SELECTION_FRAMES, 1, 1, 2); };
+  if (nav.avi_lft_hil >= 0 && nav.avi_lft_hil <= 3) selection(-134 * s, KEY_ROWS[nav.avi_lft_hil] * s);
+  if (nav.avi_rgt_hil >= 0 && nav.avi_rgt_hil <= 3) selection(134 * s, KEY_ROWS[nav.avi_rgt_hil] * s);
 
   auto into = [](int v, int lo, int n) { return ((v - lo) % n + n) % n + lo; };
   switch (clicked_left) {
@@ -308,11 +313,6 @@ void keys_and_knobs(float s)
     case 3: nav.baro_setting_HG = std::clamp(nav.baro_setting_HG + by(0.01f, 0.1f), 0.0f, 35.0f); break;
     default: break;
     }
-  }
-
-  if (!net.getting_avidyne) {
-    if (mnw.totl_time > IPFD_lft_sel_time + 10) nav.avi_lft_hil = 0;
-    if (mnw.totl_time > IPFD_rgt_sel_time + 10) nav.avi_rgt_hil = 0;
   }
 }
 
@@ -441,4 +441,12 @@ void update_avidyne_PFD()
   captions(s, now[0]);
   ren.ins_brt = kept_brt;
   set_lit_ins(0);
+}
+
+void IPFD_step()
+{
+  // A highlighted field goes back to none ten seconds after its last use.
+  if (net.getting_avidyne || !display_powered()) return;
+  if (mnw.totl_time > IPFD_lft_sel_time + 10) nav.avi_lft_hil = 0;
+  if (mnw.totl_time > IPFD_rgt_sel_time + 10) nav.avi_rgt_hil = 0;
 }

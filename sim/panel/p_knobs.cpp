@@ -85,8 +85,9 @@ void update_rhe(float x, float y, int lcl_type)
   // The hot spot answers only in the first drawing of a frame, so a held
   // knob turns at its rate however often the panel is drawn.
   const float amount = but_scroll(0, x, y, KNOB_HALF_SIZE, k.step, k.rate, 1);
-  if (!k.field) return;
-  // The range is enforced on every call, turned or not.
+  // Drawing only reads: the field changes, and comes into its range, when
+  // the knob turns.
+  if (!k.field || amount == 0.0f) return;
   switch (k.range) {
   case KNOB_CLAMP: *k.field = std::clamp(*k.field + amount, k.lo, k.hi); break;
   case KNOB_WRAP: *k.field = fltwrap(*k.field + amount, k.lo, k.hi); break;

@@ -190,16 +190,39 @@ void db_offset(const map_frame& m, double lat, double lon, double cos_lat, float
   *dz = static_cast<float>((m.lat_ref - lat) * m.mtrs_per_deg_lat - flt[0].dob_z);
 }
 
-void plot_db_at(const map_frame& m, int code, int n, double lat, double lon, double cos_lat)
+// Symbols of a kind do not pile on one another: an airport, NDB, VOR or fix
+// whose centre comes within two symbol widths of one of its kind already on
+// this map in this frame is left out, so that each keeps a symbol's width of
+// clear screen round it for itself and its label, whichever way the map
+// turns. The first drawn of a crowd stays. The kinds are spaced apart from
+// one another, so a layer switched on or off leaves the others as they were;
+// the GPS destination and the stand-alone map's own aircraft are always
+// drawn, and traffic is never left out.
+constexpr float SYMBOL_SPACING = 32.0f;
+struct taken_symbol {
+  int code;
+  float x, y;  // about the rose centre
+};
+std::vector<taken_symbol> symbols_taken;
+
+void plot_db_at(const map_frame& m, int code, int n, double lat, double lon, double cos_lat, bool spaced = true)
 {
   float dx = 0, dz = 0;
   db_offset(m, lat, lon, cos_lat, &dx, &dz);
+  const double r = -static_cast<double>(m.psi_map) * M_PI / 180.0;
+  const float x = static_cast<float>(m.pix_per_meter * (dx * std::cos(r) - dz * std::sin(r)));
+  const float y = static_cast<float>(-m.pix_per_meter * (dz * std::cos(r) + dx * std::sin(r)));
+  const bool inside = x >= m.sitx1 && x <= m.sitx2 && y >= m.sity1 && y <= m.sity2;
+  if (spaced && inside)
+    for (const taken_symbol& t : symbols_taken)
+      if (t.code == code && std::hypot(t.x - x, t.y - y) < SYMBOL_SPACING) return;
+  if (inside) symbols_taken.push_back({code, x, y});
   HS_plot_ico(code, n, dx, dz, m.sitx1, m.sity1, m.sitx2, m.sity2, m.map_range, m.pix_per_meter, m.psi_map);
 }
 
-void plot_db(const map_frame& m, int code, int n, double lat, double lon)
+void plot_db(const map_frame& m, int code, int n, double lat, double lon, bool spaced = true)
 {
-  plot_db_at(m, code, n, lat, lon, cos_of_lat(lat));
+  plot_db_at(m, code, n, lat, lon, cos_of_lat(lat), spaced);
 }
 
 // The places of the region's fixes, gathered again whenever the list, the
@@ -240,20 +263,20 @@ const std::vector<fix_place>& local_fixes()
   return c.at;
 }
 
-void plot_airport(const map_frame& m, int w)
+void plot_airport(const map_frame& m, int w, bool spaced = true)
 {
   if (!in_db(vec_apt, w) || vec_apt[w].rwy.empty()) return;
-  plot_db(m, MAP_ICO_APT, w, vec_apt[w].rwy[0].lat, vec_apt[w].rwy[0].lon);
+  plot_db(m, MAP_ICO_APT, w, vec_apt[w].rwy[0].lat, vec_apt[w].rwy[0].lon, spaced);
 }
 
-void plot_navaid(const map_frame& m, int code, int w)
+void plot_navaid(const map_frame& m, int code, int w, bool spaced = true)
 {
-  if (in_db(vec_nav, w)) plot_db(m, code, w, vec_nav[w].lat, vec_nav[w].lon);
+  if (in_db(vec_nav, w)) plot_db(m, code, w, vec_nav[w].lat, vec_nav[w].lon, spaced);
 }
 
-void plot_fix(const map_frame& m, int w)
+void plot_fix(const map_frame& m, int w, bool spaced = true)
 {
-  if (in_db(vec_fix, w)) plot_db(m, MAP_ICO_FIX, w, vec_fix[w].lat, vec_fix[w].lon);
+  if (in_db(vec_fix, w)) plot_db(m, MAP_ICO_FIX, w, vec_fix[w].lat, vec_fix[w].lon, spaced);
 }
 
 void plot_offset(const map_frame& m, int code, int n, float dx, float dz)
@@ -264,23 +287,16 @@ void plot_offset(const map_frame& m, int code, int n, float dx, float dz)
 void traffic(const map_frame& m)
 {
   const flt_struct& me = flt[0];
-  int alert = 0;
   for (int p = 1; p < planes_to_handle(); ++p) {
     const flt_struct& o = flt[p];
     const float dx = static_cast<float>(o.dob_x - me.dob_x), dz = static_cast<float>(o.dob_z - me.dob_z);
     const float delz = static_cast<float>(o.dob_y - me.dob_y) * con.mtrstoft;
     const float delxy = std::sqrt(dx * dx + dz * dz) * con.mtrstonm;
     const int level = std::fabs(delz) < 500.0f && delxy < 4.0f ? 2 : 1;
-    if (std::fabs(delz) < 100.0f && delxy < 1.0f && me.onground_any == 0) alert = 1;
     const int code = delz > 0.0f ? (level == 1 ? MAP_ICO_TRAFFIC_ABOVE_FAR : MAP_ICO_TRAFFIC_ABOVE_NEAR)
                                  : (level == 1 ? MAP_ICO_TRAFFIC_BELOW_FAR : MAP_ICO_TRAFFIC_BELOW_NEAR);
     const float feet = std::isfinite(delz) ? std::clamp(std::trunc(delz), -2.0e9f, 2.0e9f) : 0.0f;
     plot_offset(m, code, static_cast<int>(feet), dx, dz);
-  }
-  // The alert sounds once at its onset, judged on the frame's first drawing.
-  if (PANEL_frame_step) {
-    if (alert && !MAP_tcas_alert) MAP_play_sound(SND_TCAS, 1, 1);
-    MAP_tcas_alert = alert;
   }
   for (int b = 0; b < 2; ++b)
     plot_offset(m, MAP_ICO_VESSEL, 0, static_cast<float>(env.boat_x[b] - me.dob_x),
@@ -304,6 +320,7 @@ void end_sheet_batch()
 void symbols(const map_frame& m)
 {
   begin_sheet_batch();
+  symbols_taken.clear();
   if (m.plot_apt)
     for (int i = 0; i <= apt_lcl_max && i < LCL_APT_MAX; ++i) {
       const int w = apt_lcl_to_wrl[i];
@@ -311,15 +328,15 @@ void symbols(const map_frame& m)
       if (nav.gps_type == GPS_APT && w == nav.gps_apt_index) continue;
       plot_airport(m, w);
     }
-  if (ins_type == MAP_TYPE_ARGUS) plot_db(m, MAP_ICO_SELF, 0, flt[0].dob_lat, flt[0].dob_lon);
+  if (ins_type == MAP_TYPE_ARGUS) plot_db(m, MAP_ICO_SELF, 0, flt[0].dob_lat, flt[0].dob_lon, false);
   // The GPS destination: each index is drawn only inside its own database.
   const int use = nav.gps_use_index;
   if (in_db(vec_nav, use)) {
-    if (m.plot_ndb && nav.gps_type == GPS_NDB) plot_navaid(m, MAP_ICO_NDB, nav.gps_ndb_index);
-    if (m.plot_vor && nav.gps_type == GPS_VOR) plot_navaid(m, MAP_ICO_VOR, nav.gps_vor_index);
+    if (m.plot_ndb && nav.gps_type == GPS_NDB) plot_navaid(m, MAP_ICO_NDB, nav.gps_ndb_index, false);
+    if (m.plot_vor && nav.gps_type == GPS_VOR) plot_navaid(m, MAP_ICO_VOR, nav.gps_vor_index, false);
   }
-  if (in_db(vec_fix, use) && m.plot_fix && nav.gps_type == GPS_FIX) plot_fix(m, nav.gps_fix_index);
-  if (m.plot_apt && nav.gps_type == GPS_APT) plot_airport(m, nav.gps_apt_index);
+  if (in_db(vec_fix, use) && m.plot_fix && nav.gps_type == GPS_FIX) plot_fix(m, nav.gps_fix_index, false);
+  if (m.plot_apt && nav.gps_type == GPS_APT) plot_airport(m, nav.gps_apt_index, false);
   if (m.plot_ndb)
     for (int i = 0; i <= ndb_lcl_max && i < LCL_APT_MAX; ++i) plot_navaid(m, MAP_ICO_NDB, ndb_lcl_to_wrl[i]);
   if (m.plot_vor)
@@ -463,6 +480,30 @@ void heading_readout(const map_frame& m)
 bool bus_powered() { return stg.avionics && tot_volt_avail() > 0.1f; }
 
 }  // namespace
+
+bool MAP_shows_traffic(int t)
+{
+  if (!bus_powered() || flt[0].fail_stat[FAIL_EFIS_2] == FLT_FAIL_FAILED) return false;
+  if (t == MAP_TYPE_MFD) return true;
+  if (t == MAP_TYPE_ARGUS || t == MAP_TYPE_RADAR || !nav.EFIS_tcas) return false;
+  return !(tall_or_small(t) && nav.map_mode_is_HSI && nav.map_mode != 2 && nav.map_mode != 4);
+}
+
+void MAP_traffic_step(bool shown)
+{
+  const flt_struct& me = flt[0];
+  int alert = 0;
+  for (int p = 1; shown && p < planes_to_handle(); ++p) {
+    const flt_struct& o = flt[p];
+    const float dx = static_cast<float>(o.dob_x - me.dob_x), dz = static_cast<float>(o.dob_z - me.dob_z);
+    const float delz = static_cast<float>(o.dob_y - me.dob_y) * con.mtrstoft;
+    const float delxy = std::sqrt(dx * dx + dz * dz) * con.mtrstonm;
+    if (std::fabs(delz) < 100.0f && delxy < 1.0f && me.onground_any == 0) alert = 1;
+  }
+  // The alert sounds once at its onset.
+  if (alert && !MAP_tcas_alert) MAP_play_sound(SND_TCAS, 1, 1);
+  MAP_tcas_alert = alert;
+}
 
 void update_EFIS_map()
 {

@@ -33,5 +33,12 @@ extern void (*MAP_play_sound)(int snd_en, float frq_rat, float vol_rat);
 extern int (*MAP_planes_to_handle)(int numacf, int unused);
 // The route's legs: n lines of four numbers each (x1, y1, x2, y2) from the origin.
 extern void (*MAP_lines)(int colour, float alpha, const float* xy, int n);
-// The traffic alert of the last frame drawn (the sound starts at its onset).
+// The traffic alert of the last cockpit step (the sound starts at its onset).
 extern int MAP_tcas_alert;
+// Whether the moving map of type code t, with its power and switches as they
+// stand, shows the traffic.
+bool MAP_shows_traffic(int t);
+// The maps' share of the cockpit step, once a frame: the alert stands while
+// a map shows the traffic (shown) and another aircraft is within 1 nm and
+// 100 ft of the airborne user; it sounds at its onset.
+void MAP_traffic_step(bool shown);

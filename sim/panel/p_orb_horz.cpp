@@ -176,10 +176,14 @@ void update_orb_horz()
   if (!ORB_powered()) return;
   int apt = 0, rwy = 0;
   if (!destination(&apt, &rwy)) return;
-  const approach p = build(vec_apt[apt], vec_apt[apt].rwy[rwy]);
-  if (ORB_steps()) {
-    rwy_wrl = rwy;
-    step(p);
-  }
-  draw(p);
+  draw(build(vec_apt[apt], vec_apt[apt].rwy[rwy]));
+}
+
+void ORB_horz_step()
+{
+  if (!ORB_powered()) return;
+  int apt = 0, rwy = 0;
+  if (!destination(&apt, &rwy)) return;
+  rwy_wrl = rwy;
+  step(build(vec_apt[apt], vec_apt[apt].rwy[rwy]));
 }

@@ -2,9 +2,9 @@
 // tapes, the horizontal situation display that flies the heading-alignment
 // circle to the destination runway, and the entry trajectory and vertical
 // situation pages chosen by the distance left. The two navigation displays
-// run only for an airport destination with runways; their state advances in
-// the frame's first drawing, at the first slot of their type, and every other
-// drawing shows it.
+// run only for an airport destination with runways; the horizontal display's
+// state advances in the cockpit step, the vertical one's trail in the frame's
+// first drawing at the first slot of its type, and every drawing shows it.
 #pragma once
 
 // Remaining distance along the approach (nm), written by the horizontal
@@ -16,6 +16,12 @@ struct ORB_horz_state {
   int has_HACfix1, has_HACfix2, has_finalapp;  // approach fixes passed
 };
 extern ORB_horz_state ORB_horz;
+
+// The horizontal display's share of the cockpit step, once a frame while
+// the displays have power and the destination is an airport with runways:
+// the predictors, the fixes passed, the distance left, and the GPS course
+// and heading hold pointed at the next fix.
+void ORB_horz_step();
 
 struct ORB_vert_state {
   float alt_ft, vel_fs, enr_ft;  // height above the destination, speed, energy height

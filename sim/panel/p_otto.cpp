@@ -117,8 +117,8 @@ bool knob_of(int type, hold_knob* k)
   }
 }
 
-// Turns a hold by amount and keeps it in its range; the range holds on every
-// call, turned or not, so a hold set elsewhere is brought back too.
+// Turns a hold by amount and keeps it in its range; the cockpit step calls it
+// with no amount once a frame, so a hold set elsewhere is brought back too.
 void turn_hold(const hold_knob& k, float amount)
 {
   const float v = *k.hold + amount;
@@ -138,7 +138,8 @@ float snap(float v, double grid)
 // moves the ring and the knob keeps its own cursors.
 void bank_ring()
 {
-  turn_hold(heading_knob(), but_scroll(0, 0.0f, 0.0f, INNER_KNOB_HALF, 1.0f, 30.0f, 1));
+  const float turned = but_scroll(0, 0.0f, 0.0f, INNER_KNOB_HALF, 1.0f, 30.0f, 1);
+  if (turned != 0.0f) turn_hold(heading_knob(), turned);
   if (!in_ins_box(-INNER_KNOB_HALF, -INNER_KNOB_HALF, INNER_KNOB_HALF, INNER_KNOB_HALF)) {
     const float step = but_scroll(0, 0.0f, 0.0f, RING_HALF, 1.0f, 0.0f, 0);
     nav.hdg_roll_mode = std::clamp(nav.hdg_roll_mode + static_cast<int>(step), 0, RING_FRAMES - 1);
@@ -264,12 +265,9 @@ void update_otto()
   hold_knob k;
   if (knob_of(ins_type, &k)) {
     const float x0 = ins_type >= 290 && ins_type <= 293 ? 26.0f : 0.0f;
-    turn_hold(k, but_scroll(0, x0, 0.0f, KNOB_HALF, k.step, k.rate, 1));
+    const float turned = but_scroll(0, x0, 0.0f, KNOB_HALF, k.step, k.rate, 1);
+    if (turned != 0.0f) turn_hold(k, turned);
   }
-
-  // A hold set by the knob or elsewhere (the autopilot, a key) lands on its
-  // grid once the button is let go.
-  if (!mnw.now_dragging) grid_snap();
 
   float base_x = 0.0f, base_y = 0.0f;
   const readout_kind ro = readout_of(ins_type, &base_x, &base_y);
@@ -280,4 +278,18 @@ void update_otto()
     PANEL_gather_end();
   }
   drum_readout();
+}
+
+void OTTO_step()
+{
+  // Every knob on the panel keeps its hold in range, turned or not.
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int t = veh[0].ins_type[i];
+    hold_knob k;
+    if (t == 495) turn_hold(heading_knob(), 0.0f);
+    if (knob_of(t, &k)) turn_hold(k, 0.0f);
+  }
+  // A hold set by the knob or elsewhere (the autopilot, a key) lands on its
+  // grid once the button is let go.
+  if (!mnw.now_dragging) grid_snap();
 }

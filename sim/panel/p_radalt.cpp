@@ -20,16 +20,6 @@ constexpr float DH_CLICK_FT = 10.0f, DH_SLOW_FTS = 100.0f, DH_FAST_FTS = 500.0f;
 // descent through 2500 ft until it is clicked.
 int below_dh = 1, below_2500 = 1, flash_2500 = 1;
 int tog = 0;  // blink phase
-// The blink phase turns once a frame: the pass visits slots in order, so a
-// slot no later than the last one seen starts a new pass.
-int radalt_last_slot = ACF_INS_SLOTS;
-
-bool radalt_first_of_pass()
-{
-  const bool first = ins_index <= radalt_last_slot;
-  radalt_last_slot = ins_index;
-  return first;
-}
 
 // Needle angle of the round dial: 165 degrees at 500 ft, the upper 2000 ft
 // squeezed into the next 74.
@@ -41,7 +31,7 @@ void radalt_knob(float x, float y)
 {
   const float rate = nav.radalt_bug_ft < 500.0f ? DH_SLOW_FTS : DH_FAST_FTS;
   const float step = but_scroll(0, x, y, 10.0f, DH_CLICK_FT, rate, 1);
-  nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft + step, 0.0f, RADALT_TOP_FT);
+  if (step != 0.0f) nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft + step, 0.0f, RADALT_TOP_FT);
 }
 
 // Variometer state, shared by every variometer on the panel.
@@ -91,16 +81,8 @@ void update_radalt()
   const bool powered = FGAUGE_avionics_power();
   const float y_agl_ft = powered ? std::clamp(flt[0].y_agl_mtr * con.mtrstoft, 0.0f, max_y_agl_ft) : 0.0f;
 
-  if (powered) {
-    if (y_agl_ft < nav.radalt_bug_ft && !below_dh) FGAUGE_play_sound(FGAUGE_SND_MINIMUMS, 1.0f, 1.0f);
-    if (y_agl_ft < RADALT_TOP_FT && !below_2500) flash_2500 = 1;
-  }
-  below_dh = y_agl_ft < nav.radalt_bug_ft ? 1 : 0;
-  below_2500 = y_agl_ft < RADALT_TOP_FT ? 1 : 0;
-
   int dh_lit = 0;
   if (powered) {
-    if (PANEL_frame_step && radalt_first_of_pass() && mnw.puff2) tog = !tog;
     if (flash_2500) dh_lit = tog;
     if (below_dh) dh_lit = 1;
   }
@@ -134,22 +116,45 @@ void update_radalt()
 
 void update_totenergy()
 {
-  const float e = con.g * static_cast<float>(flt[0].dob_y) + 0.5f * flt[0].V_msc * flt[0].V_msc;
-  if (PANEL_frame_step) {
-    // The first frame, of the run or of a new flight, has nothing to
-    // differentiate against: it only takes the energy and the time, and the
-    // needle shows no change.
-    if (!vario_primed || mnw.first_miss_cycle) {
-      del = 0.0f;
-      vario_primed = 1;
-    } else if (std::fabs(mnw.totl_time - t_o) > 0.001f) {
-      del = (e - e_o) / (mnw.totl_time - t_o);
-    }
-    t_o = mnw.totl_time;
-    e_o = e;
-  }
   const float vario = del / con.g * con.msctofpm;
   plot_ins_overlay(0.0f, 0.0f, vario_angle(vario), 0, 1.0f, 0, 1, 2);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
-  vario_tones(vario);
+}
+
+void RADALT_step()
+{
+  // While a knob is on the panel the set height stays in its range, however
+  // it was set.
+  for (int i = 0; i < ACF_INS_SLOTS; ++i)
+    if (veh[0].ins_type[i] == TYPE_RADALT_ROUND || veh[0].ins_type[i] == TYPE_RADALT_LINEAR) {
+      nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft, 0.0f, RADALT_TOP_FT);
+      break;
+    }
+  const float max_y_agl_ft = ins_type == TYPE_RADALT_LINEAR ? 2600.0f : RADALT_TOP_FT;
+  const bool powered = FGAUGE_avionics_power();
+  const float y_agl_ft = powered ? std::clamp(flt[0].y_agl_mtr * con.mtrstoft, 0.0f, max_y_agl_ft) : 0.0f;
+  if (powered) {
+    if (y_agl_ft < nav.radalt_bug_ft && !below_dh) FGAUGE_play_sound(FGAUGE_SND_MINIMUMS, 1.0f, 1.0f);
+    if (y_agl_ft < RADALT_TOP_FT && !below_2500) flash_2500 = 1;
+    if (mnw.puff2) tog = !tog;
+  }
+  below_dh = y_agl_ft < nav.radalt_bug_ft ? 1 : 0;
+  below_2500 = y_agl_ft < RADALT_TOP_FT ? 1 : 0;
+}
+
+void VARIO_step()
+{
+  const float e = con.g * static_cast<float>(flt[0].dob_y) + 0.5f * flt[0].V_msc * flt[0].V_msc;
+  // The first frame, of the run or of a new flight, has nothing to
+  // differentiate against: it only takes the energy and the time, and the
+  // needle shows no change.
+  if (!vario_primed || mnw.first_miss_cycle) {
+    del = 0.0f;
+    vario_primed = 1;
+  } else if (std::fabs(mnw.totl_time - t_o) > 0.001f) {
+    del = (e - e_o) / (mnw.totl_time - t_o);
+  }
+  t_o = mnw.totl_time;
+  e_o = e;
+  vario_tones(del / con.g * con.msctofpm);
 }

@@ -278,7 +278,6 @@ void update_XPNDR(int manual_type)
   // Requests; TEST holds the reply light on while it is selected.
   if (ident) ident_request();
   if (test) stg.tran_wink_time_left = IDENT_WINK_S;
-  if (stg.tran_mode == MODE_TEST && PANEL_frame_step) stg.tran_wink_time_left = TEST_WINK_S;
 
   // No power switch of its own: mode 0 is off.
   if (!stg.avionics || !(tot_volt_avail() > 0.1f) || stg.tran_mode == MODE_OFF) return;
@@ -293,4 +292,10 @@ void update_XPNDR(int manual_type)
   } else if (const keypad_head* p = keypad_of(h->code)) {
     keypad_entry(*p, xpn);
   }
+}
+
+void XPNDR_step()
+{
+  // TEST holds the reply light on while it is selected.
+  if (stg.tran_mode == MODE_TEST) stg.tran_wink_time_left = TEST_WINK_S;
 }

@@ -213,13 +213,8 @@ void update_RMI_ADF()
 {
   const int c = ins_type;
   const rmi_sources s = sources_of(c);
-  if (rmi_is_slaved(c)) slave_card();
   if (c == 133 || c == 139) update_rhe(-46.0f, -54.0f, KNOB_CARD_ADF1);
   if (c == 136) update_rhe(-46.0f, -54.0f, KNOB_CARD_ADF2);
-  // Other instruments and the data output read a silent NAV receiver's
-  // bearing as pointing to the side.
-  if (nav.nav_type[R_NAV1] == NAV_TYPE_NONE) nav.rel_crs[R_NAV1] = -90.0f;
-  if (nav.nav_type[R_NAV2] == NAV_TYPE_NONE) nav.rel_crs[R_NAV2] = 90.0f;
 
   step_needles(s);
   PANEL_gather_begin();  // card, needles and overlay in a few quad runs
@@ -228,4 +223,15 @@ void update_RMI_ADF()
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
   PANEL_gather_end();
   if (c >= 154 && c <= 156) source_buttons();
+}
+
+bool RMI_is_slaved(int code) { return rmi_is_slaved(code); }
+
+void RMI_step(bool slaved)
+{
+  if (slaved) slave_card();
+  // Other instruments and the data output read a silent NAV receiver's
+  // bearing as pointing to the side.
+  if (nav.nav_type[R_NAV1] == NAV_TYPE_NONE) nav.rel_crs[R_NAV1] = -90.0f;
+  if (nav.nav_type[R_NAV2] == NAV_TYPE_NONE) nav.rel_crs[R_NAV2] = 90.0f;
 }

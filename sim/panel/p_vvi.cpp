@@ -66,11 +66,12 @@ float round_angle(const vvi_scale& s, float v)
 
 // The knob below and right of the dial's centre moves the autopilot's target:
 // 100 ft/min a click, 1000 ft/min a second held. The range is enforced on
-// every frame, so a target set out of it elsewhere comes back here.
+// every frame by the cockpit step, so a target set out of it elsewhere comes
+// back.
 void hold_knob()
 {
   const float step = but_scroll(0, 50.0f, -53.0f, 15.0f, 100.0f, 1000.0f, 1);
-  nav.vvi_hold_fpm = std::clamp(nav.vvi_hold_fpm + step, HOLD_MIN_FPM, HOLD_MAX_FPM);
+  if (step != 0.0f) nav.vvi_hold_fpm = std::clamp(nav.vvi_hold_fpm + step, HOLD_MIN_FPM, HOLD_MAX_FPM);
 }
 
 void draw_round(const vvi_scale& s)
@@ -158,3 +159,11 @@ void update_VVI()
     __MACIBM_alert(0, "Bad VVI type!", "", "", "", ALERT_FATAL, "p_vvi", __LINE__);
   }
 }
+
+bool VVI_has_hold_knob(int code)
+{
+  const vvi_scale* s = round_scale(code);
+  return s != nullptr && s->can_set;
+}
+
+void VVI_step() { nav.vvi_hold_fpm = std::clamp(nav.vvi_hold_fpm, HOLD_MIN_FPM, HOLD_MAX_FPM); }

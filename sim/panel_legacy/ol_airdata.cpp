@@ -91,7 +91,7 @@ void OLD_update_altitude()
   const int t = ins_type;
   const float s = ins_size;
   if ((t >= 94 && t <= 99) || t == 420) {
-    const float n_alt = flt[0].h_ind_ft;
+    const float n_alt = t == 420 ? stg.cabin_alt_act_ft : flt[0].h_ind_ft;  // 420: the cabin's altitude
     float n_ang[3];
     OLD_altimeter_angles(n_alt, n_ang);
     const bool dig_out = t >= 97 && t <= 99, bar_out = t != 420;
@@ -111,7 +111,7 @@ void OLD_update_altitude()
     if (t == 420) return;
     float step = baro_knob(-47.0f, -55.0f);
     if (t == 98 || t == 99) step += baro_knob(50.0f, -55.0f);
-    nav.baro_setting_HG = std::clamp(baro + step, 0.0f, 35.0f);
+    if (step != 0.0f) nav.baro_setting_HG = std::clamp(baro + step, 0.0f, 35.0f);
     return;
   }
   if (t == 100) {
@@ -155,7 +155,7 @@ float OLD_vvi_angle(int type, float v)
 void OLD_update_VVI()
 {
   const int t = ins_type;
-  const float v = flt[0].vvi_ind_fpm;
+  const float v = t == 421 ? stg.cabin_vvi_act_fpm : flt[0].vvi_ind_fpm;  // 421: the cabin's climb
   if (t == 130) {
     OLD_plot_clear_tape(0, 1, -13, 9, 0, 58, -999, v / 100.0f, 1, 10, 5, 2, 0, OLD_CS_N);
     return;

@@ -26,10 +26,6 @@ float selector_knob(float x1, float y1, float x2, float y2, float cx, float cy, 
   return 0.0f;
 }
 
-// The maximum allowable altitude relaxes once per frame, by the first
-// selector drawn.
-int last_418 = 1 << 30;
-
 void relax_max_alt()
 {
   const float sigma_cabin = find_standard_rho(env.planet, stg.cabin_alt_set_ft * con.fttomtrs) / con.sl_r_met;
@@ -48,9 +44,6 @@ void OLD_update_cabin_press()
     case 418: {
       const float step = selector_knob(-15, -34, 15, -4, 0, -19, 10.0f, 250.0f);
       stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + step, 0.0f, 12500.0f);
-      const bool first = ins_index <= last_418;
-      last_418 = ins_index;
-      if (first && PANEL_frame_step) relax_max_alt();
       OLD_plot_solid_tape_group(-15, 19, stg.cabin_alt_set_ft * 0.01f, 3);
       OLD_plot_solid_tape_group(-15, 1, stg.max_allowable_alt_ft * 0.01f, 3);
       return;
@@ -61,20 +54,10 @@ void OLD_update_cabin_press()
       OLD_plot_INS_needle(0, 0, (stg.cabin_vvi_set_fpm - 250.0f) * 0.12f - 135.0f, 52);
       return;
     }
-    case 420: {
-      const float keep = flt[0].h_ind_ft;
-      flt[0].h_ind_ft = stg.cabin_alt_act_ft;
-      OLD_update_altitude();
-      flt[0].h_ind_ft = keep;
-      return;
-    }
-    case 421: {
-      const float keep = flt[0].vvi_ind_fpm;
-      flt[0].vvi_ind_fpm = stg.cabin_vvi_act_fpm;
-      OLD_update_VVI();
-      flt[0].vvi_ind_fpm = keep;
-      return;
-    }
+    case 420: OLD_update_altitude(); return;  // the altimeter shows the cabin's altitude for this code
+    case 421: OLD_update_VVI(); return;       // the climb indicator the cabin's climb
     default: return;
   }
 }
+
+void OLD_cabin_step() { relax_max_alt(); }

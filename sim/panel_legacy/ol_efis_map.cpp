@@ -408,12 +408,7 @@ void symbol_layers(const map_frame& m)
   symbol_families(m);
   destination_runway(m);
   ships(m);
-  const int alert = nav.EFIS_tcas != 0 && full_map(ins_type) ? traffic(m) : 0;
-  // The rising edge is judged in the frame's first drawing only.
-  if (PANEL_frame_step) {
-    if (alert == 1 && o_tcas_alert == 0) OLD_map_play_sound(SND_TCAS, 1.0f, 1.0f);
-    o_tcas_alert = alert;
-  }
+  if (nav.EFIS_tcas != 0 && full_map(ins_type)) traffic(m);
 }
 
 // Heading at a standstill, turning linearly into the flight path up to
@@ -433,6 +428,38 @@ void track_readout(const map_frame& m)
 }
 
 }  // namespace
+
+int OLD_map_traffic_alert()
+{
+  // Judged by the maps whose drawing lays out the symbols: powered, not
+  // turned into the HSI, not the radar picture alone; a map without the
+  // traffic judges no alert.
+  if (nav.map_mode_is_HSI != 0 && map_type(ins_type)) return -1;
+  if (stg.avionics == 0 || !(tot_volt_avail() > MIN_POWER)) return -1;
+  if (map_type(ins_type) && flt[0].fail_stat[FAIL_EFIS_2] == FLT_FAIL_FAILED) return -1;
+  if (ins_type == TYPE_RADAR) return -1;
+  if (!full_map(ins_type) || nav.EFIS_tcas == 0) return 0;
+  const map_frame m = frame_of();
+  psi_rotation = 360.0f - m.psi_map;
+  const int planes = std::clamp(OLD_map_planes_to_handle(stg.numacf, 0), 0, std::min(stg.numacf, ACF_SLOTS));
+  for (int p = 1; p < planes; ++p) {
+    const float dx = static_cast<float>(flt[p].dob_x - flt[0].dob_x);
+    const float dz = static_cast<float>(flt[p].dob_z - flt[0].dob_z);
+    float x = 0, y = 0;
+    place(m, dx, dz, &x, &y);
+    if (OLD_in_efis(m.sitx1, m.sity1, m.sitx2, m.sity2, x, y) != 1) continue;
+    const float delz = static_cast<float>(flt[p].dob_y - flt[0].dob_y) * con.mtrstoft;
+    const float delxy = std::sqrt(dx * dx + dz * dz) * con.mtrstonm;
+    if (std::fabs(delz) < 100.0f && delxy < 1.0f && flt[0].onground_any == 0) return 1;
+  }
+  return 0;
+}
+
+void OLD_map_traffic_step(int alert)
+{
+  if (alert == 1 && o_tcas_alert == 0) OLD_map_play_sound(SND_TCAS, 1.0f, 1.0f);
+  o_tcas_alert = alert;
+}
 
 void OLD_update_EFIS_map()
 {

@@ -61,17 +61,6 @@ int held(int i) { return std::clamp(i, 0, LAST); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool has_position(int e) { return std::fabs(nav.fms_lat[e]) > 0.01f || std::fabs(nav.fms_lon[e]) > 0.01f; }
 
-// The leg pass runs in the frame's first drawing and in the panel's first
-// computer slot only, however many computers are drawn.
-bool first_fms_slot()
-{
-  for (int n = 0; n < ins_index && n < ACF_INS_SLOTS; ++n) {
-    const int t = veh[0].ins_type[n];
-    if (t == 374 || t == 390) return false;
-  }
-  return true;
-}
-
 struct leg {
   float dis_nm, crs_deg;
 };
@@ -371,14 +360,17 @@ void OLD_update_FMS()
 {
   if (stg.avionics == 0 || tot_volt_avail() <= 0.1f) return;
   const fms_layout& L = ins_type == 390 ? SMALL : BIG;
-  if (mnw.puff1 && PANEL_frame_step && first_fms_slot()) {
-    leg_pass();
-    altitude_hand_over();
-    time_en_route();
-    page_follow();
-  }
   draw_page(L);
   const int tickled = key_pass(L);
   resolve(tickled);
   draw_name_line(L);
+}
+
+void OLD_fms_step()
+{
+  if (stg.avionics == 0 || tot_volt_avail() <= 0.1f || !mnw.puff1) return;
+  leg_pass();
+  altitude_hand_over();
+  time_en_route();
+  page_follow();
 }

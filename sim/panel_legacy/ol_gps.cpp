@@ -115,17 +115,6 @@ void apply_step(int step)
   if (at_end) id[k + 1] = 0;
 }
 
-// The first slot of the panel that holds a legacy GPS: the identifier search
-// runs in its call only, once a frame however many GPS units are drawn.
-bool first_gps_slot()
-{
-  for (int n = 0; n < ins_index && n < ACF_INS_SLOTS; ++n) {
-    const int t = veh[0].ins_type[n];
-    if (t >= 232 && t <= 234) return false;
-  }
-  return true;
-}
-
 // The destination's name, at most the characters the line shows; never
 // through the text guard, whatever the database holds.
 void name_line(char* out)
@@ -226,16 +215,11 @@ void OLD_update_GPS(int input)
 
   const int n = mnw.delay_dragging ? std::clamp(static_cast<int>(200.0f * mnw.prd_FM), 1, 200) : 1;
   const int step = fwd ? n : back ? -n : 0;
-  if (step != 0) apply_step(step);
-
-  if (mode == 0) {
-    copy_entry_id(nav.gps_type, nav.gps_use_index);
-  } else if (mnw.puff1 && PANEL_frame_step && first_gps_slot()) {
-    const char* id = nav.nav_id[GPS];
-    get_index_from_id(std::string(id, strnlen(id, STR_DIM)), nav.gps_type, &nav.gps_use_index,
-                      static_cast<float>(flt[0].dob_lat), static_cast<float>(flt[0].dob_lon));
+  if (step != 0) {
+    apply_step(step);
+    if (mode == 0) copy_entry_id(nav.gps_type, nav.gps_use_index);
+    if (int* mem = remembered(nav.gps_type)) *mem = nav.gps_use_index;
   }
-  if (int* mem = remembered(nav.gps_type)) *mem = nav.gps_use_index;
 
   for (int k = 0; k < 4; ++k) {
     if (nav.gps_type != KIND_OF_BUTTON[k]) continue;
@@ -243,4 +227,19 @@ void OLD_update_GPS(int input)
     else OLD_plot_INS_handle(-40, 28, k);
   }
   draw(f);
+}
+
+void OLD_gps_step()
+{
+  if (stg.avionics == 0 || tot_volt_avail() <= 0.1f) return;
+  if (OLD_gps_scroll_mode == 0) {
+    copy_entry_id(nav.gps_type, nav.gps_use_index);
+  } else if (mnw.puff1) {
+    // The typed identifier names the record nearest the aircraft, looked
+    // for once a second.
+    const char* id = nav.nav_id[GPS];
+    get_index_from_id(std::string(id, strnlen(id, STR_DIM)), nav.gps_type, &nav.gps_use_index,
+                      static_cast<float>(flt[0].dob_lat), static_cast<float>(flt[0].dob_lon));
+  }
+  if (int* mem = remembered(nav.gps_type)) *mem = nav.gps_use_index;
 }

@@ -51,6 +51,21 @@ void OLD_update_heading_bug();
 // the scale of the current ins_type.
 float OLD_a_of_v(float vel);
 
+// The families' shares of the cockpit step, each at the first slot of its
+// kind (ins_type, ins_size), once a frame whether the panel is drawn or not:
+// the plan's leg passed, the GPS identifier and its record, the orbiter's
+// approach points and the heading select, the holds on their grids, the
+// slaved card, the holdable cabin altitude, the minimums call-out and the
+// variometer's rate and tones.
+void OLD_fms_step();
+void OLD_gps_step();
+void OLD_orb_horz_step();
+void OLD_otto_step();
+void OLD_rmi_step();
+void OLD_cabin_step();
+void OLD_radalt_step();
+void OLD_vario_step();
+
 // The small instruments the loop draws itself (ol_instruments.cpp).
 void OLD_draw_tailnum();
 void OLD_draw_starter(int en);

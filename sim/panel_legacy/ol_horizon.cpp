@@ -216,7 +216,7 @@ void OLD_update_arthoriz()
   OLD_run_close();
   if (!glass) {
     const float step = OLD_but_scroll(0, 50.0f, -50.0f, 10.0f, 1.0f, 10.0f, 1);
-    nav.ah_adjust = std::clamp(nav.ah_adjust + step, -5.0f, 5.0f);
+    if (step != 0.0f) nav.ah_adjust = std::clamp(nav.ah_adjust + step, -5.0f, 5.0f);
   }
 }
 

@@ -46,3 +46,7 @@ constexpr int OLD_LOOP_SLOTS = 200;  // the legacy panel shows slots 0..199 only
 // with veh[0].old_cus_layers set. The origin is the same afterwards and
 // ins_size is 1.0.
 void OLD_ins_loop();
+
+// The legacy panel's cockpit step (see PANEL_cockpit_step): what its
+// instruments own besides their picture, once a frame.
+void OLD_cockpit_step();

@@ -159,13 +159,18 @@ void OLD_update_orb_horz()
   OLD_orb_text(COL_TITLE, -64.0f, 130.0f, "Horizontal Situation 1");
   int apt = 0, rwy = 0;
   if (!destination(&apt, &rwy)) return;
+  const vec_apt_struct& a = vec_apt[static_cast<size_t>(apt)];
+  draw(build(a, a.rwy[static_cast<size_t>(rwy)]));
+}
+
+void OLD_orb_horz_step()
+{
+  int apt = 0, rwy = 0;
+  if (!destination(&apt, &rwy)) return;
   rwy_wrl = rwy;
   const vec_apt_struct& a = vec_apt[static_cast<size_t>(apt)];
   const approach p = build(a, a.rwy[static_cast<size_t>(rwy)]);
-  if (OLD_orb_steps()) {
-    step_predictors();
-    pass_points(p);
-  }
+  step_predictors();
+  pass_points(p);
   publish(p);
-  draw(p);
 }

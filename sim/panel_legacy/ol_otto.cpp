@@ -84,18 +84,26 @@ void knob(int type)
   case 0: {
     const float d = mach ? OLD_but_scroll(0, cx, cy, KNOB_HALF, 0.01f, 0.05f, 1)
                          : OLD_but_scroll(0, cx, cy, KNOB_HALF, 1.0f, 50.0f, 1);
-    nav.asi_hold_kts_mac = std::clamp(nav.asi_hold_kts_mac + d, 0.0f, mach ? 9.99f : 999.0f);
+    if (d != 0.0f) nav.asi_hold_kts_mac = std::clamp(nav.asi_hold_kts_mac + d, 0.0f, mach ? 9.99f : 999.0f);
     return;
   }
-  case 1: nav.hdg_hold_mag = wrap360(nav.hdg_hold_mag + OLD_but_scroll(0, cx, cy, KNOB_HALF, 1, 30, 1)); return;
-  case 2:
-    nav.alt_hold_ft_dial =
-        std::clamp(nav.alt_hold_ft_dial + OLD_but_scroll(0, cx, cy, KNOB_HALF, 100, 2000, 1), 0.0f, 99900.0f);
+  // Each knob writes its hold only when it turns: drawn, it leaves the hold as
+  // the autopilot and the keys set it.
+  case 1: {
+    const float d = OLD_but_scroll(0, cx, cy, KNOB_HALF, 1, 30, 1);
+    if (d != 0.0f) nav.hdg_hold_mag = wrap360(nav.hdg_hold_mag + d);
     return;
-  case 3:
-    nav.vvi_hold_fpm =
-        std::clamp(nav.vvi_hold_fpm + OLD_but_scroll(0, cx, cy, KNOB_HALF, 100, 1000, 1), -9999.0f, 9900.0f);
+  }
+  case 2: {
+    const float d = OLD_but_scroll(0, cx, cy, KNOB_HALF, 100, 2000, 1);
+    if (d != 0.0f) nav.alt_hold_ft_dial = std::clamp(nav.alt_hold_ft_dial + d, 0.0f, 99900.0f);
     return;
+  }
+  case 3: {
+    const float d = OLD_but_scroll(0, cx, cy, KNOB_HALF, 100, 1000, 1);
+    if (d != 0.0f) nav.vvi_hold_fpm = std::clamp(nav.vvi_hold_fpm + d, -9999.0f, 9900.0f);
+    return;
+  }
   default: return;
   }
 }
@@ -145,6 +153,11 @@ void OLD_update_otto()
     if (type == m.annunciator && lit(m)) OLD_plot_INS_handle(0.0f, 0.0f, 1);
   }
   if ((type >= 282 && type <= 285) || (type >= 290 && type <= 293)) knob(type);
-  if (!mnw.now_dragging) snap_targets();
   readout(type);
+}
+
+void OLD_otto_step()
+{
+  if (tot_volt_avail() <= MIN_POWER) return;
+  if (!mnw.now_dragging) snap_targets();
 }

@@ -34,7 +34,6 @@ int below = 1;
 float e_o = 0.0f;
 bool e_primed = false;
 float vario = 0.0f;
-int vario_last_slot = 1 << 30;
 int audio = 1;
 int o_warn_up = 0, o_warn_dn = 0;
 
@@ -132,7 +131,7 @@ void OLD_update_radalt()
       else if (-my < mx) mnw.cursor_type = 3;
       else r = 0.0f;
     }
-    nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft + r, 0.0f, 2500.0f);
+    if (r != 0.0f) nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft + r, 0.0f, 2500.0f);
   } else if (ins_type == 335) {
     OLD_plot_clear_tape(0, 1, -13, 9, 0, 58, -999, h, 20, 100, 0.25f * s, 1, 0, OLD_CS_N);
     // The bar keeps the tape's own spacing, which grows with the instrument.
@@ -145,31 +144,37 @@ void OLD_update_radalt()
     if (h < 2500.0f) OLD_OGL_number(43, -26 * s, -4 * s, h, 4, 0, 0, OLD_CS_P);
     OLD_OGL_number(43, 24 * s, -4 * s, nav.radalt_bug_ft, 4, 0, 0, OLD_CS_P);
   }
-  if (powered && h < nav.radalt_bug_ft && !below) {
-    below = 1;
-    FGAUGE_play_sound(FGAUGE_SND_MINIMUMS, 1.0f, 1.0f);
-  }
-  below = h < nav.radalt_bug_ft ? 1 : 0;
 }
 
 void OLD_update_totenergy()
 {
-  const bool first = ins_index <= vario_last_slot;
-  vario_last_slot = ins_index;
-  const bool stepping = first && PANEL_frame_step;
-  if (stepping) step_vario();
   OLD_plot_INS_needle(0, 0, vario_angle(vario), 58);
   const bool toggled = OLD_but_mouse_region(34, -55, 54, -35, 0) != 0;
   if (toggled) audio = audio ? 0 : 1;
   if (audio) OLD_plot_INS_handle(44 * ins_size, -45 * ins_size, 0);
-  if (stepping || toggled) tones();
+  if (toggled) tones();
+}
+
+void OLD_radalt_step()
+{
+  const bool powered = stg.avionics && bus();
+  float h = std::clamp(flt[0].y_agl_mtr * con.mtrstoft, 0.0f, 2500.0f);
+  if (!powered || !std::isfinite(h)) h = 0.0f;
+  if (powered && h < nav.radalt_bug_ft && !below) FGAUGE_play_sound(FGAUGE_SND_MINIMUMS, 1.0f, 1.0f);
+  below = h < nav.radalt_bug_ft ? 1 : 0;
+}
+
+void OLD_vario_step()
+{
+  step_vario();
+  tones();
 }
 
 void OLD_radalt_reset()
 {
   for (int i = 0; i < RING; ++i) strike_X[i] = strike_Z[i] = strike_t_exp[i] = 0.0f;
   next_strike = 0, o_inprog = 0, below = 1;
-  e_o = 0.0f, e_primed = false, vario = 0.0f, vario_last_slot = 1 << 30, audio = 1, o_warn_up = o_warn_dn = 0;
+  e_o = 0.0f, e_primed = false, vario = 0.0f, audio = 1, o_warn_up = o_warn_dn = 0;
 }
 int OLD_stormscope_newest() { return next_strike; }
 float OLD_vario_fpm() { return vario; }

@@ -86,7 +86,6 @@ void OLD_update_RMI_ADF()
   const float s = ins_size;
   bool src[SOURCES] = {};
   int card_slot = 0;
-  bool slaved = t >= 142 && t <= 156;
   if (t == 133) src[2] = true, card_slot = 2;
   else if (t == 136) src[3] = true, card_slot = 3;
   else if (t == 139) src[2] = src[3] = true, card_slot = 2;
@@ -96,7 +95,6 @@ void OLD_update_RMI_ADF()
   else if (t >= 151 && t <= 153) src[nav.RMIsel == 2 ? 4 : std::clamp(nav.RMIsel, 0, 1)] = true;
   else if (t >= 154 && t <= 156) src[nav.RMI_L_adf == 1 ? 2 : 0] = true, src[nav.RMI_R_adf == 1 ? 3 : 1] = true;
 
-  if (slaved && tot_volt_avail() > 0.1f && inverter_working()) nav.CARD_mag[0] = flt[0].psi_ind_mag[1];
   OLD_plot_DG(nav.CARD_mag[card_slot], 1, 0);
 
   for (int k = 0; k < SOURCES; ++k) {
@@ -127,4 +125,11 @@ void OLD_update_RMI_ADF()
       OLD_OGL_string(44, xs[k] * s, 62 * s, "---", OLD_NO_WRAP, OLD_CS_N);
     }
   }
+}
+
+void OLD_rmi_step()
+{
+  // The slaved card follows the slaved heading source while the bus is up and
+  // an inverter works; otherwise it stays where it stopped.
+  if (tot_volt_avail() > 0.1f && inverter_working()) nav.CARD_mag[0] = flt[0].psi_ind_mag[1];
 }

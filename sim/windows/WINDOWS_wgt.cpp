@@ -127,7 +127,10 @@ void draw_preview()
   wgt_turn_preview();
   const int w = wgt.en_disp;
   if (w >= 0 && w < ACF_WPN_STATIONS && veh[0].wpn[w].type != 0) {
+    // The weapon is drawn posed in the view, then its pose is put back: a
+    // weapon already fired flies on from where it was when the window closes.
     wpn_struct& s = veh[0].wpn[w];
+    const float kept[6] = {s.x, s.y, s.z, s.psi_wrl, s.the_wrl, s.phi_wrl};
     s.x = 0.0f;
     s.y = 0.0f;
     s.z = -5.0f;
@@ -135,6 +138,8 @@ void draw_preview()
     s.the_wrl = 0.0f;
     s.phi_wrl = wgt.phi;
     plot_weapon(0, w);
+    s.x = kept[0], s.y = kept[1], s.z = kept[2];
+    s.psi_wrl = kept[3], s.the_wrl = kept[4], s.phi_wrl = kept[5];
   }
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
 }

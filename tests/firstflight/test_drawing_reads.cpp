@@ -21,9 +21,13 @@
 #include "Hl_MNW.h"
 #include "INITFLT.h"
 #include "INITNAV_coords.h"
+#include "INITPLN.h"
 #include "IO_OBJ.h"
 #include "SIM_MAIN_frame.h"
 #include "SIM_MAIN_records.h"
+#include "SCN_trace.h"
+#include "autopilot.h"
+#include "autopilot_local.h"
 #include "sim_here.h"
 
 namespace {
@@ -455,6 +459,142 @@ TEST(DrawingReadsSurface, TheTerrainDataSetIsTheUsersPlane)
   EXPECT_EQ(slots, 4);
   EXPECT_GE(frames, 39);
   EXPECT_EQ(same, frames) << "frames whose data output saw another plane than the user's";
+}
+
+// ------------------------------------------------------------ the panel pass
+
+// What the instruments could reach besides the records above: the navigation
+// record (radios, plan, the autopilot's modes and holds), the settings
+// (cabin, warnings, switches), the autopilot's memory and the weapons of
+// every aircraft.
+std::string cockpit_records()
+{
+  std::string out = records();
+  put(&out, "nav", &nav, sizeof nav);
+  put(&out, "stg", &stg, sizeof stg);
+  put(&out, "autopilot kept", &apk, sizeof apk);
+  put(&out, "autopilot frame", &apf, sizeof apf);
+  for (int p = 0; p < ACF_SLOTS; ++p) put(&out, "weapons " + std::to_string(p), veh[p].wpn, sizeof veh[p].wpn);
+  return out;
+}
+
+// Every panel pass of the frame, compared with the records just before it:
+// the trace names the plug-in drawing phases on either side of the pass.
+struct pass_watch {
+  std::string before, first_change;
+  int passes = 0;
+};
+pass_watch g_watch;
+
+void watch_panel_pass(const char* step)
+{
+  if (std::strcmp(step, "phase_15") == 0) {
+    g_watch.before = cockpit_records();
+  } else if (std::strcmp(step, "phase_16") == 0) {
+    ++g_watch.passes;
+    const std::string d = first_difference(g_watch.before, cockpit_records());
+    if (!d.empty() && g_watch.first_change.empty()) g_watch.first_change = d;
+  }
+}
+
+struct panel_case {
+  const char* aircraft;  // below the program's folder; nullptr for the default airliner
+  int start;             // the menu's start command, 0 for 3 nm out on the approach
+};
+
+// A busy cockpit: power on, a three-entry plan on the GPS and the lateral
+// navigation, holds set off their grids, the decision height above the
+// aircraft, a NAV receiver silent, the cabin and head-up display switched.
+void busy_cockpit()
+{
+  stg.battery = stg.avionics = 1;
+  stg.inverter[0] = stg.inverter[1] = 1;
+  stg.HUD_on = 1;
+  stg.cabin_alt_set_ft = 8000.0f;
+  if (nav.gps_type != 1) {
+    for (int k = 0; k < 3; ++k) {
+      nav.fms_type[k] = 13, nav.fms_index[k] = k;
+      nav.fms_lat[k] = static_cast<float>(flt[0].dob_lat) + 0.01f * (k + 1);
+      nav.fms_lon[k] = static_cast<float>(flt[0].dob_lon);
+    }
+    nav.fms_next_index = nav.fms_disp_index = 0;
+    nav.gps_type = 13, nav.gps_use_index = 0;
+    nav.HSIsel = 2;
+    nav.mode_hnav = AP_HNAV_ARMED;
+  } else {
+    nav.mode_hdng = AP_HDNG_HOLD;
+  }
+  nav.mode_fdir = AP_FDIR_SERVOS;
+  nav.hdg_hold_mag = 123.4f, nav.alt_hold_ft_dial = 3456.7f, nav.vvi_hold_fpm = -543.2f;
+  nav.asi_hold_kts_mac = 151.3f, nav.km_is_mach = 0;
+  nav.radalt_bug_ft = 2400.0f;
+  nav.nav_type[0] = 0;
+  nav.EFIS_tcas = 1;
+}
+
+// Over the default aircraft and their panels (the glass airliner, the round
+// gauges, the legacy twin's sheets, the orbiter's displays and head-up
+// display, the gyroplane's monitor, the glider's variometer), flying with the
+// panel drawn once and then three times a frame: every panel pass leaves the
+// records as it found them. One start flies them all in turn.
+TEST(DrawingReadsPanel, ThePanelPassLeavesTheRecordsOverTheDefaultAircraft)
+{
+  {
+    FlightInstall probe;
+    if (!probe.make()) GTEST_SKIP() << "no simulator in the build";
+  }
+  static const panel_case cases[] = {
+      {nullptr, 0},
+      {"Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", 0},
+      {"Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", 0},
+      {"Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", 4809},
+      {"Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", 0},
+      {"Aircraft:Gliders:Two-Seat Glider:Two-Seat Glider.acf", 0},
+  };
+  std::string out, why;
+  const bool ok = SIM_in_child(
+      [](std::string* report) {
+        FlightInstall in;
+        if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+        SIM_frames(5);
+        for (const panel_case& c : cases) {
+          std::string name = "default airliner";
+          if (c.aircraft) {
+            name = c.aircraft;
+            std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + c.aircraft).c_str());
+            std::snprintf(veh[0].name, sizeof veh[0].name, "%s", name.substr(name.rfind(':') + 1).c_str());
+            if (!load_plane(0)) {
+              *report += name + ": not loaded\n";
+              continue;
+            }
+          }
+          if (c.start) APPLICATION_handlemenu(c.start);
+          else init_flt_0(START_AIRPORT, START_APPR_3NM);
+          APPLICATION_handlemenu(FORWARD_VIEW);
+          SIM_frames(1);
+          busy_cockpit();
+          g_watch = pass_watch{};
+          scn_trace = watch_panel_pass;
+          ren.elum_renders = 0;
+          SIM_frames(20);
+          ren.elum_renders = 3;
+          SIM_frames(10);
+          scn_trace = nullptr;
+          ren.elum_renders = 0;
+          *report += name + ": " + std::to_string(g_watch.passes) + " passes, " +
+                     (g_watch.first_change.empty() ? "no change" : "changed " + g_watch.first_change) + "\n";
+        }
+        return true;
+      },
+      CHILD_LIMIT_S, &out, &why);
+  ASSERT_TRUE(ok) << why << "\n" << out;
+  std::printf("%s", out.c_str());
+  int lines = 0;
+  for (size_t a = 0, b; (b = out.find('\n', a)) != std::string::npos; a = b + 1, ++lines) {
+    const std::string l = out.substr(a, b - a);
+    EXPECT_NE(l.find(": 50 passes, no change"), std::string::npos) << l;
+  }
+  EXPECT_EQ(lines, static_cast<int>(sizeof cases / sizeof cases[0]));
 }
 
 }  // namespace

@@ -6,15 +6,31 @@
 // frame); and with the scene never drawn. "Data.out" (speeds, load factors,
 // gear and brakes, angular rates, attitude, flight path, position) is the same
 // byte for byte in all four.
+//
+// The cockpit's own state goes on in every view too: the airliner flying a
+// three-entry plan on the autopilot's lateral navigation, then the orbiter's
+// approach with its displays steering the heading hold, flown in the view
+// with the panel and in the chase view, log the same "Data.out" and pass the
+// plan's entries at the same frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "HL_DATAOUT.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "INITFLT.h"
+#include "INITPLN.h"
+#include "autopilot.h"
 #include "flight_install.h"
+#include "p_levers.h"
+#include "p_orbiter.h"
 #include "plat_events.h"
+#include "sim_here.h"
 
 namespace {
 
@@ -118,6 +134,132 @@ TEST(ViewsDisplay, DataOutIsTheSameInEveryViewWithAndWithoutDrawing)
     ADD_FAILURE() << runs[k].what << " differs from the forward view at byte " << i << ":\n"
                   << r[0].data_out.substr(from, 300) << "\n"
                   << r[k].data_out.substr(from, 300);
+  }
+}
+
+// ------------------------------------------------------------ the cockpit in every view
+
+constexpr int kPanelView = 1500;
+constexpr int kCockpitClockMs = 80;
+constexpr int kPlanFrames = 900, kOrbiterFrames = 150;
+constexpr int kReentryNear = 4809;
+constexpr int kLatLon = 13;  // a plan entry given by its position
+const char* const kOrbiter = "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf";
+
+// Three plan entries ahead of the aircraft, 0.7 nm apart, the course turning
+// 30 degrees right, then left, then right again.
+void three_entry_plan()
+{
+  double lat = flt[0].dob_lat, lon = flt[0].dob_lon;
+  const float turns[3] = {30.0f, -30.0f, 30.0f};
+  float crs = flt[0].psi;
+  for (int k = 0; k < FMS_ENTRIES; ++k) nav.fms_type[k] = 0, nav.fms_lat[k] = nav.fms_lon[k] = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    crs += turns[k];
+    lat += std::cos(crs * con.degtorad) * 0.7 / 60.0;
+    lon += std::sin(crs * con.degtorad) * 0.7 / (60.0 * std::cos(lat * con.degtorad));
+    nav.fms_type[k] = kLatLon;
+    nav.fms_index[k] = k;  // each entry its own index, so the receiver starts a new leg at each
+    nav.fms_lat[k] = static_cast<float>(lat), nav.fms_lon[k] = static_cast<float>(lon);
+    nav.fms_idstr[k][0] = nav.fms_altstr[k][0] = 0;
+  }
+  nav.fms_next_index = nav.fms_disp_index = 0;
+  get_targ_for_index(0);
+}
+
+// The servos on with the holds at what the aircraft flies now.
+void holds_engaged(int lateral)
+{
+  nav.mode_fdir = AP_FDIR_SERVOS;
+  nav.alt_hold_ft_dial = nav.alt_hold_ft_use = flt[0].h_ind_ft;
+  nav.mode_alt_ = AP_ALT_HOLD;
+  nav.asi_hold_kts_mac = flt[0].v_ind_kts, nav.km_is_mach = 0;
+  nav.mode_thro = AP_THRO_SPEED;
+  if (lateral == AP_HNAV_ARMED) nav.mode_hnav = AP_HNAV_ARMED;
+  else nav.mode_hdng = AP_HDNG_HOLD;
+}
+
+// One child's flight in `view`: the airliner's plan, then the orbiter's
+// approach. Hands back the frames at which the plan's entries were passed,
+// the orbiter's heading holds at every 50th frame, then "Data.out".
+bool cockpit_flight(int view, std::string* out)
+{
+  FlightInstall in;
+  sim_start_options o;
+  o.clock_ms = kCockpitClockMs;
+  if (!in.make() || !SIM_start_here(in, o)) return false;
+  FLIGHT_log_sets();
+  mnw.Bdisk[15] = 1;  // angular rates
+  set_dataoutput_params();
+  SIM_frames(5);
+
+  // The default airliner 10 nm out on the approach, its plan on the GPS and
+  // the lateral navigation.
+  init_flt_0(START_AIRPORT, START_APPR_10NM);
+  APPLICATION_handlemenu(view);
+  stg.battery = stg.avionics = 1;
+  SIM_frames(2);
+  three_entry_plan();
+  nav.HSIsel = 2;
+  holds_engaged(AP_HNAV_ARMED);
+  int active = nav.fms_next_index;
+  for (int n = 0; n < kPlanFrames; ++n) {
+    SIM_frames(1);
+    if (nav.fms_next_index == active) continue;
+    active = nav.fms_next_index;
+    *out += "passed " + std::to_string(active) + " at " + std::to_string(n) + "\n";
+  }
+
+  // The orbiter 40 nm out on its re-entry: the horizontal display points the
+  // heading hold at the approach's next fix.
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + kOrbiter).c_str());
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "Shuttle Orbiter.acf");
+  if (!load_plane(0)) return false;
+  APPLICATION_handlemenu(kReentryNear);
+  APPLICATION_handlemenu(view);
+  stg.battery = stg.avionics = 1;
+  SIM_frames(1);
+  holds_engaged(AP_HDNG_HOLD);
+  for (int n = 0; n < kOrbiterFrames; ++n) {
+    SIM_frames(1);
+    if (n % 50 == 0) *out += "hold " + std::to_string(nav.hdg_hold_mag) + " at " + std::to_string(n) + "\n";
+  }
+  *out += "fixes " + std::to_string(ORB_horz.has_HACfix1 + ORB_horz.has_HACfix2 + ORB_horz.has_finalapp) + "\n";
+  dat.flush();
+  *out += "Data.out\n" + in.read("Data.out");
+  return true;
+}
+
+TEST(ViewsDisplay, CockpitStepsTheSameInThePanelViewAndTheChaseView)
+{
+  {
+    FlightInstall probe;
+    if (!probe.make()) GTEST_SKIP() << "no simulator in the build";
+  }
+  const sim_child panel = SIM_child_start([](std::string* out) { return cockpit_flight(kPanelView, out); }, 900);
+  const sim_child chase = SIM_child_start([](std::string* out) { return cockpit_flight(kChaseView, out); }, 900);
+  std::string in_panel, in_chase, why;
+  ASSERT_TRUE(SIM_child_finish(panel, &in_panel, &why)) << "panel view: " << why;
+  ASSERT_TRUE(SIM_child_finish(chase, &in_chase, &why)) << "chase view: " << why;
+  const size_t log_p = in_panel.find("Data.out\n"), log_c = in_chase.find("Data.out\n");
+  ASSERT_NE(log_p, std::string::npos);
+  ASSERT_NE(log_c, std::string::npos);
+  const std::string events = in_panel.substr(0, log_p);
+  // All three entries passed, in the same frames in both views; the
+  // orbiter's display turned its heading hold the same way.
+  EXPECT_NE(events.find("passed 3 at"), std::string::npos) << events;
+  EXPECT_EQ(in_chase.substr(0, log_c), events);
+  EXPECT_GT(in_panel.size() - log_p, 2000u) << "too little logged";
+  const std::string& a = in_panel;
+  const std::string& b = in_chase;
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i < a.size() || i < b.size()) {
+    const size_t line = a.rfind('\n', i);
+    const size_t from = line == std::string::npos ? 0 : line + 1;
+    ADD_FAILURE() << "the chase view's log differs from the panel view's at byte " << i << ":\n"
+                  << a.substr(from, 300) << "\n"
+                  << b.substr(from, 300);
   }
 }
 

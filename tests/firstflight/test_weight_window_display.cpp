@@ -4,7 +4,8 @@
 // carry the fuel shared out over the tanks and the new centre of gravity.
 // On the weapons tab a weapon picked with the open dialog through a
 // station's file field is read into the station, and the preview over the tab
-// draws it turning. The window after the
+// draws it turning; opened again while that weapon flies, the window leaves
+// its path alone. The window after the
 // drags is kept as a golden picture; the pictures are left in the working
 // folder's "shots".
 #include <gtest/gtest.h>
@@ -186,6 +187,30 @@ void weapon_preview(std::ostringstream& o)
   HERE_put(o, "drawn_px", pixels_apart(empty, first, p));
   HERE_put(o, "moved_px", pixels_apart(first, later, p));
   SHOT_write_png((shots_dir / "weight_window_weapon.png").string(), later);
+
+  // Closed, the missile let go from its station and flown; the window opened
+  // on it again while it flies (the flight stands still behind the window
+  // while its preview turns it), closed, and the missile flies on from where
+  // it stood.
+  HERE_click_in_window(5.0f, mnw.win_dy - 5.0f);
+  HERE_put(o, "closed", mnw.top_win);
+  wpn_struct& m = veh[0].wpn[0];
+  m.action_mode = 1;
+  SIM_frames(10);
+  const float x0 = m.x, y0 = m.y, z0 = m.z;
+  HERE_put(o, "fired_moved_m", std::hypot(x0 - static_cast<float>(flt[0].dob_x), z0 - static_cast<float>(flt[0].dob_z)));
+  HERE_open_from_menu(kWeightCommand);
+  SIM_frames(10);
+  HERE_put(o, "reopened_tab", stg.wgtW_tab);
+  HERE_put(o, "reopened_shown", wgt.en_disp);
+  HERE_click_in_window(5.0f, mnw.win_dy - 5.0f);
+  HERE_put(o, "reclosed", mnw.top_win);
+  HERE_put(o, "flying", m.action_mode);
+  HERE_put(o, "stood_m", std::hypot(std::hypot(m.x - x0, m.y - y0), m.z - z0));
+  const float speed = std::hypot(std::hypot(m.vx, m.vy), m.vz);
+  SIM_frames(1);
+  HERE_put(o, "flew_on_m", std::hypot(std::hypot(m.x - x0, m.y - y0), m.z - z0));
+  HERE_put(o, "a_frame_m", speed * 0.05f);
 }
 
 }  // namespace
@@ -245,4 +270,15 @@ TEST_F(WeightWindowHere, WeaponPickedThroughItsFileFieldTurnsInThePreview)
   // what is drawn there (a slender missile: its ends and fins).
   EXPECT_GT(v.at("drawn_px"), 200);
   EXPECT_GT(v.at("moved_px"), 20) << "turned " << v.at("turned_deg") << " degrees";
+
+  // Opened and closed again while the missile flies, the window leaves its
+  // path as it was: it stands where it stood and flies on a frame's way.
+  EXPECT_EQ(v.at("closed"), 0);
+  EXPECT_EQ(v.at("reopened_tab"), 1);
+  EXPECT_EQ(v.at("reopened_shown"), 0);
+  EXPECT_EQ(v.at("reclosed"), 0);
+  EXPECT_EQ(v.at("flying"), 1);
+  EXPECT_GT(v.at("fired_moved_m"), 1.0) << "the missile never left the aircraft";
+  EXPECT_EQ(v.at("stood_m"), 0.0) << "the preview moved the missile in flight";
+  EXPECT_LT(v.at("flew_on_m"), v.at("a_frame_m") * 1.5 + 1.0);
 }

@@ -15,6 +15,7 @@
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -134,8 +135,13 @@ TEST_F(CabinPanel, RateSelectorMovesOnlyWhileHeld)
 
 TEST_F(CabinPanel, HoldableAltitudeSettlesWhereTheHullsPressureDifferenceAllows)
 {
+  // Frames of the cockpit step with the selector on the panel, each drawn.
   const auto settle = [](int frames) {
-    for (int k = 0; k < frames; ++k) draw(418);
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == ins_index ? 418 : -1;
+    for (int k = 0; k < frames; ++k) {
+      PANEL_cockpit_step();
+      draw(418);
+    }
   };
   con.sl_r_met = find_standard_rho(0, 0.0f);
   veh[0].max_press_diff = 0.0f;
@@ -153,13 +159,11 @@ TEST_F(CabinPanel, HoldableAltitudeSettlesWhereTheHullsPressureDifferenceAllows)
   const float high = stg.max_allowable_alt_ft;
   EXPECT_GT(high, 20000.0f);
   EXPECT_LT(high, 40000.0f);
-  // Later drawings of a frame do not refine it.
+  // The drawing alone does not refine it.
   stg.max_allowable_alt_ft = 10000.0f;
-  PANEL_frame_step = 0;
-  settle(5);
+  for (int k = 0; k < 5; ++k) draw(418);
   EXPECT_FLOAT_EQ(stg.max_allowable_alt_ft, 10000.0f);
   // Before the day's sea-level density is known the figure is left alone.
-  PANEL_frame_step = 1;
   con.sl_r_met = 0.0f;
   settle(1);
   EXPECT_FLOAT_EQ(stg.max_allowable_alt_ft, 10000.0f);

@@ -16,6 +16,7 @@
 #include "p_ecam_pages.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 extern int WORLD_render_of_frame;
@@ -87,9 +88,16 @@ protected:
     for (int e = 0; e < ACF_ENGINES; ++e) flt[0].ENGN_bat_volt[e] = 0.0f;
     flt[0].ENGN_bat_volt[0] = volts;
   }
-  // One drawing of the panel with these instruments in slots 0, 1, ...
+  // One drawing of the panel with these instruments in slots 0, 1, ...; the
+  // frame's cockpit step before its first drawing.
   void frame(std::initializer_list<int> codes, int render = 0)
   {
+    if (render == 0) {
+      for (int& t : veh[0].ins_type) t = -1;
+      int i = 0;
+      for (int c : codes) veh[0].ins_type[i++] = c;
+      PANEL_cockpit_step();
+    }
     WORLD_render_of_frame = render;
     PANEL_rec.calls.clear();
     run(codes);
@@ -161,6 +169,28 @@ TEST_F(EcamPages, KeysChooseThePageAndLightTheirLamp)
     mouse_away();
     frame({206 + ((k + 1) % 5)});
     EXPECT_EQ(REC_overlays(1)[0].frame, 0) << "another page's key is dark";
+  }
+}
+
+// A key answers anywhere on its picture (one of its two frames), at the
+// slot's size: at 0.45, as the airliner carries them, a 49 by 33 key is 22
+// by 15 pixels and its middle selects the page.
+TEST_F(EcamPages, AClickAnywhereOnAKeysPictureSelectsItsPage)
+{
+  constexpr float size = 0.45f;
+  const struct {
+    float x, y;  // the key's own units from its middle
+    bool selects;
+  } cases[] = {{0, 0, true}, {-23, 15, true}, {23, -15, true}, {0, 4, true}, {0, 18, false}, {27, 0, false}};
+  set_layer_sizes(0, 98.0f, 33.0f, 128.0f, 64.0f);
+  veh[0].ins_size[0] = size;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    nav.mode_ecam = 0;
+    click_at(c.x * size, c.y * size);
+    frame({208});
+    EXPECT_EQ(nav.mode_ecam, c.selects ? 2 : 0);
+    mouse_away();
   }
 }
 
@@ -541,6 +571,24 @@ TEST_F(GyroMonitor, PagesAndTheAdvanceRatio)
   nav.mode_ecam = 5;
   frame({195});
   EXPECT_TRUE(texts().empty());
+}
+
+// The engine page's pressures: the flight model keeps the oil pressure in
+// pressure units, so the oil line shows the engine's own figure (the oil
+// pressure gauge reads the same), the fuel lines stand in with it and a
+// quarter of it; the engine's limit does not scale them.
+TEST_F(GyroMonitor, EnginePagePressuresAreTheEnginesOwn)
+{
+  nav.mode_ecam = 0;
+  veh[0].max_OILP = 100.0f;
+  flt[0].ENGN_OILP[0] = 62.7f;
+  frame({195});
+  const auto t = texts();
+  ASSERT_GE(t.size(), 8u);
+  EXPECT_EQ(t[2].s, drawn("Oil Pressure      "));
+  EXPECT_EQ(t[3].s, "0062");
+  EXPECT_EQ(t[5].s, "0062") << "the high-pressure fuel line";
+  EXPECT_EQ(t[7].s, "0015") << "the low-pressure fuel line";
 }
 
 // A warning standing 5 s is spoken in the two-second frames only, as often

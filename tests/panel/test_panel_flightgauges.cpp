@@ -18,6 +18,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -82,9 +83,14 @@ protected:
     stg.avionics = on ? 1 : 0;
   }
   static void mouse(float x, float y) { mnw.mx = WIN_X + x, mnw.my = WIN_Y + y; }
-  // One drawing of the instrument; step 0 for a later drawing of the frame.
+  // One drawing of the instrument alone on the panel; step 0 for a later
+  // drawing of the frame, else the frame's cockpit step runs before it.
   static void draw(int type, void (*handler)(), int step = 1)
   {
+    if (step) {
+      for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == ins_index ? type : -1;
+      PANEL_cockpit_step();
+    }
     ins_type = type;
     PANEL_frame_step = step;
     PANEL_rec.calls.clear();
@@ -315,7 +321,9 @@ TEST_F(RadioAltimeter, TwoInstrumentsBlinkTogether)
     frame(334);
     const bool first = light_on(334);
     ins_index = SLOT + 2;
-    draw(334, update_radalt, 1);
+    ins_type = 334;
+    PANEL_rec.calls.clear();
+    update_radalt();  // the second instrument, drawn in the same frame's first drawing
     EXPECT_EQ(light_on(334), first) << k;
     lit.push_back(first);
   }

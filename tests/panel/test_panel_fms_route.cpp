@@ -15,6 +15,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_update.h"
 #include "panel_fixture.h"
 
@@ -67,10 +68,13 @@ protected:
     std::snprintf(nav.fms_altstr[e], FMS_ALT_DIM, "%s", alt);
     nav.fms_lat[e] = static_cast<float>(lat), nav.fms_lon[e] = static_cast<float>(lon);
   }
-  // The computer drawn in slot 0 for one frame, on a pulse or not.
+  // One frame with the computer in slot 0, on a pulse or not: the cockpit
+  // step, then the computer drawn.
   static void frame(bool pulse)
   {
     mnw.puff1 = pulse ? 1 : 0;
+    veh[0].ins_type[0] = 374, veh[0].ins_size[0] = 1.0f;
+    PANEL_cockpit_step();
     ins_index = 0, ins_type = 374, ins_size = 1.0f;
     update_FMS();
     mnw.puff1 = 0;
@@ -236,7 +240,7 @@ TEST_F(PanelFmsRoute, PassingEntry98EndsThePlan)
   EXPECT_EQ(nav.fms_next_index, 99);
 }
 
-TEST_F(PanelFmsRoute, TwoComputersStepThePlanOncePerPulse)
+TEST_F(PanelFmsRoute, TwoComputersStepThePlanOncePerPulseInTheCockpitStepOnly)
 {
   // Entry 0 a mile behind; entry 1 lies ahead of the leg from entry 0 but
   // behind the aircraft, so a second step in the same pulse would pass it.
@@ -246,13 +250,21 @@ TEST_F(PanelFmsRoute, TwoComputersStepThePlanOncePerPulse)
   for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
   veh[0].ins_type[3] = 374, veh[0].ins_type[7] = 390;
   mnw.puff1 = 1;
+  // The panel drawn, on a pulse and twice, passes nothing: the step does.
   APPLICATION_update_panel();
+  APPLICATION_update_panel();
+  EXPECT_EQ(nav.fms_next_index, 0);
+  PANEL_cockpit_step();
   EXPECT_EQ(nav.fms_next_index, 1);
   mnw.puff1 = 0;
-  APPLICATION_update_panel();
+  PANEL_cockpit_step();
   EXPECT_EQ(nav.fms_next_index, 1);
   mnw.puff1 = 1;
-  APPLICATION_update_panel();
+  PANEL_cockpit_step();
+  EXPECT_EQ(nav.fms_next_index, 2);
+  // Without a computer on the panel the plan is not stepped.
+  veh[0].ins_type[3] = veh[0].ins_type[7] = -1;
+  PANEL_cockpit_step();
   EXPECT_EQ(nav.fms_next_index, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -103,10 +104,14 @@ protected:
   }
 
   static std::string id() { return nav.nav_id[4]; }
+  // A frame with the receiver alone at the fixture's slot: the cockpit step,
+  // then the receiver drawn.
   static void draw(int type = 232)
   {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == SLOT ? type : -1;
+    PANEL_cockpit_step();
     PANEL_rec_start(0);
-    ins_type = type;
+    ins_index = SLOT, ins_type = type;
     update_GPS(0);
   }
   static void click(float x, float y)
@@ -307,6 +312,10 @@ TEST_F(PanelGps, TypedIdentifierFindsTheNearerRecordOnThePulse)
   draw();
   EXPECT_EQ(nav.gps_use_index, 1) << "no lookup before the pulse";
   mnw.puff1 = 1;
+  PANEL_rec_start(0);
+  ins_type = 232;
+  update_GPS(0);
+  EXPECT_EQ(nav.gps_use_index, 1) << "the drawing looks nothing up";
   draw();
   mnw.puff1 = 0;
   EXPECT_EQ(nav.gps_use_index, 6);

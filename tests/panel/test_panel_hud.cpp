@@ -16,6 +16,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -80,8 +81,10 @@ protected:
     }
   }
   // One frame of the overlay pass: the plates, then the symbols.
+  // A frame: the cockpit step, then the scene's pass over the display's slots.
   static void frame()
   {
+    PANEL_cockpit_step();
     PANEL_rec_start(0);
     for (int i = 0; i < ACF_INS_SLOTS; ++i)
       if (veh[0].ins_type[i] == 553) HUD_reg_plot(i);
@@ -193,6 +196,29 @@ TEST_F(PanelHud, ViewsAndPowerGateThePlateAndSymbols)
   frame();
   EXPECT_FALSE(served(553).empty());
   EXPECT_TRUE(served(554).empty());
+}
+
+// The plate's colour: the unlit palette colour under the cockpit light, and
+// under night vision green of all three channels' sum, red included.
+TEST_F(PanelHud, PlateColourUnderNightVisionSumsAllThreeChannels)
+{
+  const float kept[3] = {col_rgb[0][0], col_rgb[0][1], col_rgb[0][2]};
+  const float light[3] = {r_manual_lighting, g_manual_lighting, b_manual_lighting};
+  col_rgb[0][0] = 0.3f, col_rgb[0][1] = 0.2f, col_rgb[0][2] = 0.1f;
+  r_manual_lighting = 1.0f, g_manual_lighting = 0.5f, b_manual_lighting = 1.0f;
+  float c[4];
+  HUD_plate_colour(c);
+  EXPECT_FLOAT_EQ(c[0], 0.3f);
+  EXPECT_FLOAT_EQ(c[1], 0.1f);
+  EXPECT_FLOAT_EQ(c[2], 0.1f);
+  EXPECT_FLOAT_EQ(c[3], 1.0f);
+  ren.night_vision_on = 1;
+  HUD_plate_colour(c);
+  EXPECT_FLOAT_EQ(c[0], 0.0f);
+  EXPECT_FLOAT_EQ(c[1], 0.5f);
+  EXPECT_FLOAT_EQ(c[2], 0.0f);
+  col_rgb[0][0] = kept[0], col_rgb[0][1] = kept[1], col_rgb[0][2] = kept[2];
+  r_manual_lighting = light[0], g_manual_lighting = light[1], b_manual_lighting = light[2];
 }
 
 // Outside the cockpit views the display is centred on the screen middle.

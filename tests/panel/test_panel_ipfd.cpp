@@ -17,6 +17,7 @@
 #include "p_inline.h"
 #include "p_ipfd.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -74,8 +75,15 @@ protected:
     PANEL_rec_start(0);
     update_avidyne_PFD();
   }
-  // One frame of the script: the clock moves on, the mouse does what it is told.
-  static void frame() { mnw.totl_time += FRAME, draw(); }
+  // One frame of the script: the clock moves on, the cockpit step runs with
+  // the display alone on the panel, the mouse does what it is told.
+  static void frame()
+  {
+    mnw.totl_time += FRAME;
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == SLOT ? PFD : -1;
+    PANEL_cockpit_step();
+    draw();
+  }
   static void click_at(float x, float y)
   {
     mnw.mx = WX + x, mnw.my = WY + y, mnw.mouse_clicked = 1, mnw.now_dragging = 1, mnw.delay_dragging = 0;
@@ -392,6 +400,16 @@ TEST_F(PanelIpfd, SourceTextBlocks)
   nav.nav_type[1] = 4;  // an ILS: no bearing line
   draw();
   EXPECT_EQ(text_at(-110, -54, 3), "");
+  // A station of another kind on NAV 2 (a DME alone) shows its own
+  // identifier, whatever NAV 1 is tuned to.
+  nav.nav_type[0] = 3, nav.nav_type[1] = 13;
+  std::snprintf(nav.nav_id[0], sizeof nav.nav_id[0], "ONE");
+  std::snprintf(nav.nav_id[1], sizeof nav.nav_id[1], "TWO");
+  draw();
+  EXPECT_EQ(text_at(-134 - 12, -43 - 10, 5), "NAV-2");
+  EXPECT_EQ(text_at(-110, -40, 3), "TWO");
+  EXPECT_EQ(text_at(-110, -54, 8), "BRG 045`");
+  nav.nav_type[0] = 0;
 
   // Source 1 GPS-1 with a destination 12.34 nm and 5.5 minutes away.
   vec_nav_struct n{};
@@ -416,6 +434,32 @@ TEST_F(PanelIpfd, SourceTextBlocks)
   EXPECT_EQ(text_at(-110, -14, 1), "");
   EXPECT_EQ(text_at(-110, -28, 8), "012.3 NM");
   vec_nav = kept;
+}
+
+// The selection frame beside each column's selected key is the strip's
+// double-width cell: frame 15 of the strip cut into 16, turned upright, on
+// the key's row; it follows the selection.
+TEST_F(PanelIpfd, SelectionFramesAreTheDoubleWidthCell)
+{
+  const auto frames = [] {
+    std::vector<PANEL_draw> out;
+    for (const PANEL_draw& d : REC_overlays(2))
+      if (d.frames == 16.0f) out.push_back(d);
+    return out;
+  };
+  left_key(2);
+  right_key(1);
+  const auto f = frames();
+  ASSERT_EQ(f.size(), 2u) << "one frame for each column";
+  EXPECT_TRUE(symbols(30).empty()) << "no half cell of the 32-cell strip";
+  for (const PANEL_draw& d : f) {
+    EXPECT_EQ(d.frame, 15);
+    EXPECT_NEAR(d.angle, 90, 1e-3f);
+  }
+  EXPECT_FLOAT_EQ(f[0].x, WX - 134);
+  EXPECT_FLOAT_EQ(f[0].y, WY - 69);
+  EXPECT_FLOAT_EQ(f[1].x, WX + 134);
+  EXPECT_FLOAT_EQ(f[1].y, WY - 43);
 }
 
 TEST_F(PanelIpfd, SelectedValuesColumn)

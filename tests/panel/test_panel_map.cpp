@@ -24,6 +24,7 @@
 #include "p_map.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "hl_gl.h"
 #include "panel_fixture.h"
 #include "plat_window.h"
@@ -127,8 +128,14 @@ protected:
   }
 
   static void draw(int type) { draw_at(type, WX, WY); }
+  // The map alone on the panel drawn; in the frame's first drawing after
+  // the frame's cockpit step.
   static void draw_at(int type, float x, float y)
   {
+    if (PANEL_frame_step) {
+      for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == SLOT ? type : -1;
+      PANEL_cockpit_step();
+    }
     ins_index = SLOT, ins_type = type, ins_size = 1.0f;
     mnw.win_x = x, mnw.win_y = y;
     PANEL_rec_start(0);
@@ -221,7 +228,8 @@ TEST_F(PanelMap, RangeSelectorSetsTheScaleToTheWindowTop)
     int sel;
     size_t shown;
     float first_y;  // above the rose centre; the window top is 100 up
-  } cases[] = {{3, 2, 50}, {9, 1, 50}, {-1, 1, 50}, {0, 1, 50}, {6, 2, 100.0f * 40 / 640}};
+  } cases[] = {{3, 2, 50}, {9, 1, 50}, {-1, 1, 50}, {0, 1, 50}, {6, 1, 100.0f * 40 / 640}};
+  // At 640 nm the two stand 5.5 units apart: the first in the list stays.
   for (auto c : cases) {
     nav.map_range_sel = c.sel;
     draw(TALL);
@@ -313,6 +321,56 @@ TEST_F(PanelMap, FixesAreDrawnWhereTheListAndTheDatabaseNowPutThem)
   fix_lcl_to_wrl[0] = fa;
   draw(TALL);
   EXPECT_EQ(fix_symbol().cy, vor_at_10.cy);
+}
+
+// Symbols of a kind keep two symbol widths (32 units) between their centres:
+// the first of a crowd stays, other kinds and the GPS destination are not
+// held off, and the map's turn does not change which stay. At 40 nm the
+// window's 100 units up are 2.5 units a nautical mile.
+TEST_F(PanelMap, SymbolsOfAKindKeepTheirDistance)
+{
+  struct {
+    const char* what;
+    float second_nm;  // a second airport north of one 5 nm north
+    size_t shown;
+  } cases[] = {{"on top", 5, 1}, {"10 units apart", 9, 1}, {"31 units apart", 17.4f, 1}, {"33 units apart", 18.2f, 2}};
+  for (auto c : cases) {
+    vec_apt.clear(), apt_lcl_max = -1;
+    add_airport("AAA", 5);
+    add_airport("BBB", c.second_nm);
+    draw(TALL);
+    const auto s = symbols();
+    ASSERT_EQ(s.size(), c.shown) << c.what;
+    EXPECT_NEAR(s[0].cy - TALL_Y, 5 * 2.5f, 1.0f) << c.what << ": the first in the list stays";
+  }
+  // Other kinds at the same place are drawn, each kind spaced on its own.
+  vec_apt.clear(), apt_lcl_max = -1;
+  add_airport("AAA", 5);
+  add_navaid("VA", 5, &vor_lcl_max, vor_lcl_to_wrl);
+  add_navaid("VB", 6, &vor_lcl_max, vor_lcl_to_wrl);
+  add_fix("FX", 5);
+  draw(TALL);
+  EXPECT_EQ(codes(), (std::vector<int>{MAP_ICO_APT, MAP_ICO_VOR, MAP_ICO_FIX}));
+  // The GPS destination, VB, is drawn first of its kind whatever stands
+  // near it: VA, a unit away, gives way to it.
+  nav.gps_type = 3, nav.gps_vor_index = 1, nav.gps_use_index = 1;
+  draw(TALL);
+  EXPECT_EQ(codes(), (std::vector<int>{MAP_ICO_APT, MAP_ICO_VOR, MAP_ICO_FIX}));
+  EXPECT_NEAR(symbols()[1].cy - TALL_Y, 6 * 2.5f, 1.0f);
+  // Turned, the same ones stay: of a pair 24 units apart on a diagonal one,
+  // of a pair 40 units apart both.
+  nav.gps_type = 0, nav.map_mode = 1;
+  for (float apart : {24.0f, 40.0f}) {
+    vec_apt.clear(), vec_nav.clear(), vec_fix.clear(), apt_lcl_max = vor_lcl_max = fix_lcl_max = -1;
+    const float d = apart / 2.5f / std::sqrt(2.0f);
+    add_airport("AAA", 10);
+    add_airport("BBB", 10 + d, d);
+    for (float psi : {0.0f, 45.0f, 90.0f, 200.0f}) {
+      flt[0].psi = psi;
+      draw(TALL);
+      EXPECT_EQ(symbols().size(), apart < 32 ? 1u : 2u) << apart << " apart, turned " << psi;
+    }
+  }
 }
 
 TEST_F(PanelMap, LabelsShownByRangeAndKind)
@@ -577,7 +635,7 @@ TEST_F(PanelMap, GpsDestinationDrawnOnceAfterTheOthersAndOnlyInItsDatabase)
 {
   add_airport("AAA", 5);
   const int dest = add_airport("DEST", 6, 0, 17, false);  // a heliport outside the region
-  add_airport("BBB", 7);
+  add_airport("BBB", 25);
   nav.gps_type = 1, nav.gps_apt_index = dest, nav.gps_use_index = dest;
   draw(TALL);
   const auto s = symbols();

@@ -18,6 +18,7 @@
 #include "p_inline.h"
 #include "p_orbiter.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_tapes.h"
 #include "panel_fixture.h"
 
@@ -80,8 +81,16 @@ protected:
     WORLD_render_of_frame = 0;
     PanelTest::TearDown();
   }
+  // One drawing of the panel with these displays in slots 0, 1, ...; the
+  // frame's cockpit step before its first drawing.
   void frame(std::initializer_list<int> codes, int render = 0)
   {
+    if (render == 0) {
+      for (int& t : veh[0].ins_type) t = -1;
+      int i = 0;
+      for (int c : codes) veh[0].ins_type[i++] = c;
+      PANEL_cockpit_step();
+    }
     WORLD_render_of_frame = render;
     PANEL_rec.calls.clear();
     run(codes);

@@ -17,6 +17,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "p_tapes.h"
 #include "panel_fixture.h"
 
@@ -60,9 +61,12 @@ protected:
   }
 
   void mouse(float x, float y) { mnw.mx = mnw.win_x + x * ins_size, mnw.my = mnw.win_y + y * ins_size; }
-  // One call of the handler for type, the recorder cleared first.
+  // One frame of the instrument of type alone on the panel: the cockpit step,
+  // then the handler with the recorder cleared first.
   void otto(int type)
   {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == ins_index ? type : -1;
+    PANEL_cockpit_step();
     ins_type = type;
     PANEL_rec.calls.clear();
     update_otto();
@@ -339,6 +343,11 @@ TEST_F(PanelOtto, HoldsSetElsewhereLandOnTheirGrid)
   nav.alt_hold_ft_dial = 150;
   mnw.now_dragging = 1;
   otto(276);
+  EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 150);
+  // The drawing alone snaps nothing: the cockpit step does, once a frame.
+  mnw.now_dragging = 0;
+  ins_type = 276;
+  update_otto();
   EXPECT_FLOAT_EQ(nav.alt_hold_ft_dial, 150);
 }
 

@@ -24,6 +24,7 @@
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_update.h"
 #include "hl_gl.h"
 #include "panel_fixture.h"
@@ -81,9 +82,12 @@ protected:
   {
     mnw.mx = WX + x * SIZE, mnw.my = WY + y * SIZE;
   }
-  // One frame of the head, recorded afresh.
+  // One frame of the head alone on the panel: the cockpit step, then the head
+  // recorded afresh.
   static void frame(int code)
   {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == ins_index ? code : -1;
+    PANEL_cockpit_step();
     PANEL_rec_start(g_draw_gl);
     mnw.cursor_type = 0;
     ins_type = code;
@@ -285,6 +289,7 @@ TEST_F(PanelTransponder, TestHoldsTheReplyLightWhilePowered)
   stg.tran_mode = 3;
   click(239, 66, 2);
   ASSERT_EQ(stg.tran_mode, 4);
+  frame(239);  // the next frame's cockpit step holds the light
   EXPECT_EQ(stg.tran_wink_time_left, 1.0f);
   // The flight step counts the wink time down; the head keeps it at 1 each
   // frame, so the light eases on and stays.
@@ -301,6 +306,7 @@ TEST_F(PanelTransponder, TestHoldsTheReplyLightWhilePowered)
   click(240, -15, -16);
   EXPECT_EQ(stg.tran_mode, 4);
   EXPECT_EQ(switch_frame(-19, -20), 3);
+  frame(240);
   EXPECT_EQ(stg.tran_wink_time_left, 1.0f);
 }
 

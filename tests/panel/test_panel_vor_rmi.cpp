@@ -21,6 +21,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "p_update.h"
 #include "panel_fixture.h"
 
@@ -93,9 +94,12 @@ protected:
     if (code == 132 || code == 481 || code == 483 || code == 545) return VOR2;
     return RMI;
   }
-  // One frame of the instrument of type code at the fixture's slot, recorded.
+  // One frame of the instrument of type code alone at the fixture's slot:
+  // the cockpit step, then the drawing, recorded.
   void draw(int code, float size = 1.0f)
   {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == SLOT ? code : -1;
+    PANEL_cockpit_step();
     ins_index = SLOT, ins_type = code, ins_size = size;
     mnw.win_x = WX, mnw.win_y = WY;
     PANEL_rec_start(0);
@@ -548,9 +552,13 @@ TEST_F(PanelVorRmi, RmiNeedleWaitsForAUsableRadio)
     nav.power[c.radio] = 1;
     nav.nav_type[0] = nav.nav_type[1] = 3;
   }
-  // Drawing a dial parks a silent NAV receiver's bearing to the side.
+  // With a dial on the panel the cockpit step parks a silent NAV receiver's
+  // bearing to the side; the drawing alone does not.
   nav.nav_type[0] = nav.nav_type[1] = 0;
   nav.rel_crs[0] = nav.rel_crs[1] = 33.0f;
+  ins_index = SLOT, ins_type = 133;
+  update_RMI_ADF();
+  EXPECT_EQ(nav.rel_crs[0], 33.0f);
   draw(133);
   EXPECT_EQ(nav.rel_crs[0], -90.0f);
   EXPECT_EQ(nav.rel_crs[1], 90.0f);

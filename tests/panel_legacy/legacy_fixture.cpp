@@ -6,6 +6,7 @@
 #include "HL_TYPES.h"
 #include "p_hotspots.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_update.h"
 
 std::vector<LegacyCall>* g_legacy_calls = nullptr;
@@ -80,6 +81,7 @@ void LegacyTest::run(const std::vector<int>& codes)
   for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i < static_cast<int>(codes.size()) ? codes[i] : -1;
   calls.clear();
   OLD_rec.calls.clear();
+  if (WORLD_render_of_frame == 0) PANEL_cockpit_step();
   APPLICATION_update_panel();
 }
 

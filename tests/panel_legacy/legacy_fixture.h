@@ -29,7 +29,8 @@ protected:
   void TearDown() override;
 
   // Puts codes into slots 0, 1, 2, ... (the rest empty) and runs one panel
-  // pass through the panel's own entry.
+  // pass through the panel's own entry, after the frame's cockpit step when
+  // it is the frame's first drawing (WORLD_render_of_frame 0).
   void run(const std::vector<int>& codes);
   void run(std::initializer_list<int> codes) { run(std::vector<int>(codes)); }
   // One pass with the real handler of h in place (the others recording).

@@ -292,7 +292,8 @@ TEST_F(LegacyRadalt, VariometerTonesFollowTheEnergyRate)
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(plays(FGAUGE_SND_CLIMB) + plays(FGAUGE_SND_SINK), 0);
 
-  // Switching audio off stops a running tone in the same call.
+  // Switching audio off stops a running tone in the same frame: the frame's
+  // cockpit step still sets its pitch, the click then stops it.
   steady(300.0f, 3, {337});
   sounds.clear();
   mnw.mx = 144.0f, mnw.my = 155.0f, mnw.mouse_clicked = 1;
@@ -301,8 +302,8 @@ TEST_F(LegacyRadalt, VariometerTonesFollowTheEnergyRate)
   mnw.mouse_clicked = 0;
   EXPECT_EQ(OLD_vario_audio(), 0);
   ASSERT_FALSE(sounds.empty());
-  EXPECT_EQ(sounds[0].what, 's');
-  EXPECT_EQ(sounds[0].slot, FGAUGE_SND_CLIMB);
+  EXPECT_EQ(sounds.back().what, 's');
+  EXPECT_EQ(sounds.back().slot, FGAUGE_SND_CLIMB);
   EXPECT_TRUE(drawn(OLD_draw_kind::cell).empty());
 }
 

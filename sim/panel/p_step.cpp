@@ -1,0 +1,95 @@
+#include "p_step.h"
+
+#include "HL_TYPES.h"
+#include "p_dispatch.h"
+#include "p_ecam_pages.h"
+#include "p_gps.h"
+#include "p_handlers.h"
+#include "p_map.h"
+#include "p_orbiter.h"
+#include "p_utils_power.h"
+
+namespace {
+
+constexpr int GYRO_MONITOR = 195;
+constexpr int CABIN_SET_ALT = 418;
+
+bool is_code(int code) { return code >= 0 && code < INS_TYPES; }
+
+// The first slot of the user's panel whose code pred accepts, -1 if none.
+template <class P>
+int first_slot(P pred)
+{
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int code = veh[0].ins_type[i];
+    if (is_code(code) && pred(code)) return i;
+  }
+  return -1;
+}
+
+int family_slot(PANEL_handler h)
+{
+  return first_slot([h](int code) { return PANEL_route_of(code).handler == h; });
+}
+
+// The current instrument put at slot i for one family's step, and put back.
+class at_slot {
+public:
+  explicit at_slot(int i) : index_(ins_index), type_(ins_type), size_(ins_size)
+  {
+    ins_index = i, ins_type = veh[0].ins_type[i], ins_size = veh[0].ins_size[i];
+  }
+  ~at_slot() { ins_index = index_, ins_type = type_, ins_size = size_; }
+  at_slot(const at_slot&) = delete;
+  at_slot& operator=(const at_slot&) = delete;
+
+private:
+  int index_, type_;
+  float size_;
+};
+
+template <class F>
+void step_at(int slot, F step)
+{
+  if (slot < 0) return;
+  const at_slot here(slot);
+  step();
+}
+
+bool map_shows_traffic(int code)
+{
+  const PANEL_handler h = PANEL_route_of(code).handler;
+  if (h == H_AVIDYNE_MFD && !stg.avionics) return false;
+  return (h == H_EFIS_MAP || h == H_AVIDYNE_MFD) && MAP_shows_traffic(code);
+}
+
+}  // namespace
+
+void PANEL_cockpit_step()
+{
+  if (veh[0].old_cus_layers) {
+    OLD_cockpit_step();
+  } else {
+    // The plan hands a passed leg's next entry to the GPS, which then shows it.
+    step_at(family_slot(H_FMS), [] {
+      if (stg.avionics && tot_volt_avail() > 0.1f && mnw.puff1) FMS_route_step();
+    });
+    step_at(family_slot(H_GPS), GPS_step);
+    step_at(family_slot(H_ORB_HORZ), ORB_horz_step);
+    step_at(family_slot(H_OTTO), OTTO_step);
+    step_at(first_slot(VVI_has_hold_knob), VVI_step);
+    step_at(first_slot(ALT_has_setting_knob), ALT_step);
+    step_at(family_slot(H_RMI_ADF), [] { RMI_step(first_slot(RMI_is_slaved) >= 0); });
+    step_at(first_slot([](int code) { return code == CABIN_SET_ALT; }), CABIN_step);
+    step_at(first_slot([](int code) { return code == GYRO_MONITOR; }), [] {
+      if (tot_volt_avail() > 0.1f) ECAM_gyro_step();
+    });
+    step_at(family_slot(H_RADALT), RADALT_step);
+    step_at(family_slot(H_TOTENERGY), VARIO_step);
+    step_at(family_slot(H_XPNDR), XPNDR_step);
+    step_at(family_slot(H_AVIDYNE_PFD), IPFD_step);
+    MAP_traffic_step(first_slot(map_shows_traffic) >= 0);
+  }
+  // The head-up display is drawn by the scene for either kind of panel.
+  step_at(first_slot(HUD_is_slot_code), HUD_step);
+}

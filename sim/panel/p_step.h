@@ -1,0 +1,29 @@
+// The cockpit step: what the user's instruments own besides their picture
+// (the flight plan's leg, the GPS destination, the orbiter's approach fixes
+// and the heading they set, the autopilot holds on their grids, the slaved
+// RMI card and the silent receivers' bearings, the holdable cabin altitude,
+// the gyroplane monitor's warnings, the head-up display's deploy, the
+// call-outs, tones and the traffic alert) advances here once a frame, in the
+// world step, whether the panel is drawn once, several times or not at all.
+// The panel's handlers draw what it left and act on clicks.
+#pragma once
+
+// The step (called by the world step). A legacy panel steps its own families.
+void PANEL_cockpit_step();
+
+// The families' shares, each defined in its family's file and run at the
+// first slot of its kind (ins_type, ins_size set to it).
+void OTTO_step();            // the knobs' holds in range, on their grids while no button is held
+bool VVI_has_hold_knob(int code);
+void VVI_step();             // the vertical-speed hold in the knob's range
+bool ALT_has_setting_knob(int code);
+void ALT_step();             // the altimeter setting in the knobs' range
+bool RMI_is_slaved(int code);
+void RMI_step(bool slaved);  // the slaved card; silent NAV bearings parked at -90 and 90
+void CABIN_step();           // one step toward the holdable altitude
+void RADALT_step();          // the set height in range, the minimums call-out, the 2500 ft light's blink
+void VARIO_step();           // the total-energy rate and its tones
+void XPNDR_step();           // the reply light held on while TEST is selected
+void IPFD_step();            // the primary display's highlighted fields timed out
+bool HUD_is_slot_code(int code);
+void HUD_step();             // the plate eased toward the switch

@@ -1,0 +1,79 @@
+// The legacy panel's cockpit step: each family that owns state the flight
+// reads steps it here, at the first slot of its kind, once a frame.
+#include <initializer_list>
+
+#include "HL_TYPES.h"
+#include "ol_efis_map.h"
+#include "ol_handlers.h"
+#include "ol_loop.h"
+
+namespace {
+
+struct code_range {
+  int lo, hi;
+};
+
+// The first slot of the legacy panel holding a code in one of the ranges,
+// -1 if none.
+int first_slot(std::initializer_list<code_range> ranges)
+{
+  for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
+    const int code = veh[0].ins_type[n];
+    for (const code_range& r : ranges)
+      if (code >= r.lo && code <= r.hi) return n;
+  }
+  return -1;
+}
+
+// The current instrument put at slot n for one family's step, and put back.
+class at_slot {
+public:
+  explicit at_slot(int n) : index_(ins_index), type_(ins_type), size_(ins_size)
+  {
+    ins_index = n, ins_type = veh[0].ins_type[n], ins_size = veh[0].ins_size[n];
+  }
+  ~at_slot() { ins_index = index_, ins_type = type_, ins_size = size_; }
+  at_slot(const at_slot&) = delete;
+  at_slot& operator=(const at_slot&) = delete;
+
+private:
+  int index_, type_;
+  float size_;
+};
+
+void step_at(std::initializer_list<code_range> ranges, void (*step)())
+{
+  const int n = first_slot(ranges);
+  if (n < 0) return;
+  const at_slot here(n);
+  step();
+}
+
+// The maps judge the alert in slot order, each as its drawing did; with none
+// judging, the alert stays as it was.
+void traffic()
+{
+  for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
+    const int code = veh[0].ins_type[n];
+    if (!((code >= 185 && code <= 187) || code == 331 || code == 333 || (code >= 371 && code <= 373))) continue;
+    const at_slot here(n);
+    const int judged = OLD_map_traffic_alert();
+    if (judged >= 0) OLD_map_traffic_step(judged);
+  }
+}
+
+}  // namespace
+
+void OLD_cockpit_step()
+{
+  // The plan hands a passed leg's next entry to the GPS, which then shows it.
+  step_at({{374, 374}, {390, 390}}, OLD_fms_step);
+  step_at({{232, 234}}, OLD_gps_step);
+  step_at({{189, 189}}, OLD_orb_horz_step);
+  step_at({{242, 293}, {399, 402}, {441, 444}}, OLD_otto_step);
+  step_at({{142, 156}}, OLD_rmi_step);
+  step_at({{418, 418}}, OLD_cabin_step);
+  step_at({{334, 336}}, OLD_radalt_step);
+  step_at({{337, 337}, {397, 397}}, OLD_vario_step);
+  traffic();
+}
