@@ -99,16 +99,16 @@ void views()
   BTN_flt(340, 395, &v.yawstring_x, 3, 0, 0, txt(17));
   BTN_flt(340, 345, &v.yawstring_y, 3, 0, 0, txt(18));
   BTN_flt(520, 395, &v.HUD_ctr_x, 3, 0, 0, txt(19));
-  BTN_flt(520, 345, &v.HUD_ctr_y[0], 3, 0, 0, txt(20));
+  BTN_flt(520, 345, &v.HUD_ctr_y[0], 3, 0, 0, PLN_shown("HUD_ctr_y", 0, txt(20)));
   BTN_flt(700, 395, &v.HUD_del_x, 3, 0, 0, txt(21));
   BTN_flt(700, 345, &v.HUD_del_y, 3, 0, 0, txt(22));
-  BTN_flt(320, 295, &v.HUD_ctr_y[7], 3, 0, 0, "view center Y of left side views, pixels");
-  BTN_flt(370, 295, &v.HUD_ctr_y[6], 3, 0, 0, "");
-  BTN_flt(420, 295, &v.HUD_ctr_y[5], 3, 0, 0, "");
-  BTN_flt(520, 295, &v.HUD_ctr_y[4], 3, 0, 0, "view center Y|aft view, pixels");
-  BTN_flt(620, 295, &v.HUD_ctr_y[1], 3, 0, 0, "");
-  BTN_flt(670, 295, &v.HUD_ctr_y[2], 3, 0, 0, "");
-  BTN_flt(720, 295, &v.HUD_ctr_y[3], 3, 0, 0, "|view center Y of right side views, pixels");
+  BTN_flt(320, 295, &v.HUD_ctr_y[7], 3, 0, 0, PLN_shown("HUD_ctr_y", 7, "view center Y of left side views, pixels"));
+  BTN_flt(370, 295, &v.HUD_ctr_y[6], 3, 0, 0, PLN_shown("HUD_ctr_y", 6, ""));
+  BTN_flt(420, 295, &v.HUD_ctr_y[5], 3, 0, 0, PLN_shown("HUD_ctr_y", 5, ""));
+  BTN_flt(520, 295, &v.HUD_ctr_y[4], 3, 0, 0, PLN_shown("HUD_ctr_y", 4, "view center Y|aft view, pixels"));
+  BTN_flt(620, 295, &v.HUD_ctr_y[1], 3, 0, 0, PLN_shown("HUD_ctr_y", 1, ""));
+  BTN_flt(670, 295, &v.HUD_ctr_y[2], 3, 0, 0, PLN_shown("HUD_ctr_y", 2, ""));
+  BTN_flt(720, 295, &v.HUD_ctr_y[3], 3, 0, 0, PLN_shown("HUD_ctr_y", 3, "|view center Y of right side views, pixels"));
   BTN_flt(900, 395, &v.big_panel_pix_default, 3, 0, 1, txt(391));
   BTN_flt(900, 345, &v.stall_warn_aoa, 3, 1, 1, txt(321));
 }

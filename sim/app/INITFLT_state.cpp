@@ -216,8 +216,12 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   nav.arg_mode = 8;
   nav.map_mode = 2;
   nav.map_mode_is_HSI = 0;
-  nav.map_range_sel = 2;
-  nav.EFIS_wxr = nav.EFIS_tcas = nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = 1;
+  // The maps start as a crew sets them for the departure: 10 nm, traffic,
+  // airports and VORs shown; the weather radar, fixes and NDBs off until
+  // asked for on the option strip.
+  nav.map_range_sel = 0;
+  nav.EFIS_tcas = nav.EFIS_apt = nav.EFIS_vor = 1;
+  nav.EFIS_wxr = nav.EFIS_fix = nav.EFIS_ndb = 0;
   nav.marker_audio_working = nav.gear_audio_working = 1;
   nav.audio_sel = 10;
 

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "HL_TYPES.h"
+#include "PLN_FILE.h"
 #include "PLN_STG.h"
 #include "screen_fixture.h"
 
@@ -96,3 +100,40 @@ TEST_F(GeneralScreen, LoadFactorsAndTailNumber)
 }
 
 }  // namespace
+
+// The view centres of a default aircraft as the install holds it: opened in
+// the editor, the general window shows the forward view's (its line of
+// sight over the panel, above the board) and the side and aft views' (the
+// screen's middle); a click on the units digit moves the forward one, and
+// the file the editor saves holds the new value, read back.
+TEST_F(GeneralScreen, DefaultAircraftViewCentresShowAndSave)
+{
+  namespace fs = std::filesystem;
+  const fs::path install = ZN_TEST_INSTALL_DIR;
+  const std::string rel = "Aircraft/General Aviation/Cessna 172 Skyhawk";
+  ASSERT_TRUE(fs::exists(install / rel)) << "no light single in the install";
+  fs::create_directories(fs::path(dir.folder()) / rel);
+  fs::copy(install / rel, fs::path(dir.folder()) / rel, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(install / "Airfoils", fs::path(dir.folder()) / "Airfoils", fs::copy_options::recursive);
+  const std::string path = app_path + "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "Cessna 172SP.acf");
+  ASSERT_EQ(read_acf(0, 0), 1);
+  const float forward = veh[0].HUD_ctr_y[0];
+  EXPECT_GT(forward, 450.0f) << "the line of sight is behind the panel's board";
+  EXPECT_LT(forward, 768.0f);
+  frame();
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(shown("HUD_ctr_y[" + std::to_string(k) + "]"), 1) << k;
+    if (k > 0) {
+      EXPECT_EQ(veh[0].HUD_ctr_y[k], 384.0f) << k;
+    }
+  }
+  frame(520 + 10 * 2 + 5, 345 + 10, 1);  // the upper half of the forward centre's units digit
+  EXPECT_EQ(veh[0].HUD_ctr_y[0], forward + 1.0f);
+  ASSERT_EQ(write_acf(0), 1);
+  veh[0].HUD_ctr_y[0] = 0.0f;
+  ASSERT_EQ(read_acf(0, 0), 1);
+  EXPECT_EQ(veh[0].HUD_ctr_y[0], forward + 1.0f);
+  EXPECT_EQ(veh[0].HUD_ctr_y[4], 384.0f);
+}

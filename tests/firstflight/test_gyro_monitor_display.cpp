@@ -5,6 +5,7 @@
 // the warning to the speech service every two seconds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -116,6 +117,13 @@ void gyroplane_pages(std::ostringstream& o)
     const std::string t = monitor_text();
     HERE_put(o, ("page" + std::to_string(page) + "_cells").c_str(), static_cast<double>(t.size()));
     texts[t]++;
+    // The engine page's oil pressure line (an 18-character label, then
+    // four digits) beside the engine's own figure.
+    const size_t at = t.find("OIL PRESSURE");
+    if (page == 0 && at != std::string::npos && t.size() >= at + 22) {
+      HERE_put(o, "oil_shown", std::stod(t.substr(at + 18, 4)));
+      HERE_put(o, "oil_engine", flt[0].ENGN_OILP[0]);
+    }
   }
   HERE_put(o, "distinct_pages", static_cast<double>(texts.size()));
   HERE_put(o, "warning", stg.ecam_warning);
@@ -131,6 +139,10 @@ TEST_F(GyroplaneMonitorDisplay, OwnPanelShowsEachOfTheFivePages)
   for (int page = 0; page < 5; ++page)
     EXPECT_GT(v.at("page" + std::to_string(page) + "_cells"), 20.0) << "page " << page;
   EXPECT_EQ(v.at("distinct_pages"), 5.0);
+  // The monitor's oil pressure is the engine's (to the whole unit it shows).
+  ASSERT_EQ(v.count("oil_shown"), 1u) << "no oil pressure line on the engine page";
+  EXPECT_GT(v.at("oil_engine"), 1.0) << "the engine runs at the start";
+  EXPECT_EQ(v.at("oil_shown"), std::trunc(v.at("oil_engine")));
   EXPECT_EQ(v.at("warning"), 0.0) << "nothing to warn of: the page, not a warning, stands";
 }
 

@@ -1,5 +1,7 @@
 // The legacy twin's moving map, option strip and annunciator panel in the
-// running program: the map draws the region's VORs and airports inside its
+// running program: at the flight's start the map's symbols cover under a
+// third of its window and every button of the strip takes its layer off and
+// puts it back; the map draws the region's VORs and airports inside its
 // window, a click on the strip's VOR button through the window takes the VOR
 // symbols off in the same frame and darkens that button, and the lamp test
 // button held through the pointer lights every annunciator of the layout
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "HL_TYPES.h"
+#include "map_cover.h"
 #include "p_record.h"
 #include "plat_events.h"
 #include "ol_efis_map.h"
@@ -286,8 +289,54 @@ void turn_range_and_traffic(std::ostringstream& o)
 }
 
 
+// What the map drew of strip layer b (radar, traffic, airports, fixes, VORs,
+// NDBs) in the last recorded frame; traffic by its "o", glyph cell o_cell.
+int layer_drawn(int b, int o_cell)
+{
+  int n = 0;
+  if (b == 0)
+    for (const OLD_draw& d : OLD_rec.calls) n += d.kind == OLD_draw_kind::frame && d.id == 42;
+  if (b == 1)
+    for (const OLD_draw& d : OLD_rec.calls) n += d.kind == OLD_draw_kind::glyph && d.id == o_cell && d.colour == 51;
+  static constexpr float S[6] = {0, 0, 56, 41, 41, 56}, T[6] = {0, 0, 215, 231, 215, 231};
+  return b < 2 ? n : symbols_at(S[b], T[b]);
+}
+
+// The map as the flight starts it, then, at 40 nm, each strip button clicked
+// twice with another aircraft 3 nm ahead, 300 ft above (a red "o").
+void start_and_every_layer(std::ostringstream& o)
+{
+  HERE_recorded_frame();
+  const int slot = HERE_slot_of(kMap);
+  double bare = 0;
+  HERE_put(o, "start_cover", slot >= 0 ? MAPC_legacy_cover(190, 160, veh[0].ins_size[slot], &bare) : -1.0);
+  HERE_put(o, "start_symbols", bare);
+  int* const flags[6] = {&nav.EFIS_wxr, &nav.EFIS_tcas, &nav.EFIS_apt, &nav.EFIS_fix, &nav.EFIS_vor, &nav.EFIS_ndb};
+  const int o_cell = cell_of('o'), numacf = stg.numacf;
+  // At 40 nm, where the region has a symbol of every layer near the start.
+  nav.map_range_sel = 2;
+  stg.numacf = std::max(stg.numacf, 2);
+  for (int b = 0; b < 6; ++b) {
+    const std::string k = "layer" + std::to_string(b);
+    HERE_put(o, (k + "_start").c_str(), *flags[b]);
+    for (int step = 0; step < 3; ++step) {
+      if (step > 0) HERE_click_in_slot(HERE_slot_of(kStrip), -58 + 20 * b + 7, -2);
+      const double psi = flt[0].psi * con.degtorad, nm = 3.0 * con.nmtomtrs;
+      flt[1].dob_x = flt[0].dob_x + std::sin(psi) * nm;
+      flt[1].dob_z = flt[0].dob_z - std::cos(psi) * nm;
+      flt[1].dob_y = flt[0].dob_y + 300.0 / con.mtrstoft;
+      HERE_recorded_frame();
+      const std::string at = k + "_" + std::to_string(step);
+      HERE_put(o, (at + "_flag").c_str(), *flags[b]);
+      HERE_put(o, (at + "_map").c_str(), layer_drawn(b, o_cell));
+    }
+  }
+  stg.numacf = numacf;
+}
+
 void map_strip_and_lamps(std::ostringstream& o)
 {
+  start_and_every_layer(o);
   HERE_put(o, "legacy", veh[0].old_cus_layers);
   int engines_lights = 0;
   for (int i = 0; i < ACF_INS_SLOTS; ++i) engines_lights += veh[0].ins_type[i] >= 360 && veh[0].ins_type[i] <= 366;
@@ -330,6 +379,24 @@ TEST_F(LegacyTwinMapDisplay, MapStripAndAnnunciatorsWorkOnTheLegacyPanel)
   const std::map<std::string, double> v = run(map_strip_and_lamps);
   ASSERT_EQ(v.count("map_slot"), 1u) << "the child did not finish";
   for (const auto& [name, value] : v) std::printf("%s %.2f\n", name.c_str(), value);
+  // At the start the map is readable, and every layer goes off or on with
+  // a click on its button and back with the next.
+  EXPECT_GE(v.at("start_cover"), 0.0) << "the map drew no window at the start";
+  EXPECT_LT(v.at("start_cover"), 1.0 / 3.0) << "the map starts cluttered";
+  static const char* const NAME[6] = {"radar", "traffic", "airports", "fixes", "VORs", "NDBs"};
+  for (int b = 0; b < 6; ++b) {
+    const std::string k = "layer" + std::to_string(b);
+    const double on = v.at(k + "_start");
+    for (int step = 0; step < 3; ++step) {
+      const std::string at = k + "_" + std::to_string(step);
+      const double want = step == 1 ? 1 - on : on;
+      EXPECT_EQ(v.at(at + "_flag"), want) << NAME[b] << " after " << step << " clicks";
+      if (want != 0)
+        EXPECT_GT(v.at(at + "_map"), 0.0) << "no " << NAME[b] << " while on, after " << step << " clicks";
+      else
+        EXPECT_EQ(v.at(at + "_map"), 0.0) << NAME[b] << " drawn while off, after " << step << " clicks";
+    }
+  }
   EXPECT_EQ(v.at("legacy"), 1.0);
   EXPECT_GE(v.at("map_slot"), 0.0) << "no moving map on the layout";
   EXPECT_EQ(v.at("engine_lights"), 7.0 * v.at("engines")) << "a per-engine light for every engine";

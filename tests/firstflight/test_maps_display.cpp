@@ -1,5 +1,7 @@
 // The moving maps and the integrated displays in the running program, on the
-// default panels: the airliner's tall map shows the airports and navaids of
+// default panels: at the flight's start every map is readable (its symbols
+// cover under a third of it) and each layer goes off and on again from the
+// option strip; the airliner's tall map shows the airports and navaids of
 // the region round the aircraft, labelled, and turns with the aircraft; the
 // single turboprop's primary flight display answers a soft key and the
 // selections a peer sends it.
@@ -17,6 +19,7 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
+#include "map_cover.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
@@ -28,7 +31,7 @@ namespace {
 
 const char* const kAirliner = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
 const char* const kTurboprop = "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf";
-constexpr int kMap = 186, kPfd = 611, kMfd = 612;
+constexpr int kMap = 186, kLowerMap = 371, kStrip = 192, kPfd = 611, kMfd = 612;
 
 class MapsDisplay : public PanelHere {
 protected:
@@ -94,8 +97,93 @@ std::vector<point> airports_about_rose(float* rose_angle, point* lo, point* hi)
   return out;
 }
 
+// What a map drew of option-strip layer b (radar, traffic, airports, fixes,
+// VORs, NDBs) in the last recorded frame.
+int layer_drawn(int type, int b)
+{
+  if (b == 0) {
+    int n = 0;
+    for (const PANEL_draw& d : PANEL_rec.calls)
+      n += d.type == type && d.kind == PANEL_draw_kind::quad_2d && d.layer == 0 && d.tex == -1;
+    return n;
+  }
+  if (b == 1) {
+    int n = 0;
+    for (int code = 21; code <= 25; ++code) n += count_drawn(type, code);
+    return n;
+  }
+  static constexpr int CODE[6] = {0, 0, 1, 11, 3, 2};
+  return count_drawn(type, CODE[b]);
+}
+
+// One other aircraft 3 nm ahead of the user and 500 ft above, for a frame.
+void traffic_ahead()
+{
+  stg.numacf = std::max(stg.numacf, 2);
+  const double psi = flt[0].psi * con.degtorad, nm = 3.0 * con.nmtomtrs;
+  flt[1].dob_x = flt[0].dob_x + std::sin(psi) * nm;
+  flt[1].dob_z = flt[0].dob_z - std::cos(psi) * nm;
+  flt[1].dob_y = flt[0].dob_y + 500.0 / con.mtrstoft;
+}
+
+// The maps as the flight starts them: the share of each map's window its
+// symbols cover. Then, at 40 nm, each button of the option strip clicked
+// twice through the window, another aircraft ahead: the layer goes off (or
+// on) on every map and comes back.
+void airliner_start(std::ostringstream& o)
+{
+  HERE_recorded_frame();
+  double bare = 0;
+  HERE_put(o, "start_cover_nd", MAPC_glass_cover(kMap, &bare));
+  HERE_put(o, "start_symbols_nd", bare);
+  HERE_put(o, "start_cover_lower", MAPC_glass_cover(kLowerMap, &bare));
+  HERE_put(o, "start_symbols_lower", bare);
+  int* const flags[6] = {&nav.EFIS_wxr, &nav.EFIS_tcas, &nav.EFIS_apt, &nav.EFIS_fix, &nav.EFIS_vor, &nav.EFIS_ndb};
+  const int strip = HERE_slot_of(kStrip), numacf = stg.numacf;
+  // At 40 nm, where the region has a symbol of every layer near the start.
+  nav.map_range_sel = 2;
+  for (int b = 0; b < 6; ++b) {
+    const std::string k = "layer" + std::to_string(b);
+    HERE_put(o, (k + "_start").c_str(), *flags[b]);
+    for (int step = 0; step < 3; ++step) {
+      if (step > 0) HERE_click_in_slot(strip, -50.0f + 20.0f * static_cast<float>(b), -1.0f);
+      traffic_ahead();
+      HERE_recorded_frame();
+      const std::string at = k + "_" + std::to_string(step);
+      HERE_put(o, (at + "_flag").c_str(), *flags[b]);
+      HERE_put(o, (at + "_nd").c_str(), layer_drawn(kMap, b));
+      HERE_put(o, (at + "_lower").c_str(), layer_drawn(kLowerMap, b));
+    }
+  }
+  stg.numacf = numacf;
+  // The pointer taken off the strip.
+  HERE_move_in_window(0, 0);
+}
+
+// Each layer's flag flips with each click and every map shows the layer
+// while it is on, not while it is off.
+void expect_layers_toggle(const std::map<std::string, double>& v, const std::vector<std::string>& maps)
+{
+  static const char* const NAME[6] = {"radar", "traffic", "airports", "fixes", "VORs", "NDBs"};
+  for (int b = 0; b < 6; ++b) {
+    const std::string k = "layer" + std::to_string(b);
+    const double on = v.at(k + "_start");
+    for (int step = 0; step < 3; ++step) {
+      const std::string at = k + "_" + std::to_string(step);
+      const double want = step == 1 ? 1 - on : on;
+      EXPECT_EQ(v.at(at + "_flag"), want) << NAME[b] << " after " << step << " clicks";
+      for (const std::string& m : maps)
+        if (want != 0)
+          EXPECT_GT(v.at(at + "_" + m), 0.0) << m << ": no " << NAME[b] << " while on, after " << step << " clicks";
+        else
+          EXPECT_EQ(v.at(at + "_" + m), 0.0) << m << ": " << NAME[b] << " drawn while off, after " << step << " clicks";
+    }
+  }
+}
+
 void airliner_map(std::ostringstream& o)
 {
+  airliner_start(o);
   HERE_put(o, "map_slot", HERE_slot_of(kMap));
   HERE_put(o, "strip_slot", HERE_slot_of(192));
   // Heading-up at 40 nm (the range selector's third step), every layer on.
@@ -123,8 +211,12 @@ void airliner_map(std::ostringstream& o)
     if (std::hypot(p.x, p.y) < 10) continue;
     if (-p.y < lo.x + 8 || -p.y > hi.x - 8 || p.x < lo.y + 8 || p.x > hi.y - 8) continue;
     ++away;
+    // Found where the turn carries it, or left out for a neighbour that now
+    // stands within two symbol widths of that place (airports keep their
+    // distance from one another, and the turn changes which are in the
+    // window).
     for (const point& q : after)
-      if (std::fabs(q.x + p.y) < 2.5f && std::fabs(q.y - p.x) < 2.5f) {
+      if ((std::fabs(q.x + p.y) < 2.5f && std::fabs(q.y - p.x) < 2.5f) || std::hypot(q.x + p.y, q.y - p.x) < 32.0f) {
         ++moved;
         break;
       }
@@ -138,6 +230,13 @@ TEST_F(MapsDisplay, AirlinersMapShowsTheRegionAndTurnsWithTheAircraft)
 {
   const auto v = run(airliner_map);
   ASSERT_EQ(v.count("moved"), 1u) << "the child did not finish";
+  std::printf("start: the navigation display %.3f covered (%.3f without the radar), the lower map %.3f (%.3f)\n",
+              v.at("start_cover_nd"), v.at("start_symbols_nd"), v.at("start_cover_lower"), v.at("start_symbols_lower"));
+  EXPECT_GE(v.at("start_cover_nd"), 0.0) << "the navigation display drew no window at the start";
+  EXPECT_GE(v.at("start_cover_lower"), 0.0) << "the lower map drew no window at the start";
+  EXPECT_LT(v.at("start_cover_nd"), 1.0 / 3.0) << "the navigation display starts cluttered";
+  EXPECT_LT(v.at("start_cover_lower"), 1.0 / 3.0) << "the lower map starts cluttered";
+  expect_layers_toggle(v, {"nd", "lower"});
   EXPECT_GE(v.at("map_slot"), 0.0) << "the airliner's panel carries no tall map";
   EXPECT_GE(v.at("strip_slot"), 0.0) << "no option strip";
   EXPECT_GT(v.at("airports"), 0.0) << "no airport on the map";
@@ -168,6 +267,9 @@ void pfd_key_frames(std::ostringstream& o)
   for (const PANEL_draw& d : PANEL_rec.calls) pfd_cells += d.type == kPfd, mfd_cells += d.type == kMfd;
   HERE_put(o, "pfd_drawn", pfd_cells);
   HERE_put(o, "mfd_drawn", mfd_cells);
+  double bare = 0;
+  HERE_put(o, "start_cover_mfd", MAPC_glass_cover(kMfd, &bare));
+  HERE_put(o, "start_symbols_mfd", bare);
   const std::string before = captions();
   HERE_screenshot();
   // Right key 1, at the face's scale.
@@ -188,6 +290,11 @@ TEST_F(IntegratedDisplays, TurbopropsDisplaysDrawAndASoftKeyChangesTheCaption)
   EXPECT_GE(v.at("mfd_slot"), 0.0) << "no multi-function display";
   EXPECT_GT(v.at("pfd_drawn"), 0.0);
   EXPECT_GT(v.at("mfd_drawn"), 0.0);
+  // Its map page at the start: its layers are its own, not the strip's.
+  std::printf("start: the multi-function display %.3f covered (%.3f without the radar)\n", v.at("start_cover_mfd"),
+              v.at("start_symbols_mfd"));
+  EXPECT_GE(v.at("start_cover_mfd"), 0.0) << "the map page drew no window";
+  EXPECT_LT(v.at("start_cover_mfd"), 1.0 / 3.0) << "the map page starts cluttered";
   EXPECT_EQ(v.at("right_key"), 1.0);
   EXPECT_EQ(v.at("caption_changed"), 1.0);
   const std::string dir = std::string(ZN_TEST_SOURCE_DIR) + "/golden/";

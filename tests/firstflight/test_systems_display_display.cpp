@@ -1,5 +1,6 @@
 // The airliner's systems display in the running program: the engine page's
-// gauges at the default start, a click on the FUEL key bringing the fuel
+// gauges at the default start, a click on the middle of each page key
+// selecting its page, a click on the FUEL key bringing the fuel
 // page with the aircraft's tanks in place of the gauges, and a failure of the
 // ailerons tripped by the frame's failure check bringing the failure page
 // with the ailerons in the failed row (the panel's recorder read in the
@@ -21,7 +22,7 @@
 namespace {
 
 const char* const kAirliner = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
-constexpr int kDisplay = 193, kFuelKey = 207;
+constexpr int kDisplay = 193, kFirstKey = 206, kFuelKey = 207;
 constexpr int kGauges[] = {196, 197, 198, 199, 200, 201, 202, 203, 204, 205};
 
 class SystemsDisplay : public PanelHere {
@@ -81,6 +82,16 @@ void systems_display(std::ostringstream& o)
   HERE_put(o, "key_slot", HERE_slot_of(kFuelKey));
   HERE_put(o, "tanks", veh[0].num_tanks);
 
+  // Each page key clicked on its middle, the last first, so that every
+  // click changes the page.
+  for (int k = 4; k >= 0; --k) {
+    const int s = HERE_slot_of(kFirstKey + k);
+    HERE_put(o, ("key" + std::to_string(k) + "_slot").c_str(), s);
+    if (s < 0) continue;
+    HERE_click_in_slot(s, 0.0f, 0.0f);
+    HERE_put(o, ("key" + std::to_string(k) + "_page").c_str(), nav.mode_ecam);
+  }
+
   const int key = HERE_slot_of(kFuelKey);
   if (key >= 0) HERE_click_in_slot(key, 0.0f, -3.0f);
   HERE_recorded_frame();
@@ -109,6 +120,12 @@ TEST_F(SystemsDisplay, KeysAndFailuresTurnThePages)
   EXPECT_EQ(v.at("page_at_start"), 0.0);
   EXPECT_GT(v.at("gauges_at_start"), 0.0) << "the engine page shows the engine gauges";
   ASSERT_GE(v.at("key_slot"), 0.0) << "the panel carries no FUEL key";
+  // A click on the middle of each key's picture selects its page.
+  for (int k = 0; k < 5; ++k) {
+    const std::string n = "key" + std::to_string(k);
+    ASSERT_GE(v.at(n + "_slot"), 0.0) << "no key for page " << k;
+    EXPECT_EQ(v.at(n + "_page"), k) << "a click on the middle of the key of page " << k;
+  }
 
   EXPECT_EQ(v.at("page_after_click"), 1.0);
   EXPECT_EQ(v.at("gauges_after_click"), 0.0) << "the gauges give way to the fuel page";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +15,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HL_ALERT.h"
@@ -28,6 +31,9 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
+#include "ol_kit.h"
+#include "ol_loop.h"
+#include "p_dispatch.h"
 #include "p_handlers.h"
 #include "p_inline.h"
 #include "p_record.h"
@@ -304,14 +310,15 @@ TEST_F(InstrumentContent, EveryDefaultAircraftLoadsWithItsWholePanel)
   }
 }
 
-// The layouts: every slot inside the 1024 x 768 screen at the panel's centre
-// scroll position, on the board, and no two overlapping (the displays' parts
-// lie inside their bezels).
+// The layouts, the variants' too: every slot inside the 1024 x 768 screen at
+// the panel's centre scroll position, on the board, and no two overlapping
+// (the displays' parts lie inside their bezels).
 TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 {
   static veh_struct v;
-  for (int k = 0; k < cg_aircraft_count; k++) {
-    const cg_aircraft_struct& ac = cg_aircraft[k];
+  std::vector<cg_aircraft_struct> all(cg_aircraft, cg_aircraft + cg_aircraft_count);
+  for (const cg_aircraft_struct& a : CG_variant_aircraft()) all.push_back(a);
+  for (const cg_aircraft_struct& ac : all) {
     SCOPED_TRACE(ac.rel_path);
     CG_panel_layout(ac, v);
     struct box {
@@ -416,6 +423,125 @@ TEST(InstrumentTable, AirlinersCarryOneThrottlePerEngine)
     EXPECT_EQ(levers, std::min(ac.engines, 4)) << ac.rel_path << " with " << ac.engines << " engines";
   }
   EXPECT_GT(airliners, 0);
+}
+
+namespace {
+
+// Which legacy handler the loop hands each slot to, by slot: OLD_H_COUNT
+// where it calls none.
+std::vector<int> g_legacy_handler;
+template <int H>
+void legacy_record(const OLD_args&)
+{
+  if (ins_index >= 0 && ins_index < static_cast<int>(g_legacy_handler.size())) g_legacy_handler[ins_index] = H;
+}
+template <size_t... H>
+std::array<OLD_handler_fn, OLD_H_COUNT> legacy_recorders(std::index_sequence<H...>)
+{
+  return {legacy_record<static_cast<int>(H)>...};
+}
+
+// Every code the legacy loop hands to a handler, with the handler: the loop
+// run over all codes, a loop's worth of slots at a time, each handler a
+// recorder.
+std::map<int, int> legacy_drawn_codes()
+{
+  const auto kept_handlers = OLD_handlers;
+  static veh_struct kept;
+  kept = veh[0];
+  OLD_handlers = legacy_recorders(std::make_index_sequence<OLD_H_COUNT>());
+  OLD_rec_start(0);
+  std::map<int, int> drawn;
+  for (int base = 0; base < INS_TYPES; base += OLD_LOOP_SLOTS) {
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+      veh[0].ins_type[i] = i < OLD_LOOP_SLOTS && base + i < INS_TYPES ? base + i : -1;
+      veh[0].ins_x[i] = veh[0].ins_y[i] = 0.0f, veh[0].ins_size[i] = 1.0f;
+    }
+    g_legacy_handler.assign(ACF_INS_SLOTS, OLD_H_COUNT);
+    OLD_ins_loop();
+    for (int i = 0; i < OLD_LOOP_SLOTS && base + i < INS_TYPES; ++i)
+      if (g_legacy_handler[i] != OLD_H_COUNT && g_legacy_handler[i] != OLD_H_NONE) drawn[base + i] = g_legacy_handler[i];
+  }
+  PANEL_rec_stop();
+  OLD_handlers = kept_handlers;
+  veh[0] = kept;
+  return drawn;
+}
+
+}  // namespace
+
+// Every instrument family a handler draws stands on a panel a user flies.
+// The panel pass: each of its handlers (and the head-up display's symbols,
+// which the display draws) reached through a code on at least one default
+// aircraft with the newer panel, and so is each code of the instruments no
+// other code of their family shows: the engine display's tapes of every
+// engine kind, the glass HSI with its bearing read-outs, the cabin pressure
+// controller and gauges, the thrusters' buttons, the water gauge and the
+// synchroscope. The legacy loop: every code of its orbiter displays and
+// globe within the loop's slots of a default aircraft with legacy sheets.
+// The aircraft are those of the generated install, loaded as the simulator
+// loads them; an aircraft flies the legacy loop when it has its own sheets.
+TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
+{
+  ASSERT_TRUE(ok_) << err_;
+  const std::map<int, int> legacy = legacy_drawn_codes();
+  std::set<int> on_newer, on_legacy;
+  int legacy_aircraft = 0, aircraft = 0;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_->path() / "Aircraft")) {
+    if (e.path().extension() != ".acf") continue;
+    std::string rel = fs::relative(e.path(), dir_->path() / "Aircraft").string();
+    std::replace(rel.begin(), rel.end(), '/', ':');
+    SCOPED_TRACE(rel);
+    start_records_in(dir_->folder());
+    set_planet_specs(0);
+    std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (acf_path + rel).c_str());
+    AlertCapture alerts;
+    int loaded = 0;
+    try {
+      loaded = load_plane(0);
+    } catch (const XException& x) {
+      ADD_FAILURE() << x.c1_ << " " << x.c2_;
+    }
+    ASSERT_EQ(loaded, 1);
+    ++aircraft;
+    const std::string stem = e.path().string().substr(0, e.path().string().size() - 4);
+    bool old = false;
+    for (const char* sheet : {"_test_nearest", "_test_nearest_LIT", "_test_linear", "_test_linear_LIT", "_blend_linear",
+                              "_compass_rose", "_HSI_rose"})
+      old = old || fs::exists(stem + sheet + ".bmp");
+    legacy_aircraft += old;
+    for (int i = 0; i < (old ? OLD_LOOP_SLOTS : ACF_INS_SLOTS); ++i)
+      if (veh[0].ins_type[i] >= 0) (old ? on_legacy : on_newer).insert(veh[0].ins_type[i]);
+  }
+  EXPECT_GE(aircraft, cg_aircraft_count + 2);
+  EXPECT_GE(legacy_aircraft, 2);
+
+  std::map<int, std::string> families;
+  std::set<int> reached;
+  std::string missing;
+  const std::vector<std::pair<int, int>> own_faces = {{573, 583}, {380, 385}, {418, 421}, {449, 449}, {499, 499},
+                                                      {605, 605}};
+  for (int c = 0; c < INS_TYPES; ++c) {
+    const bool hud = c >= 553 && c <= 572;
+    const PANEL_handler h = PANEL_route_of(c).handler;
+    if (h == H_NONE && !hud) continue;
+    const int family = hud ? H_COUNT : h;
+    families[family] += " " + std::to_string(c);
+    if (on_newer.count(c)) reached.insert(family);
+    for (const auto& [lo, hi] : own_faces)
+      if (c >= lo && c <= hi && !on_newer.count(c)) missing += " " + std::to_string(c);
+  }
+  for (const auto& [family, codes] : families)
+    if (!reached.count(family))
+      missing += std::string(" ") + (family == H_COUNT ? "head-up display" : PANEL_handler_name(static_cast<PANEL_handler>(family))) +
+                 " (" + codes + " )";
+  EXPECT_EQ(missing, "") << "on no default aircraft with the newer panel";
+
+  std::string missing_legacy;
+  for (const auto& [c, h] : legacy)
+    if ((h == OLD_H_ORB_PRIM || h == OLD_H_ORB_HORZ || h == OLD_H_ORB_VERT || h == OLD_H_PLANET) && !on_legacy.count(c))
+      missing_legacy += " " + std::to_string(c) + " (" + OLD_handler_name(static_cast<OLD_handler>(h)) + ")";
+  EXPECT_EQ(missing_legacy, "") << "on no default aircraft with legacy sheets";
 }
 
 // ---------------------------------------------------------------------------
@@ -1133,11 +1259,13 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
       SCOPED_TRACE(code);
       const cg_ins_art a = CG_ins_art(code);
       // The number strip the handlers cut: 16 cells of 10 pixels a row, the
-      // heads' rows lower than the 10 pixels between an active and a standby
-      // read-out, the transponder's blank cell a zero (it draws every 0 there).
+      // rows of a head with a standby line no higher than the 10 pixels
+      // between it and the active read-out, the transponder's blank cell a
+      // zero (it draws every 0 there).
       const bool xpdr = in_range(code, 239, 241) || code == 475;
+      const bool two_lines = (in_range(code, 215, 230) && (code - 215) % 2 == 1) || code == 236 || code == 238;
       const int rows = in_range(code, 227, 230) ? 3 : xpdr ? 4 : 5;
-      const int cell_h = xpdr ? 14 : 9;
+      const int cell_h = two_lines ? 10 : 14;
       EXPECT_EQ(a.layer[3].kind, CG_FR_NUMBERS);
       EXPECT_EQ(a.layer[3].rows, rows);
       EXPECT_EQ(a.layer[3].fw, 160);

@@ -142,11 +142,13 @@ int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std:
     const int prop_w = std::max(1, atlas_glyph[cell].advance - 1);
     stamp(atlas, render_fit(sans.face, ch, kSansPixels, prop_w), p.s0, prop_w, p.t0 + ATLAS_GLYPH_BASELINE,
           p.t0, p.t1);
-    // Mono-spaced: five columns of ink in a six-unit advance.
+    // Mono-spaced: five columns of ink in a six-unit advance. The mono
+    // font's zero carries a dot that five columns blur into an eight: the
+    // proportional font's plain zero stands in for it.
     const atlas_rect m = atlas_glyph_rect(ATLAS_MONO_S, cell);
     const int mono_w = ATLAS_MONO_ADVANCE - 1;
-    stamp(atlas, render_fit(mono.face, ch, kMonoPixels, mono_w), m.s0, mono_w, m.t0 + ATLAS_GLYPH_BASELINE,
-          m.t0, m.t1);
+    stamp(atlas, render_fit(ch == '0' ? sans.face : mono.face, ch, kMonoPixels, mono_w), m.s0, mono_w,
+          m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
   }
   return 1;
 }

@@ -780,13 +780,18 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       v.z_wpn_att[k] = l.cgZ;
     }
   }
+  // Where the eye looks straight ahead in each view: over the forward
+  // panel the pilot's line of sight (CG_view_centre_y), so that the horizon
+  // stands a little above the glare shield; the side and aft views have no
+  // panel picture and look out at the screen's middle.
+  for (int k = 0; k < ACF_HUD_VIEWS; ++k) v.HUD_ctr_y[k] = k == 0 || k == 8 ? CG_view_centre_y(a) : 384.0f;
   // The orbiter's head-up display carries the guidance hoops for its
-  // unpowered approach: the box over the window, above the panel's board.
+  // unpowered approach: the box over the window, above the panel's board,
+  // centred on the line of sight.
   if (a.kind == CG_ORBITER) {
     v.has_HOOPS_HUD = 1;
     v.HUD_ctr_x = CG_ORBITER_HUD_X;
     v.HUD_ctr_y_OLD = CG_ORBITER_HUD_Y;
-    for (float& y : v.HUD_ctr_y) y = CG_ORBITER_HUD_Y;
     v.HUD_del_x = CG_ORBITER_HUD_DX;
     v.HUD_del_y = CG_ORBITER_HUD_DY;
   }
@@ -981,9 +986,10 @@ int CG_build_aircraft(const cg_aircraft_struct& a, int p)
 int CG_write_aircraft(const std::string& install, const std::string& preview, std::string* err)
 {
   MACIBM_init_records(install + "/Zephon");
-  const cg_aircraft_struct carrier = CG_weapon_carrier();
-  for (int k = 0; k <= cg_aircraft_count; ++k) {
-    const cg_aircraft_struct& a = k < cg_aircraft_count ? cg_aircraft[k] : carrier;
+  const std::vector<cg_aircraft_struct> variants = CG_variant_aircraft();
+  const int all = cg_aircraft_count + static_cast<int>(variants.size());
+  for (int k = 0; k < all; ++k) {
+    const cg_aircraft_struct& a = k < cg_aircraft_count ? cg_aircraft[k] : variants[k - cg_aircraft_count];
     CG_build_aircraft(a, kSlot);
     const std::string path = veh[kSlot].path;
     const std::string file = native(path);

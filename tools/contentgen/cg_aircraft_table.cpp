@@ -4,6 +4,7 @@
 #include "cg_aircraft_table.h"
 
 #include <cstring>
+#include <vector>
 
 const cg_aircraft_struct cg_aircraft[] = {
     {"Heavy Metal:B747-400 United:United-Air.acf", "N400ZN",
@@ -172,3 +173,16 @@ cg_aircraft_struct CG_weapon_carrier()
 }
 
 bool CG_is_weapon_carrier(const cg_aircraft_struct& a) { return std::strstr(a.rel_path, "Guided Bomb Twin") != nullptr; }
+
+cg_aircraft_struct CG_legacy_orbiter()
+{
+  cg_aircraft_struct c{};
+  for (int k = 0; k < cg_aircraft_count; ++k)
+    if (cg_aircraft[k].kind == CG_ORBITER) c = cg_aircraft[k];
+  c.rel_path = "Space Ships:Legacy Orbiter:Legacy Orbiter.acf";
+  c.tailnum = "OV-ZN2";
+  c.descrip = "Re-entry glider with three main engines, with the older instrument panel and the planet globe.";
+  return c;
+}
+
+std::vector<cg_aircraft_struct> CG_variant_aircraft() { return {CG_weapon_carrier(), CG_legacy_orbiter()}; }

@@ -2,6 +2,7 @@
 // aircraft file keeps them: feet, square feet, pounds, pounds of force,
 // horsepower, knots, rpm.
 #pragma once
+#include <vector>
 
 // A gyroplane flies on a free rotor: item 0 is its engine with the pusher
 // propeller, item 1 the rotor, which no engine drives (the air turns it);
@@ -134,3 +135,9 @@ extern const int cg_aircraft_count;
 // camera on its panel. Written with the default aircraft, outside the table.
 cg_aircraft_struct CG_weapon_carrier();
 bool CG_is_weapon_carrier(const cg_aircraft_struct& a);
+// The orbiter with the older panel: its own legacy sheets and a layout of
+// the older panel's orbiter displays and planet globe.
+cg_aircraft_struct CG_legacy_orbiter();
+// The aircraft written besides the table's: the weapons' test twin and the
+// legacy orbiter.
+std::vector<cg_aircraft_struct> CG_variant_aircraft();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "p_hsi.h"
@@ -107,7 +108,7 @@ void radio_face(cairo_t* cr, const cg_radio_face& f, double w, double h)
   for (int k = 0; k < f.knobs; k++) {
     const double x = w / 2 + f.knob_x[k], y = h / 2 - f.knob_y[k];
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
-    cairo_arc(cr, x, y, 14, 0, 2 * PI), cairo_fill(cr);
+    cairo_arc(cr, x, y, 12, 0, 2 * PI), cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_arc(cr, x, y, 6, 0, 2 * PI), cairo_fill(cr);
   }
@@ -288,6 +289,232 @@ double lamp_hue(const cg_ins_art& a)
   return 0;
 }
 
+// Marker lamp k (outer blue, middle amber, inner white) with its letter,
+// lit or dark.
+void marker_lamp(cairo_t* cr, double w, double h, int k, bool lit)
+{
+  static const double kCol[3][3] = {{0.3, 0.5, 1.0}, {1.0, 0.72, 0.1}, {0.95, 0.95, 0.95}};
+  static const char* const kLetter[3] = {"O", "M", "I"};
+  const double* c = kCol[std::clamp(k, 0, 2)];
+  const double r = std::min(w, h) / 2 - 0.25, f = lit ? 1.0 : 0.24;
+  cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+  cairo_arc(cr, w / 2, h / 2, r, 0, 2 * PI), cairo_fill(cr);
+  cairo_set_source_rgb(cr, c[0] * f, c[1] * f, c[2] * f);
+  cairo_arc(cr, w / 2, h / 2, r - 1, 0, 2 * PI), cairo_fill(cr);
+  if (lit) cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
+  else cairo_set_source_rgb(cr, c[0] * 0.6, c[1] * 0.6, c[2] * 0.6);
+  text_fit(cr, w / 2, h / 2, kLetter[std::clamp(k, 0, 2)], h * 0.7, w - 3);
+}
+
+// The approach indexer's cues: 0 the fast chevron (red, pointing up, the
+// lowest), 1 the on-speed ring (amber), 2 the slow chevron (green, pointing
+// down, the highest), lit or dark.
+void aoa_cue(cairo_t* cr, double w, double h, int k, bool lit)
+{
+  static const double kCol[3][3] = {{1.0, 0.22, 0.15}, {1.0, 0.72, 0.1}, {0.3, 1.0, 0.35}};
+  const double* c = kCol[std::clamp(k, 0, 2)];
+  const double f = lit ? 1.0 : 0.22;
+  cairo_set_source_rgb(cr, c[0] * f, c[1] * f, c[2] * f);
+  cairo_set_line_width(cr, h * 0.24);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (k == 1) {
+    cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.32, 0, 2 * PI);
+  } else {
+    const double tip = k == 0 ? h * 0.2 : h * 0.8, feet = k == 0 ? h * 0.8 : h * 0.2;
+    cairo_move_to(cr, w * 0.12, feet), cairo_line_to(cr, w / 2, tip), cairo_line_to(cr, w * 0.88, feet);
+  }
+  cairo_stroke(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+// The gear light's three frames: dark, the gear in transit or away from
+// its handle (red), down and locked (green).
+void gear_light(cairo_t* cr, double w, double h, int f)
+{
+  if (f == 1) lamp(cr, w, h, true, "IN TRANSIT", 1);
+  else if (f == 2) lamp(cr, w, h, true, "DOWN", 2);
+  else lamp(cr, w, h, false, "GEAR", 2);
+}
+
+bool is_gear_light(int code) { return code == 22 || code == 23 || code == 487; }
+
+// The lamps a handler draws only while they are lit, each at its place
+// (instrument pixels from the centre, y up): the face shows them dark there.
+struct dark_lamp {
+  int layer, frame;
+  double x, y;
+};
+std::vector<dark_lamp> dark_lamps(int code)
+{
+  switch (code) {
+    case 213: case 214: return {{2, 0, -11, 0}, {2, 1, 0, 0}, {2, 2, 11, 0}};
+    case 437: return {{2, 0, 0, -19}, {2, 1, 0, 0}, {2, 2, 0, 19}};
+    case 339: return {{1, 0, 0, 0}};
+    case 334: return {{1, 0, -41, 42}};
+    default: return {};
+  }
+}
+
+// The audio selector panels' keys in the order of their frame pairs: where
+// each stands (y up) and the legend the face writes beside it. The GA
+// panel's ninth pair is its power lamp, the eighth and tenth its two
+// push-on/push-off keys.
+struct audio_key {
+  double x, y;
+  const char* legend;
+};
+constexpr audio_key kAudioGA[11] = {{-17, -6, "COM1"}, {-17, 6, "COM2"}, {10, 6, "NAV1"}, {10, -6, "NAV2"},
+                                    {37, 6, "ADF1"},   {37, -6, "ADF2"}, {64, 6, "DME"},  {64, -6, "MKR"},
+                                    {-61, -4, "VOL"},  {-51, -6, "PWR"}, {-37, 0, "ALL"}};
+constexpr audio_key kAudioBC[8] = {{-78, 2, "COM1"}, {-56, 2, "COM2"}, {-34, 2, "NAV1"}, {-12, 2, "NAV2"},
+                                   {10, 2, "ADF1"},  {32, 2, "ADF2"},  {54, 2, "DME"},   {76, 2, "MKR"}};
+
+// Frame f of an audio panel's layer: key f / 2, on in its odd frame. A key
+// is a grey cap with a window across it, dark when off and lit green when
+// on; the GA panel's power lamp is a round lamp, its VOL and ALL keys
+// narrower caps to keep clear of it.
+void audio_frame(cairo_t* cr, double w, double h, int code, int f)
+{
+  const int key = f / 2;
+  const bool on = f % 2 == 1;
+  if (code == 211 && key == 9) {
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+    cairo_arc(cr, w / 2, h / 2, 4, 0, 2 * PI), cairo_fill(cr);
+    if (on) cairo_set_source_rgb(cr, 0.3, 1.0, 0.35);
+    else cairo_set_source_rgb(cr, 0.08, 0.22, 0.09);
+    cairo_arc(cr, w / 2, h / 2, 3, 0, 2 * PI), cairo_fill(cr);
+    return;
+  }
+  const double cw = code == 211 && key == 8 ? 9 : code == 211 && key == 10 ? 16 : w - 2, ch = h - 1;
+  const double x0 = (w - cw) / 2, y0 = (h - ch) / 2;
+  cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+  ART_round_rect(cr, x0, y0, cw, ch, 2), cairo_fill(cr);
+  const double in = on ? 1.5 : 1.0;  // an "on" key stands pressed in
+  cairo_set_source_rgb(cr, on ? 0.26 : 0.36, on ? 0.26 : 0.36, on ? 0.27 : 0.37);
+  ART_round_rect(cr, x0 + in, y0 + in, cw - 2 * in, ch - 2 * in, 1.5), cairo_fill(cr);
+  if (on) cairo_set_source_rgb(cr, 0.35, 1.0, 0.45);
+  else cairo_set_source_rgb(cr, 0.1, 0.12, 0.1);
+  cairo_rectangle(cr, x0 + 2.5, h / 2 - ch * 0.22, cw - 5, ch * 0.44), cairo_fill(cr);
+}
+
+// The legends of an audio panel's keys, above the upper row and below the
+// lower one.
+void audio_legends(cairo_t* cr, int code, double w, double h)
+{
+  const audio_key* keys = code == 211 ? kAudioGA : kAudioBC;
+  const int n = code == 211 ? 11 : 8;
+  cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+  for (int k = 0; k < n; k++) {
+    const audio_key& key = keys[k];
+    const bool small = code == 211 && k >= 8;
+    const double half_h = code == 211 ? 6 : 7, above = key.y >= 0 || (code == 211 && k == 8) || (code == 211 && k == 10);
+    const double y = above ? key.y + half_h + (small ? 4 : 5) : key.y - half_h - 5;
+    text_fit(cr, w / 2 + key.x, h / 2 - y, key.legend, small ? 6 : 7, small ? 12 : code == 211 ? 24 : 20);
+  }
+}
+
+// The small combined head draws no keys of its own: its six radio keys,
+// three columns at -35, -13 and 9 by two rows at 1 and -11 (NAV, COM, ADF
+// across, 1 over 2), stand on its face as caps with their legends.
+void combined_keys(cairo_t* cr, double w, double h)
+{
+  static const char* const kKeys[6] = {"NAV1", "NAV2", "COM1", "COM2", "ADF1", "ADF2"};
+  constexpr double col[3] = {-35, -13, 9}, row[2] = {1, -11};
+  for (int i = 0; i < 6; i++) {
+    const double x = w / 2 + col[i / 2], y = h / 2 - row[i % 2];
+    cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+    ART_round_rect(cr, x - 8, y - 4, 16, 8, 1.5), cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.42, 0.42, 0.44);
+    ART_round_rect(cr, x - 7, y - 3, 14, 6, 1.5), cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    text_fit(cr, x, y, kKeys[i], 5, 13);
+  }
+}
+
+// What frame f of a radio head's or transponder's layer 1 shows, as its
+// handler draws it: a mode knob in one of its positions, a slide switch in
+// one of its positions, or a push button out or in (held, or its choice
+// made) with its cap's legend and size.
+struct radio_frame_role {
+  enum { KNOB, SLIDE, PUSH } kind = KNOB;
+  int pos = 0, positions = 1;
+  bool in = false;
+  const char* legend = "";
+  double cap_w = 12, cap_h = 10;
+};
+radio_frame_role radio_frame(int code, int f, int frames)
+{
+  radio_frame_role r;
+  const auto knob = [&](int pos, int n) { r.kind = radio_frame_role::KNOB, r.pos = pos, r.positions = n; };
+  const auto slide = [&](int pos, int n) { r.kind = radio_frame_role::SLIDE, r.pos = pos, r.positions = n; };
+  const auto push = [&](bool in, const char* legend, double cw, double ch) {
+    r.kind = radio_frame_role::PUSH, r.in = in, r.legend = legend, r.cap_w = cw, r.cap_h = ch;
+  };
+  const bool ff_head = (code >= 215 && code <= 230 && (code - 215) % 2 == 1) || code == 236 || code == 238;
+  if (ff_head) {
+    // The mode knob's positions, then the flip-flop (or the DME key) in and
+    // out, then the two small keys out and in.
+    const int n = code >= 227 && code <= 230 ? 4 : 3;
+    if (f < n) knob(f, n);
+    else if (f < n + 2) push(f == n, code == 236 || code == 238 ? "" : "<>", 12, 12);
+    else push(f == n + 3, "", 12, 10);
+    return r;
+  }
+  switch (code) {
+    case 231: {
+      static const char* const kKeys[6] = {"NAV1", "NAV2", "COM1", "COM2", "ADF1", "ADF2"};
+      if (f < 12) push(f % 2 == 1, kKeys[f / 2], 22, 16);
+      else push(f == 13, "<>", 16, 16);
+      return r;
+    }
+    case 235: case 237: slide(f, 2); return r;
+    case 454: if (f < 3) slide(f, 3); else slide(f - 3, 2); return r;
+    case 240:
+      if (f < 4) knob(f, 4);
+      else if (f < 6) slide(f - 4, 2);
+      else push(f == 7, "", 12, 11);
+      return r;
+    case 475: slide(f, 4); return r;
+    default: knob(f, frames); return r;
+  }
+}
+
+// A slide switch across its frame, its knob at one of n places.
+void slide_switch(cairo_t* cr, double w, double h, int pos, int n)
+{
+  const double sh = std::min(h, 8.0), y0 = (h - sh) / 2;
+  cairo_set_source_rgb(cr, 0.03, 0.03, 0.03);
+  ART_round_rect(cr, 0.5, y0, w - 1, sh, sh / 2), cairo_fill(cr);
+  const double kw = std::max(5.0, (w - 2) / std::max(n, 2)), span = w - 2 - kw;
+  const double x = 1 + (n > 1 ? span * pos / (n - 1) : span / 2);
+  cairo_set_source_rgb(cr, 0.82, 0.83, 0.85);
+  ART_round_rect(cr, x, y0 + 0.5, kw, sh - 1, (sh - 1) / 2), cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.32);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, x + kw / 2, y0 + 1.5), cairo_line_to(cr, x + kw / 2, y0 + sh - 1.5), cairo_stroke(cr);
+}
+
+// A push button's cap of cw by ch in the middle of its frame, out or in;
+// an "in" cap is darker and its legend lit.
+void push_cap(cairo_t* cr, double w, double h, double cw, double ch, bool in, const char* legend)
+{
+  cw = std::min(cw, w), ch = std::min(ch, h);
+  const double x0 = (w - cw) / 2, y0 = (h - ch) / 2;
+  cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+  ART_round_rect(cr, x0, y0, cw, ch, 2), cairo_fill(cr);
+  const double k = in ? 1.5 : 1.0;
+  cairo_set_source_rgb(cr, in ? 0.2 : 0.5, in ? 0.2 : 0.5, in ? 0.21 : 0.52);
+  ART_round_rect(cr, x0 + k, y0 + k, cw - 2 * k, ch - 2 * k, 1.5), cairo_fill(cr);
+  if (*legend) {
+    if (in) cairo_set_source_rgb(cr, 0.35, 1.0, 0.45);
+    else cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    text_fit(cr, w / 2, h / 2, legend, ch * 0.6, cw - 3);
+  } else if (in) {
+    cairo_set_source_rgb(cr, 0.35, 1.0, 0.45);
+    cairo_rectangle(cr, w / 2 - cw * 0.25, h / 2 - 1, cw * 0.5, 2), cairo_fill(cr);
+  }
+}
+
 void toggle(cairo_t* cr, double w, double h, int pos, int positions)
 {
   // The bat handle from the pivot to up (position 0 down, the last up).
@@ -336,8 +563,17 @@ void push(cairo_t* cr, double w, double h, int frame, const std::string& legend)
   cairo_set_source_rgb(cr, held ? 0.2 : 0.27, held ? 0.2 : 0.27, held ? 0.21 : 0.28);
   ART_round_rect(cr, in, in, w - 2 * in, h - 2 * in, 2);
   cairo_fill(cr);
-  if (lit) cairo_set_source_rgb(cr, 0.3, 1.0, 0.4);
-  else cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+  // The third frame of the autopilot's engage keys, a mode captured: a lit
+  // amber band under an amber legend.
+  if (frame == 2) {
+    cairo_set_source_rgb(cr, 1.0, 0.7, 0.1);
+    cairo_rectangle(cr, in + 2, h - in - h * 0.22, w - 2 * in - 4, h * 0.14);
+    cairo_fill(cr);
+  } else if (lit) {
+    cairo_set_source_rgb(cr, 0.3, 1.0, 0.4);
+  } else {
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+  }
   if (!legend.empty()) text_fit(cr, w / 2, h / 2, legend, h * 0.34, w - 6);
 }
 
@@ -437,10 +673,32 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
   static const char* const kCols[CG_NUM_COLUMNS] = {"0", "1", "2", "3", "4", "5", "6", "7",
                                                     "8", "9", ".", "_", "-", ":", "",  ""};
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  // The digits as large as the cell holds them: their ink fills its height
+  // but for a texel of the rows it sits between and its width but for a gap
+  // to the next cell, all on one baseline with the point and the colon, the
+  // underscore kept inside the cell's foot.
+  font(cr, 100);
+  double ink_w = 0, ink_h = 0;
+  for (char d = '0'; d <= '9'; d++) {
+    const char s[2] = {d, 0};
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s, &e);
+    ink_w = std::max(ink_w, e.width), ink_h = std::max(ink_h, e.height);
+  }
+  font(cr, 100 * std::min((rh - 1.5) / ink_h, (cw - 1.5) / ink_w));
+  cairo_text_extents_t zero;
+  cairo_text_extents(cr, "0", &zero);
   for (int r = 0; r < rows; r++) {
-    font(cr, rh * 0.8, false);
-    for (int c = 0; c < CG_NUM_COLUMNS; c++)
-      text_at(cr, (c + 0.5) * cw, (r + 0.5) * rh, c == 14 && zero_in_blank ? "0" : kCols[c]);
+    const double base = (r + 0.5) * rh - zero.y_bearing - zero.height / 2, foot = (r + 1) * rh - 0.75;
+    for (int c = 0; c < CG_NUM_COLUMNS; c++) {
+      const char* t = c == 14 && zero_in_blank ? "0" : kCols[c];
+      if (!*t) continue;
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, t, &e);
+      const double y = std::min(base, foot - e.y_bearing - e.height);
+      cairo_move_to(cr, (c + 0.5) * cw - e.width / 2 - e.x_bearing, y);
+      cairo_show_text(cr, t);
+    }
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, 15.5 * cw, r * rh + rh * 0.1), cairo_line_to(cr, 15.5 * cw, r * rh + rh * 0.9);
     cairo_stroke(cr);
@@ -482,7 +740,12 @@ void drum(cairo_t* cr, double w, double h)
   cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-  font(cr, std::min(ch * 0.8, w * 0.9));
+  // Each digit fills its cell but for a texel above and below and a margin
+  // either side.
+  font(cr, 100);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "0", &e);
+  font(cr, 100 * std::min((ch - 2) / e.height, (w - 4) / e.width));
   for (int k = 0; k < CG_DRUM_CELLS; k++) text_at(cr, w / 2, h - (k + 0.5) * ch, kCells[k]);
 }
 
@@ -858,13 +1121,71 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
       } else if (a.look == CG_LOOK_SWITCH && l.fw == l.fh) {
         rotary(cr, w, h, f, l.frames);
       } else if (a.look == CG_LOOK_RADIO) {
-        rotary(cr, w, h, f, l.frames);
+        const radio_frame_role r = radio_frame(a.code, f, l.frames);
+        if (r.kind == radio_frame_role::SLIDE) {
+          // No wider than 20, so that it keeps off the code window beside it.
+          const double sw = std::min(w, 20.0);
+          cairo_save(cr);
+          cairo_translate(cr, (w - sw) / 2, 0);
+          slide_switch(cr, sw, h, r.pos, r.positions);
+          cairo_restore(cr);
+        } else if (r.kind == radio_frame_role::PUSH) {
+          push_cap(cr, w, h, r.cap_w, r.cap_h, r.in, r.legend);
+        } else {
+          // A mode knob no larger than its click box, 10 either side.
+          const double s = std::min({w, h, 28.0});
+          cairo_save(cr);
+          cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+          rotary(cr, s, s, r.pos, r.positions);
+          cairo_restore(cr);
+        }
       } else {
         toggle(cr, w, h, f, l.frames);
       }
       break;
-    case CG_FR_PUSH: push(cr, w, h, f, a.look == CG_LOOK_RADIO || a.look == CG_LOOK_DIAL ? "" : a.legend); break;
+    case CG_FR_PUSH:
+      if (a.handler == std::string("update_audiopanel")) {
+        audio_frame(cr, w, h, a.code, f);
+      } else if (a.look == CG_LOOK_RADIO) {
+        const radio_frame_role r = radio_frame(a.code, f, l.frames);
+        push_cap(cr, w, h, r.cap_w, r.cap_h, r.in, r.legend);
+      } else {
+        push(cr, w, h, f, a.look == CG_LOOK_DIAL ? "" : a.legend);
+      }
+      break;
     case CG_FR_LAMP:
+      // Each frame as its handler draws it: the marker lamps and the
+      // approach indexer's cues only ever lit, each in its own colour; the
+      // gear light dark, in transit, down; a lamp of one frame lit (drawn
+      // only while on); any other lamp dark in frame 0 and lit after.
+      if (a.handler == std::string("update_markers")) {
+        marker_lamp(cr, w, h, f, true);
+        break;
+      }
+      if (a.code == 437) {
+        aoa_cue(cr, w, h, f, true);
+        break;
+      }
+      if (is_gear_light(a.code)) {
+        gear_light(cr, w, h, f);
+        break;
+      }
+      if (a.handler == std::string("update_water_quan")) {  // a bar of the quantity column
+        if (f == 1) cairo_set_source_rgb(cr, 0.3, 0.7, 1.0);
+        else cairo_set_source_rgb(cr, 0.06, 0.12, 0.2);
+        ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 1), cairo_fill(cr);
+        break;
+      }
+      if (a.code == 231 || a.code == 474) {  // the selected radio's ring, open over its key
+        cairo_set_source_rgb(cr, 0.35, 1.0, 0.45);
+        cairo_set_line_width(cr, 2);
+        ART_round_rect(cr, 1, 1, w - 2, h - 2, 2.5), cairo_stroke(cr);
+        break;
+      }
+      if (a.code >= 601 && a.code <= 604) {  // the flap light's lamp, its legend on the face
+        lamp(cr, w, h, f > 0, "", 0);
+        break;
+      }
       if (a.code == 234) {  // the HM receiver's kind lights: one kind lit in each frame
         static const char* const kKinds[4] = {"APT", "VOR", "NDB", "FIX"};
         lamp(cr, w, h, true, kKinds[std::clamp(f, 0, 3)], 2);
@@ -874,7 +1195,7 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
         CG_gps_lamp(cr, w, h, f == 1);
         break;
       }
-      lamp(cr, w, h, l.frames == 1 ? true : f % 2 == 1 || f == 2, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
+      lamp(cr, w, h, l.frames == 1 || f > 0, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
       break;
     case CG_FR_KNOB:
       if (l.frames > 1) bank_ring(cr, w, h, f, l.frames);
@@ -951,6 +1272,21 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
   }
 }
 
+// A lamp drawn only while lit stands dark on the face, so that it is seen
+// when off; its frame covers it when lit.
+void paint_dark_lamps(cairo_t* cr, const cg_ins_art& a, double w, double h)
+{
+  for (const dark_lamp& d : dark_lamps(a.code)) {
+    const cg_ins_layer& l = a.layer[d.layer - 1];
+    cairo_save(cr);
+    cairo_translate(cr, w / 2 + d.x - l.fw / 2.0, h / 2 - d.y - l.fh / 2.0);
+    if (a.handler == std::string("update_markers")) marker_lamp(cr, l.fw, l.fh, d.frame, false);
+    else if (a.code == 437) aoa_cue(cr, l.fw, l.fh, d.frame, false);
+    else lamp(cr, l.fw, l.fh, false, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
+    cairo_restore(cr);
+  }
+}
+
 void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
 {
   switch (a.look) {
@@ -976,6 +1312,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, w * 0.36, h * 0.74, w * 0.28, h * 0.1), cairo_fill(cr);
       }
+      if (a.look == CG_LOOK_DIAL) paint_dark_lamps(cr, a, w, h);  // the radio altimeter's DH lamp
       if (a.look == CG_LOOK_ALTIMETER) {  // baro window; alt_GA has a millibar one on the left too
         cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
         cairo_rectangle(cr, w * (0.5 + CG_BARO_WINDOW_X - 0.08), h * 0.45, w * 0.16, h * 0.1), cairo_fill(cr);
@@ -1093,6 +1430,11 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
       ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
       cairo_fill(cr);
+      cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+      if (a.handler == std::string("update_markers")) text_fit(cr, w * 0.2, h / 2, a.legend, 9, w * 0.26);
+      if (a.code >= 601 && a.code <= 604) text_fit(cr, w / 2 + 16, h / 2, a.legend, 9, w / 2 - 4);
+      if (a.handler == std::string("update_water_quan")) text_fit(cr, w / 2, 6, a.legend, 8, w - 4);
+      paint_dark_lamps(cr, a, w, h);
       break;
     case CG_LOOK_LEVER:
       // The quadrant slot and its end legends.
@@ -1111,13 +1453,16 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
     case CG_LOOK_RADIO: {
       rect_bezel(cr, w, h, 0.08);
       // A head's read-outs stand high on the face: its legend goes to the
-      // lower left corner, clear of them.
+      // lower left corner, clear of them, or on a narrow face whose knobs
+      // reach that corner to the upper left, beside the read-outs.
       cg_radio_face rf;
       const bool head = CG_ins_radio_face(a.code, &rf);
       cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-      if (head) text_fit(cr, w * 0.12, h * 0.82, a.legend, std::min(h * 0.12, 10.0), w * 0.16);
+      if (head) text_fit(cr, w * 0.12, h * (w < 240 ? 0.22 : 0.82), a.legend, std::min(h * 0.12, 10.0), w * 0.16);
       else text_fit(cr, w * 0.25, h * 0.16, a.legend, h * 0.12, w * 0.3);
+      if (a.code == 474) combined_keys(cr, w, h);  // under the windows, which come last
       if (head) radio_face(cr, rf, w, h);
+      if (a.handler == std::string("update_audiopanel")) audio_legends(cr, a.code, w, h);
       break;
     }
     case CG_LOOK_SCREEN:

@@ -227,6 +227,19 @@ cg_ins_art art_of(int c)
     a.w = 90, a.h = 44;
     a.layer[0] = lay(c == 368 ? CG_FR_PUSH : CG_FR_LAMP, c == 339 ? 1 : 2, 80, 36);
     if (c == 339) a.layer[0].kind = CG_FR_LAMP;
+    // The flap lights light a lamp 29 left of the centre: a square lamp
+    // there, the legend on the face beside it.
+    if (in(c, 601, 604)) a.layer[0] = lay(CG_FR_LAMP, 2, 28, 28), a.legend = "FLAPS " + upper_words(n.substr(11));
+    return a;
+  }
+  if (h == "update_water_quan") {
+    // A column of ten lamps, 6 apart from 26 below the centre, each dark
+    // or lit, under a cover the handler draws over them.
+    a.look = CG_LOOK_LAMP;
+    a.w = 40, a.h = 80;
+    a.legend = "WATER";
+    a.layer[0] = lay(CG_FR_LAMP, 2, 16, 5);
+    a.layer[2] = lay(CG_FR_COVER, 1, 40, 80);
     return a;
   }
   if (h == "update_rhe") {
@@ -412,21 +425,31 @@ cg_ins_art art_of(int c)
       h == "update_dme_dig_disp") {
     a.look = CG_LOOK_RADIO;
     a.w = 300, a.h = 80;
+    // The airliner's heads are no wider than their knobs and read-outs, so
+    // that they stand large enough for their digits to read.
+    if (c == 224 || c == 226) a.w = 220;
     if (h == "update_audiopanel") {
-      a.layer[0] = lay(CG_FR_PUSH, c == 211 ? 22 : 16, 28, 20);
-      a.layer[1] = lay(CG_FR_LAMP, 3, 20, 20);
+      // A cap for each button, off and on, no larger than the button's
+      // neighbours leave it: the GA panel's rows stand 12 apart, the BC
+      // panel's buttons 22. The face carries their legends.
+      a.layer[0] = c == 211 ? lay(CG_FR_PUSH, 22, 24, 12) : lay(CG_FR_PUSH, 16, 20, 14);
       a.legend = "AUDIO";
       return a;
     }
     if (h == "update_markers") {
+      // Lamp k lit is frame k, drawn at 11 k - 11 only while it is on: the
+      // face carries the three lamps dark, 10 wide so that they stand apart.
+      a.look = CG_LOOK_LAMP;
       a.w = 100, a.h = 40;
-      a.layer[1] = lay(CG_FR_LAMP, 3, 20, 20);
-      a.legend = "";
+      a.layer[1] = lay(CG_FR_LAMP, 3, 10, 10);
+      a.legend = "MKR";
       return a;
     }
     if (h == "update_XPNDR") {
-      a.w = c == 475 ? 200 : 240, a.h = c == 475 ? 60 : 80;
+      a.w = c == 475 ? 200 : c == 240 ? 130 : 240, a.h = c == 475 ? 60 : 80;
       a.layer[0] = lay(CG_FR_POSITIONS, c == 239 ? 4 : c == 240 ? 8 : c == 241 ? 5 : 4, 36, 36);
+      // The small keypad head's mode switch slides under its code window.
+      if (c == 475) a.layer[0].fw = 24, a.layer[0].fh = 8;
       a.layer[1] = lay(CG_FR_LAMP, 2, 16, 16);
       // Every digit of the code is drawn from the strip's blank cell when it
       // is 0, so that cell holds a zero here.
@@ -452,9 +475,11 @@ cg_ins_art art_of(int c)
     if (l1) a.layer[0] = lay(l1 == 14 ? CG_FR_PUSH : CG_FR_POSITIONS, l1, 28, 28);
     if (dme) a.layer[1] = lay(CG_FR_SYMBOLS, 6, 24, 12);
     if (c == 231 || c == 474) a.layer[1] = lay(CG_FR_LAMP, 1, 12, 12);
-    // The standby read-out stands 10 pixels under the active one: rows of
-    // 9 keep the two lines apart.
-    a.layer[3] = numbers(adf ? 3 : 5, CG_RADIO_CELL_H);
+    // A head with a standby line shows it 10 pixels under the active one:
+    // rows of 10 keep the two lines apart. The heads of one line take the
+    // full cell.
+    const bool two_lines = (in(c, 215, 230) && (c - 215) % 2 == 1) || c == 236 || c == 238;
+    a.layer[3] = numbers(adf ? 3 : 5, two_lines ? CG_RADIO_CELL_H : CG_NUM_CELL_H);
     if (c == 231 || c == 474) a.w = 300, a.h = 140;
     a.legend = adf ? "ADF" : dme ? "DME" : in(c, 219, 222) ? "COM" : in(c, 215, 218) ? "NAV" : "NAV COM";
     return a;
@@ -688,6 +713,11 @@ cg_ins_art CG_ins_art(int c)
     a.layer[2] = lay(CG_FR_COVER, 1, a.w, a.h);
     a.layer[3] = {};
   }
+  // The combined heads light a ring round the selected radio's key: round
+  // the large head's caps (22 by 16, 27 and 20 apart) and the small head's
+  // keys painted on its face (16 by 8, 22 and 12 apart).
+  if (c == 231) a.layer[1] = lay(CG_FR_LAMP, 1, 26, 20);
+  if (c == 474) a.layer[1] = lay(CG_FR_LAMP, 1, 20, 11);
   // Layer 1 of the sliding tapes and horizon cards: the strip the spec file
   // gives the rows of (two side by side on the GA altimeter).
   cg_tape_geom g;
@@ -695,9 +725,11 @@ cg_ins_art CG_ins_art(int c)
     a.layer[0] = lay(a.look == CG_LOOK_HORIZON || c == 166 || c == 484 ? CG_FR_HORIZON : CG_FR_TAPE, c == 94 ? 2 : 1,
                      g.fw, g.fh);
   // Layer 1 of the drum counters: one 14-cell run a drum, side by side; the
-  // combined altimeter adds its airspeed strip after the drums.
+  // combined altimeter adds its airspeed strip after the drums, and the
+  // glass speed and altitude boxes have taller cells.
   if (const int drums = CG_ins_drum_columns(c))
-    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), CG_DRUM_W, c == 137 ? CG_SPEED_STRIP_H : CG_DRUM_H);
+    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), CG_DRUM_W,
+                     c == 137 ? CG_SPEED_STRIP_H : c == 170 || c == 171 ? CG_GLASS_DRUM_H : CG_DRUM_H);
   return a;
 }
 

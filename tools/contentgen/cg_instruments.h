@@ -132,9 +132,10 @@ constexpr int CG_GLASS_NEEDLE_H = 200;
 // round each read-out and a knob at each knob; the switches and buttons are
 // the handlers' layer-1 frames.
 constexpr int CG_NUM_CELL_W = 10, CG_NUM_CELL_H = 14, CG_NUM_CELL_BELOW = 6;
-// The radio heads' strips have lower rows: their standby read-out stands 10
-// under the active one.
-constexpr int CG_RADIO_CELL_H = 9;
+// The strips of the radio heads with two lines have lower rows: their
+// standby read-out stands 10 under the active one (the DME heads' second
+// line 12 under the first).
+constexpr int CG_RADIO_CELL_H = 10;
 struct cg_radio_readout {
   float x, y;
   int cells;
@@ -269,6 +270,10 @@ bool CG_ins_tape(int code, int line, cg_tape_geom* g);
 // CG_DRUM_W by CG_DRUM_H pixels); 0 for a code without a scroll file.
 constexpr int CG_DRUM_W = 20;
 constexpr int CG_DRUM_H = 140;
+// The glass speed and altitude boxes' drums: cells of 20, a digit filling
+// the box's window, so that it reads at the small size the primary flight
+// display carries the boxes at.
+constexpr int CG_GLASS_DRUM_H = 280;
 int CG_ins_drum_columns(int code);
 // The combined altimeter's airspeed strip (code 137, the last frame of its
 // layer 1): speed v painted at texel row 24 + 0.4 v, 0 to 550 knots.

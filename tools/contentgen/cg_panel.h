@@ -10,6 +10,13 @@
 constexpr float CG_ORBITER_HUD_X = 512.0f, CG_ORBITER_HUD_Y = 610.0f;
 constexpr float CG_ORBITER_HUD_DX = 160.0f, CG_ORBITER_HUD_DY = 110.0f;
 
+// The forward view's centre in the design space (the aircraft file's
+// HUD_ctr_y of the forward panel): where the pilot's straight-ahead line of
+// sight meets the screen. It stands some six degrees above the top of the
+// board, so that the horizon shows over the glare shield on the runway and
+// in level flight, as it does from a pilot's seat; the orbiter's is its
+// head-up display's centre.
+float CG_view_centre_y(const cg_aircraft_struct& a);
 // Fills the 300 panel slots of the aircraft record for its type: used slots
 // from 0 up, the rest empty (-1).
 void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);

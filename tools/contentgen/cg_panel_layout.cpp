@@ -85,7 +85,8 @@ void light_single(placer& p, bool turboprop)
   // The heading instrument is a slaved HSI: the heading hold flies the
   // electric heading reference, which does not drift over a long approach
   // as the vacuum gyro does.
-  p.row(16, 288, {101, 112, 122}, 0.78f);
+  // The turboprop's is the glass one with the bearing pointers' read-outs.
+  p.row(16, 288, {101, turboprop ? 583 : 112, 122}, 0.78f);
   if (turboprop) {
     p.row(410, 418, {298, 300}, 0.72f);
     p.row(410, 334, {295, 607}, 0.72f);
@@ -111,6 +112,13 @@ void light_single(placer& p, bool turboprop)
   p.row(12, 150, {29, 30, 1, 387, 388, 436, 456}, 0.8f, 4);
   p.row(12, 82, {34, 3}, 0.75f, 6);
   if (turboprop) p.row(420, 158, {47, 49, 55}, 0.75f, 10);
+  // The turboprop's engine strip under the switches: propeller speed,
+  // torque, turbine temperature, gas-generator speed and fuel flow on tapes,
+  // and the fuel flow's digits.
+  // The piston single's strip holds the stall warning light, the outside
+  // air thermometer and the hour meter.
+  if (turboprop) p.row(150, 86, {573, 579, 581, 575, 580, 320}, 0.55f, 8);
+  else p.row(150, 80, {339, 351, 354}, 0.7f, 10);
   // The turboprop's integrated displays add the synthetic terrain view, and
   // its primary flight display with the map page beside it stand in the
   // corner under the radio stack.
@@ -145,6 +153,11 @@ void twin(placer& p)
   p.row(230, 98, {20, 22}, 0.72f, 6);
   p.row(400, 140, {47, 47, 49, 49, 51, 51}, 0.6f, 6);
   p.row(652, 150, {62, 66, 67}, 0.65f, 8);
+  // Under the radio stack the propeller synchroscope, the VOR head of the
+  // first receiver and the lightning detector; the engine speed and manifold
+  // pressure of both engines on tapes beside the gear light.
+  p.row(792, 150, {605, 131, 332}, 0.5f, 6);
+  p.row(348, 96, {574, 577}, 0.5f, 4);
   p.put(106, 512, 466, 0.7f);
   p.put(0, 880, 20, 1.0f);
 }
@@ -166,6 +179,13 @@ void legacy_twin_extras(placer& p, int engines)
   // pressure and oil temperature gauges of each engine and the ammeter in a
   // row over the flight instruments.
   p.retype(74, 81);
+  // Its loop draws neither the synchroscope nor the engine tapes, and its
+  // own instruments take their places and those of the VOR head and the
+  // lightning detector.
+  for (int c : {131, 332}) p.drop(c);
+  p.drop(605);
+  p.drop(574);
+  p.drop(577);
   p.drop(294);
   p.drop(296);
   p.row(400, 434, {296, 296}, 0.54f, 4);
@@ -244,6 +264,7 @@ void legacy_twin_extras(placer& p, int engines)
 // under the radio stack.
 void weapon_extras(placer& p)
 {
+  for (int c : {605, 131, 332}) p.drop(c);  // their places hold the bomb's TV and the camera
   p.put(422, 705, 180, 0.5f);
   p.put(435, 838, 96, 0.6f);
   p.put(589, 940, 96, 0.6f);
@@ -260,6 +281,9 @@ void helicopter(placer& p)
   p.row(12, 150, {29, 30, 31, 1, 388}, 0.8f, 4);
   p.row(12, 82, {36}, 0.8f);
   p.row(600, 300, {60, 47}, 0.75f, 16);
+  // Under the levers the digital barometric setting, the chronometer and
+  // the DME read-out.
+  p.row(610, 130, {141, 342, 546}, 0.7f, 10);
   p.put(106, 512, 456, 0.7f);
   p.put(0, 880, 20, 1.0f);
 }
@@ -278,6 +302,9 @@ void gyroplane(placer& p)
   p.row(12, 110, {29, 30, 31, 1, 15, 16, 20}, 0.7f, 4);
   p.row(12, 50, {36}, 0.7f);
   p.row(560, 322, {47}, 0.7f);
+  // The engine's oil pressure and the ammeter on square gauges, and the
+  // flight timer, right of the switches.
+  p.row(312, 110, {326, 328, 345}, 0.6f, 8);
   p.put(0, 880, 20, 1.0f);
 }
 
@@ -290,6 +317,8 @@ void glider(placer& p)
   p.put(533, 690, 150, 0.9f);
   p.put(106, 512, 340, 0.8f);
   p.row(260, 150, {340, 56}, 0.7f, 30);
+  // The turn-and-slip needle left of the flight instruments.
+  p.put(102, 60, 200, 0.6f);
   p.put(0, 512, 20, 1.0f);
 }
 
@@ -297,7 +326,7 @@ void glider(placer& p)
 // semicircular rose or the full rose.
 enum class jet_heading { tape, semicircle, rose };
 
-void airliner(placer& p, int engines, jet_heading heading)
+void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
 {
   // Glare shield: the autopilot panel between the master lamps, with the
   // heading selector knob and its read-out. Speed, altitude and vertical
@@ -309,6 +338,11 @@ void airliner(placer& p, int engines, jet_heading heading)
   p.row(6, 478, {138, 355}, 0.75f, 3);
   p.row(150, 478, {286, 283, 287, 288, 289}, 0.75f, 6);
   p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
+  // The cabin pressure controller's selectors (cabin altitude and rate)
+  // beside the autopilot panel; the cabin's altitude, its rate and the
+  // combined cabin gauge in a column in the lower right corner.
+  p.row(400, 478, {418, 419}, 0.4f, 4);
+  p.col(985, 170, {420, 421, 499}, 0.45f, 4);
   p.row(760, 478, {476, 455}, 0.7f, 6);
   // The primary flight display and the map behind their bezels. Its
   // screen holds the attitude between the tapes, the heading display under
@@ -343,8 +377,15 @@ void airliner(placer& p, int engines, jet_heading heading)
     p.put(193, cx, cy, s);
     for (int e = 0; e < std::min(engines, 4); e++) {
       const float x = cx - w * s / 2 + (e + 0.5f) * w * s / std::min(engines, 4);
-      p.put(198, x, cy + 40, 0.55f);
-      p.put(205, x, cy - 30, 0.55f);
+      if (tape_engines) {
+        // The engine page on tapes, each engine's column: pressure ratio,
+        // fan speed and exhaust temperature over core speed and fuel flow.
+        p.row(x - 27, cy + 62, {578, 575, 582}, 0.35f, 4);
+        p.row(x - 17.5f, cy - 8, {576, 580}, 0.35f, 4);
+      } else {
+        p.put(198, x, cy + 40, 0.55f);
+        p.put(205, x, cy - 30, 0.55f);
+      }
     }
     // Its page keys in a column at its right edge.
     p.col(cx + w * s / 2 + 18, cy + h * s / 2 - 4, {206, 207, 208, 209, 210}, 0.45f, 4);
@@ -359,16 +400,19 @@ void airliner(placer& p, int engines, jet_heading heading)
   p.row(560, 276, {28, 488, 415}, 0.5f, 4);
   p.put(371, 515, 50, 0.55f);
   // Radio heads, transponder, radio altimeter, the handles and the lamps.
-  p.row(6, 200, {224, 226}, 0.6f, 4);
-  p.row(6, 146, {240, 334}, 0.6f, 4);
-  p.row(6, 70, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
+  // The heads and the transponder stand at 0.8, where their digits read at
+  // about 7 pixels.
+  p.row(6, 200, {224, 226}, 0.8f, 4);
+  p.row(6, 132, {240}, 0.8f);
+  p.row(114, 132, {334}, 0.6f);
+  p.row(6, 62, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
   p.row(380, 200, {486, 487, 5}, 0.7f, 8);
   // The navigation display's read-outs under the radio heads: speeds and
   // wind, the waypoint with its arrival time, the two station boxes and the
   // two selected courses.
-  p.row(224, 150, {175, 178}, 0.7f, 4);
-  p.row(224, 112, {176, 177}, 0.7f, 4);
-  p.col(362, 112, {451, 452}, 0.7f, 4);
+  p.row(224, 132, {175, 178}, 0.7f, 4);
+  p.row(224, 94, {176, 177}, 0.7f, 4);
+  p.col(362, 94, {451, 452}, 0.7f, 4);
   // The flap position and the gear beside the engine display's standby
   // instruments.
   p.put(183, 703, 213, 0.65f);
@@ -395,6 +439,14 @@ void orbiter(placer& p)
   // The heading hold: the flight director's selector (off, director, servos)
   // and the heading button. The approach plan sets the heading it flies.
   p.row(440, 120, {37, 245}, 0.7f, 10);
+  // The reaction-control thrusters' translation buttons (forward and aft,
+  // left and right, up and down), the water tanks' gauge and the planet
+  // globe in the corner under the gear and brake levers.
+  p.row(580, 110, {380, 381, 382, 383, 384, 385}, 0.5f, 4);
+  p.row(580, 62, {449}, 0.5f);
+  p.put(477, 960, 60, 0.45f);
+  // The angle of attack beside the levers.
+  p.put(378, 975, 200, 0.6f);
   p.put(0, 900, 20, 1.0f);
   // The head-up display over the window: the combiner, then its symbols
   // about its centre (the display draws the plate first whatever the order).
@@ -422,6 +474,14 @@ void orbiter(placer& p)
   p.put(571, x + 32, y - 108, 0.6f);
   p.put(558, x, y + 138, 0.6f);
   p.put(557, x - 245, y - 60, 0.5f);
+}
+
+// The older panel's orbiter: its loop draws no newer gear handle or gear
+// light, so the older ones stand in their place.
+void legacy_orbiter_extras(placer& p)
+{
+  p.retype(486, 20);
+  p.retype(487, 22);
 }
 
 }  // namespace
@@ -466,14 +526,18 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     case CG_HELICOPTER: helicopter(p); break;
     case CG_GLIDER: glider(p); break;
     case CG_GYROPLANE: gyroplane(p); break;
-    case CG_ORBITER: orbiter(p); break;
+    case CG_ORBITER:
+      orbiter(p);
+      if (std::strstr(a.rel_path, "Legacy")) legacy_orbiter_extras(p);
+      break;
     case CG_JET: {
       // The wide-body shows a heading tape; the tanker a semicircular rose,
       // the bomber a full rose.
       const jet_heading h = std::strstr(a.rel_path, "KC-10")   ? jet_heading::semicircle
                             : std::strstr(a.rel_path, "B-52") ? jet_heading::rose
                                                                : jet_heading::tape;
-      airliner(p, a.engines, h);
+      // The tanker's engine page shows its engines on tapes.
+      airliner(p, a.engines, h, h == jet_heading::semicircle);
       break;
     }
   }
@@ -484,6 +548,15 @@ int CG_panel_board_top(int cockpit_type)
 {
   static const int kTop[8] = {450, 500, 500, 360, 450, 330, 470, 330};
   return cockpit_type >= 0 && cockpit_type < 8 ? kTop[cockpit_type] : 450;
+}
+
+float CG_view_centre_y(const cg_aircraft_struct& a)
+{
+  // At the forward view's 45 degrees across 768 design pixels, about 13
+  // pixels a degree near the centre: 80 pixels are six degrees.
+  constexpr float kAboveBoard = 80.0f;
+  if (a.kind == CG_ORBITER) return CG_ORBITER_HUD_Y;
+  return static_cast<float>(CG_panel_board_top(a.cockpit_type)) + kAboveBoard;
 }
 
 art_image_struct CG_panel_picture(int cockpit_type)

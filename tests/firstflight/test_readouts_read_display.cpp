@@ -1,0 +1,378 @@
+// The read-outs a pilot reads, read back from the program's screenshot as a
+// pilot would read them: each default panel with radios, started once, is
+// given NAV, COM and ADF frequencies and a transponder code; the airliner,
+// started in the air, shows its speed and altitude boxes, Mach number,
+// decision height and altimeter setting. Every read-out is cut from the
+// screenshot where the panel's recorder says it was drawn, enlarged and read
+// by an optical character reader (tesseract), and must give the value set,
+// digit for digit (the speed and altitude drums to their last digit's roll).
+// The legacy twin's sheets add their own radio read-outs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "ol_kit.h"
+#include "p_inline.h"
+#include "p_record.h"
+#include "p_specs.h"
+#include "panel_here.h"
+#include "plat_events.h"
+#include "screen_shots.h"
+#include "sim_here.h"
+
+namespace {
+
+constexpr unsigned kFirstVorStart = 3600;  // the menu's start over the region's first VOR
+constexpr int kSpeed = 170, kAltitude = 171, kSpeedScroll = 11, kAltitudeScroll = 10;
+
+struct panel_case {
+  const char* name;
+  const char* aircraft;
+  bool airborne;  // started in the air, so the speed and altitude boxes have figures
+  bool legacy;    // its radios drawn from the older panel's sheets
+};
+const panel_case kCases[] = {
+    {"Airliner", "Aircraft:Heavy Metal:B747-400 United:United-Air.acf", true, false},
+    {"LightSingle", "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", false, false},
+    {"Twin", "Aircraft:General Aviation:Twin Piston:Twin Piston.acf", false, false},
+    {"Turboprop", "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf", false, false},
+    {"Helicopter", "Aircraft:Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", false, false},
+    {"LegacyTwin", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", false, true},
+};
+const panel_case* current = nullptr;
+
+// The values the test sets: NAV and COM of both receivers, active and
+// standby (tens of kHz), the ADF (kHz) and the transponder code.
+constexpr int kNav[2] = {11370, 10985}, kNavStby[2] = {11050, 11625}, kCom[2] = {12190, 13245};
+constexpr int kComStby[2] = {12435, 11880}, kAdf = 345, kAdfStby = 271, kCode = 4271;
+constexpr float kDecisionHeight = 250.0f;
+
+std::string key(int k, const char* what) { return "run" + std::to_string(k) + "_" + what; }
+
+// One read-out found in the recorded frame: its slot's code, its rectangle
+// in panel pixels and the digits it drew (the point left out).
+struct run_found {
+  int code;
+  float x0, y0, x1, y1;
+  double drawn;
+  int digits = 0;
+};
+
+// The read-outs read: the radio heads, the transponders and the primary
+// flight display's single-value boxes (Mach, decision height, altimeter
+// setting); the speed and altitude boxes are drums, read apart.
+bool checked(int code)
+{
+  return (code >= 215 && code <= 241) || code == 454 || code == 474 || code == 475 || code == 180 || code == 182 ||
+         code == 586;
+}
+
+// The number cells of the checked read-outs in runs: cells of one slot on
+// one line, each no further than a cell and a half from the last.
+std::vector<run_found> number_runs()
+{
+  std::map<std::pair<int, float>, std::vector<const PANEL_draw*>> lines;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::number_cell && d.ins >= 0 && checked(d.type))
+      lines[{d.ins, std::round(d.y)}].push_back(&d);
+  std::vector<run_found> out;
+  for (auto& [where, cells] : lines) {
+    std::sort(cells.begin(), cells.end(), [](const PANEL_draw* a, const PANEL_draw* b) { return a->x < b->x; });
+    const auto zero_in_blank = [&](int code) { return code >= 239 && code <= 241; };
+    run_found r{};
+    int digits = 0;
+    const auto close = [&] {
+      if (digits > 0) r.digits = digits, out.push_back(r);
+      digits = 0;
+    };
+    float last_x = -1e9f;
+    for (const PANEL_draw* d : cells) {
+      if (d->x - last_x > 1.5f * d->w) {
+        close();
+        r = {d->type, d->x, d->y, d->x + d->w, d->y + d->h, 0.0};
+      }
+      last_x = d->x;
+      int digit = -1;
+      if (d->frame >= 0 && d->frame <= 9) digit = d->frame;
+      if (d->frame == NUM_lead_zero && (zero_in_blank(d->type) || d->type == 475)) digit = 0;
+      if (digit < 0 && d->frame != NUM_period && d->frame != NUM_lead_zero) continue;  // the cursor
+      r.x1 = std::max(r.x1, d->x + d->w), r.y0 = std::min(r.y0, d->y), r.y1 = std::max(r.y1, d->y + d->h);
+      if (digit >= 0) r.drawn = r.drawn * 10 + digit, digits++;
+    }
+    close();
+  }
+  return out;
+}
+
+// The drums of a glass box: the rectangle of their quads and the value they
+// show (the upper drums to the nearest digit, the last with its roll).
+bool drum_run(int code, int scroll, run_found* r)
+{
+  const int slot = HERE_slot_of(code);
+  std::vector<std::pair<float, double>> drums;
+  *r = {code, 1e9f, 1e9f, -1e9f, -1e9f, 0.0};
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.ins != slot || d.layer != 1 || d.s2 <= d.s1) continue;
+    for (int j = 0; j < SPEC_SCROLL_ROWS; ++j) {
+      const float tb = t_bot_scroll[scroll][j], tt = t_top_scroll[scroll][j];
+      if (s_lft_scroll[scroll][j] != d.s1 || !(tt > tb)) continue;
+      drums.push_back({d.x, ((d.t1 + d.t2) * 0.5 - tb) / (tt - tb) * 14.0 - 1.5});
+      r->x0 = std::min(r->x0, d.x), r->y0 = std::min(r->y0, d.y);
+      r->x1 = std::max(r->x1, d.x + d.w), r->y1 = std::max(r->y1, d.y + d.h);
+      break;
+    }
+  }
+  if (drums.empty()) return false;
+  std::sort(drums.begin(), drums.end());
+  r->digits = static_cast<int>(drums.size());
+  for (size_t j = 0; j < drums.size(); ++j) {
+    const double f = drums[j].second;
+    r->drawn = r->drawn * 10.0 + (j + 1 < drums.size() ? std::fmod(std::round(f) + 10.0, 10.0) : std::fmod(f + 10.0, 10.0));
+  }
+  return true;
+}
+
+// The older panel's digits in runs: glyphs of one charset on one line, the
+// radio heads' and the dials' labels alike. The number charsets hold the
+// digits in their first cells, the text charsets at their character codes.
+std::vector<run_found> legacy_runs()
+{
+  std::map<std::pair<int, float>, std::vector<const OLD_draw*>> lines;
+  for (const OLD_draw& d : OLD_rec.calls)
+    if (d.kind == OLD_draw_kind::glyph) lines[{d.state, std::round(d.y)}].push_back(&d);
+  std::vector<run_found> out;
+  for (auto& [where, glyphs] : lines) {
+    std::sort(glyphs.begin(), glyphs.end(), [](const OLD_draw* a, const OLD_draw* b) { return a->x < b->x; });
+    run_found r{};
+    int digits = 0;
+    bool other = false;  // a run with letters in it is a label, not a number
+    const auto close = [&] {
+      if (digits > 0 && !other) r.digits = digits, out.push_back(r);
+      digits = 0, other = false;
+    };
+    float last_x = -1e9f;
+    for (const OLD_draw* g : glyphs) {
+      if (g->x - last_x > 2.5f * g->w) {  // the transponder's digits stand a cell apart
+        close();
+        r = {-1, g->x, g->y, g->x + g->w, g->y + g->h, 0.0};
+      }
+      last_x = g->x;
+      r.x1 = g->x + g->w;
+      const bool text = where.first != OLD_CS_P && where.first != OLD_CS_Q;
+      const int digit = text ? (g->id >= '0' && g->id <= '9' ? g->id - '0' : -1) : (g->id >= 0 && g->id <= 9 ? g->id : -1);
+      if (digit >= 0) r.drawn = r.drawn * 10 + digit, digits++;
+      else if (text && g->id != ' ' && g->id != '.') other = true;
+    }
+    close();
+  }
+  return out;
+}
+
+void set_radios()
+{
+  for (int w = 0; w < 2; ++w) {
+    nav.Nfreq[w] = kNav[w], nav.NfreqSTDBY[w] = kNavStby[w];
+    nav.Cfreq[w] = kCom[w], nav.CfreqSTDBY[w] = kComStby[w];
+  }
+  nav.Nfreq[2] = kAdf, nav.NfreqSTDBY[2] = kAdfStby;
+  nav.transponder = kCode;
+  if (stg.tran_mode == 0) stg.tran_mode = 1;
+  stg.avionics = 1;
+  for (int& p : nav.power) p = std::max(p, 1);
+  nav.radalt_bug_ft = kDecisionHeight;
+}
+
+void read_panel(std::ostringstream& o)
+{
+  if (current->airborne) {
+    PLAT_post_message(PLAT_WM_COMMAND, kFirstVorStart, 0);
+    SIM_frames(40);
+  }
+  set_radios();
+  SIM_frames(5);
+  // Paused, so that the frame recorded is the frame the screenshot shows.
+  mnw.paused = 1;
+  set_radios();
+  SIM_frames(3);
+  OLD_rec.calls.clear();
+  HERE_recorded_frame();
+  std::vector<run_found> runs = current->legacy ? legacy_runs() : number_runs();
+  run_found drum;
+  if (drum_run(kSpeed, kSpeedScroll, &drum)) runs.push_back(drum);
+  if (drum_run(kAltitude, kAltitudeScroll, &drum)) runs.push_back(drum);
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const run_found& r = runs[k];
+    HERE_put(o, key(static_cast<int>(k), "code").c_str(), r.code);
+    HERE_put(o, key(static_cast<int>(k), "x").c_str(), r.x0);
+    HERE_put(o, key(static_cast<int>(k), "y").c_str(), r.y0);
+    HERE_put(o, key(static_cast<int>(k), "w").c_str(), r.x1 - r.x0);
+    HERE_put(o, key(static_cast<int>(k), "h").c_str(), r.y1 - r.y0);
+    HERE_put(o, key(static_cast<int>(k), "drawn").c_str(), r.drawn);
+    HERE_put(o, key(static_cast<int>(k), "digits").c_str(), r.digits);
+  }
+  HERE_put(o, "runs", static_cast<double>(runs.size()));
+  HERE_put(o, "paused", mnw.paused);
+  HERE_put(o, "xy_scale", mnw.xy_scale);
+  HERE_put(o, "x_off", mnw.x_off);
+  HERE_put(o, "y_off", mnw.y_off);
+  HERE_put(o, "kias", flt[0].v_ind_kts);
+  HERE_put(o, "alt_ft", flt[0].h_ind_ft);
+  HERE_put(o, "mach", flt[0].Mach);
+  HERE_put(o, "baro", nav.baro_setting_HG);
+  for (int c : {kSpeed, kAltitude, 180, 182, 586, 224, 226, 223, 225, 227, 239, 240, 475})
+    HERE_put(o, ("slot_" + std::to_string(c)).c_str(), HERE_slot_of(c));
+  PANEL_rec_stop();
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+// The rectangle cut from the screenshot, grey (the brightest channel),
+// turned dark on light, enlarged six times and framed in white, as a
+// greyscale picture file the reader takes; its text read with digits and
+// the point only, as one line. Empty when the reader is missing.
+std::string read_text(const shot_image& shot, const pixel_rect& r, const std::string& name, bool one_digit)
+{
+  constexpr int k = 6, border = 12;
+  const int w = r.w * k + 2 * border, h = r.h * k + 2 * border;
+  std::vector<unsigned char> g(static_cast<size_t>(w) * h, 255);
+  const auto grey = [&](double x, double y) {
+    const int xi = std::clamp(static_cast<int>(x), r.x, r.x + r.w - 1), yi = std::clamp(static_cast<int>(y), r.y, r.y + r.h - 1);
+    const uint8_t* p = shot.px(xi, yi);
+    return static_cast<double>(std::max({p[0], p[1], p[2]}));
+  };
+  for (int y = 0; y < r.h * k; ++y)
+    for (int x = 0; x < r.w * k; ++x) {
+      // Bilinear over the source pixels; the picture's rows run top down.
+      const double sx = r.x + (x + 0.5) / k - 0.5, sy = r.y + r.h - (y + 0.5) / k - 0.5;
+      const double fx = sx - std::floor(sx), fy = sy - std::floor(sy);
+      const double v = (1 - fx) * (1 - fy) * grey(std::floor(sx), std::floor(sy)) +
+                       fx * (1 - fy) * grey(std::floor(sx) + 1, std::floor(sy)) +
+                       (1 - fx) * fy * grey(std::floor(sx), std::floor(sy) + 1) +
+                       fx * fy * grey(std::floor(sx) + 1, std::floor(sy) + 1);
+      g[static_cast<size_t>(y + border) * w + x + border] = static_cast<unsigned char>(255 - std::clamp(v, 0.0, 255.0));
+    }
+  {
+    std::ofstream f(name + ".pgm", std::ios::binary);
+    f << "P5\n" << w << " " << h << "\n255\n";
+    f.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size()));
+  }
+  // The reader's model sometimes gives nothing with the list of digits
+  // where it reads the same line without it: then the digits it read.
+  std::string digits;
+  for (const char* only : {" -c tessedit_char_whitelist=0123456789.", ""}) {
+    const std::string cmd =
+        "tesseract '" + name + ".pgm' stdout --psm " + (one_digit ? "10" : "7") + only + " 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[256];
+      while (std::fgets(buf, sizeof buf, p)) text += buf;
+      pclose(p);
+    }
+    for (char c : text)
+      if (c >= '0' && c <= '9') digits += c;
+    if (!digits.empty()) break;
+  }
+  return digits;
+}
+
+bool reader_installed() { return std::system("tesseract --version >/dev/null 2>&1") == 0; }
+
+std::string digits_of(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+
+class ReadoutsRead : public PanelHere, public testing::WithParamInterface<panel_case> {
+protected:
+  ReadoutsRead() : PanelHere(GetParam().aircraft) {}
+};
+
+TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
+{
+  if (!reader_installed()) GTEST_SKIP() << "no optical character reader (Debian's tesseract-ocr)";
+  const panel_case& c = GetParam();
+  current = &c;
+  const auto v = run(read_panel, 900);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  EXPECT_EQ(v.at("paused"), 1.0);
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot));
+  SHOT_write_png(std::string("readouts_") + c.name + ".png", shot);
+
+  // Every read-out: what the reader makes of its pixels, against what the
+  // panel drew there.
+  const int runs = static_cast<int>(v.at("runs"));
+  std::map<int, std::vector<std::string>> read_of;  // by code
+  std::vector<std::string> all;
+  std::vector<std::pair<int, std::string>> boxes;  // the digit boxes of the transponder with four
+  for (int k = 0; k < runs; ++k) {
+    const int code = static_cast<int>(v.at(key(k, "code")));
+    const pixel_rect r = HERE_on_screen(v, shot, v.at(key(k, "x")) - 2, v.at(key(k, "y")), v.at(key(k, "w")) + 4,
+                                        v.at(key(k, "h")));
+    const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k);
+    const std::string got = read_text(shot, r, name, v.at(key(k, "digits")) == 1);
+    const double drawn = v.at(key(k, "drawn"));
+    std::printf("%s: code %d at %d,%d %dx%d drew %s, reads %s\n", name.c_str(), code, r.x, r.y, r.w, r.h,
+                digits_of(std::floor(drawn)).c_str(), got.c_str());
+    read_of[code].push_back(got);
+    all.push_back(got);
+    if (code == 239) boxes.push_back({r.x, got});
+    if (code == kSpeed || code == kAltitude) {
+      // The last drum may stand between two digits.
+      ASSERT_FALSE(got.empty()) << name << ": the box reads as nothing";
+      EXPECT_NEAR(std::stod(got), drawn, 1.0) << name;
+    } else {
+      EXPECT_EQ(got, digits_of(drawn)) << name << " (code " << code << ")";
+    }
+  }
+  // The four boxes read left to right make one code.
+  std::sort(boxes.begin(), boxes.end());
+  std::string code_boxes;
+  for (const auto& b : boxes) code_boxes += b.second;
+  if (!code_boxes.empty()) all.push_back(code_boxes);
+  const auto read_somewhere = [&](const std::string& want, const char* what) {
+    EXPECT_NE(std::find(all.begin(), all.end(), want), all.end()) << what << " " << want << " is read nowhere";
+  };
+
+  // The values set, each read on the panel.
+  if (v.at("slot_224") >= 0 || v.at("slot_223") >= 0 || c.legacy) {
+    read_somewhere(digits_of(kNav[0]), "NAV 1");
+    read_somewhere(digits_of(kCom[0]), "COM 1");
+  }
+  if (v.at("slot_226") >= 0 || v.at("slot_225") >= 0 || c.legacy) {
+    read_somewhere(digits_of(kNav[1]), "NAV 2");
+    read_somewhere(digits_of(kCom[1]), "COM 2");
+  }
+  if (v.at("slot_224") >= 0) {
+    read_somewhere(digits_of(kNavStby[0]), "NAV 1 standby");
+    read_somewhere(digits_of(kComStby[1]), "COM 2 standby");
+  }
+  if (v.at("slot_227") >= 0) read_somewhere(digits_of(kAdf), "ADF");
+  if (v.at("slot_239") >= 0 || v.at("slot_240") >= 0 || v.at("slot_475") >= 0 || c.legacy)
+    read_somewhere(digits_of(kCode), "the transponder code");
+  if (c.airborne) {
+    ASSERT_GE(v.at("slot_170"), 0.0) << "no speed box";
+    ASSERT_EQ(read_of[kSpeed].size(), 1u);
+    ASSERT_EQ(read_of[kAltitude].size(), 1u);
+    EXPECT_NEAR(std::stod(read_of[kSpeed][0]), v.at("kias"), 1.5) << "the speed box";
+    EXPECT_NEAR(std::stod(read_of[kAltitude][0]) * 10.0, std::fmod(v.at("alt_ft"), 100000.0), 15.0) << "the altitude box";
+    ASSERT_EQ(read_of[180].size(), 1u) << "the Mach box";
+    EXPECT_EQ(read_of[180][0], digits_of(std::trunc(v.at("mach") * 1000.0)));
+    ASSERT_EQ(read_of[182].size(), 1u) << "the decision height box";
+    EXPECT_EQ(read_of[182][0], digits_of(kDecisionHeight));
+    ASSERT_EQ(read_of[586].size(), 1u) << "the altimeter setting box";
+    EXPECT_EQ(read_of[586][0], digits_of(std::trunc(v.at("baro") * 100.0)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultPanels, ReadoutsRead, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<panel_case>& i) { return std::string(i.param.name); });
+
+}  // namespace
