@@ -866,6 +866,11 @@ protected:
 
 void recorded_minute(std::ostringstream& o)
 {
+  // The legacy loop's own tests follow its slots: no minute to fly here.
+  if (veh[0].old_cus_layers) {
+    HERE_put(o, "legacy", 1);
+    return;
+  }
   note_handlers();
   HERE_put(o, "aircraft_slots", HERE_slot_of(0) >= 0 ? 1 : 0);
   fly_recorded_minute();
