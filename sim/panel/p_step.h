@@ -13,6 +13,18 @@ void PANEL_cockpit_step();
 
 // The families' shares, each defined in its family's file and run at the
 // first slot of its kind (ins_type, ins_size set to it).
+void KNOB_step(int code);      // the setting of knob code in its range, as a turn leaves it
+// The knob codes an instrument of code carries on its face (up to two), the
+// count returned.
+int KNOB_carried(int code, int knobs[2]);
+bool ATT_carries_knob(int code);   // the horizon's adjust knob
+int HSI_course_knob(int code);     // a classic face's course knob now (it has a heading knob too), else -1
+// A selector's share: its setting held to its positions, the armament
+// selector's arming flags set from its position, the fire rate on one of
+// its four (a code of another kind does nothing).
+void DASH_select_step(int type);
+void FMS_index_step();  // the shown entry's database index held to its database
+void CABIN_set_step();  // the cabin's set altitude and rate held to their knobs' ranges
 void OTTO_step();            // the knobs' holds in range, on their grids while no button is held
 bool VVI_has_hold_knob(int code);
 void VVI_step();             // the vertical-speed hold in the knob's range

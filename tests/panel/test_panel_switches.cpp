@@ -21,6 +21,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_switches.h"
 #include "panel_fixture.h"
 
@@ -187,6 +188,12 @@ TEST_F(PanelSwitches, ClicksAndSelectorsMoveTheirSettingsAndShowTheFrame)
     ins_type = c.type;
     act_on(c.type, c.a, 0);
     const drawn_frame f = last_drawn();
+    // Drawn without a click, a selector writes nothing; the cockpit step
+    // holds its setting to its positions.
+    if (c.a == act::none) {
+      EXPECT_EQ(*c.field, c.before) << "type " << c.type << ": the drawing wrote its setting";
+      DASH_select_step(c.type);
+    }
     EXPECT_EQ(*c.field, c.after) << "type " << c.type << " from " << c.before << " act " << static_cast<int>(c.a);
     EXPECT_EQ(f.frame, c.frame) << "type " << c.type << " from " << c.before << " act " << static_cast<int>(c.a);
     EXPECT_EQ(f.frames, static_cast<float>(c.frames)) << "type " << c.type;
@@ -249,9 +256,11 @@ TEST_F(PanelSwitches, ArmamentSelectorsShareOnePosition)
   EXPECT_EQ(stg.roc_armed, 1);
   EXPECT_EQ(stg.mis_armed, 0);
   EXPECT_EQ(stg.bom_armed, 0);
-  // The one-position selector sees the shared position and holds it to its
-  // range: all armed.
+  // The one-position selector sees the shared position and shows it held to
+  // its range; its drawing arms nothing, the cockpit step arms all.
   EXPECT_EQ(draw(422).frame, 1);
+  EXPECT_EQ(stg.gun_armed + stg.roc_armed + stg.mis_armed + stg.bom_armed, 1);
+  DASH_select_step(422);
   EXPECT_EQ(stg.gun_armed + stg.roc_armed + stg.mis_armed + stg.bom_armed, 4);
   EXPECT_EQ(click(433, 6, 6).frame, 2);
   EXPECT_EQ(stg.roc_armed, 1);
