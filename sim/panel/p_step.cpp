@@ -32,6 +32,16 @@ int family_slot(PANEL_handler h)
   return first_slot([h](int code) { return PANEL_route_of(code).handler == h; });
 }
 
+// The last slot of the family, -1 if none.
+int last_family_slot(PANEL_handler h)
+{
+  for (int i = ACF_INS_SLOTS - 1; i >= 0; --i) {
+    const int code = veh[0].ins_type[i];
+    if (is_code(code) && PANEL_route_of(code).handler == h) return i;
+  }
+  return -1;
+}
+
 // The current instrument put at slot i for one family's step, and put back.
 class at_slot {
 public:
@@ -126,10 +136,20 @@ void PANEL_cockpit_step()
       if (tot_volt_avail() > 0.1f) ECAM_gyro_step();
     });
     step_at(family_slot(H_RADALT), RADALT_step);
-    step_at(family_slot(H_TOTENERGY), VARIO_step);
+    // Every variometer drawn sounded the tones at its own pitch law, so the
+    // last one on the panel sets the pitch.
+    step_at(last_family_slot(H_TOTENERGY), VARIO_step);
     each_of_family(H_XPNDR, XPNDR_step);
-    step_at(family_slot(H_AVIDYNE_PFD), IPFD_step);
     MAP_traffic_step(first_slot(map_shows_traffic) >= 0);
+  }
+  PANEL_cockpit_display_step();
+}
+
+void PANEL_cockpit_display_step()
+{
+  if (!veh[0].old_cus_layers) {
+    step_at(family_slot(H_RADALT), RADALT_blink_step);
+    step_at(family_slot(H_AVIDYNE_PFD), IPFD_step);
   }
   // The head-up display is drawn by the scene for either kind of panel.
   step_at(first_slot(HUD_is_slot_code), HUD_step);
