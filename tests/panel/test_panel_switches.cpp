@@ -244,6 +244,30 @@ TEST_F(PanelSwitches, TheCursorShowsWhichWayAClickTurns)
   }
 }
 
+// The cockpit step holds the selectors to their positions in slot order, so
+// of two armament selectors sharing the position the later slot arms: the
+// one-position selector after the four-position one arms all, before it
+// leaves the four-position one's first position (the gun).
+TEST_F(PanelSwitches, TheCockpitStepArmsByTheSelectorsInSlotOrder)
+{
+  const struct {
+    int first, second;
+    int gun, roc, mis, bom;
+  } cases[] = {{433, 422, 1, 1, 1, 1}, {422, 433, 1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+    for (int k = 0; k < 4; ++k) click(433, -6, -6);  // safe
+    for (int k = 0; k < 3; ++k) click(433, 6, 6);    // the third position
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
+    veh[0].ins_type[3] = c.first, veh[0].ins_type[9] = c.second;
+    PANEL_cockpit_step();
+    EXPECT_EQ(stg.gun_armed, c.gun);
+    EXPECT_EQ(stg.roc_armed, c.roc);
+    EXPECT_EQ(stg.mis_armed, c.mis);
+    EXPECT_EQ(stg.bom_armed, c.bom);
+  }
+}
+
 TEST_F(PanelSwitches, ArmamentSelectorsShareOnePosition)
 {
   for (int k = 0; k < 4; ++k) click(429, -6, -6);  // back to safe from wherever the last test left it
