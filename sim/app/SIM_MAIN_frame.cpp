@@ -32,6 +32,7 @@
 #include "SIM_MAIN_fail.h"
 #include "integ_acf.h"
 #include "integ_wrl.h"
+#include "p_step.h"
 #include "SIM_NETPULSE.h"
 #include "WINDOWS_atm.h"
 #include "WINDOWS_dat.h"
@@ -157,6 +158,12 @@ void APPLICATION_update()
       if (veh[p].name[0] && plane_is_loaded(p)) s.plane_math_in_flight(p);
       if (mnw.track_cpu) s.profile_chart("plane", 0);
     }
+    // What the user's instruments own (the plan's leg, the displays' steering,
+    // call-outs, tones and warnings), once a frame whether the panel is drawn
+    // or not: after the flight step, where the panel's drawing saw the flight,
+    // so what it sets takes effect on the next flight step.
+    if (mnw.replay_mode == 0) PANEL_cockpit_step();
+    else PANEL_cockpit_display_step();
     WASH_move();  // after the flight step's spawns, before the drawing
     WAKE_step();
     FIRE_step();
@@ -164,6 +171,9 @@ void APPLICATION_update()
     // once a frame: the drawing only draws them.
     step_OBJ7();
     OBJ_smoke_step();
+  } else if (mnw.top_win == 0 && plane_is_loaded(0)) {
+    // Paused, the scene is drawn and its instruments' own motion goes on.
+    PANEL_cockpit_display_step();
   }
 
   s.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);

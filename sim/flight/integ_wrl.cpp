@@ -15,7 +15,6 @@
 #include "Hl_MNW.h"
 #include "hl_string.h"
 #include "integ_wrl_local.h"
-#include "p_step.h"
 #include "plat_rand.h"
 
 namespace {
@@ -252,9 +251,6 @@ void WORLD_math_in_flight()
   WRL_launches();
   WRL_limits();
   WRL_visibility_governor();
-  // What the user's instruments own (the plan's leg, the displays' steering,
-  // call-outs and warnings), once a frame whether the panel is drawn or not.
-  PANEL_cockpit_step();
   // Moving things the drawing passes once stepped (ships, puffs, road cars,
   // wakes, fires, cloud shading, refuelling) step here, before the crash
   // test, once their modules exist.

@@ -18,6 +18,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "p_utils_power.h"
 
 namespace {
@@ -410,6 +411,13 @@ void plot_card(const horizon_kind& h, float P)
 }
 
 }  // namespace
+
+bool ATT_carries_knob(int code)
+{
+  for (const horizon_kind& h : HORIZONS)
+    if (h.code == code) return h.knob != 0;
+  return false;
+}
 
 void update_art_horiz()
 {

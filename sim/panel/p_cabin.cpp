@@ -9,6 +9,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
+#include "p_step.h"
 #include "p_tapes.h"
 #include "p_utils_power.h"
 
@@ -42,7 +43,7 @@ void refine_holdable_altitude()
 void set_cabin_alt()
 {
   const float amount = but_scroll(0, 0.0f, -19.0f, 15.0f, 50.0f, 500.0f, 1);
-  stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + amount, 0.0f, CABIN_ALT_MAX_FT);
+  if (amount != 0.0f) stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + amount, 0.0f, CABIN_ALT_MAX_FT);
   plot_solid_0_10_vert(4.0f, 20.0f, stg.cabin_alt_set_ft / 100.0f, 3, 0, 2.0f, 0);
   plot_solid_0_10_vert(4.0f, 2.0f, stg.max_allowable_alt_ft / 100.0f, 3, 1, 2.0f, 0);
 }
@@ -51,7 +52,8 @@ void set_cabin_vvi()
 {
   // A click alone does not move the rate; holding the knob does.
   const float amount = but_scroll(0, 0.0f, 0.0f, 25.0f, 0.0f, 1000.0f, 1);
-  stg.cabin_vvi_set_fpm = std::clamp(stg.cabin_vvi_set_fpm + amount, CABIN_VVI_MIN_FPM, CABIN_VVI_MAX_FPM);
+  if (amount != 0.0f)
+    stg.cabin_vvi_set_fpm = std::clamp(stg.cabin_vvi_set_fpm + amount, CABIN_VVI_MIN_FPM, CABIN_VVI_MAX_FPM);
   plot_ins_overlay(0.0f, 0.0f, (stg.cabin_vvi_set_fpm - 250.0f) * 0.12f - 135.0f, 0, 1.0f, 0, 1, 2);
 }
 
@@ -158,3 +160,10 @@ void update_engine_sync()
 }
 
 void CABIN_step() { refine_holdable_altitude(); }
+
+void CABIN_set_step()
+{
+  if (ins_type == TYPE_SET_ALT) stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft, 0.0f, CABIN_ALT_MAX_FT);
+  if (ins_type == TYPE_SET_VVI)
+    stg.cabin_vvi_set_fpm = std::clamp(stg.cabin_vvi_set_fpm, CABIN_VVI_MIN_FPM, CABIN_VVI_MAX_FPM);
+}

@@ -14,6 +14,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_inline.h"
+#include "p_step.h"
 #include "p_utils_power.h"
 
 void (*FMS_plan_file)(int open_save) = save_load_fms_plan;
@@ -174,24 +175,29 @@ const char* kind_label(int kind)
   }
 }
 
+// The database index of entry d held to its kind's database; -1 for a kind
+// without one (a typed position, a fix) or an empty database.
+int held_index(int d)
+{
+  const int kind = nav.fms_type[d];
+  if (kind == KIND_LL || kind == KIND_FIX) return -1;
+  const size_t n = kind == KIND_APT ? vec_apt.size() : vec_nav.size();
+  if (n == 0) return -1;
+  return std::clamp(nav.fms_index[d], 0, static_cast<int>(n) - 1);
+}
+
 // The line under the identifier: the record's name, the identifier again for
 // a fix, a legend for a typed position. A kind whose database is empty shows
-// nothing and leaves the entry's index alone.
+// nothing. The shown entry's index is held to its database by the cockpit
+// step (FMS_index_step).
 std::string name_line(int d)
 {
   const int kind = nav.fms_type[d];
   if (kind == KIND_LL) return "    ---lat ----lon";
   if (kind == KIND_FIX) return std::string(nav.fms_idstr[d], strnlen(nav.fms_idstr[d], FMS_ID_DIM));
-  std::string name;
-  if (kind == KIND_APT) {
-    if (vec_apt.empty()) return name;
-    nav.fms_index[d] = std::clamp(nav.fms_index[d], 0, static_cast<int>(vec_apt.size()) - 1);
-    name = vec_apt[nav.fms_index[d]].apt_name;
-  } else {
-    if (vec_nav.empty()) return name;
-    nav.fms_index[d] = std::clamp(nav.fms_index[d], 0, static_cast<int>(vec_nav.size()) - 1);
-    name = vec_nav[nav.fms_index[d]].nav_name;
-  }
+  const int i = held_index(d);
+  if (i < 0) return "";
+  const std::string name = kind == KIND_APT ? vec_apt[i].apt_name : vec_nav[i].nav_name;
   return name.substr(0, NAME_MAX);
 }
 
@@ -233,6 +239,14 @@ void FMS_reset_state()
 {
   FMS_entry_chr = FMS_entry_alt = 0;
   FMS_reset_plan_state();
+}
+
+void FMS_index_step()
+{
+  if (!stg.avionics || tot_volt_avail() <= 0.1f) return;
+  const int d = displayed();
+  if (nav.fms_type[d] == 0) return;
+  if (const int i = held_index(d); i >= 0) nav.fms_index[d] = i;
 }
 
 void update_FMS()

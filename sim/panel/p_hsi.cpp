@@ -15,6 +15,7 @@
 #include "p_hsi.h"
 #include "p_inline.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "p_utils_power.h"
 
 namespace {
@@ -195,6 +196,13 @@ float HSI_track_mag(float H, float T, float V_msc)
   const float f = std::clamp(V_msc, 0.0f, 1.0f);
   const float h = fltwrap(H + f * fltwrap(T - H, -180.0f, 180.0f), 0.0f, 360.0f);
   return h < 360.0f ? h : 0.0f;
+}
+
+int HSI_course_knob(int code)
+{
+  const hsi_type* t = hsi_type_of(code);
+  if (!t || t->glass) return -1;
+  return hsi_slot(*t) == R_NAV1 ? KNOB_OBS1 : KNOB_OBS2;
 }
 
 void update_HSI()

@@ -2,6 +2,7 @@
 // instrument, turns one setting through the knob hot spot. Nothing is drawn;
 // the knob faces are part of the instruments' artwork.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "HL_ALERT.h"
@@ -9,6 +10,7 @@
 #include "HL_TYPES.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
+#include "p_step.h"
 
 namespace {
 
@@ -73,6 +75,17 @@ void bad_knob()
   __MACIBM_alert(0, "Bad update_rhe type!", "", "", path, ALERT_FATAL, "p_update", __LINE__);
 }
 
+// The field's value brought into the knob's range.
+float in_range(const knob& k, float v)
+{
+  switch (k.range) {
+  case KNOB_CLAMP: return std::clamp(v, k.lo, k.hi);
+  case KNOB_WRAP:
+  case KNOB_WRAP_OPPOSITE: return fltwrap(v, k.lo, k.hi);
+  }
+  return v;
+}
+
 }  // namespace
 
 void update_rhe(float x, float y, int lcl_type)
@@ -85,12 +98,38 @@ void update_rhe(float x, float y, int lcl_type)
   // The hot spot answers only in the first drawing of a frame, so a held
   // knob turns at its rate however often the panel is drawn.
   const float amount = but_scroll(0, x, y, KNOB_HALF_SIZE, k.step, k.rate, 1);
-  // Drawing only reads: the field changes, and comes into its range, when
-  // the knob turns.
+  // Drawing only reads: the field changes when the knob turns; the cockpit
+  // step keeps it in its range every frame (KNOB_step).
   if (!k.field || amount == 0.0f) return;
-  switch (k.range) {
-  case KNOB_CLAMP: *k.field = std::clamp(*k.field + amount, k.lo, k.hi); break;
-  case KNOB_WRAP: *k.field = fltwrap(*k.field + amount, k.lo, k.hi); break;
-  case KNOB_WRAP_OPPOSITE: *k.field = fltwrap(*k.field - amount, k.lo, k.hi); break;
+  *k.field = in_range(k, *k.field + (k.range == KNOB_WRAP_OPPOSITE ? -amount : amount));
+}
+
+void KNOB_step(int code)
+{
+  knob k;
+  if (knob_of(code, &k) && k.field) *k.field = in_range(k, *k.field);
+}
+
+int KNOB_carried(int code, int knobs[2])
+{
+  constexpr int OBS1 = 42, OBS2 = 43, CARD_ADF1 = 44, CARD_ADF2 = 45, HORIZON = 517, HDG = 478, DG_SYNC = 519;
+  const auto put = [knobs](std::initializer_list<int> k) {
+    int n = 0;
+    for (int c : k) knobs[n++] = c;
+    return n;
+  };
+  switch (code) {
+  case 109: return put({HDG, DG_SYNC});  // the direction gyro with its heading bug
+  case 479: return put({DG_SYNC});
+  case 131: case 482: case 544: return put({OBS1});
+  case 132: case 483: case 545: return put({OBS2});
+  case 133: case 139: return put({CARD_ADF1});
+  case 136: return put({CARD_ADF2});
+  default: break;
   }
+  if (ATT_carries_knob(code)) return put({HORIZON});
+  // The classic heading indicators carry a course knob and a heading knob.
+  const int course = HSI_course_knob(code);
+  if (course >= 0) return put({course, HDG});
+  return 0;
 }

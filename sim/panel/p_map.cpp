@@ -491,9 +491,12 @@ bool MAP_shows_traffic(int t)
 
 void MAP_traffic_step(bool shown)
 {
+  // Only a map that shows the traffic judges the alert: with none, it stays
+  // as the last one left it.
+  if (!shown) return;
   const flt_struct& me = flt[0];
   int alert = 0;
-  for (int p = 1; shown && p < planes_to_handle(); ++p) {
+  for (int p = 1; p < planes_to_handle(); ++p) {
     const flt_struct& o = flt[p];
     const float dx = static_cast<float>(o.dob_x - me.dob_x), dz = static_cast<float>(o.dob_z - me.dob_z);
     const float delz = static_cast<float>(o.dob_y - me.dob_y) * con.mtrstoft;

@@ -38,7 +38,8 @@ extern int MAP_tcas_alert;
 // Whether the moving map of type code t, with its power and switches as they
 // stand, shows the traffic.
 bool MAP_shows_traffic(int t);
-// The maps' share of the cockpit step, once a frame: the alert stands while
-// a map shows the traffic (shown) and another aircraft is within 1 nm and
-// 100 ft of the airborne user; it sounds at its onset.
+// The maps' share of the cockpit step, once a frame: while a map shows the
+// traffic (shown) the alert stands when another aircraft is within 1 nm and
+// 100 ft of the airborne user, and sounds at its onset; while none shows it
+// the alert stays as it was.
 void MAP_traffic_step(bool shown);

@@ -184,6 +184,6 @@ void ORB_horz_step()
   if (!ORB_powered()) return;
   int apt = 0, rwy = 0;
   if (!destination(&apt, &rwy)) return;
-  rwy_wrl = rwy;
+  rwy_wrl = ORB_horz.rwy = rwy;
   step(build(vec_apt[apt], vec_apt[apt].rwy[rwy]));
 }

@@ -14,6 +14,7 @@ extern float dis_nm;
 struct ORB_horz_state {
   float x3_in20sec, z3_in20sec, x3_in40sec, z3_in40sec, x3_in60sec, z3_in60sec;  // predicted displacement, m
   int has_HACfix1, has_HACfix2, has_finalapp;  // approach fixes passed
+  int rwy;  // the destination's runway entry the approach flies to (rwy_wrl is only the drawings' cursor)
 };
 extern ORB_horz_state ORB_horz;
 

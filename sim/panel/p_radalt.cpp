@@ -136,10 +136,15 @@ void RADALT_step()
   if (powered) {
     if (y_agl_ft < nav.radalt_bug_ft && !below_dh) FGAUGE_play_sound(FGAUGE_SND_MINIMUMS, 1.0f, 1.0f);
     if (y_agl_ft < RADALT_TOP_FT && !below_2500) flash_2500 = 1;
-    if (mnw.puff2) tog = !tog;
   }
   below_dh = y_agl_ft < nav.radalt_bug_ft ? 1 : 0;
   below_2500 = y_agl_ft < RADALT_TOP_FT ? 1 : 0;
+}
+
+void RADALT_blink_step()
+{
+  // The light blinks on the program's clock, paused or not.
+  if (FGAUGE_avionics_power() && mnw.puff2) tog = !tog;
 }
 
 void VARIO_step()

@@ -32,6 +32,16 @@ int family_slot(PANEL_handler h)
   return first_slot([h](int code) { return PANEL_route_of(code).handler == h; });
 }
 
+// The last slot of the family, -1 if none.
+int last_family_slot(PANEL_handler h)
+{
+  for (int i = ACF_INS_SLOTS - 1; i >= 0; --i) {
+    const int code = veh[0].ins_type[i];
+    if (is_code(code) && PANEL_route_of(code).handler == h) return i;
+  }
+  return -1;
+}
+
 // The current instrument put at slot i for one family's step, and put back.
 class at_slot {
 public:
@@ -56,11 +66,48 @@ void step_at(int slot, F step)
   step();
 }
 
+// The step at every slot of one family, in slot order.
+template <class F>
+void each_of_family(PANEL_handler h, F step)
+{
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int code = veh[0].ins_type[i];
+    if (is_code(code) && PANEL_route_of(code).handler == h) step_at(i, step);
+  }
+}
+
 bool map_shows_traffic(int code)
 {
   const PANEL_handler h = PANEL_route_of(code).handler;
   if (h == H_AVIDYNE_MFD && !stg.avionics) return false;
   return (h == H_EFIS_MAP || h == H_AVIDYNE_MFD) && MAP_shows_traffic(code);
+}
+
+// Every knob on the panel, stand-alone or on an instrument's face, keeps its
+// setting in the knob's range, however the setting was made.
+void knobs_in_range()
+{
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int code = veh[0].ins_type[i];
+    if (!is_code(code)) continue;
+    if (PANEL_route_of(code).handler == H_RHE) {
+      KNOB_step(code);
+      continue;
+    }
+    int carried[2];
+    const int n = KNOB_carried(code, carried);
+    for (int k = 0; k < n; ++k) KNOB_step(carried[k]);
+  }
+}
+
+// The selectors in slot order, so the last of two sharing a setting has its
+// range, as their drawings in turn once left it.
+void selectors()
+{
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int code = veh[0].ins_type[i];
+    if (is_code(code) && PANEL_route_of(code).handler == H_DASHBOOL) DASH_select_step(code);
+  }
 }
 
 }  // namespace
@@ -70,9 +117,12 @@ void PANEL_cockpit_step()
   if (veh[0].old_cus_layers) {
     OLD_cockpit_step();
   } else {
+    knobs_in_range();
+    selectors();
     // The plan hands a passed leg's next entry to the GPS, which then shows it.
     step_at(family_slot(H_FMS), [] {
       if (stg.avionics && tot_volt_avail() > 0.1f && mnw.puff1) FMS_route_step();
+      FMS_index_step();
     });
     step_at(family_slot(H_GPS), GPS_step);
     step_at(family_slot(H_ORB_HORZ), ORB_horz_step);
@@ -81,14 +131,25 @@ void PANEL_cockpit_step()
     step_at(first_slot(ALT_has_setting_knob), ALT_step);
     step_at(family_slot(H_RMI_ADF), [] { RMI_step(first_slot(RMI_is_slaved) >= 0); });
     step_at(first_slot([](int code) { return code == CABIN_SET_ALT; }), CABIN_step);
+    each_of_family(H_CABIN_PRESS, CABIN_set_step);
     step_at(first_slot([](int code) { return code == GYRO_MONITOR; }), [] {
       if (tot_volt_avail() > 0.1f) ECAM_gyro_step();
     });
     step_at(family_slot(H_RADALT), RADALT_step);
-    step_at(family_slot(H_TOTENERGY), VARIO_step);
-    step_at(family_slot(H_XPNDR), XPNDR_step);
-    step_at(family_slot(H_AVIDYNE_PFD), IPFD_step);
+    // Every variometer drawn sounded the tones at its own pitch law, so the
+    // last one on the panel sets the pitch.
+    step_at(last_family_slot(H_TOTENERGY), VARIO_step);
+    each_of_family(H_XPNDR, XPNDR_step);
     MAP_traffic_step(first_slot(map_shows_traffic) >= 0);
+  }
+  PANEL_cockpit_display_step();
+}
+
+void PANEL_cockpit_display_step()
+{
+  if (!veh[0].old_cus_layers) {
+    step_at(family_slot(H_RADALT), RADALT_blink_step);
+    step_at(family_slot(H_AVIDYNE_PFD), IPFD_step);
   }
   // The head-up display is drawn by the scene for either kind of panel.
   step_at(first_slot(HUD_is_slot_code), HUD_step);

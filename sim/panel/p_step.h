@@ -8,11 +8,29 @@
 // The panel's handlers draw what it left and act on clicks.
 #pragma once
 
-// The step (called by the world step). A legacy panel steps its own families.
+// The step (called by the frame after the flight step). A legacy panel steps
+// its own families. It runs the display step too.
 void PANEL_cockpit_step();
+// What the instruments show that moves on while the flight stands (paused,
+// or a replay playing): the head-up display's deploy, the radio altimeter
+// light's blink, the primary display's highlight time-outs. It changes
+// nothing the flight reads.
+void PANEL_cockpit_display_step();
 
 // The families' shares, each defined in its family's file and run at the
 // first slot of its kind (ins_type, ins_size set to it).
+void KNOB_step(int code);      // the setting of knob code in its range, as a turn leaves it
+// The knob codes an instrument of code carries on its face (up to two), the
+// count returned.
+int KNOB_carried(int code, int knobs[2]);
+bool ATT_carries_knob(int code);   // the horizon's adjust knob
+int HSI_course_knob(int code);     // a classic face's course knob now (it has a heading knob too), else -1
+// A selector's share: its setting held to its positions, the armament
+// selector's arming flags set from its position, the fire rate on one of
+// its four (a code of another kind does nothing).
+void DASH_select_step(int type);
+void FMS_index_step();  // the shown entry's database index held to its database
+void CABIN_set_step();  // the cabin's set altitude and rate held to their knobs' ranges
 void OTTO_step();            // the knobs' holds in range, on their grids while no button is held
 bool VVI_has_hold_knob(int code);
 void VVI_step();             // the vertical-speed hold in the knob's range
@@ -21,7 +39,8 @@ void ALT_step();             // the altimeter setting in the knobs' range
 bool RMI_is_slaved(int code);
 void RMI_step(bool slaved);  // the slaved card; silent NAV bearings parked at -90 and 90
 void CABIN_step();           // one step toward the holdable altitude
-void RADALT_step();          // the set height in range, the minimums call-out, the 2500 ft light's blink
+void RADALT_step();          // the minimums call-out, the 2500 ft light set blinking
+void RADALT_blink_step();    // the blinking light's phase
 void VARIO_step();           // the total-energy rate and its tones
 void XPNDR_step();           // the reply light held on while TEST is selected
 void IPFD_step();            // the primary display's highlighted fields timed out

@@ -6,6 +6,7 @@
 
 #include "HL_TYPES.h"
 #include "p_hotspots.h"
+#include "p_step.h"
 #include "p_switches_local.h"
 
 namespace {
@@ -29,8 +30,9 @@ int stepped(int pos, int step, int last)
   return static_cast<int>(std::clamp(static_cast<long long>(pos) + step, 0LL, static_cast<long long>(last)));
 }
 
-// Selectors whose position is the setting itself, written back on every
-// drawing, clicked or not: two selectors sharing a setting hold it to
+// Selectors whose position is the setting itself. A click writes it; the
+// cockpit step holds it to each selector's range every frame, clicked or
+// not (DASH_select_step), so two selectors sharing a setting hold it to
 // their own ranges.
 struct selector {
   int type;
@@ -51,8 +53,8 @@ const selector SELECTORS[] = {
 
 void run_selector(const selector& s, dash_frame& fr)
 {
-  *s.field = stepped(*s.field, click_step(s.knob, KNOB_HALF), s.last);
-  fr.val = *s.field, fr.val_max = s.last;
+  if (const int step = click_step(s.knob, KNOB_HALF); step != 0) *s.field = stepped(*s.field, step, s.last);
+  fr.val = stepped(*s.field, 0, s.last), fr.val_max = s.last;
   // A two-tank aircraft's transfer selector shows its third position as the
   // strip's last frame.
   if (s.type == 398 && *s.field == 2 && veh[0].num_tanks == 2) fr.val = 3;
@@ -61,13 +63,23 @@ void run_selector(const selector& s, dash_frame& fr)
 // Rounds a minute, shown as the positions 0 to 3.
 constexpr int FIRE_RATES[4] = {1, 2, 5, 10};
 
-void fire_rate(dash_frame& fr)
+// The selector's position of the rate, held to the four; a rate of no
+// position is taken as a position.
+int fire_rate_position()
 {
-  int pos = stg.fire_rate;  // a rate of no position is taken as a position
+  int pos = stg.fire_rate;
   for (int p = 0; p < 4; ++p)
     if (stg.fire_rate == FIRE_RATES[p]) pos = p;
-  pos = stepped(pos, click_step(KNOB_ROTARY, KNOB_HALF), 3);
-  stg.fire_rate = FIRE_RATES[pos];
+  return stepped(pos, 0, 3);
+}
+
+void fire_rate(dash_frame& fr)
+{
+  int pos = fire_rate_position();
+  if (const int step = click_step(KNOB_ROTARY, KNOB_HALF); step != 0) {
+    pos = stepped(pos, step, 3);
+    stg.fire_rate = FIRE_RATES[pos];
+  }
   fr.val = pos, fr.val_max = 3;
 }
 
@@ -88,15 +100,24 @@ constexpr armament ARMAMENTS[] = {
 // selectors of an aircraft share it.
 int sel = 0;
 
-void run_armament(const armament& a, dash_frame& fr)
+// The selector at its position arms what that position names.
+void arm(const armament& a)
 {
-  sel = stepped(sel, click_step(KNOB_ROTARY, KNOB_HALF), a.last);
+  sel = stepped(sel, 0, a.last);
   const unsigned char arms = sel > 0 ? a.arms[sel - 1] : 0;
   stg.gun_armed = arms & GUN ? 1 : 0;
   stg.roc_armed = arms & ROC ? 1 : 0;
   stg.mis_armed = arms & MIS ? 1 : 0;
   stg.bom_armed = arms & BOM ? 1 : 0;
-  fr.val = sel, fr.val_max = a.last;
+}
+
+void run_armament(const armament& a, dash_frame& fr)
+{
+  if (const int step = click_step(KNOB_ROTARY, KNOB_HALF); step != 0) {
+    sel = stepped(sel, step, a.last);
+    arm(a);
+  }
+  fr.val = stepped(sel, 0, a.last), fr.val_max = a.last;
 }
 
 // Fuel tank selectors on stg.fuel_tank_sel: 0 none, 1 to 3 a tank, 4 all.
@@ -217,4 +238,13 @@ bool DASH_selector(int type, int en, dash_frame& fr)
   case 34: case 35: ignition_key(en, fr); return true;
   default: return false;
   }
+}
+
+void DASH_select_step(int type)
+{
+  for (const selector& s : SELECTORS)
+    if (s.type == type) *s.field = stepped(*s.field, 0, s.last);
+  for (const armament& a : ARMAMENTS)
+    if (a.type == type) arm(a);
+  if (type == 439) stg.fire_rate = FIRE_RATES[fire_rate_position()];
 }

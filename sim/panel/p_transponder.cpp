@@ -186,15 +186,15 @@ void draw_reply_light(const xpndr_head& h)
                       0.5f, 1.0f, alpha);
 }
 
-// Four boxes, each stepping its digit on a click; every frame each box also
-// brings its digit into 0..7 and the code to four digits. The digits drawn
-// are those before the click, so a step shows from the next frame.
+// Four boxes, each stepping its digit on a click; the cockpit step brings
+// each digit into 0..7 and the code to four digits every frame. The digits
+// drawn are those before the click, so a step shows from the next frame.
 void digit_boxes_entry(const int xpn[4])
 {
   strip_cell cells[4];
   for (int k = 0; k < 4; ++k) {
     const digit_box& b = digit_boxes[k];
-    XPNinc(&nav.transponder, click_step(b.cx, b.cy, DIGIT_BOX_HALF), k + 1);
+    if (const int step = click_step(b.cx, b.cy, DIGIT_BOX_HALF); step != 0) XPNinc(&nav.transponder, step, k + 1);
     cells[k] = {b.dig_x, b.dig_y, digit_column(xpn[k])};
   }
   draw_cells(cells, 4);
@@ -228,9 +228,10 @@ void knob_entry(const int xpn[4])
 
 // The keypad: a digit key writes its digit under the cursor and moves the
 // cursor one digit right, round to the first; the code is what the four
-// digits read.
+// digits read (the cockpit step reads it so every frame).
 void keypad_entry(const keypad_head& p, int xpn[4])
 {
+  bool keyed = false;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
       if (!but_bool(p.col_x[c], p.row_y[r], p.key_half, 0)) continue;
@@ -240,13 +241,14 @@ void keypad_entry(const keypad_head& p, int xpn[4])
       } else {
         xpn[keypad_digit_to_change] = key;
         keypad_digit_to_change = (keypad_digit_to_change + 1) % 4;
+        keyed = true;
       }
     }
   }
   strip_cell cells[4];
   for (int k = 0; k < 4; ++k) cells[k] = {p.dig_x[k], p.dig_y, digit_column(xpn[k])};
   draw_cells(cells, 4);
-  nav.transponder = xpn[0] * 1000 + xpn[1] * 100 + xpn[2] * 10 + xpn[3];
+  if (keyed) nav.transponder = xpn[0] * 1000 + xpn[1] * 100 + xpn[2] * 10 + xpn[3];
 }
 
 }  // namespace
@@ -272,15 +274,17 @@ void update_XPNDR(int manual_type)
   } else {
     ident = but_bool(h->ident_x, h->ident_y, BUTTON_HALF, 1);
   }
-  stg.tran_mode = std::clamp(stg.tran_mode + click_step(h->mode_x, h->mode_y, SWITCH_HALF), MODE_OFF, MODE_TEST);
-  plot_ins_overlay(h->mode_x, h->mode_y, 0.0f, h->mode_frame[stg.tran_mode], h->mode_frames, 0, 0, 1);
+  if (const int step = click_step(h->mode_x, h->mode_y, SWITCH_HALF); step != 0)
+    stg.tran_mode = std::clamp(stg.tran_mode + step, MODE_OFF, MODE_TEST);
+  const int mode = std::clamp(stg.tran_mode, MODE_OFF, MODE_TEST);
+  plot_ins_overlay(h->mode_x, h->mode_y, 0.0f, h->mode_frame[mode], h->mode_frames, 0, 0, 1);
 
   // Requests; TEST holds the reply light on while it is selected.
   if (ident) ident_request();
   if (test) stg.tran_wink_time_left = IDENT_WINK_S;
 
   // No power switch of its own: mode 0 is off.
-  if (!stg.avionics || !(tot_volt_avail() > 0.1f) || stg.tran_mode == MODE_OFF) return;
+  if (!stg.avionics || !(tot_volt_avail() > 0.1f) || mode == MODE_OFF) return;
   draw_reply_light(*h);
 
   int xpn[4];
@@ -296,6 +300,19 @@ void update_XPNDR(int manual_type)
 
 void XPNDR_step()
 {
+  const xpndr_head* h = head_of(ins_type);
+  if (!h) return;
+  stg.tran_mode = std::clamp(stg.tran_mode, MODE_OFF, MODE_TEST);
   // TEST holds the reply light on while it is selected.
   if (stg.tran_mode == MODE_TEST) stg.tran_wink_time_left = TEST_WINK_S;
+  // The entry heads hold the code to what they can set: the digit boxes each
+  // digit to 0..7, the keypads four digits.
+  if (!stg.avionics || !(tot_volt_avail() > 0.1f) || stg.tran_mode == MODE_OFF) return;
+  if (h->code == XPNDR_GA) {
+    for (int k = 1; k <= 4; ++k) XPNinc(&nav.transponder, 0, k);
+  } else if (keypad_of(h->code)) {
+    int xpn[4];
+    code_digits(nav.transponder, xpn);
+    nav.transponder = xpn[0] * 1000 + xpn[1] * 100 + xpn[2] * 10 + xpn[3];
+  }
 }

@@ -68,6 +68,8 @@ void OLD_update_airspeed()
   OLD_OGL_number(44, -13.0f * ins_size, -4.0f * ins_size, shown, 3, 0, 0, OLD_CS_N);
 }
 
+void OLD_baro_in_range() { nav.baro_setting_HG = std::clamp(nav.baro_setting_HG, 0.0f, 35.0f); }
+
 void OLD_altimeter_angles(float alt, float ang[3])
 {
   const veh_struct& a = veh[0];

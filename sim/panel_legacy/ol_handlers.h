@@ -65,6 +65,21 @@ void OLD_rmi_step();
 void OLD_cabin_step();
 void OLD_radalt_step();
 void OLD_vario_step();
+// Each knob's setting in its range, as a turn of the knob leaves it: the
+// rheostats and course knobs (type, a knob code), the altimeters' baro
+// setting, the classic horizon's adjustment, the autopilot's target knobs
+// (type, a knob code) and the round radio altimeter's set height.
+void OLD_rhe_in_range(int type);
+void OLD_baro_in_range();
+void OLD_ah_adjust_in_range();
+void OLD_otto_knob_in_range(int type);
+void OLD_radalt_bug_in_range();
+// A selector's setting held to its positions (the weapon selectors' arming
+// from their position, the fire rate on one of its four); others: nothing.
+void OLD_select_step(int type);
+// The transponder at the current slot: its mode switch in range, its code as
+// its head can set it.
+void OLD_xpndr_step();
 
 // The small instruments the loop draws itself (ol_instruments.cpp).
 void OLD_draw_tailnum();

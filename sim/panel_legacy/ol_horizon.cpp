@@ -220,6 +220,8 @@ void OLD_update_arthoriz()
   }
 }
 
+void OLD_ah_adjust_in_range() { nav.ah_adjust = std::clamp(nav.ah_adjust, -5.0f, 5.0f); }
+
 void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust)
 {
   const veh_struct& v = veh[0];

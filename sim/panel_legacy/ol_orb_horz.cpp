@@ -167,7 +167,7 @@ void OLD_orb_horz_step()
 {
   int apt = 0, rwy = 0;
   if (!destination(&apt, &rwy)) return;
-  rwy_wrl = rwy;
+  rwy_wrl = OLD_orb_horz.rwy = rwy;
   const vec_apt_struct& a = vec_apt[static_cast<size_t>(apt)];
   const approach p = build(a, a.rwy[static_cast<size_t>(rwy)]);
   step_predictors();

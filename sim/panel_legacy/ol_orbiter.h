@@ -19,6 +19,7 @@ extern int OLD_EFIS_mode;
 struct OLD_orb_horz_state {
   float x3_in20sec, z3_in20sec, x3_in40sec, z3_in40sec, x3_in60sec, z3_in60sec;  // predicted displacement, m
   int has_HACfix1, has_HACfix2, has_finalapp;  // approach points passed
+  int rwy;  // the destination's runway entry the approach flies to (rwy_wrl is only the drawings' cursor)
 };
 extern OLD_orb_horz_state OLD_orb_horz;
 

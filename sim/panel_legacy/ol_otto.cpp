@@ -156,6 +156,19 @@ void OLD_update_otto()
   readout(type);
 }
 
+void OLD_otto_knob_in_range(int type)
+{
+  if (tot_volt_avail() <= MIN_POWER) return;  // a dark panel's knobs are inert
+  if (!((type >= 282 && type <= 285) || (type >= 290 && type <= 293))) return;
+  switch (target_of(type)) {
+  case 0: nav.asi_hold_kts_mac = std::clamp(nav.asi_hold_kts_mac, 0.0f, nav.km_is_mach ? 9.99f : 999.0f); return;
+  case 1: nav.hdg_hold_mag = wrap360(nav.hdg_hold_mag); return;
+  case 2: nav.alt_hold_ft_dial = std::clamp(nav.alt_hold_ft_dial, 0.0f, 99900.0f); return;
+  case 3: nav.vvi_hold_fpm = std::clamp(nav.vvi_hold_fpm, -9999.0f, 9900.0f); return;
+  default: return;
+  }
+}
+
 void OLD_otto_step()
 {
   if (tot_volt_avail() <= MIN_POWER) return;

@@ -155,6 +155,8 @@ void OLD_update_totenergy()
   if (toggled) tones();
 }
 
+void OLD_radalt_bug_in_range() { nav.radalt_bug_ft = std::clamp(nav.radalt_bug_ft, 0.0f, 2500.0f); }
+
 void OLD_radalt_step()
 {
   const bool powered = stg.avionics && bus();

@@ -1,7 +1,7 @@
 // The legacy panel's rotary knobs: panel and head-up-display brightness, the
 // barometric setting, the course knobs, the ADF cards and the radio
-// altimeter's decision-height marker. A knob steps on a click, turns at its
-// rate while held, and keeps its field in range every frame.
+// altimeter's decision-height marker. A knob steps on a click and turns at
+// its rate while held; the cockpit step keeps its field in range every frame.
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +70,14 @@ void OLD_update_rhe()
       amount = 0.0f;
     }
   }
+  if (amount == 0.0f) return;  // drawing only reads
   const float v = *k.field + k.sign * amount;
   *k.field = k.wraps ? wrap360(v) : std::clamp(v, k.lo, k.hi);
+}
+
+void OLD_rhe_in_range(int type)
+{
+  knob k;
+  if (!knob_of(type, k)) return;
+  *k.field = k.wraps ? wrap360(*k.field) : std::clamp(*k.field, k.lo, k.hi);
 }

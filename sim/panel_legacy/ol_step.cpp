@@ -49,6 +49,37 @@ void step_at(std::initializer_list<code_range> ranges, void (*step)())
   step();
 }
 
+// Every slot holding a code in one of the ranges, in slot order.
+void each_at(std::initializer_list<code_range> ranges, void (*step)())
+{
+  for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
+    const int code = veh[0].ins_type[n];
+    for (const code_range& r : ranges)
+      if (code >= r.lo && code <= r.hi) {
+        const at_slot here(n);
+        step();
+        break;
+      }
+  }
+}
+
+// Every knob of the panel keeps its setting in range, slot by slot as the
+// drawing once did.
+void knobs_in_range()
+{
+  for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
+    const int code = veh[0].ins_type[n];
+    if ((code >= 39 && code <= 46) || code == 375) OLD_rhe_in_range(code);
+    else if (code == 131 || code == 482) OLD_rhe_in_range(42);  // the VOR heads' own course knobs
+    else if (code == 132 || code == 483) OLD_rhe_in_range(43);
+    else if (code >= 94 && code <= 99) OLD_baro_in_range();
+    else if (code == 90 || code == 448 || code == 460) OLD_ah_adjust_in_range();
+    else if ((code >= 282 && code <= 285) || (code >= 290 && code <= 293)) OLD_otto_knob_in_range(code);
+    else if (code == 334) OLD_radalt_bug_in_range();
+    else OLD_select_step(code);
+  }
+}
+
 // The maps judge the alert in slot order, each as its drawing did; with none
 // judging, the alert stays as it was.
 void traffic()
@@ -66,7 +97,9 @@ void traffic()
 
 void OLD_cockpit_step()
 {
+  knobs_in_range();
   // The plan hands a passed leg's next entry to the GPS, which then shows it.
+  each_at({{239, 241}, {475, 475}}, OLD_xpndr_step);
   step_at({{374, 374}, {390, 390}}, OLD_fms_step);
   step_at({{232, 234}}, OLD_gps_step);
   step_at({{189, 189}}, OLD_orb_horz_step);

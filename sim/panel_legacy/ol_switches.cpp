@@ -122,7 +122,9 @@ int std_step() { return knob_step(-STD_HALF, -STD_HALF, STD_HALF, STD_HALF, 0.0f
 
 int wrap(int v, int lo, int hi) { return v < lo ? hi : v > hi ? lo : v; }
 
-bool plain_selector(int type)
+// A selector's setting after a step (0: only held to its range). The
+// drawing writes it on a click; the cockpit step every frame.
+bool plain_selector(int type, bool stepping = false)
 {
   struct row {
     int type;
@@ -143,34 +145,37 @@ bool plain_selector(int type)
   for (const row& r : rows) {
     if (r.type != type) continue;
     const bool efis = type == 369 || type == 370;
-    const int step = efis ? knob_step(-8, -13, 16, 11, 4, -1) : std_step();
+    const int step = stepping ? 0 : efis ? knob_step(-8, -13, 16, 11, 4, -1) : std_step();
     const int v = *r.field + step;
-    *r.field = r.wraps ? wrap(v, r.lo, r.hi) : std::clamp(v, r.lo, r.hi);
+    const int now = r.wraps ? wrap(v, r.lo, r.hi) : std::clamp(v, r.lo, r.hi);
+    if (stepping || step != 0) *r.field = now;
+    if (stepping) return true;
     if (efis) {
-      if (*r.field > 0) cell(*r.field - 1, 4, -1);
+      if (now > 0) cell(now - 1, 4, -1);
     } else if (type == 415) {
-      cell(*r.field == 0 ? 1 : 0);
+      cell(now == 0 ? 1 : 0);
     } else {
-      cell(*r.field);
+      cell(now);
     }
     return true;
   }
   return false;
 }
 
-void fire_rate()
+void fire_rate(bool stepping = false)
 {
   int& rate = stg.fire_rate;
   int pos = rate == 1 ? 0 : rate == 2 ? 1 : rate == 5 ? 2 : rate == 10 ? 3 : rate;
-  pos = std::clamp(pos + std_step(), 0, 3);
-  cell(pos);
+  const int step = stepping ? 0 : std_step();
+  pos = std::clamp(pos + step, 0, 3);
   static constexpr int back[] = {1, 2, 5, 10};
-  rate = back[pos];
+  if (stepping || step != 0) rate = back[pos];
+  if (!stepping) cell(pos);
 }
 
 // The kinds each position of a weapon selector arms: bit 0 gun, 1 rockets,
 // 2 missiles, 3 bombs; position 0 arms nothing.
-void weapon_selector(int type)
+void weapon_selector(int type, bool stepping = false)
 {
   constexpr int G = 1, R = 2, M = 4, B = 8;
   static const std::vector<int> positions[] = {
@@ -178,18 +183,21 @@ void weapon_selector(int type)
       {M, B},          {G, R, M}, {G, R, B},    {G, M, B},    {R, M, B},    {G, R, M, B},
   };
   const std::vector<int>& p = positions[type - 422];
-  sel = std::clamp(sel + std_step(), 0, static_cast<int>(p.size()));
+  const int step = stepping ? 0 : std_step();
+  const int now = std::clamp(sel + step, 0, static_cast<int>(p.size()));
+  if (!stepping) cell(now);
+  if (!stepping && step == 0) return;  // drawn, it leaves the arming as it is
+  sel = now;
   const int armed = sel == 0 ? 0 : p[sel - 1];
   stg.gun_armed = (armed & G) ? 1 : 0;
   stg.roc_armed = (armed & R) ? 1 : 0;
   stg.mis_armed = (armed & M) ? 1 : 0;
   stg.bom_armed = (armed & B) ? 1 : 0;
-  cell(sel);
 }
 
-void fuel_selector(int type)
+void fuel_selector(int type, bool stepping = false)
 {
-  const int step = std_step();
+  const int step = stepping ? 0 : std_step();
   const int m = type == 393 ? 2 : type == 395 ? 3 : 4;
   int v = std::clamp(stg.fuel_tank_sel + step, 0, m);
   if (step != 0) {
@@ -208,8 +216,8 @@ void fuel_selector(int type)
     default: break;
     }
   }
-  stg.fuel_tank_sel = v;
-  cell(stg.fuel_tank_sel);
+  if (stepping || step != 0) stg.fuel_tank_sel = v;
+  if (!stepping) cell(v);
 }
 
 void starter_key(int en)
@@ -321,6 +329,14 @@ bool push_button(int type, int en)
 }
 
 }  // namespace
+
+void OLD_select_step(int type)
+{
+  if (plain_selector(type, true)) return;
+  if (type == 439) return fire_rate(true);
+  if (type >= 422 && type <= 433) return weapon_selector(type, true);
+  if (type == 38 || (type >= 393 && type <= 396)) return fuel_selector(type, true);
+}
 
 void OLD_update_dashbool(int, int en)
 {

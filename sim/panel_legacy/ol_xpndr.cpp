@@ -2,6 +2,8 @@
 // double knob or by a keypad, each with an ident button, a mode knob, the
 // code digits and the reply light. The ident only starts the ident; the
 // world step runs the wink and the light's brightness.
+#include <algorithm>
+
 #include "HL_TYPES.h"
 #include "ol_handlers.h"
 #include "ol_kit.h"
@@ -62,9 +64,8 @@ void knob_face(const face& f, const int xpn[4])
 {
   static constexpr float knob_x[4] = {-37, -14, 9, 32};
   for (int k = 1; k <= 4; ++k) {
-    const int step = small_knob(knob_x[k - 1], -11);
-    // Every frame, step or not: each digit is folded into 0..7.
-    XPNinc(&nav.transponder, step, k);
+    // A step turns the digit; the cockpit step folds each into 0..7.
+    if (const int step = small_knob(knob_x[k - 1], -11); step != 0) XPNinc(&nav.transponder, step, k);
   }
   digits(f, xpn);
 }
@@ -92,6 +93,7 @@ void keypad_face(const face& f, int xpn[4])
   const float row[3] = {big ? 11.0f : 10.0f, big ? -4.0f : 0.0f, big ? -19.0f : -10.0f};
   static constexpr int key_value[9] = {1, 2, 3, 4, 5, 6, 7, 0, -1};  // -1: CLR
   int& entry = OLD_xpndr.entry;
+  bool keyed = false;
   for (int k = 0; k < 9; ++k) {
     const float x = col[k % 3], y = row[k / 3];
     if (!OLD_but_mouse_region(x - h, y - h, x + h, y + h, 0)) continue;
@@ -100,10 +102,11 @@ void keypad_face(const face& f, int xpn[4])
     } else {
       xpn[entry] = key_value[k];
       entry = (entry + 1) % 4;
+      keyed = true;
     }
   }
   digits(f, xpn);
-  nav.transponder = 1000 * xpn[0] + 100 * xpn[1] + 10 * xpn[2] + xpn[3];
+  if (keyed) nav.transponder = 1000 * xpn[0] + 100 * xpn[1] + 10 * xpn[2] + xpn[3];
 }
 
 void reply_light(const face& f)
@@ -131,11 +134,12 @@ void OLD_update_xpndr(int manual_press)
   }
   if (manual_press != 0) return;
 
-  int mode = stg.tran_mode + small_knob(f.pwr_x, f.pwr_y);
-  stg.tran_mode = mode < 0 ? 0 : mode > 4 ? 4 : mode;
-  OLD_plot_INS_handle(f.pwr_x * ins_size, f.pwr_y * ins_size, stg.tran_mode);
+  const int step = small_knob(f.pwr_x, f.pwr_y);
+  const int mode = std::clamp(stg.tran_mode + step, 0, 4);
+  if (step != 0) stg.tran_mode = mode;
+  OLD_plot_INS_handle(f.pwr_x * ins_size, f.pwr_y * ins_size, mode);
 
-  if (stg.avionics == 0 || tot_volt_avail() <= 0.1f || stg.tran_mode < 1) return;
+  if (stg.avionics == 0 || tot_volt_avail() <= 0.1f || mode < 1) return;
 
   const int code = nav.transponder;
   int xpn[4] = {code / 1000 % 10, code / 100 % 10, code / 10 % 10, code % 10};
@@ -143,4 +147,18 @@ void OLD_update_xpndr(int manual_press)
   else if (ins_type == 240) double_knob_face(f, xpn);
   else keypad_face(f, xpn);
   reply_light(f);
+}
+
+void OLD_xpndr_step()
+{
+  if (ins_type != 239 && ins_type != 240 && ins_type != 241 && ins_type != 475) return;
+  stg.tran_mode = std::clamp(stg.tran_mode, 0, 4);
+  if (stg.avionics == 0 || tot_volt_avail() <= 0.1f || stg.tran_mode < 1) return;
+  // The knob head folds each digit into 0..7; the keypads keep four digits.
+  if (ins_type == 239) {
+    for (int k = 1; k <= 4; ++k) XPNinc(&nav.transponder, 0, k);
+  } else if (ins_type != 240) {
+    const int code = nav.transponder;
+    nav.transponder = 1000 * (code / 1000 % 10) + 100 * (code / 100 % 10) + 10 * (code / 10 % 10) + code % 10;
+  }
 }

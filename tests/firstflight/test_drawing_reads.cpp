@@ -6,9 +6,11 @@
 // world step sees between one frame's drawing and the next frame's flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -471,30 +473,36 @@ std::string cockpit_records()
 {
   std::string out = records();
   put(&out, "nav", &nav, sizeof nav);
-  put(&out, "stg", &stg, sizeof stg);
+  // The settings without the aircraft paths, which name each run's own
+  // install folder.
+  stg_struct g = stg;
+  for (char* path : {g.def_pln_path, g.acf_path_shuttle, g.acf_path_tow, g.acf_path_ref_airforce,
+                     g.acf_path_ref_navy, g.acf_path_carry})
+    std::memset(path, 0, STR_DIM);
+  put(&out, "stg", &g, sizeof g);
   put(&out, "autopilot kept", &apk, sizeof apk);
   put(&out, "autopilot frame", &apf, sizeof apf);
   for (int p = 0; p < ACF_SLOTS; ++p) put(&out, "weapons " + std::to_string(p), veh[p].wpn, sizeof veh[p].wpn);
   return out;
 }
 
-// Every panel pass of the frame, compared with the records just before it:
-// the trace names the plug-in drawing phases on either side of the pass.
-struct pass_watch {
-  std::string before, first_change;
-  int passes = 0;
+// Every scene drawing of the frame (the panel pass, the head-up display, the
+// maps drawn into their textures, the outside view) compared with the
+// records just before it.
+struct scene_watch {
+  int drawings = 0;
+  std::string first_change;
 };
-pass_watch g_watch;
+scene_watch g_watch;
+void (*g_scene)() = nullptr;
 
-void watch_panel_pass(const char* step)
+void watched_scene()
 {
-  if (std::strcmp(step, "phase_15") == 0) {
-    g_watch.before = cockpit_records();
-  } else if (std::strcmp(step, "phase_16") == 0) {
-    ++g_watch.passes;
-    const std::string d = first_difference(g_watch.before, cockpit_records());
-    if (!d.empty() && g_watch.first_change.empty()) g_watch.first_change = d;
-  }
+  const std::string before = cockpit_records();
+  g_scene();
+  ++g_watch.drawings;
+  const std::string d = first_difference(before, cockpit_records());
+  if (!d.empty() && g_watch.first_change.empty()) g_watch.first_change = d;
 }
 
 struct panel_case {
@@ -532,69 +540,118 @@ void busy_cockpit()
   nav.EFIS_tcas = 1;
 }
 
-// Over the default aircraft and their panels (the glass airliner, the round
+// The default aircraft and their panels: the glass airliner, the round
 // gauges, the legacy twin's sheets, the orbiter's displays and head-up
-// display, the gyroplane's monitor, the glider's variometer), flying with the
-// panel drawn once and then three times a frame: every panel pass leaves the
-// records as it found them. One start flies them all in turn.
-TEST(DrawingReadsPanel, ThePanelPassLeavesTheRecordsOverTheDefaultAircraft)
+// display and the orbiter on legacy sheets, the gyroplane's monitor, the
+// glider's variometer, the turboprop's integrated displays, the helicopter.
+const panel_case kPanelCases[] = {
+    {nullptr, 0},
+    {"Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", 0},
+    {"Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", 0},
+    {"Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", 4809},
+    {"Aircraft:Space Ships:Legacy Orbiter:Legacy Orbiter.acf", 4809},
+    {"Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", 0},
+    {"Aircraft:Gliders:Two-Seat Glider:Two-Seat Glider.acf", 0},
+    {"Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf", 0},
+    {"Aircraft:Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", 0},
+};
+constexpr int kPanelFrames = 30;
+
+// One child's flights, the scene drawn `renders` times a frame (0: not at
+// all). Each frame's records go into the answer block by block as a digest;
+// after each aircraft a line tells how many drawings there were and the
+// first record a drawing changed.
+bool panel_flights(int renders, std::string* report)
+{
+  FlightInstall in;
+  if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+  SIM_frames(5);
+  g_scene = sim_steps.world_scene_all_cases;
+  sim_steps.world_scene_all_cases = watched_scene;
+  for (const panel_case& c : kPanelCases) {
+    std::string name = "default airliner";
+    if (c.aircraft) {
+      name = c.aircraft;
+      std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + c.aircraft).c_str());
+      std::snprintf(veh[0].name, sizeof veh[0].name, "%s", name.substr(name.rfind(':') + 1).c_str());
+      if (!load_plane(0)) {
+        *report += name + ": not loaded\n";
+        continue;
+      }
+    }
+    if (c.start) APPLICATION_handlemenu(c.start);
+    else init_flt_0(START_AIRPORT, START_APPR_3NM);
+    APPLICATION_handlemenu(FORWARD_VIEW);
+    set_renders(1);
+    SIM_frames(1);
+    busy_cockpit();
+    if (renders == 0) sim_steps.world_scene_all_cases = [] {};
+    else set_renders(renders);
+    g_watch = scene_watch{};
+    for (int f = 0; f < kPanelFrames; ++f) {
+      SIM_frames(1);
+      for (const block& b : blocks_of(cockpit_records()))
+        *report += name + " frame " + std::to_string(f) + " " + b.name + " " +
+                   std::to_string(std::hash<std::string>{}(b.bytes)) + "\n";
+    }
+    sim_steps.world_scene_all_cases = watched_scene;
+    *report += name + ": " + std::to_string(g_watch.drawings) + " drawings, " +
+               (g_watch.first_change.empty() ? "no change" : "changed " + g_watch.first_change) + "\n";
+  }
+  ren.elum_renders = 0;
+  return true;
+}
+
+// The answer's lines that tell the drawings (`drawings` true) or its digests.
+std::vector<std::string> lines_of(const std::string& s, bool drawings)
+{
+  std::vector<std::string> v;
+  for (size_t a = 0, b; (b = s.find('\n', a)) != std::string::npos; a = b + 1)
+    if ((s.find(" drawings, ", a) < b) == drawings) v.push_back(s.substr(a, b - a));
+  return v;
+}
+
+// The first digest in which two answers differ, "" when none does.
+std::string first_other_digest(const std::string& x, const std::string& y)
+{
+  const std::vector<std::string> a = lines_of(x, false), b = lines_of(y, false);
+  for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+    if (a[k] != b[k]) return a[k] + " against " + b[k];
+  return a.size() == b.size() ? "" : "one answer has more frames";
+}
+
+// Over the default aircraft and their panels, flown from the same state with
+// the scene drawn not at all, once (`ren.elum_renders` 0 means one drawing)
+// and three times a frame: every drawing leaves the records as it found
+// them, and the records (the flight, environment, atmosphere, navigation
+// and settings, the autopilot's and every aircraft's weapons) are the same
+// byte for byte at the end of every frame in the three runs.
+TEST(DrawingReadsPanel, TheSceneLeavesTheRecordsOverTheDefaultAircraft)
 {
   {
     FlightInstall probe;
     if (!probe.make()) GTEST_SKIP() << "no simulator in the build";
   }
-  static const panel_case cases[] = {
-      {nullptr, 0},
-      {"Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", 0},
-      {"Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", 0},
-      {"Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", 4809},
-      {"Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", 0},
-      {"Aircraft:Gliders:Two-Seat Glider:Two-Seat Glider.acf", 0},
-  };
-  std::string out, why;
-  const bool ok = SIM_in_child(
-      [](std::string* report) {
-        FlightInstall in;
-        if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
-        SIM_frames(5);
-        for (const panel_case& c : cases) {
-          std::string name = "default airliner";
-          if (c.aircraft) {
-            name = c.aircraft;
-            std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + c.aircraft).c_str());
-            std::snprintf(veh[0].name, sizeof veh[0].name, "%s", name.substr(name.rfind(':') + 1).c_str());
-            if (!load_plane(0)) {
-              *report += name + ": not loaded\n";
-              continue;
-            }
-          }
-          if (c.start) APPLICATION_handlemenu(c.start);
-          else init_flt_0(START_AIRPORT, START_APPR_3NM);
-          APPLICATION_handlemenu(FORWARD_VIEW);
-          SIM_frames(1);
-          busy_cockpit();
-          g_watch = pass_watch{};
-          scn_trace = watch_panel_pass;
-          ren.elum_renders = 0;
-          SIM_frames(20);
-          ren.elum_renders = 3;
-          SIM_frames(10);
-          scn_trace = nullptr;
-          ren.elum_renders = 0;
-          *report += name + ": " + std::to_string(g_watch.passes) + " passes, " +
-                     (g_watch.first_change.empty() ? "no change" : "changed " + g_watch.first_change) + "\n";
-        }
-        return true;
-      },
-      CHILD_LIMIT_S, &out, &why);
-  ASSERT_TRUE(ok) << why << "\n" << out;
-  std::printf("%s", out.c_str());
-  int lines = 0;
-  for (size_t a = 0, b; (b = out.find('\n', a)) != std::string::npos; a = b + 1, ++lines) {
-    const std::string l = out.substr(a, b - a);
-    EXPECT_NE(l.find(": 50 passes, no change"), std::string::npos) << l;
+  const int counts[3] = {0, 1, 3};
+  sim_child children[3];
+  for (int k = 0; k < 3; ++k)
+    children[k] = SIM_child_start([r = counts[k]](std::string* out) { return panel_flights(r, out); }, CHILD_LIMIT_S);
+  std::string out[3], why;
+  for (int k = 0; k < 3; ++k)
+    ASSERT_TRUE(SIM_child_finish(children[k], &out[k], &why)) << counts[k] << " drawings a frame: " << why;
+  constexpr int n = static_cast<int>(sizeof kPanelCases / sizeof kPanelCases[0]);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(std::to_string(counts[k]) + " drawings a frame");
+    const std::vector<std::string> lines = lines_of(out[k], true);
+    for (const std::string& l : lines) std::printf("%d a frame: %s\n", counts[k], l.c_str());
+    ASSERT_EQ(static_cast<int>(lines.size()), n);
+    // The scene step runs once a frame and draws its renders inside.
+    const std::string want = ": " + std::to_string(counts[k] > 0 ? kPanelFrames : 0) + " drawings, no change";
+    for (const std::string& l : lines) EXPECT_NE(l.find(want), std::string::npos) << l;
   }
-  EXPECT_EQ(lines, static_cast<int>(sizeof cases / sizeof cases[0]));
+  EXPECT_GT(lines_of(out[1], false).size(), static_cast<size_t>(n * kPanelFrames)) << "no digests";
+  EXPECT_EQ(first_other_digest(out[1], out[0]), "") << "drawn once against not drawn";
+  EXPECT_EQ(first_other_digest(out[1], out[2]), "") << "drawn once against three times a frame";
 }
 
 }  // namespace

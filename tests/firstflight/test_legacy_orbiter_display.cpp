@@ -250,7 +250,7 @@ void reentry(std::ostringstream& o)
                              std::strcmp(vec_apt[apt].apt_id, "KEDW") == 0);
   for (int code : {188, 189, 190, 477}) HERE_put(o, ("slot_" + std::to_string(code)).c_str(), HERE_slot_of(code));
   HERE_put(o, "start_rwy", msc.lcl_rwy_ram);
-  HERE_put(o, "plan_rwy", rwy_wrl);
+  HERE_put(o, "plan_rwy", OLD_orb_horz.rwy);
   if (HERE_slot_of(188) < 0 || HERE_slot_of(189) < 0 || HERE_slot_of(190) < 0) return;
 
   look_at_slots(o, "start_");

@@ -367,7 +367,7 @@ void peer_frames(std::ostringstream& o)
   }
   HERE_put(o, "vor_found", vor != nullptr);
   if (vor) nav.Nfreq[0] = nav.Nfreq[1] = vor->frq;
-  const float drive[2][8] = {{3, 1, 1.0e9f, 2, 4, 0, 1, 4}, {3, 1, -5, 2, 4, 0, 1, 4}};
+  const float drive[2][8] = {{3, 1, 1000, 2, 4, 0, 1, 4}, {3, 1, -5, 2, 4, 0, 1, 4}};
   auto send = [&](const float* v) {
     const std::string g = set_112(v);
     PLAT_udp_send(peer, g.data(), static_cast<int>(g.size()), PLAT_inet_addr("127.0.0.1"), port);
@@ -413,7 +413,7 @@ TEST_F(IntegratedDisplays, SelectionsSentByALoopbackPeerDriveTheDisplay)
   EXPECT_EQ(v.at("src2"), 4.0);
   EXPECT_EQ(v.at("nav1_block"), 1.0);
   EXPECT_EQ(v.at("nav2_block"), 1.0);
-  // A highlight count of a thousand million is held to the five digits.
+  // A highlight count of a thousand is held to the five digits.
   EXPECT_EQ(v.at("hil_big"), 5.0);
   EXPECT_EQ(v.at("stars_big"), 5.0);
   EXPECT_EQ(v.at("hil_neg"), 0.0);

@@ -134,7 +134,7 @@ void reentry(std::ostringstream& o)
   HERE_put(o, "runways", apt >= 0 && apt < static_cast<int>(vec_apt.size()) ? vec_apt[apt].rwy.size() : 0);
   // The start's runway and the plan's: the same entry, the lake-bed 22.
   HERE_put(o, "start_rwy", msc.lcl_rwy_ram);
-  HERE_put(o, "plan_rwy", rwy_wrl);
+  HERE_put(o, "plan_rwy", ORB_horz.rwy);
   put_runway_offset(o, "far_", apt);
   HERE_put(o, "slot_prim", HERE_slot_of(188));
   HERE_put(o, "slot_horz", HERE_slot_of(189));

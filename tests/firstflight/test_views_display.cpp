@@ -14,8 +14,10 @@
 // plan's entries at the same frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "INITFLT.h"
+#include "INITNAV_coords.h"
 #include "INITPLN.h"
 #include "autopilot.h"
 #include "flight_install.h"
@@ -167,6 +170,29 @@ void three_entry_plan()
   get_targ_for_index(0);
 }
 
+// The orbiter put 2.5 nm short of the first fix of its approach on the track
+// it flies, so the fix is passed within seconds and the display turns the
+// heading hold on to the next one. The fix as the approach lays it out: the
+// final point 7 nm before the destination runway's threshold, the turning
+// circle of 2.3 nm beside it, the first fix on its far side.
+void orbiter_short_of_the_first_fix()
+{
+  if (nav.gps_use_index < 0 || nav.gps_use_index >= static_cast<int>(vec_apt.size())) return;
+  const vec_apt_struct& a = vec_apt[static_cast<size_t>(nav.gps_use_index)];
+  if (ORB_horz.rwy < 0 || ORB_horz.rwy >= static_cast<int>(a.rwy.size())) return;
+  const vec_rwy_struct& r = a.rwy[static_cast<size_t>(ORB_horz.rwy)];
+  double x = 0.0, y = 0.0, z = 0.0;
+  xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a.h);
+  const double psi = r.psi_true * con.degtorad, s = std::sin(psi), c = std::cos(psi), n = con.nmtomtrs;
+  const double R = 2.3 * n;
+  const double final_x = x - 0.5 * r.len * s - 7.0 * n * s, final_z = z + 0.5 * r.len * c + 7.0 * n * c;
+  const double fix_x = final_x - 2.0 * R * c, fix_z = final_z - 2.0 * R * s;
+  const double v = std::hypot(flt[0].vx, flt[0].vz);
+  if (!(v > 1.0)) return;
+  flt[0].dob_x = fix_x - 2.5 * n * flt[0].vx / v;
+  flt[0].dob_z = fix_z - 2.5 * n * flt[0].vz / v;
+}
+
 // The servos on with the holds at what the aircraft flies now.
 void holds_engaged(int lateral)
 {
@@ -197,6 +223,9 @@ bool cockpit_flight(int view, std::string* out)
   // the lateral navigation.
   init_flt_0(START_AIRPORT, START_APPR_10NM);
   APPLICATION_handlemenu(view);
+  // The mouse flies the yoke about the view's own centre, which differs
+  // between the views: here it leaves the yoke to the autopilot.
+  mnw.mouse_is_joy = 0;
   stg.battery = stg.avionics = 1;
   SIM_frames(2);
   three_entry_plan();
@@ -217,14 +246,20 @@ bool cockpit_flight(int view, std::string* out)
   if (!load_plane(0)) return false;
   APPLICATION_handlemenu(kReentryNear);
   APPLICATION_handlemenu(view);
+  mnw.mouse_is_joy = 0;
   stg.battery = stg.avionics = 1;
   SIM_frames(1);
+  orbiter_short_of_the_first_fix();
+  SIM_frames(1);
   holds_engaged(AP_HDNG_HOLD);
+  int fixes = 0;
   for (int n = 0; n < kOrbiterFrames; ++n) {
     SIM_frames(1);
-    if (n % 50 == 0) *out += "hold " + std::to_string(nav.hdg_hold_mag) + " at " + std::to_string(n) + "\n";
+    const int now = ORB_horz.has_HACfix1 + ORB_horz.has_HACfix2 + ORB_horz.has_finalapp;
+    if (now != fixes) *out += "fixes " + std::to_string(now) + " at " + std::to_string(n) + "\n";
+    fixes = now;
+    if (n % 10 == 0) *out += "hold " + std::to_string(nav.hdg_hold_mag) + " at " + std::to_string(n) + "\n";
   }
-  *out += "fixes " + std::to_string(ORB_horz.has_HACfix1 + ORB_horz.has_HACfix2 + ORB_horz.has_finalapp) + "\n";
   dat.flush();
   *out += "Data.out\n" + in.read("Data.out");
   return true;
@@ -245,19 +280,30 @@ TEST(ViewsDisplay, CockpitStepsTheSameInThePanelViewAndTheChaseView)
   ASSERT_NE(log_p, std::string::npos);
   ASSERT_NE(log_c, std::string::npos);
   const std::string events = in_panel.substr(0, log_p);
-  // All three entries passed, in the same frames in both views; the
-  // orbiter's display turned its heading hold the same way.
+  std::printf("%s", events.c_str());
+  // All three entries passed, in the same frames in both views.
   EXPECT_NE(events.find("passed 3 at"), std::string::npos) << events;
+  // The orbiter's display steered: it passed the first fix and turned the
+  // heading hold on to the next one.
+  EXPECT_NE(events.find("fixes 1 at"), std::string::npos) << events;
+  std::vector<float> holds;
+  for (size_t at = events.find("hold "); at != std::string::npos; at = events.find("hold ", at + 1))
+    holds.push_back(std::strtof(events.c_str() + at + 5, nullptr));
+  ASSERT_GE(holds.size(), 2u) << events;
+  const float turned = std::remainder(holds.back() - holds.front(), 360.0f);
+  EXPECT_GT(std::fabs(turned), 10.0f) << "the display did not move the heading hold\n" << events;
+  // The same events at the same frames in both views.
   EXPECT_EQ(in_chase.substr(0, log_c), events);
   EXPECT_GT(in_panel.size() - log_p, 2000u) << "too little logged";
-  const std::string& a = in_panel;
-  const std::string& b = in_chase;
+  // And the same "Data.out", row by row.
+  const std::string a = in_panel.substr(log_p), b = in_chase.substr(log_c);
   size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
   if (i < a.size() || i < b.size()) {
     const size_t line = a.rfind('\n', i);
     const size_t from = line == std::string::npos ? 0 : line + 1;
-    ADD_FAILURE() << "the chase view's log differs from the panel view's at byte " << i << ":\n"
+    ADD_FAILURE() << "the chase view's log differs from the panel view's in row "
+                  << std::count(a.begin(), a.begin() + static_cast<long>(from), '\n') << ":\n"
                   << a.substr(from, 300) << "\n"
                   << b.substr(from, 300);
   }

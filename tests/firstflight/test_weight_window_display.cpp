@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HL_BTN_controls.h"
 #include "HL_DATAOUT.h"
@@ -153,6 +155,10 @@ void load_and_fly(std::ostringstream& o)
   dat.flush();
 }
 
+// Whether the child opens the window again while the missile flies.
+bool g_reopen = true;
+constexpr int kPathFrames = 30;
+
 void weapon_preview(std::ostringstream& o)
 {
   // The light single carries no weapons: its first station is given one of
@@ -199,18 +205,35 @@ void weapon_preview(std::ostringstream& o)
   SIM_frames(10);
   const float x0 = m.x, y0 = m.y, z0 = m.z;
   HERE_put(o, "fired_moved_m", std::hypot(x0 - static_cast<float>(flt[0].dob_x), z0 - static_cast<float>(flt[0].dob_z)));
-  HERE_open_from_menu(kWeightCommand);
-  SIM_frames(10);
-  HERE_put(o, "reopened_tab", stg.wgtW_tab);
-  HERE_put(o, "reopened_shown", wgt.en_disp);
-  HERE_click_in_window(5.0f, mnw.win_dy - 5.0f);
-  HERE_put(o, "reclosed", mnw.top_win);
+  // The missile's path from here, relative to where it stood: with the window
+  // opened on it and closed again, or flying on untouched.
+  if (g_reopen) {
+    HERE_open_from_menu(kWeightCommand);
+    SIM_frames(10);
+    HERE_put(o, "reopened_tab", stg.wgtW_tab);
+    HERE_put(o, "reopened_shown", wgt.en_disp);
+    HERE_click_in_window(5.0f, mnw.win_dy - 5.0f);
+    HERE_put(o, "reclosed", mnw.top_win);
+  }
   HERE_put(o, "flying", m.action_mode);
-  HERE_put(o, "stood_m", std::hypot(std::hypot(m.x - x0, m.y - y0), m.z - z0));
-  const float speed = std::hypot(std::hypot(m.vx, m.vy), m.vz);
-  SIM_frames(1);
-  HERE_put(o, "flew_on_m", std::hypot(std::hypot(m.x - x0, m.y - y0), m.z - z0));
-  HERE_put(o, "a_frame_m", speed * 0.05f);
+  for (int k = 0; k < kPathFrames; ++k) {
+    const std::string n = "path_" + std::to_string(k);
+    HERE_put(o, (n + "_x").c_str(), m.x - x0);
+    HERE_put(o, (n + "_y").c_str(), m.y - y0);
+    HERE_put(o, (n + "_z").c_str(), m.z - z0);
+    SIM_frames(1);
+  }
+}
+
+// The points of a path as the child put them.
+std::vector<std::array<double, 3>> path_of(const std::map<std::string, double>& v)
+{
+  std::vector<std::array<double, 3>> p;
+  for (int k = 0; v.count("path_" + std::to_string(k) + "_x"); ++k) {
+    const std::string n = "path_" + std::to_string(k);
+    p.push_back({v.at(n + "_x"), v.at(n + "_y"), v.at(n + "_z")});
+  }
+  return p;
 }
 
 }  // namespace
@@ -272,13 +295,30 @@ TEST_F(WeightWindowHere, WeaponPickedThroughItsFileFieldTurnsInThePreview)
   EXPECT_GT(v.at("moved_px"), 20) << "turned " << v.at("turned_deg") << " degrees";
 
   // Opened and closed again while the missile flies, the window leaves its
-  // path as it was: it stands where it stood and flies on a frame's way.
+  // path as it was: the same start flown without opening it passes through
+  // the same points (the flight stands still while the window is open, so
+  // the reopened path joins the untouched one a few points on).
   EXPECT_EQ(v.at("closed"), 0);
   EXPECT_EQ(v.at("reopened_tab"), 1);
   EXPECT_EQ(v.at("reopened_shown"), 0);
   EXPECT_EQ(v.at("reclosed"), 0);
   EXPECT_EQ(v.at("flying"), 1);
   EXPECT_GT(v.at("fired_moved_m"), 1.0) << "the missile never left the aircraft";
-  EXPECT_EQ(v.at("stood_m"), 0.0) << "the preview moved the missile in flight";
-  EXPECT_LT(v.at("flew_on_m"), v.at("a_frame_m") * 1.5 + 1.0);
+  g_reopen = false;
+  const std::map<std::string, double> plain = run(weapon_preview);
+  g_reopen = true;
+  const auto reopened = path_of(v), untouched = path_of(plain);
+  ASSERT_EQ(reopened.size(), static_cast<size_t>(kPathFrames));
+  ASSERT_EQ(untouched.size(), static_cast<size_t>(kPathFrames));
+  EXPECT_GT(std::hypot(untouched.back()[0], untouched.back()[2]), 10.0) << "the missile does not fly";
+  const auto apart = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);
+  };
+  int joined = -1;
+  for (int s = 0; s < kPathFrames / 2 && joined < 0; ++s)
+    if (apart(reopened[0], untouched[static_cast<size_t>(s)]) < 0.01) joined = s;
+  ASSERT_GE(joined, 0) << "the reopened path starts off the untouched one: " << reopened[0][0] << ", "
+                       << reopened[0][1] << ", " << reopened[0][2];
+  for (size_t k = 0; k + static_cast<size_t>(joined) < untouched.size(); ++k)
+    EXPECT_LT(apart(reopened[k], untouched[k + static_cast<size_t>(joined)]), 0.01) << "point " << k;
 }

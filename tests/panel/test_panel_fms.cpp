@@ -17,6 +17,7 @@
 #include "p_hotspots.h"
 #include "p_inline.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -256,10 +257,13 @@ TEST_F(PanelFms, NameLineWithAnEmptyDatabaseIsBlank)
   EXPECT_EQ(text_at(0, 45), "(none)");
   EXPECT_EQ(nav.fms_index[0], 7);
 
-  // With records the index is held inside the database and the name cut.
+  // With records the name shown is the held index's, cut; the drawing leaves
+  // the index and the cockpit step holds it inside the database.
   vec_nav = {navaid(3, "VB", "A VERY LONG NAVAID NAME INDEED", 1, 1)};
   draw();
   EXPECT_EQ(text_at(0, 45), "A VERY LONG NAVAID ");
+  EXPECT_EQ(nav.fms_index[0], 7);
+  FMS_index_step();
   EXPECT_EQ(nav.fms_index[0], 0);
 }
 

@@ -476,8 +476,9 @@ TEST_F(PanelIpfd, SelectedValuesColumn)
 TEST_F(PanelIpfd, PeerDrivenSelectionsAndHighlightCount)
 {
   // Data set 112 as a peer sends it: the selections, a highlight count far
-  // out of range, the sources and the view.
-  const float sent[8] = {3, 1, 1.0e9f, 2, 4, 0, 1, 4};
+  // out of range, the sources and the view. (A value past what any data set
+  // carries, such as a thousand million, is refused where it is received.)
+  const float sent[8] = {3, 1, 1000, 2, 4, 0, 1, 4};
   float* rcv[8] = {&v1_global_rcv, &v2_global_rcv, &v3_global_rcv, &v4_global_rcv,
                    &v5_global_rcv, &v6_global_rcv, &v7_global_rcv, &v8_global_rcv};
   for (int k = 0; k < 8; ++k) *rcv[k] = sent[k];

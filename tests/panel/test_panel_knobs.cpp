@@ -15,6 +15,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_update.h"
 #include "2_plot_frame.h"
 #include "panel_fixture.h"
@@ -148,8 +149,8 @@ TEST_F(PanelKnobs, EachKindTurnsItsOwnSetting)
       {"hovering turns nothing", 43, &nav.OBS_mag[1], 100, LOWER_LEFT, false, 0, 100, 2},
       {"on the diagonal", 42, &nav.OBS_mag[0], 100, ON_DIAGONAL, true, 10, 100, 0},
       {"beside the knob", 42, &nav.OBS_mag[0], 100, OUTSIDE, true, 10, 100, 0},
-      {"a course off the circle is brought back untouched", 42, &nav.OBS_mag[0], 725, OUTSIDE, false, 0, 5, 0},
-      {"a height above the stop is held to it untouched", 46, &nav.radalt_bug_ft, 3000, OUTSIDE, false, 0, 2500, 0},
+      {"drawn untouched, a course off the circle stays for the step", 42, &nav.OBS_mag[0], 725, OUTSIDE, false, 0,
+       725, 0},
   };
   const std::vector<float*> fields = knob_fields();
   double t = 0.0;
@@ -173,6 +174,61 @@ TEST_F(PanelKnobs, EachKindTurnsItsOwnSetting)
     }
     release(t + 10.0);
     t += 20.0;
+  }
+}
+
+// A setting made off its knob's range by other means (data input, a plug-in,
+// the keys) comes into it in the cockpit step, every frame, while a knob of
+// that setting is on the panel, stand-alone or on an instrument's face;
+// without one it stays as it was set.
+TEST_F(PanelKnobs, TheCockpitStepKeepsEachKnobsSettingInRange)
+{
+  const struct {
+    const char* what;
+    int code;  // -1: no knob on the panel
+    float* field;
+    float from, to;
+  } cases[] = {
+      {"NAV 1 course wraps", 42, &nav.OBS_mag[0], 725, 5},
+      {"NAV 1 course below 0 wraps", 506, &nav.OBS_mag[0], -10, 350},
+      {"360 stays 360", 503, &nav.OBS_mag[0], 360, 360},
+      {"selected course, selector on NAV 1", 375, &nav.OBS_mag[0], 365, 5},
+      {"decision height held at its top", 46, &nav.radalt_bug_ft, 3000, 2500},
+      {"decision height held at 0", 515, &nav.radalt_bug_ft, -40, 0},
+      {"baro held at 35", 41, &nav.baro_setting_HG, 40, 35},
+      {"flood brightness at its floor", 248, &ren.pan_brt, 0, 0.1f},
+      {"head-up brightness at its top", 274, &ren.hud_brt, 3, 1},
+      {"horizon adjust", 517, &nav.ah_adjust, 9, 5},
+      {"autopilot heading", 478, &nav.hdg_hold_mag, 370, 10},
+      {"ADF 2 card", 510, &nav.CARD_mag[3], -90, 270},
+      {"gyro drift", 519, &flt[0].dg_drift[0], 400, 40},
+      {"the horizon's own knob", 90, &nav.ah_adjust, -8, -5},
+      {"the direction gyro's heading bug", 109, &nav.hdg_hold_mag, -30, 330},
+      {"the direction gyro's sync knob", 479, &flt[0].dg_drift[0], 380, 20},
+      {"the VOR head's course", 132, &nav.OBS_mag[1], 400, 40},
+      {"the RMI's card", 139, &nav.CARD_mag[2], 370, 10},
+      {"the HSI's course", 110, &nav.OBS_mag[0], 372, 12},
+      {"the HSI's heading knob", 113, &nav.hdg_hold_mag, 361, 1},
+      {"the NAV 2 HSI turns NAV 2's course", 113, &nav.OBS_mag[1], 372, 12},
+      {"no knob: the setting stays", -1, &nav.radalt_bug_ft, 3000, 3000},
+      {"a horizon without the knob", 91, &nav.ah_adjust, 9, 9},
+      {"a glass HSI carries no knob", 119, &nav.OBS_mag[0], 725, 725},
+  };
+  const std::vector<float*> fields = knob_fields();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
+    if (c.code >= 0) veh[0].ins_type[7] = c.code;
+    *c.field = c.from;
+    std::vector<float> before;
+    for (float* f : fields) before.push_back(*f);
+    PANEL_cockpit_step();
+    EXPECT_NEAR(*c.field, c.to, 1e-4f);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (fields[i] == c.field) continue;
+      EXPECT_EQ(*fields[i], before[i]) << "setting " << i << " moved";
+    }
+    *c.field = 0.2f;
   }
 }
 

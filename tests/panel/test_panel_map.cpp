@@ -491,6 +491,37 @@ TEST_F(PanelMap, TrafficAlertSoundsOnceAtOnset)
   EXPECT_TRUE(g_sounds.empty());
 }
 
+// Only a map that shows the traffic judges the alert: turned into the HSI,
+// switched off or without power, no map does, and the alert stays as the
+// last judging frame left it, on or off.
+TEST_F(PanelMap, WithNoMapShowingTrafficTheAlertStays)
+{
+  g_planes = 2;
+  other(1, 0.5f, -50);
+  draw(TALL);
+  ASSERT_EQ(MAP_tcas_alert, 1);
+  const struct {
+    const char* what;
+    void (*hide)();
+  } cases[] = {
+      {"turned into the HSI", [] { nav.map_mode_is_HSI = 1, nav.map_mode = 0; }},
+      {"traffic switched off", [] { nav.EFIS_tcas = 0; }},
+      {"no power", [] { stg.avionics = 0; }},
+  };
+  for (int alert : {1, 0}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", alert " + std::to_string(alert));
+      const int kept_hsi = nav.map_mode_is_HSI, kept_mode = nav.map_mode, kept_tcas = nav.EFIS_tcas;
+      MAP_tcas_alert = alert;
+      other(1, alert ? 5.0f : 0.5f, -50);  // the traffic now the other way
+      c.hide();
+      draw(TALL);
+      EXPECT_EQ(MAP_tcas_alert, alert);
+      nav.map_mode_is_HSI = kept_hsi, nav.map_mode = kept_mode, nav.EFIS_tcas = kept_tcas, stg.avionics = 1;
+    }
+  }
+}
+
 TEST_F(PanelMap, PluginAnswerBeyondTheSlotsIsBounded)
 {
   g_planes = 50;  // AddressSanitizer would see a read past the last slot

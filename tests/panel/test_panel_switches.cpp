@@ -21,6 +21,7 @@
 #include "p_handlers.h"
 #include "p_hotspots.h"
 #include "p_record.h"
+#include "p_step.h"
 #include "p_switches.h"
 #include "panel_fixture.h"
 
@@ -187,6 +188,12 @@ TEST_F(PanelSwitches, ClicksAndSelectorsMoveTheirSettingsAndShowTheFrame)
     ins_type = c.type;
     act_on(c.type, c.a, 0);
     const drawn_frame f = last_drawn();
+    // Drawn without a click, a selector writes nothing; the cockpit step
+    // holds its setting to its positions.
+    if (c.a == act::none) {
+      EXPECT_EQ(*c.field, c.before) << "type " << c.type << ": the drawing wrote its setting";
+      DASH_select_step(c.type);
+    }
     EXPECT_EQ(*c.field, c.after) << "type " << c.type << " from " << c.before << " act " << static_cast<int>(c.a);
     EXPECT_EQ(f.frame, c.frame) << "type " << c.type << " from " << c.before << " act " << static_cast<int>(c.a);
     EXPECT_EQ(f.frames, static_cast<float>(c.frames)) << "type " << c.type;
@@ -237,6 +244,30 @@ TEST_F(PanelSwitches, TheCursorShowsWhichWayAClickTurns)
   }
 }
 
+// The cockpit step holds the selectors to their positions in slot order, so
+// of two armament selectors sharing the position the later slot arms: the
+// one-position selector after the four-position one arms all, before it
+// leaves the four-position one's first position (the gun).
+TEST_F(PanelSwitches, TheCockpitStepArmsByTheSelectorsInSlotOrder)
+{
+  const struct {
+    int first, second;
+    int gun, roc, mis, bom;
+  } cases[] = {{433, 422, 1, 1, 1, 1}, {422, 433, 1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+    for (int k = 0; k < 4; ++k) click(433, -6, -6);  // safe
+    for (int k = 0; k < 3; ++k) click(433, 6, 6);    // the third position
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
+    veh[0].ins_type[3] = c.first, veh[0].ins_type[9] = c.second;
+    PANEL_cockpit_step();
+    EXPECT_EQ(stg.gun_armed, c.gun);
+    EXPECT_EQ(stg.roc_armed, c.roc);
+    EXPECT_EQ(stg.mis_armed, c.mis);
+    EXPECT_EQ(stg.bom_armed, c.bom);
+  }
+}
+
 TEST_F(PanelSwitches, ArmamentSelectorsShareOnePosition)
 {
   for (int k = 0; k < 4; ++k) click(429, -6, -6);  // back to safe from wherever the last test left it
@@ -249,9 +280,11 @@ TEST_F(PanelSwitches, ArmamentSelectorsShareOnePosition)
   EXPECT_EQ(stg.roc_armed, 1);
   EXPECT_EQ(stg.mis_armed, 0);
   EXPECT_EQ(stg.bom_armed, 0);
-  // The one-position selector sees the shared position and holds it to its
-  // range: all armed.
+  // The one-position selector sees the shared position and shows it held to
+  // its range; its drawing arms nothing, the cockpit step arms all.
   EXPECT_EQ(draw(422).frame, 1);
+  EXPECT_EQ(stg.gun_armed + stg.roc_armed + stg.mis_armed + stg.bom_armed, 1);
+  DASH_select_step(422);
   EXPECT_EQ(stg.gun_armed + stg.roc_armed + stg.mis_armed + stg.bom_armed, 4);
   EXPECT_EQ(click(433, 6, 6).frame, 2);
   EXPECT_EQ(stg.roc_armed, 1);

@@ -79,11 +79,11 @@ TEST_F(LegacyOrbHorz, StartShowsTheApproachToTheChosenRunway)
 {
   const Local ac{fix1().x, fix1().z + 30.0 * ORB_NM};
   place(ac, 0.0f);
-  OLD_orb_horz = {0, 0, 0, 0, 0, 0, 1, 1, 1};
+  OLD_orb_horz = {0, 0, 0, 0, 0, 0, 1, 1, 1, -1};
   mnw.first_miss_cycle = 1;
   env.mag_var = -10.0f;  // the next point due north: the select is not wrapped
   frame({ORB_HORZ});
-  EXPECT_EQ(rwy_wrl, 2);
+  EXPECT_EQ(OLD_orb_horz.rwy, 2);
   EXPECT_EQ(OLD_orb_horz.has_HACfix1 + OLD_orb_horz.has_HACfix2 + OLD_orb_horz.has_finalapp, 0);
   EXPECT_NEAR(OLD_dis_nm, nm(ac, fix1()) + 2.0 * 2.3 * std::sqrt(2.0) + 7.0, 1e-3);
   EXPECT_NEAR(nav.hdg_hold_mag, -10.0f, 1e-3f);
