@@ -122,8 +122,11 @@ void light_single(placer& p, bool turboprop)
   // The turboprop's integrated displays add the synthetic terrain view, and
   // its primary flight display with the map page beside it stand in the
   // corner under the radio stack.
+  // The map options' strip under the map page: its radar key paints the
+  // weather on the page.
   if (turboprop) {
     p.put(191, 680, 215, 0.5f);
+    p.put(192, 955, 38, 0.7f);
     p.row(746, 138, {611, 612}, 0.38f, 4);
   } else {
     p.row(420, 158, {47, 51, 53}, 0.75f, 10);
