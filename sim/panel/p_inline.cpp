@@ -476,6 +476,7 @@ int TEXT_column(char c)
   case '/': return 50;
   case '`': return 51;
   case '*': return 52;
+  case '#': return TEXT_HASH;
   default: return 0;
   }
 }
@@ -501,16 +502,26 @@ void TEXT_plot_string(float x, float y, std::string_view input, float row, float
     OGL_setcolorINDEX(colour, 1.0f);
     glBegin(GL_QUADS);
   }
+  // One glyph of the strip with its lower left corner at (x, y0).
+  const auto glyph = [&](int col, float x) {
+    OGL_texcoord(col * cw, t1), glVertex2f(x, y0);  // clockwise, as every panel quad
+    OGL_texcoord(col * cw, t2), glVertex2f(x, y0 + Hh);
+    OGL_texcoord((col + 1) * cw, t2), glVertex2f(x + W, y0 + Hh);
+    OGL_texcoord((col + 1) * cw, t1), glVertex2f(x + W, y0);
+  };
   float xc = x0;
   for (char ch : input) {
     const int col = TEXT_column(ch);
     PANEL_rec_add({PANEL_draw_kind::text_cell, tex, layer, col, rows, strip_row, xc, y0, W, Hh, 0.0f,
                    colour, 1.0f, colour == COL_SELF_LIT, 0, 0});
-    if (draws) {
-      OGL_texcoord(col * cw, t1), glVertex2f(xc, y0);  // clockwise, as every panel quad
-      OGL_texcoord(col * cw, t2), glVertex2f(xc, y0 + Hh);
-      OGL_texcoord((col + 1) * cw, t2), glVertex2f(xc + W, y0 + Hh);
-      OGL_texcoord((col + 1) * cw, t1), glVertex2f(xc + W, y0);
+    if (draws && col == TEXT_HASH) {
+      // The two bars of '=' crossed by two strokes of '/' a fifth of the
+      // cell either side of its middle.
+      glyph(TEXT_column('='), xc);
+      glyph(TEXT_column('/'), xc - 0.2f * W);
+      glyph(TEXT_column('/'), xc + 0.2f * W);
+    } else if (draws) {
+      glyph(col, xc);
     }
     xc += W;
   }

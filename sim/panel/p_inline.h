@@ -57,7 +57,10 @@ void NUM_plot_readout(float x, float y, double v, int places, int decimals, cons
                       int minus_row = 0, int point_row = 0);
 
 // The font strip's column of a character (0, the blank cell, for one the
-// strip does not hold; lower case shares the capitals).
+// strip does not hold; lower case shares the capitals). The strip's 53
+// columns hold no '#': it answers TEXT_HASH, one past them, which the text
+// routine draws from the strip's own '=' and two '/' laid over one another.
+constexpr int TEXT_HASH = 53;
 int TEXT_column(char c);
 // input from (x, y), its lower left corner in instrument pixels, in row row of
 // a font strip of num_rows rows: layer 4 of the current instrument (layer 3

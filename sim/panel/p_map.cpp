@@ -160,7 +160,10 @@ map_frame configure()
   } else if (t == MAP_TYPE_ARGUS) {
     m.plot_apt = m.plot_fix = m.plot_vor = m.plot_ndb = true, m.plot_wxr = m.plot_tcas = false;
   } else if (t == MAP_TYPE_MFD) {
-    m.plot_wxr = m.plot_tcas = m.plot_apt = true, m.plot_fix = m.plot_vor = m.plot_ndb = false;
+    // Traffic and airports always; the weather radar's paint as the option
+    // strip sets it, so that the page starts as clear as the other maps
+    // whatever the weather.
+    m.plot_wxr = nav.EFIS_wxr != 0, m.plot_tcas = m.plot_apt = true, m.plot_fix = m.plot_vor = m.plot_ndb = false;
   }
   m.plot_psi = t != MAP_TYPE_ARGUS && t != MAP_TYPE_RADAR && !m.north_up;
   m.plot_CDI = m.lcl_mode == 0 || m.lcl_mode == 1;

@@ -271,6 +271,18 @@ void plan_legs(const map_frame& m)
   }
 }
 
+// Symbols of a family do not pile on one another: one whose centre comes
+// within two cells of one of its family already on this map in this drawing
+// is left out, so that each keeps a cell of clear screen round it for
+// itself and its label. The first drawn of a crowd stays (the GPS
+// destination is drawn first); the families are spaced apart from one
+// another, so a layer switched on or off leaves the others as they were.
+constexpr float SYMBOL_SPACING = 28.0f;
+struct taken_symbol {
+  float cell, x, y;  // the family's cell on the sheet, the place in the slot's pixels
+};
+std::vector<taken_symbol> symbols_taken;
+
 // One record of a symbol family: its cell at its place, its label below it
 // while the range is under the family's limit.
 void symbol(const map_frame& m, float lat, float lon, float s, float t, const char* id, float label_below)
@@ -282,6 +294,9 @@ void symbol(const map_frame& m, float lat, float lon, float s, float t, const ch
   if (!fltrange(sx, m.sitx1, m.sitx2)) return;
   const float sy = m.y_plane_screen - rz3d(dx, dz, psi_rotation) * m.pix_per_meter;
   if (OLD_in_efis(m.sitx1, m.sity1, m.sitx2, m.sity2, sx, sy) != 1) return;
+  for (const taken_symbol& k : symbols_taken)
+    if (k.cell == s + t * 512.0f && std::hypot(k.x - sx, k.y - sy) < SYMBOL_SPACING) return;
+  symbols_taken.push_back({s + t * 512.0f, sx, sy});
   const int px = intround(sx + mnw.win_x), py = intround(sy + mnw.win_y);
   symbol_quad(near_tex(), m.color, px, py, s, t);
   if (!(m.map_range < label_below)) return;
@@ -307,6 +322,7 @@ void fix(const map_frame& m, int w)
 
 void symbol_families(const map_frame& m)
 {
+  symbols_taken.clear();
   OLD_text_begin(m.color, OLD_CS_N);
   // The destination's own index is checked against the database it reads,
   // not only the index in use: a stale one draws nothing of its family.

@@ -1,5 +1,6 @@
 #include "editor_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,6 +160,18 @@ std::string EDITOR_artwork_file(const FlightInstall& in, int type)
   for (char& c : rel)
     if (c == ':') c = '/';
   return in.folder() + "Resources/bitmaps/" + rel;
+}
+
+int EDITOR_panel_lift(const FlightInstall& in, int cockpit_type)
+{
+  static const char* const kPictures[8] = {"Panel_General", "Panel_Airliner",    "Panel_Fighter",
+                                           "Panel_Glider",  "Panel_Helo",        "Panel_Autogyro",
+                                           "Panel_General_IFR", "Panel_Autogyro_Twin"};
+  if (cockpit_type < 0 || cockpit_type > 7) return -1;
+  shot_image board;
+  if (!SHOT_read_png(in.folder() + "Resources/bitmaps/cockpit/-panels-/" + kPictures[cockpit_type] + ".png", &board))
+    return -1;
+  return std::max(board.h - 768, 0);
 }
 
 std::string EDITOR_newest_screenshot(const FlightInstall& in)

@@ -44,5 +44,10 @@ std::map<std::string, double> EDITOR_sim_panel(const FlightInstall& in, const st
 double EDITOR_share_matching(const shot_image& shot, const shot_image& art, int x1, int y1);
 // The artwork file of an instrument type in the install.
 std::string EDITOR_artwork_file(const FlightInstall& in, int type);
+// How far the editor lifts the panel's design space on the screen: a panel
+// picture of the cockpit type taller than 768 shows its extra lower part
+// under the design space at zoom 1 without scroll, so panel height y stands
+// at window row y + lift counted upward. -1 when the picture is missing.
+int EDITOR_panel_lift(const FlightInstall& in, int cockpit_type);
 // The newest screenshot a program wrote into the install folder, or "".
 std::string EDITOR_newest_screenshot(const FlightInstall& in);

@@ -115,8 +115,12 @@ void follow(const std::vector<point>& before, const std::vector<point>& after, p
     if (std::fabs(q.x) > size.x / 2 - margin || q.y < -low + margin || q.y > size.y - low - margin) continue;
     if (q.y + low < std::fabs(q.x) + margin) continue;
     ++*looked;
+    // Found where the change carries it, or left out for a symbol of its
+    // family that now stands within two cells (28 pixels) of that place:
+    // the map spaces a family's symbols, and which stand in its window
+    // changes with the turn and the range.
     for (const point& a : after)
-      if (std::fabs(a.x - q.x) <= tol && std::fabs(a.y - q.y) <= tol) {
+      if ((std::fabs(a.x - q.x) <= tol && std::fabs(a.y - q.y) <= tol) || std::hypot(a.x - q.x, a.y - q.y) < 28.0f) {
         ++*found;
         break;
       }

@@ -377,14 +377,17 @@ void make_in_editor(FlightInstall& in)
     EXPECT_EQ(acf_get<float>(acf, AT(ins_y, l.slot)), l.y) << l.slot;
   }
   // The editor's own picture of the laid panel (zoom 1, no scroll: a panel
-  // point is the window pixel counted upward).
+  // point is the window pixel counted upward, lifted by what the cockpit
+  // type's panel picture has below the design space).
   shot_image laid;
   ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_0.bmp", &laid));
   SHOT_write_png("new_aircraft_default_panel.png", laid);
+  const int lift = EDITOR_panel_lift(in, acf_get<int>(acf, offsetof(veh_struct, cockpit_type)));
+  ASSERT_GE(lift, 0) << "no panel picture for the cockpit type";
   for (const laid_slot& l : kLaid) {
     SCOPED_TRACE(l.slot);
     double here = 0, aside = 0;
-    shares_at(in, laid, l.type, static_cast<int>(l.x), static_cast<int>(l.y), &here, &aside);
+    shares_at(in, laid, l.type, static_cast<int>(l.x), static_cast<int>(l.y) + lift, &here, &aside);
     std::printf("editor: type %d at (%.0f, %.0f): %.2f of its marks show, %.2f beside\n", l.type, l.x, l.y, here, aside);
     EXPECT_GT(here, 0.5);
     EXPECT_GT(here, aside + 0.2);

@@ -30,9 +30,12 @@ const char* const kSaved = "Aircraft/Cessna 172SP3.acf";
 constexpr int kPanelWindow = 602, kSaveAs = 303;
 
 // The editor's window is 1024 by 768 and shows the panel at zoom 1 without
-// scroll: a panel point (x, y) is the window pixel (x, y) counted upward,
-// which the script gives from the top.
+// scroll: a panel point (x, y) is the window pixel (x, y + lift) counted
+// upward, lift being what the light single's panel picture has below the
+// design space (EDITOR_panel_lift); the script gives pixels from the top.
+int g_lift = 0;
 int from_top(float y) { return 768 - static_cast<int>(std::lround(y)); }
+float on_screen(float panel_y) { return panel_y + static_cast<float>(g_lift); }
 
 // The tool box where a new start leaves it: the default-panel button, the
 // size field's tenths digit (a click in its upper half adds 0.1) and the
@@ -50,7 +53,7 @@ constexpr laid_slot kResized = {16, 80, 134, 270};
 constexpr laid_slot kSnapped = {20, 122, 446, 124};
 constexpr laid_slot kAltimeter = {14, 94, 446, 270};
 constexpr int kLayoutSlots = 39;
-constexpr float kDropX = 100, kDropY = 600;
+constexpr float kDropX = 100, kDropY = 600;  // window pixels counted upward
 
 std::string at(int frame, const std::string& what) { return std::to_string(frame) + " " + what + "\n"; }
 std::string move(int frame, float x, float y)
@@ -66,11 +69,12 @@ std::string session()
   // Off the button before the picture: its help tip opens after a second.
   s += at(12, "move 500 5");
   s += at(14, "shot");  // 1: the default layout
-  s += EDITOR_click(16, static_cast<int>(kResized.x), from_top(kResized.y));
+  s += EDITOR_click(16, static_cast<int>(kResized.x), from_top(on_screen(kResized.y)));
   for (int k = 0; k < 5; ++k) s += EDITOR_click(22 + 4 * k, kSizeTenthsX, kSizeTenthsY);
   // The drag, held while the guide is drawn.
-  s += move(44, kSnapped.x, kSnapped.y) + at(45, "ldown") + move(46, kSnapped.x + 2, kSnapped.y) +
-       move(47, kSnapped.x + 3, kSnapped.y) + move(48, kSnapped.x + 3, kSnapped.y);
+  const float snapped_y = on_screen(kSnapped.y);
+  s += move(44, kSnapped.x, snapped_y) + at(45, "ldown") + move(46, kSnapped.x + 2, snapped_y) +
+       move(47, kSnapped.x + 3, snapped_y) + move(48, kSnapped.x + 3, snapped_y);
   s += at(50, "shot");  // 2: the guide
   s += at(52, "lup");
   s += EDITOR_key(56, 'Z') + EDITOR_key(60, 'Y');
@@ -135,13 +139,15 @@ shot_image without_square(shot_image img, float x, float y, int half)
   return img;
 }
 
-// The slot's artwork, centred at panel (x, y) in an editor screenshot (zoom
-// 1, no scroll), shows its marks there and not a quarter of its width aside.
+// The slot's artwork, centred at panel point (x, y) in an editor screenshot
+// (zoom 1, no scroll), shows its marks there and not a quarter of its width
+// aside.
 void expect_artwork_at(const FlightInstall& in, const shot_image& shot, int type, float x, float y)
 {
   shot_image art;
   ASSERT_TRUE(SHOT_read_png(EDITOR_artwork_file(in, type), &art)) << EDITOR_artwork_file(in, type);
-  const int x1 = static_cast<int>(std::lround(x)) - art.w / 2, y1 = static_cast<int>(std::lround(y)) - art.h / 2;
+  const int x1 = static_cast<int>(std::lround(x)) - art.w / 2,
+            y1 = static_cast<int>(std::lround(on_screen(y))) - art.h / 2;
   const int off = art.w / 4;
   const double here = EDITOR_share_matching(shot, art, x1, y1);
   const double aside = std::max(EDITOR_share_matching(shot, art, x1 - off, y1), EDITOR_share_matching(shot, art, x1 + off, y1));
@@ -158,6 +164,8 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   if (!in.make() || !in.has("Craftwright")) GTEST_SKIP() << "no simulator or editor in the build";
   EDITOR_write(in, "Resources/Preferences/Orvane 7 Resolution.prf", "I\n760 version\n1024 768 32 1 0 1 0.02 0.02\n");
   std::string why;
+  g_lift = EDITOR_panel_lift(in, 0);  // the light single's cockpit type
+  ASSERT_GE(g_lift, 0) << "no panel picture for the light single";
   ASSERT_TRUE(EDITOR_open_next(in, kSingle, &why)) << why;
   take_shots(in);
   const EditorRun e = EDITOR_run(in, session());
@@ -196,7 +204,7 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   {
     const std::pair<const char*, shot_image> kept[] = {
         {"panel_editor_laid", laid},
-        {"panel_editor_guide", without_square(guide, kSnapped.x + 3, kSnapped.y, 84)},
+        {"panel_editor_guide", without_square(guide, kSnapped.x + 3, on_screen(kSnapped.y), 84)},
         {"panel_editor_done", without_square(done, kDropX, kDropY, 84)},
         {"panel_editor_reopened", reopened}};
     for (const auto& [name, img] : kept)
@@ -207,7 +215,8 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   const FlightRun first = in.first_start(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(choose_saved);
-  const laid_slot placed = {kLayoutSlots, -1, kDropX, kDropY};
+  const float drop_y = kDropY - static_cast<float>(g_lift);  // the panel height it was let go at
+  const laid_slot placed = {kLayoutSlots, -1, kDropX, drop_y};
   const std::map<std::string, double> v = EDITOR_sim_panel(in, {kResized, kSnapped, kAltimeter, placed}, &why);
   ASSERT_EQ(v.count("done"), 1u) << why;
   for (const auto& [k, x] : v) std::printf("%s %g\n", k.c_str(), x);
@@ -234,7 +243,7 @@ TEST(PanelEditorToFlight, LaidSizedSnappedAndPlacedInTheEditorShownInTheSimulato
   // From the preview: the type last picked on the panel, where it was let go.
   EXPECT_EQ(v.at("slot39_type"), kSnapped.type);
   EXPECT_NEAR(v.at("slot39_x"), kDropX, 5.0);
-  EXPECT_NEAR(v.at("slot39_y"), kDropY + lift, 5.0);
+  EXPECT_NEAR(v.at("slot39_y"), drop_y + lift, 5.0);
   const double scale = v.at("scale");
   // The resized instrument's drawings are half as large again as the same
   // drawings of the altimeter's size (both gauges' needles are alike).

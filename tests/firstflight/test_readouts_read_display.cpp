@@ -289,6 +289,22 @@ bool reader_installed() { return std::system("tesseract --version >/dev/null 2>&
 
 std::string digits_of(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
 
+// A drum box read against the value its drums show: within `tol` while its
+// last drum stands on a digit; turned half-way between two (a quarter of a
+// digit or more from both) it shows parts of two digits, which no reader
+// can be held to, and only the drums above it must read.
+void expect_drums_read(const std::string& got, double shown, double tol, const std::string& what)
+{
+  ASSERT_FALSE(got.empty()) << what << ": the box reads as nothing";
+  const double turned = shown - std::floor(shown);
+  if (turned > 0.25 && turned < 0.75) {
+    ASSERT_GE(got.size(), 2u) << what << " reads " << got;
+    EXPECT_EQ(std::stod(got.substr(0, got.size() - 1)), std::floor(shown / 10.0)) << what << " reads " << got;
+  } else {
+    EXPECT_NEAR(std::stod(got), shown, tol) << what;
+  }
+}
+
 class ReadoutsRead : public PanelHere, public testing::WithParamInterface<panel_case> {
 protected:
   ReadoutsRead() : PanelHere(GetParam().aircraft) {}
@@ -325,9 +341,7 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     all.push_back(got);
     if (code == 239) boxes.push_back({r.x, got});
     if (code == kSpeed || code == kAltitude) {
-      // The last drum may stand between two digits.
-      ASSERT_FALSE(got.empty()) << name << ": the box reads as nothing";
-      EXPECT_NEAR(std::stod(got), drawn, 1.0) << name;
+      expect_drums_read(got, drawn, 1.0, name);
     } else {
       EXPECT_EQ(got, digits_of(drawn)) << name << " (code " << code << ")";
     }
@@ -361,8 +375,8 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     ASSERT_GE(v.at("slot_170"), 0.0) << "no speed box";
     ASSERT_EQ(read_of[kSpeed].size(), 1u);
     ASSERT_EQ(read_of[kAltitude].size(), 1u);
-    EXPECT_NEAR(std::stod(read_of[kSpeed][0]), v.at("kias"), 1.5) << "the speed box";
-    EXPECT_NEAR(std::stod(read_of[kAltitude][0]) * 10.0, std::fmod(v.at("alt_ft"), 100000.0), 15.0) << "the altitude box";
+    expect_drums_read(read_of[kSpeed][0], v.at("kias"), 1.5, "the speed box");
+    expect_drums_read(read_of[kAltitude][0], std::fmod(v.at("alt_ft"), 100000.0) / 10.0, 1.5, "the altitude box");
     ASSERT_EQ(read_of[180].size(), 1u) << "the Mach box";
     EXPECT_EQ(read_of[180][0], digits_of(std::trunc(v.at("mach") * 1000.0)));
     ASSERT_EQ(read_of[182].size(), 1u) << "the decision height box";

@@ -461,7 +461,8 @@ TEST_F(EcamPages, FailureListColumnsAndRows)
   }
   EXPECT_EQ(left, (std::vector<std::string>{"AILERONS", "ELEVATORS", "RUDDERS", "L FLAP", "R FLAP", "SLATS",
                                             "NOSE GEAR", "LEFT GEAR", "RIGHT GEAR", "ANTI-ICE", "S.A.S."}));
-  EXPECT_EQ(right, drawn(std::vector<std::string>{"ENGINE #1", "ENGINE #2", "ENGINE #3", "ENGINE #4", "OIL PRES #1",
+  // Every '#' drawn as one: "ENGINE #1", not "ENGINE  1".
+  EXPECT_EQ(right, (std::vector<std::string>{"ENGINE #1", "ENGINE #2", "ENGINE #3", "ENGINE #4", "OIL PRES #1",
                                              "OIL PRES #2", "OIL PRES #3", "OIL PRES #4", "REVERSE #1", "REVERSE #2",
                                              "REVERSE #3", "REVERSE #4"}));
   EXPECT_FLOAT_EQ(find(t, "REVERSE #4")->y, 48.0f - 110.0f);

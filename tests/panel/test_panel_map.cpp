@@ -610,7 +610,21 @@ TEST_F(PanelMap, MultiFunctionAndRadarTypes)
   // 40 nm track-up: 30 nm ahead-left at 75 % of the window's half height.
   EXPECT_NEAR(std::hypot(s[0].cx - WX, s[0].cy - WY), 75.0f, 1.0f);
   EXPECT_NEAR(rose_angle(), -50.0f, 1e-3f);
+  // Its weather radar paints as the option strip sets it, the radar-only
+  // display's always.
+  const auto radar_paint = [] {
+    int n = 0;
+    for (const PANEL_draw& d : PANEL_rec.calls) n += d.kind == PANEL_draw_kind::quad_2d && d.tex == -1 && d.layer == 0;
+    return n;
+  };
+  for (int wxr : {0, 1}) {
+    nav.EFIS_wxr = wxr;
+    draw(612);
+    EXPECT_EQ(radar_paint(), wxr) << "radar option " << wxr;
+  }
+  nav.EFIS_wxr = 0;
   draw(333);
+  EXPECT_EQ(radar_paint(), 1);
   EXPECT_TRUE(symbols().empty());
   EXPECT_EQ(REC_overlays(2).size(), 1u);
   EXPECT_TRUE(REC_overlays(1).empty());

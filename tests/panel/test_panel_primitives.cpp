@@ -200,11 +200,12 @@ TEST_F(PanelPrimitives, TextInTheFontStrip)
   EXPECT_EQ(upper[0].tex, font);
   EXPECT_EQ(upper[0].colour, 42);
 
-  // Characters the strip does not hold draw the blank cell and advance.
+  // Characters the strip does not hold draw the blank cell and advance; the
+  // '#' has a cell of its own past the strip's.
   const auto odd = text("1#?*z");
   std::vector<int> cols;
   for (const PANEL_draw& d : odd) cols.push_back(d.frame);
-  EXPECT_EQ(cols, (std::vector<int>{2, 0, 0, 52, 36}));
+  EXPECT_EQ(cols, (std::vector<int>{2, TEXT_HASH, 0, 52, 36}));
   EXPECT_EQ(odd.back().x, 142.0f);
 
   ins_size = 2.0f;

@@ -253,3 +253,49 @@ TEST_F(PanelShapesDisplay, QuadRunDrawsOnlyWholeQuadsOfAnOpenRun)
 }
 
 }  // namespace
+
+// The instrument font's '#': the strip has no cell for it, and the text
+// routine draws it from the strip's '=' and '/' laid over one another. A
+// strip of 53 cells of 10 by 12 texels where '=' holds two bars across its
+// cell and '/' one stroke up its middle: "#" shows both bars and two
+// strokes, a fifth of the cell either side of the middle, and a character
+// the strip does not hold shows nothing.
+TEST_F(PanelShapesDisplay, TheHashIsDrawnFromTheFontsOwnGlyphs)
+{
+  const int tex = PANEL_LAYER_BASE[4];
+  constexpr int kCellW = 10, kCellH = 12, kW = 53 * kCellW;
+  std::vector<uint8_t> px(static_cast<size_t>(kW) * kCellH * 4, 0);
+  const auto ink = [&](int col, int x, int y) {
+    uint8_t* p = &px[static_cast<size_t>((y * kW + col * kCellW + x) * 4)];
+    p[0] = p[1] = p[2] = p[3] = 255;
+  };
+  for (int x = 0; x < kCellW; ++x)
+    for (int y : {3, 4, 7, 8}) ink(TEXT_column('='), x, y);
+  for (int y = 0; y < kCellH; ++y) ink(TEXT_column('/'), 5, y);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kW, kCellH, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  for (int& t : o_tex) t = -1;
+  ren.tex_dx_vis[tex] = ren.tex_dx_tot[tex] = static_cast<float>(kW);
+  ren.tex_dy_vis[tex] = ren.tex_dy_tot[tex] = static_cast<float>(kCellH);
+  ins_index = 0, ins_size = 1.0f, ins_type = 193;
+  PANEL_rec_start(1);
+  TEXT_plot_string(20.0f, 40.0f, "#?", 0.0f, 1.0f);
+  std::vector<PANEL_draw> cells;
+  for (const PANEL_draw& d : PANEL_rec.calls)
+    if (d.kind == PANEL_draw_kind::text_cell) cells.push_back(d);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].frame, TEXT_HASH);
+  const float x0 = 300.0f + 20.0f, y0 = 200.0f + 40.0f;  // the pen on the screen
+  for (float x : {x0 + 3.5f, x0 + 7.5f}) {
+    EXPECT_GT(at(x, y0 + 6.5f), 200) << "no stroke at " << x - x0;
+    EXPECT_GT(at(x, y0 + 0.5f), 200) << "no stroke at " << x - x0;
+  }
+  EXPECT_EQ(at(x0 + 5.5f, y0 + 6.5f), 0) << "a stroke up the middle";
+  for (float y : {y0 + 3.5f, y0 + 7.5f}) EXPECT_GT(at(x0 + 1.5f, y), 200) << "no bar at " << y - y0;
+  for (float x = x0 + kCellW; x < x0 + 2 * kCellW; x += 1.0f)
+    for (float y = y0; y < y0 + kCellH; y += 1.0f) EXPECT_EQ(at(x + 0.5f, y + 0.5f), 0) << "the blank cell has ink";
+  PANEL_rec_stop();
+  ins_type = 0;
+}

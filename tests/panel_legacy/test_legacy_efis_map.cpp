@@ -289,6 +289,42 @@ TEST_F(LegacyEfisMap, LabelLimitsByFamily)
   }
 }
 
+// Symbols of a family keep two cells apart: of three VORs, the one a
+// twentieth of a mile from the first is left out, the one two miles on is
+// drawn; an airport on the first VOR is of another family and drawn, and
+// stays when the VORs go off.
+TEST_F(LegacyEfisMap, SymbolsOfAFamilyDoNotPileOnOneAnother)
+{
+  vec_nav.clear(), vec_fix.clear(), vec_apt.clear();
+  ndb_lcl_max = vor_lcl_max = fix_lcl_max = apt_lcl_max = -1;
+  nav.EFIS_fix = nav.EFIS_ndb = 0;
+  nav.EFIS_vor = nav.EFIS_apt = 1;
+  nav.map_range_sel = 0;  // 10 nm: some 20 pixels a mile
+  add_vor(north(1.0f), lon0(), "ONE");
+  add_vor(north(1.05f), lon0(), "TWO");
+  add_vor(north(3.0f), lon0(), "SIX");
+  vec_apt_struct a{};
+  std::snprintf(a.apt_id, sizeof a.apt_id, "KAPT");
+  vec_rwy_struct w{};
+  w.lat = north(1.0f), w.lon = lon0();
+  a.rwy.push_back(w);
+  vec_apt.push_back(a);
+  apt_lcl_to_wrl[0] = 0, apt_lcl_max = 0;
+  run({185});
+  const auto sym = cells(1);
+  ASSERT_EQ(sym.size(), 3u) << "two VORs and the airport";
+  std::vector<float> ys;
+  for (const OLD_draw& d : sym) ys.push_back(d.y);
+  std::sort(ys.begin(), ys.end());
+  EXPECT_GT(ys[2] - ys[0], 28.0f) << "the VOR two miles on";
+  // Each frame lays the map out again: the same three.
+  run({185});
+  EXPECT_EQ(cells(1).size(), 3u);
+  nav.EFIS_vor = 0;
+  run({185});
+  EXPECT_EQ(cells(1).size(), 1u) << "the airport alone";
+}
+
 TEST_F(LegacyEfisMap, GpsDestinationDrawnWithItsFamilyOffAndStaleIndicesDrawNothing)
 {
   add_vor(north(10), lon0(), "VVV");

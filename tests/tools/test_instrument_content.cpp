@@ -1196,12 +1196,13 @@ struct radio_cells {
   int n;
 };
 
-// True when every pixel of the run on the face is window black.
-bool cells_on_window(const art_image_struct& bg, const radio_cells& r, std::string* where)
+// True when every pixel of the run of cells of cw by ch on the face is
+// window black.
+bool cells_on_window(const art_image_struct& bg, const radio_cells& r, int cw, int ch, std::string* where)
 {
   const int s0 = bg.w / 2 + static_cast<int>(r.x), t0 = bg.h / 2 + static_cast<int>(r.y) - 6;
-  for (int s = s0; s < s0 + 10 * r.n; s++)
-    for (int t = t0; t < t0 + 14; t++) {
+  for (int s = s0; s < s0 + cw * r.n; s++)
+    for (int t = t0; t < t0 + ch; t++) {
       if (s < 0 || t < 0 || s >= bg.w || t >= bg.h) return *where = "off the face", false;
       const uint8_t* p = ART_px(bg, s, t);
       if (p[0] > 8 || p[1] > 8 || p[2] > 8 || p[3] != 255)
@@ -1244,9 +1245,9 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
       {{231}, {{-54, 19, 6}, {24, 19, 6}, {24, 17, 1}, {30, 17, 1}, {36, 17, 1}}, {{54, -18}}},
       {{474}, {{-46, 13, 6}, {10, 13, 6}, {10, 11, 1}, {16, 11, 1}, {22, 11, 1}}, {{37, 0}}},
       {{235}, {{-76, 4, 6}, {-22, 4, 6}, {-32, 4, 1}, {-76, 4, 3}, {-22, 4, 3}}, {{64, -7}}},
-      {{236}, {{-32, 24, 6}, {-32, 12, 6}, {-42, 12, 1}, {-32, 24, 3}, {-32, 12, 3}}, {{15, -22}}},
+      {{236}, {{-32, 24, 6}, {-32, 12, 6}, {-39, 12, 1}, {-32, 24, 3}, {-32, 12, 3}}, {{15, -22}}},
       {{237}, {{-76, 4, 6}, {-86, 4, 1}, {-28, 4, 3}, {2, 4, 3}}, {}},
-      {{238}, {{-32, 24, 6}, {-42, 24, 1}, {-32, 12, 3}}, {{15, -22}}},
+      {{238}, {{-32, 24, 6}, {-39, 24, 1}, {-32, 12, 3}}, {{15, -22}}},
       {{454}, {{-76, 10, 6}, {-76, -4, 6}, {-86, -4, 1}, {-22, 10, 3}, {-76, 10, 3}}, {{64, -5}}},
       {{239}, {{-38, 10, 1}, {-15, 10, 1}, {8, 10, 1}, {31, 10, 1}}, {}},
       {{240}, {{-25, 17, 4}, {-25, 15, 4}}, {{16, -21}}},
@@ -1258,17 +1259,18 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
     for (int code : k.codes) {
       SCOPED_TRACE(code);
       const cg_ins_art a = CG_ins_art(code);
-      // The number strip the handlers cut: 16 cells of 10 pixels a row, the
-      // rows of a head with a standby line no higher than the 10 pixels
-      // between it and the active read-out, the transponder's blank cell a
+      // The number strip the handlers cut: 16 cells a row, 10 pixels wide,
+      // the rows of a head with a standby line no higher than the 10 pixels
+      // between it and the active read-out and its cells 7 wide (6 on the
+      // ADF, where the digit cursor steps 6), the transponder's blank cell a
       // zero (it draws every 0 there).
       const bool xpdr = in_range(code, 239, 241) || code == 475;
       const bool two_lines = (in_range(code, 215, 230) && (code - 215) % 2 == 1) || code == 236 || code == 238;
       const int rows = in_range(code, 227, 230) ? 3 : xpdr ? 4 : 5;
-      const int cell_h = two_lines ? 10 : 14;
+      const int cell_h = two_lines ? 10 : 14, cell_w = !two_lines ? 10 : in_range(code, 227, 230) ? 6 : 7;
       EXPECT_EQ(a.layer[3].kind, CG_FR_NUMBERS);
       EXPECT_EQ(a.layer[3].rows, rows);
-      EXPECT_EQ(a.layer[3].fw, 160);
+      EXPECT_EQ(a.layer[3].fw, 16 * cell_w);
       EXPECT_EQ(a.layer[3].fh, cell_h * rows);
       EXPECT_EQ(a.layer[3].zero_in_blank, xpdr);
       for (const radio_cells& p : k.cells)
@@ -1280,7 +1282,8 @@ TEST_F(RadioFaces, ReadoutsStandInTheirWindowsAndKnobsWhereTheyAreTurned)
       ASSERT_GT(bg.w, 0);
       for (const radio_cells& r : k.cells) {
         std::string where;
-        EXPECT_TRUE(cells_on_window(bg, r, &where)) << r.n << " cells at " << r.x << "," << r.y << ": " << where;
+        EXPECT_TRUE(cells_on_window(bg, r, cell_w, cell_h, &where))
+            << r.n << " cells at " << r.x << "," << r.y << ": " << where;
       }
       for (const auto& [x, y] : k.knobs) {
         // The outer ring, 10 pixels right of the centre, is lighter than the face.
@@ -1332,6 +1335,70 @@ art_image_struct frame_of(const art_image_struct& img, int frames, int f)
 }
 
 }  // namespace
+
+// The heads with a standby line: every key and switch their handler draws
+// (the mode knob in each position, the two small keys and the flip-flop out
+// and in, the DME heads' mode key), at the place the handler draws it,
+// leaves the read-outs' windows clear: the ink of each frame stands apart
+// from every window, so no cap sits on a frequency.
+TEST_F(RadioFaces, KeysAndSwitchesStandClearOfTheReadoutWindows)
+{
+  struct drawn {
+    float x, y;
+    std::vector<int> frames;
+  };
+  const auto in_range = [](int c, int lo, int hi) { return c >= lo && c <= hi; };
+  for (int code : {216, 218, 220, 222, 224, 226, 228, 230, 236, 238}) {
+    SCOPED_TRACE(code);
+    const cg_ins_art a = CG_ins_art(code);
+    cg_radio_face f;
+    ASSERT_TRUE(CG_ins_radio_face(code, &f));
+    const int base = code - (code - 215) % 2;
+    const bool dme = code == 236 || code == 238;
+    const bool nav = !dme && (base == 215 || base == 217 || base == 223 || base == 225);
+    const bool com = !dme && in_range(base, 219, 225) && base != 227;
+    const bool adf = in_range(base, 227, 229);
+    // The kinds' knob places, as the heads with a standby place them.
+    std::vector<std::pair<float, bool>> kinds;  // selector x, ADF
+    if (nav) kinds.push_back({15.0f + (com ? 40.0f : 0.0f), false});
+    if (com) kinds.push_back({15.0f + (nav ? -39.0f : 0.0f), false});
+    if (adf) kinds.push_back({15.0f, true});
+    if (dme) kinds.push_back({15.0f, false});
+    std::vector<drawn> parts;
+    for (const auto& [sx, is_adf] : kinds) {
+      std::vector<int> positions;
+      for (int k = 0; k < (is_adf ? 4 : 3); ++k) positions.push_back(k);
+      parts.push_back({sx - 35.0f, -22.0f, positions});
+      parts.push_back({sx - 16.0f, -22.0f + 9.0f, {is_adf ? 6 : 5, is_adf ? 7 : 6}});
+      parts.push_back({sx - 16.0f, -22.0f - 7.0f, {is_adf ? 6 : 5, is_adf ? 7 : 6}});
+      if (!dme) parts.push_back({sx + 11.0f, -22.0f + 41.0f, {is_adf ? 4 : 3, is_adf ? 5 : 4}});
+    }
+    if (dme) parts.push_back({26.0f, 19.0f, {3, 4}});
+    const art_image_struct strip = CG_ins_layer_image(a, 1);
+    ASSERT_GT(strip.w, 0);
+    for (const drawn& d : parts)
+      for (int fr : d.frames) {
+        const art_image_struct img = frame_of(strip, a.layer[0].frames, fr);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int t = 0; t < img.h; t++)
+          for (int s = 0; s < img.w; s++)
+            if (ART_px(img, s, t)[3] >= 64) {
+              const float x = d.x + s - img.w / 2.0f, y = d.y + t - img.h / 2.0f;
+              x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
+        if (x1 < x0) continue;  // a frame without ink
+        for (int k = 0; k < f.readouts; k++) {
+          const cg_radio_readout& r = f.readout[k];
+          // The window the face paints: the cells and two pixels round them.
+          const float wx0 = r.x - 2, wy0 = r.y - 6 - 2, wx1 = r.x + r.cells * f.cell_w + 2, wy1 = r.y - 6 + f.cell_h + 2;
+          const bool apart = x1 <= wx0 || wx1 <= x0 || y1 <= wy0 || wy1 <= y0;
+          EXPECT_TRUE(apart) << "frame " << fr << " at " << d.x << "," << d.y << " (ink " << x0 << "," << y0 << "-"
+                             << x1 << "," << y1 << ") on the window of " << r.cells << " cells at " << r.x << ","
+                             << r.y;
+        }
+      }
+  }
+}
 
 // The moving parts of the flight instruments against the faces they move
 // on, placed by the handlers' own rules: what a handler clips to, slides

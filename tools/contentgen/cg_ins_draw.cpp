@@ -131,8 +131,8 @@ void radio_face(cairo_t* cr, const cg_radio_face& f, double w, double h)
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   for (int k = 0; k < f.readouts; k++) {
     const cg_radio_readout& r = f.readout[k];
-    const double x = w / 2 + r.x, top = h / 2 - (r.y - CG_NUM_CELL_BELOW + CG_NUM_CELL_H);
-    cairo_rectangle(cr, x - margin, top - margin, r.cells * CG_NUM_CELL_W + 2 * margin, CG_NUM_CELL_H + 2 * margin);
+    const double x = w / 2 + r.x, top = h / 2 - (r.y - CG_NUM_CELL_BELOW + f.cell_h);
+    cairo_rectangle(cr, x - margin, top - margin, r.cells * f.cell_w + 2 * margin, f.cell_h + 2 * margin);
     cairo_fill(cr);
   }
 }
@@ -455,8 +455,10 @@ radio_frame_role radio_frame(int code, int f, int frames)
     // The mode knob's positions, then the flip-flop (or the DME key) in and
     // out, then the two small keys out and in.
     const int n = code >= 227 && code <= 230 ? 4 : 3;
+    // The flip-flop's cap is 10 wide: it stands beside the frequencies'
+    // windows, not on them.
     if (f < n) knob(f, n);
-    else if (f < n + 2) push(f == n, code == 236 || code == 238 ? "" : "<>", 12, 12);
+    else if (f < n + 2) push(f == n, code == 236 || code == 238 ? "" : "<>", 10, 12);
     else push(f == n + 3, "", 12, 10);
     return r;
   }
@@ -675,7 +677,8 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
   // The digits as large as the cell holds them: their ink fills its height
   // but for a texel of the rows it sits between and its width but for a gap
-  // to the next cell, all on one baseline with the point and the colon, the
+  // to the next cell (narrowed, not shrunk, in a cell narrower than the
+  // font's digits), all on one baseline with the point and the colon, the
   // underscore kept inside the cell's foot.
   font(cr, 100);
   double ink_w = 0, ink_h = 0;
@@ -685,7 +688,9 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
     cairo_text_extents(cr, s, &e);
     ink_w = std::max(ink_w, e.width), ink_h = std::max(ink_h, e.height);
   }
-  font(cr, 100 * std::min((rh - 1.5) / ink_h, (cw - 1.5) / ink_w));
+  const double size = 100 * (rh - 1.5) / ink_h;
+  const double narrow = std::min(1.0, (cw - 1.5) / (ink_w * size / 100));
+  font(cr, size);
   cairo_text_extents_t zero;
   cairo_text_extents(cr, "0", &zero);
   for (int r = 0; r < rows; r++) {
@@ -696,8 +701,12 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
       cairo_text_extents_t e;
       cairo_text_extents(cr, t, &e);
       const double y = std::min(base, foot - e.y_bearing - e.height);
-      cairo_move_to(cr, (c + 0.5) * cw - e.width / 2 - e.x_bearing, y);
+      cairo_save(cr);
+      cairo_translate(cr, (c + 0.5) * cw, 0);
+      cairo_scale(cr, narrow, 1);
+      cairo_move_to(cr, -e.width / 2 - e.x_bearing, y);
       cairo_show_text(cr, t);
+      cairo_restore(cr);
     }
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, 15.5 * cw, r * rh + rh * 0.1), cairo_line_to(cr, 15.5 * cw, r * rh + rh * 0.9);

@@ -20,10 +20,10 @@ cg_ins_layer lay(cg_frames_kind k, int frames, int fw, int fh, int rows = 1)
   l.kind = k, l.frames = frames, l.fw = fw, l.fh = fh, l.rows = rows;
   return l;
 }
-// Number strip of `rows` rows of 16 cells of 10 by cell_h pixels.
-cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H)
+// Number strip of `rows` rows of 16 cells of cell_w by cell_h pixels.
+cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H, int cell_w = CG_NUM_CELL_W)
 {
-  cg_ins_layer l = lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * CG_NUM_CELL_W, cell_h * rows, rows);
+  cg_ins_layer l = lay(CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * cell_w, cell_h * rows, rows);
   l.cell_h = cell_h;
   return l;
 }
@@ -476,10 +476,9 @@ cg_ins_art art_of(int c)
     if (dme) a.layer[1] = lay(CG_FR_SYMBOLS, 6, 24, 12);
     if (c == 231 || c == 474) a.layer[1] = lay(CG_FR_LAMP, 1, 12, 12);
     // A head with a standby line shows it 10 pixels under the active one:
-    // rows of 10 keep the two lines apart. The heads of one line take the
-    // full cell.
-    const bool two_lines = (in(c, 215, 230) && (c - 215) % 2 == 1) || c == 236 || c == 238;
-    a.layer[3] = numbers(adf ? 3 : 5, two_lines ? CG_RADIO_CELL_H : CG_NUM_CELL_H);
+    // rows of 10 keep the two lines apart, and narrower cells its keys
+    // clear of the read-outs. The heads of one line take the full cell.
+    a.layer[3] = numbers(adf ? 3 : 5, CG_radio_cell_h(c), CG_radio_cell_w(c));
     if (c == 231 || c == 474) a.w = 300, a.h = 140;
     a.legend = adf ? "ADF" : dme ? "DME" : in(c, 219, 222) ? "COM" : in(c, 215, 218) ? "NAV" : "NAV COM";
     return a;
@@ -776,11 +775,22 @@ void plain_radio_face(int c, cg_radio_face* f)
 
 }  // namespace
 
+bool CG_radio_two_lines(int c) { return (in(c, 215, 230) && (c - 215) % 2 == 1) || c == 236 || c == 238; }
+
+int CG_radio_cell_w(int c)
+{
+  if (!CG_radio_two_lines(c)) return CG_NUM_CELL_W;
+  return in(c, 227, 230) ? CG_ADF_CELL_W : CG_RADIO_CELL_W;
+}
+
+int CG_radio_cell_h(int c) { return CG_radio_two_lines(c) ? CG_RADIO_CELL_H : CG_NUM_CELL_H; }
+
 bool CG_ins_radio_face(int c, cg_radio_face* f)
 {
   *f = {};
+  f->cell_w = static_cast<float>(CG_radio_cell_w(c)), f->cell_h = static_cast<float>(CG_radio_cell_h(c));
   // A DME distance may be negative: its minus sign stands one cell left.
-  const auto dist = [f](float x, float y) { add_readout(f, x - CG_NUM_CELL_W, y, 7); };
+  const auto dist = [f](float x, float y) { add_readout(f, x - f->cell_w, y, 7); };
   switch (c) {
   case 231:  // the combined heads: active and standby on one line, the ADF cursor 2 below
     add_readout(f, -54, 19, 6), add_readout(f, 24, 19, 6), add_readout(f, 24, 17, 3), add_knob(f, 54, -18);

@@ -136,11 +136,21 @@ constexpr int CG_NUM_CELL_W = 10, CG_NUM_CELL_H = 14, CG_NUM_CELL_BELOW = 6;
 // standby read-out stands 10 under the active one (the DME heads' second
 // line 12 under the first).
 constexpr int CG_RADIO_CELL_H = 10;
+// Their cells are narrower too: six cells of a frequency end clear of the
+// flip-flop key beside them, and an ADF's three digits stand at the 6
+// pixels its digit cursor steps.
+constexpr int CG_RADIO_CELL_W = 7, CG_ADF_CELL_W = 6;
+// Whether a head shows a standby (or second) line under its first.
+bool CG_radio_two_lines(int code);
+// The number strip's cell of a radio head or transponder.
+int CG_radio_cell_w(int code);
+int CG_radio_cell_h(int code);
 struct cg_radio_readout {
   float x, y;
   int cells;
 };
 struct cg_radio_face {
+  float cell_w = CG_NUM_CELL_W, cell_h = CG_NUM_CELL_H;  // of the head's number strip
   int readouts = 0;
   cg_radio_readout readout[8];
   int knobs = 0;

@@ -122,8 +122,11 @@ void light_single(placer& p, bool turboprop)
   // The turboprop's integrated displays add the synthetic terrain view, and
   // its primary flight display with the map page beside it stand in the
   // corner under the radio stack.
+  // The map options' strip under the map page: its radar key paints the
+  // weather on the page.
   if (turboprop) {
     p.put(191, 680, 215, 0.5f);
+    p.put(192, 955, 38, 0.7f);
     p.row(746, 138, {611, 612}, 0.38f, 4);
   } else {
     p.row(420, 158, {47, 51, 53}, 0.75f, 10);
@@ -340,9 +343,10 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
   p.row(500, 478, {441, 245, 251, 254, 257, 266}, 0.7f, 3);
   // The cabin pressure controller's selectors (cabin altitude and rate)
   // beside the autopilot panel; the cabin's altitude, its rate and the
-  // combined cabin gauge in a column in the lower right corner.
+  // combined cabin gauge in a column in the lower right corner, above the
+  // bare board beside the tail number.
   p.row(400, 478, {418, 419}, 0.4f, 4);
-  p.col(985, 170, {420, 421, 499}, 0.45f, 4);
+  p.col(985, 172, {420, 421, 499}, 0.4f, 2);
   p.row(760, 478, {476, 455}, 0.7f, 6);
   // The primary flight display and the map behind their bezels. Its
   // screen holds the attitude between the tapes, the heading display under
@@ -405,7 +409,7 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
   p.row(6, 200, {224, 226}, 0.8f, 4);
   p.row(6, 132, {240}, 0.8f);
   p.row(114, 132, {334}, 0.6f);
-  p.row(6, 62, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
+  p.row(6, 55, {359, 360, 361, 364, 367, 610, 609, 368}, 0.6f, 3);
   p.row(380, 200, {486, 487, 5}, 0.7f, 8);
   // The navigation display's read-outs under the radio heads: speeds and
   // wind, the waypoint with its arrival time, the two station boxes and the
