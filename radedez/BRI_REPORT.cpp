@@ -105,8 +105,7 @@ int make_the_report()
   } else {
     req += "at ";
   }
-  // The pilot asks the briefer for the standard briefing the fields below give.
-  req += std::to_string(static_cast<int>(stg_bri.alt)) + " feet, and requesting a standard briefing.";
+  req += std::to_string(static_cast<int>(stg_bri.alt)) + " feet, and requesting a standard.";
 
   const int r1 = int_rand(1, 6);
   const int r2 = int_rand(1, 6);

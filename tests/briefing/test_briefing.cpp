@@ -356,13 +356,13 @@ TEST_F(Briefing, RequestSentence)
     float vcruise, alt;
     std::string want;
   } cases[] = {
-      {BRAVO, speed_for(1.43f), 5000, head + "estimating 1.4 hours enroute at 5000 feet, and requesting a standard briefing."},
-      {BRAVO, speed_for(2.96f), 5000, head + "estimating 3.0 hours enroute at 5000 feet, and requesting a standard briefing."},
-      {BRAVO, speed_for(2.94f), 5000, head + "estimating 2.9 hours enroute at 5000 feet, and requesting a standard briefing."},
-      {BRAVO, 1.0f, 950.7f, head + "at 950 feet, and requesting a standard briefing."},
+      {BRAVO, speed_for(1.43f), 5000, head + "estimating 1.4 hours enroute at 5000 feet, and requesting a standard."},
+      {BRAVO, speed_for(2.96f), 5000, head + "estimating 3.0 hours enroute at 5000 feet, and requesting a standard."},
+      {BRAVO, speed_for(2.94f), 5000, head + "estimating 2.9 hours enroute at 5000 feet, and requesting a standard."},
+      {BRAVO, 1.0f, 950.7f, head + "at 950 feet, and requesting a standard."},
       {ALPHA, 100.0f, 5000,
        "Hello, this is N123AB, a Trainer, planning a flight from Alpha Field to Alpha Field. Estimated time of "
-       "departure will be 1923 zulu, estimating 0.6 hours enroute at 5000 feet, and requesting a standard briefing."},
+       "departure will be 1923 zulu, estimating 0.6 hours enroute at 5000 feet, and requesting a standard."},
   };
   stg_bri.dep_sel = ALPHA;
   for (const auto& c : cases) {
@@ -443,7 +443,7 @@ TEST_F(Briefing, FileMenuWritesTheBriefing)
 
   // The draws from the generator's start: a fixed text.
   EXPECT_EQ(first, with_eol("Hello, this is , a untitled, planning a flight from Alpha Field to Bravo Field. "
-                            "Estimated time of departure will be 1923 zulu, at 5000 feet, and requesting a standard briefing."
+                            "Estimated time of departure will be 1923 zulu, at 5000 feet, and requesting a standard."
                             "\n\n"
                             "Let's see, for your departure area, at 1853 zulu, Alpha Field is reporting skies 3000 "
                             "scattered, 9000 broken, visibility 10 miles. Let's see here, Temperature 22 C, dewpoint "

@@ -153,7 +153,7 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheSetWeatherThroughItsScreen)
                        0),
             0u)
       << text;
-  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard briefing.\r\n\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard.\r\n\r\n"), std::string::npos) << text;
   // The set weather with the bases above each airport (KSBD 1159 ft, KONT 944 ft).
   EXPECT_NE(text.find("San Bernardino International Airport is reporting skies 4800 broken, visibility 9 miles. "),
             std::string::npos)
