@@ -85,9 +85,11 @@ std::vector<std::string> named_picture_stems(const std::string& acf_path)
 }
 
 // An aircraft saved under another name takes along the pictures that are
-// found by its name, so it looks in the simulator as it did; a picture the
-// new name already had is replaced. What cannot be copied is named in an
-// alert: the aircraft file itself is saved.
+// found by its name, so it looks in the simulator as it did. The pictures the
+// new name had belong to the aircraft file the save replaced: one the saved
+// aircraft has is replaced, one it lacks is removed, or the simulator would
+// paint the saved aircraft with it. What cannot be copied or removed is named
+// in an alert: the aircraft file itself is saved.
 void copy_named_pictures(const std::string& from_acf, const std::string& to_acf)
 {
   const std::string from_native = native_path(from_acf), to_native = native_path(to_acf);
@@ -98,10 +100,19 @@ void copy_named_pictures(const std::string& from_acf, const std::string& to_acf)
   for (size_t i = 0; i < from.size(); ++i)
     for (const char* ext : {".png", ".bmp"}) {
       const std::string src = native_path(from[i] + ext), dst = native_path(to[i] + ext);
-      if (src.empty() || dst.empty() || !std::filesystem::is_regular_file(src, ec)) continue;
-      if (std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec) && !ec) continue;
-      __MACIBM_alert(0, "I saved the aircraft, but could not copy this picture beside it:", src,
-                     "The aircraft may look different until the picture is copied by hand.", dst, ALERT_MESSAGE,
+      if (src.empty() || dst.empty()) continue;
+      if (std::filesystem::is_regular_file(src, ec)) {
+        if (std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec) && !ec)
+          continue;
+        __MACIBM_alert(0, "I saved the aircraft, but could not copy this picture beside it:", src,
+                       "The aircraft may look different until the picture is copied by hand.", dst, ALERT_MESSAGE,
+                       "PLN_FILE", __LINE__);
+        return;
+      }
+      if (!std::filesystem::is_regular_file(dst, ec)) continue;
+      if (std::filesystem::remove(dst, ec) && !ec) continue;
+      __MACIBM_alert(0, "I saved the aircraft, but could not remove this picture of the aircraft it replaced:", dst,
+                     "The simulator may paint the aircraft with it until it is removed by hand.", "", ALERT_MESSAGE,
                      "PLN_FILE", __LINE__);
       return;
     }

@@ -45,11 +45,7 @@ int lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 void APPLICATION_handlekey(int use_code, int int_key)
 {
-  // Control+Q is the Quit item's key.
-  if (use_code == KEY_KIND_CONTROL && ((int_key & 0xFF) == 'q' || (int_key & 0xFF) == 'Q')) {
-    APPLICATION_handlemenu(305);
-    return;
-  }
+  // Keys typed with Control held run nothing: Quit is the File menu's item.
   if (mnw.top_win == WIN_PANEL_EDITOR) {
     PANEL_handlekey(use_code, int_key);
     return;

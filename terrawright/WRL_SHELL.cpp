@@ -258,11 +258,7 @@ void WRL_handle_key(int use_code, int int_key)
       if (int_key == z) return WRL_pan_zoom(z);
     return;
   }
-  if (use_code == KEY_KIND_CONTROL) {
-    // Control+Q is the Quit item's key.
-    if (std::tolower(int_key & 0xFF) == 'q') WRL_handle_menu(MENU_QUIT);
-    return;
-  }
+  // Keys typed with Control held run nothing: Quit is the File menu's item.
   if (use_code != KEY_KIND_CHAR) return;
   const char c = static_cast<char>(int_key & 0xFF);
   if (c == '=') return WRL_pan_zoom(PZ_IN);

@@ -104,9 +104,9 @@ void BM_EditorStartToFirstFrames(benchmark::State& state)
     return;
   }
   for (auto _ : state) {
-    // Ctrl+Q in the first frames.
+    // Quit in the first frames.
     const Timing t =
-        run("1 keydown 0x11\n2 keydown 0x51\n3 keyup 0x51\n4 keyup 0x11\n", "lowest free text index");
+        run("1 menu 305\n", "lowest free text index");
     if (t.status != 0) {
       state.SkipWithError("the editor did not end normally");
       break;

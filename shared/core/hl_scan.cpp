@@ -27,6 +27,70 @@ void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int* c, int c_max, std:
   TXT_MAP_finish_line(MAP_add, c, c_max);
 }
 
+namespace {
+
+bool is_separator(unsigned char b) { return b == ' ' || b == '\r' || b == '\n'; }
+
+// 10^n for the decimals of a number; a double holds every power a float
+// total can meet exactly up to 10^22.
+double ten_to_the(int n)
+{
+  double p = 1.0;
+  for (int k = 0; k < n; ++k) p *= 10.0;
+  return p;
+}
+
+}  // namespace
+
+int TXT_MAP_continue(const unsigned char* MAP_add, int c, int c_max)
+{
+  if (c >= c_max) return 0;
+  if (c < c_max - 2 && MAP_add[c] == '9' && MAP_add[c + 1] == '9' && (MAP_add[c + 2] == '\r' || MAP_add[c + 2] == '\n'))
+    return 0;
+  return 1;
+}
+
+int TXT_MAP_int_scan(const unsigned char* MAP_add, int* c, int c_max)
+{
+  if (*c >= c_max) return 0;
+  while (*c < c_max && MAP_add[*c] == ' ') ++*c;
+  int sign = 1;
+  if (*c < c_max && MAP_add[*c] == '-') sign = -1, ++*c;
+  if (*c < c_max && MAP_add[*c] == '+') sign = 1, ++*c;
+  // Unsigned arithmetic: a field of too many digits wraps instead of
+  // overflowing.
+  uint32_t v = 0;
+  for (; *c < c_max && !is_separator(MAP_add[*c]); ++*c) v = v * 10u + static_cast<uint32_t>(MAP_add[*c] - 48);
+  ++*c;
+  if (sign < 0) v = 0u - v;
+  return static_cast<int32_t>(v);
+}
+
+float TXT_MAP_flt_scan(const unsigned char* MAP_add, int* c, int c_max)
+{
+  if (*c >= c_max) return 0.0f;
+  while (*c < c_max && MAP_add[*c] == ' ') ++*c;
+  bool negative = false, point = false;
+  float total = 0.0f;
+  int decimals = 0;
+  for (; *c < c_max && !is_separator(MAP_add[*c]); ++*c) {
+    const unsigned char b = MAP_add[*c];
+    if (b == '-') {
+      negative = true;
+    } else if (b == '+') {
+      negative = false;
+    } else if (b == '.') {
+      point = true;
+    } else {
+      total = total * 10.0f + static_cast<float>(static_cast<int>(b) - 48);
+      if (point) ++decimals;
+    }
+  }
+  ++*c;
+  const double value = static_cast<double>(total) / ten_to_the(decimals);
+  return static_cast<float>(negative ? -value : value);
+}
+
 int32_t BIN_MAP_lon_scan(const unsigned char* MAP_add, int* c, int c_max)
 {
   if (*c < 0 || *c > c_max - 4) return 0;

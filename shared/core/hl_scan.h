@@ -14,6 +14,23 @@ void TXT_MAP_str_scan_space(const unsigned char* MAP_add, int* c, int c_max, std
 // or c_max into *input when given; the cursor then moves past the line end
 // onto the next line. Nothing at all when *c is at or past c_max.
 void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int* c, int c_max, std::string* input);
+// Whether a list of rows goes on at c: 0 when c is at or past c_max, or when
+// "99" stands at c directly followed by CR or LF (the end line); else 1. Blanks
+// are not skipped and the cursor is not moved.
+int TXT_MAP_continue(const unsigned char* MAP_add, int c, int c_max);
+// A whole number: blanks skipped, an optional '-' and then an optional '+'
+// (positive again), then every byte up to a blank, CR, LF or c_max taken as a
+// digit (its code - 48). The ending byte is consumed too, so the cursor stands
+// one past it (one past c_max when the text ended). At or past c_max: 0, the
+// cursor left alone. The value wraps as a 32-bit int.
+int TXT_MAP_int_scan(const unsigned char* MAP_add, int* c, int c_max);
+// A decimal number: blanks skipped, then up to a blank, CR, LF or c_max '-'
+// and '+' set the sign wherever they stand (the last wins), '.' starts the
+// decimals and every other byte is a digit (its code - 48). The digits are
+// gathered in a float rounded at every step and divided by ten to the power
+// of the decimals. The cursor moves as TXT_MAP_int_scan moves it; at or past
+// c_max: 0, the cursor left alone.
+float TXT_MAP_flt_scan(const unsigned char* MAP_add, int* c, int c_max);
 // Little-endian 32-bit and 16-bit values. A value that does not lie wholly
 // before c_max reads 0 and leaves the cursor.
 int32_t BIN_MAP_lon_scan(const unsigned char* MAP_add, int* c, int c_max);

@@ -170,7 +170,9 @@ int BTN_big_name_list(int win_type, float x, float y, int* ctr_index, int* hil_i
 int BTN_name_list_row(float y, float my);
 // Name search in name order, whatever order the list keeps: the entry among
 // 0..ind2 whose lower-cased name is the least not below the lower-cased text
-// (the first of equals), or ind2 when every name is below it.
+// (the first of equals), or ind2 when every name is below it. When no name
+// begins with the text and the text is an airport's or aid's identifier (in
+// either case), the first entry of that identifier instead.
 int BTN_name_list_search(int win_type, const char* text, int ind2);
 // Entry i's name; null for a kind not listed above.
 const std::string* BTN_name_list_name(int win_type, int i);

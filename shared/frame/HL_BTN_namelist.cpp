@@ -75,6 +75,25 @@ int search_fields(int win_type, float x, float y, int* ctr_index, int ind2, char
   return retval;
 }
 
+// The first entry of 0..ind2 whose identifier is the lower-cased text in
+// either case; -1 for none, or for a list without identifiers.
+int entry_with_id(int win_type, const char* key, int ind2)
+{
+  if (!has_search_fields(win_type) || key[0] == 0) return -1;
+  for (int i = 0; i <= ind2; ++i) {
+    const char* id = BTN_name_list_id(win_type, i);
+    if (!id) break;
+    size_t k = 0;
+    for (; key[k] && k < DB_ID_DIM && id[k]; ++k) {
+      char c = id[k];
+      xchr_to_lower(&c);
+      if (c != key[k]) break;
+    }
+    if (key[k] == 0 && (k == DB_ID_DIM || id[k] == 0)) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 const std::string* BTN_name_list_name(int win_type, int i)
@@ -125,6 +144,13 @@ int BTN_name_list_search(int win_type, const char* text, int ind2)
     best = i;
     std::memcpy(best_name, name, std::strlen(name) + 1);
   }
+  // No name begins with the text: a text that is an entry's identifier, as
+  // a user types a code into the name field, finds that entry rather than
+  // the next name in order.
+  const size_t n = std::strlen(key);
+  if (best >= 0 && std::strncmp(best_name, key, n) == 0) return best;
+  const int by_id = entry_with_id(win_type, key, ind2);
+  if (by_id >= 0) return by_id;
   return best >= 0 ? best : ind2;
 }
 

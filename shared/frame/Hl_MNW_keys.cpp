@@ -83,7 +83,9 @@ void type_into_text(unsigned vk, int code, int chr)
     if (len > 0) g_cs_input[len - 1] = 0;
     return;
   }
-  if (vk == PLAT_VK_SHIFT || vk == PLAT_VK_RETURN) return;
+  // Modifiers add nothing: Control alone is no character of a text (it
+  // would put an invisible 0x11 into a name or a search).
+  if (vk == PLAT_VK_SHIFT || vk == PLAT_VK_CONTROL || vk == PLAT_VK_RETURN) return;
   // A full buffer keeps its length: the new character replaces the last one.
   if (len >= static_cast<size_t>(TYPED_TEXT_MAX)) len = TYPED_TEXT_MAX - 1;
   g_cs_input[len] = static_cast<char>(chr);

@@ -10,42 +10,13 @@
 #include "IO_MAP.h"
 #include "IO_UTILS.h"
 #include "hl_gl.h"
+#include "hl_scan.h"
 
 namespace {
 
 constexpr float BAND_LIMITS[REN_STAR_BANDS - 1] = {1.5f, 3.0f, 4.5f, 6.0f, 7.5f};
 
 bool line_end(unsigned char c) { return c == '\r' || c == '\n'; }
-
-// One number of a record: blanks (only blanks: a tab belongs to the number)
-// skipped, then everything up to the next blank or the line's end. '-' and
-// '+' set the sign wherever they stand, '.' starts the decimals, any other
-// byte counts as a digit of value (byte - 48), so damaged text reads as some
-// number rather than stopping the catalogue.
-float scan_number(const unsigned char** p, const unsigned char* eol)
-{
-  while (*p < eol && **p == ' ') ++*p;
-  double digits = 0.0, scale = 1.0, sign = 1.0;
-  bool decimals = false;
-  for (; *p < eol && **p != ' '; ++*p) {
-    const unsigned char c = **p;
-    if (c == '-') sign = -1.0;
-    else if (c == '+') sign = 1.0;
-    else if (c == '.') decimals = true;
-    else {
-      digits = digits * 10.0 + (static_cast<int>(c) - 48);
-      if (decimals) scale *= 10.0;
-    }
-  }
-  if (*p < eol) ++*p;  // the blank that ends it
-  return static_cast<float>(sign * digits / scale);
-}
-
-// The closing line: "99" directly followed by a line end.
-bool end_marker(const unsigned char* p, const unsigned char* end)
-{
-  return end - p >= 3 && p[0] == '9' && p[1] == '9' && line_end(p[2]);
-}
 
 struct star_lists {
   bool open = false;
@@ -74,20 +45,22 @@ struct star_lists {
 
 void STARS_compile(const unsigned char* text, size_t size, size_t cursor)
 {
-  const unsigned char* p = text + cursor;
-  const unsigned char* const end = text + size;
+  const int c_max = static_cast<int>(size);
+  int c = static_cast<int>(cursor);
   star_lists lists;
   float prev = -999.9f;
-  while (p < end && !end_marker(p, end)) {
-    const unsigned char* eol = p;
-    while (eol < end && !line_end(*eol) && *eol != 0) ++eol;
-    const float ra = scan_number(&p, eol);
-    const float dec = scan_number(&p, eol);
-    const float mag = scan_number(&p, eol);
+  while (TXT_MAP_continue(text, c, c_max)) {
+    // A record is read within its line: a short one reads its missing numbers
+    // as 0 rather than from the next record.
+    int eol = c;
+    while (eol < c_max && !line_end(text[eol]) && text[eol] != 0) ++eol;
+    const float ra = TXT_MAP_flt_scan(text, &c, eol);
+    const float dec = TXT_MAP_flt_scan(text, &c, eol);
+    const float mag = TXT_MAP_flt_scan(text, &c, eol);
     // The label (the rest of the line) is for people only. Empty lines
     // between records vanish with the line ends.
-    p = eol;
-    while (p < end && (line_end(*p) || *p == 0)) ++p;
+    c = eol;
+    while (c < c_max && (line_end(text[c]) || text[c] == 0)) ++c;
 
     if (prev < -999.0f) lists.start(0);
     // The bands follow the records' order (bright to faint), not each star.

@@ -11,6 +11,7 @@
 #endif
 
 #include "HL_TYPES.h"
+#include "hl_scan.h"
 
 namespace {
 
@@ -66,9 +67,6 @@ int line_end(const unsigned char* b, int c, int c_max)
 }
 #endif
 
-const double k_pow10[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-
 }  // namespace
 
 TXT_rows::TXT_rows(const unsigned char* MAP_add, int c_use, int c_max)
@@ -103,7 +101,8 @@ bool TXT_rows::next(TXT_row* row)
     int first = start;
     while (first < end && b_[first] == ' ') ++first;
     if (first == end) continue;
-    if (end - start == 2 && b_[start] == '9' && b_[start + 1] == '9') {
+    // The end line: "99" and its line end, or "99" as the file's last bytes.
+    if (!TXT_MAP_continue(b_, start, c_max_) || (end == c_max_ && end - start == 2 && b_[start] == '9' && b_[start + 1] == '9')) {
       c_ = c_max_;
       met_end_ = true;
       return false;
@@ -124,29 +123,47 @@ bool TXT_row_word(TXT_row* r, std::string_view* w)
   return true;
 }
 
-// The number readers go through the field once, as TXT_row_word would find
-// it, and give the field back untouched when it is malformed.
+// The number readers check the field as TXT_row_word would find it, give it
+// back untouched when it is malformed, and leave the value to the text-map
+// scanners, bounded by the line so that a missing field is never taken from
+// the next one.
+namespace {
+
+// The field's end: the next blank or the line's end.
+int field_end(const TXT_row* r)
+{
+  int i = r->c;
+  while (i < r->end && r->b[i] != ' ') ++i;
+  return i;
+}
+
+// Past the scanner's one consumed separator the cursor may stand one past the
+// line's end.
+void take_field(TXT_row* r, int c) { r->c = c < r->end ? c : r->end; }
+
+}  // namespace
+
 bool TXT_row_int(TXT_row* r, int* v)
 {
   skip_blanks(r);
   const unsigned char* b = r->b;
-  const int end = r->end;
+  const int end = field_end(r);
   int i = r->c;
   bool neg = false;
   if (i < end && b[i] == '-') neg = true, ++i;
   if (i < end && b[i] == '+') neg = false, ++i;
-  const int first = i;
+  if (i == end || end - i > 10) return false;
   int64_t val = 0;
-  for (; i < end && b[i] != ' '; ++i) {
+  for (; i < end; ++i) {
     const unsigned d = b[i] - static_cast<unsigned>('0');
-    if (d > 9 || i - first == 10) return false;
+    if (d > 9) return false;
     val = val * 10 + d;
   }
-  if (i == first) return false;
   if (neg) val = -val;
   if (val > INT32_MAX || val < INT32_MIN) return false;
-  r->c = i;
-  *v = static_cast<int>(val);
+  int c = r->c;
+  *v = TXT_MAP_int_scan(b, &c, r->end);
+  take_field(r, c);
   return true;
 }
 
@@ -154,37 +171,24 @@ bool TXT_row_flt(TXT_row* r, float* v)
 {
   skip_blanks(r);
   const unsigned char* b = r->b;
-  const int end = r->end;
-  int i = r->c;
-  bool neg = false;
-  if (i < end && (b[i] == '-' || b[i] == '+')) neg = b[i] == '-', ++i;
-  // The total is rounded to a float after every digit, as the files' readers
-  // have always read them: a field with more digits than a float holds reads
-  // the same value everywhere.
-  float total = 0.0f;
-  int digits = 0, decimals = 0;
-  // The whole part, then after one point the fraction; anything else before
-  // the blank or the line's end makes the field malformed.
-  for (unsigned d; i < end && (d = b[i] - static_cast<unsigned>('0')) <= 9; ++i) {
-    if (digits == 18) return false;
-    total = total * 10.0f + static_cast<float>(d);
-    ++digits;
-  }
-  if (i < end && b[i] == '.') {
-    for (++i; i < end && b[i] != ' '; ++i) {
-      const unsigned d = b[i] - static_cast<unsigned>('0');
-      if (d > 9 || digits == 18) return false;
-      total = total * 10.0f + static_cast<float>(d);
-      ++digits;
-      ++decimals;
+  const int end = field_end(r);
+  // Signs stand anywhere ("12-" is -12) and one point starts the decimals;
+  // the field needs a digit, and more than 18 of them are no number of ours.
+  int digits = 0, points = 0;
+  for (int i = r->c; i < end; ++i) {
+    const unsigned char ch = b[i];
+    if (ch >= '0' && ch <= '9') {
+      if (++digits > 18) return false;
+    } else if (ch == '.') {
+      if (++points > 1) return false;
+    } else if (ch != '-' && ch != '+') {
+      return false;
     }
-  } else if (i < end && b[i] != ' ') {
-    return false;
   }
   if (digits == 0) return false;
-  r->c = i;
-  const double val = static_cast<double>(total) / k_pow10[decimals];
-  *v = static_cast<float>(neg ? -val : val);
+  int c = r->c;
+  *v = TXT_MAP_flt_scan(b, &c, r->end);
+  take_field(r, c);
   return true;
 }
 

@@ -46,11 +46,12 @@ private:
 // A word: the bytes up to the next blank or the line's end.
 bool TXT_row_word(TXT_row* r, std::string_view* w);
 // An integer: an optional sign ('-', then optionally '+') and 1 to 10 digits
-// that fit an int.
+// that fit an int, valued by TXT_MAP_int_scan.
 bool TXT_row_int(TXT_row* r, int* v);
-// A decimal number: an optional sign, digits with at most one '.', at least
-// one digit and at most 18 of them. The digits are gathered in a float,
-// rounded at every step, so a field keeps about seven significant digits.
+// A decimal number: digits, signs and at most one point, 1 to 18 digits, valued by
+// TXT_MAP_flt_scan: a sign counts wherever it stands ("12-" is -12), the
+// digits are gathered in a float rounded at every step, so a field keeps about
+// seven significant digits.
 bool TXT_row_flt(TXT_row* r, float* v);
 // The rest of the line after the blanks, inner and trailing blanks included
 // (empty when nothing is left).

@@ -187,6 +187,28 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheReportsWhenThereAreSome)
   EXPECT_NE(text.find("Temperature 22 C, dewpoint 10 C. "), std::string::npos) << text;
 }
 
+// A user types the departure's code into the list's wide name field on the
+// generated airport file: KSBD is San Bernardino, not the name that follows
+// "ksbd" in order (a television station's heliport). Control+Q in the
+// arrival's identifier field runs nothing (its "q" is cut off as a fifth
+// character): the briefing is still made and written after it.
+TEST_F(BriefingProgramDisplay, ACodeTypedIntoTheNameFieldFindsItsAirport)
+{
+  write_sim_prefs();
+  std::string s = "0 clock 20\n0 seed 1\n";
+  s += click(20, 120, 437) + type(26, "KSBD");  // the departure list's name box
+  s += click(40, 610, 437) + type(46, "KONT");  // the arrival list's identifier box
+  s += "60 keydown 0x11\n61 keydown 0x51\n62 keyup 0x51\n63 keyup 0x11\n";
+  s += click(80, 830, 550) + "100 menu 300\n120 menu 302\n";
+  const RunResult r = in_.run(s);
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  const std::string text = in_.read(BRI_FILE);
+  EXPECT_NE(text.find("planning a flight from San Bernardino International Airport to Ontario International "
+                      "Airport."),
+            std::string::npos)
+      << text;
+}
+
 // The simulator flies a little and ends, writing its preferences with the
 // weather set in it; the briefing program then briefs from that weather.
 TEST(BriefingAfterFlightDisplay, BriefsFromTheWeatherTheSimulatorLeft)

@@ -136,4 +136,28 @@ TEST_F(BriefingScreenDisplay, EachListKeepsItsSearchAndTheButtonBriefs)
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/briefing_screen.png", img, 200);
 }
 
+// Control+Q while a search field has the keys: the program does not end and
+// runs nothing; the frame types the "q" into the field's text as any letter,
+// which the identifier field cuts off at its fourth character.
+TEST_F(BriefingScreenDisplay, ControlQInAFocusedSearchFieldTypesAndRunsNothing)
+{
+  const auto ctrl_q = [](int f) {
+    return std::to_string(f) + " keydown 17\n" + std::to_string(f + 1) + " keydown 81\n" + std::to_string(f + 2) +
+           " keyup 81\n" + std::to_string(f + 3) + " keyup 17\n";
+  };
+  std::string s = "0 clock 20\n";
+  s += click(5, 610, 437) + type(10, "KSBD") + ctrl_q(30);  // the arrival list's identifier box
+  run(s, 45);
+  EXPECT_EQ(g_done, 0);
+  EXPECT_STREQ(BRI_search_text(1), "KSBD");
+  EXPECT_EQ(vec_apt[stg_bri.arr_sel].apt_id, std::string("KSBD"));
+
+  PLAT_clear_messages();  // the next script's frames count from its start
+  run("0 clock 20\n" + click(5, 460, 437) + type(12, "CHI") + ctrl_q(24), 40);  // its name box
+  EXPECT_EQ(g_done, 0);
+  EXPECT_STREQ(BRI_search_text(1), "chiq");
+  // The first name not below "chiq": the "q" took the list past Chino.
+  EXPECT_EQ(vec_apt[stg_bri.arr_sel].apt_id, std::string("KONT"));
+}
+
 }  // namespace

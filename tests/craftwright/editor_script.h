@@ -87,13 +87,8 @@ public:
     wait(5);
     type_name(stem);
   }
-  // Ctrl+Q.
-  void quit()
-  {
-    key_down(0x11);
-    key('Q');
-    key_up(0x11);
-  }
+  // File › Quit, picked by its code.
+  void quit() { pick(305); }
   // The mouse to the script point (px, py) without a click, such as off
   // every field before a screenshot, where no help text opens.
   void move(int px, int py) { line("move " + std::to_string(px) + " " + std::to_string(py)); }

@@ -10,7 +10,7 @@
 namespace {
 
 const char* const kPrefs = "Resources/Preferences/Orvane 7 Craftwright.prf";
-const char* const kQuit = "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n";
+const char* const kQuit = "20 menu 305\n";
 constexpr size_t AT_INTERFACE_X = 1061, AT_INTERFACE_Y = 1065, AT_NAME = 16905;
 
 TEST(EditorStartDisplay, FirstAndSecondStartKeepThePalette)

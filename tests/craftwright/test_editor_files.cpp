@@ -211,7 +211,9 @@ TEST_F(EditorFiles, SaveAppendsTheExtensionUnlessItIsThere)
 
 // Save As under another name, in another folder, takes along the pictures
 // found by the aircraft's name (a PNG or a BMP of each), replacing any the new
-// name had; a plain Save and a picture the aircraft lacks copy nothing.
+// name had and removing those of the new name that the aircraft lacks (they
+// belonged to the file the save replaced); a plain Save copies nothing, and
+// pictures of other names stay.
 TEST_F(EditorFiles, SaveAsTakesThePicturesNamedAfterTheAircraft)
 {
   fs::create_directories(dir.path() / "Aircraft/Old");
@@ -222,6 +224,10 @@ TEST_F(EditorFiles, SaveAsTakesThePicturesNamedAfterTheAircraft)
   dir.write("Aircraft/Old/Plane_panel.bmp", "panel");
   dir.write("Aircraft/Old/Other_paint.bmp", "not its own");
   dir.write("Aircraft/New/Copy_paint.bmp", "stale");
+  dir.write("Aircraft/New/Copy_paint.png", "stale");  // would be read before the copied BMP
+  dir.write("Aircraft/New/Copy_prop.bmp", "stale");
+  dir.write("Aircraft/New/Copy_panel_LIT.png", "stale");
+  dir.write("Aircraft/New/Copy2_paint.bmp", "another aircraft's");
   APPLICATION_handlemenu(302);
   EXPECT_FALSE(exists("Aircraft/Old/Plane_paint.png"));
   save_at("Aircraft/New/Copy.acf");
@@ -231,6 +237,9 @@ TEST_F(EditorFiles, SaveAsTakesThePicturesNamedAfterTheAircraft)
   EXPECT_EQ(dir.read("Aircraft/New/Copy_panel.bmp"), "panel");
   EXPECT_FALSE(exists("Aircraft/New/Copy_paint2.bmp"));
   EXPECT_FALSE(exists("Aircraft/New/Other_paint.bmp"));
+  for (const char* stale : {"Copy_paint.png", "Copy_prop.bmp", "Copy_panel_LIT.png"})
+    EXPECT_FALSE(exists(std::string("Aircraft/New/") + stale)) << stale;
+  EXPECT_EQ(dir.read("Aircraft/New/Copy2_paint.bmp"), "another aircraft's");
   EXPECT_EQ(dir.read("Aircraft/Old/Plane_paint.bmp"), "paint");  // the old aircraft keeps its own
   for (const auto& a : alerts.alerts()) EXPECT_EQ(a.lines[0].find("could not copy"), std::string::npos) << a.lines[0];
 }

@@ -129,10 +129,15 @@ TEST_F(EditorKeys, OpenWindowsDecideWhereKeysGo)
   }
 }
 
-TEST_F(EditorKeys, ControlQQuits)
+// Keys typed with Control held run nothing; Quit is the File menu's item.
+TEST_F(EditorKeys, ControlKeysRunNothing)
 {
-  type(0, "0 keydown 17\n0 keydown 81\n0 keyup 81\n0 keyup 17\n");
-  EXPECT_EQ(g_done, 1);
+  for (int top : {0, 998}) {
+    SCOPED_TRACE(top);
+    EXPECT_EQ(type(top, "0 keydown 17\n0 keydown 81\n0 keyup 81\n0 keydown 83\n0 keyup 83\n0 keyup 17\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(g_done, 0);
+  }
 }
 
 }  // namespace

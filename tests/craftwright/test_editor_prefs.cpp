@@ -23,7 +23,7 @@ using EditorPrefs = EditorTest;
 TEST_F(EditorPrefs, FirstStartWritesTheWholeFileWithItsDefaults)
 {
   start_editor();
-  APPLICATION_handlekey(KEY_KIND_CONTROL, 'q');
+  APPLICATION_handlemenu(305);  // File › Quit
   EXPECT_EQ(g_done, 1);
   const std::string f = quit_and_read_prefs();
   ASSERT_EQ(f.size(), 17941u);

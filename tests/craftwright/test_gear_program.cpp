@@ -35,7 +35,7 @@ TEST(EditorGearProgram, GearDoorAndWeightEditsAreSaved)
 {
   Install in;
   ASSERT_TRUE(in.make("Craftwright", true));
-  const char* quit = "80 keydown 0x11\n81 keydown 0x51\n82 keyup 0x51\n83 keyup 0x11\n";
+  const char* quit = "80 menu 305\n";
   RunResult r = in.run(quit);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   std::string prefs = in.read(kPrefs);

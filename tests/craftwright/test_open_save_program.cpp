@@ -63,14 +63,19 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   fs::remove_all(root / "Aircraft");
   fs::create_directory(root / "Aircraft");
   fs::rename(root / "Single", root / "Aircraft/Single");
-  // Its paint sheets go: both runs draw it unpainted, the light single as
-  // opened and its copy saved under another name alike.
-  std::string original;
+  // Its paint sheets stay: the copy saved under another name takes them
+  // along, so the next start draws it painted as the light single was.
+  std::string original, stem;
   for (const fs::directory_entry& f : fs::directory_iterator(root / "Aircraft/Single")) {
-    if (f.path().extension() == ".acf") original = in.read("Aircraft/Single/" + f.path().filename().string());
-    if (f.path().extension() == ".bmp") fs::remove(f.path());
+    if (f.path().extension() != ".acf") continue;
+    original = in.read("Aircraft/Single/" + f.path().filename().string());
+    stem = f.path().stem().string();
   }
   ASSERT_FALSE(original.empty());
+  ASSERT_TRUE(in.has("Aircraft/Single/" + stem + "_paint.bmp"));
+  // A sheet of an earlier "turned" aircraft that the light single lacks.
+  ASSERT_FALSE(in.has("Aircraft/Single/" + stem + "_paint_LIT.bmp"));
+  in.write("Aircraft/turned_paint_LIT.bmp", in.read("Aircraft/Single/" + stem + "_paint.bmp"));
 
   const ProgramMenus menus("Craftwright");
   EditorScript s;
@@ -98,6 +103,9 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
 
   const std::string saved = in.read("Aircraft/turned.acf");
   ASSERT_EQ(saved.size(), original.size()) << r.error_log;
+  for (const char* sheet : {"_paint.bmp", "_paint2.bmp"})
+    EXPECT_EQ(in.read(std::string("Aircraft/turned") + sheet), in.read("Aircraft/Single/" + stem + sheet)) << sheet;
+  EXPECT_FALSE(in.has("Aircraft/turned_paint_LIT.bmp")) << "the replaced aircraft's lit sheet stayed";
   EXPECT_EQ(acf_get<float>(saved, offsetof(veh_struct, m_max)), acf_get<float>(original, offsetof(veh_struct, m_max)));
   EXPECT_EQ(acf_get<float>(saved, AT(Xarm, 0)), acf_get<float>(original, AT(Xarm, 0)));
   // The preference file names the saved aircraft and keeps the turned view:

@@ -344,7 +344,7 @@ TEST_F(EditorPanelImportProgram, ImportedPanelIsSavedAndOneUndoTakesItBack)
   fs::create_directory(folder + "Aircraft");
   in.write("Aircraft/zz twin.acf", source);
 
-  RunResult r = in.run("40 keydown 0x11\n41 keydown 0x51\n42 keyup 0x51\n43 keyup 0x11\n");
+  RunResult r = in.run("40 menu 305\n");
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   std::string prefs = in.read(kPrefs);
   ASSERT_EQ(prefs.size(), kPrefBytes);

@@ -41,7 +41,7 @@ TEST(EditorScreensProgram, PowerClickedOnTheEnginesWindowIsSaved)
 {
   Install in;
   ASSERT_TRUE(in.make("Craftwright", true));
-  const char* quit = "60 keydown 0x11\n61 keydown 0x51\n62 keyup 0x51\n63 keyup 0x11\n";
+  const char* quit = "60 menu 305\n";
   RunResult r = in.run(quit);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   // The next start opens the twin on the engines window's first tab.

@@ -34,7 +34,7 @@ TEST(SystemsProgram, AutopilotAndPhasingClickedAreSaved)
 {
   Install in;
   ASSERT_TRUE(in.make("Craftwright", true));
-  const char* quit = "70 keydown 0x11\n71 keydown 0x51\n72 keyup 0x51\n73 keyup 0x11\n";
+  const char* quit = "70 menu 305\n";
   RunResult r = in.run(quit);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
   std::string prefs = in.read(kPrefs);

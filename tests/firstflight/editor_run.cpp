@@ -58,8 +58,7 @@ std::string EDITOR_click(int frame, int x, int y)
 
 std::string EDITOR_quit_at(int frame)
 {
-  return std::to_string(frame) + " keydown 0x11\n" + std::to_string(frame + 1) + " keydown 0x51\n" +
-         std::to_string(frame + 2) + " keyup 0x51\n" + std::to_string(frame + 3) + " keyup 0x11\n";
+  return std::to_string(frame) + " menu 305\n";  // File › Quit
 }
 
 bool EDITOR_open_next(FlightInstall& in, const std::string& rel, std::string* why)

@@ -18,7 +18,7 @@ void EDITOR_write(const FlightInstall& in, const std::string& rel, const std::st
 // The editor copied into the install beside the simulator, run there on the script.
 EditorRun EDITOR_run(const FlightInstall& in, const std::string& script);
 // Script lines: a key pressed and let go, a click at (x, y) from the window's
-// top left, Ctrl+Q.
+// top left, the File menu's Quit.
 std::string EDITOR_key(int frame, int vk);
 std::string EDITOR_click(int frame, int x, int y);
 std::string EDITOR_quit_at(int frame);

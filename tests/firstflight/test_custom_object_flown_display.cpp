@@ -113,10 +113,7 @@ TEST(CustomObjectFlown, ACustomObjectPlacedInTheEditorIsBuiltInTheSimulatorsRegi
   b.line("keydown 0x0D");
   b.line("keyup 0x0D");
   b.line("menu 303");
-  b.line("keydown 0x11");
-  b.line("keydown 0x51");
-  b.line("keyup 0x51");
-  b.line("keyup 0x11");
+  b.line("menu 307");  // Quit
   write_file(in.folder() + "editor_script.txt", b.s);
   const std::string cmd = "cd '" + in.folder() + "' && ZN_UNATTENDED=1 ZN_EVENT_SCRIPT='" + in.folder() +
                           "editor_script.txt' " + TEST_bounded(600) + "./Terrawright > editor_out.txt 2> editor_err.txt";

@@ -20,7 +20,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "HL_BITMAP.h"
+#include "HL_DRPLANE_geo.h"
+#include "HL_DRPLANE_texset.h"
 #include "HL_GRAPH.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
@@ -173,6 +177,42 @@ void expect_laid_panel(const FlightInstall& in)
   }
 }
 
+// The images the simulator's start loads into the user's two paint slots:
+// each path asked for, with the loader's result ("1 path" or "0 path").
+std::vector<std::string> g_paint_loads;
+int record_paint_load(int type, int index, int filter, const std::string& path)
+{
+  const int got = OGL_texbmp(type, index, filter, path);
+  if (index != geo_paint_slot(0, 0) && index != geo_paint_slot(0, 1)) return got;
+  // Paths inside the install, as the program names them.
+  const bool inside = path.compare(0, app_path.size(), app_path) == 0;
+  g_paint_loads.push_back(std::to_string(got) + " " + (inside ? path.substr(app_path.size()) : path));
+  return got;
+}
+
+// In a child, the simulator started with the aircraft at program_path: the
+// paint images its start loaded.
+std::vector<std::string> paint_loads(FlightInstall& in, const char* program_path, std::string* why)
+{
+  g_aircraft = program_path;
+  in.edit_preferences(choose_aircraft);
+  std::string out;
+  const bool ok = SIM_in_child(
+      [&in](std::string* bytes) {
+        geo_set_image_loader(record_paint_load);
+        if (!SIM_start_here(in, sim_start_options{})) return false;
+        SIM_frames(2);
+        for (const std::string& l : g_paint_loads) *bytes += l + "\n";
+        return true;
+      },
+      300, &out, why);
+  std::vector<std::string> lines;
+  if (!ok) return lines;
+  std::istringstream text(out);
+  for (std::string l; std::getline(text, l);) lines.push_back(l);
+  return lines;
+}
+
 }  // namespace
 
 TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
@@ -210,6 +250,13 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   EXPECT_EQ(e.std_err.find("answered unattended"), std::string::npos) << e.std_err;
   ASSERT_TRUE(in.has(kSaved)) << e.std_err;
   EXPECT_EQ(in.read(kSaved).size(), static_cast<size_t>(ACF_FILE_BYTES));
+  // Its paint went with it under the new name.
+  const std::string single = std::string(kSingle).substr(0, std::strlen(kSingle) - 4);
+  const std::string saved_stem = std::string(kSaved).substr(0, std::strlen(kSaved) - 4);
+  for (const char* sheet : {"_paint.bmp", "_paint2.bmp", "_prop.bmp"}) {
+    ASSERT_TRUE(in.has(single + sheet)) << sheet;
+    EXPECT_EQ(in.read(saved_stem + sheet), in.read(single + sheet)) << sheet;
+  }
 
   // The simulator with that aircraft, then with the light single as the
   // generator made it, flown by the same keys in the same weather.
@@ -220,6 +267,13 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   if (HasFatalFailure()) return;
   expect_laid_panel(in);
   if (HasFatalFailure()) return;
+  // A start with the saved aircraft paints it with the copied sheets, not
+  // blank ones.
+  const std::vector<std::string> loads = paint_loads(in, kSavedProgramPath, &why);
+  ASSERT_FALSE(loads.empty()) << why;
+  const std::string saved_program = std::string(kSavedProgramPath).substr(0, std::strlen(kSavedProgramPath) - 4);
+  const std::vector<std::string> want = {"1 " + saved_program + "_paint.bmp", "1 " + saved_program + "_paint2.bmp"};
+  EXPECT_EQ(loads, want);
   fly(in, kSingleProgramPath, &original);
   if (HasFatalFailure()) return;
   std::printf("lift-off of the saved file at %.1f s after %.0f m, of the generated one at %.1f s after %.0f m\n",

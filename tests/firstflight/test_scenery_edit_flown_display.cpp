@@ -163,9 +163,7 @@ TEST(SceneryEditFlown, ARunwayAndABlockAddedInTheEditorAreFoundInTheSimulator)
   column(b, 72.5, 175, 2, 2, true);
   b.line("menu 304");
   b.line("menu 303");
-  b.line("keydown 0x11");
-  b.key('Q');
-  b.line("keyup 0x11");
+  b.line("menu 307");  // Quit
   std::string log;
   ASSERT_EQ(run_editor(in, b.s, &log), 0) << log;
 

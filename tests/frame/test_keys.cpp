@@ -121,13 +121,14 @@ TEST_F(Keys, TypedTextAndItsLimit)
   press(PLAT_VK_BACK);  // nothing left to remove
   EXPECT_STREQ(g_cs_input, "");
 
-  press('C', CTRL);  // typed as well as handed to the hook
-  EXPECT_EQ(g_cs_input[std::strlen(g_cs_input) - 1], 'c');
+  press('C', CTRL);  // typed as well as handed to the hook; Control itself is not typed
+  EXPECT_STREQ(g_cs_input, "c");
   g_cs_input[0] = 0;
   press(PLAT_VK_OEM_MINUS);  // never typed
   press(PLAT_VK_LEFT);
   press(PLAT_VK_RETURN);
   press(PLAT_VK_SHIFT);
+  press(PLAT_VK_CONTROL);
   EXPECT_STREQ(g_cs_input, "");
 
   std::memset(g_cs_input, 'x', TYPED_TEXT_MAX);

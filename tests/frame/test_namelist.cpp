@@ -63,6 +63,26 @@ TEST_F(NameList, SearchFindsTheNameInAListInIdentifierOrder)
   EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, "ec", 4), 1);
 }
 
+// A code typed into the name field: where no name begins with the text, an
+// entry whose identifier it is (in either case) is found; a name that begins
+// with the text still wins.
+TEST_F(NameList, ACodeInTheNameFieldFindsItsEntryWhereNoNameBeginsWithIt)
+{
+  const int ind2 = static_cast<int>(vec_apt.size()) - 1;
+  const struct {
+    const char* text;
+    int index;
+  } cases[] = {{"KDLT", 3}, {"kbrv", 1}, {"KDL", 5},  // part of a code: the next name in order
+               {"KDLTX", 5}, {"Z001", 6}};
+  for (const auto& c : cases) EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, c.text, ind2), c.index) << c.text;
+  // An entry past ind2 is not looked at.
+  EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, "KECH", 3), 3);
+  vec_apt[2].apt_name = "Kdlt Tower";
+  EXPECT_EQ(BTN_name_list_search(LIST_AIRPORTS, "KDLT", ind2), 2);
+  vec_nav[1].nav_name = "Yew NDB";
+  EXPECT_EQ(BTN_name_list_search(LIST_NAVAIDS, "spr", static_cast<int>(vec_nav.size()) - 1), 1);
+}
+
 TEST_F(NameList, SearchOfANameTooLongForTheGuardIsFatal)
 {
   AlertCapture alerts;

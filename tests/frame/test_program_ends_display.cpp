@@ -1,4 +1,5 @@
-// How each program ends: its File menu's Quit item and its key, a close of
+// How each program ends: its File menu's Quit item (Control+Q is no key of
+// any of them), a close of
 // its window, the terminate and interrupt signals; what each end leaves in
 // the preference files; and a failed save while the window is already gone.
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ const std::string kOldRes = "I\n760 version\n1024 768 32 1 0 1 0.05 0.05\n";
 // loaded machine does not spend the others' time bound.
 class ProgramQuitsDisplay : public ::testing::TestWithParam<ProgramCase> {};
 
-TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
+TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndNotByControlQ)
 {
   const ProgramCase& p = GetParam();
   const ProgramMenus menus(p.program);
@@ -46,15 +47,18 @@ TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
   const struct {
     const char* how;
     std::string script;
+    bool shot;  // a screenshot after the first keys: still running then
   } ways[] = {
-      {"File menu", "20 move " + menus.title("File") + "\n21 ldown\n22 lup\n30 move " + quit +
-                        "\n31 ldown\n32 lup\n"},
-      {"Control+Q", "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n"},
+      {"File menu", "20 move " + menus.title("File") + "\n21 ldown\n22 lup\n30 move " + quit + "\n31 ldown\n32 lup\n",
+       false},
+      // Control+Q runs nothing: the program is still there 40 frames on and
+      // ends by its menu.
+      {"Control+Q, then the File menu",
+       "20 keydown 0x11\n21 keydown 0x51\n22 keyup 0x51\n23 keyup 0x11\n60 shot\n80 move " + menus.title("File") +
+           "\n81 ldown\n82 lup\n90 move " + quit + "\n91 ldown\n92 lup\n",
+       true},
   };
   for (const auto& w : ways) {
-    // The simulator and the briefing program have no quitting key.
-    const std::string program = p.program;
-    if ((program == "Zephon" || program == "Radedez") && std::string(w.how) == "Control+Q") continue;
     SCOPED_TRACE(w.how);
     Install in;
     ASSERT_TRUE(in.make(p.program, true));
@@ -62,6 +66,9 @@ TEST_P(ProgramQuitsDisplay, FromItsFileMenuAndByKey)
     in.write(kRes, kOldRes);
     const RunResult r = in.run(w.script);
     EXPECT_EQ(r.exit_status, 0) << r.std_err;
+    if (w.shot) {
+      EXPECT_TRUE(in.has("screenshot_0.bmp")) << "ended before the screenshot";
+    }
     // A normal end: the resolution file is written anew.
     EXPECT_NE(in.read(kRes), kOldRes);
     if (p.own_prefs) {

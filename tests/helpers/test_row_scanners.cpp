@@ -52,8 +52,9 @@ TEST(RowScanners, DecimalNumbers)
     bool ok;
     float value;
   } cases[] = {{"33.9425\n", true, 33.9425f}, {"-118.4\n", true, -118.4f}, {".5\n", true, 0.5f},
-               {"7\n", true, 7.0f},           {"+2.25\n", true, 2.25f},    {"12-\n", false, 0.0f},
-               {"1.2.3\n", false, 0.0f},      {".\n", false, 0.0f},        {"3,5\n", false, 0.0f}};
+               {"7\n", true, 7.0f},           {"+2.25\n", true, 2.25f},    {"12-\n", true, -12.0f},
+               {"-1+2\n", true, 12.0f},        {"1.2.3\n", false, 0.0f},   {".\n", false, 0.0f},
+               {"3,5\n", false, 0.0f},         {"-\n", false, 0.0f}};
   for (const auto& k : cases) {
     const std::string text = k.text;
     TXT_row r = first_row(text);

@@ -82,6 +82,82 @@ TEST(Scanners, BinaryValuesStopAtTheEndOfTheBuffer)
   }
 }
 
+// The text held in a heap block of exactly its length, so that the sanitizer
+// build sees a scanner reading past c_max.
+struct exact_text {
+  explicit exact_text(const std::string& s) : n(static_cast<int>(s.size())), b(std::make_unique<unsigned char[]>(s.size()))
+  {
+    std::memcpy(b.get(), s.data(), s.size());
+  }
+  int n;
+  std::unique_ptr<unsigned char[]> b;
+};
+
+TEST(Scanners, TheEndLineOfARowList)
+{
+  const struct {
+    std::string text;
+    int at, want;
+  } cases[] = {{"99\n", 0, 0},      {"99\r\n", 0, 0},   {"990\n", 0, 1},   {"99", 0, 1},  // no line end after it
+               {"1 2\n99\n", 4, 0}, {"1 2\n99\n", 3, 1}, {" 99\n", 0, 1},   {"99 \n", 0, 1},
+               {"99\n", 3, 0},      {"99\n", 7, 0},     {"9\n", 0, 1}};
+  for (const auto& k : cases) {
+    const exact_text t(k.text);
+    EXPECT_EQ(TXT_MAP_continue(t.b.get(), k.at, t.n), k.want) << '"' << k.text << "\" at " << k.at;
+  }
+}
+
+TEST(Scanners, WholeAndDecimalNumbersOfAMappedText)
+{
+  const struct {
+    std::string text;
+    int value, cursor;
+  } ints[] = {{"  -125\n", -125, 7}, {"+7", 7, 3},   {"-+7 8", 7, 4}, {"+-7", ('-' - 48) * 10 + 7, 4},
+              {"42\r\n", 42, 3},     {"\n5", 0, 1}, {"", 0, 0},      {"2147483648", -2147483647 - 1, 11}};
+  for (const auto& k : ints) {
+    const exact_text t(k.text);
+    int c = 0;
+    EXPECT_EQ(TXT_MAP_int_scan(t.b.get(), &c, t.n), k.value) << '"' << k.text << '"';
+    EXPECT_EQ(c, k.cursor) << '"' << k.text << '"';
+  }
+
+  const struct {
+    std::string text;
+    float value;
+    int cursor;
+  } flts[] = {{"33.9425 ", 33.9425f, 8},
+              {"-118.4\n", -118.4f, 7},
+              {"12-", -12.0f, 4},
+              {".5", 0.5f, 3},
+              {"7", 7.0f, 2},
+              {"-1+2", 12.0f, 5},       // the last sign wins
+              {"118.40805556", 118.408051f, 13},  // the total rounded to a float at every step
+              {"   \r\n", 0.0f, 4},     // a separator at once: 0, one byte on
+              {"", 0.0f, 0}};
+  for (const auto& k : flts) {
+    const exact_text t(k.text);
+    int c = 0;
+    EXPECT_EQ(TXT_MAP_flt_scan(t.b.get(), &c, t.n), k.value) << '"' << k.text << '"';
+    EXPECT_EQ(c, k.cursor) << '"' << k.text << '"';
+  }
+
+  // Two numbers in a row; one that ends a CR LF line leaves the cursor on the
+  // LF, which the next scan meets at once.
+  const exact_text t(std::string("1 2\r\n3"));
+  int c = 0;
+  EXPECT_EQ(TXT_MAP_flt_scan(t.b.get(), &c, t.n), 1.0f);
+  EXPECT_EQ(TXT_MAP_int_scan(t.b.get(), &c, t.n), 2);
+  EXPECT_EQ(c, 4);
+  EXPECT_EQ(TXT_MAP_flt_scan(t.b.get(), &c, t.n), 0.0f);
+  EXPECT_EQ(c, 5);
+  EXPECT_EQ(TXT_MAP_int_scan(t.b.get(), &c, t.n), 3);
+  EXPECT_EQ(c, 7);
+  // Past the end nothing moves.
+  EXPECT_EQ(TXT_MAP_int_scan(t.b.get(), &c, t.n), 0);
+  EXPECT_EQ(TXT_MAP_flt_scan(t.b.get(), &c, t.n), 0.0f);
+  EXPECT_EQ(c, 7);
+}
+
 TEST(Scanners, NumbersAndGlyphCodes)
 {
   const struct {

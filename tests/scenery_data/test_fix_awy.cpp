@@ -16,6 +16,7 @@ TEST_F(FixAirwayFiles, FixesWithAnyLineEnds)
       "I\n600 Fixes\n\n"
       " 34.100000 -117.200000 ALPHA\n"
       "-34.5 +117.25 SEVENCH\n"
+      "12- 117.5- TRAIL\n"  // a sign after the digits counts too
       "\n\n"
       "1.0 2.0 ABC  \n"
       "1.0 2.0\n"
@@ -31,7 +32,8 @@ TEST_F(FixAirwayFiles, FixesWithAnyLineEnds)
     struct Want {
       float lat, lon;
       const char* name;
-    } want[] = {{34.1f, -117.2f, "ALPHA"}, {-34.5f, 117.25f, "SEVEN"}, {1.0f, 2.0f, "ABC  "},
+    } want[] = {{34.1f, -117.2f, "ALPHA"}, {-34.5f, 117.25f, "SEVEN"}, {-12.0f, -117.5f, "TRAIL"},
+                {1.0f, 2.0f, "ABC  "},
                 {1.0f, 2.0f, ""},          {3.0f, 4.0f, "LAST"}};
     ASSERT_EQ(vec_fix.size(), std::size(want));
     for (size_t k = 0; k < std::size(want); ++k) {

@@ -59,10 +59,7 @@ TEST(TerrawrightAirportDisplay, ARunwayAddedWithTheButtonIsInTheSavedAirportFile
   click(at_design(150, 689));  // add runway
   s += std::to_string(t) + " menu 304\n";
   t += 2;
-  for (const char* k : {"keydown 0x11", "keydown 0x51", "keyup 0x51", "keyup 0x11"}) {
-    s += std::to_string(t) + " " + k + "\n";
-    t += 2;
-  }
+  s += std::to_string(t) + " menu 307\n";
   const RunResult r = in.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
 
@@ -132,7 +129,7 @@ TEST(TerrawrightAirportDisplay, ARunwayEndDraggedOnTheMapIsSavedWhereItWasLetGo)
   for (int k = 1; k <= 4; ++k) line("move " + at_design(x1 + 10 * k, y1 + 7.5f * k));
   line("lup");
   line("menu 304");
-  for (const char* k : {"keydown 0x11", "keydown 0x51", "keyup 0x51", "keyup 0x11"}) line(k);
+  line("menu 307");
   const RunResult r = in.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
 

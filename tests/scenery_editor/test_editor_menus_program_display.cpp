@@ -65,8 +65,7 @@ TEST(TerrawrightMenusDisplay, FlattenWaterAndTheHeightUnitsChosenFromTheViewMenu
   choose(626);
   choose(625);
   choose(626);
-  s += std::to_string(t) + " menu 303\n" + std::to_string(t + 10) + " keydown 0x11\n" + std::to_string(t + 11) +
-       " keydown 0x51\n" + std::to_string(t + 12) + " keyup 0x51\n" + std::to_string(t + 13) + " keyup 0x11\n";
+  s += std::to_string(t) + " menu 303\n" + std::to_string(t + 10) + " menu 307\n";
   const RunResult r = in.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
 

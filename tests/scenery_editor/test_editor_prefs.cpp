@@ -35,7 +35,7 @@ protected:
   }
   static void quit()
   {
-    APPLICATION_handlekey(KEY_KIND_CONTROL, 'q');
+    APPLICATION_handlemenu(307);  // File › Quit
     EXPECT_EQ(g_done, 1);
     g_done = 0;
   }

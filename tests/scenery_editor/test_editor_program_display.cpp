@@ -29,7 +29,7 @@ TEST(TerrawrightDisplay, ATileCutShortIsToldAndTheEditorGoesOn)
   fs::remove(in.folder() + prefs);
   const RunResult r = in.run(
       "20 move 500 5\n30 shot\n40 keydown 0x0D\n41 keyup 0x0D\n"
-      "300 keydown 17\n301 keydown 81\n302 keyup 81\n303 keyup 17\n",
+      "300 menu 307\n",
       "ZN_SCRIPT_ANSWERS_ALERTS=1");
   EXPECT_EQ(r.exit_status, 0) << r.std_err;
   const std::string named = in.folder() + "Custom Scenery/My Field/Earth nav data/" + rel;

@@ -31,7 +31,7 @@ TEST(TerrawrightShellDisplay, KeysThenTheTileFieldsMoveToAnotherTileAndQuitAsksN
       "106 keydown 0x25\n107 keyup 0x25\n"  // left arrow
       "120 move 75 78\n122 ldown\n123 lup\n"
       "130 move 75 128\n132 ldown\n133 lup\n"
-      "150 keydown 0x11\n151 keydown 0x51\n152 keyup 0x51\n153 keyup 0x11\n";
+      "150 menu 307\n";
   const RunResult r = in.run(script);
   EXPECT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   // Quitting stored the tile the fields moved to: after the header and the

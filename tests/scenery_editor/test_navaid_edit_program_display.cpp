@@ -86,10 +86,7 @@ TEST(TerrawrightNavaidDisplay, AVorAddedAndSavedFromTheMenuLandsAfterTheVors)
   click(at_design(70, 664));   // add
   click(at_design(249, 295));  // latitude's tens column up
   line("menu 305");
-  line("keydown 0x11");
-  line("keydown 0x51");
-  line("keyup 0x51");
-  line("keyup 0x11");
+  line("menu 307");  // Quit
   const RunResult r = in.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
 

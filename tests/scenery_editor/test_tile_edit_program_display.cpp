@@ -111,10 +111,7 @@ void place_custom_object(script_builder* b, float lat, float lon)
 void save_and_quit(script_builder* b)
 {
   b->line("menu 303");
-  b->line("keydown 0x11");
-  b->line("keydown 0x51");
-  b->line("keyup 0x51");
-  b->line("keyup 0x11");
+  b->line("menu 307");  // Quit
 }
 
 TEST(TerrawrightEditDisplay, PaintPlaceAndDrawOnTheTileOfKSBDSaveAndFindThemInTheFile)
@@ -163,10 +160,7 @@ TEST(TerrawrightEditDisplay, PaintPlaceAndDrawOnTheTileOfKSBDSaveAndFindThemInTh
   b.line("move " + at_map(34.11f, -117.20f));
   b.line("lup");
   b.line("menu 303");
-  b.line("keydown 0x11");
-  b.line("keydown 0x51");
-  b.line("keyup 0x51");
-  b.line("keyup 0x11");
+  b.line("menu 307");  // Quit
   const RunResult r = in.run(b.s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
 
@@ -196,7 +190,7 @@ TEST(TerrawrightEditDisplay, PaintPlaceAndDrawOnTheTileOfKSBDSaveAndFindThemInTh
   shot_image unedited, edited;
   ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_0.bmp", &unedited)) << r.error_log;
   const RunResult again =
-      in.run("20 move 500 5\n40 shot\n60 keydown 0x11\n61 keydown 0x51\n62 keyup 0x51\n63 keyup 0x11\n");
+      in.run("20 move 500 5\n40 shot\n60 menu 307\n");
   ASSERT_EQ(again.exit_status, 0) << again.std_err << again.error_log;
   ASSERT_TRUE(SHOT_read_bmp(in.folder() + "screenshot_0.bmp", &edited)) << again.error_log;
   std::filesystem::create_directories("shots");
