@@ -211,12 +211,13 @@ void report_reached(std::ostringstream& o)
   HERE_put(o, "missed", missed);
 }
 
-// 60 s of flight with the recorder on, the recording cleared now and then.
-void fly_recorded_minute()
+// Three seconds of the start with the recorder on, the recording cleared
+// each second: the pass calls every slot each frame it draws.
+void fly_recorded_seconds()
 {
-  for (int k = 0; k < 12; ++k) {
+  for (int k = 0; k < 3; ++k) {
     PANEL_rec_start(1);
-    SIM_frames(100);
+    SIM_frames(20);
   }
 }
 
@@ -864,25 +865,25 @@ protected:
   EveryAircraftPanel() : PanelHere(GetParam()) {}
 };
 
-void recorded_minute(std::ostringstream& o)
+void recorded_start(std::ostringstream& o)
 {
-  // The legacy loop's own tests follow its slots: no minute to fly here.
+  // The legacy loop's own tests follow its slots: nothing to fly here.
   if (veh[0].old_cus_layers) {
     HERE_put(o, "legacy", 1);
     return;
   }
   note_handlers();
   HERE_put(o, "aircraft_slots", HERE_slot_of(0) >= 0 ? 1 : 0);
-  fly_recorded_minute();
+  fly_recorded_seconds();
   report_reached(o);
 }
 
-// A minute of the default start with the recorder on: the pass hands every
-// slot to its family's handler, and the only families still without one are
-// the glass displays and the navigation computers.
-TEST_P(EveryAircraftPanel, AMinuteOfFlightReachesEverySlotsHandler)
+// The default start with the recorder on: the pass hands every slot to its
+// family's handler, and the only families still without one are the glass
+// displays and the navigation computers.
+TEST_P(EveryAircraftPanel, TheDefaultStartReachesEverySlotsHandler)
 {
-  const std::map<std::string, double> v = run(recorded_minute, 1500);
+  const std::map<std::string, double> v = run(recorded_start, 1500);
   if (v.count("legacy")) GTEST_SKIP() << "flies the legacy panel";
   for (const auto& [name, value] : v)
     if (name.rfind("route_", 0) != 0) std::printf("%s %.3f\n", name.c_str(), value);
