@@ -59,18 +59,38 @@ static void start_script_clock(double step_ms)
 static volatile std::sig_atomic_t g_end_asked = 0;
 static bool g_end_posted = false;
 
-// A repeated signal asks for the same end: some senders (a time limit that
-// passes the signal on to the whole group) deliver it twice.
 static volatile std::sig_atomic_t g_foreign_depth = 0;
+static volatile std::sig_atomic_t g_end_signal = 0;  // the signal that asked for the end
 
-extern "C" void on_end_signal(int sig)
+// An end signal that arrives inside a plug-in's call waits for the call to
+// return: the program then ends at the next peek as at any other time,
+// saving what it saves at the end. A call still running FOREIGN_GRACE_S
+// seconds after the signal (and at each such interval after it, should a
+// later call of the end hang instead) is taken for one that never returns,
+// and the program ends there, saying so.
+constexpr unsigned FOREIGN_GRACE_S = 5;
+
+extern "C" void on_foreign_deadline(int)
 {
-  g_end_asked = 1;
-  if (g_foreign_depth <= 0) return;
+  if (!g_end_asked) return;
+  if (g_foreign_depth <= 0) {
+    alarm(FOREIGN_GRACE_S);
+    return;
+  }
   static const char line[] = "Ended by a signal while a plug-in had not returned.\n";
   const ssize_t w = write(2, line, sizeof line - 1);
   (void)w;
-  _exit(128 + sig);
+  _exit(128 + g_end_signal);
+}
+
+// A repeated signal asks for the same end: some senders (a time limit that
+// passes the signal on to the whole group) deliver it twice.
+extern "C" void on_end_signal(int sig)
+{
+  if (g_end_asked) return;
+  g_end_asked = 1;
+  g_end_signal = sig;
+  alarm(FOREIGN_GRACE_S);
 }
 
 void PLAT_foreign_call_enter() { g_foreign_depth = g_foreign_depth + 1; }
@@ -83,6 +103,10 @@ void PLAT_catch_signals()
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  struct sigaction deadline {};
+  deadline.sa_handler = on_foreign_deadline;
+  sigemptyset(&deadline.sa_mask);
+  sigaction(SIGALRM, &deadline, nullptr);
 }
 
 // The window closes as if the user had closed it; without a window the

@@ -66,8 +66,9 @@ void PLAT_unregister_class();
 // message when there is no window); a repeated signal changes nothing.
 void PLAT_catch_signals();
 // Marks a call into code that is not the program's own (a plug-in). An end
-// signal that arrives inside it cannot wait for the next peek, which may
-// never come: the program ends at once, saying so on its error stream.
+// signal that arrives inside it is taken at the next peek once the call has
+// returned; a call that has not returned five seconds after the signal may
+// never return, and the program ends there, saying so on its error stream.
 void PLAT_foreign_call_enter();
 void PLAT_foreign_call_leave();
 

@@ -21,6 +21,11 @@ std::string PLAT_program_path()
   return exe.string();
 }
 
+int PLAT_enter_folder(const std::string& native_path)
+{
+  return !native_path.empty() && ::chdir(native_path.c_str()) == 0 ? 1 : 0;
+}
+
 // One component looked up in a folder without regard to case.
 static int find_entry_nocase(const fs::path& dir, const std::string& name, fs::path* found)
 {

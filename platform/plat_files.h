@@ -18,6 +18,9 @@ int PLAT_resolve_nocase(std::string& native_path);
 // max_bytes), with the reason in *why.
 int PLAT_read_file(const std::string& native_path, std::string* out, std::string* why, long long max_bytes);
 
+// Makes the native folder the program's working folder; 1 when it is.
+int PLAT_enter_folder(const std::string& native_path);
+
 // Creates the folder and its parents; returns 1 when it exists afterwards.
 int PLAT_make_dirs(const std::string& native_path);
 

@@ -7,7 +7,9 @@
 # Set by the caller: EXE, EMULATOR (the launcher each run starts under, may
 # be empty; the listing opens no window and runs without it), WORKDIR,
 # LABEL, BOUND (the time bound of one test in seconds), RUN_SIZE, RUN_BOUND
-# (the longest bound a run gets), OUT, LIST_TIMEOUT.
+# (the longest bound a run gets), OUT, LIST_TIMEOUT, PORT_SUITES (suites,
+# separated by commas, whose tests bind the simulator's fixed UDP port: each
+# of their runs holds the port's resource lock, so no two run at once).
 #
 # A run of one test is named after the test, a longer run after its suite; a
 # suite of more than RUN_SIZE tests gives runs named suite:1, suite:2 and so
@@ -50,6 +52,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+string(REPLACE "," ";" port_suites "${PORT_SUITES}")
 set(script "")
 foreach(suite IN LISTS suites)
   list(LENGTH tests_${suite} n)
@@ -84,6 +87,11 @@ foreach(suite IN LISTS suites)
       else()
         set(name "${suite}:${part}")
       endif()
+      set(lock "")
+      list(FIND port_suites "${suite}" port_at)
+      if(port_at GREATER -1)
+        set(lock "RESOURCE_LOCK zn_udp_port_49000 ")
+      endif()
       math(EXPR bound "${BOUND} * ${count}")
       if(bound GREATER RUN_BOUND)
         set(bound ${RUN_BOUND})
@@ -91,7 +99,7 @@ foreach(suite IN LISTS suites)
       string(APPEND script
         "add_test([=[${name}]=] ${EMULATOR} [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] ${skip}"
-        "LABELS ${LABEL} ENVIRONMENT ZN_UNATTENDED=1 TIMEOUT ${bound} COST ${bound})\n")
+        "${lock}LABELS ${LABEL} ENVIRONMENT ZN_UNATTENDED=1 TIMEOUT ${bound} COST ${bound})\n")
       set(filter "")
       set(count 0)
     endif()

@@ -120,10 +120,10 @@ int acf_counts_fit(const veh_struct& v, const std::string& path)
   return 0;
 }
 
-// Aircraft files are read only from inside the program's folder.
+// Aircraft files are read only from inside the program's folder, at any
+// length of either path.
 int path_is_legal(const std::string& path)
 {
-  if (!str_fits(app_path) || !str_fits(path)) return 0;
   if (path.size() < app_path.size()) return 0;
   for (size_t i = 0; i < app_path.size(); i++) {
     if (std::tolower(static_cast<unsigned char>(app_path[i])) != std::tolower(static_cast<unsigned char>(path[i]))) {

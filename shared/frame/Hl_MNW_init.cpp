@@ -6,6 +6,7 @@
 #include "HL_TYPES.h"
 #include "HL_TYPES_bucket.h"
 #include "HL_TYPES_region.h"
+#include "plat_files.h"
 #include "plat_rand.h"
 
 // The first 16-byte boundary inside a raw buffer that is 15 bytes longer than
@@ -132,6 +133,7 @@ void MACIBM_set_paths(const std::string& program_path)
 {
   size_t cut = program_path.find_last_of("\\:/");
   app_path = cut == std::string::npos ? std::string() : program_path.substr(0, cut + 1);
+  if (app_path.size() > APP_PATH_DIRECT_MAX && PLAT_enter_folder(app_path)) app_path = "./";
   wrk_path = app_path;
 #if defined(ZN_PROG_CRAFTWRIGHT)
   gen_path = app_path + "Resources:Preferences:Orvane 7 Craftwright.prf";

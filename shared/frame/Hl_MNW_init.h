@@ -22,6 +22,11 @@ void MACIBM_fill_trig();
 // The fixed palette entries; the atlas entries come later.
 void MACIBM_set_palette();
 void MACIBM_fill_gamma();
+// The install folder is the program file's folder. One deeper than
+// APP_PATH_DIRECT_MAX characters becomes the working folder and is named "./",
+// so that the install's own paths fit the 500-character path records (an
+// aircraft's, the preferences') however deep the folder lies.
+constexpr size_t APP_PATH_DIRECT_MAX = 300;
 void MACIBM_set_paths(const std::string& program_path);
 void MACIBM_set_defaults();
 

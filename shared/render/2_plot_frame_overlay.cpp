@@ -59,13 +59,18 @@ void yoke_marks()
   }
 }
 
-// A failed leg: gear part g is held by failure slot g - 35. Slot g - 30 is
-// the leg's tyre (and 42 the anti-ice), which a wheel dragged under a held
-// brake blows: no reason to call the gear failed.
+// The landing gear has failed when the tyre of a leg the aircraft has has
+// blown: failure slot part - 30 for the legs 67 to 71 (slots 37 to 41). The
+// sixth leg's part - 30 would be the anti-ice; its tyre fails through slot
+// 86, as the flight model blows it.
+constexpr int GEAR_FIRST = 67, GEAR_LAST = 72, TIRE6_SLOT = 86;
+
 bool failed_part()
 {
-  for (int part = 67; part <= 72; ++part)
-    if (veh[0].part_eq[part] && flt[0].fail_stat[part - 35] == FLT_FAIL_FAILED) return true;
+  for (int part = GEAR_FIRST; part <= GEAR_LAST; ++part) {
+    const int slot = part == GEAR_LAST ? TIRE6_SLOT : part - 30;
+    if (veh[0].part_eq[part] && flt[0].fail_stat[slot] == FLT_FAIL_FAILED) return true;
+  }
   return false;
 }
 

@@ -125,8 +125,14 @@ void set_network_display_failures()
 
 void INITGEN_compose_path(const std::string& rel, char* dest)
 {
-  if (!str_fits(app_path) || !str_fits(rel) || !str_fits(app_path + rel)) return;
-  std::strcpy(dest, (app_path + rel).c_str());
+  const std::string full = app_path + rel;
+  if (full.size() >= static_cast<size_t>(STR_DIM)) {
+    xer << "The path " << full << " is " << full.size() << " characters long, longer than the " << STR_DIM - 1
+        << " its record holds, so it was not used.\n";
+    xer.flush();
+    return;
+  }
+  std::memcpy(dest, full.c_str(), full.size() + 1);
 }
 
 void INITGEN_aircraft_paths()

@@ -15,8 +15,9 @@ void INITGEN_vehicle_lists();
 void INITGEN_aircraft_paths();
 void INITGEN_defaults();
 
-// app_path followed by rel into dest (a 500-character field), each part and
-// the whole checked first: 500 characters or more raise "String too long!".
+// app_path followed by rel into dest (a 500-character field). A path of 500
+// characters or more does not fit: dest is left as it was and the path is
+// named in "Error.out".
 void INITGEN_compose_path(const std::string& rel, char* dest);
 
 // The balloon's shape constants, metres, y up from 6.5 below the crown.

@@ -22,6 +22,7 @@ namespace {
 constexpr float DAY_S = 86400.0f;
 constexpr int VIEW_FIRST = 1500, VIEW_COUNT = 26, VIEW_EXTERNAL = 1515;
 constexpr int PEER_MASTER_FIRST = 14;  // network slots of master machines
+constexpr int CMD_REPLAY = 1534;       // the replay toggle, carried out by this frame's view step
 
 // Logbook and governor memory.
 float trip_time = 0;
@@ -257,7 +258,10 @@ void WORLD_math_in_flight()
   world_motion_hooks();
   // The flight path for replays and situations, five times a second while the
   // flight itself runs (this step runs only then: not paused, no window open,
-  // no replay).
-  if (mnw.puff5) replay_record_path();
+  // no replay). The frame whose view step is about to start a replay records
+  // nothing: after a recorder file was read, the ring holds the file's
+  // snapshots and the live state is the last row its grid drew, and a record
+  // here would overwrite the file's second snapshot and empty its third.
+  if (mnw.puff5 && ren.view_menu_ACTION != CMD_REPLAY) replay_record_path();
   WRL_crash();  // always last: a reset replaces the whole flight
 }

@@ -68,18 +68,49 @@ void write_field(void* p, int field, double v)
 }
 
 // The largest magnitude a plug-in may write into a field of the records:
-// past it no position, speed, time or quantity of the simulator means
-// anything, and the flight model would stop on it.
+// past it no position, speed, time, frequency or quantity of the simulator
+// means anything, and the flight model would stop on it.
 constexpr double WRITTEN_VALUE_MAX = 1.0e7;
 
-// 1 when the value may be written through the reference name; otherwise
-// the write is refused (one line a reference) and 0 comes back.
+// The counts of the aircraft's own tables, held to their tables as an
+// aircraft file's are: the loops over engines, elements and tanks run to them.
+struct count_field {
+  const void* first;
+  int n;  // fields from first on
+  int lo, hi;
+};
+
+void bounds_of(const void* p, double* lo, double* hi)
+{
+  const veh_struct& v = veh[0];
+  const count_field counts[] = {{&v.num_engines, 1, 0, ACF_ENGINES},
+                                {&v.num_thrustpoints, 1, 0, ACF_ENGINES},
+                                {v.els, ACF_PARTS, 0, ACF_ELEMS},
+                                {&v.num_tanks, 1, 0, ACF_TANKS},
+                                {&v.flap_detents, 1, 0, ACF_FLAP_SETTINGS - 1}};
+  *lo = -WRITTEN_VALUE_MAX;
+  *hi = WRITTEN_VALUE_MAX;
+  for (const count_field& c : counts) {
+    const char* a = static_cast<const char*>(c.first);
+    if (p >= a && p < a + static_cast<ptrdiff_t>(c.n) * static_cast<ptrdiff_t>(sizeof(int))) {
+      *lo = c.lo;
+      *hi = c.hi;
+      return;
+    }
+  }
+}
+
+// 1 when the value may be written through the reference name into the
+// field at p; otherwise the write is refused (one line a reference) and 0
+// comes back.
 template <class T>
-int written_ok(const char* name, T v)
+int written_ok(const char* name, T v, const void* p)
 {
   const double d = static_cast<double>(v);
-  if (std::isfinite(d) && std::fabs(d) <= WRITTEN_VALUE_MAX) return 1;
-  ZNP_refuse(name ? name : "a data reference", "value", d > 0 ? LONG_MAX : LONG_MIN);
+  double lo, hi;
+  bounds_of(p, &lo, &hi);
+  if (std::isfinite(d) && d >= lo && d <= hi) return 1;
+  ZNP_refuse_value(name ? name : "a data reference", d, lo, hi);
   return 0;
 }
 
@@ -115,7 +146,7 @@ void set_scalar(void* r, T v)
 {
   const ZNDataItem* row = static_cast<const ZNDataItem*>(r);
   if (!row->write || !row->data) return;
-  if (!std::is_same_v<T, int> && !written_ok(row->name, v)) return;
+  if (!written_ok(row->name, v, row->data)) return;
   if (row->field == field_of_kind<T>()) std::memcpy(row->data, &v, sizeof v);
   else write_field(row->data, row->field, static_cast<double>(v));
 }
@@ -173,9 +204,10 @@ void set_array(void* r, T* in, int offset, int count)
   if (!in || !row->write || !row->data) return;
   const int size = field_size(row->field);
   const int n = span(ZN_served_count(*row, size), offset, count);
-  for (int k = 0; k < n; ++k)
-    if (std::is_same_v<T, int> || written_ok(row->name, in[k]))
-      set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size, row->field, in + k);
+  for (int k = 0; k < n; ++k) {
+    char* at = static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * size;
+    if (written_ok(row->name, in[k], at)) set_element<T>(at, row->field, in + k);
+  }
 }
 
 int32_t get_int_array(void* r, int* out, int offset, int max) { return get_array<int>(r, out, offset, max); }
@@ -221,10 +253,10 @@ void set_offset_array(void* r, T* in, int offset, int count)
   const ZNOffsetArrayDataItem* row = static_cast<const ZNOffsetArrayDataItem*>(r);
   if (!in || !row->write) return;
   const int n = span(row->count, offset, count);
-  for (int k = 0; k < n; ++k)
-    if (std::is_same_v<T, int> || written_ok(row->name, in[k]))
-      set_element<T>(static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta, row->field,
-                     in + k);
+  for (int k = 0; k < n; ++k) {
+    char* at = static_cast<char*>(row->data) + static_cast<ptrdiff_t>(offset + k) * row->delta;
+    if (written_ok(row->name, in[k], at)) set_element<T>(at, row->field, in + k);
+  }
 }
 
 int32_t get_int_offset(void* r, int* out, int offset, int max) { return get_offset_array<int>(r, out, offset, max); }

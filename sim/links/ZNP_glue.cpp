@@ -92,12 +92,29 @@ void* ZNFindSymbol(void* inDLL, const char* inSymbol) { return PLAT_dll_symbol(i
 int ZNP_has_mouse() { return hasMouse; }
 const ZNLMHooks& ZNP_hooks() { return znlmHooks; }
 
-void ZNP_refuse(const char* service, const char* what, long value)
+namespace {
+
+// One line a service, the first time it refuses.
+void refuse_line(const char* service, const std::string& why)
 {
   static std::set<std::string> told;
   if (!told.insert(service).second) return;
-  xer << "Plug-in call refused: " << service << " with " << what << " " << value << " outside its table.\n";
+  xer << "Plug-in call refused: " << service << " with " << why << ".\n";
   xer.flush();
+}
+
+}  // namespace
+
+void ZNP_refuse(const char* service, const char* what, long value)
+{
+  refuse_line(service, std::string(what) + " " + std::to_string(value) + " outside its table");
+}
+
+void ZNP_refuse_value(const char* reference, double value, double lo, double hi)
+{
+  char text[160];
+  std::snprintf(text, sizeof text, "value %g outside %g to %g", value, lo, hi);
+  refuse_line(reference, text);
 }
 
 void ZNPInitializePlugins(char* inOrvaneFolderPath)

@@ -21,6 +21,9 @@ const ZNLMHooks& ZNP_hooks();
 // An id a plug-in passed lies outside its table: one line in "Error.out" the
 // first time for each service, nothing after.
 void ZNP_refuse(const char* service, const char* what, long value);
+// A value written through a data reference lies outside what its field
+// takes (lo to hi) or is no number: the same line, once a reference.
+void ZNP_refuse_value(const char* reference, double value, double lo, double hi);
 
 // The simulator's build string and the manager's, exported as data references.
 extern char gBuildInfoStringSim[256];

@@ -177,9 +177,6 @@ TEST_F(ConsolePanel, TheAltitudeSelectStepsOnThePressEvenWhenDebounced)
   EXPECT_EQ(nav.alt_hold_ft_use, 5000.0f);
 }
 
-// Every code with every operand, every unit fitted: nothing the console sends
-// ends the program, and what it sets stays within its range. The debounced
-// actions (new flights, windows) are held off by a clock that stands still.
 // The light message's mask: each light from its own bit, the beacon and
 // strobes together.
 TEST_F(ConsolePanel, TheLightMessageSetsEachLightFromItsOwnBit)
@@ -200,6 +197,9 @@ TEST_F(ConsolePanel, TheLightMessageSetsEachLightFromItsOwnBit)
   }
 }
 
+// Every code with every operand, every unit fitted: nothing the console sends
+// ends the program, and what it sets stays within its range. The debounced
+// actions (new flights, windows) are held off by a clock that stands still.
 TEST_F(ConsolePanel, EveryMessageKeepsItsSettingsInRange)
 {
   const app_hooks_struct saved_hooks = app_hooks;

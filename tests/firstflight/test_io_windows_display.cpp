@@ -22,6 +22,7 @@
 
 #include "HL_BTN_controls.h"
 #include "HL_DATAOUT.h"
+#include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "WINDOWS_dat.h"
@@ -156,6 +157,10 @@ void rendering_window(std::ostringstream& o)
 
 void data_window(std::ostringstream& o)
 {
+  // The window's network tab opens the link: here on a port of the system's
+  // choosing, so that this flight never holds the simulator's fixed port
+  // from a test that needs it.
+  NET_set_local_port(0);
   mnw.paused = 1;
   SIM_frames(3);
   const shot_image plain = SHOT_grab(mnw.x_res_now, mnw.y_res_now);

@@ -1,5 +1,6 @@
 // The legacy twin's adaptive airspeed indicator in the running program: the
-// throttles opened with the key (F2) on the runway, the aircraft rolls and
+// throttles opened with the key (F2) on the runway and the parking brake the
+// start sets let go (B), as a pilot starts the take-off: the aircraft rolls and
 // the needle turns on with the indicated airspeed through the take-off
 // roll, the three drums below the centre reading the same speed. The
 // screenshot is kept as a golden picture.
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kAirspeed = 81;
 constexpr unsigned kF2 = 0x71;
+constexpr unsigned kBrakes = 'B';
+constexpr int kFirstTyreSlot = 37, kTyres = 5;  // the failure slots of the first five tyres
 
 class LegacyTwinAirspeedDisplay : public PanelHere {
 protected:
@@ -77,11 +80,16 @@ void roll(std::ostringstream& o)
   look(o, "stand", slot);
   for (int k = 0; k < 40; ++k) HERE_key(kF2);
   HERE_put(o, "thro", flt[0].CONT_thro_ref[0]);
+  HERE_key(kBrakes);
+  HERE_put(o, "parkbrake_rolling", flt[0].parkbrake);
   // Five, ten and fifteen seconds of the script's clock (20 frames a second).
   for (const char* stage : {"roll5", "roll10", "roll15"}) {
     SIM_frames(100);
     look(o, stage, slot);
   }
+  int blown = 0;
+  for (int k = 0; k < kTyres; ++k) blown += flt[0].fail_stat[kFirstTyreSlot + k] == FLT_FAIL_FAILED;
+  HERE_put(o, "tyres_blown", blown);
   HERE_screenshot();
   HERE_put(o, "done", 1);
 }
@@ -94,6 +102,11 @@ TEST_F(LegacyTwinAirspeedDisplay, NeedleAndDrumsRiseThroughTheTakeOffRoll)
   ASSERT_GE(v.at("slot"), 0.0) << "no airspeed indicator on the layout";
   ASSERT_EQ(v.count("done"), 1u);
   EXPECT_GT(v.at("thro"), 0.9) << "F2 did not open the throttles";
+  EXPECT_EQ(v.at("parkbrake"), 1.0) << "the runway start sets the parking brake";
+  EXPECT_EQ(v.at("parkbrake_rolling"), 0.0) << "B did not let the parking brake go";
+  // Rolling freely, no tyre was dragged until it blew (the overlay's
+  // "Landing gear failed").
+  EXPECT_EQ(v.at("tyres_blown"), 0.0);
 
   ASSERT_GT(v.at("stand_needle"), -1000.0) << "no speed needle drawn";
   EXPECT_LT(v.at("stand_kias"), 5.0);

@@ -198,16 +198,17 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
     if (frames[i].clock_s > 1.5 * frame_s) start = i;
   ASSERT_GT(frames.size() - start, FLIGHT_FRAMES_LEAST) << "frames after the start";
   for (size_t i = start + 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i].clock_s, frame_s, 0.006) << "frame " << i;
-  // "Data.out" has a row every tenth of a second on the clock, so every other
-  // frame from the start on; a row is written before the frame's own step.
-  // The first row with the new origin therefore names the shift's frame
-  // within a frame or two; of those the one that did the region's work (the
-  // new column of tiles read, its objects and lists made, ahead of the
-  // scene's first pass) is the shift frame.
+  // "Data.out" has a row every tenth of a second on the clock: at 80 ms a
+  // frame, four rows in five frames from the start on; a row is written
+  // before the frame's own step. The first row with the new origin therefore
+  // names the shift's frame within a frame or two; of those the one that did
+  // the region's work (the new column of tiles read, its objects and lists
+  // made, ahead of the scene's first pass) is the shift frame.
+  const double frames_a_row = 0.1 / frame_s;
   const size_t rows_after = tr.size() - air, frames_after = frames.size() - start;
-  EXPECT_NEAR(static_cast<double>(frames_after), 2.0 * static_cast<double>(rows_after), 4.0)
-      << "a row every other frame";
-  const size_t named = start + 2 * (shift_row - air);
+  EXPECT_NEAR(static_cast<double>(frames_after), frames_a_row * static_cast<double>(rows_after), 4.0)
+      << "a row every tenth of a second";
+  const size_t named = start + static_cast<size_t>(std::lround(frames_a_row * static_cast<double>(shift_row - air)));
   ASSERT_LT(named + 2, frames.size());
   size_t shift = named - 4;
   for (size_t i = named - 4; i <= named + 2; ++i)

@@ -40,4 +40,35 @@ TEST_F(WorldRecord, OneSnapshotOnEachFiveHertzPulseRoundTheRing)
   }
 }
 
+// The frame after the recorder window closes on a file it read: the view step
+// has yet to start the replay, and the pulse in that frame must not write the
+// live state over the file's snapshots (it would empty the third and leave
+// the replay stopped at the recording's start).
+TEST_F(WorldRecord, APendingReplayKeepsTheReadRecording)
+{
+  flt[0].onground_any = 0;
+  flt[0].vy = 0;
+  mnw.prd_FM = 0.04f;
+  for (int k = 0; k < 3; ++k) {
+    pat.snap[k] = {};
+    pat.snap[k].chr_dat[0] = 1;
+    pat.snap[k].lcl_tot_time[1] = static_cast<float>(k);
+  }
+  pat.snap[3] = {};
+  pat.cntr_record = 0;  // as reading a file leaves it
+  mnw.totl_time = 0.0f;
+  for (int view_action : {1534, -1}) {
+    ren.view_menu_ACTION = view_action;
+    mnw.puff5 = 1;
+    WORLD_math_in_flight();
+    if (view_action != 1534) break;
+    EXPECT_EQ(pat.cntr_record, 0);
+    EXPECT_EQ(pat.snap[1].lcl_tot_time[1], 1.0f);
+    EXPECT_NE(pat.snap[2].chr_dat[0], 0) << "the file's third snapshot";
+  }
+  // Any other frame records as ever.
+  EXPECT_EQ(pat.cntr_record, 1);
+  ren.view_menu_ACTION = -1;
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -332,8 +334,6 @@ TEST_F(DataRefList, ConvertedCompressedAndAddressRows)
   }
 }
 
-// Every writable scalar over a field keeps a distinct value, and no other
-// row's value moves but those bound to the same field.
 // The names that are two ways to one field: every other pair of names has a
 // field of its own, so a write through one never moves the other.
 const std::set<std::pair<std::string, std::string>>& aliases()
@@ -370,6 +370,72 @@ const std::set<std::pair<std::string, std::string>>& aliases()
   return a;
 }
 
+// The counts of the aircraft's own tables, held to their tables.
+const std::map<std::string, int>& counts()
+{
+  static const std::map<std::string, int> c = {{"sim/aircraft/engine/acf_num_engines", ACF_ENGINES},
+                                               {"sim/aircraft/overflow/acf_num_thrustpoints", ACF_ENGINES},
+                                               {"sim/aircraft/overflow/acf_num_tanks", ACF_TANKS},
+                                               {"sim/aircraft/controls/acf_flap_detents", ACF_FLAP_SETTINGS - 1}};
+  return c;
+}
+
+// A value written past what its field takes leaves the field as it was and
+// is named once in "Error.out": a table's count past its table, any other
+// number past ten million or no number at all, whichever way it is written.
+TEST_F(DataRefList, WritesPastTheirFieldAreRefusedAndNamed)
+{
+  xer.clear();
+  xer.open(dir.folder() + "Error.out", false);
+  for (const auto& [name, most] : counts()) {
+    SCOPED_TRACE(name);
+    const reg_row& r = row(name);
+    ASSERT_NE(r.si, nullptr);
+    r.si(r.ref, most);
+    EXPECT_EQ(r.gi(r.ref), most);
+    for (int bad : {most + 1, -1, INT_MAX}) {
+      r.si(r.ref, bad);
+      EXPECT_EQ(r.gi(r.ref), most) << bad;
+    }
+  }
+  const reg_row& freq = row("sim/cockpit/radios/nav1_freq_hz");
+  freq.si(freq.ref, 11030);
+  freq.si(freq.ref, 400000000);
+  EXPECT_EQ(nav.Nfreq[0], 11030);
+  const reg_row& y = row("sim/flightmodel/position/local_y");
+  const double y0 = flt[0].dob_y;
+  for (double bad : {1e30, -1e8, std::nan("")}) y.sd(y.ref, bad);
+  EXPECT_EQ(flt[0].dob_y, y0);
+  const reg_row& els = row("sim/aircraft/parts/acf_els");
+  ASSERT_NE(els.sia, nullptr);
+  int in[2] = {ACF_ELEMS, ACF_ELEMS + 1};
+  veh[0].els[1] = 3;
+  els.sia(els.ref, in, 0, 2);
+  EXPECT_EQ(veh[0].els[0], ACF_ELEMS);
+  EXPECT_EQ(veh[0].els[1], 3);
+
+  xer.close();
+  const std::string said = dir.read("Error.out");
+  EXPECT_NE(said.find("Plug-in call refused: sim/aircraft/engine/acf_num_engines with value 9 outside 0 to 8."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Plug-in call refused: sim/cockpit/radios/nav1_freq_hz with value 4e+08 outside -1e+07 to "
+                      "1e+07."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Plug-in call refused: sim/flightmodel/position/local_y with value 1e+30"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Plug-in call refused: sim/aircraft/parts/acf_els with value 11 outside 0 to 10."),
+            std::string::npos)
+      << said;
+  for (const char* once : {"acf_num_engines with", "nav1_freq_hz with", "local_y with"}) {
+    const size_t first = said.find(once);
+    EXPECT_EQ(said.find(once, first + 1), std::string::npos) << once << " named more than once";
+  }
+}
+
+// Every writable scalar over a field keeps a distinct value, and no other
+// row's value moves but those bound to the same field.
 TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
 {
   struct scalar {
@@ -396,8 +462,12 @@ TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
                                                                                                   : 4;
     const snapshot bytes = take(s.item->data, width);
     for (size_t j = 0; j < all.size(); ++j) before[j] = value_of(all[j]);
-    // Small whole numbers fit every field type, bytes included.
-    const int v = 1 + static_cast<int>(i % 100) == static_cast<int>(before[i]) ? 101 : 1 + static_cast<int>(i % 100);
+    // Small whole numbers fit every field type, bytes included; the
+    // aircraft's table counts take 1 or 2.
+    const bool count = counts().count(s.item->name) != 0;
+    const int v = count ? (static_cast<int>(before[i]) == 2 ? 1 : 2)
+                  : 1 + static_cast<int>(i % 100) == static_cast<int>(before[i]) ? 101
+                                                                                 : 1 + static_cast<int>(i % 100);
     const reg_row& r = g_reg[s.item->name];
     if (s.kind == 0) r.si(r.ref, v);
     if (s.kind == 1) r.sf(r.ref, static_cast<float>(v));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@
 #include "hl_gl.h"
 #include "plat_window.h"
 #include "test_window.h"
-#include <filesystem>
 
 namespace {
 
@@ -345,18 +345,20 @@ TEST_F(PluginServices, IdsOutsideTheirTablesDoNothingAndAreLoggedOnce)
 
 TEST_F(PluginServices, PathsNeverWritePastTheirBuffers)
 {
-  // An install 480 characters deep loads its manager all the same; the
+  // An install 480 characters deep loads its manager all the same: the
+  // program works from it as its working folder and names it "./". The
   // paths the services hand out are cut inside the plug-in's 500 characters.
   const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'e') + "/" + std::string(80, 'f');
+  const std::filesystem::path cwd = std::filesystem::current_path();
   load(ZN_TEST_MANAGER, deep);
+  std::filesystem::current_path(cwd);
   ZNLMHooks* h = table();
   ASSERT_NE(h, nullptr);
-  ASSERT_GT(app_path.size(), 480u);
+  EXPECT_EQ(app_path, "./");
   char out[ZNLM_PATH_MAX + 16];
   std::memset(out, '#', sizeof out);
   h->ZNLMGetSystemPath_f(out);
-  EXPECT_EQ(std::strlen(out), std::min(app_path.size(), static_cast<size_t>(ZNLM_PATH_MAX - 1)));
-  EXPECT_EQ(std::string(out), app_path.substr(0, ZNLM_PATH_MAX - 1));
+  EXPECT_EQ(std::string(out), "./");
   app_path = std::string(480, 'd') + "/" + std::string(40, 'e') + "/";
   std::memset(out, '#', sizeof out);
   h->ZNLMGetSystemPath_f(out);

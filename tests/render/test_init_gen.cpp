@@ -128,10 +128,15 @@ TEST_F(InitGen, ComposedPathAtTheFieldLimit)
   EXPECT_EQ(std::strlen(dest), 499u);
   app_path = std::string(439, 'a');
   std::strcpy(dest, "untouched");
-  AlertCapture capture;
-  EXPECT_THROW(INITGEN_compose_path(tow, dest), XException);
-  EXPECT_EQ(capture.last_first_line(), "String too long!");
+  TempDir logs;
+  xer.close();
+  xer.clear();
+  xer.open(logs.folder() + "Error.out", false);
+  INITGEN_compose_path(tow, dest);
+  xer.close();
   EXPECT_STREQ(dest, "untouched");
+  const std::string said = logs.read("Error.out");
+  EXPECT_NE(said.find("is 500 characters long, longer than the 499 its record holds"), std::string::npos) << said;
 }
 
 TEST_F(InitGen, BalloonListHoldsTheWholeShape)
