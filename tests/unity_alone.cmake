@@ -24,6 +24,7 @@ set(ZN_UNITY_ALONE
   firstflight/test_languages_display.cpp
   firstflight/test_legacy_twin_ecam_display.cpp
   firstflight/test_legacy_twin_engines_display.cpp
+  firstflight/test_long_install_display.cpp
   firstflight/test_legacy_twin_heading_hold_display.cpp
   firstflight/test_legacy_twin_horizon_display.cpp
   firstflight/test_legacy_twin_map_display.cpp
