@@ -42,6 +42,19 @@ constexpr glyph_tables make_glyph_tables()
 }
 constexpr glyph_tables kGlyphs = make_glyph_tables();
 
+// Advance of every glyph number of the Korean sheet.
+struct korean_tables {
+  float advance[KOREAN_CODES];
+};
+
+constexpr korean_tables make_korean_tables()
+{
+  korean_tables t{};
+  for (int code = 0; code < KOREAN_CODES; ++code) t.advance[code] = static_cast<float>(korean_advance(code));
+  return t;
+}
+constexpr korean_tables kKorean = make_korean_tables();
+
 // The laid-out text the drawers emit; one string at a time.
 text_layout g_text;
 
@@ -177,6 +190,11 @@ float str_dx(const std::string& s)
   return dx;
 }
 
+float korean_chr_dx(int code)
+{
+  return code >= 0 && code < KOREAN_CODES ? kKorean.advance[code] : static_cast<float>(KOREAN_PITCH);
+}
+
 int OGL_char_quad(float x, float y, const charset_geom_struct& g, int n, int charset, ogl_quad* q)
 {
   const int cell = charset == CHARSET_KOREAN ? n : n >= 0 && n < 256 ? kGlyphs.cell[n] : -1;
@@ -227,7 +245,7 @@ size_t lay_out(float x, float y, const std::string& input, float dx, int charset
         ++glyphs;
       }
       if (out) add_glyph(out, x1, y1, g, n, charset);
-      x1 += pitch > 0.0f ? pitch : chr_dx(static_cast<char>(c));
+      x1 += korean ? korean_chr_dx(n) : pitch > 0.0f ? pitch : chr_dx(static_cast<char>(c));
     }
     if (korean) ++p;
     if (!wrap) continue;

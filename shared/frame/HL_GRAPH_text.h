@@ -56,6 +56,9 @@ int OGL_charset_geom(int charset, charset_geom_struct* g);
 float chr_dx(char c);
 // Sum of chr_dx over the string: the proportional charset only.
 float str_dx(const std::string& s);
+// Advance of a glyph number of charset 103: a Latin letter's own width, a
+// syllable's 15.
+float korean_chr_dx(int code);
 
 // ---------------------------------------------------------------- layout (no display)
 // The quads OGL_string would draw; x, y window-relative, quads absolute.

@@ -161,14 +161,59 @@ TEST_F(TextLayout, AdvanceByCharset)
     ASSERT_EQ(out_->count, 3);
     EXPECT_EQ(out_->glyph[1].q.x1, second_x) << charset;  // the blank is drawn too
   }
-  // Korean: two bytes a glyph, 15 units apart; codes from the byte pairs.
-  const std::string korean = {char(1), char(82), char(2), char(1)};
+  // Korean: two bytes a glyph, codes from the byte pairs; syllables 15 units
+  // apart.
+  const std::string korean = {char(2), char(2), char(2), char(1)};
   OGL_string_layout(0, 2, korean, TEXT_NO_WRAP, CHARSET_KOREAN, out_.get());
   ASSERT_EQ(out_->count, 2);
-  EXPECT_EQ(out_->glyph[0].n, 81);
+  EXPECT_EQ(out_->glyph[0].n, 128);
   EXPECT_EQ(out_->glyph[1].n, 127);
   EXPECT_EQ(out_->glyph[1].q.x1, 15);
   EXPECT_EQ(out_->glyph[1].q.y2 - out_->glyph[1].q.y1, 13);
+}
+
+// The Korean sheet's Latin letters and blank advance by their widths in the
+// proportional charset, the syllables by 15: "VFR" is as wide in a Korean
+// menu as in an English one, a blank between two words as a blank.
+TEST_F(TextLayout, KoreanLatinLettersAdvanceByTheirOwnWidths)
+{
+  auto code_of = [](char c) {
+    for (int code = 0; code < KOREAN_CODES; ++code)
+      if (korean_cell_latin(code) == c) return code;
+    return -1;
+  };
+  auto glyph = [](int code) { return std::string{char(code / 127 + 1), char(code % 127 + 1)}; };
+  const int syllable = 200;
+  ASSERT_EQ(korean_cell_latin(syllable), 0);
+  struct kcase {
+    std::vector<int> codes;
+    std::vector<float> x;
+  } cases[] = {
+      {{code_of('V'), code_of('F'), code_of('R')}, {0, 7, 12}},
+      {{syllable, code_of(' '), syllable}, {0, 15, 19}},
+      {{code_of('3'), code_of('D'), code_of(' '), syllable, syllable}, {0, 6, 13, 17, 32}},
+      {{syllable, code_of('A'), code_of('I')}, {0, 15, 22}},
+  };
+  for (const kcase& c : cases) {
+    std::string s;
+    for (int code : c.codes) {
+      ASSERT_GE(code, 0);
+      s += glyph(code);
+    }
+    OGL_string_layout(0, 2, s, TEXT_NO_WRAP, CHARSET_KOREAN, out_.get());
+    ASSERT_EQ(out_->count, static_cast<int>(c.x.size()));
+    for (int k = 0; k < out_->count; ++k) {
+      EXPECT_EQ(out_->glyph[k].n, c.codes[k]) << k;
+      EXPECT_EQ(out_->glyph[k].q.x1, c.x[k]) << k;
+    }
+  }
+  // Every printable character the atlas draws has its cell on the sheet.
+  for (int ch = 32; ch < 127; ++ch) {
+    const int code = code_of(static_cast<char>(ch));
+    ASSERT_GE(code, 0) << ch;
+    const int atlas = atlas_chr_dx(static_cast<unsigned char>(ch));
+    EXPECT_EQ(korean_chr_dx(code), atlas > 0 ? atlas : KOREAN_PITCH) << static_cast<char>(ch);
+  }
 }
 
 TEST_F(TextLayout, BytesWithoutCellsTakeTheirRoomAndShowNothing)
