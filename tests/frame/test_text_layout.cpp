@@ -350,3 +350,46 @@ TEST_F(TextLayout, TextBeyondTheGlyphLimitIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// The recorder's boxes: a line from its first glyph's pen to the advance past
+// its last, blanks at the ends left out, 2 below the baseline up one line
+// pitch; a wrapped string one box a line; a number's sign counted in.
+TEST_F(TextLayout, RecordedBoxesSpanTheLinesGlyphs)
+{
+  std::vector<TEXT_drawn> lines;
+  const float a = chr_dx('a'), b = chr_dx('b'), blank = chr_dx(' ');
+  OGL_string_layout(10, 20, "ab cd", 9, CHARSET_PROPORTIONAL, out_.get());
+  TEXT_rec_lines(*out_, "ab cd", CHARSET_PROPORTIONAL, 37, &lines);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].x1, 10);
+  EXPECT_EQ(lines[0].x2, 10 + a + b);
+  EXPECT_EQ(lines[0].y1, 18);
+  EXPECT_EQ(lines[0].y2, 28);
+  EXPECT_EQ(lines[1].line, 1);
+  EXPECT_EQ(lines[1].x1, 10);
+  EXPECT_EQ(lines[1].y2, 18);
+  EXPECT_FALSE(TEXT_boxes_overlap(lines[0], lines[1])) << "lines of a text meet at an edge";
+  lines.clear();
+  OGL_string_layout(10, 20, " ab ", TEXT_NO_WRAP, CHARSET_PROPORTIONAL, out_.get());
+  TEXT_rec_lines(*out_, " ab ", CHARSET_PROPORTIONAL, 37, &lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, 10 + blank);
+  EXPECT_EQ(lines[0].x2, 10 + blank + a + b);
+
+  lines.clear();
+  OGL_number_layout(100, 50, -12.5f, 3, 1, CHARSET_MONOSPACED, out_.get());
+  TEXT_rec_lines(*out_, "-12.5", CHARSET_MONOSPACED, 37, &lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, 100 - 6 + 1);  // the sign before the field
+  EXPECT_EQ(lines[0].x2, 100 + 3 * 6);
+  TEXT_drawn beside = lines[0];
+  beside.x1 = lines[0].x2;
+  beside.x2 = beside.x1 + 5;
+  EXPECT_FALSE(TEXT_boxes_overlap(lines[0], beside));
+  beside.x1 -= 1;
+  EXPECT_TRUE(TEXT_boxes_overlap(lines[0], beside));
+}
+
+}  // namespace
