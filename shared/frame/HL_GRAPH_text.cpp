@@ -42,6 +42,19 @@ constexpr glyph_tables make_glyph_tables()
 }
 constexpr glyph_tables kGlyphs = make_glyph_tables();
 
+// Advance of every glyph number of the Korean sheet.
+struct korean_tables {
+  float advance[KOREAN_CODES];
+};
+
+constexpr korean_tables make_korean_tables()
+{
+  korean_tables t{};
+  for (int code = 0; code < KOREAN_CODES; ++code) t.advance[code] = static_cast<float>(korean_advance(code));
+  return t;
+}
+constexpr korean_tables kKorean = make_korean_tables();
+
 // The laid-out text the drawers emit; one string at a time.
 text_layout g_text;
 
@@ -177,6 +190,11 @@ float str_dx(const std::string& s)
   return dx;
 }
 
+float korean_chr_dx(int code)
+{
+  return code >= 0 && code < KOREAN_CODES ? kKorean.advance[code] : static_cast<float>(KOREAN_PITCH);
+}
+
 int OGL_char_quad(float x, float y, const charset_geom_struct& g, int n, int charset, ogl_quad* q)
 {
   const int cell = charset == CHARSET_KOREAN ? n : n >= 0 && n < 256 ? kGlyphs.cell[n] : -1;
@@ -227,7 +245,7 @@ size_t lay_out(float x, float y, const std::string& input, float dx, int charset
         ++glyphs;
       }
       if (out) add_glyph(out, x1, y1, g, n, charset);
-      x1 += pitch > 0.0f ? pitch : chr_dx(static_cast<char>(c));
+      x1 += korean ? korean_chr_dx(n) : pitch > 0.0f ? pitch : chr_dx(static_cast<char>(c));
     }
     if (korean) ++p;
     if (!wrap) continue;
@@ -363,6 +381,7 @@ void OGL_string(int color, float x, float y, std::string input, float dx, int ch
   if (!start_string(charset, color)) return;
   OGL_string_layout(x, y, input, dx, charset, &g_text);
   emit(g_text);
+  if (TEXT_rec.on) TEXT_rec_lines(g_text, input, charset, color, &TEXT_rec.lines);
 }
 
 void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset)
@@ -373,6 +392,11 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
   if (!start_string(charset, color)) return;
   OGL_number_layout(x, y, input, dig, dec, charset, &g_text);
   emit(g_text);
+  if (TEXT_rec.on) {
+    std::string glyphs;
+    for (int k = 0; k < g_text.count; ++k) glyphs += static_cast<char>(g_text.glyph[k].n);
+    TEXT_rec_lines(g_text, glyphs, charset, color, &TEXT_rec.lines);
+  }
 }
 
 OGL_text_batch::OGL_text_batch() { ++g_batch.depth; }
@@ -388,4 +412,52 @@ void gray_string(int color, float x, float y, std::string cs)
   const float semi_pixlen = str_dx(cs) * 0.5f;
   OGL_grayrect(x - semi_pixlen - 2.0f, y - 2.0f, x + semi_pixlen + 2.0f, y + 8.0f, 0.5f);
   OGL_string(color, x - semi_pixlen, y, cs, TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+}
+
+// ---------------------------------------------------------------- recording
+
+TEXT_recorder TEXT_rec;
+
+void TEXT_rec_start()
+{
+  TEXT_rec.lines.clear();
+  TEXT_rec.on = 1;
+}
+
+void TEXT_rec_stop() { TEXT_rec.on = 0; }
+
+void TEXT_rec_lines(const text_layout& t, const std::string& text, int charset, int color,
+                    std::vector<TEXT_drawn>* out)
+{
+  charset_geom_struct g;
+  if (!OGL_charset_geom(charset, &g)) return;
+  const bool korean = charset == CHARSET_KOREAN;
+  const float height = korean ? g.dt_pix : TEXT_LINE_DY;
+  // Glyphs come line by line; a glyph on another row than the one before
+  // starts a line. A number's sign and decimal point lie a little off their
+  // digits' row: they count with the line they follow.
+  int line = -1;
+  float row_y = 0.0f;
+  for (int k = 0; k < t.count; ++k) {
+    const text_glyph& gl = t.glyph[k];
+    const bool blank = korean ? korean_cell_latin(gl.n) == ' ' : gl.n == ' ';
+    if (blank) continue;
+    const float adv = korean ? korean_chr_dx(gl.n) : g.pitch > 0 ? static_cast<float>(g.pitch) : chr_dx(static_cast<char>(gl.n));
+    if (line < 0 || std::fabs(gl.q.y1 - row_y) >= TEXT_LINE_DY * 0.5f) {
+      ++line;
+      row_y = gl.q.y1;
+      out->push_back({text, line, charset, color, gl.q.x1, gl.q.y1, gl.q.x1 + adv, gl.q.y1 + height});
+      continue;
+    }
+    TEXT_drawn& d = out->back();
+    d.x1 = std::min(d.x1, gl.q.x1);
+    d.x2 = std::max(d.x2, gl.q.x1 + adv);
+    d.y1 = std::min(d.y1, gl.q.y1);
+    d.y2 = std::max(d.y2, gl.q.y1 + height);
+  }
+}
+
+int TEXT_boxes_overlap(const TEXT_drawn& a, const TEXT_drawn& b)
+{
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }

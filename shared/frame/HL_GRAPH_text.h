@@ -11,6 +11,7 @@
 // drawers must not be called inside another glBegin block.
 #pragma once
 #include <string>
+#include <vector>
 
 // Charsets: the int code of a text call's font.
 constexpr int CHARSET_PROPORTIONAL = 100;   // labels, menus, window texts
@@ -56,6 +57,9 @@ int OGL_charset_geom(int charset, charset_geom_struct* g);
 float chr_dx(char c);
 // Sum of chr_dx over the string: the proportional charset only.
 float str_dx(const std::string& s);
+// Advance of a glyph number of charset 103: a Latin letter's own width, a
+// syllable's 15.
+float korean_chr_dx(int code);
 
 // ---------------------------------------------------------------- layout (no display)
 // The quads OGL_string would draw; x, y window-relative, quads absolute.
@@ -102,3 +106,33 @@ public:
   OGL_text_batch(const OGL_text_batch&) = delete;
   OGL_text_batch& operator=(const OGL_text_batch&) = delete;
 };
+
+// ---------------------------------------------------------------- recording
+// The text recorder: while a test has it on, every line of text OGL_string
+// and OGL_number draw reports its place, so a window's layout can be checked
+// without reading pixels back. Off in the programs.
+struct TEXT_drawn {
+  std::string text;  // the whole string the line belongs to (a number: its glyphs)
+  int line;          // 0 for the first line of the string
+  int charset, color;
+  // The line's box in absolute design units: from the pen at its first glyph
+  // to the advance past its last, blanks at either end left out; from 2 below
+  // the baseline up one line pitch (TEXT_LINE_DY), a Korean glyph's cell for
+  // charset 103.
+  float x1, y1, x2, y2;
+};
+
+struct TEXT_recorder {
+  int on = 0;
+  std::vector<TEXT_drawn> lines;
+};
+extern TEXT_recorder TEXT_rec;
+
+// Starts a recording with no lines; stops it, keeping what was recorded.
+void TEXT_rec_start();
+void TEXT_rec_stop();
+// The lines of one laid-out string, as the recorder keeps them.
+void TEXT_rec_lines(const text_layout& t, const std::string& text, int charset, int color,
+                    std::vector<TEXT_drawn>* out);
+// 1 when two recorded boxes share more than an edge.
+int TEXT_boxes_overlap(const TEXT_drawn& a, const TEXT_drawn& b);

@@ -5,6 +5,7 @@
 #include "HL_ALERT.h"
 #include "HL_BTN.h"
 #include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
 #include "Hl_MNW_lang.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float FIRST_TITLE_X = 10.0f;
 constexpr float TITLE_PAD_DX = 20.0f;
-constexpr float KOREAN_TITLE_DX = 16.0f;  // a Korean title's width for every two bytes
+constexpr float KOREAN_TITLE_GAP = 1.0f;  // a Korean title's width: each glyph's advance and this
 constexpr float ITEM_DY = 12.0f, ITEM_DY_KOREAN = 14.0f;
 constexpr float CHAR_DX = 7.0f, CHAR_DX_KOREAN = 14.0f;  // per byte, for the menu's width
 constexpr float MENU_PAD_DX = 25.0f;
@@ -61,8 +62,14 @@ void refuse(const char* message, const std::string& text, int line)
 
 float title_width(const std::string& title)
 {
-  if (mnw.lang == LANG_KOREAN) return KOREAN_TITLE_DX * static_cast<float>(title.size() / 2) + TITLE_PAD_DX;
-  return str_dx(title) + TITLE_PAD_DX;
+  if (mnw.lang != LANG_KOREAN) return str_dx(title) + TITLE_PAD_DX;
+  // Two bytes a glyph: 16 for a syllable, a Latin letter its own width and 1.
+  float dx = TITLE_PAD_DX;
+  for (size_t p = 0; p + 1 < title.size(); p += 2) {
+    const int code = (static_cast<unsigned char>(title[p]) - 1) * 127 + (static_cast<unsigned char>(title[p + 1]) - 1);
+    dx += korean_chr_dx(code) + KOREAN_TITLE_GAP;
+  }
+  return dx;
 }
 
 // Every present item one below the other from the title or anchor down, a

@@ -28,6 +28,10 @@ void JOY_release_always(int use);
 // One frame of the assignment screen: the axis functions, reversal and
 // calibration of the raw axes, and each button's function.
 void JOY_assign_axis();
+// Where that screen puts the radio button of button function f (0 to
+// JOY_BUTN_FUNC_MAX), window-relative: groups of functions parted by an
+// empty place, in four columns.
+void JOY_function_place(int f, float* x, float* y);
 
 // Axis functions of mnw.axis (1..3 are -1..1, the rest 0..1).
 enum {

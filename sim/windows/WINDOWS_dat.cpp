@@ -55,7 +55,9 @@ constexpr float LIST_TOP = 680, ROW_DY = 18;
 constexpr int kCurveColour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
 constexpr float MISSING = -999.0f;
 constexpr float SCROLL_PER_SECOND = 10;
-constexpr float LEGEND_X = 56, LEGEND_DX = 175, LEGEND_VALUE_DX = 44;
+// Five legends with a check box column on either side fill the width up to
+// the graph's two fields, whose labels stand right of the fifth legend's boxes.
+constexpr float LEGEND_X = 40, LEGEND_DX = 173, LEGEND_VALUE_DX = 44;
 
 // ---- the peers
 constexpr int FIRST_MASTER = 14, LAST_MASTER = 17, FIRST_MONITOR = 9, LAST_MONITOR = 13, INSTRUCTOR = 18;
@@ -80,7 +82,7 @@ void set_list()
   }
   DAT_limit_selection(mnw.Bgraf, DATA_SETS, DAT_MOST_GRAPHED);
   DAT_limit_selection(mnw.Breal, DATA_SETS, DAT_MOST_SHOWN);
-  for (int r = 0; r < 3; ++r) BTN_bool(780, 86 - 18 * static_cast<float>(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
+  for (int r = 0; r < 3; ++r) BTN_bool(780, DAT_element_switch_y(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
 }
 
 using multi_draw_t = void (*)(GLenum, const GLint*, const GLsizei*, GLsizei);
@@ -283,6 +285,9 @@ void DAT_set_place(int i, float* x, float* y)
     return;
   }
 }
+
+// Rows far enough apart for labels of two lines.
+float DAT_element_switch_y(int r) { return 98 - 24 * static_cast<float>(r); }
 
 int DAT_set_number_digits(int i) { return i >= 100 ? 3 : 2; }
 

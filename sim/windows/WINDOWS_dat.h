@@ -22,6 +22,9 @@ void DAT_set_place(int i, float* x, float* y);
 // set 100 on, its right end kept.
 int DAT_set_number_digits(int i);
 float DAT_set_number_x(int i, float x);
+// The line of element report switch r (0 propellers, 1 wings, 2 tails),
+// below the fourth column at x 780.
+float DAT_element_switch_y(int r);
 // Clears the lowest-numbered set entry of sel[0 .. n-1] when more than `most`
 // are set; one entry per call, as the window does once a frame.
 void DAT_limit_selection(int* sel, int n, int most);

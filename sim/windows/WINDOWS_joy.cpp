@@ -103,14 +103,16 @@ void equipment_tab()
                {&mnw.eq_pfc_yoke, 472, 160},     {&mnw.eq_pfc_pedals, 434, 161},    {&mnw.eq_pfc_centercon, 396, 13},
                {&mnw.eq_pfc_switches, 358, 612}, {&mnw.eq_pfc_brake_tog, 320, 12}};
   for (const auto& b : boxes) BTN_bool(160, b.y, b.var, stl.text[b.text], 0);
-  BTN_textlist(250, 396, &net.ser_com, stl.text[167], stl.text[168]);
+  // The port list stands clear of the centre console's label.
+  BTN_textlist(280, 396, &net.ser_com, stl.text[167], stl.text[168]);
   BTN_textlist(160, 282, &mnw.eq_pfc_throt, stl.text[159], stl.text[157]);
   if (mnw.eq_pfc_pedals) {
     mnw.eq_ped_nobrk = 0;
     mnw.eq_ped_wibrk = 1;
   }
-  BTN_int_range(180, 85, &ren.elum_renders, 1, 0, 4, stl.text[621]);
-  BTN_int_range(300, 85, &ren.elum_dx, 4, 1, 1024, stl.text[622]);
+  // Each field's label on its right ends before the next field.
+  BTN_int_range(120, 85, &ren.elum_renders, 1, 0, 4, stl.text[621]);
+  BTN_int_range(240, 85, &ren.elum_dx, 4, 1, 1024, stl.text[622]);
   BTN_int_range(355, 85, &ren.elum_dy, 4, 1, 1024, stl.text[623]);
   BTN_flt_range(150, 35, &ren.elum_ref_psi, 3, 0, -180, 180, stl.text[624]);
   BTN_flt_range(200, 35, &ren.elum_ref_the, 3, 0, -180, 180, "");

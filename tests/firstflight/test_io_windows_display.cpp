@@ -173,7 +173,7 @@ void data_window(std::ostringstream& o)
     data_set_box(set, kDiskColumn);
     data_set_box(set, kGraphColumn);
   }
-  click_box(BTN_bool_box(780, 68));  // the wings' element switch
+  click_box(BTN_bool_box(780, DAT_element_switch_y(1)));  // the wings' element switch
   HERE_put(o, "screen_box", mnw.Breal[kMachSet]);
   HERE_put(o, "disk_boxes", mnw.Bdisk[kMachSet] + mnw.Bdisk[kAlphaSet]);
   HERE_put(o, "graph_boxes", mnw.Bgraf[kMachSet] + mnw.Bgraf[kAlphaSet]);

@@ -10,17 +10,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH_text.h"
 #include "HL_HARDWARE_local.h"
 #include "HL_TYPES.h"
 #include "panel_here.h"
 #include "plat_events.h"
 #include "screen_shots.h"
 #include "sim_here.h"
+#include "text_boxes.h"
 
 namespace {
 
@@ -71,6 +75,14 @@ void work_the_window(std::ostringstream& o)
   HERE_put(o, "window_open", mnw.top_win);
   click_tab(0);
   keep_shot("program_joy_assign");
+  // One frame of the assignment tab through the program's own drawing.
+  TEXT_rec_start();
+  SIM_frames(1);
+  TEXT_rec_stop();
+  HERE_put(o, "assign_texts", static_cast<double>(TEXT_rec.lines.size()));
+  const std::vector<std::string> overlaps = TEXT_overlapping_pairs(TEXT_rec.lines);
+  HERE_put(o, "assign_text_overlaps", static_cast<double>(overlaps.size()));
+  if (!overlaps.empty()) std::cerr << "overlapping texts:\n" << TEXT_join(overlaps);
 
   click_tab(1);
   HERE_put(o, "tab_centring", stg.joyW_tab);
@@ -113,6 +125,8 @@ TEST_F(JoyWindowHere, MenuOpensItTabsWorkAndTheConsolePortFollowsItsBoxes)
   const std::map<std::string, double> v = run(work_the_window);
   ASSERT_EQ(v.count("open_after_unticking"), 1u) << "the child did not finish";
   EXPECT_EQ(v.at("window_open"), 14);
+  EXPECT_GT(v.at("assign_texts"), 300);  // 24 axis rows, 120 buttons, 119 functions
+  EXPECT_EQ(v.at("assign_text_overlaps"), 0) << "listed on the standard error";
   EXPECT_EQ(v.at("tab_centring"), 1);
   EXPECT_NEAR(v.at("null_held"), 0.05, 1e-4);
   EXPECT_NEAR(v.at("null_full"), 0.2, 1e-6);

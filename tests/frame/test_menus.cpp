@@ -13,6 +13,7 @@
 #include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "IO_UTILS.h"
+#include "atlas_cells.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -78,6 +79,13 @@ TEST_F(Menus, KoreanTitlesAndLongTitles)
   mnw.lang = LANG_KOREAN;
   MACIBM_create_menu(0, 0, std::string(6, '\x02'));  // three glyphs
   EXPECT_FLOAT_EQ(mnw.menux2[0] - mnw.menux1[0], 3 * 16.0f + 20.0f);
+  // Latin letters of the sheet take their own widths and 1: "VFR" 7, 5 and 6.
+  std::string vfr;
+  for (char c : std::string("VFR"))
+    for (int code = 0; code < KOREAN_CODES; ++code)
+      if (korean_cell_latin(code) == c) vfr += {char(code / 127 + 1), char(code % 127 + 1)};
+  MACIBM_create_menu(2, 0, vfr);
+  EXPECT_FLOAT_EQ(mnw.menux2[2] - mnw.menux1[2], 8.0f + 6.0f + 7.0f + 20.0f);
   mnw.lang = LANG_ENGLISH;
   MACIBM_create_menu(1, 0, std::string(45, 'T'));
   EXPECT_EQ(stl.menu_name[1], std::string(40, 'T'));

@@ -141,6 +141,50 @@ TEST_F(MenusDisplay, KoreanMenusDrawFromTheGlyphSheet)
             SHOT_mean(img, static_cast<int>(x2) - 30, static_cast<int>(y2) - 14, 20, 14));
 }
 
+// The Korean menus of the simulator, each opened in turn: no two of their
+// texts share any room, and every title's text lies inside its title box, the
+// Latin titles ("VFR") as wide as their letters.
+TEST_F(MenusDisplay, KoreanMenuTextsKeepToTheirPlaces)
+{
+  mnw.lang = LANG_KOREAN;
+  app_path = std::string(ZN_TEST_INSTALL_DIR) + "/";
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_KOREAN, BMP_FILTER_MAGENTA, men_path + "Korean:menu_text.bmp"), 1);
+  MACIBM_read_menus("Zephon.txt");
+  int opened = 0;
+  for (int m = 0; m < MENU_POPUP; ++m) {
+    if (mnw.menu_prnt[m] >= 0 || stl.menu_name[m].empty()) continue;
+    SCOPED_TRACE(m);
+    mnw.menu_up = m;
+    ++opened;
+    TEXT_rec_start();
+    MACIBM_draw_menubar();
+    MACIBM_draw_open_menu();
+    TEXT_rec_stop();
+    for (size_t i = 0; i < TEXT_rec.lines.size(); ++i)
+      for (size_t j = i + 1; j < TEXT_rec.lines.size(); ++j)
+        EXPECT_FALSE(TEXT_boxes_overlap(TEXT_rec.lines[i], TEXT_rec.lines[j])) << i << " and " << j;
+    for (const TEXT_drawn& d : TEXT_rec.lines) {
+      const int title = d.text == stl.menu_name[m];
+      if (!title) continue;
+      EXPECT_GE(d.x1, mnw.menux1[m]);
+      EXPECT_LE(d.x2, mnw.menux2[m]);
+    }
+  }
+  EXPECT_GT(opened, 10);
+  // "VFR": 7, 5 and 6 units of letters in a title 3 + 20 wider.
+  int vfr = -1;
+  for (int m = 0; m < MENU_POPUP && vfr < 0; ++m)
+    if (stl.menu_name[m].size() == 6 && mnw.menu_prnt[m] < 0) {
+      const std::string& t = stl.menu_name[m];
+      std::string latin;
+      for (size_t p = 0; p < t.size(); p += 2)
+        latin += korean_cell_latin((static_cast<unsigned char>(t[p]) - 1) * 127 + static_cast<unsigned char>(t[p + 1]) - 1);
+      if (latin == "VFR") vfr = m;
+    }
+  ASSERT_GE(vfr, 0);
+  EXPECT_FLOAT_EQ(mnw.menux2[vfr] - mnw.menux1[vfr], 7 + 5 + 6 + 3 + 20);
+  mnw.menu_up = -1;
+}
 
 // The quads a draw sends to OpenGL, recorded in feedback mode: each quad's
 // corners in window units and its lowest texture coordinates.

@@ -161,14 +161,59 @@ TEST_F(TextLayout, AdvanceByCharset)
     ASSERT_EQ(out_->count, 3);
     EXPECT_EQ(out_->glyph[1].q.x1, second_x) << charset;  // the blank is drawn too
   }
-  // Korean: two bytes a glyph, 15 units apart; codes from the byte pairs.
-  const std::string korean = {char(1), char(82), char(2), char(1)};
+  // Korean: two bytes a glyph, codes from the byte pairs; syllables 15 units
+  // apart.
+  const std::string korean = {char(2), char(2), char(2), char(1)};
   OGL_string_layout(0, 2, korean, TEXT_NO_WRAP, CHARSET_KOREAN, out_.get());
   ASSERT_EQ(out_->count, 2);
-  EXPECT_EQ(out_->glyph[0].n, 81);
+  EXPECT_EQ(out_->glyph[0].n, 128);
   EXPECT_EQ(out_->glyph[1].n, 127);
   EXPECT_EQ(out_->glyph[1].q.x1, 15);
   EXPECT_EQ(out_->glyph[1].q.y2 - out_->glyph[1].q.y1, 13);
+}
+
+// The Korean sheet's Latin letters and blank advance by their widths in the
+// proportional charset, the syllables by 15: "VFR" is as wide in a Korean
+// menu as in an English one, a blank between two words as a blank.
+TEST_F(TextLayout, KoreanLatinLettersAdvanceByTheirOwnWidths)
+{
+  auto code_of = [](char c) {
+    for (int code = 0; code < KOREAN_CODES; ++code)
+      if (korean_cell_latin(code) == c) return code;
+    return -1;
+  };
+  auto glyph = [](int code) { return std::string{char(code / 127 + 1), char(code % 127 + 1)}; };
+  const int syllable = 200;
+  ASSERT_EQ(korean_cell_latin(syllable), 0);
+  struct kcase {
+    std::vector<int> codes;
+    std::vector<float> x;
+  } cases[] = {
+      {{code_of('V'), code_of('F'), code_of('R')}, {0, 7, 12}},
+      {{syllable, code_of(' '), syllable}, {0, 15, 19}},
+      {{code_of('3'), code_of('D'), code_of(' '), syllable, syllable}, {0, 6, 13, 17, 32}},
+      {{syllable, code_of('A'), code_of('I')}, {0, 15, 22}},
+  };
+  for (const kcase& c : cases) {
+    std::string s;
+    for (int code : c.codes) {
+      ASSERT_GE(code, 0);
+      s += glyph(code);
+    }
+    OGL_string_layout(0, 2, s, TEXT_NO_WRAP, CHARSET_KOREAN, out_.get());
+    ASSERT_EQ(out_->count, static_cast<int>(c.x.size()));
+    for (int k = 0; k < out_->count; ++k) {
+      EXPECT_EQ(out_->glyph[k].n, c.codes[k]) << k;
+      EXPECT_EQ(out_->glyph[k].q.x1, c.x[k]) << k;
+    }
+  }
+  // Every printable character the atlas draws has its cell on the sheet.
+  for (int ch = 32; ch < 127; ++ch) {
+    const int code = code_of(static_cast<char>(ch));
+    ASSERT_GE(code, 0) << ch;
+    const int atlas = atlas_chr_dx(static_cast<unsigned char>(ch));
+    EXPECT_EQ(korean_chr_dx(code), atlas > 0 ? atlas : KOREAN_PITCH) << static_cast<char>(ch);
+  }
 }
 
 TEST_F(TextLayout, BytesWithoutCellsTakeTheirRoomAndShowNothing)
@@ -302,6 +347,49 @@ TEST_F(TextLayout, TextBeyondTheGlyphLimitIsRefused)
                                  out_.get()),
                XException);
   EXPECT_EQ(alerts.last_first_line(), "Text too long to draw! (max is 4096 glyphs)");
+}
+
+}  // namespace
+
+namespace {
+
+// The recorder's boxes: a line from its first glyph's pen to the advance past
+// its last, blanks at the ends left out, 2 below the baseline up one line
+// pitch; a wrapped string one box a line; a number's sign counted in.
+TEST_F(TextLayout, RecordedBoxesSpanTheLinesGlyphs)
+{
+  std::vector<TEXT_drawn> lines;
+  const float a = chr_dx('a'), b = chr_dx('b'), blank = chr_dx(' ');
+  OGL_string_layout(10, 20, "ab cd", 9, CHARSET_PROPORTIONAL, out_.get());
+  TEXT_rec_lines(*out_, "ab cd", CHARSET_PROPORTIONAL, 37, &lines);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].x1, 10);
+  EXPECT_EQ(lines[0].x2, 10 + a + b);
+  EXPECT_EQ(lines[0].y1, 18);
+  EXPECT_EQ(lines[0].y2, 28);
+  EXPECT_EQ(lines[1].line, 1);
+  EXPECT_EQ(lines[1].x1, 10);
+  EXPECT_EQ(lines[1].y2, 18);
+  EXPECT_FALSE(TEXT_boxes_overlap(lines[0], lines[1])) << "lines of a text meet at an edge";
+  lines.clear();
+  OGL_string_layout(10, 20, " ab ", TEXT_NO_WRAP, CHARSET_PROPORTIONAL, out_.get());
+  TEXT_rec_lines(*out_, " ab ", CHARSET_PROPORTIONAL, 37, &lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, 10 + blank);
+  EXPECT_EQ(lines[0].x2, 10 + blank + a + b);
+
+  lines.clear();
+  OGL_number_layout(100, 50, -12.5f, 3, 1, CHARSET_MONOSPACED, out_.get());
+  TEXT_rec_lines(*out_, "-12.5", CHARSET_MONOSPACED, 37, &lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, 100 - 6 + 1);  // the sign before the field
+  EXPECT_EQ(lines[0].x2, 100 + 3 * 6);
+  TEXT_drawn beside = lines[0];
+  beside.x1 = lines[0].x2;
+  beside.x2 = beside.x1 + 5;
+  EXPECT_FALSE(TEXT_boxes_overlap(lines[0], beside));
+  beside.x1 -= 1;
+  EXPECT_TRUE(TEXT_boxes_overlap(lines[0], beside));
 }
 
 }  // namespace

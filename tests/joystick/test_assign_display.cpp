@@ -87,8 +87,11 @@ TEST_F(AssignScreenDisplay, PressedButtonIsFoundAndTakesTheChosenFunction)
   stick.button(pressed, false);
   frame(0, 0, 0);
   // The gear toggle, function 68: the 74th place of the list (five groups
-  // begin before it), second column, last row.
-  const float x = 462.0f + 150.0f, y = mnw.win_dy - 72.0f - 19.0f * 36;
+  // begin before it), third column, sixth row.
+  float x = 0, y = 0;
+  JOY_function_place(68, &x, &y);
+  EXPECT_EQ(x, 550.0f + 2 * 150.0f);
+  EXPECT_EQ(y, mnw.win_dy - 72.0f - 20.0f * 5);
   frame(x, y + 4, 1);
   frame(0, 0, 0);
   shot("assign_button");

@@ -257,4 +257,35 @@ TEST_F(Atlas, KoreanSheetKeepsColumn39EmptyAndHasItsGlyphs)
   EXPECT_FALSE(ink_in(korean_, korean_cell_rect(0))) << "glyph 0 is the blank";
 }
 
+// A Latin letter of the Korean sheet is the atlas's proportional glyph: its ink
+// keeps to its advance less one column, where the text drawer places the next
+// glyph, and the sheet's list of glyphs agrees with the drawer's table.
+TEST_F(Atlas, KoreanSheetLatinLettersKeepToTheirAdvance)
+{
+  for (int code = 0; code < KOREAN_CODES; ++code) {
+    const char c = korean_cell_latin(code);
+    if (!c) continue;
+    const int adv = atlas_chr_dx(static_cast<unsigned char>(c));
+    if (adv <= 0) continue;
+    const atlas_rect r = korean_cell_rect(code);
+    EXPECT_FALSE(ink_in(korean_, {r.s0 + adv - 1, r.t0, r.s1, r.t1})) << c;
+    if (c != ' ') {
+      EXPECT_TRUE(ink_in(korean_, {r.s0, r.t0, r.s0 + adv - 1, r.t1})) << c;
+    }
+  }
+  std::ifstream list(dir_->folder() + "Resources/menus/Korean/menu_text_glyphs.txt");
+  std::string line;
+  std::getline(list, line);  // the heading
+  int listed = 0;
+  while (std::getline(list, line)) {
+    const size_t sp = line.find(' ');
+    ASSERT_NE(sp, std::string::npos) << line;
+    const int code = std::stoi(line.substr(0, sp));
+    const std::string ch = line.substr(sp + 1);
+    EXPECT_EQ(korean_cell_latin(code), ch.size() == 1 ? ch[0] : 0) << line;
+    ++listed;
+  }
+  EXPECT_GT(listed, 95);
+}
+
 }  // namespace

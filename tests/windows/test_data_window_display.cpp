@@ -27,6 +27,7 @@
 #include "plat_socket.h"
 #include "screen_shots.h"
 #include "settings_window_fixture.h"
+#include "text_boxes.h"
 
 #include <poll.h>
 
@@ -105,7 +106,7 @@ TEST_F(DataWindowDisplay, SetListBoxesAndLimits)
   EXPECT_EQ(mnw.Breal[20], 0);
   // The element switches.
   for (int r = 0; r < 3; ++r) {
-    box(780, 86 - 18 * static_cast<float>(r));
+    box(780, DAT_element_switch_y(r));
     EXPECT_EQ(mnw.Psumm[r], 1) << r;
   }
   shot("data_sets");
@@ -548,6 +549,47 @@ TEST_F(DataWindowDisplay, LegendValuesStandClearOfTheirLabels)
   tab(1);
   frame(dispatch, 500, 400);
   shot("data_graph_legends");
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab as a user meets it, the graph with five legends whose values
+// show: no two lines of text share any room, and none reaches into a
+// legend's check box.
+TEST_F(DataWindowDisplay, NoTwoTextsOverlapOnAnyTab)
+{
+  for (int set : {3, 4, 16, 17, 20}) mnw.Bgraf[set] = 1;
+  mnw.Breal[3] = mnw.Binet[4] = 1;
+  for (int t = 0; t < 100; ++t) {
+    grf_time[t] = 0.05f * static_cast<float>(t);
+    for (auto& slot : grf_data)
+      for (auto& pos : slot) pos[t] = -0.6935f;
+  }
+  net.use_ip[20] = 1;
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    tab(t);
+    frame(dispatch, 500, 400);
+    TEXT_rec_start();
+    frame(dispatch, 500, 400);
+    TEXT_rec_stop();
+    EXPECT_GT(TEXT_rec.lines.size(), 20u);
+    EXPECT_EQ(TEXT_join(TEXT_overlapping_pairs(TEXT_rec.lines)), "");
+    if (t != 1) continue;
+    for (int s = 0; s < GRF_SLOTS; ++s)
+      for (int k = 0; k < 8; ++k) {
+        const float x = DAT_legend_x(s) + (k % 2 == 0 ? -20.0f : 135.0f), y = 83.0f - 10.0f * static_cast<float>(k);
+        btn_box b = BTN_bool_box(x, y);
+        b.x1 += mnw.win_x;
+        b.x2 += mnw.win_x;
+        b.y1 += mnw.win_y;
+        b.y2 += mnw.win_y;
+        EXPECT_EQ(TEXT_join(TEXT_lines_in_box(TEXT_rec.lines, b)), "") << "legend " << s << " position " << k;
+      }
+  }
+  net.use_ip[20] = 0;
 }
 
 }  // namespace

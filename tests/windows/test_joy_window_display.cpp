@@ -9,13 +9,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "HL_GRAPH_text.h"
 #include "HL_HARDWARE_local.h"
 #include "HL_TYPES.h"
+#include "Hl_JOY.h"
+#include "Hl_MNW_lang.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_joy.h"
 #include "settings_window_fixture.h"
+#include "text_boxes.h"
 
 namespace {
 
@@ -142,4 +147,42 @@ TEST_F(JoyWindowDisplay, TheAssignmentTabShowsItsLabels)
   frame(dispatch);
   shot("joy_assign");
   EXPECT_EQ(stl.text[374], "Assignments");
+}
+
+// Each tab as the window opens on it, in each language with its own texts:
+// no two lines of text share any room; on the assignment tab no text but a
+// button's own reaches into a "Joy" button of the grid.
+TEST_F(JoyWindowDisplay, NoTwoTextsOverlapOnAnyTabInAnyLanguage)
+{
+  for (int lang = 0; lang < LANG_COUNT; ++lang) {
+    if (lang == LANG_KOREAN) continue;  // its window texts are the English ones
+    SCOPED_TRACE(MACIBM_lang_folder(lang));
+    mnw.lang = lang;
+    MACIBM_setupforlang(0);
+    for (const int tab : {JOYW_TAB_ASSIGN, JOYW_TAB_CENTRING, JOYW_TAB_EQUIPMENT}) {
+      SCOPED_TRACE(tab);
+      stg.joyW_tab = tab;
+      frame(dispatch);
+      TEXT_rec_start();
+      frame(dispatch);
+      TEXT_rec_stop();
+      EXPECT_GT(TEXT_rec.lines.size(), 20u);
+      EXPECT_EQ(TEXT_join(TEXT_overlapping_pairs(TEXT_rec.lines)), "");
+      if (tab != JOYW_TAB_ASSIGN) continue;
+
+      std::vector<TEXT_drawn> others;
+      for (const TEXT_drawn& d : TEXT_rec.lines)
+        if (d.text != "Joy") others.push_back(d);
+      const float joy_dx = str_dx("Joy") + 21.0f;
+      for (int b = 0; b < JOY_BUTTONS; ++b) {
+        const float x = 350.0f + 40.0f * (b / 40), y = mnw.win_dy - 80.0f - 17.0f * (b % 40);
+        btn_box box = BTN_action_box(x, y, joy_dx);
+        box.x1 += mnw.win_x;
+        box.x2 += mnw.win_x;
+        box.y1 += mnw.win_y;
+        box.y2 += mnw.win_y;
+        EXPECT_EQ(TEXT_join(TEXT_lines_in_box(others, box)), "") << "button " << b;
+      }
+    }
+  }
 }

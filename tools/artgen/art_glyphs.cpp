@@ -201,8 +201,14 @@ int ART_make_korean_sheet(const art_fonts_struct& fonts, const std::vector<std::
     const atlas_rect r = korean_cell_rect(code);
     const uint32_t u = utf8_code(ch);
     if (u < 128) {
-      // Latin letters sit on the same baseline as in the atlas, two rows up.
-      stamp(*sheet, render_fit(sans.face, u, 11, KOREAN_CELL - 2), r.s0, KOREAN_CELL, r.t0 + 2, r.t0, r.t1);
+      // Latin letters the atlas has are its proportional glyphs, at the same
+      // place in the cell, so that each advances by its own width
+      // (korean_advance); the others fill the cell. All sit on the atlas's
+      // baseline, two rows up.
+      const int adv = atlas_chr_dx(static_cast<unsigned char>(u));
+      const int w = adv > 0 ? std::max(1, adv - 1) : KOREAN_CELL - 2;
+      const Glyph g = adv > 0 ? render_fit(sans.face, u, kSansPixels, w) : render_fit(sans.face, u, 11, w);
+      stamp(*sheet, g, r.s0, adv > 0 ? w : KOREAN_CELL, r.t0 + ATLAS_GLYPH_BASELINE, r.t0, r.t1);
       continue;
     }
     if (FT_Get_Char_Index(hangul.face, u) == 0) {

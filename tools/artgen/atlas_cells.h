@@ -102,6 +102,28 @@ constexpr bool korean_cell_reserved(int code)
          second == '{' || second == '|';
 }
 
+// The sheet's glyph numbers give the printable ASCII characters first, in
+// order, then the syllables, each skipping the reserved cells. The ASCII
+// character a cell shows, or 0 for a syllable's cell and a reserved one.
+constexpr char korean_cell_latin(int code)
+{
+  if (code < 0 || code >= KOREAN_CODES || korean_cell_reserved(code)) return 0;
+  int c = ' ';
+  for (int k = 0; k < code && c < 127; ++k)
+    if (!korean_cell_reserved(k)) ++c;
+  return c < 127 ? static_cast<char>(c) : 0;
+}
+
+// The advance of a glyph of the sheet: a Latin letter the atlas has is drawn
+// as its charset-100 glyph and advances by that width; the syllables, and the
+// few ASCII signs the atlas lacks, advance KOREAN_PITCH.
+constexpr int korean_advance(int code)
+{
+  const char c = korean_cell_latin(code);
+  const int dx = c ? atlas_chr_dx(static_cast<unsigned char>(c)) : 0;
+  return dx > 0 ? dx : KOREAN_PITCH;
+}
+
 // ---------------------------------------------------------------- other cells
 enum atlas_kind {
   ATLAS_BAR,     // one-row three-slice bar: frame types of BTN_frame1
