@@ -1,5 +1,6 @@
 #include "plat_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <strings.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,33 +23,56 @@ std::string PLAT_program_path()
   return exe.string();
 }
 
-// One component looked up in a folder without regard to case.
+// One component looked up in a folder without regard to case. The folder is
+// read with readdir: a lookup that misses runs for every optional file an
+// aircraft or a scenery tile may bring, so it stays a plain scan.
 static int find_entry_nocase(const fs::path& dir, const std::string& name, fs::path* found)
 {
-  std::error_code ec;
-  fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (strcasecmp(entry.c_str(), name.c_str()) == 0) {
-      *found = dir / entry;
-      return 1;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return 0;
+  int hit = 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      *found = dir / e->d_name;
+      hit = 1;
+      break;
     }
   }
-  return 0;
+  ::closedir(d);
+  return hit;
+}
+
+static bool exists_as_spelled(const fs::path& p)
+{
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
 }
 
 int PLAT_resolve_nocase(std::string& native_path)
 {
-  std::error_code ec;
   if (native_path.empty()) return 0;
-  if (fs::exists(native_path, ec)) return 1;
+  if (exists_as_spelled(native_path)) return 1;
 
   fs::path in(native_path);
-  fs::path out = in.root_path();
-  for (const fs::path& part : in.relative_path()) {
-    std::string name = part.string();
+  std::vector<fs::path> parts;
+  for (const fs::path& part : in.relative_path()) parts.push_back(part);
+  // The leading folders that exist as spelled are kept; the usual miss is the
+  // last name alone, so they are found from the end.
+  size_t kept = parts.size();
+  fs::path out;
+  while (kept > 0) {
+    --kept;
+    out = in.root_path();
+    for (size_t k = 0; k < kept; ++k) out /= parts[k];
+    if (kept == 0 || exists_as_spelled(out)) break;
+  }
+  if (parts.empty()) out = in.root_path();
+  for (size_t k = kept; k < parts.size(); ++k) {
+    const fs::path& part = parts[k];
+    const std::string name = part.string();
     fs::path exact = out / part;
-    if (name == "." || name == ".." || fs::exists(exact, ec)) {
+    if (name == "." || name == ".." || exists_as_spelled(exact)) {
       out = exact;
       continue;
     }
