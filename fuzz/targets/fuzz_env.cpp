@@ -32,39 +32,6 @@ bool cell_empty(const buc_struct& b)
          b.vec_taxis.empty() && b.vec_river.empty() && b.vec_hwy_car.empty();
 }
 
-FUZZ_UNTRACED void check_cell(const buc_struct& b)
-{
-  for (const auto* list : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_taxis, &b.vec_river}) {
-    for (const vec_lin_struct& r : *list) {
-      const float f = r.data[8];
-      fuzz_require(f == 0.0f || f == 1.0f || f == 2.0f || f == 3.0f || f == -999.0f, "line flags are known");
-      for (float v : r.data) fuzz_require(std::isfinite(v), "line records hold numbers");
-    }
-  }
-  for (const vec_hwy_car_struct& car : b.vec_hwy_car)
-    fuzz_require(car.r >= 0 && car.r < static_cast<int>(b.vec_roads.size()), "cars run on their cell's roads");
-}
-
-FUZZ_UNTRACED void check_records(long inputs)
-{
-  for (int i = 150; i <= 300; ++i) {
-    for (int j = 0; j <= 200; ++j) {
-      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
-                       std::isfinite(planexyz[i][j][2]),
-                   "grid positions are numbers");
-    }
-  }
-  for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) check_cell(buc[i][j]);
-  if (inputs % FULL_SCAN_EVERY == 0) {
-    for (int i = 0; i < 450; ++i)
-      for (int j = 0; j < 400; ++j)
-        if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
-  }
-  for (const obs_lis_struct& o : obs_lis)
-    fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
-}
-
 // What the input's reading allocated is given back before the input ends: a
 // list kept with its room would grow on a later input, and libFuzzer runs an
 // input whose allocations outnumber its releases a second time, looking for
@@ -75,15 +42,42 @@ void release(std::vector<T>& v)
   if (v.capacity()) std::vector<T>().swap(v);
 }
 
-FUZZ_UNTRACED void release_records()
+// Checks a cell's lists, then empties them.
+void check_and_release(buc_struct& b)
 {
-  for (int i = I_FROM; i <= I_TO; ++i) {
-    for (int j = J_FROM; j <= J_TO; ++j) {
-      buc_struct& b = buc[i][j];
-      release(b.vec_roads), release(b.vec_trail), release(b.vec_rails), release(b.vec_power);
-      release(b.vec_taxis), release(b.vec_river), release(b.vec_hwy_car), release(b.vec_ins);
+  for (const auto* list : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_taxis, &b.vec_river}) {
+    for (const vec_lin_struct& r : *list) {
+      const float f = r.data[8];
+      fuzz_require(f == 0.0f || f == 1.0f || f == 2.0f || f == 3.0f || f == -999.0f, "line flags are known");
+      for (float v : r.data) fuzz_require(std::isfinite(v), "line records hold numbers");
     }
   }
+  for (const vec_hwy_car_struct& car : b.vec_hwy_car)
+    fuzz_require(car.r >= 0 && car.r < static_cast<int>(b.vec_roads.size()), "cars run on their cell's roads");
+  release(b.vec_roads), release(b.vec_trail), release(b.vec_rails), release(b.vec_power);
+  release(b.vec_taxis), release(b.vec_river), release(b.vec_hwy_car), release(b.vec_ins);
+}
+
+// One pass over the tile's cells (and every cell now and then), the queued
+// objects and the texture names.
+FUZZ_UNTRACED void check_and_release_records(long inputs)
+{
+  for (int i = 150; i <= 300; ++i) {
+    for (int j = 0; j <= 200; ++j) {
+      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
+                       std::isfinite(planexyz[i][j][2]),
+                   "grid positions are numbers");
+    }
+  }
+  if (inputs % FULL_SCAN_EVERY == 0) {
+    for (int i = 0; i < 450; ++i)
+      for (int j = 0; j < 400; ++j)
+        if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
+  }
+  for (int i = I_FROM; i <= I_TO; ++i)
+    for (int j = J_FROM; j <= J_TO; ++j) check_and_release(buc[i][j]);
+  for (const obs_lis_struct& o : obs_lis)
+    fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
   release(obs_lis);
   for (std::string& s : cus_tex_path) std::string().swap(s);
@@ -102,14 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     env.lat_sou = 33.0f;
     env.lon_wes = -118.0f;
     MP_shift_and_clear(1);
-    release_records();
+    check_and_release_records(0);
     region_ready = true;
   }
   fuzz_put("Resources:Earth nav data:" + ENV_tile_rel_path(33, -117), data, size);
 
   read_a_quadrant(33, 0, -117, 1, 1);
 
-  check_records(++inputs);
-  release_records();
+  check_and_release_records(++inputs);
   return 0;
 }
