@@ -325,6 +325,8 @@ intptr_t PLAT_def_window_proc(void* window, unsigned msg, uintptr_t, intptr_t)
 
 // ---------------------------------------------------------------- event scripts
 
+constexpr long WHEEL_NOTCHES_MAX = 32767 / 120;
+
 static int parse_script_line(const std::string& text, script_line* out, std::string* why)
 {
   std::istringstream in(text);
@@ -361,6 +363,12 @@ static int parse_script_line(const std::string& text, script_line* out, std::str
     m = {codes[i], 0, 0};
   } else if (name == "wheel") {
     if (!need(1)) return 0;
+    // The message carries the turn as a signed 16-bit delta of 120 a notch.
+    if (a < -WHEEL_NOTCHES_MAX || a > WHEEL_NOTCHES_MAX) {
+      *why = "a wheel turn must lie in -" + std::to_string(WHEEL_NOTCHES_MAX) + ".." +
+             std::to_string(WHEEL_NOTCHES_MAX) + " notches";
+      return 0;
+    }
     m = {PLAT_WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(a * 120)) << 16, 0};
   } else if (name == "menu") {
     if (!need(1)) return 0;

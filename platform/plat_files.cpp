@@ -1,15 +1,18 @@
 #include "plat_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,41 +29,85 @@ int PLAT_enter_folder(const std::string& native_path)
   return !native_path.empty() && ::chdir(native_path.c_str()) == 0 ? 1 : 0;
 }
 
-// One component looked up in a folder without regard to case.
-static int find_entry_nocase(const fs::path& dir, const std::string& name, fs::path* found)
+namespace {
+
+// One name looked up in a folder without regard to case: its spelling there.
+// The folder is read with readdir: a lookup that misses runs for every
+// optional file an aircraft or a scenery tile may bring.
+bool find_entry_nocase(const std::string& dir, const std::string& name, std::string* found)
 {
-  std::error_code ec;
-  fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (strcasecmp(entry.c_str(), name.c_str()) == 0) {
-      *found = dir / entry;
-      return 1;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  bool hit = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      *found = e->d_name;
+      hit = true;
+      break;
     }
   }
-  return 0;
+  ::closedir(d);
+  return hit;
 }
+
+bool exists_as_spelled(const char* path)
+{
+  struct stat st;
+  return ::stat(path, &st) == 0;
+}
+
+// dir and name joined by one separator, as a path library joins them.
+void join(std::string* dir, const std::string& name)
+{
+  if (!dir->empty() && dir->back() != '/') dir->push_back('/');
+  dir->append(name);
+}
+
+}  // namespace
 
 int PLAT_resolve_nocase(std::string& native_path)
 {
-  std::error_code ec;
   if (native_path.empty()) return 0;
-  if (fs::exists(native_path, ec)) return 1;
+  if (exists_as_spelled(native_path.c_str())) return 1;
 
-  fs::path in(native_path);
-  fs::path out = in.root_path();
-  for (const fs::path& part : in.relative_path()) {
-    std::string name = part.string();
-    fs::path exact = out / part;
-    if (name == "." || name == ".." || fs::exists(exact, ec)) {
-      out = exact;
+  // The names of the path after its root; a path ending in a separator ends
+  // in an empty name, repeated separators count as one.
+  const std::string& in = native_path;
+  const size_t first = in.find_first_not_of('/');
+  const std::string root = in.substr(0, std::min(first, in.size()) == 0 ? 0 : 1);
+  std::vector<std::string> names;
+  std::vector<size_t> ends;  // where each name ends in the path as given
+  for (size_t at = first; at != std::string::npos && at < in.size();) {
+    const size_t slash = in.find('/', at);
+    names.push_back(in.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+    ends.push_back(slash == std::string::npos ? in.size() : slash);
+    if (slash == std::string::npos) break;
+    at = in.find_first_not_of('/', slash);
+    if (at == std::string::npos) names.emplace_back(), ends.push_back(in.size());
+  }
+  // The leading folders that exist as spelled are kept; the usual miss is the
+  // last name alone, so they are looked for from the end.
+  size_t kept = names.size();
+  while (kept > 0) {
+    --kept;
+    if (kept == 0 || exists_as_spelled(in.substr(0, ends[kept - 1]).c_str())) break;
+  }
+  std::string out = root;
+  for (size_t k = 0; k < kept; ++k) join(&out, names[k]);
+  for (size_t k = kept; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    std::string exact = out;
+    join(&exact, name);
+    if (name == "." || name == ".." || exists_as_spelled(exact.c_str())) {
+      out = std::move(exact);
       continue;
     }
-    fs::path found;
+    std::string found;
     if (!find_entry_nocase(out, name, &found)) return 0;
-    out = found;
+    join(&out, found);
   }
-  native_path = out.string();
+  native_path = out;
   return 1;
 }
 

@@ -17,3 +17,12 @@ std::string fuzz_put(const std::string& prog_rel, const uint8_t* data, size_t si
 
 // Aborts with the message when a reader broke one of its promises.
 void fuzz_require(bool holds, const char* promise);
+
+// For a target's own passes over large records (emptying and checking what
+// an input filled): no code under test, so left out of libFuzzer's coverage
+// and comparison tracing, which cost more there than the reader itself.
+#if defined(__clang__)
+#define FUZZ_UNTRACED __attribute__((no_sanitize("coverage"), noinline))
+#else
+#define FUZZ_UNTRACED __attribute__((noinline))
+#endif

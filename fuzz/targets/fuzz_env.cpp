@@ -2,6 +2,8 @@
 // Earth region. No tile, however damaged, may end the program (every alert is
 // a finding), loop, or leave a position or line record that is not a number.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "HL_TYPES_bucket.h"
@@ -17,7 +19,7 @@ namespace {
 
 // The tile at 33, -117 fills columns 150..300 and rows 0..200 of the region's
 // grid; what it adds to the cells' lists lies in those cells and their
-// neighbours. Only they are emptied and checked after each input, not the
+// neighbours. Only they are checked and emptied after each input, not the
 // whole 450 by 400 grid: that pass was most of an input's time.
 constexpr int I_FROM = 150 - 2, I_TO = 300 + 2, J_FROM = 0, J_TO = 200 + 2;
 constexpr int FULL_SCAN_EVERY = 512;  // inputs between checks of every cell
@@ -30,7 +32,18 @@ bool cell_empty(const buc_struct& b)
          b.vec_taxis.empty() && b.vec_river.empty() && b.vec_hwy_car.empty();
 }
 
-void check_cell(const buc_struct& b)
+// What the input's reading allocated is given back before the input ends: a
+// list kept with its room would grow on a later input, and libFuzzer runs an
+// input whose allocations outnumber its releases a second time, looking for
+// a leak.
+template <class T>
+void release(std::vector<T>& v)
+{
+  if (v.capacity()) std::vector<T>().swap(v);
+}
+
+// Checks a cell's lists, then empties them.
+void check_and_release(buc_struct& b)
 {
   for (const auto* list : {&b.vec_roads, &b.vec_trail, &b.vec_rails, &b.vec_taxis, &b.vec_river}) {
     for (const vec_lin_struct& r : *list) {
@@ -41,6 +54,33 @@ void check_cell(const buc_struct& b)
   }
   for (const vec_hwy_car_struct& car : b.vec_hwy_car)
     fuzz_require(car.r >= 0 && car.r < static_cast<int>(b.vec_roads.size()), "cars run on their cell's roads");
+  release(b.vec_roads), release(b.vec_trail), release(b.vec_rails), release(b.vec_power);
+  release(b.vec_taxis), release(b.vec_river), release(b.vec_hwy_car), release(b.vec_ins);
+}
+
+// One pass over the tile's cells (and every cell now and then), the queued
+// objects and the texture names.
+FUZZ_UNTRACED void check_and_release_records(long inputs)
+{
+  for (int i = 150; i <= 300; ++i) {
+    for (int j = 0; j <= 200; ++j) {
+      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
+                       std::isfinite(planexyz[i][j][2]),
+                   "grid positions are numbers");
+    }
+  }
+  if (inputs % FULL_SCAN_EVERY == 0) {
+    for (int i = 0; i < 450; ++i)
+      for (int j = 0; j < 400; ++j)
+        if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
+  }
+  for (int i = I_FROM; i <= I_TO; ++i)
+    for (int j = J_FROM; j <= J_TO; ++j) check_and_release(buc[i][j]);
+  for (const obs_lis_struct& o : obs_lis)
+    fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+  release(obs_lis);
+  for (std::string& s : cus_tex_path) std::string().swap(s);
 }
 
 }  // namespace
@@ -56,31 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     env.lat_sou = 33.0f;
     env.lon_wes = -118.0f;
     MP_shift_and_clear(1);
+    check_and_release_records(0);
     region_ready = true;
   }
   fuzz_put("Resources:Earth nav data:" + ENV_tile_rel_path(33, -117), data, size);
-  for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) empty_bucket(buc[i][j]);
-  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
-  for (std::string& s : cus_tex_path) s.clear();
 
   read_a_quadrant(33, 0, -117, 1, 1);
 
-  for (int i = 150; i <= 300; ++i) {
-    for (int j = 0; j <= 200; ++j) {
-      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
-                       std::isfinite(planexyz[i][j][2]),
-                   "grid positions are numbers");
-    }
-  }
-  for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) check_cell(buc[i][j]);
-  if (++inputs % FULL_SCAN_EVERY == 0) {
-    for (int i = 0; i < 450; ++i)
-      for (int j = 0; j < 400; ++j)
-        if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
-  }
-  for (const obs_lis_struct& o : obs_lis)
-    fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
+  check_and_release_records(++inputs);
   return 0;
 }

@@ -100,6 +100,11 @@ void put_back(const world_records& w)
 
 bool make_world()
 {
+  // Aircraft shadows are drawn at the smallest texture size: the same
+  // drawing of the same parts, on 32 by 32 texels instead of 512 by 512.
+  mnw.tex_res = 0;
+  // The engineering report of each aircraft a datagram loads is not written.
+  cyc.close();
   if (fx_put_default_aircraft() != 1) return false;
   MACIBM_set_units();
   set_planet_specs(0);

@@ -44,8 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   fuzz_start();
   ALERT_set_sink(airfoil_fatal_is_an_answer);
   if (!xer.is_open()) xer.open("/dev/null", false);
-  if (!cyc.is_open()) cyc.open("/dev/null", false);
-  static const bool have_default = fx_put_default_aircraft() == 1;
+  static const bool have_default = [] {
+    // The shadow is drawn at the smallest texture size: the same drawing of
+    // the same parts, on 32 by 32 texels instead of 512 by 512.
+    mnw.tex_res = 0;
+    // The install's instrument spec files and sounds are the same for every
+    // input (fuzz_specs and fuzz_wav read them): looking them up was three
+    // quarters of a load.
+    INITPLN_install_steps = {[] {}, [](int) {}};
+    // The engineering report is closed: its writes fail at once instead of
+    // formatting a report of every input.
+    cyc.close();
+    return fx_put_default_aircraft() == 1;
+  }();
   fuzz_require(have_default, "the default aircraft is written");
   fuzz_put("Aircraft:fuzz.acf", data, size);
 

@@ -1,7 +1,9 @@
 // The instrument spec files an aircraft brings: the first byte picks which
 // file (a tape, a scroll file or a custom file) the rest is, put in the
-// aircraft's own cockpit folder, and the files are read as at an aircraft
-// load, over an install whose every tape and scroll file is whole. Whatever
+// aircraft's own cockpit folder, and that file is read as an aircraft load
+// reads it, over an install whose every tape and scroll file is whole (the
+// load's other files are the install's, read once at the start: reading all
+// 146 for each input was most of its time). Whatever
 // the aircraft's file holds, the program goes on (a fatal alert is a
 // finding), the tables hold numbers, and no tape is left stepping its ticks
 // by a spacing that never ends the run.
@@ -69,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   fuzz_start();
   if (!xer.is_open()) xer.open("/dev/null", false);
-  static const bool installed = (write_install(), true);
+  static const bool installed = (write_install(), init_tapes_specs(), true);
   (void)installed;
   if (size < 1) return 0;
   const spec_file_struct& f = spec_files[data[0] % SPEC_FILES];
@@ -82,13 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   last = own;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + "Aircraft:Fuzz:Fuzz.acf").c_str());
 
+  init_spec_file(f);
   if (f.kind == SPEC_CUSTOM) {
-    init_cus_specs(f.code, f.path, f.lines);
     fuzz_require(std::isfinite(cus_dat_1[f.code]) && std::isfinite(cus_dat_2[f.code]) &&
                      std::isfinite(cus_dat_7[f.code]) && std::isfinite(cus_dat_8[f.code]),
                  "a custom file's numbers are numbers");
-  } else {
-    init_tapes_specs();
   }
   fuzz_require(finite_all(t_bot_tape) && finite_all(t_top_tape) && finite_all(v_bot_tape) && finite_all(v_top_tape) &&
                    finite_all(misc1_tape),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HL_BITMAP.h"
+#include "HL_DRPLANE_geo.h"
 #include "HL_DRPLANE_template.h"
 #include "HL_DRPLANE_texset.h"
 #include "HL_TYPES.h"
@@ -51,6 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
   geo_texture_set(0);
   fuzz_require(veh[0].has_litemap_tex_1 == 0 || veh[0].has_litemap_tex_1 == 1, "the lit-map flag is a flag");
-  geo_paint_sheets(0, 0, 1);
+  // A sheet whose header shows nothing wrong but that does not decode (a
+  // damaged PNG stream) counts as absent: the touch-up then writes a fresh
+  // template beside it, the same for every such input (this aircraft has no
+  // parts), and that 1024 by 1024 template was most of an input's time. It is
+  // written for the first such input only.
+  static bool template_written = false;
+  const std::string sheet = geo_paths(0).paint1_path;
+  const bool absent = geo_image_problem(sheet).empty() && !geo_load_sheet(geo_paint_slot(0, 0), sheet);
+  if (!absent || !template_written) geo_paint_sheets(0, 0, 1);
+  template_written = template_written || absent;
   return 0;
 }

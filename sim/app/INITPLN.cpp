@@ -104,13 +104,15 @@ void end_of_load(int p)
   g_loaded[p] = 1;
   if (p == 0) {
     geo_panel_views();
-    init_tapes_specs();
+    INITPLN_install_steps.spec_files();
   }
-  load_plane_sounds(p);
+  INITPLN_install_steps.sounds(p);
   ZNPEventHook(ZNP_EVENT_PLANE_LOADED, mnw.real_time, 0.0f, p, 0);
 }
 
 }  // namespace
+
+initpln_install_steps INITPLN_install_steps = {init_tapes_specs, load_plane_sounds};
 
 void INITPLN_num(double value, int w, int d) { cyc << std::fixed << std::setprecision(d) << std::setw(w) << value; }
 

@@ -15,6 +15,16 @@
 // checks refuse, brings a message naming it (an empty path, none). When the
 // default aircraft cannot be loaded either, the fatal alert ends the program.
 int load_plane(int p);
+// What a load of the user's aircraft reads from the install beside the
+// aircraft's own file once the aircraft flies: the instrument spec files and
+// the sounds. Through this record, so that a tool loading aircraft after
+// aircraft to look at their flight model can leave them out.
+struct initpln_install_steps {
+  void (*spec_files)();
+  void (*sounds)(int p);
+};
+extern initpln_install_steps INITPLN_install_steps;
+
 // 1 once load_plane has put an aircraft (requested or default) into slot p;
 // a record that only holds a name (from the preferences) is not an aircraft.
 int plane_is_loaded(int p);

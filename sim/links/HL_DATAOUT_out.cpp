@@ -99,6 +99,9 @@ constexpr dat_range kReceivedRanges[] = {
     {9, 0, 2, -1.0f, 1.0f},    {9, 3, 3, -180.0f, 180.0f},   {11, 0, 3, -1.0f, 1.0f},
     {11, 4, 7, 0.0f, 1.0f},    {12, 1, 3, 0.0f, 1.0f},       {14, 0, 2, -3600.0f, 3600.0f},
     {15, 0, 2, -3600.0f, 3600.0f},
+    // Radio frequencies: no radio is tuned below zero.
+    {86, 0, 3, 0.0f, DAT_RECEIVED_MAX}, {87, 0, 3, 0.0f, DAT_RECEIVED_MAX}, {90, 0, 0, 0.0f, DAT_RECEIVED_MAX},
+    {90, 4, 4, 0.0f, DAT_RECEIVED_MAX}, {91, 6, 6, 0.0f, DAT_RECEIVED_MAX},
 };
 
 bool received_in_range(int index, int k, float v)

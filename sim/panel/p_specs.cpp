@@ -432,13 +432,16 @@ void init_cus_specs(int en, const std::string& C_sub_path, int lines)
   for (int k = 0; k < 2 * f.lines; k++) dat[k][en] = static_cast<float>(v[k]);
 }
 
+void init_spec_file(const spec_file_struct& f)
+{
+  if (f.kind == SPEC_TAPE) read_tape(f);
+  else if (f.kind == SPEC_SCROLL) read_scroll(f);
+  else init_cus_specs(f.code, f.path, f.lines);
+}
+
 void init_tapes_specs()
 {
   for (float* dat : {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8})
     std::memset(dat, 0, sizeof(float) * INS_TYPES);
-  for (const spec_file_struct& f : spec_files) {
-    if (f.kind == SPEC_TAPE) read_tape(f);
-    else if (f.kind == SPEC_SCROLL) read_scroll(f);
-    else init_cus_specs(f.code, f.path, f.lines);
-  }
+  for (const spec_file_struct& f : spec_files) init_spec_file(f);
 }

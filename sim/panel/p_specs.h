@@ -62,6 +62,9 @@ int open_ins_file(const std::string& C_sub_path, int* from_aircraft = nullptr);
 // into cus_dat_1.. of en. Without a file in either place en keeps its values.
 void init_cus_specs(int en, const std::string& C_sub_path, int lines);
 
+// Reads the one spec file f into its table, as init_tapes_specs reads it.
+void init_spec_file(const spec_file_struct& f);
+
 // Clears the custom numbers and reads every spec file. An aircraft's file
 // with a number missing or unreadable is refused with one line in "Error.out"
 // naming it, and the install's file of the same sub path read instead. A

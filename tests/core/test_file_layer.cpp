@@ -9,6 +9,7 @@
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
 #include "hl_string.h"
+#include "plat_files.h"
 #include "test_support.h"
 
 namespace {
@@ -242,6 +243,42 @@ TEST_F(FileLayer, FileFoundWithoutRegardToCase)
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path() / "aircraft")) files += e.is_regular_file();
   EXPECT_EQ(files, 1);
+}
+
+// Each name of a path is matched without regard to case where it is not
+// there as spelled, at any depth; a name that is in no case there leaves the
+// path as it was.
+TEST_F(FileLayer, NamesMatchedWithoutRegardToCaseAtAnyDepth)
+{
+  dir.write("Aircraft/General Aviation/Trainer/trainer.acf", "x");
+  dir.write("Aircraft/General Aviation/Trainer/cockpit/fuel/fuel_linear_GA.txt", "x");
+  std::filesystem::create_directories(dir.path() / "Aircraft/Empty");
+  const std::string root = dir.folder();
+  struct Case {
+    const char* asked;
+    int found;
+    const char* native;  // the path afterwards
+  } cases[] = {
+      {"Aircraft/General Aviation/Trainer/trainer.acf", 1, "Aircraft/General Aviation/Trainer/trainer.acf"},
+      {"Aircraft/General Aviation/Trainer/TRAINER.ACF", 1, "Aircraft/General Aviation/Trainer/trainer.acf"},
+      {"aircraft/general aviation/trainer/Trainer.acf", 1, "Aircraft/General Aviation/Trainer/trainer.acf"},
+      {"Aircraft/GENERAL AVIATION/Trainer/Cockpit/FUEL/fuel_linear_ga.txt", 1,
+       "Aircraft/General Aviation/Trainer/cockpit/fuel/fuel_linear_GA.txt"},
+      {"Aircraft/General Aviation/trainer", 1, "Aircraft/General Aviation/Trainer"},
+      {"Aircraft/General Aviation/Trainer/cockpit/fuel/missing.txt", 0,
+       "Aircraft/General Aviation/Trainer/cockpit/fuel/missing.txt"},
+      {"aircraft/general aviation/Trainer/COCKPIT/no folder/fuel_linear_GA.txt", 0,
+       "aircraft/general aviation/Trainer/COCKPIT/no folder/fuel_linear_GA.txt"},
+      {"Aircraft/Empty/trainer.acf", 0, "Aircraft/Empty/trainer.acf"},
+      {"AIRCRAFT/empty/../General Aviation/TRAINER/trainer.acf", 1, "Aircraft/Empty/../General Aviation/Trainer/trainer.acf"},
+  };
+  for (const Case& c : cases) {
+    std::string path = root + c.asked;
+    EXPECT_EQ(PLAT_resolve_nocase(path), c.found) << c.asked;
+    EXPECT_EQ(path, root + c.native) << c.asked;
+  }
+  std::string none;
+  EXPECT_EQ(PLAT_resolve_nocase(none), 0);
 }
 
 TEST_F(FileLayer, PathConversionAndExtensions)

@@ -70,6 +70,8 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
       {"0 clock\n", "line 1: message \"clock\" needs 1 number(s)"},
       {"0 seed -1\n", "line 1: a seed must lie in 0..4294967295"},
       {"0 seed\n", "line 1: message \"seed\" needs 1 number(s)"},
+      {"0 wheel 274\n", "line 1: a wheel turn must lie in -273..273 notches"},
+      {"0 wheel -234444444444444444\n", "line 1: a wheel turn must lie in"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -77,6 +79,7 @@ TEST_F(EventScript, MalformedLinesNameTheirLine)
     EXPECT_NE(err.find(c.why), std::string::npos) << err;
   }
   std::string err;
+  EXPECT_EQ(PLAT_load_event_script(dir_.write("edge.txt", "0 wheel -273\n1 wheel 273\n"), &err), 1) << err;
   EXPECT_EQ(PLAT_load_event_script(dir_.folder() + "missing.txt", &err), 0);
   EXPECT_NE(err.find("cannot read the event script"), std::string::npos);
 }

@@ -284,6 +284,24 @@ TEST_F(DataOutput, ApplyingReceivedSets)
       {"speeds are divided by their unit factor", 2, {-999, -999, -999, -999, -999, -999, 100.0f, -999},
        [] { EXPECT_NEAR(flt[0].V_msc, 100.0f / con.msctokts, 1e-4); }},
       {"no set 113", 113, {5, 5, 5, 5, 5, 5, 5, 5}, [] { EXPECT_EQ(flt[0].gear_handle, 1); }},
+      {"no radio is tuned below zero", 87, {-5, -1, 11030, -999, -999, -999, -999, -999},
+       [] {
+         EXPECT_EQ(nav.Nfreq[0], 10850);
+         EXPECT_EQ(nav.NfreqSTDBY[0], 10850);
+         EXPECT_EQ(nav.Nfreq[1], 11030);
+       }},
+      {"nor the DME's own receiver", 91, {-999, -999, -999, -999, -999, -999, -5, -999},
+       [] { EXPECT_EQ(nav.Nfreq[5], 10850); }},
+      {"nor an ADF or a COM radio", 90, {-362, -999, -999, -999, 0, -999, -999, -999},
+       [] {
+         EXPECT_EQ(nav.Nfreq[2], 10850);
+         EXPECT_EQ(nav.Nfreq[3], 0);
+       }},
+      {"COM frequencies", 86, {-1, 12190, -999, -999, -999, -999, -999, -999},
+       [] {
+         EXPECT_EQ(nav.Cfreq[0], 12000);
+         EXPECT_EQ(nav.CfreqSTDBY[0], 12190);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,6 +309,9 @@ TEST_F(DataOutput, ApplyingReceivedSets)
     flt[0].the = 3.0f;
     flt[0].phi = 7.0f;
     mnw.prd_FM = 0.02f;
+    for (int& f : nav.Nfreq) f = 10850;
+    for (int& f : nav.NfreqSTDBY) f = 10850;
+    nav.Cfreq[0] = 12000;
     data_struct d{};
     d.index = c.index;
     std::memcpy(d.data, c.v, sizeof d.data);
