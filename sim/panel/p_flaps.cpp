@@ -85,9 +85,12 @@ void update_flaps()
   } else if (t == IND_ROUND) {
     plot_ins_overlay(0.0f, 0.0f, round_angle(), 0, 1.0f, 0, 1, 1);
   } else if (t >= HANDLE_FIRST && t <= HANDLE_LAST) {
-    // Up at the top of the travel, full flaps at the bottom. The request is
-    // snapped on every call, so a dragged handle jumps from detent to detent.
+    // Up at the top of the travel, full flaps at the bottom. A request the
+    // drag moved is snapped, so a dragged handle jumps from detent to detent;
+    // drawing the handle alone leaves the request as it stands, so the
+    // flaps fly alike whether the panel is shown or not.
+    const float was = flt[0].flap_rqst;
     plot_eng_slider(0.0f, 0.0f, 1.0f, cus_dat_2[t], cus_dat_1[t], HANDLE_HALF_WIDTH, 0, &flt[0].flap_rqst, 0, 2.0f);
-    snap_to_detent();
+    if (flt[0].flap_rqst != was) snap_to_detent();
   }
 }

@@ -175,10 +175,11 @@ void OLD_update_flaps()
     const float sdim = 28.0f * s;
     if (in_box(-12.0f * s, -sdim, 12.0f * s, sdim)) {
       mnw.cursor_type = LEVER_CURSOR;
+      // Only a drag moves the request, onto the nearest detent: drawing the
+      // handle leaves a start's request between detents as it stands.
       if (mnw.now_dragging && sdim != 0.0f)
-        f.flap_rqst = std::clamp(1.0f - ((mnw.my - mnw.win_y) + sdim) / (2.0f * sdim), 0.0f, 1.0f);
+        f.flap_rqst = nearest_detent(std::clamp(1.0f - ((mnw.my - mnw.win_y) + sdim) / (2.0f * sdim), 0.0f, 1.0f));
     }
-    f.flap_rqst = nearest_detent(f.flap_rqst);
     OLD_plot_INS_handle(0.0f, std::clamp(sdim - 2.0f * sdim * f.flap_rqst, -sdim, sdim), 0);
     return;
   }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kDepth = 470;
 constexpr int kThrottleUp = PLAT_VK_F1 + 1;  // F2: the throttle 5% further open
-constexpr int kBrakes = 'B';
+constexpr int kParkingBrake = 'B';
 constexpr double kKsbdLat = 34.09, kKsbdLon = -117.24;
 
 TEST(LongInstallDisplay, AFolder470CharactersDeepStartsAndFlies)
@@ -32,7 +32,7 @@ TEST(LongInstallDisplay, AFolder470CharactersDeepStartsAndFlies)
 
   std::string s = "0 clock 20\n0 seed 1\n";
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, kThrottleUp);
-  s += SCRIPT_key(90, kBrakes);
+  s += SCRIPT_key(90, kParkingBrake);
   s += "700 menu 308\n";
   const FlightRun r = in.run(s, 300, FLIGHT_UNDRAWN);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log.substr(0, 2000);

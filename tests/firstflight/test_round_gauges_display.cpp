@@ -271,8 +271,10 @@ TEST_F(AirlinerGauges, StandbyInstrumentsEnginePageAndGlassHsiFollowTheFlight)
   EXPECT_NEAR(v.at("pulled_card_dy") - v.at("level_card_dy"), -(v.at("pulled_the") - v.at("level_the")) * P, 1.0);
   EXPECT_GT(v.at("climbed_ft"), v.at("level_ft") + 200.0);
   EXPECT_GT(v.at("climbed_hand100"), v.at("level_hand100") + 72.0);
-  // The bank turned the aircraft left and the card with it.
-  EXPECT_LT(v.at("banked_phi"), -5.0);
+  // The bank turned the aircraft left and the card with it. The start's
+  // gusts move the bank a degree or two: six presses bank it some 4.4 to 6
+  // degrees left, with no press it stays within a degree of level.
+  EXPECT_LT(v.at("banked_phi"), -3.0);
   const double turn = std::remainder(v.at("turned_psi") - v.at("level_psi"), 360.0);
   EXPECT_LT(turn, -10.0);
   EXPECT_NEAR(std::remainder(v.at("turned_hsi_card") - v.at("level_hsi_card") + turn, 360.0), 0.0, 0.1);
