@@ -740,9 +740,9 @@ void note_stop_sound(int snd)
   stop_sound_was(snd);
 }
 
-// 3 nm out on the glide path, the tones switched on at the panel; a steady
-// glide, then the elevator trimmed nose-up by its key until the glider pulls
-// up. Each frame: the total energy's rate worked out here from the flight's
+// 3 nm out on the glide path in calm air, the tones switched on at the
+// panel; a steady glide, then the elevator trimmed nose-up by its key and the
+// yoke pulled back until the glider pulls up. Each frame: the total energy's rate worked out here from the flight's
 // height and speed, the height's own rate, both variometers' needles and
 // the tones.
 void glider_pull_up(std::ostringstream& o)
@@ -754,6 +754,10 @@ void glider_pull_up(std::ostringstream& o)
   if (vario < 0 || vario_dn < 0 || audio < 0) return;
   if (!stg.tot_ener_audio) HERE_click_in_slot(audio, 0.0f, 0.0f);
   HERE_put(o, "audio", stg.tot_ener_audio);
+  // Calm air: in the start's gusts the highest climb came from a gust
+  // (244 ft/min with the trim pressed or not), so it could not tell a
+  // pull-up from none.
+  for (int l = 0; l < 3; ++l) atm.set_turb_inc[l] = atm.set_shear_spd_kts[l] = atm.set_wind_spd_kts[l] = 0.0f;
   approach_start();
   SIM_frames(60);
   HERE_put(o, "agl_start", flt[0].y_agl_mtr * con.mtrstoft);
@@ -768,6 +772,10 @@ void glider_pull_up(std::ostringstream& o)
   for (int n = 0; n < 400; ++n) {
     if (n >= 60 && n < 100 && n % 2 == 0) PLAT_post_message(PLAT_WM_KEYDOWN, static_cast<uintptr_t>(trim_vk), 0);
     if (n >= 60 && n < 100 && n % 2 == 1) PLAT_post_message(PLAT_WM_KEYUP, static_cast<uintptr_t>(trim_vk), 0);
+    // The trim's twenty clicks alone hardly move the nose: the yoke pulled
+    // back a quarter of its travel makes the pull-up, and is eased at once.
+    const int yoke = n >= 60 && n < 70 ? PLAT_VK_NUMPAD0 + 2 : n >= 120 && n < 130 ? PLAT_VK_NUMPAD0 + 8 : 0;
+    if (yoke) PLAT_post_message(n % 2 == 0 ? PLAT_WM_KEYDOWN : PLAT_WM_KEYUP, static_cast<uintptr_t>(yoke), 0);
     PANEL_rec_start(1);
     SIM_frames(1);
     const double e = g * flt[0].dob_y + 0.5 * flt[0].V_msc * flt[0].V_msc, dt = mnw.totl_time - t_was;
