@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "2_plot_frame_seams.h"
 #include "DO_MAPS_digits.h"
 #include "HL_NET_send.h"
 #include "HL_NET_set.h"
@@ -22,9 +23,13 @@ int ip_index_for_vehn = 0;
 constexpr int SCAN_SLOT = 22;
 constexpr int TEST_LAST_SLOT = 18;
 
-// Until the plug-in glue exists: no plug-in takes aircraft over, so every
-// aircraft slot in use is handled here.
-int net_planes_to_handle(int numacf, int) { return numacf > 0 ? numacf : 1; }
+// The aircraft slots the network reports: those a plug-in manager leaves to
+// the simulator, the user's own at least.
+int net_planes_to_handle(int numacf, int loading)
+{
+  const int n = ZNPGetNumberPlanesToHandle(numacf, loading);
+  return n > 0 ? n : 1;
+}
 
 // 255 x, rounded half away from zero and kept to a byte.
 unsigned char ratio_byte(float x)
