@@ -42,27 +42,12 @@ int last_family_slot(PANEL_handler h)
   return -1;
 }
 
-// The current instrument put at slot i for one family's step, and put back.
-class at_slot {
-public:
-  explicit at_slot(int i) : index_(ins_index), type_(ins_type), size_(ins_size)
-  {
-    ins_index = i, ins_type = veh[0].ins_type[i], ins_size = veh[0].ins_size[i];
-  }
-  ~at_slot() { ins_index = index_, ins_type = type_, ins_size = size_; }
-  at_slot(const at_slot&) = delete;
-  at_slot& operator=(const at_slot&) = delete;
-
-private:
-  int index_, type_;
-  float size_;
-};
 
 template <class F>
 void step_at(int slot, F step)
 {
   if (slot < 0) return;
-  const at_slot here(slot);
+  const PANEL_at_slot here(slot);
   step();
 }
 

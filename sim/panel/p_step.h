@@ -8,6 +8,25 @@
 // The panel's handlers draw what it left and act on clicks.
 #pragma once
 
+#include "HL_TYPES.h"
+
+// The current instrument put at slot i while one family's step runs, and
+// put back after it: both panels' steps run their families so.
+class PANEL_at_slot {
+public:
+  explicit PANEL_at_slot(int i) : index_(ins_index), type_(ins_type), size_(ins_size)
+  {
+    ins_index = i, ins_type = veh[0].ins_type[i], ins_size = veh[0].ins_size[i];
+  }
+  ~PANEL_at_slot() { ins_index = index_, ins_type = type_, ins_size = size_; }
+  PANEL_at_slot(const PANEL_at_slot&) = delete;
+  PANEL_at_slot& operator=(const PANEL_at_slot&) = delete;
+
+private:
+  int index_, type_;
+  float size_;
+};
+
 // The step (called by the frame after the flight step). A legacy panel steps
 // its own families. It runs the display step too.
 void PANEL_cockpit_step();

@@ -6,6 +6,7 @@
 #include "ol_efis_map.h"
 #include "ol_handlers.h"
 #include "ol_loop.h"
+#include "p_step.h"
 
 namespace {
 
@@ -25,27 +26,12 @@ int first_slot(std::initializer_list<code_range> ranges)
   return -1;
 }
 
-// The current instrument put at slot n for one family's step, and put back.
-class at_slot {
-public:
-  explicit at_slot(int n) : index_(ins_index), type_(ins_type), size_(ins_size)
-  {
-    ins_index = n, ins_type = veh[0].ins_type[n], ins_size = veh[0].ins_size[n];
-  }
-  ~at_slot() { ins_index = index_, ins_type = type_, ins_size = size_; }
-  at_slot(const at_slot&) = delete;
-  at_slot& operator=(const at_slot&) = delete;
-
-private:
-  int index_, type_;
-  float size_;
-};
 
 void step_at(std::initializer_list<code_range> ranges, void (*step)())
 {
   const int n = first_slot(ranges);
   if (n < 0) return;
-  const at_slot here(n);
+  const PANEL_at_slot here(n);
   step();
 }
 
@@ -56,7 +42,7 @@ void each_at(std::initializer_list<code_range> ranges, void (*step)())
     const int code = veh[0].ins_type[n];
     for (const code_range& r : ranges)
       if (code >= r.lo && code <= r.hi) {
-        const at_slot here(n);
+        const PANEL_at_slot here(n);
         step();
         break;
       }
@@ -87,7 +73,7 @@ void traffic()
   for (int n = 0; n < OLD_LOOP_SLOTS; ++n) {
     const int code = veh[0].ins_type[n];
     if (!((code >= 185 && code <= 187) || code == 331 || code == 333 || (code >= 371 && code <= 373))) continue;
-    const at_slot here(n);
+    const PANEL_at_slot here(n);
     const int judged = OLD_map_traffic_alert();
     if (judged >= 0) OLD_map_traffic_step(judged);
   }
