@@ -542,7 +542,8 @@ void busy_cockpit()
 
 // The default aircraft and their panels: the glass airliner, the round
 // gauges, the legacy twin's sheets, the orbiter's displays and head-up
-// display and the orbiter on legacy sheets, the gyroplane's monitor, the
+// display and the orbiter on legacy sheets, the fighter on legacy sheets
+// with its moving maps, synthetic view and head-up display, the gyroplane's monitor, the
 // glider's variometer, the turboprop's integrated displays, the helicopter.
 const panel_case kPanelCases[] = {
     {nullptr, 0},
@@ -550,6 +551,7 @@ const panel_case kPanelCases[] = {
     {"Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", 0},
     {"Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", 4809},
     {"Aircraft:Space Ships:Legacy Orbiter:Legacy Orbiter.acf", 4809},
+    {"Aircraft:Military:Legacy Fighter:Legacy Fighter.acf", 0},
     {"Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", 0},
     {"Aircraft:Gliders:Two-Seat Glider:Two-Seat Glider.acf", 0},
     {"Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf", 0},

@@ -29,6 +29,7 @@ constexpr int kGear = 'G';                    // the gear handle toggled
 constexpr int kPull = PLAT_VK_NUMPAD0 + 2;    // yoke 5% of its travel back
 constexpr int kPush = PLAT_VK_NUMPAD0 + 8;    // yoke 5% forward
 constexpr int kRudderRight = PLAT_VK_NUMPAD0 + 3;  // 5% rudder to the right
+constexpr int kRudderLeft = PLAT_VK_NUMPAD0 + 1;   // 5% rudder to the left
 constexpr int kCentre = PLAT_VK_NUMPAD0 + 5;  // aileron and rudder centred
 constexpr int kFlapsDown = PLAT_VK_OEM_6;     // ']': the flaps one detent further down
 // The autopilot's: 'K' turns the heading bug a degree left, shift+'K' a
@@ -256,6 +257,34 @@ INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
                                                       850,
                                                       5600,
                                                       100.0}),
+                         case_name);
+
+// The fighter with the older panel, loaded as the simulator loads it (half
+// its fuel and payload, its two guided bombs and two missiles), on full
+// afterburning thrust: flaps at the second detent, left rudder against the
+// swing to the right that the crosswind gives it as the nose wheel comes
+// light (20% from the start of the roll, 50% from 14 s), the stick 40% back
+// at 152 KIAS, aileron and rudder centred as the nose comes up, 25% back kept
+// in the climb; heading hold on the runway's heading once it is off, the
+// gear up at 22 s. The nose is up within two seconds; it leaves the runway
+// near 210 KIAS and is 1000 ft above the airport at 33 s, the heading within
+// 9.2 degrees of the runway's.
+INSTANTIATE_TEST_SUITE_P(FirstFlightFighter, TakeoffDisplay,
+                         testing::Values(takeoff_case{"legacy_fighter",
+                                                      "Aircraft:Military:Legacy Fighter:Legacy Fighter.acf",
+                                                      {{20, kFlapsDown, 2},
+                                                       {100, kRudderLeft, 4},
+                                                       {700, kRudderLeft, 6},
+                                                       {790, kPull, 8},
+                                                       {880, kCentre, 1},
+                                                       {1000, kPush, 3},
+                                                       {1100, kGear, 1}},
+                                                      150.0,
+                                                      790,
+                                                      true,
+                                                      950,
+                                                      3000,
+                                                      60.0}),
                          case_name);
 
 }  // namespace

@@ -364,8 +364,9 @@ TEST(InstrumentTable, HeadUpHeadingDisplaysStandClearOnTheCombiner)
 {
   static veh_struct v;
   int carriers = 0;
-  for (int k = 0; k < cg_aircraft_count; k++) {
-    const cg_aircraft_struct& ac = cg_aircraft[k];
+  std::vector<cg_aircraft_struct> all(cg_aircraft, cg_aircraft + cg_aircraft_count);
+  for (const cg_aircraft_struct& a : CG_variant_aircraft()) all.push_back(a);
+  for (const cg_aircraft_struct& ac : all) {
     CG_panel_layout(ac, v);
     struct box {
       int code;
@@ -478,7 +479,10 @@ std::map<int, int> legacy_drawn_codes()
 // engine kind, the glass HSI with its bearing read-outs, the cabin pressure
 // controller and gauges, the thrusters' buttons, the water gauge and the
 // synchroscope. The legacy loop: every code of its orbiter displays and
-// globe within the loop's slots of a default aircraft with legacy sheets.
+// globe, its moving maps (the tall and small maps of each size, the
+// supplementary map and the radar display), its synthetic terrain view and
+// the weapon TV within the loop's slots of a default aircraft with legacy
+// sheets.
 // The aircraft are those of the generated install, loaded as the simulator
 // loads them; an aircraft flies the legacy loop when it has its own sheets.
 TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
@@ -514,7 +518,7 @@ TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
       if (veh[0].ins_type[i] >= 0) (old ? on_legacy : on_newer).insert(veh[0].ins_type[i]);
   }
   EXPECT_GE(aircraft, cg_aircraft_count + 2);
-  EXPECT_GE(legacy_aircraft, 2);
+  EXPECT_GE(legacy_aircraft, 3);
 
   std::map<int, std::string> families;
   std::set<int> reached;
@@ -539,7 +543,9 @@ TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
 
   std::string missing_legacy;
   for (const auto& [c, h] : legacy)
-    if ((h == OLD_H_ORB_PRIM || h == OLD_H_ORB_HORZ || h == OLD_H_ORB_VERT || h == OLD_H_PLANET) && !on_legacy.count(c))
+    if ((h == OLD_H_ORB_PRIM || h == OLD_H_ORB_HORZ || h == OLD_H_ORB_VERT || h == OLD_H_PLANET ||
+         h == OLD_H_EFIS_MAP || h == OLD_H_HITS) &&
+        !on_legacy.count(c))
       missing_legacy += " " + std::to_string(c) + " (" + OLD_handler_name(static_cast<OLD_handler>(h)) + ")";
   EXPECT_EQ(missing_legacy, "") << "on no default aircraft with legacy sheets";
 }

@@ -349,6 +349,15 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     if (a.kind == CG_JET) {
       const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       // A tail engine in the middle of a three-engine layout sits on the fin.
+      if (CG_is_legacy_fighter(a)) {
+        // The fighter's two engines side by side in its rear fuselage, the
+        // thrust at their nozzles under the tail, inside the fuselage's
+        // skin: no nacelles of their own.
+        v.Xarm[en] = (en == 0 ? -0.3f : 0.3f) * l.rf;
+        v.Yarm[en] = -0.2f * l.rf;
+        v.Zarm[en] = 0.88f * a.length;
+        continue;
+      }
       if (a.engines == 3 && en == 1) {
         x = 0.0f;
         y = 1.4f * l.rf;
@@ -398,7 +407,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.face_jet = a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f);
     v.max_mach_eff = a.engn_type == 5 ? 0.85f : 0.9f;
     v.throt_time_jet = 5.0f;
-    v.rev_thrust_EQ = a.engines != 8;
+    v.rev_thrust_EQ = a.engines != 8 && !CG_is_legacy_fighter(a);  // the fighter has a brake chute instead
     v.throt_max_REV = v.rev_thrust_EQ ? 0.8f : 0.0f;
     for (int en = 0; en < a.engines; ++en) v.SFC[en] = a.engn_type == 5 ? 0.36f : 0.8f;
     return;
@@ -562,7 +571,10 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 void landing_gear(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 {
   const bool jet = a.kind == CG_JET || a.kind == CG_ORBITER;
-  const float tire = jet ? (a.m_max > 400000 ? 2.2f : 1.9f) : a.kind == CG_TURBOPROP ? 0.9f : 0.7f;
+  const float tire = CG_is_legacy_fighter(a) ? 1.25f
+                     : jet                     ? (a.m_max > 400000 ? 2.2f : 1.9f)
+                     : a.kind == CG_TURBOPROP  ? 0.9f
+                                               : 0.7f;
   const float clearance = 0.6f * l.rf + (jet ? 2.5f : 1.2f);
   v.h_eqlbm = l.rf + clearance;  // the fuselage axis above the ground at rest
   const float ground = -v.h_eqlbm;
@@ -727,6 +739,10 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
     v.hstb_trim_up = 6.0f;
     v.hstb_trim_dn = 3.0f;
   }
+  if (CG_is_legacy_fighter(a)) {
+    v.chute_area = 200.0f;  // the drag chute, 16 ft across, in the tail cone
+    v.chute_Z = a.length;
+  }
   v.flapEQ = 1;
   v.flap_cratR = v.flap_cratT = 0.3f;
   v.flap_deftime = jet ? 20.0f : 10.0f;
@@ -746,7 +762,9 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.cockpit_type = a.cockpit_type;
   v.pe_xyz[0] = a.kind == CG_GLIDER || a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE ? 0.0f : -0.35f * l.rf;
   v.pe_xyz[1] = 0.45f * l.rf;
-  v.pe_xyz[2] = a.kind == CG_JET ? 0.06f * a.length : 0.27f * a.length;
+  v.pe_xyz[2] = CG_is_legacy_fighter(a) ? 0.2f * a.length : a.kind == CG_JET ? 0.06f * a.length : 0.27f * a.length;
+  // The fighter's pilot sits on the centre line, behind the long nose.
+  if (CG_is_legacy_fighter(a)) v.pe_xyz[0] = 0.0f, v.pe_xyz[1] = 0.7f * l.rf;
   v.has_navlites = 1;
   v.has_fuserb1 = a.kind != CG_GLIDER;
   v.fuserb1_xyz[1] = l.rf;
@@ -780,6 +798,19 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
       v.z_wpn_att[k] = l.cgZ;
     }
   }
+  // The fighter: a guided bomb under each wing inboard (stations 0 and 1)
+  // and a missile on each side of the fuselage (2 and 3), all under the
+  // centre of gravity.
+  if (CG_is_legacy_fighter(a)) {
+    for (int k = 0; k < 4; ++k) {
+      const bool bomb = k < 2;
+      std::snprintf(v.wpn_name[k], sizeof v.wpn_name[k], "%s", bomb ? "Guided Bomb.wpn" : "IR Missile.wpn");
+      const float side = k % 2 == 0 ? -1.0f : 1.0f;
+      v.x_wpn_att[k] = side * (bomb ? 0.22f * a.span : 0.9f * l.rf);
+      v.y_wpn_att[k] = bomb ? l.wing_y - 0.6f : -0.9f * l.rf;
+      v.z_wpn_att[k] = l.cgZ;
+    }
+  }
   // Where the eye looks straight ahead in each view: over the forward
   // panel the pilot's line of sight (CG_view_centre_y), so that the horizon
   // stands a little above the glare shield; the side and aft views have no
@@ -792,6 +823,14 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.has_HOOPS_HUD = 1;
     v.HUD_ctr_x = CG_ORBITER_HUD_X;
     v.HUD_ctr_y_OLD = CG_ORBITER_HUD_Y;
+    v.HUD_del_x = CG_ORBITER_HUD_DX;
+    v.HUD_del_y = CG_ORBITER_HUD_DY;
+  }
+  // The fighter's head-up display stands on the line of sight over the
+  // middle of its panel.
+  if (CG_is_legacy_fighter(a)) {
+    v.HUD_ctr_x = 512.0f;
+    v.HUD_ctr_y_OLD = CG_view_centre_y(a);
     v.HUD_del_x = CG_ORBITER_HUD_DX;
     v.HUD_del_y = CG_ORBITER_HUD_DY;
   }
@@ -1031,9 +1070,10 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       static art_image_struct atlas;
       if (atlas.px.empty() && !ART_make_atlas(ART_default_fonts(), &atlas, err)) return 0;
       if (!ART_write_legacy_sheets(stem, atlas, a.paint[0], err)) return 0;
-      // Its small map's face, whose screen is the older map's whole window.
+      // Its moving maps' faces, whose screens are the older maps' whole
+      // windows.
       const std::string folder = std::filesystem::path(file).parent_path().string();
-      if (!CG_write_legacy_map_face(folder, err)) return 0;
+      if (!CG_write_legacy_map_faces(folder, err)) return 0;
       // And the synthetic terrain view's face with the older display's page
       // buttons, for a layout of this panel that gives it one.
       if (!CG_write_legacy_hits_face(folder, err)) return 0;

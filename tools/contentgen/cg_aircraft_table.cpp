@@ -185,4 +185,47 @@ cg_aircraft_struct CG_legacy_orbiter()
   return c;
 }
 
-std::vector<cg_aircraft_struct> CG_variant_aircraft() { return {CG_weapon_carrier(), CG_legacy_orbiter()}; }
+// A two-seat, twin-engine fighter of the late 1960s that carried TV-guided
+// bombs, flown with the older panel. The thin sections of its wing (about 6
+// per cent at the root, 3 at the tip) stall early on their own; its
+// slatted and flapped wing keeps about the low-speed lift of a 10 per cent
+// section, whose polars stand in for it.
+cg_aircraft_struct CG_legacy_fighter()
+{
+  cg_aircraft_struct c{};
+  c.rel_path = "Military:Legacy Fighter:Legacy Fighter.acf";
+  c.tailnum = "ZN0068";
+  c.descrip = "Two-seat twin-jet fighter carrying two TV-guided bombs and two missiles, with the older instrument "
+              "panel, its moving maps, synthetic terrain view and the bomb's TV.";
+  c.source = "US Air Force fact sheet F-4E Phantom II: span 38 ft 5 in, length 63 ft, height 16 ft 6 in, maximum "
+             "weight 61795 lb; two J79-GE-17 17900 lbf with afterburner; wing area 530 sq ft, leading-edge sweep "
+             "45 deg; empty weight about 30300 lb and internal fuel about 8900 lb (estimated from published "
+             "figures of the type); limit 750 KIAS, Mach 2.2; stall, flap and gear speeds estimated from the wing "
+             "loading at the start's weight and a maximum lift coefficient of a slatted thin wing, about 1.1";
+  c.kind = CG_JET;
+  c.span = 38.4f, c.length = 63.0f, c.wing_area = 530.0f, c.taper = 0.25f, c.sweep_le = 45.0f, c.dihedral = 3.0f;
+  c.height = 16.5f;
+  c.wing_root_foil = "NACA 0010 Re6.afl", c.wing_root_foil_hi = "NACA 0010 Re20.afl";
+  c.m_empty = 30300.0f, c.m_max = 61795.0f, c.m_fuel = 8900.0f;
+  c.engines = 2, c.engn_type = 4, c.thrust_lbf = 17900.0f;
+  c.Vso = 140.0f, c.Vs = 160.0f, c.Vfe = 250.0f, c.Vle = 250.0f, c.Vno = 600.0f, c.Vne = 750.0f, c.Mmo = 2.2f;
+  c.retract = 1;
+  c.cockpit_type = CG_LEGACY_FIGHTER_COCKPIT;
+  c.paint[0][0] = 150, c.paint[0][1] = 156, c.paint[0][2] = 150;  // grey-green
+  c.paint[1][0] = 60, c.paint[1][1] = 66, c.paint[1][2] = 60;
+  c.tail_incidence = -1.5f;
+  // The take-off trim a third nose-up and the main wheels close behind the
+  // balance, a tenth of the mean chord: with the airliners' third, the
+  // stabiliser could not lift the nose wheel short of 300 KIAS.
+  c.takeoff_trim = 0.35f;
+  c.main_wheels_mac = 0.1f;
+  c.cruise_kt = 350.0f;
+  return c;
+}
+
+bool CG_is_legacy_fighter(const cg_aircraft_struct& a) { return std::strstr(a.rel_path, "Legacy Fighter") != nullptr; }
+
+std::vector<cg_aircraft_struct> CG_variant_aircraft()
+{
+  return {CG_weapon_carrier(), CG_legacy_orbiter(), CG_legacy_fighter()};
+}

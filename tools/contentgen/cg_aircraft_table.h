@@ -138,6 +138,13 @@ bool CG_is_weapon_carrier(const cg_aircraft_struct& a);
 // The orbiter with the older panel: its own legacy sheets and a layout of
 // the older panel's orbiter displays and planet globe.
 cg_aircraft_struct CG_legacy_orbiter();
-// The aircraft written besides the table's: the weapons' test twin and the
-// legacy orbiter.
+// The fighter with the older panel: its own legacy sheets, a layout of the
+// older panel's moving maps, synthetic terrain view and weapon TV, a head-up
+// display, two guided bombs and two missiles. It stands on the cockpit type
+// of the orbiters' high board.
+constexpr int CG_LEGACY_FIGHTER_COCKPIT = 2;
+cg_aircraft_struct CG_legacy_fighter();
+bool CG_is_legacy_fighter(const cg_aircraft_struct& a);
+// The aircraft written besides the table's: the weapons' test twin, the
+// legacy orbiter and the legacy fighter.
 std::vector<cg_aircraft_struct> CG_variant_aircraft();

@@ -1586,13 +1586,30 @@ art_image_struct CG_ins_base(const cg_ins_art& a)
   return img;
 }
 
-art_image_struct CG_legacy_map_face()
+bool CG_legacy_map_window(int code, cg_legacy_map_window* w)
 {
-  // The window: x -95 to 95, y -75 to 85 about the origin. The upper bezel
-  // holds the track readout over the window; the picture is centred on the
-  // origin, so the lower bezel is deeper by the window's offset.
-  constexpr int side = CG_LEGACY_MAP_BEZEL, upper = CG_LEGACY_MAP_TOP, win_w = 190, win_h = 160, top = 85;
-  const int w = win_w + 2 * side, h = 2 * (top + upper);
+  // x1, y1, width, height about the slot's origin, as the older map draws them.
+  switch (code) {
+  case 185: *w = {-95, -115, 190, 230}; return true;
+  case 186: *w = {-95, -120, 190, 230}; return true;
+  case 187: *w = {-95, -135, 190, 230}; return true;
+  case 371: *w = {-95, -75, 190, 160}; return true;
+  case 372: *w = {-95, -80, 190, 160}; return true;
+  case 373: *w = {-95, -95, 190, 160}; return true;
+  default: return false;
+  }
+}
+
+art_image_struct CG_legacy_map_face(int code)
+{
+  // The upper bezel holds the track readout over the window; the picture
+  // is centred on the origin, so the bezel on the far side of the window's
+  // offset is the deeper one.
+  cg_legacy_map_window m{};
+  if (!CG_legacy_map_window(code, &m)) return {};
+  constexpr int side = CG_LEGACY_MAP_BEZEL, upper = CG_LEGACY_MAP_TOP;
+  const int top = m.y1 + m.h, half_h = std::max(top + upper, side - m.y1);
+  const int w = m.w + 2 * side, h = 2 * half_h;
   art_image_struct img = ART_image(w, h, 4);
   ART_draw_cairo(img, {0, 0, w, h}, [&](cairo_t* cr, int iw, int ih) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, ih);
@@ -1605,18 +1622,21 @@ art_image_struct CG_legacy_map_face()
     // The screen, square-cornered so that nothing the map draws in its
     // window's corners stands on the bezel.
     cairo_set_source_rgb(cr, 0.015, 0.015, 0.02);
-    cairo_rectangle(cr, side, upper, win_w, win_h);
+    cairo_rectangle(cr, side, half_h - top, m.w, m.h);
     cairo_fill(cr);
   });
   return img;
 }
 
-int CG_write_legacy_map_face(const std::string& aircraft_folder, std::string* err)
+int CG_write_legacy_map_faces(const std::string& aircraft_folder, std::string* err)
 {
-  std::string rel = ins_path[371];
-  std::replace(rel.begin(), rel.end(), ':', '/');
-  const std::string path = aircraft_folder + "/" + rel.substr(0, rel.size() - 4) + ".png";
-  return CG_make_parent(path, err) && ART_write_png(path, CG_legacy_map_face(), err);
+  for (int c : {185, 186, 187, 371, 372, 373}) {
+    std::string rel = ins_path[c];
+    std::replace(rel.begin(), rel.end(), ':', '/');
+    const std::string path = aircraft_folder + "/" + rel.substr(0, rel.size() - 4) + ".png";
+    if (!CG_make_parent(path, err) || !ART_write_png(path, CG_legacy_map_face(c), err)) return 0;
+  }
+  return 1;
 }
 
 art_image_struct CG_legacy_hits_face()

@@ -200,15 +200,22 @@ art_image_struct CG_ins_base(const cg_ins_art& a);
 // Resources/bitmaps) at the folders of the type codes' paths; a layer file
 // a code's table entry no longer lists is removed.
 int CG_write_instruments(const std::string& bitmaps, std::string* err);
-// The older panel's small moving map (371) draws a window 190 wide, from 75
-// below its origin to 85 above: its face frames exactly that window, with a
-// bezel of `CG_LEGACY_MAP_BEZEL` at the sides and `CG_LEGACY_MAP_TOP` above
-// (where the track readout stands), centred on the slot's origin. The twin
-// that flies the older panel carries it beside its aircraft file.
+// The older panel's moving maps (185 to 187, 371 to 373) draw their window
+// at a place of their own about the slot's origin (371: 190 wide, from 75
+// below the origin to 85 above), where the common faces frame the newer
+// map's screen: the older panel's face of each frames exactly its window,
+// with a bezel of `CG_LEGACY_MAP_BEZEL` at the sides and at least
+// `CG_LEGACY_MAP_TOP` above (where the track readout stands), centred on
+// the slot's origin. The aircraft that fly the older panel carry them
+// beside their aircraft files.
+struct cg_legacy_map_window {
+  int x1, y1, w, h;
+};
+bool CG_legacy_map_window(int code, cg_legacy_map_window* w);
 constexpr int CG_LEGACY_MAP_BEZEL = 12, CG_LEGACY_MAP_TOP = 24;
-art_image_struct CG_legacy_map_face();
-// Writes it under the aircraft's folder at the type's own path.
-int CG_write_legacy_map_face(const std::string& aircraft_folder, std::string* err);
+art_image_struct CG_legacy_map_face(int code = 371);
+// Writes them under the aircraft's folder at the types' own paths.
+int CG_write_legacy_map_faces(const std::string& aircraft_folder, std::string* err);
 // The older panel's synthetic terrain view (191) keeps the common face's
 // bezel and window, but its handler takes clicks on two page buttons below
 // the flight data, 20 square about (-88, -150) for the view and (-54, -150)

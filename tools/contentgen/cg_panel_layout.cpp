@@ -488,6 +488,68 @@ void legacy_orbiter_extras(placer& p)
   p.retype(487, 22);
 }
 
+// The fighter with the older panel, on the high board of its cockpit type:
+// the flight instruments on the left, the synthetic terrain view in the
+// middle with the bomb's TV beside it, the moving maps on the right (the
+// tall maps of the three sizes across the top, the small ones under them,
+// the supplementary map and the radar display under those, all at the one
+// range the option strip and the zoom knob set), the engines, levers and
+// switches along the bottom; the head-up display over the window on the
+// pilot's line of sight.
+void legacy_fighter(placer& p, float hud_y)
+{
+  p.row(8, 492, {81, 90, 94}, 0.55f, 6);
+  p.row(8, 375, {89, 110, 122}, 0.55f, 6);
+  p.row(8, 258, {329, 334, 340}, 0.42f, 8);
+  // The view's picture, its tapes and the heading card below it, with the
+  // page buttons under the card.
+  p.put(191, 512, 322, 0.62f);
+  // The bomb's TV and its steering spot right of the view, the armament
+  // selector under it.
+  p.put(435, 660, 440, 0.55f);
+  p.put(422, 660, 330, 0.5f);
+  p.row(716, 494, {185, 186, 187}, 0.42f, 6);
+  p.row(716, 382, {371, 372, 373}, 0.42f, 6);
+  p.row(726, 276, {331, 333}, 0.6f, 10);
+  // The map options' strip under the maps and the zoom knob beside it.
+  p.put(192, 800, 190, 0.8f);
+  p.put(28, 920, 190, 0.5f);
+  // Both engines' N1, turbine temperature and fuel flow, the fuel gauge.
+  p.row(360, 220, {295, 295, 300, 300, 299, 299}, 0.3f, 3);
+  p.put(349, 660, 240, 0.4f);
+  // Switches: battery, avionics, the generators, the head-up display's
+  // power and brightness; the starters; the gear handle with a lamp for each
+  // leg; the throttles, speed brake, flaps and pitch trim.
+  p.row(8, 160, {29, 30, 31, 31, 2, 40, 355}, 0.6f, 4);
+  p.row(8, 90, {36, 36}, 0.6f, 6);
+  p.put(20, 170, 70, 0.6f);
+  p.col(220, 98, {22, 22, 22}, 0.38f, 3);
+  float x = 300;
+  for (int e = 0; e < 2; e++) x = p.row(x, 150, {48}, 0.55f) + 4;
+  p.row(x + 6, 150, {56, 62, 66, 67}, 0.55f, 8);
+  p.put(106, 512, 466, 0.7f);
+  p.put(0, 900, 20, 1.0f);
+  // The head-up display: its combiner, the attitude and flight-path
+  // symbols, the speed and altitude tapes, the heading tape over them and
+  // the semicircle left of the speed tape.
+  const float x0 = 512.0f, y = hud_y;
+  p.put(553, x0, y + 17.5f, 1.0f);
+  p.put(554, x0, y, 1.0f);
+  p.put(555, x0 - 130, y, 1.0f);
+  p.put(561, x0 - 104, y, 1.0f);
+  p.put(556, x0 + 150, y, 1.0f);
+  p.put(559, x0, y - 86, 1.0f);
+  p.put(560, x0 + 96, y, 1.0f);
+  p.put(572, x0 - 40, y - 66, 1.0f);
+  p.put(565, x0 + 40, y - 66, 1.0f);
+  p.put(562, x0 - 130, y - 86, 1.0f);
+  p.put(566, x0 + 150, y - 86, 1.0f);
+  p.put(567, x0 - 130, y + 90, 1.0f);
+  p.put(568, x0 + 150, y + 90, 1.0f);
+  p.put(558, x0, y + 138, 0.6f);
+  p.put(557, x0 - 245, y - 46, 0.5f);
+}
+
 }  // namespace
 
 void CG_ins_extent(int code, float* w, float* h)
@@ -535,6 +597,10 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
       if (std::strstr(a.rel_path, "Legacy")) legacy_orbiter_extras(p);
       break;
     case CG_JET: {
+      if (CG_is_legacy_fighter(a)) {
+        legacy_fighter(p, CG_view_centre_y(a));
+        break;
+      }
       // The wide-body shows a heading tape; the tanker a semicircular rose,
       // the bomber a full rose.
       const jet_heading h = std::strstr(a.rel_path, "KC-10")   ? jet_heading::semicircle
