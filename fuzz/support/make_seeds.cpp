@@ -12,9 +12,12 @@
 #include "FUNCT.h"
 #include "HL_BITMAP.h"
 #include "HL_TYPES.h"
+#include "IO_ACF.h"
 #include "IO_ENV_tile.h"
 #include "IO_PRF.h"
+#include "IO_UTILS.h"
 #include "SIM_MAIN_records.h"
+#include "acf_fixtures.h"
 #include "fuzz_support.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +85,52 @@ static void env_seeds(const fs::path& dir)
       std::fclose(f);
     }
     std::printf("%s\n", (dir / name).string().c_str());
+  }
+}
+
+// Aircraft files of the current layout that the loader flies: the default
+// aircraft (the trainer), and the same aircraft as a machine of the other
+// byte order writes it (mark 'a', the version and every number reversed). A
+// seed the reader refuses keeps every mutation in the reader's first checks.
+static void aircraft_seeds(const fs::path& out)
+{
+  const auto write = [](const fs::path& dest, char mark, const std::string& body) {
+    fs::create_directories(dest.parent_path());
+    std::string bytes(1, mark);
+    const uint32_t version = ACF_VERSION;
+    for (int k = 0; k < 4; ++k)
+      bytes += static_cast<char>(mark == 'a' ? version >> (8 * (3 - k)) & 0xff : version >> (8 * k) & 0xff);
+    bytes += body;
+    FILE* f = std::fopen(dest.string().c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+      std::fprintf(stderr, "could not write %s\n", dest.string().c_str());
+      std::exit(1);
+    }
+    std::printf("%s\n", dest.string().c_str());
+  };
+  if (!fx_put_default_aircraft()) {
+    std::fprintf(stderr, "could not write the default aircraft\n");
+    std::exit(1);
+  }
+  const std::string file = native_path(app_path + stg.def_pln_path);
+  std::string bytes;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  if (bytes.size() != static_cast<size_t>(ACF_FILE_BYTES)) {
+    std::fprintf(stderr, "could not read back %s\n", file.c_str());
+    std::exit(1);
+  }
+  const std::string body = bytes.substr(5);
+  std::memcpy(static_cast<void*>(&veh[0]), body.data(), ACF_BODY_BYTES);
+  veh[0].is_APL = 1;  // the foreign file marks itself so
+  const std::string foreign = fx_swap_body(fx_body_bytes(veh[0]));
+  zero_record(veh[0]);
+  for (const char* target : {"fuzz_acf", "fuzz_plane_load"}) {
+    write(out / target / "trainer.acf", 'i', body);
+    write(out / target / "trainer_foreign.acf", 'a', foreign);
   }
 }
 
@@ -173,5 +222,6 @@ int main(int argc, char** argv)
 
   env_seeds(out / "fuzz_env");
   images(out);
+  aircraft_seeds(out);
   return 0;
 }

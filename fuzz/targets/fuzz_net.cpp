@@ -21,6 +21,7 @@
 #include "INITFLT.h"
 #include "INITNAV.h"
 #include "INITPLN.h"
+#include "IO_AFL.h"
 #include "IO_PRF.h"
 #include "Hl_MNW_init.h"
 #include "SIM_MAIN_frame.h"
@@ -42,6 +43,14 @@ struct world_records {
   float cloud_x, cloud_z, fov, view[3];
 };
 world_records* g_start = nullptr;
+
+// The install's airfoil files are the same for every aircraft a datagram or
+// the traffic loads: each is read once for a run of inputs, as within one
+// load, not again for each aircraft. The run is renewed every so many inputs.
+constexpr long AIRFOIL_RUN = 256;
+// Made with new and never ended at exit: the reader's own records may be
+// gone by then.
+AFL_parse_once* g_airfoils = nullptr;
 
 void no_drawing(int, float, float, float, float, float, float, int) {}
 
@@ -149,6 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   static const bool have_world = make_world();
   fuzz_require(have_world, "the default aircraft is written and flies");
   if (size < 1) return 0;
+  static long inputs = 0;
+  if (inputs++ % AIRFOIL_RUN == 0) {
+    delete g_airfoils;
+    g_airfoils = new AFL_parse_once;
+  }
   put_back(*g_start);
   const uint8_t flags = data[0];
   prf_net_data_input = flags & 1;

@@ -19,6 +19,7 @@
 #include "INITPLN.h"
 #include "INITPLN_local.h"
 #include "IO_ACF.h"
+#include "IO_AFL.h"
 #include "IO_UTILS.h"
 #include "acf_fixtures.h"
 #include "fuzz_support.h"
@@ -34,6 +35,15 @@ void airfoil_fatal_is_an_answer(const ALERT_record& rec)
                rec.lines[3].c_str());
   std::abort();
 }
+
+// The install's airfoil files are the same for every input (fuzz_afl reads
+// damaged ones): each is read once for a run of inputs, as within one load,
+// not again for each input. The run is renewed every so many inputs, so the
+// lookups of the names the inputs make up do not pile up.
+constexpr long AIRFOIL_RUN = 256;
+// Made with new and never ended at exit: the reader's own records may be
+// gone by then.
+AFL_parse_once* g_airfoils = nullptr;
 
 bool finite3(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 
@@ -58,6 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return fx_put_default_aircraft() == 1;
   }();
   fuzz_require(have_default, "the default aircraft is written");
+  static long inputs = 0;
+  if (inputs++ % AIRFOIL_RUN == 0) {
+    delete g_airfoils;
+    g_airfoils = new AFL_parse_once;
+  }
   fuzz_put("Aircraft:fuzz.acf", data, size);
 
   std::memset(veh[0].path, 0, sizeof(veh[0].path));

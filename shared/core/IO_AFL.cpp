@@ -357,7 +357,12 @@ int IO_afl(int IO_type, airfoil_struct* afl, int RT, int Re, std::string path)
   auto found = g_parsed.find(path);
   if (found == g_parsed.end()) {
     auto parsed = std::make_unique<afl_parsed_struct>();
+    g_afl_damaged = false;
     parsed->version = read_afl(&parsed->afl, 0, 0, path);
+    // A damaged file is not kept: each part that names it reads it again and
+    // is refused as the first was, never served by a file of the same name
+    // in the other folder.
+    if (g_afl_damaged) return 0;
     found = g_parsed.emplace(path, std::move(parsed)).first;
   }
   if (found->second->version) copy_set(found->second->afl, 0, 0, afl, RT, Re);

@@ -30,13 +30,16 @@ void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double 
 
   // Planet-centred axes: 1 toward latitude 0 on the origin's meridian, 2 toward
   // 90 degrees east of it, 3 toward the north pole.
-  const double D1 = A * std::cos(lat_r) * std::cos(dlon) - R * std::cos(lat0);
-  const double D2 = A * std::cos(lat_r) * std::sin(dlon);
-  const double D3 = A * std::sin(lat_r) - R * std::sin(lat0);
+  // Each sine and cosine once: a tile's grid places thirty thousand points.
+  const double cos_lat0 = std::cos(lat0), sin_lat0 = std::sin(lat0);
+  const double cos_lat = std::cos(lat_r), sin_lat = std::sin(lat_r);
+  const double D1 = A * cos_lat * std::cos(dlon) - R * cos_lat0;
+  const double D2 = A * cos_lat * std::sin(dlon);
+  const double D3 = A * sin_lat - R * sin_lat0;
 
   *x = D2;
-  *y = D1 * std::cos(lat0) + D3 * std::sin(lat0);
-  *z = D1 * std::sin(lat0) - D3 * std::cos(lat0);
+  *y = D1 * cos_lat0 + D3 * sin_lat0;
+  *z = D1 * sin_lat0 - D3 * cos_lat0;
 }
 
 // The arcsine as the scenery files were built with it: atan(s / sqrt(1 - s^2)).

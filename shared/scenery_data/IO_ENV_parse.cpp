@@ -12,6 +12,7 @@ public:
   tile_in(const unsigned char* add, size_t size) : add_(add), size_(size) {}
   void set_big(bool big) { big_ = big; }
   bool has(size_t n) const { return pos_ + n <= size_; }
+  void skip(size_t n) { pos_ += n; }
   void raw4(void* out)
   {
     unsigned char b[4] = {0, 0, 0, 0};
@@ -129,28 +130,17 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
   t.planet = tile->planet == 1 ? 1 : 0;
   t.lat_sou = tile->lat_sou;
   t.lon_wes = tile->lon_wes;
-  ENV_tile_init(&t, t.planet, t.lat_sou, t.lon_wes);
   const float lat0 = static_cast<float>(t.lat_sou), lon0 = static_cast<float>(t.lon_wes);
 
-  // The grid: position code, elevation bytes as they stand, texture code. A
-  // vertex outside the tile, or with no texture code, stays the empty tile's.
-  for (ENV_vertex& v : t.grid) {
-    int code = in.i32();
-    const int hi = in.byte(), lo = in.byte();
-    const int tex = in.i32();
-    if (code < 0) code += 10000;
-    if (code < 0 || code > 99999999 || code / 10000 > 9999 || tex < 0) {
-      ++report->bad_vertices;
-      continue;
-    }
-    v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
-    v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
-    v.ele = static_cast<float>(256 * hi + lo - 10000);
-    ENV_code_to_state(tex, &v);
-  }
-  if (in.short_read) return 0;
-  if (report->bad_vertices > 0)
-    report->notes.push_back(std::to_string(report->bad_vertices) + " grid point(s) outside the tile left empty");
+  // The grid has a fixed size: the records after it are read first, into
+  // the tile's own lists, and the grid is decoded into the caller's grid
+  // only once the whole file has read, in one pass over its room (a tile's
+  // grid is two megabytes: filled once, not made and filled twice).
+  const int cols = ENV_grid_cols(t.planet), rows = ENV_grid_rows(t.planet);
+  const size_t vertices = static_cast<size_t>(cols) * rows;
+  const size_t grid_at = 5;
+  if (!in.has(vertices * ENV_VERTEX_BYTES)) return 0;
+  in.skip(vertices * ENV_VERTEX_BYTES);
 
   for (;;) {
     const int type = in.i32();
@@ -216,6 +206,46 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
     }
     t.tex_names.push_back(n.empty() ? std::string("Untitled") : n);
   }
-  *tile = std::move(t);
+  // The grid: position code, elevation bytes as they stand, texture code. A
+  // vertex outside the tile, or with no texture code, stays the empty tile's
+  // (water at sea level at its place in the grid, every texture upright).
+  tile->grid.resize(vertices);
+  const unsigned char* g = add + grid_at;
+  const bool big = mark == 'a';
+  const auto word = [big](const unsigned char* b) {
+    const uint32_t u = big ? uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3]
+                           : uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0];
+    return static_cast<int32_t>(u);
+  };
+  static constexpr float upright[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < cols; ++i, g += ENV_VERTEX_BYTES) {
+      ENV_vertex& v = tile->grid[static_cast<size_t>(j) * cols + i];
+      v = ENV_vertex{};
+      std::memcpy(v.st, upright, sizeof upright);
+      int code = word(g);
+      const int hi = g[4], lo = g[5];
+      const int tex = word(g + 6);
+      if (code < 0) code += 10000;
+      if (code < 0 || code > 99999999 || code / 10000 > 9999 || tex < 0) {
+        ++report->bad_vertices;
+        v.lat = static_cast<float>(t.lat_sou + static_cast<double>(j) / (rows - 1));
+        v.lon = static_cast<float>(t.lon_wes + static_cast<double>(i) / (cols - 1));
+        v.landuse = 15;
+        continue;
+      }
+      v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
+      v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
+      v.ele = static_cast<float>(256 * hi + lo - 10000);
+      ENV_code_to_state(tex, &v);
+    }
+  }
+  if (report->bad_vertices > 0)
+    report->notes.insert(report->notes.begin(),
+                         std::to_string(report->bad_vertices) + " grid point(s) outside the tile left empty");
+  tile->planet = t.planet;
+  tile->objects = std::move(t.objects);
+  for (int kind = 0; kind < ENV_LINE_KINDS; ++kind) tile->lines[kind] = std::move(t.lines[kind]);
+  tile->tex_names = std::move(t.tex_names);
   return 1;
 }

@@ -250,7 +250,9 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
 
   // A tile that stops before its last line list ends is cut short: nothing of
   // it is taken, so its area stays water at sea level.
-  ENV_tile tile;
+  // One tile record for every read of this thread, so that a region load
+  // decodes each tile's grid into the room the last one left.
+  static thread_local ENV_tile tile;
   tile.planet = p;
   tile.lat_sou = lat_file;
   tile.lon_wes = lon_file;

@@ -98,6 +98,36 @@ TEST_F(AtcVector, TurningCircleRadiusFollowsTheSpeed)
   }
 }
 
+// The intercept heading is given magnetic: the true heading onto the
+// circle's tangent, 150 here, plus the variation, then to the nearest five.
+// Variations as large as the world's table holds, of either sign and of
+// different sizes, so a variation taken the wrong way round, or not at all,
+// names another heading in each row.
+TEST_F(AtcVector, InterceptHeadingIsMagneticWhereTheVariationIsLarge)
+{
+  fpl.cruise_alt = 5000;
+  flt[0].AV_sig_kts = 120.0f;  // a circle of 2 nm
+  struct row {
+    const char* where;
+    float mag_var;
+    const char* heading;
+  } rows[] = {
+      // 150 - 15 = 135; taken the wrong way round 165, not at all 150.
+      {"15 degrees east, as off the Californian coast", -15.0f, "1 3 5"},
+      // 162.5 truncated to 162, to the nearest five 160; the wrong way round
+      // 137, so 135.
+      {"12.5 degrees west, as at Philadelphia", 12.5f, "1 6 0"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.where);
+    env.mag_var = c.mag_var;
+    place(1.1 * 2.0, -9.0 + 2.0 * 2.0, 5000.0);
+    atc.vectors_in_progress = 0;
+    controller_respond("request ILSILS 36");
+    EXPECT_EQ(stl.verbal_string.rfind(us + "turn right heading " + c.heading + " ", 0), 0u) << stl.verbal_string;
+  }
+}
+
 TEST_F(AtcVector, CircleSideFromTheCentreline)
 {
   fpl.cruise_alt = 5000;
