@@ -77,6 +77,9 @@ void OLD_radalt_bug_in_range();
 // A selector's setting held to its positions (the weapon selectors' arming
 // from their position, the fire rate on one of its four); others: nothing.
 void OLD_select_step(int type);
+// A starter key's share (types 34 and 35): engine en's key, a turbine's,
+// held to off and both; en is the engine the loop binds the key's slot to.
+void OLD_ignition_step(int type, int en);
 // The transponder at the current slot: its mode switch in range, its code as
 // its head can set it.
 void OLD_xpndr_step();

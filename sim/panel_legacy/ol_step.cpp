@@ -66,6 +66,15 @@ void knobs_in_range()
   }
 }
 
+// Each starter key at the engine the loop binds its slot to.
+void ignition_keys()
+{
+  OLD_each_ignition_slot([](int n, int en) {
+    const PANEL_at_slot here(n);
+    OLD_ignition_step(ins_type, en);
+  });
+}
+
 // The maps judge the alert in slot order, each as its drawing did; with none
 // judging, the alert stays as it was.
 void traffic()
@@ -84,6 +93,7 @@ void traffic()
 void OLD_cockpit_step()
 {
   knobs_in_range();
+  ignition_keys();
   // The plan hands a passed leg's next entry to the GPS, which then shows it.
   each_at({{239, 241}, {475, 475}}, OLD_xpndr_step);
   step_at({{374, 374}, {390, 390}}, OLD_fms_step);
