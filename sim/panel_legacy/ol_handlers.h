@@ -74,6 +74,9 @@ void OLD_baro_in_range();
 void OLD_ah_adjust_in_range();
 void OLD_otto_knob_in_range(int type);
 void OLD_radalt_bug_in_range();
+// The cabin's set altitude (type 418) or rate (419) held to its selector's
+// range; other types: nothing.
+void OLD_cabin_set_in_range(int type);
 // A selector's setting held to its positions (the weapon selectors' arming
 // from their position, the fire rate on one of its four); others: nothing.
 void OLD_select_step(int type);

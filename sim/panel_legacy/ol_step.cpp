@@ -62,6 +62,7 @@ void knobs_in_range()
     else if (code == 90 || code == 448 || code == 460) OLD_ah_adjust_in_range();
     else if ((code >= 282 && code <= 285) || (code >= 290 && code <= 293)) OLD_otto_knob_in_range(code);
     else if (code == 334) OLD_radalt_bug_in_range();
+    else if (code == 418 || code == 419) OLD_cabin_set_in_range(code);
     else OLD_select_step(code);
   }
 }
