@@ -7,6 +7,7 @@
 #include "p_handlers.h"
 #include "p_map.h"
 #include "p_orbiter.h"
+#include "p_update.h"
 #include "p_utils_power.h"
 
 namespace {
@@ -95,6 +96,15 @@ void selectors()
   }
 }
 
+// Each ignition key at the engine the pass binds its slot to.
+void ignition_keys()
+{
+  PANEL_each_counted_slot([](int slot, int en) {
+    if (PANEL_route_of(veh[0].ins_type[slot]).ctr != C_IGNITION) return;
+    step_at(slot, [en] { DASH_ignition_step(ins_type, en); });
+  });
+}
+
 }  // namespace
 
 void PANEL_cockpit_step()
@@ -104,6 +114,7 @@ void PANEL_cockpit_step()
   } else {
     knobs_in_range();
     selectors();
+    ignition_keys();
     // The plan hands a passed leg's next entry to the GPS, which then shows it.
     step_at(family_slot(H_FMS), [] {
       if (stg.avionics && tot_volt_avail() > 0.1f && mnw.puff1) FMS_route_step();

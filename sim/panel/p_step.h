@@ -48,6 +48,10 @@ int HSI_course_knob(int code);     // a classic face's course knob now (it has a
 // selector's arming flags set from its position, the fire rate on one of
 // its four (a code of another kind does nothing).
 void DASH_select_step(int type);
+// An ignition key's share (types 34 and 35): engine en's key held to its
+// positions, a turbine's to off and both (a type of another kind does
+// nothing). en is the engine the panel pass binds the key's slot to.
+void DASH_ignition_step(int type, int en);
 void FMS_index_step();  // the shown entry's database index held to its database
 void CABIN_set_step();  // the cabin's set altitude and rate held to their knobs' ranges
 void OTTO_step();            // the knobs' holds in range, on their grids while no button is held

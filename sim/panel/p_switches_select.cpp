@@ -191,9 +191,21 @@ void map_mode_hsi(dash_frame& fr)
   fr.val = m, fr.val_max = 3;  // mode 4 shows the last frame
 }
 
+// The key of engine en at a position: held to off, right, left and both; a
+// turbine's key has only off and on, so a step from either end goes to the
+// other.
+int key_position(int key, int en)
+{
+  const int k = stepped(key, 0, 3);
+  const int engine = veh[0].engn_type[en];
+  if (engine == 0 || engine == 1) return k;
+  return k == 1 ? 3 : k == 2 ? 0 : k;
+}
+
 // The ignition key of engine en: off, right, left, both, and the starter
 // beyond. A click turns it a position; held past the repeat delay it runs
-// the starter.
+// the starter. The cockpit step holds the key to its positions
+// (DASH_ignition_step); the drawing shows the position it holds.
 void ignition_key(int en, dash_frame& fr)
 {
   int* key = DASH_engine_entry(flt[0].CONT_ignition, en);
@@ -202,15 +214,8 @@ void ignition_key(int en, dash_frame& fr)
   const int step = mnw.delay_dragging ? 0 : click_step(KNOB_ROTARY, KNOB_HALF);
   if (mnw.delay_dragging && but_mouse_region(-KNOB_HALF, -KNOB_HALF, KNOB_HALF, KNOB_HALF, 1))
     *start = mnw.totl_time + 2.0f * mnw.prd_FM;
-  *key = stepped(*key, step, 3);
-  // A turbine's key has only off and on: a step from either end goes to the
-  // other.
-  const int engine = veh[0].engn_type[en];
-  if (engine != 0 && engine != 1) {
-    if (*key == 1) *key = 3;
-    if (*key == 2) *key = 0;
-  }
-  fr.val = *key + (*start >= mnw.totl_time ? 1 : 0), fr.val_max = 4;
+  if (step != 0) *key = key_position(stepped(*key, step, 3), en);
+  fr.val = key_position(*key, en) + (*start >= mnw.totl_time ? 1 : 0), fr.val_max = 4;
 }
 
 }  // namespace
@@ -247,4 +252,10 @@ void DASH_select_step(int type)
   for (const armament& a : ARMAMENTS)
     if (a.type == type) arm(a);
   if (type == 439) stg.fire_rate = FIRE_RATES[fire_rate_position()];
+}
+
+void DASH_ignition_step(int type, int en)
+{
+  if (type != 34 && type != 35) return;
+  if (int* key = DASH_engine_entry(flt[0].CONT_ignition, en)) *key = key_position(*key, en);
 }

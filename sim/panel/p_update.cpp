@@ -191,6 +191,19 @@ int get_next_eng(int* current)
   return 0;
 }
 
+void PANEL_each_counted_slot(void (*f)(int slot, int value))
+{
+  pass_counters counters;
+  const veh_struct& v = veh[0];
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int code = v.ins_type[i];
+    if (code < 0 || code >= INS_TYPES) continue;
+    const PANEL_route& r = PANEL_route_of(code);
+    // As dispatch hands them: a route drawing nothing takes no value.
+    if (r.handler != H_NONE && r.kind == A_COUNTER) f(i, counters.take(r.ctr));
+  }
+}
+
 void PANEL_draw_tailnum()
 {
   // The field may be filled to its end without an end mark.

@@ -13,5 +13,11 @@ void APPLICATION_update_panel();
 // none.
 int get_next_eng(int* current);
 
+// Every used slot whose route takes a plain counter, with the value the pass
+// hands its handler (an engine, or a gear leg for the gear lights), in slot
+// order: the cockpit step binds per-engine settings to slots as the pass
+// does.
+void PANEL_each_counted_slot(void (*f)(int slot, int value));
+
 // The tail number at the current slot, in its font strip.
 void PANEL_draw_tailnum();

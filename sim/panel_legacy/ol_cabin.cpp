@@ -26,6 +26,11 @@ float selector_knob(float x1, float y1, float x2, float y2, float cx, float cy, 
   return 0.0f;
 }
 
+// The selectors' ranges: the cabin's set altitude in feet, its rate in feet
+// a minute.
+float set_alt(float ft) { return std::clamp(ft, 0.0f, 12500.0f); }
+float set_rate(float fpm) { return std::clamp(fpm, 250.0f, 2500.0f); }
+
 void relax_max_alt()
 {
   const float sigma_cabin = find_standard_rho(env.planet, stg.cabin_alt_set_ft * con.fttomtrs) / con.sl_r_met;
@@ -42,16 +47,18 @@ void OLD_update_cabin_press()
 {
   switch (ins_type) {
     case 418: {
+      // A turn writes the set altitude; the cockpit step holds it to the
+      // knob's range (OLD_cabin_set_in_range), and the drawing shows it so.
       const float step = selector_knob(-15, -34, 15, -4, 0, -19, 10.0f, 250.0f);
-      stg.cabin_alt_set_ft = std::clamp(stg.cabin_alt_set_ft + step, 0.0f, 12500.0f);
-      OLD_plot_solid_tape_group(-15, 19, stg.cabin_alt_set_ft * 0.01f, 3);
+      if (step != 0.0f) stg.cabin_alt_set_ft = set_alt(stg.cabin_alt_set_ft + step);
+      OLD_plot_solid_tape_group(-15, 19, set_alt(stg.cabin_alt_set_ft) * 0.01f, 3);
       OLD_plot_solid_tape_group(-15, 1, stg.max_allowable_alt_ft * 0.01f, 3);
       return;
     }
     case 419: {
       const float step = selector_knob(-20, -20, 20, 20, 0, 0, 0.1f, 2.5f);
-      stg.cabin_vvi_set_fpm = std::clamp(stg.cabin_vvi_set_fpm + step, 250.0f, 2500.0f);
-      OLD_plot_INS_needle(0, 0, (stg.cabin_vvi_set_fpm - 250.0f) * 0.12f - 135.0f, 52);
+      if (step != 0.0f) stg.cabin_vvi_set_fpm = set_rate(stg.cabin_vvi_set_fpm + step);
+      OLD_plot_INS_needle(0, 0, (set_rate(stg.cabin_vvi_set_fpm) - 250.0f) * 0.12f - 135.0f, 52);
       return;
     }
     case 420: OLD_update_altitude(); return;  // the altimeter shows the cabin's altitude for this code
@@ -61,3 +68,9 @@ void OLD_update_cabin_press()
 }
 
 void OLD_cabin_step() { relax_max_alt(); }
+
+void OLD_cabin_set_in_range(int type)
+{
+  if (type == 418) stg.cabin_alt_set_ft = set_alt(stg.cabin_alt_set_ft);
+  if (type == 419) stg.cabin_vvi_set_fpm = set_rate(stg.cabin_vvi_set_fpm);
+}

@@ -74,9 +74,15 @@ void OLD_baro_in_range();
 void OLD_ah_adjust_in_range();
 void OLD_otto_knob_in_range(int type);
 void OLD_radalt_bug_in_range();
+// The cabin's set altitude (type 418) or rate (419) held to its selector's
+// range; other types: nothing.
+void OLD_cabin_set_in_range(int type);
 // A selector's setting held to its positions (the weapon selectors' arming
 // from their position, the fire rate on one of its four); others: nothing.
 void OLD_select_step(int type);
+// A starter key's share (types 34 and 35): engine en's key, a turbine's,
+// held to off and both; en is the engine the loop binds the key's slot to.
+void OLD_ignition_step(int type, int en);
 // The transponder at the current slot: its mode switch in range, its code as
 // its head can set it.
 void OLD_xpndr_step();

@@ -47,6 +47,11 @@ constexpr int OLD_LOOP_SLOTS = 200;  // the legacy panel shows slots 0..199 only
 // ins_size is 1.0.
 void OLD_ins_loop();
 
+// Every slot holding a starter key or the starter button (codes 34 to 36,
+// which count one counter), with the engine the loop binds it to, in slot
+// order: the cockpit step binds the keys as the loop does.
+void OLD_each_ignition_slot(void (*f)(int slot, int en));
+
 // The legacy panel's cockpit step (see PANEL_cockpit_step): what its
 // instruments own besides their picture, once a frame.
 void OLD_cockpit_step();

@@ -62,8 +62,18 @@ void knobs_in_range()
     else if (code == 90 || code == 448 || code == 460) OLD_ah_adjust_in_range();
     else if ((code >= 282 && code <= 285) || (code >= 290 && code <= 293)) OLD_otto_knob_in_range(code);
     else if (code == 334) OLD_radalt_bug_in_range();
+    else if (code == 418 || code == 419) OLD_cabin_set_in_range(code);
     else OLD_select_step(code);
   }
+}
+
+// Each starter key at the engine the loop binds its slot to.
+void ignition_keys()
+{
+  OLD_each_ignition_slot([](int n, int en) {
+    const PANEL_at_slot here(n);
+    OLD_ignition_step(ins_type, en);
+  });
 }
 
 // The maps judge the alert in slot order, each as its drawing did; with none
@@ -84,6 +94,7 @@ void traffic()
 void OLD_cockpit_step()
 {
   knobs_in_range();
+  ignition_keys();
   // The plan hands a passed leg's next entry to the GPS, which then shows it.
   each_at({{239, 241}, {475, 475}}, OLD_xpndr_step);
   step_at({{374, 374}, {390, 390}}, OLD_fms_step);

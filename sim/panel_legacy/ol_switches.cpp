@@ -220,19 +220,28 @@ void fuel_selector(int type, bool stepping = false)
   if (!stepping) cell(v);
 }
 
+// The key of engine en at a position: a turbine's key has only off and
+// both, so a turn from either end goes to the other.
+int key_position(int key, int en)
+{
+  const int engine = veh[0].engn_type[en];
+  if (engine == 0 || engine == 1) return key;
+  return key == 1 ? 3 : key == 2 ? 0 : key;
+}
+
+// A click turns the key; held past the repeat delay with power it runs the
+// starter. The cockpit step holds the key to its positions
+// (OLD_ignition_step); the drawing shows the position it holds.
 void starter_key(int en)
 {
   if (en < 0 || en >= ACF_ENGINES) return;
   int& key = flt[0].CONT_ignition[en];
   const int step = std_step();
-  if (step != 0 && !mnw.delay_dragging) key = std::clamp(key + step, 0, 3);
+  if (step != 0 && !mnw.delay_dragging) key = key_position(std::clamp(key + step, 0, 3), en);
   if (held(-STD_HALF, -STD_HALF, STD_HALF, STD_HALF) && mnw.delay_dragging && tot_volt_avail() > MIN_POWER)
     stg.start_time[en] = two_frames_ahead();
-  if (veh[0].engn_type[en] != 0 && veh[0].engn_type[en] != 1) {
-    if (key == 1) key = 3;
-    else if (key == 2) key = 0;
-  }
-  cell(stg.start_time[en] > mnw.totl_time ? key + 1 : key);
+  const int shown = key_position(key, en);
+  cell(stg.start_time[en] > mnw.totl_time ? shown + 1 : shown);
 }
 
 void parking_brake()
@@ -336,6 +345,13 @@ void OLD_select_step(int type)
   if (type == 439) return fire_rate(true);
   if (type >= 422 && type <= 433) return weapon_selector(type, true);
   if (type == 38 || (type >= 393 && type <= 396)) return fuel_selector(type, true);
+}
+
+void OLD_ignition_step(int type, int en)
+{
+  if ((type != 34 && type != 35) || en < 0 || en >= ACF_ENGINES) return;
+  int& key = flt[0].CONT_ignition[en];
+  key = key_position(key, en);
 }
 
 void OLD_update_dashbool(int, int en)

@@ -512,9 +512,13 @@ struct panel_case {
 
 // A busy cockpit: power on, a three-entry plan on the GPS and the lateral
 // navigation, holds set off their grids, the decision height above the
-// aircraft, a NAV receiver silent, the cabin and head-up display switched.
+// aircraft, a NAV receiver silent, the cabin and head-up display switched,
+// and every ignition key one turn from off, as the key command's first press
+// leaves it (a position a turbine's key does not have: the start's keys,
+// off or both, are where every key holds them).
 void busy_cockpit()
 {
+  for (int& key : flt[0].CONT_ignition) key = 1;
   stg.battery = stg.avionics = 1;
   stg.inverter[0] = stg.inverter[1] = 1;
   stg.HUD_on = 1;

@@ -707,6 +707,49 @@ TEST_F(PanelSwitchesInPass, FourInverterSwitchesTouchOnlyTheTwoInverters)
   }
 }
 
+// The cockpit step holds each key to its positions at the engine the pass
+// binds its slot to (the keys and the starter buttons count one counter,
+// wrapped into the engines, into the eight entries without engines); the
+// drawings, the frame's first and a later one, show the held position and
+// leave the key where it stands.
+TEST_F(PanelSwitchesInPass, TheCockpitStepHoldsEachKeyAtTheEngineOfItsSlot)
+{
+  const struct {
+    const char* name;
+    std::vector<int> engines;  // their types
+    std::vector<int> codes;
+    std::array<int, 3> keys, held;  // engines 0 to 2
+  } cases[] = {
+      // The starter button takes the second turbine; its key stays between.
+      {"turbines, a starter button between the keys", {2, 2, 2}, {34, 36, 35}, {{1, 1, 2}}, {{3, 1, 0}}},
+      // The third key wraps to the piston.
+      {"a piston and a turbine, three keys", {0, 2}, {35, 34, 34}, {{5, 2, 1}}, {{3, 0, 1}}},
+      {"no engines: the eight entries, pistons", {}, {34, 34}, {{-2, 9, 2}}, {{0, 3, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_engines({});
+    veh[0].num_engines = static_cast<int>(c.engines.size());
+    for (size_t e = 0; e < c.engines.size(); ++e) veh[0].engn_type[e] = c.engines[e];
+    place(static_cast<int>(c.codes.size()));
+    mouse_away();
+    for (int e = 0; e < 3; ++e) flt[0].CONT_ignition[e] = c.keys[e], stg.start_time[e] = 0.0f;
+    const int engines = c.engines.empty() ? ACF_ENGINES : static_cast<int>(c.engines.size());
+    for (int render : {0, 1}) {
+      pass(c.codes, render);
+      for (int e = 0; e < 3; ++e) EXPECT_EQ(flt[0].CONT_ignition[e], c.keys[e]) << "drawn, engine " << e;
+      int en = 0;
+      for (int slot = 0; slot < static_cast<int>(c.codes.size()); ++slot, en = (en + 1) % engines)
+        if (c.codes[slot] != 36) {
+          EXPECT_EQ(frame_of(slot), c.held[en]) << "slot " << slot << ", render " << render;
+        }
+    }
+    WORLD_render_of_frame = 0;
+    PANEL_cockpit_step();
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(flt[0].CONT_ignition[e], c.held[e]) << "stepped, engine " << e;
+  }
+}
+
 TEST_F(PanelSwitches, ATypeWithNoBranchIsFatal)
 {
   for (int type : {0, 94, 612}) {

@@ -7,9 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "2_plot_frame.h"
 #include "HL_TYPES.h"
 #include "legacy_fixture.h"
+#include "p_step.h"
 #include "p_switches.h"
+#include "p_update.h"
 
 namespace {
 
@@ -284,6 +287,56 @@ TEST_F(LegacySwitches, StarterKey)
   mouse_at(95, -5, 1);
   run({34, 34});
   EXPECT_EQ(key1, 0);
+}
+
+// The cockpit step holds each key of a turbine to off and both at the engine
+// the loop binds its slot to (the keys and the starter buttons count one
+// counter, wrapped into the engines, into the eight entries without
+// engines); a piston's key keeps its setting. The drawings, the frame's
+// first and a later one, show the held position and leave the key where it
+// stands.
+TEST_F(LegacySwitches, TheCockpitStepHoldsEachKeyAtTheEngineOfItsSlot)
+{
+  use_real(OLD_H_DASHBOOL);
+  use_real(OLD_H_STARTER);
+  const struct {
+    const char* name;
+    std::vector<int> engines;  // their types
+    std::vector<int> codes;
+    std::vector<int> keys, held;  // engines 0 to 2
+    std::vector<int> cells;       // the keys' cells in slot order
+  } cases[] = {
+      // The starter button takes the second turbine; its key stays between.
+      {"turbines, a starter button between the keys", {2, 2, 2}, {34, 36, 35}, {1, 1, 2}, {3, 1, 0}, {3, 0}},
+      // The third key wraps to the piston.
+      {"a piston and a turbine, three keys", {0, 2}, {35, 34, 34}, {2, 1, 1}, {2, 3, 1}, {2, 3, 2}},
+      {"no engines: the eight entries, pistons", {}, {34, 34}, {1, 2, 1}, {1, 2, 1}, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_engines({});
+    veh[0].num_engines = static_cast<int>(c.engines.size());
+    for (size_t e = 0; e < c.engines.size(); ++e) veh[0].engn_type[e] = c.engines[e];
+    for (size_t k = 0; k < c.codes.size(); ++k) veh[0].ins_x[k] = 100.0f * static_cast<float>(k);
+    power(true);
+    mouse_away();
+    for (int e = 0; e < 3; ++e) flt[0].CONT_ignition[e] = c.keys[e], stg.start_time[e] = 0.0f;
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
+    for (size_t k = 0; k < c.codes.size(); ++k) veh[0].ins_type[k] = c.codes[k];
+    for (int render : {0, 1}) {
+      WORLD_render_of_frame = render;
+      OLD_rec.calls.clear();
+      APPLICATION_update_panel();
+      for (int e = 0; e < 3; ++e) EXPECT_EQ(flt[0].CONT_ignition[e], c.keys[e]) << "drawn, engine " << e;
+      std::vector<int> keys;
+      for (const OLD_draw& d : drawn(OLD_draw_kind::cell))
+        if (d.id == 34 || d.id == 35) keys.push_back(d.state);
+      EXPECT_EQ(keys, c.cells) << "render " << render;
+    }
+    WORLD_render_of_frame = 0;
+    PANEL_cockpit_step();
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(flt[0].CONT_ignition[e], c.held[e]) << "stepped, engine " << e;
+  }
 }
 
 TEST_F(LegacySwitches, ParkingBrakeAndLamp)
