@@ -331,7 +331,7 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
       // its symbols over its combiner.
       if (v.ins_type[i] == -1 || (v.ins_type[i] >= 553 && v.ins_type[i] <= 572)) continue;
       float w, h;
-      CG_ins_extent(v.ins_type[i], &w, &h);
+      CG_slot_extent(ac, v.ins_type[i], &w, &h);
       const float s = v.ins_size[i];
       const box b{v.ins_type[i], v.ins_x[i] - w * s / 2, v.ins_y[i] - h * s / 2, v.ins_x[i] + w * s / 2,
                   v.ins_y[i] + h * s / 2};
