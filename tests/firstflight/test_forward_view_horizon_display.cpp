@@ -5,7 +5,8 @@
 // level). The screenshots show ground, not sky, just above the panel's top
 // edge on the runway (the view looks over the glare shield onto the runway),
 // and in level flight both: ground above the glare shield and sky above it,
-// the horizon between.
+// the horizon between. The head-up view, by its key, shows a head-up display
+// on the aircraft that carry one and on no other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kForwardWithPanel = 1500;
+constexpr unsigned kForwardWithPanel = 1500, kForwardWithHud = 1524;
 constexpr int kVfrApproachBase = 620;  // the short-approach starts' first menu of airports
 // Columns of the design screen sampled along the panel's top edge, inside
 // the small window's part of the design screen and clear of the orbiter's
@@ -189,4 +190,87 @@ TEST_F(ForwardViewHorizonDisplay, EveryDefaultAircraftSeesTheRunwayAndTheHorizon
       }
     }
   }
+}
+
+namespace {
+
+// The head-up display's symbols in the screenshot: pixels of its green
+// (full green, little red and blue), which neither sky nor ground has.
+int hud_green_pixels(const shot_image& img)
+{
+  int n = 0;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const uint8_t* p = img.px(x, y);
+      n += p[1] > 150 && p[1] > p[0] + 90 && p[1] > p[2] + 60;
+    }
+  return n;
+}
+
+}  // namespace
+
+// The forward view with the head-up display, reached by its key (`m`) from
+// the forward view with the panel, over every aircraft of the install: the
+// two orbiters carry a head-up display and show its symbols over the
+// outside view; every other aircraft shows the outside view without them.
+TEST_F(ForwardViewHorizonDisplay, TheHeadUpViewShowsADisplayOnlyOnTheAircraftThatCarryOne)
+{
+  const std::vector<std::string> fleet = install_aircraft(in_.folder());
+  ASSERT_GE(fleet.size(), 11u);
+  std::string out, why;
+  const FlightInstall& in = in_;
+  const bool ok = SIM_in_child(
+      [&in, &fleet](std::string* bytes) {
+        sim_start_options opt;
+        opt.window_w = kWindowW, opt.window_h = kWindowH;
+        if (!SIM_start_here(in, opt)) return false;
+        std::ostringstream o;
+        menu_svc.dialog_opensave = pick_dialog;
+        for (size_t k = 0; k < fleet.size(); ++k) {
+          g_pick = fleet[k];
+          PLAT_post_message(PLAT_WM_COMMAND, MNU_OPEN_ACF, 0);
+          SIM_frames(2);
+          PLAT_post_message(PLAT_WM_COMMAND, kForwardWithPanel, 0);
+          SIM_frames(4);
+          const std::string tag = "a" + std::to_string(k);
+          HERE_put(o, (tag + "_loaded").c_str(), std::string(veh[0].path).find(fleet[k].substr(9)) != std::string::npos);
+          int hud_slots = 0;
+          for (int i = 0; i < ACF_INS_SLOTS; ++i) hud_slots += veh[0].ins_type[i] >= 553 && veh[0].ins_type[i] <= 572;
+          HERE_put(o, (tag + "_hud_slots").c_str(), hud_slots);
+          HERE_key('M');
+          SIM_frames(6);  // the display's symbols come up with the view
+          HERE_put(o, (tag + "_view").c_str(), ren.view_type_act);
+          HERE_screenshot();
+        }
+        *bytes = o.str();
+        return true;
+      },
+      900, &out, &why);
+  ASSERT_TRUE(ok) << why;
+  const std::map<std::string, double> v = HERE_values_of(out);
+  int carriers = 0;
+  for (size_t k = 0; k < fleet.size(); ++k) {
+    SCOPED_TRACE(fleet[k]);
+    const std::string tag = "a" + std::to_string(k);
+    ASSERT_EQ(v.count(tag + "_view"), 1u) << "the child did not get this far";
+    EXPECT_EQ(v.at(tag + "_loaded"), 1.0) << "not the aircraft opened";
+    EXPECT_EQ(v.at(tag + "_view"), kForwardWithHud) << "the key did not give the head-up view";
+    // The orbiters carry the display, as the README says; their panels hold its slots.
+    const bool carries = fleet[k].find("Aircraft:Space Ships:") == 0;
+    carriers += carries;
+    EXPECT_EQ(v.at(tag + "_hud_slots") > 0, carries) << "the panel's head-up slots";
+    shot_image img;
+    const std::string file = in_.folder() + "screenshot_" + std::to_string(k) + ".bmp";
+    ASSERT_TRUE(SHOT_read_bmp(file, &img)) << file;
+    const std::string name = fleet[k].substr(fleet[k].rfind(':') + 1);
+    SHOT_write_png("hud_view_" + name.substr(0, name.size() - 4) + ".png", img);
+    const int green = hud_green_pixels(img);
+    std::printf("%s: %d pixels of the display's green\n", name.c_str(), green);
+    if (carries) {
+      EXPECT_GT(green, 400) << "no head-up display on an aircraft that carries one";
+    } else {
+      EXPECT_LT(green, 40) << "a head-up display on an aircraft without one";
+    }
+  }
+  EXPECT_EQ(carriers, 2);
 }

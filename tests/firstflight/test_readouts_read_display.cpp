@@ -6,7 +6,8 @@
 // screenshot where the panel's recorder says it was drawn, enlarged and read
 // by an optical character reader (tesseract), and must give the value set,
 // digit for digit (the speed and altitude drums to their last digit's roll).
-// The legacy twin's sheets add their own radio read-outs.
+// The legacy twin's sheets add their own radio read-outs and the labels of
+// its airspeed dial, its needle set between two of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ const panel_case* current = nullptr;
 constexpr int kNav[2] = {11370, 10985}, kNavStby[2] = {11050, 11625}, kCom[2] = {12190, 13245};
 constexpr int kComStby[2] = {12435, 11880}, kAdf = 345, kAdfStby = 271, kCode = 4271;
 constexpr float kDecisionHeight = 250.0f;
+constexpr float kLegacySpeed = 75.0f;  // knots
 
 std::string key(int k, const char* what) { return "run" + std::to_string(k) + "_" + what; }
 
@@ -66,6 +68,7 @@ struct run_found {
   float x0, y0, x1, y1;
   double drawn;
   int digits = 0;
+  bool under_legend = false;  // under the airspeed dial's legend (the sheet's face piece)
 };
 
 // The read-outs read: the radio heads, the transponders and the primary
@@ -142,9 +145,25 @@ bool drum_run(int code, int scroll, run_found* r)
   return true;
 }
 
+// The character of a glyph the older panel's kit drew, by its cell: the
+// digit charsets (p, q, s, t, u) hold the digits in their first ten cells,
+// the general layout (every other charset) the blank, the digits, the
+// letters in pairs and the signs in this order.
+char legacy_char(int charset, int cell)
+{
+  static const char kGeneral[] =
+      " 0123456789AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz!@#$%^&*()-_+=[]|\\':;<.>,?/`";
+  if (cell >= 0 && cell <= 9 && (charset == OLD_CS_P || charset == OLD_CS_Q || charset == OLD_CS_S ||
+                                 charset == OLD_CS_T || charset == OLD_CS_U))
+    return static_cast<char>('0' + cell);
+  if (charset == OLD_CS_P || charset == OLD_CS_Q) return cell <= 14 ? "._- :"[cell - 10] : '?';
+  if (charset == OLD_CS_S) return cell <= 13 ? ":CF-"[cell - 10] : '?';
+  if (charset == OLD_CS_T || charset == OLD_CS_U) return cell == 10 ? '.' : '?';
+  return cell >= 0 && cell < static_cast<int>(sizeof kGeneral) - 1 ? kGeneral[cell] : '?';
+}
+
 // The older panel's digits in runs: glyphs of one charset on one line, the
-// radio heads' and the dials' labels alike. The number charsets hold the
-// digits in their first cells, the text charsets at their character codes.
+// radio heads' and the dials' labels alike.
 std::vector<run_found> legacy_runs()
 {
   std::map<std::pair<int, float>, std::vector<const OLD_draw*>> lines;
@@ -168,14 +187,32 @@ std::vector<run_found> legacy_runs()
       }
       last_x = g->x;
       r.x1 = g->x + g->w;
-      const bool text = where.first != OLD_CS_P && where.first != OLD_CS_Q;
-      const int digit = text ? (g->id >= '0' && g->id <= '9' ? g->id - '0' : -1) : (g->id >= 0 && g->id <= 9 ? g->id : -1);
-      if (digit >= 0) r.drawn = r.drawn * 10 + digit, digits++;
-      else if (text && g->id != ' ' && g->id != '.') other = true;
+      const char ch = legacy_char(where.first, g->id);
+      if (ch >= '0' && ch <= '9') r.drawn = r.drawn * 10 + (ch - '0'), digits++;
+      else if (ch != ' ' && ch != '.') other = true;
     }
     close();
   }
   return out;
+}
+
+// The older panel's glyphs carry no slot: each run is named by the code of
+// the slot whose centre is nearest its own. The round airspeed dials' legend
+// (the linear sheet's face piece) stands 21 to 29 pixels above the dial's
+// centre at every scale, where the top label comes at a scale under 1.
+void name_legacy_runs(std::vector<run_found>* runs)
+{
+  for (run_found& r : *runs) {
+    const float cx = (r.x0 + r.x1) * 0.5f, cy = (r.y0 + r.y1) * 0.5f;
+    float best = 1e9f, ox = 0, oy = 0;
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+      if (veh[0].ins_type[i] < 0) continue;
+      const float x = mnw.win_x + veh[0].ins_x[i], y = mnw.win_y + veh[0].ins_y[i] - mnw.look_up;
+      const float d = std::hypot(x - cx, y - cy);
+      if (d < best) best = d, r.code = veh[0].ins_type[i], ox = x, oy = y;
+    }
+    r.under_legend = r.code >= 74 && r.code <= 85 && r.x1 > ox - 10 && r.x0 < ox + 10 && r.y1 > oy + 21 && r.y0 < oy + 29;
+  }
 }
 
 void set_radios()
@@ -203,10 +240,13 @@ void read_panel(std::ostringstream& o)
   // Paused, so that the frame recorded is the frame the screenshot shows.
   mnw.paused = 1;
   set_radios();
+  // The older twin's airspeed needle between two of its dial's labels.
+  if (current->legacy) flt[0].v_ind_kts = kLegacySpeed;
   SIM_frames(3);
   OLD_rec.calls.clear();
   HERE_recorded_frame();
   std::vector<run_found> runs = current->legacy ? legacy_runs() : number_runs();
+  if (current->legacy) name_legacy_runs(&runs);
   run_found drum;
   if (drum_run(kSpeed, kSpeedScroll, &drum)) runs.push_back(drum);
   if (drum_run(kAltitude, kAltitudeScroll, &drum)) runs.push_back(drum);
@@ -219,6 +259,7 @@ void read_panel(std::ostringstream& o)
     HERE_put(o, key(static_cast<int>(k), "h").c_str(), r.y1 - r.y0);
     HERE_put(o, key(static_cast<int>(k), "drawn").c_str(), r.drawn);
     HERE_put(o, key(static_cast<int>(k), "digits").c_str(), r.digits);
+    HERE_put(o, key(static_cast<int>(k), "under_legend").c_str(), r.under_legend);
   }
   HERE_put(o, "runs", static_cast<double>(runs.size()));
   HERE_put(o, "paused", mnw.paused);
@@ -328,10 +369,13 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   std::map<int, std::vector<std::string>> read_of;  // by code
   std::vector<std::string> all;
   std::vector<std::pair<int, std::string>> boxes;  // the digit boxes of the transponder with four
-  // The older panel's radio digits that do not read yet: it draws each digit
-  // at its sheet's size but steps them by the slot's scale, so on the legacy
-  // twin's radio stack (0.68) neighbouring digits touch.
-  std::vector<std::string> unread;
+  // On the older panel's twin: its radio stack's digits and the airspeed
+  // dial's labels but the one its legend covers; the rest of its labels
+  // (the small engine dials', crowded at their scale) are shown, not held.
+  const auto legacy_read = [](int code) {
+    return (code >= 211 && code <= 241) || code == 454 || code == 474 || (code >= 74 && code <= 85);
+  };
+  int dial_labels = 0;
   for (int k = 0; k < runs; ++k) {
     const int code = static_cast<int>(v.at(key(k, "code")));
     const pixel_rect r = HERE_on_screen(v, shot, v.at(key(k, "x")) - 2, v.at(key(k, "y")), v.at(key(k, "w")) + 4,
@@ -346,9 +390,10 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     if (code == 239) boxes.push_back({r.x, got});
     if (code == kSpeed || code == kAltitude) {
       expect_drums_read(got, drawn, 1.0, name);
-    } else if (c.legacy && got != digits_of(drawn)) {
-      unread.push_back(name + " drew " + digits_of(drawn) + ", reads \"" + got + "\"");
+    } else if (c.legacy && (!legacy_read(code) || v.at(key(k, "under_legend")) != 0)) {
+      continue;
     } else {
+      dial_labels += code >= 74 && code <= 85;
       EXPECT_EQ(got, digits_of(drawn)) << name << " (code " << code << ")";
     }
   }
@@ -359,8 +404,7 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   if (!code_boxes.empty()) all.push_back(code_boxes);
   const auto read_somewhere = [&](const std::string& want, const char* what) {
     if (std::find(all.begin(), all.end(), want) != all.end()) return;
-    if (c.legacy) unread.push_back(std::string(what) + " " + want + " is read nowhere");
-    else ADD_FAILURE() << what << " " << want << " is read nowhere";
+    ADD_FAILURE() << what << " " << want << " is read nowhere";
   };
 
   // The values set, each read on the panel.
@@ -392,10 +436,9 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     ASSERT_EQ(read_of[586].size(), 1u) << "the altimeter setting box";
     EXPECT_EQ(read_of[586][0], digits_of(std::trunc(v.at("baro") * 100.0)));
   }
-  if (!unread.empty()) {
-    std::string list;
-    for (const std::string& u : unread) list += "\n  " + u;
-    GTEST_SKIP() << "the older panel's radio digits stepped by the slot's scale touch at 0.68:" << list;
+  // The airspeed dial's labels clear of its legend (three of its four).
+  if (c.legacy) {
+    EXPECT_GE(dial_labels, 3);
   }
 }
 

@@ -331,7 +331,7 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
       // its symbols over its combiner.
       if (v.ins_type[i] == -1 || (v.ins_type[i] >= 553 && v.ins_type[i] <= 572)) continue;
       float w, h;
-      CG_ins_extent(v.ins_type[i], &w, &h);
+      CG_slot_extent(ac, v.ins_type[i], &w, &h);
       const float s = v.ins_size[i];
       const box b{v.ins_type[i], v.ins_x[i] - w * s / 2, v.ins_y[i] - h * s / 2, v.ins_x[i] + w * s / 2,
                   v.ins_y[i] + h * s / 2};
@@ -1497,6 +1497,45 @@ TEST_F(RadioFaces, MovingPartsStayOnTheirFaces)
     int index = 0;
     for (int y = 2; y <= 6; y++) index = std::max(index, lit_at(bg, 0, y));
     EXPECT_GT(index, 150) << "no knob at the face's centre";
+  }
+}
+
+// The audio selector panels: every key the handler draws has its legend
+// on the face beside its cap (above a key of the upper row, below one of the
+// lower row, on either side elsewhere), white on the dark face, where no
+// cap covers it. Keys at the handler's places and cap half-heights (6 on the
+// two-row panel, 7 on the one-row panel); the caps' on and off frames are
+// StateFrames' to compare.
+TEST_F(RadioFaces, AudioPanelKeysCarryTheirLegendsBesideTheirCaps)
+{
+  struct key {
+    float x, y;
+  };
+  const std::vector<key> ga = {{-61, -4}, {-51, -6}, {-37, 0}, {-17, -6}, {-17, 6}, {10, 6},
+                               {10, -6},  {37, 6},   {37, -6}, {64, 6},   {64, -6}};
+  const std::vector<key> bc = {{-78, 2}, {-56, 2}, {-34, 2}, {-12, 2}, {10, 2}, {32, 2}, {54, 2}, {76, 2}};
+  for (int code : {211, 212}) {
+    SCOPED_TRACE(code);
+    const art_image_struct face = CG_ins_background(CG_ins_art(code));
+    ASSERT_GT(face.w, 0);
+    const float half = code == 211 ? 6.0f : 7.0f;
+    const std::vector<key>& keys = code == 211 ? ga : bc;
+    int k = 0;
+    for (const key& c : keys) {
+      SCOPED_TRACE("key " + std::to_string(k++) + " at " + std::to_string(static_cast<int>(c.x)) + "," +
+                   std::to_string(static_cast<int>(c.y)));
+      const bool upper = code == 211 && c.y >= 6, lower = code == 211 && c.y <= -6 && c.x > -40;
+      int above = 0, below = 0, ground = 255;
+      for (double x = c.x - 8; x <= c.x + 8; x += 1)
+        for (double d = half + 1; d <= half + 12; d += 1) {
+          above += lit_at(face, x, c.y + d) > 180;
+          below += lit_at(face, x, c.y - d) > 180;
+          ground = std::min({ground, lit_at(face, x, c.y + d), lit_at(face, x, c.y - d)});
+        }
+      const int legend = upper ? above : lower ? below : std::max(above, below);
+      EXPECT_GT(legend, 6) << "no legend beside the key";
+      EXPECT_LT(ground, 60) << "the legend stands on no dark face";
+    }
   }
 }
 

@@ -1082,6 +1082,8 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       // The text display's font, where the common artwork holds the newer
       // engine gauge's number strip.
       if (!CG_write_legacy_text_display_font(folder, err)) return 0;
+      // Its radio stack's faces, for the stack at full size.
+      if (!CG_write_legacy_radio_faces(folder, err)) return 0;
     }
     if (!preview.empty()) {
       // The two sheets one above the other at half size.

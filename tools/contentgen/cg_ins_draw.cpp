@@ -1706,6 +1706,81 @@ int CG_write_legacy_text_display_font(const std::string& aircraft_folder, std::s
   return CG_make_parent(path, err) && ART_write_png(path, CG_legacy_text_display_font(), err);
 }
 
+const cg_audio_key CG_LEGACY_AUDIO_KEYS[8] = {{-17, 6, "COM1"}, {-17, -6, "COM2"}, {10, 6, "NAV1"}, {10, -6, "NAV2"},
+                                              {37, 6, "ADF1"},  {37, -6, "ADF2"},  {64, 6, "DME"},   {64, -6, "MKR"}};
+
+bool CG_legacy_radio_size(int code, int* w, int* h)
+{
+  switch (code) {
+  case 211: *w = 176, *h = 48; return true;  // the keys from -30 to 80, their legends above and below
+  case 223:
+  case 225: *w = 150, *h = 60; return true;  // the COM window from -59, the NAV knob's ring to 66
+  case 227: *w = 84, *h = 44; return true;   // the three digit knobs from -26 to 26
+  default: return false;
+  }
+}
+
+art_image_struct CG_legacy_radio_face(int code)
+{
+  int w = 0, h = 0;
+  if (!CG_legacy_radio_size(code, &w, &h)) return {};
+  art_image_struct img = ART_image(w, h, 4);
+  ART_draw_cairo(img, {0, 0, w, h}, [code](cairo_t* cr, int iw, int ih) {
+    rect_bezel(cr, iw, ih, 0.08, 4);
+    const double cx = iw / 2.0, cy = ih / 2.0;
+    if (code == 211) {
+      // The keys dark, each legend above its upper-row key and below its
+      // lower-row key, in the white the lit lamps' legends stand out from.
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      text_fit(cr, cx - 58, cy, "AUDIO", 8, 40);
+      for (const cg_audio_key& k : CG_LEGACY_AUDIO_KEYS) {
+        const double x = cx + k.x, y = cy - k.y;
+        cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
+        ART_round_rect(cr, x - CG_LEGACY_AUDIO_CAP_W / 2, y - CG_LEGACY_AUDIO_CAP_H / 2, CG_LEGACY_AUDIO_CAP_W,
+                       CG_LEGACY_AUDIO_CAP_H, 1.5);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.21);
+        ART_round_rect(cr, x - CG_LEGACY_AUDIO_CAP_W / 2 + 1, y - CG_LEGACY_AUDIO_CAP_H / 2 + 1,
+                       CG_LEGACY_AUDIO_CAP_W - 2, CG_LEGACY_AUDIO_CAP_H - 2, 1);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+        const double ly = k.y > 0 ? y - CG_LEGACY_AUDIO_CAP_H / 2 - 4.5 : y + CG_LEGACY_AUDIO_CAP_H / 2 + 4.5;
+        text_fit(cr, x, ly, k.legend, 6.5, CG_LEGACY_AUDIO_CAP_W);
+      }
+      return;
+    }
+    if (code == 227) {
+      // A small knob on each digit's square, the legend left of the digits.
+      for (double kx : {-18.0, 0.0, 18.0}) {
+        cairo_set_source_rgb(cr, 0.22, 0.22, 0.23);
+        cairo_arc(cr, cx + kx, cy + 10, 7, 0, 2 * PI), cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+        cairo_rectangle(cr, cx + kx - 0.75, cy + 10 - 6, 1.5, 4), cairo_fill(cr);
+      }
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      text_fit(cr, cx - 28, cy - 7, "ADF", 7, 20);
+    } else {
+      cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+      text_fit(cr, cx + 10, cy + 15, code == 223 ? "NAV COM 1" : "NAV COM 2", 6.5, 56);
+    }
+    cg_radio_face f;
+    CG_legacy_radio_face_of(code, &f);
+    radio_face(cr, f, iw, ih);
+  });
+  return img;
+}
+
+int CG_write_legacy_radio_faces(const std::string& aircraft_folder, std::string* err)
+{
+  for (int c : {211, 223, 225, 227}) {
+    std::string rel = ins_path[c];
+    std::replace(rel.begin(), rel.end(), ':', '/');
+    const std::string path = aircraft_folder + "/" + rel.substr(0, rel.size() - 4) + ".png";
+    if (!CG_make_parent(path, err) || !ART_write_png(path, CG_legacy_radio_face(c), err)) return 0;
+  }
+  return 1;
+}
+
 int CG_write_instruments(const std::string& bitmaps, std::string* err)
 {
   for (int c = 0; c < CG_INS_CODES; c++) {

@@ -785,6 +785,25 @@ int CG_radio_cell_w(int c)
 
 int CG_radio_cell_h(int c) { return CG_radio_two_lines(c) ? CG_RADIO_CELL_H : CG_NUM_CELL_H; }
 
+bool CG_legacy_radio_face_of(int code, cg_radio_face* f)
+{
+  *f = {};
+  // The older panel's digits: cells of 6 by 11 from two pixels under the
+  // point the head names; a readout's y is its cells' bottom plus the
+  // strip's CG_NUM_CELL_BELOW, as the newer heads' windows are placed.
+  f->cell_w = 6, f->cell_h = 11;
+  constexpr float below = CG_NUM_CELL_BELOW - 2;
+  switch (code) {
+  case 223:
+  case 225:
+    add_readout(f, -57, 8 + below, 5), add_readout(f, 25, 8 + below, 5);
+    add_knob(f, -31, -15), add_knob(f, 51, -15);
+    return true;
+  case 227: add_readout(f, -10, 2 + below, 3); return true;
+  default: return false;
+  }
+}
+
 bool CG_ins_radio_face(int c, cg_radio_face* f)
 {
   *f = {};

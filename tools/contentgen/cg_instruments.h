@@ -244,6 +244,28 @@ int CG_write_legacy_airspeed_faces(const std::string& aircraft_folder, std::stri
 constexpr int CG_LEGACY_TEXT_DISPLAY = 204;
 art_image_struct CG_legacy_text_display_font();
 int CG_write_legacy_text_display_font(const std::string& aircraft_folder, std::string* err);
+// The older panel's radio stack: its audio panel (211) and its NAV/COM (223,
+// 225) and ADF (227) heads draw their digits at the sheets' size whatever
+// the slot's scale, while the digits' spacing shrinks with it, so they stand
+// on the older panel's aircraft at full size, on faces of their own no
+// larger than what the handlers draw: the windows where the heads draw
+// their frequencies (`CG_legacy_radio_face_of`, the digits' cells 6 by 11),
+// the tuning knobs where they read them, the audio panel's eight keys dark
+// with their legends where its lamps light. False and no size for any other
+// code.
+bool CG_legacy_radio_size(int code, int* w, int* h);
+bool CG_legacy_radio_face_of(int code, cg_radio_face* f);
+art_image_struct CG_legacy_radio_face(int code);
+int CG_write_legacy_radio_faces(const std::string& aircraft_folder, std::string* err);
+// The two-row audio panel's keys in their lamp order (COM1, COM2, NAV1,
+// NAV2, ADF1, ADF2, DME, marker tones), where the older panel's handler
+// places them, and the caps its face gives them.
+struct cg_audio_key {
+  float x, y;
+  const char* legend;
+};
+extern const cg_audio_key CG_LEGACY_AUDIO_KEYS[8];
+constexpr float CG_LEGACY_AUDIO_CAP_W = 25, CG_LEGACY_AUDIO_CAP_H = 11;
 // A contact sheet of codes first..last: each background with a frame of
 // each of its layers laid over it, and the code and name, for people to look at.
 art_image_struct CG_ins_sheet(int first, int last);

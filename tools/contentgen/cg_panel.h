@@ -23,6 +23,10 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
 // The footprint of a code at size 1: its background, or for a display
 // element the largest frame it draws.
 void CG_ins_extent(int code, float* w, float* h);
+// The footprint of a code on the aircraft's own panel: the faces the older
+// panel's aircraft carries of its own (its radio stack) in place of the
+// common ones.
+void CG_slot_extent(const cg_aircraft_struct& a, int code, float* w, float* h);
 // Codes whose face is a frame that other slots lie inside (the blank display
 // bezels and the engine-warning display with its engine page).
 bool CG_ins_is_bezel(int code);

@@ -198,15 +198,20 @@ void legacy_twin_extras(placer& p, int engines)
   // The outside-air thermometer under the fuel gauge.
   p.put(351, 692, 342, 0.6f);
   // The older panel's radio stack: its digits keep their size while their
-  // spacing shrinks with the slot, so the heads keep the twin's scale, the
-  // DME (two lines ten apart) stands at 0.9 and the audio panel (knobs)
-  // shrinks to make room, all right of the timer and the radar altimeter. Heads with a standby line would need
-  // their full size to keep the two lines apart.
+  // spacing shrinks with the slot, so the audio panel and the heads stand at
+  // full size, on faces of their own no larger than what they draw, right
+  // of the timer and the radar altimeter; the DME (text, whose spacing keeps
+  // the glyphs' own) under them at 0.9.
   for (int c : {211, 223, 225, 227, 239, 349}) p.drop(c);
-  constexpr float stack_x = 918;
-  p.put(211, stack_x, 430, 0.5f);
-  const float heads_bottom = p.col(stack_x, 406, {223, 225, 227}, 0.68f, 4);
-  p.col(stack_x, heads_bottom - 4, {454}, 0.9f);
+  constexpr float stack_x = 918, stack_gap = 3;
+  float y = 466;
+  for (int c : {211, 223, 225, 227}) {
+    int w = 0, h = 0;
+    CG_legacy_radio_size(c, &w, &h);
+    p.put(c, stack_x, y - h / 2.0f, 1.0f);
+    y -= h + stack_gap;
+  }
+  p.col(stack_x, y, {454}, 0.9f);
   // The transponder (knobs and boxed digits) on the glare shield beside the
   // compass.
   p.put(239, 612, 451, 0.45f);
@@ -573,6 +578,16 @@ void CG_ins_extent(int code, float* w, float* h)
         l.kind != CG_FR_DRUM && l.kind != CG_FR_TAPE && l.kind != CG_FR_HEADING)
       *w = std::max(*w, static_cast<float>(l.fw)), *h = std::max(*h, static_cast<float>(l.fh));
   if (*w <= 0) *w = 40, *h = 20;
+}
+
+void CG_slot_extent(const cg_aircraft_struct& a, int code, float* w, float* h)
+{
+  int iw = 0, ih = 0;
+  if (std::strstr(a.rel_path, "Legacy") && CG_legacy_radio_size(code, &iw, &ih)) {
+    *w = static_cast<float>(iw), *h = static_cast<float>(ih);
+    return;
+  }
+  CG_ins_extent(code, w, h);
 }
 
 bool CG_ins_is_bezel(int code) { return (code >= 157 && code <= 165) || code == 193; }
