@@ -110,6 +110,9 @@ extern float v1_global_rcv, v2_global_rcv, v3_global_rcv, v4_global_rcv, v5_glob
 // Builds set index and hands it to sub_out_dat with out_type and data. An
 // index outside 0..112 does nothing.
 void in_out_dat(int out_type, int index, int data);
+// The name set index shows in the set list (its text up to the last '|',
+// what in_out_dat draws for DAT_NAME); "" for an index outside 0..112.
+std::string DAT_set_name(int index);
 // Evaluates or applies set index for the destination out_type (above).
 void sub_out_dat(int out_type, int index, int data, const dat_def& d);
 

@@ -59,6 +59,98 @@ int BTN_tab(int tab_this, int row, int* tab_variable, std::string label)
   return result;
 }
 
+namespace {
+
+// The tab sprite's half size, and where a label starts inside it.
+constexpr float TAB_HALF_DX = 49.0f, TAB_HALF_DY = 13.0f, TAB_LABEL_INSET = 14.0f;
+// Room for a label on a tab of the sprite's own width, a few units short of
+// its right edge.
+constexpr float TAB_LABEL_ROOM = 2.0f * TAB_HALF_DX - TAB_LABEL_INSET - 4.0f;
+
+bool tab_labels_fit(const std::string* labels, int n)
+{
+  for (int i = 0; i < n; ++i)
+    if (str_dx(labels[i]) > TAB_LABEL_ROOM) return false;
+  return true;
+}
+
+// The left edge and width of tab i of a row laid out from its labels: the
+// first tab where BTN_tab puts it, each one after it as far past the one
+// before as BTN_tab's stand apart beyond that one's extra width.
+void tab_span(int tab_this, const std::string* labels, int n, float* left, float* width)
+{
+  if (tab_labels_fit(labels, n)) {
+    *left = TAB_DX * static_cast<float>(tab_this) + TAB_X0 - TAB_HALF_DX;
+    *width = 2.0f * TAB_HALF_DX;
+    return;
+  }
+  float x = TAB_X0 - TAB_HALF_DX, w = 0.0f;
+  for (int i = 0; i <= tab_this && i < n; ++i) {
+    if (i > 0) x += w - (2.0f * TAB_HALF_DX - TAB_DX);
+    w = std::max(2.0f * TAB_HALF_DX, std::ceil(str_dx(labels[i]) + 2.0f * TAB_LABEL_INSET));
+  }
+  *left = x;
+  *width = w;
+}
+
+// The tab sprite stretched to the width: its two ends as drawn, the flat
+// middle (the same in every column) repeated edge to edge in between.
+void wide_tab_sprite(int atlas_id, float left, float width, float yc)
+{
+  const atlas_rect& r = atlas_cell[atlas_id].r;
+  const float hs = (r.s1 - r.s0) * 0.5f, ht = (r.t1 - r.t0) * 0.5f;
+  const float sc = r.s0 + hs, tc = r.t0 + ht;
+  constexpr float END = 20.0f, PIECE = 20.0f;  // an end's width; the widest middle piece
+  BTN_util_element(left + END * 0.5f, yc, r.s0 + END * 0.5f, tc, END * 0.5f, ht, COL_PLAIN);
+  BTN_util_element(left + width - END * 0.5f, yc, r.s1 - END * 0.5f, tc, END * 0.5f, ht, COL_PLAIN);
+  const float middle = width - 2.0f * END;
+  const int pieces = static_cast<int>(std::ceil(middle / PIECE));
+  const float piece = middle / static_cast<float>(pieces);
+  for (int k = 0; k < pieces; ++k)
+    BTN_util_element(left + END + piece * (static_cast<float>(k) + 0.5f), yc, sc, tc, piece * 0.5f, ht, COL_PLAIN);
+}
+
+}  // namespace
+
+btn_box BTN_tab_row_sprite(int tab_this, int row, const std::string* labels, int n, float win_dy)
+{
+  float left = 0.0f, width = 0.0f;
+  tab_span(tab_this, labels, n, &left, &width);
+  const float y = win_dy - TAB_TOP - TAB_ROW_DY * static_cast<float>(row);
+  return {left, y - TAB_HALF_DY, left + width, y + TAB_HALF_DY};
+}
+
+btn_box BTN_tab_row_box(int tab_this, int row, const std::string* labels, int n, float win_dy)
+{
+  // As BTN_tab's: from a unit left of the sprite to 9 short of its right.
+  const btn_box s = BTN_tab_row_sprite(tab_this, row, labels, n, win_dy);
+  return {s.x1 - 1.0f, s.y1, s.x2 - 9.0f, s.y2};
+}
+
+int BTN_tab_row(int row, int* tab_variable, const std::string* labels, int n)
+{
+  int clicked = -1;
+  if (tab_labels_fit(labels, n)) {
+    for (int t = 0; t < n; ++t)
+      if (BTN_tab(t, row, tab_variable, labels[t])) clicked = t;
+    return clicked;
+  }
+  for (int t = 0; t < n; ++t)
+    if (mnw.mouse_clicked && BTN_box_holds(BTN_tab_row_box(t, row, labels, n, mnw.win_dy), mnw.mx, mnw.my)) {
+      *tab_variable = t;
+      clicked = t;
+    }
+  for (int t = 0; t < n; ++t) {
+    const btn_box s = BTN_tab_row_sprite(t, row, labels, n, mnw.win_dy);
+    const float yc = (s.y1 + s.y2) * 0.5f;
+    const int selected = *tab_variable == t;
+    wide_tab_sprite(selected ? AT_TAB_SELECTED : AT_TAB, s.x1, s.x2 - s.x1, yc);
+    OGL_string(selected ? COL_TAB_ON : COL_TAB_OFF, s.x1 + TAB_LABEL_INSET, yc - 4.0f, labels[t], TEXT_NO_WRAP,
+               CHARSET_PROPORTIONAL);
+  }
+  return clicked;
+}
+
 // ---------------------------------------------------------------- push button
 
 btn_box BTN_action_box(float x_center, float y_center, float dx_control)

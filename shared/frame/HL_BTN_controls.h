@@ -43,6 +43,11 @@ constexpr int FIELD_ID_SEARCH = 1;
 // One tab of a tab row at the window's top: tab_this-th of row `row`.
 // Sets *tab_variable to tab_this and returns 1 on a click.
 int BTN_tab(int tab_this, int row, int* tab_variable, std::string label);
+// A whole row of n tabs with these labels, bound to *tab_variable. While
+// every label fits its tab the row is BTN_tab's; a row with a longer label
+// gives each tab the width its label needs, the tabs overlapping as
+// BTN_tab's do. Returns the tab clicked in this frame, -1 when none.
+int BTN_tab_row(int row, int* tab_variable, const std::string* labels, int n);
 // A push button centred on the point, as wide as its label. `pressed` draws
 // it held down; show_press swaps the pressed look onto the screen at once on
 // a click, before the caller acts. Needs no open menu.
@@ -69,6 +74,10 @@ int BTN_select_file(float x, float y, char* c_file, char* c_path, int file_type,
 
 // Active areas of the controls, window-relative.
 btn_box BTN_tab_box(int tab_this, int row, float win_dy);
+// A tab of BTN_tab_row's: its click area and the sprite it draws (its own
+// labels' row, so the same for every row).
+btn_box BTN_tab_row_box(int tab_this, int row, const std::string* labels, int n, float win_dy);
+btn_box BTN_tab_row_sprite(int tab_this, int row, const std::string* labels, int n, float win_dy);
 btn_box BTN_action_box(float x_center, float y_center, float dx_control);
 btn_box BTN_bool_box(float x, float y);
 btn_box BTN_enterstring_box(float x, float y, int dim);

@@ -190,6 +190,18 @@ float str_dx(const std::string& s)
   return dx;
 }
 
+std::string str_clipped(const std::string& s, float dx)
+{
+  if (str_dx(s) <= dx) return s;
+  const std::string dots = "...";
+  const float room = dx - str_dx(dots);
+  size_t n = 0;
+  float used = 0.0f;
+  while (n < s.size() && used + chr_dx(s[n]) <= room) used += chr_dx(s[n++]);
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == ',')) --n;
+  return s.substr(0, n) + dots;
+}
+
 float korean_chr_dx(int code)
 {
   return code >= 0 && code < KOREAN_CODES ? kKorean.advance[code] : static_cast<float>(KOREAN_PITCH);

@@ -57,6 +57,9 @@ int OGL_charset_geom(int charset, charset_geom_struct* g);
 float chr_dx(char c);
 // Sum of chr_dx over the string: the proportional charset only.
 float str_dx(const std::string& s);
+// s whole when it measures at most dx; else as much of its start as leaves
+// room for "..." within dx (blanks and commas at the cut dropped), then "...".
+std::string str_clipped(const std::string& s, float dx);
 // Advance of a glyph number of charset 103: a Latin letter's own width, a
 // syllable's 15.
 float korean_chr_dx(int code);

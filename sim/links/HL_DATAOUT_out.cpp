@@ -186,6 +186,13 @@ void in_out_dat(int out_type, int index, int data)
   sub_out_dat(out_type, index, data, d);
 }
 
+std::string DAT_set_name(int index)
+{
+  dat_def d{};
+  if (!dat_build(index, &d)) return std::string();
+  return split_text(d).name;
+}
+
 void sub_out_dat(int out_type, int index, int data, const dat_def& d)
 {
   if (out_type < DAT_APPLY || out_type > DAT_NAME) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "2_plot_frame_seams.h"
 #include "DO_MAPS.h"
@@ -229,7 +230,9 @@ void manage_map()
   if (instructor || airport) BTN_frame2(FRAME_INSET, r.x1 - 5, 10, r.x2 - r.x1 + 10, MAP_PROFILE_DY, "");
 
   // 2. Chart tabs, 3-4. placement fields and the aircraft to place.
-  for (int t = 0; t < MAP_TABS; ++t) BTN_tab(t, 0, &stg.mapW_tab, stl.text[TEXT_TABS + t]);
+  std::string tabs[MAP_TABS];
+  for (int t = 0; t < MAP_TABS; ++t) tabs[t] = stl.text[TEXT_TABS + t];
+  BTN_tab_row(0, &stg.mapW_tab, tabs, MAP_TABS);
   placement_fields(mnw.win_dx, mnw.win_dy);
 
   // 5. The instructor's starts and commands.

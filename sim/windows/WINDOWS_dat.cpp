@@ -4,9 +4,11 @@
 #include "WINDOWS_dat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "DO_MAPS.h"
 #include "HL_BTN.h"
@@ -35,7 +37,7 @@ namespace {
 constexpr int WITH_TITLE_BAR = 1, FILL_PLAIN = 1;
 constexpr int CHECK_BOX = 0;
 constexpr int CHARSET_TEXT = 100, CHARSET_DIGITS = 101;
-constexpr int TAB_SETS = 0, TAB_GRAPH = 1, TAB_PLAYERS = 2, TAB_PEERS = 3;
+constexpr int TAB_SETS = 0, TAB_GRAPH = 1, TAB_PLAYERS = 2, TAB_PEERS = 3, TABS = 4;
 
 // ---- the set list
 struct set_column {
@@ -50,6 +52,17 @@ constexpr set_column kColumns[] = {
     {95, 112, 780, {99, 101, 105, 108, 0, 0, 0}},
 };
 constexpr float LIST_TOP = 680, ROW_DY = 18;
+constexpr int LIST_COLUMNS = 4;
+// A column's names start NAME_DX right of its boxes' x and end NAME_GAP short
+// of the next column's numbers; the last column's end at LIST_RIGHT, 12 short
+// of the window's right edge (the window is 1024 wide).
+constexpr float NAME_DX = 68, NAME_GAP = 6, LIST_RIGHT = 1024 - 12;
+// The hint over the list stands 5 right of the tab row's end: at 380 after
+// four tabs of the sprite's width, further right after wider ones.
+constexpr float HINT_X = 380, HINT_GAP = 5;
+
+// How far left of its x a column's numbers reach: its widest number's.
+float number_reach(const set_column& c) { return -DAT_set_number_x(c.last, 0); }
 
 // ---- the graph
 constexpr int kCurveColour[8] = {53, 58, 44, 43, 65, 45, 48, 63};
@@ -67,22 +80,40 @@ constexpr int NETWORK_DRIVEN = 2, FULL_PHYSICS = 0;
 // The labels of the two network permissions.
 constexpr int TEXT_DATA_INPUT = 798, TEXT_REMOTE_CONTROL = 799;
 
-void set_list()
+void set_place(const dat_set_columns& columns, int i, float* x, float* y)
 {
-  OGL_string(37, 380, mnw.win_dy - 40, stl.text[255], TEXT_NO_WRAP, CHARSET_TEXT);
+  const int col = DAT_set_column(i);
+  const set_column& c = kColumns[col];
+  int row = i - c.first;
+  for (int b : c.blanks)
+    if (b > 0 && b <= i) ++row;
+  *x = columns.x[col];
+  *y = LIST_TOP - ROW_DY * static_cast<float>(row);
+}
+
+// tabs_end: the right end of the tab row, which the list's hint stands clear
+// of; the hint wraps at the window's frame.
+void set_list(float tabs_end)
+{
+  const float hint_x = std::max(HINT_X, tabs_end + HINT_GAP);
+  OGL_string(37, hint_x, mnw.win_dy - 40, stl.text[255], LIST_RIGHT - hint_x, CHARSET_TEXT);
+  const dat_set_columns columns = DAT_set_list_columns();
   for (int i = 0; i < DAT_SETS; ++i) {
     float x = 0, y = 0;
-    DAT_set_place(i, &x, &y);
+    set_place(columns, i, &x, &y);
     BTN_bool(x, y, &mnw.Binet[i], stl.text[533], CHECK_BOX);
     BTN_bool(x + 18, y, &mnw.Bdisk[i], stl.text[534], CHECK_BOX);
     BTN_bool(x + 36, y, &mnw.Bgraf[i], stl.text[535], CHECK_BOX);
     BTN_bool(x + 54, y, &mnw.Breal[i], stl.text[536], CHECK_BOX);
     OGL_number(37, DAT_set_number_x(i, x), y, static_cast<float>(i), DAT_set_number_digits(i), 0, CHARSET_DIGITS);
-    in_out_dat(DAT_NAME, i, static_cast<int>(x + 68) * 1000 + static_cast<int>(y));
+    // The name as in_out_dat draws it, cut short where its column ends.
+    OGL_string(37, x + NAME_DX, y, str_clipped(DAT_set_name(i), columns.room[DAT_set_column(i)]), TEXT_NO_WRAP,
+               CHARSET_TEXT);
   }
   DAT_limit_selection(mnw.Bgraf, DATA_SETS, DAT_MOST_GRAPHED);
   DAT_limit_selection(mnw.Breal, DATA_SETS, DAT_MOST_SHOWN);
-  for (int r = 0; r < 3; ++r) BTN_bool(780, DAT_element_switch_y(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
+  for (int r = 0; r < 3; ++r)
+    BTN_bool(columns.x[LIST_COLUMNS - 1], DAT_element_switch_y(r), &mnw.Psumm[r], stl.text[113 + r], CHECK_BOX);
 }
 
 using multi_draw_t = void (*)(GLenum, const GLint*, const GLsizei*, GLsizei);
@@ -271,20 +302,72 @@ void util_inet_string(float y, const std::string& line1, const std::string& line
   OGL_string(44, 233, y - 10, line2, 600, CHARSET_TEXT);
 }
 
-void DAT_set_place(int i, float* x, float* y)
+int DAT_set_column(int i)
 {
-  *x = 0;
-  *y = 0;
-  for (const set_column& c : kColumns) {
-    if (i < c.first || i > c.last) continue;
-    int row = i - c.first;
-    for (int b : c.blanks)
-      if (b > 0 && b <= i) ++row;
-    *x = c.x;
-    *y = LIST_TOP - ROW_DY * static_cast<float>(row);
-    return;
-  }
+  for (int c = 0; c < LIST_COLUMNS; ++c)
+    if (i >= kColumns[c].first && i <= kColumns[c].last) return c;
+  return 0;
 }
+
+dat_set_columns DAT_lay_out_set_columns(const std::array<float, 4>& widest)
+{
+  dat_set_columns out;
+  const float right = LIST_RIGHT;
+  // Room for names in the columns where they stand, and what a column takes
+  // besides its names: its boxes, and the numbers and gap before the next.
+  float fixed[LIST_COLUMNS];
+  bool fit = true;
+  for (int c = 0; c < LIST_COLUMNS; ++c) {
+    const bool last = c == LIST_COLUMNS - 1;
+    const float end = last ? right : kColumns[c + 1].x - number_reach(kColumns[c + 1]) - NAME_GAP;
+    out.x[c] = kColumns[c].x;
+    out.room[c] = end - (kColumns[c].x + NAME_DX);
+    fixed[c] = NAME_DX + (last ? 0.0f : NAME_GAP + number_reach(kColumns[c + 1]));
+    fit = fit && widest[c] <= out.room[c];
+  }
+  if (fit) return out;
+  // Otherwise the width the names share: each column as wide as its widest
+  // name while they all fit, the room left over shared out alike; when they
+  // do not, no column wider than a common limit, the narrower ones keeping
+  // their own width.
+  float share = right - kColumns[0].x;
+  for (float f : fixed) share -= f;
+  float need = 0;
+  for (float w : widest) need += w;
+  float limit = INFINITY, spare = 0;
+  if (need <= share) {
+    spare = (share - need) / LIST_COLUMNS;
+  } else {
+    std::array<float, 4> sorted = widest;
+    std::sort(sorted.begin(), sorted.end());
+    float below = 0;  // the names of the columns narrower than the limit
+    for (int k = 0; k < LIST_COLUMNS; ++k) {
+      limit = (share - below) / static_cast<float>(LIST_COLUMNS - k);
+      if (sorted[k] > limit) break;
+      below += sorted[k];
+    }
+  }
+  // Whole units, so that the columns stand on whole units as well.
+  float x = kColumns[0].x;
+  for (int c = 0; c < LIST_COLUMNS; ++c) {
+    out.x[c] = x;
+    out.room[c] = std::floor(std::min(widest[c], limit) + spare);
+    x += fixed[c] + out.room[c];
+  }
+  return out;
+}
+
+dat_set_columns DAT_set_list_columns()
+{
+  std::array<float, LIST_COLUMNS> widest{};
+  for (int i = 0; i < DAT_SETS; ++i) {
+    float& w = widest[DAT_set_column(i)];
+    w = std::max(w, str_dx(DAT_set_name(i)));
+  }
+  return DAT_lay_out_set_columns(widest);
+}
+
+void DAT_set_place(int i, float* x, float* y) { set_place(DAT_set_list_columns(), i, x, y); }
 
 // Rows far enough apart for labels of two lines.
 float DAT_element_switch_y(int r) { return 98 - 24 * static_cast<float>(r); }
@@ -708,10 +791,12 @@ void DAT_release_network_flight()
 void manage_dat()
 {
   BTN_fillwin(WITH_TITLE_BAR, FILL_PLAIN);
-  const int labels[4] = {8, 372, 373, 263};
-  for (int t = 0; t < 4; ++t) BTN_tab(t, 0, &stg.datW_tab, stl.text[labels[t]]);
+  const int labels[TABS] = {8, 372, 373, 263};
+  std::string tabs[TABS];
+  for (int t = 0; t < TABS; ++t) tabs[t] = stl.text[labels[t]];
+  BTN_tab_row(0, &stg.datW_tab, tabs, TABS);
   switch (stg.datW_tab) {
-    case TAB_SETS: set_list(); break;
+    case TAB_SETS: set_list(BTN_tab_row_sprite(TABS - 1, 0, tabs, TABS, mnw.win_dy).x2); break;
     case TAB_GRAPH: graph(); break;
     case TAB_PLAYERS:
     case TAB_PEERS: peers(stg.datW_tab); break;

@@ -3,6 +3,7 @@
 // sets; the network peers and what peers are allowed to do.
 // Positions are design units from the window's lower-left corner.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,8 +17,23 @@ void manage_dat();
 void util_inet_string(float y, const std::string& line1, const std::string& line2);
 
 // ---------------------------------------------------------------- the set list
-// Where set i (0 to 112) stands in the list: its column's x and its row's y.
+// Where set i (0 to 112) stands in the list in the current language: its
+// column's x and its row's y.
 void DAT_set_place(int i, float* x, float* y);
+// The column (0 to 3) of set i.
+int DAT_set_column(int i);
+// The list's four columns for the widest name of each: where the names fit,
+// x 60, 300, 540 and 780; else the columns moved apart by their names'
+// widths, each column given the room its widest name needs while the window
+// holds them all, the widest ones cut to a common width when it does not.
+struct dat_set_columns {
+  float x[4];     // the boxes' x
+  float room[4];  // the names' width
+};
+dat_set_columns DAT_lay_out_set_columns(const std::array<float, 4>& widest);
+// The columns of the list for the current language's names; a name wider
+// than its column's room is drawn cut short with "...".
+dat_set_columns DAT_set_list_columns();
 // The set's number left of its boxes in column x: two digits, three from
 // set 100 on, its right end kept.
 int DAT_set_number_digits(int i);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
@@ -174,7 +175,9 @@ void util_cal_scale(int cal_type, float x, float y, float ratx, float raty, std:
 void manage_joy()
 {
   BTN_fillwin(1, 1);
-  for (int t = 0; t < 3; ++t) BTN_tab(t, 0, &stg.joyW_tab, stl.text[TEXT_TABS[t]]);
+  std::string tabs[3];
+  for (int t = 0; t < 3; ++t) tabs[t] = stl.text[TEXT_TABS[t]];
+  BTN_tab_row(0, &stg.joyW_tab, tabs, 3);
   if (stg.joyW_tab == JOYW_TAB_ASSIGN) JOY_assign_axis();
   if (stg.joyW_tab == JOYW_TAB_CENTRING) centring_tab();
   if (stg.joyW_tab == JOYW_TAB_EQUIPMENT) equipment_tab();

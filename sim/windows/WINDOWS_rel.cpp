@@ -3,6 +3,7 @@
 #include "WINDOWS_rel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
@@ -124,7 +125,9 @@ void util_set_fail_sit(int c, float x, float y, const std::string& label1)
 void manage_rel()
 {
   BTN_fillwin(WITH_TITLE_BAR, FILL_TITLE_BAR);
-  for (int t = 0; t < REL_TABS; ++t) BTN_tab(t, 0, &stg.relW_tab, stl.text[TEXT_TABS[t]]);
+  std::string tabs[REL_TABS];
+  for (int t = 0; t < REL_TABS; ++t) tabs[t] = stl.text[TEXT_TABS[t]];
+  BTN_tab_row(0, &stg.relW_tab, tabs, REL_TABS);
 
   if (stg.relW_tab == 0)
     BTN_flt(mnw.win_dx / 2 - 100.0f, mnw.win_dy / 2, &rel.real_MTBF_hours, MTBF_DIGITS, 0, 0, stl.text[TEXT_MTBF]);

@@ -257,8 +257,8 @@ void wgt_turn_preview()
 void manage_wgt()
 {
   BTN_fillwin(WITH_TITLE_BAR, FILL_TITLE_BAR);
-  BTN_tab(TAB_LOADING, 0, &stg.wgtW_tab, stl.text[TEXT_TAB_LOADING]);
-  BTN_tab(TAB_WEAPONS, 0, &stg.wgtW_tab, stl.text[TEXT_TAB_WEAPONS]);
+  const std::string tabs[2] = {stl.text[TEXT_TAB_LOADING], stl.text[TEXT_TAB_WEAPONS]};
+  BTN_tab_row(0, &stg.wgtW_tab, tabs, 2);
   if (stg.wgtW_tab == TAB_LOADING) loading_tab();
   else if (stg.wgtW_tab == TAB_WEAPONS) weapons_tab();
 }

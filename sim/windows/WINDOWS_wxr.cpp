@@ -217,9 +217,9 @@ void WXR_planet_rules()
 void manage_wxr()
 {
   BTN_fillwin(WITH_TITLE_BAR, FILL_BAR);
-  BTN_tab(TAB_WEATHER, 0, &stg.wxrW_tab, stl.text[397]);
-  BTN_tab(TAB_WAVES, 0, &stg.wxrW_tab, stl.text[398]);
-  BTN_tab(TAB_SKY, 0, &stg.wxrW_tab, stl.text[526]);
+  const std::string tabs[3] = {stl.text[397], stl.text[398], stl.text[526]};
+  static_assert(TAB_WEATHER == 0 && TAB_WAVES == 1 && TAB_SKY == 2, "the tabs in their row's order");
+  BTN_tab_row(0, &stg.wxrW_tab, tabs, 3);
   if (stg.wxrW_tab == TAB_SKY) sky_tab();
   if (stg.wxrW_tab == TAB_WAVES) waves_tab();
   if (stg.wxrW_tab == TAB_WEATHER) weather_tab();

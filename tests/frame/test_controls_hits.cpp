@@ -2,9 +2,11 @@
 // list and the placement of its open pop-up, without a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "HL_BTN_controls.h"
+#include "HL_GRAPH_text.h"
 #include "IO_UTILS.h"
 #include "test_support.h"
 
@@ -39,6 +41,42 @@ TEST(ControlBoxes, EdgesBelongToTheControl)
   expect_hits(BTN_enterstring_box(50, 20, 10), {{50, 20, 1}, {110, 28, 1}, {111, 20, 0}, {60, 29, 0}},
               "text field");
   expect_hits(BTN_select_file_box(100, 20), {{72, 12, 1}, {94, 32, 1}, {95, 20, 0}, {71, 20, 0}}, "file button");
+}
+
+// A row of tabs: while every label fits a tab of the sprite's width, each
+// tab where BTN_tab puts it; a longer label widens its own tab, the tabs
+// after it moving right by as much, each overlapping the one before by 10
+// units as BTN_tab's do, the label 14 inside its tab's left edge with as
+// much to spare on its right.
+TEST(ControlBoxes, TabRowsWidenForTheirLabels)
+{
+  const std::string fit[3] = {"Weather", "Waves", "Sky"};
+  for (int t = 0; t < 3; ++t) {
+    const btn_box part = BTN_tab_box(t, 1, 500), row = BTN_tab_row_box(t, 1, fit, 3, 500);
+    EXPECT_EQ(row.x1, part.x1) << t;
+    EXPECT_EQ(row.x2, part.x2) << t;
+    EXPECT_EQ(row.y1, part.y1) << t;
+    EXPECT_EQ(row.y2, part.y2) << t;
+    const btn_box sprite = BTN_tab_row_sprite(t, 1, fit, 3, 500);
+    EXPECT_EQ(sprite.x2 - sprite.x1, 98) << t;
+    EXPECT_EQ((sprite.x1 + sprite.x2) / 2, 62 + 88 * t) << t;
+  }
+  const std::string wide[3] = {"Sets", "Conjuntos de datos y algo mas", "Red"};
+  const float label = str_dx(wide[1]);
+  ASSERT_GT(label, 98 - 28);
+  const btn_box a = BTN_tab_row_sprite(0, 0, wide, 3, 500), b = BTN_tab_row_sprite(1, 0, wide, 3, 500),
+                c = BTN_tab_row_sprite(2, 0, wide, 3, 500);
+  EXPECT_EQ(a.x1, 13);
+  EXPECT_EQ(a.x2, 111);
+  EXPECT_EQ(b.x1, a.x2 - 10);
+  EXPECT_EQ(b.x2 - b.x1, std::ceil(label + 28));
+  EXPECT_EQ(c.x1, b.x2 - 10);
+  EXPECT_EQ(c.x2 - c.x1, 98);
+  // The click area as BTN_tab's: a unit left of the sprite, 9 short of its right.
+  expect_hits(BTN_tab_row_box(1, 0, wide, 3, 500),
+              {{b.x1 - 1, 462, 1}, {b.x1 - 1.5f, 462, 0}, {b.x2 - 9, 449, 1}, {b.x2 - 8.5f, 462, 0}, {b.x1 + 5, 475, 1},
+               {b.x1 + 5, 475.5f, 0}},
+              "wide tab");
 }
 
 TEST(DropDownItems, HyphensSeparateItems)

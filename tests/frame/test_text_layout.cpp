@@ -393,3 +393,28 @@ TEST_F(TextLayout, RecordedBoxesSpanTheLinesGlyphs)
 }
 
 }  // namespace
+
+namespace {
+
+// A text cut to a width: whole while it fits; else its start with "..." no
+// wider than the width, a blank or comma at the cut left out.
+TEST_F(TextLayout, ClippedTextKeepsWithinItsWidth)
+{
+  const std::string name = "ground effect lift, tails";
+  const float whole = str_dx(name);
+  EXPECT_EQ(str_clipped(name, whole), name);
+  EXPECT_EQ(str_clipped(name, 9999), name);
+  for (float dx : {whole - 1, whole * 0.6f, str_dx("ground effect lift, ...") + 0.5f, str_dx("..."), 0.0f}) {
+    SCOPED_TRACE(dx);
+    const std::string cut = str_clipped(name, dx);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    const std::string start = cut.substr(0, cut.size() - 3);
+    EXPECT_EQ(name.compare(0, start.size(), start), 0);
+    EXPECT_TRUE(start.empty() || (start.back() != ' ' && start.back() != ','));
+    if (dx >= str_dx("...")) EXPECT_LE(str_dx(cut), dx);
+  }
+  EXPECT_EQ(str_clipped(name, str_dx("ground effect lift, ...") + 0.5f), "ground effect lift...");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -40,6 +41,41 @@ TEST(DataWindowSetList, ColumnsAndBlankRows)
   EXPECT_EQ(DAT_set_number_digits(100), 3);
   EXPECT_EQ(DAT_set_number_x(99, 780), 756);
   EXPECT_EQ(DAT_set_number_x(100, 780), 750);
+}
+
+// The columns from the widest name of each: the fixed places while every
+// name fits them; moved apart by the names when one does not, the room to
+// spare shared alike; and when the window cannot hold them all, the widest
+// cut to a common width, the others keeping theirs. Each column's names end before the next column's numbers
+// (two digits left of the second and third columns, three of the fourth) and
+// the last one's 12 short of the window's right edge.
+TEST(DataWindowSetList, ColumnsMakeRoomForTheWidestNames)
+{
+  struct Case {
+    const char* what;
+    std::array<float, 4> widest, x, room;
+  } cases[] = {
+      {"fit", {142, 140, 136, 164}, {60, 300, 540, 780}, {142, 142, 136, 164}},
+      {"none", {0, 0, 0, 0}, {60, 300, 540, 780}, {142, 142, 136, 164}},
+      // 74 units to spare, a quarter to each column.
+      {"one too wide", {170, 100, 120, 120}, {60, 346, 562, 804}, {188, 118, 138, 138}},
+      {"too wide for the window", {180, 157, 170, 169}, {60, 304, 548, 798}, {146, 146, 146, 146}},
+      {"one narrow", {180, 100, 170, 169}, {60, 319, 517, 782}, {161, 100, 161, 161}},
+  };
+  constexpr float kRight = 1024 - 12;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const dat_set_columns got = DAT_lay_out_set_columns(c.widest);
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(got.x[k], c.x[k]);
+      EXPECT_EQ(got.room[k], c.room[k]);
+      // The name's end, the next numbers' start.
+      const float end = got.x[k] + 68 + got.room[k];
+      if (k < 3) EXPECT_LE(end + 6, got.x[k + 1] - (k + 1 == 3 ? 30 : 24));
+      else EXPECT_LE(end, kRight);
+    }
+  }
 }
 
 // One entry a call: the lowest-numbered set goes, never one over the limit

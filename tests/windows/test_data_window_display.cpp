@@ -20,6 +20,7 @@
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
+#include "Hl_MNW_lang.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_dat.h"
@@ -555,10 +556,12 @@ TEST_F(DataWindowDisplay, LegendValuesStandClearOfTheirLabels)
 
 namespace {
 
-// Every tab as a user meets it, the graph with five legends whose values
-// show: no two lines of text share any room, and none reaches into a
-// legend's check box.
-TEST_F(DataWindowDisplay, NoTwoTextsOverlapOnAnyTab)
+// Every tab as a user meets it, in each language with its own texts, the
+// graph with five legends whose values show: no two lines of text share any
+// room, none runs past the window's frame, and none reaches into a legend's
+// check box; the set list shows every set's name, cut short where its
+// column has no room for it, and its boxes answer where they stand.
+TEST_F(DataWindowDisplay, NoTwoTextsOverlapOnAnyTabInAnyLanguage)
 {
   for (int set : {3, 4, 16, 17, 20}) mnw.Bgraf[set] = 1;
   mnw.Breal[3] = mnw.Binet[4] = 1;
@@ -568,26 +571,56 @@ TEST_F(DataWindowDisplay, NoTwoTextsOverlapOnAnyTab)
       for (auto& pos : slot) pos[t] = -0.6935f;
   }
   net.use_ip[20] = 1;
-  for (int t = 0; t < 4; ++t) {
-    SCOPED_TRACE(t);
-    tab(t);
-    frame(dispatch, 500, 400);
-    TEXT_rec_start();
-    frame(dispatch, 500, 400);
-    TEXT_rec_stop();
-    EXPECT_GT(TEXT_rec.lines.size(), 20u);
-    EXPECT_EQ(TEXT_join(TEXT_overlapping_pairs(TEXT_rec.lines)), "");
-    if (t != 1) continue;
-    for (int s = 0; s < GRF_SLOTS; ++s)
-      for (int k = 0; k < 8; ++k) {
-        const float x = DAT_legend_x(s) + (k % 2 == 0 ? -20.0f : 135.0f), y = 83.0f - 10.0f * static_cast<float>(k);
-        btn_box b = BTN_bool_box(x, y);
-        b.x1 += mnw.win_x;
-        b.x2 += mnw.win_x;
-        b.y1 += mnw.win_y;
-        b.y2 += mnw.win_y;
-        EXPECT_EQ(TEXT_join(TEXT_lines_in_box(TEXT_rec.lines, b)), "") << "legend " << s << " position " << k;
+  for (int lang = 0; lang < LANG_COUNT; ++lang) {
+    if (lang == LANG_KOREAN) continue;  // its window texts are the English ones
+    SCOPED_TRACE(MACIBM_lang_folder(lang));
+    mnw.lang = lang;
+    MACIBM_setupforlang(0);
+    for (int t = 0; t < 4; ++t) {
+      SCOPED_TRACE(t);
+      tab(t);
+      frame(dispatch, 500, 400);
+      TEXT_rec_start();
+      frame(dispatch, 500, 400);
+      TEXT_rec_stop();
+      EXPECT_GT(TEXT_rec.lines.size(), 20u);
+      EXPECT_EQ(TEXT_join(TEXT_overlapping_pairs(TEXT_rec.lines)), "");
+      for (const TEXT_drawn& d : TEXT_rec.lines)
+        EXPECT_LE(d.x2, mnw.win_x + mnw.win_dx - 10) << TEXT_describe(d) << " runs past the window's frame";
+      if (t == 0) {
+        // Each set's name at its row, whole or its start cut short with
+        // "..."; the first and last set of each column ticked at its place.
+        for (int i = 0; i < DAT_SETS; ++i) {
+          float x = 0, y = 0;
+          DAT_set_place(i, &x, &y);
+          const std::string name = DAT_set_name(i);
+          bool shown = false;
+          for (const TEXT_drawn& d : TEXT_rec.lines) {
+            if (d.x1 != x + 68 + mnw.win_x || d.y1 != y - 2 + mnw.win_y) continue;
+            const size_t cut = d.text.size() - 3;
+            shown = d.text == name || (d.text.size() > 3 && d.text.substr(cut) == "..." &&
+                                        name.compare(0, cut, d.text, 0, cut) == 0);
+          }
+          EXPECT_TRUE(shown) << "set " << i << " \"" << name << "\"";
+        }
+        for (int i : {0, 29, 30, 62, 63, 94, 95, 112}) {
+          set_box(i, 3);
+          EXPECT_EQ(mnw.Breal[i], 1) << "set " << i;
+          set_box(i, 3);
+        }
       }
+      if (t != 1) continue;
+      for (int s = 0; s < GRF_SLOTS; ++s)
+        for (int k = 0; k < 8; ++k) {
+          const float x = DAT_legend_x(s) + (k % 2 == 0 ? -20.0f : 135.0f), y = 83.0f - 10.0f * static_cast<float>(k);
+          btn_box b = BTN_bool_box(x, y);
+          b.x1 += mnw.win_x;
+          b.x2 += mnw.win_x;
+          b.y1 += mnw.win_y;
+          b.y2 += mnw.win_y;
+          EXPECT_EQ(TEXT_join(TEXT_lines_in_box(TEXT_rec.lines, b)), "") << "legend " << s << " position " << k;
+        }
+    }
   }
   net.use_ip[20] = 0;
 }
