@@ -211,7 +211,7 @@ int hud_green_pixels(const shot_image& img)
 
 // The forward view with the head-up display, reached by its key (`m`) from
 // the forward view with the panel, over every aircraft of the install: the
-// two orbiters carry a head-up display and show its symbols over the
+// two orbiters and the legacy fighter carry a head-up display and show its symbols over the
 // outside view; every other aircraft shows the outside view without them.
 TEST_F(ForwardViewHorizonDisplay, TheHeadUpViewShowsADisplayOnlyOnTheAircraftThatCarryOne)
 {
@@ -255,8 +255,9 @@ TEST_F(ForwardViewHorizonDisplay, TheHeadUpViewShowsADisplayOnlyOnTheAircraftTha
     ASSERT_EQ(v.count(tag + "_view"), 1u) << "the child did not get this far";
     EXPECT_EQ(v.at(tag + "_loaded"), 1.0) << "not the aircraft opened";
     EXPECT_EQ(v.at(tag + "_view"), kForwardWithHud) << "the key did not give the head-up view";
-    // The orbiters carry the display, as the README says; their panels hold its slots.
-    const bool carries = fleet[k].find("Aircraft:Space Ships:") == 0;
+    // The orbiters and the legacy fighter carry the display, as the README
+    // says; their panels hold its slots.
+    const bool carries = fleet[k].find("Aircraft:Space Ships:") == 0 || fleet[k].find(":Legacy Fighter.acf") != std::string::npos;
     carriers += carries;
     EXPECT_EQ(v.at(tag + "_hud_slots") > 0, carries) << "the panel's head-up slots";
     shot_image img;
@@ -272,5 +273,5 @@ TEST_F(ForwardViewHorizonDisplay, TheHeadUpViewShowsADisplayOnlyOnTheAircraftTha
       EXPECT_LT(green, 40) << "a head-up display on an aircraft without one";
     }
   }
-  EXPECT_EQ(carriers, 2);
+  EXPECT_EQ(carriers, 3);
 }
