@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <png.h>
 
 #include "HL_BTN_controls.h"
 #include "HL_TYPES.h"
@@ -60,31 +59,13 @@ const char* const kAirlinerPanel = "Resources/bitmaps/cockpit/-panels-/Panel_Air
 constexpr int kGlareColumns[] = {4, 1019};
 constexpr int kFootColumns[] = {4, 420};
 
-struct rgba_image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;  // rows top first
-  const uint8_t* at(int x, int y_from_bottom) const { return &px[(static_cast<size_t>(h - 1 - y_from_bottom) * w + x) * 4]; }
-};
-
-bool read_rgba(const std::string& path, rgba_image* img)
-{
-  png_image p{};
-  p.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
-  p.format = PNG_FORMAT_RGBA;
-  img->w = static_cast<int>(p.width);
-  img->h = static_cast<int>(p.height);
-  img->px.resize(PNG_IMAGE_SIZE(p));
-  return png_image_finish_read(&p, nullptr, img->px.data(), 0, nullptr) != 0;
-}
-
 // In column x of the picture, rows from its foot: its lowest solid row and
 // the top of its glare shield's solid line, the last row of the darkest run
 // below the see-through sky.
 struct panel_marks {
   int foot = -1, glare = -1;
 };
-panel_marks marks_in_file(const rgba_image& img, int x)
+panel_marks marks_in_file(const shot_rgba& img, int x)
 {
   panel_marks m;
   int top = -1;
@@ -222,8 +203,8 @@ TEST_F(EditorPanelProgram, NewAirlinerGetsItsDefaultPanelUndoneInOneStepAndCapsL
   // r - (1024 - 768), so at screen height r - 256 + kBigPanelRise. Its glare
   // shield's line and its foot, measured in the shot, within 2 pixels.
   {
-    rgba_image file;
-    ASSERT_TRUE(read_rgba(in.folder() + kAirlinerPanel, &file));
+    shot_rgba file;
+    ASSERT_TRUE(SHOT_read_png_rgba(in.folder() + kAirlinerPanel, &file));
     ASSERT_EQ(file.w, 1024);
     ASSERT_EQ(file.h, 1024);
     shot_image shot;

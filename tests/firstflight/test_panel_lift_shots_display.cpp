@@ -6,7 +6,6 @@
 // editor flies where it was laid.
 #include <gtest/gtest.h>
 
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,25 +38,6 @@ constexpr int kStandby = 525;
 constexpr int kClearColumns[] = {4, 1019};
 constexpr int kPanelWindow = 602;
 
-struct rgba_image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;  // rows bottom first
-  const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-bool read_rgba(const std::string& path, rgba_image* img)
-{
-  png_image p{};
-  p.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
-  p.format = PNG_FORMAT_RGBA;
-  img->w = static_cast<int>(p.width);
-  img->h = static_cast<int>(p.height);
-  img->px.resize(PNG_IMAGE_SIZE(p));
-  const png_int_32 stride = -static_cast<png_int_32>(img->w * 4);
-  return png_image_finish_read(&p, nullptr, img->px.data(), stride, nullptr) != 0;
-}
-
 // How a program draws the picture on its screenshot: file column x at shot
 // column x_at(x), file row r at shot row foot + scale * r.
 struct drawn_picture {
@@ -72,7 +52,7 @@ struct drawn_picture {
 // shield's dark lip on the board's shading) goes best with the shot's. The
 // simulator lights its panel, so the two agree in their course, not their
 // level: the measure is their correlation.
-void find_picture(const rgba_image& file, const shot_image& shot, drawn_picture* d)
+void find_picture(const shot_rgba& file, const shot_image& shot, drawn_picture* d)
 {
   const auto lum = [](const uint8_t* c) { return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]; };
   for (int foot = -file.h; foot < shot.h; ++foot) {
@@ -103,7 +83,7 @@ struct drawn_art {
   int w = 0, h = 0;
   std::vector<double> lum;  // rows bottom first
 };
-drawn_art scaled(const rgba_image& art, double k)
+drawn_art scaled(const shot_rgba& art, double k)
 {
   drawn_art out;
   out.w = static_cast<int>(art.w * k);
@@ -169,8 +149,8 @@ TEST(PanelLiftShots, AnInstrumentStandsOnTheSamePictureRowInTheSimulatorAndTheEd
   FlightInstall in;
   if (!in.make() || !in.has("Craftwright")) GTEST_SKIP() << "no simulator or editor in the build";
   EDITOR_write(in, "Resources/Preferences/Orvane 7 Resolution.prf", "I\n760 version\n1024 768 32 1 0 1 0.02 0.02\n");
-  rgba_image file;
-  ASSERT_TRUE(read_rgba(in.folder() + kAirlinerPanel, &file));
+  shot_rgba file;
+  ASSERT_TRUE(SHOT_read_png_rgba(in.folder() + kAirlinerPanel, &file));
   ASSERT_EQ(file.w, 1024);
   ASSERT_EQ(file.h, 1024);
 
@@ -183,8 +163,8 @@ TEST(PanelLiftShots, AnInstrumentStandsOnTheSamePictureRowInTheSimulatorAndTheEd
     if (veh[0].ins_type[i] == kStandby) slot = i;
   ASSERT_GE(slot, 0) << "no standby instrument on the airliner's panel";
   const float ins_x = veh[0].ins_x[slot], ins_y = veh[0].ins_y[slot], size = veh[0].ins_size[slot];
-  rgba_image art;
-  ASSERT_TRUE(read_rgba(EDITOR_artwork_file(in, kStandby), &art));
+  shot_rgba art;
+  ASSERT_TRUE(SHOT_read_png_rgba(EDITOR_artwork_file(in, kStandby), &art));
   // The picture's row its centre stands on: its stored height, above the
   // picture's extra lower rows.
   const double stored_row = ins_y + (file.h - 768);

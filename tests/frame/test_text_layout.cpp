@@ -412,7 +412,9 @@ TEST_F(TextLayout, ClippedTextKeepsWithinItsWidth)
     const std::string start = cut.substr(0, cut.size() - 3);
     EXPECT_EQ(name.compare(0, start.size(), start), 0);
     EXPECT_TRUE(start.empty() || (start.back() != ' ' && start.back() != ','));
-    if (dx >= str_dx("...")) EXPECT_LE(str_dx(cut), dx);
+    if (dx >= str_dx("...")) {
+      EXPECT_LE(str_dx(cut), dx);
+    }
   }
   EXPECT_EQ(str_clipped(name, str_dx("ground effect lift, ...") + 0.5f), "ground effect lift...");
 }

@@ -74,6 +74,22 @@ bool SHOT_read_png(const std::string& path, shot_image* img)
   return ok;
 }
 
+bool SHOT_read_png_rgba(const std::string& path, shot_rgba* img)
+{
+  png_image p;
+  std::memset(&p, 0, sizeof p);
+  p.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&p, path.c_str())) return false;
+  p.format = PNG_FORMAT_RGBA;
+  img->w = static_cast<int>(p.width);
+  img->h = static_cast<int>(p.height);
+  img->px.assign(static_cast<size_t>(img->w) * img->h * 4, 0);
+  const png_int_32 stride = -static_cast<png_int_32>(img->w * 4);
+  const bool ok = png_image_finish_read(&p, nullptr, img->px.data(), stride, nullptr) != 0;
+  png_image_free(&p);
+  return ok;
+}
+
 double SHOT_mean_difference(const shot_image& a, const shot_image& b)
 {
   if (a.w != b.w || a.h != b.h || a.w == 0 || a.h == 0) return 1e9;

@@ -12,6 +12,14 @@ struct shot_image {
   const uint8_t* px(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
 };
 
+// RGBA pixels, rows bottom first: artwork files, whose alpha marks the
+// see-through texels.
+struct shot_rgba {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+
 // The window's pixels (the buffer being drawn), from its lower-left corner.
 shot_image SHOT_grab(int w, int h);
 // A 24-bit BMP file as the programs write their screenshots.
@@ -20,6 +28,8 @@ bool SHOT_read_bmp(const std::string& path, shot_image* img);
 bool SHOT_write_png(const std::string& path, const shot_image& img);
 // Reads a PNG file as RGB, rows bottom first like the grabs.
 bool SHOT_read_png(const std::string& path, shot_image* img);
+// Reads a PNG file as RGBA, rows bottom first.
+bool SHOT_read_png_rgba(const std::string& path, shot_rgba* img);
 // Mean absolute difference of the colour bytes per pixel; huge when the
 // sizes differ.
 double SHOT_mean_difference(const shot_image& a, const shot_image& b);
