@@ -267,7 +267,11 @@ std::map<std::string, double> PanelHere::run(void (*body)(std::ostringstream&), 
   const bool ok = SIM_in_child(
       [&in, body](std::string* bytes) {
         if (!SIM_start_here(in, sim_start_options{})) return false;
+        // The start's first frames all drawn, as the program draws them, so
+        // the light the scene eases towards has settled when a body looks.
+        SIM_draw_every_frame = true;
         SIM_frames(10);
+        SIM_draw_every_frame = false;
         std::ostringstream o;
         body(o);
         PANEL_rec_stop();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN.h"
+#include "SIM_MAIN_frame.h"
 #include "plat_clock.h"
 #include "plat_rand.h"
 #include "plat_sound.h"
@@ -146,10 +148,27 @@ bool SIM_start_here(const FlightInstall& in, const sim_start_options& o)
   return true;
 }
 
+bool SIM_draw_every_frame = false;
+
 void SIM_frames(int n)
 {
+  // A stretch of frames with nothing to look at in between flies as the
+  // program flies with the scene off (drawing never changes the flight).
+  // Drawn are its first frame, which takes the input posted before it, its
+  // last two, those a check reads or a shot takes, and every frame while the
+  // mouse button is held and two after: the panel turns a held knob, moves a
+  // dragged lever and lets a sprung switch go as it draws the frame.
+  static int since_held = 3;
   for (int k = 0; k < n; ++k) {
     g_clock_s += g_step_s;
+    since_held = mnw.now_dragging ? 0 : std::min(since_held + 1, 3);
+    if (SIM_draw_every_frame || k == 0 || since_held <= 2 || n - k <= 2) {
+      MACIBM_event_proc();
+      continue;
+    }
+    void (*const scene)() = sim_steps.world_scene_all_cases;
+    sim_steps.world_scene_all_cases = [] {};
     MACIBM_event_proc();
+    sim_steps.world_scene_all_cases = scene;
   }
 }

@@ -35,5 +35,9 @@ struct sim_start_options {
 // default start of a first flight (the default aircraft on the default
 // airport's runway). False when no window could be opened.
 bool SIM_start_here(const FlightInstall& in, const sim_start_options& o);
-// In the child: n frames of the program's own frame step.
+// In the child: n frames of the program's own frame step. Of a stretch of
+// more than three, only the first, the last two and those with the mouse
+// button held draw the scene and the panel, unless SIM_draw_every_frame is
+// set (a check of what drawing does frame by frame).
 void SIM_frames(int n);
+extern bool SIM_draw_every_frame;

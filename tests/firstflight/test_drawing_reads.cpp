@@ -203,6 +203,7 @@ sim_child start_case(const record_case& c, int renders)
       [&c, renders](std::string* bytes) {
         FlightInstall in;
         if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+        SIM_draw_every_frame = true;  // what each drawn frame does is the point here
         SIM_frames(5);  // the start has settled: the first frame's floor is gone
         APPLICATION_handlemenu(c.view);
         c.set_up();
@@ -287,6 +288,7 @@ TEST(DrawingReadsSurface, TheWorldStepSeesTheRunwayItRollsOn)
         sim_start_options o;
         o.sound = true;
         if (!in.make() || !SIM_start_here(in, o) || !mnw.sound_avail) return false;
+        SIM_draw_every_frame = true;  // what each drawn frame does is the point here
         stg.numacf = 2;  // one traffic aircraft, stepped before the user's
         SIM_frames(5);
         roll();
@@ -363,6 +365,7 @@ TEST(DrawingReadsSurface, TheCrashTestSeesTheCarrierDeck)
       [](std::string* report) {
         FlightInstall in;
         if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+        SIM_draw_every_frame = true;  // what each drawn frame does is the point here
         init_flt_0(START_CARRIER_CAT, 0);
         stg.reset_on_crash = 0;
         SIM_frames(150);  // past the crash test's first five seconds, standing on the deck
@@ -415,6 +418,7 @@ TEST(DrawingReadsSurface, TheTerrainDataSetIsTheUsersPlane)
       [](std::string* report) {
         FlightInstall in;
         if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+        SIM_draw_every_frame = true;  // what each drawn frame does is the point here
         stg.numacf = 4;
         SIM_frames(5);
         APPLICATION_handlemenu(1518);  // the chase view: the user's aircraft and its shadow drawn too
@@ -571,6 +575,7 @@ bool panel_flights(int renders, std::string* report)
 {
   FlightInstall in;
   if (!in.make() || !SIM_start_here(in, sim_start_options{})) return false;
+  SIM_draw_every_frame = true;  // what each drawn frame does is the point here
   SIM_frames(5);
   g_scene = sim_steps.world_scene_all_cases;
   sim_steps.world_scene_all_cases = watched_scene;

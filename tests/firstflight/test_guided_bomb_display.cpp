@@ -63,6 +63,7 @@ void put_pictures(std::ostringstream& o, const std::string& tag)
 
 void armed_and_steered(std::ostringstream& o)
 {
+  SIM_draw_every_frame = true;  // the TV's picture eases to the cockpit light as each frame is drawn
   g_tv = HERE_slot_of(kTv), g_camera = HERE_slot_of(kCamera);
   const int selector = HERE_slot_of(kSelector);
   HERE_put(o, "tv_slot", g_tv);

@@ -73,6 +73,7 @@ void look(std::ostringstream& o, const std::string& stage, int slot)
 
 void to_the_ndb(std::ostringstream& o)
 {
+  SIM_draw_every_frame = true;  // the needles swing towards their bearings as each frame is drawn
   SIM_frames(5);
   const int slot = HERE_slot_of(kRmi);
   const vec_nav_struct* ndb = ndb_nearest();

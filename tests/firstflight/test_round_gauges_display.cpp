@@ -463,6 +463,7 @@ void start_in_flight_at(double x, double z, float h, double psi, double y)
 // start 5 nm from the NDB for the RMI.
 void twin_approach(std::ostringstream& o)
 {
+  SIM_draw_every_frame = true;  // the needles swing towards their bearings as each frame is drawn
   start_over_first_vor();
   const vec_nav_struct* vor = first_vor();
   const vec_nav_struct* ndb = vor ? ndb_near(*vor) : nullptr;
