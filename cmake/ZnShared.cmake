@@ -14,8 +14,34 @@
 set(ZN_PROGRAMS zephon craftwright terrawright radedez)
 set(ZN_NO_SWITCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/zn_no_program_switch.h)
 # The headers nearly every file includes (the standard strings and containers
-# and the global records), precompiled once a library.
+# and the global records), precompiled once for all libraries of the tree:
+# twice in all, once with the program switches poisoned for the shared
+# libraries' once-compiled files and once for the files compiled with a
+# switch. Every library compiles with the tree's flags; the switches and a
+# library's own definitions do not occur in the headers, so one precompiled
+# header serves them all (GCC's -Winvalid-pch, which CMake passes, names any
+# library it would not serve). Each is built by a small target of its own.
 set(ZN_PCH_HEADERS <string> <unordered_map> <vector> [["HL_TYPES.h"]])
+set(ZN_PCH_HOST_SOURCE ${CMAKE_CURRENT_LIST_DIR}/zn_pch_host.cpp)
+
+# zn_library_pch(<target> SHARED|PROGRAM): the library's precompiled headers.
+function(zn_library_pch target kind)
+  set(host zn_pch_${kind})
+  if(NOT TARGET ${host})
+    add_library(${host} OBJECT ${ZN_PCH_HOST_SOURCE})
+    # The records' headers and the platform's, with the platform's flags.
+    target_include_directories(${host} PRIVATE ${CMAKE_SOURCE_DIR}/shared/core)
+    target_link_libraries(${host} PRIVATE platform)
+    if(kind STREQUAL "SHARED")
+      # The switches are poisoned after the precompiled headers, in them (a
+      # header forced in before them would leave them unused).
+      target_precompile_headers(${host} PRIVATE ${ZN_PCH_HEADERS} ${ZN_NO_SWITCH_HEADER})
+    else()
+      target_precompile_headers(${host} PRIVATE ${ZN_PCH_HEADERS})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
 
 function(zn_program_switch target prog)
   string(TOUPPER ${prog} PROG)
@@ -26,7 +52,7 @@ endfunction()
 function(zn_add_library name prog)
   add_library(${name}_${prog} STATIC ${ARGN})
   zn_program_switch(${name}_${prog} ${prog})
-  target_precompile_headers(${name}_${prog} PRIVATE ${ZN_PCH_HEADERS})
+  zn_library_pch(${name}_${prog} PROGRAM)
   set_property(GLOBAL APPEND PROPERTY ZN_LIBS_${prog} ${name}_${prog})
 endfunction()
 
@@ -59,11 +85,9 @@ function(zn_folder_library name)
     set(scope PUBLIC)
     if(ARG_PROGRAM)
       zn_program_switch(${name} ${ARG_PROGRAM})
-      target_precompile_headers(${name} PRIVATE ${ZN_PCH_HEADERS})
+      zn_library_pch(${name} PROGRAM)
     else()
-      # The switches are poisoned after the precompiled headers, in them (a
-      # header forced in before them would leave them unused).
-      target_precompile_headers(${name} PRIVATE ${ZN_PCH_HEADERS} ${ZN_NO_SWITCH_HEADER})
+      zn_library_pch(${name} SHARED)
     endif()
   else()
     add_library(${name} INTERFACE)
