@@ -311,8 +311,10 @@ std::string read_text(const shot_image& shot, const pixel_rect& r, const std::st
   // where it reads the same line without it: then the digits it read.
   std::string digits;
   for (const char* only : {" -c tessedit_char_whitelist=0123456789.", ""}) {
-    const std::string cmd =
-        "tesseract '" + name + ".pgm' stdout --psm " + (one_digit ? "10" : "7") + only + " 2>/dev/null";
+    // One thread: the reader's worker threads would spin for cores the
+    // other tests hold.
+    const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + name + ".pgm' stdout --psm " + (one_digit ? "10" : "7") +
+                            only + " 2>/dev/null";
     std::string text;
     if (FILE* p = popen(cmd.c_str(), "r")) {
       char buf[256];
