@@ -58,14 +58,23 @@ void check_and_release(buc_struct& b)
   release(b.vec_taxis), release(b.vec_river), release(b.vec_hwy_car), release(b.vec_ins);
 }
 
+// A cell none of whose lists ever held room: nothing to check or give back.
+bool cell_untouched(const buc_struct& b)
+{
+  return (b.vec_roads.capacity() | b.vec_trail.capacity() | b.vec_rails.capacity() | b.vec_power.capacity() |
+          b.vec_taxis.capacity() | b.vec_river.capacity() | b.vec_hwy_car.capacity() | b.vec_ins.capacity()) == 0;
+}
+
+// x - x is 0 for a number, NaN for an infinity or a NaN.
+bool finite(float x) { return x - x == 0.0f; }
+
 // One pass over the tile's cells (and every cell now and then), the queued
 // objects and the texture names.
 FUZZ_UNTRACED void check_and_release_records(long inputs)
 {
   for (int i = 150; i <= 300; ++i) {
     for (int j = 0; j <= 200; ++j) {
-      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
-                       std::isfinite(planexyz[i][j][2]),
+      fuzz_require(finite(planexyz[i][j][0]) && finite(planexyz[i][j][1]) && finite(planexyz[i][j][2]),
                    "grid positions are numbers");
     }
   }
@@ -75,7 +84,8 @@ FUZZ_UNTRACED void check_and_release_records(long inputs)
         if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
   }
   for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) check_and_release(buc[i][j]);
+    for (int j = J_FROM; j <= J_TO; ++j)
+      if (!cell_untouched(buc[i][j])) check_and_release(buc[i][j]);
   for (const obs_lis_struct& o : obs_lis)
     fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);

@@ -102,11 +102,12 @@ static void untangle(const ENV_read_ctx& t)
       const float* S = planexyz[i][j - 1];
       const float* E = planexyz[i + 1][j];
       const float* N = planexyz[i][j + 1];
-      while (inside_cw_reg(W[0], W[2], S[0], S[2], P[0], P[2], 10.0f) && P[0] < S[0] && P[2] > W[2]) {
+      // The two comparisons first: in an even grid they rule most points out.
+      while (P[0] < S[0] && P[2] > W[2] && inside_cw_reg(W[0], W[2], S[0], S[2], P[0], P[2], 10.0f)) {
         P[0] += 10.0f;
         P[2] -= 10.0f;
       }
-      while (inside_cw_reg(E[0], E[2], N[0], N[2], P[0], P[2], 10.0f) && P[0] > N[0] && P[2] < E[2]) {
+      while (P[0] > N[0] && P[2] < E[2] && inside_cw_reg(E[0], E[2], N[0], N[2], P[0], P[2], 10.0f)) {
         P[0] -= 10.0f;
         P[2] += 10.0f;
       }
