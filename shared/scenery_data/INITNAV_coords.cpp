@@ -17,17 +17,17 @@ static constexpr double k_radtodeg = 57.29577951308238;
 // The cosine and sine of the angle last asked for, kept per thread: a tile's
 // grid asks for the same latitude along each row, and every position for the
 // region's origin. Angles are told apart by their bits, so a negative zero or
-// a NaN gets its own.
+// a NaN gets its own. Each starts as the angle 0, whose cosine and sine are
+// exactly 1 and 0.
 struct cos_sin_memo {
   uint64_t bits = 0;
-  bool set = false;
-  double c = 0.0, s = 0.0;
+  double c = 1.0, s = 0.0;
   void of(double a, double* cos_a, double* sin_a)
   {
     const uint64_t b = std::bit_cast<uint64_t>(a);
-    if (!set || b != bits) {
+    if (b != bits) {
       c = std::cos(a), s = std::sin(a);
-      bits = b, set = true;
+      bits = b;
     }
     *cos_a = c, *sin_a = s;
   }

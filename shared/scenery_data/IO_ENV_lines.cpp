@@ -1,5 +1,6 @@
 // The tile reader's objects, line features and custom texture names.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -353,8 +354,9 @@ void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile)
   // cells hold no line at all: one test passes over those.
   static_assert(ENV_LINE_KINDS == 6, "a cell's lists of every kind are tested together");
   for (int i = t->i_from; i < t->i_to; ++i) {
-    for (int j = t->j_from; j < t->j_to; ++j) {
-      const buc_struct& b = buc[i][j];
+    const buc_struct* cell = &buc[i][t->j_from];
+    for (int j = t->j_from; j < t->j_to; ++j, ++cell) {
+      const buc_struct& b = *cell;
       if ((b.vec_roads.size() | b.vec_trail.size() | b.vec_rails.size() | b.vec_power.size() |
            b.vec_taxis.size() | b.vec_river.size()) == 0)
         continue;
@@ -366,7 +368,13 @@ void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile)
 
 void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile)
 {
-  for (int n = 0; n < static_cast<int>(tile.tex_names.size()) && n < ENV_TEX_SLOTS; ++n) {
+  // Each name's land-use code: the slot it takes, 0 with every slot taken, -1
+  // for a name passed over.
+  const int names = std::min(static_cast<int>(tile.tex_names.size()), ENV_TEX_SLOTS);
+  std::array<int, ENV_TEX_SLOTS> code_of;
+  bool any = false;
+  for (int n = 0; n < names; ++n) {
+    code_of[n] = -1;
     std::string name = tile.tex_names[n];
     std::string lower = name;
     for (char& c : lower) xchr_to_lower(&c);
@@ -388,14 +396,21 @@ void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile)
     }
     // With every slot taken the cells show land-use class 0 instead of
     // another tile's texture.
-    const uint16_t code = static_cast<uint16_t>(k < 0 ? 0 : 1000 + k);
-    for (int i = t->i_from; i < t->i_to; ++i) {
-      for (int j = t->j_from; j < t->j_to; ++j) {
-        if (!tex_use_is_other_quadrant[i][j] && landuse[i][j] == 1000 + n) {
-          tex_use_is_other_quadrant[i][j] = 1;
-          landuse[i][j] = code;
-        }
-      }
+    code_of[n] = k < 0 ? 0 : 1000 + k;
+    any = true;
+  }
+  if (!any) return;
+  // Then the cells that show texture 1000 + n take name n's code, and are
+  // marked so that no later name takes them again. A cell matches one name
+  // only, so one pass does for all names in turn.
+  for (int i = t->i_from; i < t->i_to; ++i) {
+    char* marked = &tex_use_is_other_quadrant[i][t->j_from];
+    uint16_t* use = &landuse[i][t->j_from];
+    for (int j = t->j_from; j < t->j_to; ++j, ++marked, ++use) {
+      const int n = *use - 1000;
+      if (*marked || n < 0 || n >= names || code_of[n] < 0) continue;
+      *marked = 1;
+      *use = static_cast<uint16_t>(code_of[n]);
     }
   }
 }
