@@ -1,12 +1,12 @@
 #include "fuzz_support.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "HL_ALERT.h"
 #include "HL_TYPES.h"
@@ -53,9 +53,26 @@ std::string fuzz_put(const std::string& prog_rel, const uint8_t* data, size_t si
   std::string native = prog_rel;
   std::replace(native.begin(), native.end(), ':', '/');
   const std::filesystem::path file = std::filesystem::path(g_folder) / native;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // The file is written over where it stands and then cut to the input's
+  // length, so that it keeps its pages from one input to the next instead of
+  // giving them back and asking for them again. Its folder is made when the
+  // file cannot be opened.
+  const auto open_file = [&file] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644); };
+  int fd = open_file();
+  if (fd < 0) {
+    std::filesystem::create_directories(file.parent_path());
+    fd = open_file();
+  }
+  if (fd >= 0) {
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(done)) != 0) std::perror("fuzz_put");
+    ::close(fd);
+  }
   return app_path + prog_rel;
 }
 

@@ -21,8 +21,16 @@ void fuzz_require(bool holds, const char* promise);
 // For a target's own passes over large records (emptying and checking what
 // an input filled): no code under test, so left out of libFuzzer's coverage
 // and comparison tracing, which cost more there than the reader itself.
+//
+// FUZZ_UNCHECKED: for a target's scans that only read a global array of
+// numbers in its bounds, also left out of the address and
+// undefined-behaviour checks, which have nothing to find there and cost most
+// of such a scan. (A function so marked calls no checked code: the compiler
+// would not inline it there.)
 #if defined(__clang__)
 #define FUZZ_UNTRACED __attribute__((no_sanitize("coverage"), noinline))
+#define FUZZ_UNCHECKED __attribute__((no_sanitize("coverage", "address", "undefined"), noinline))
 #else
 #define FUZZ_UNTRACED __attribute__((noinline))
+#define FUZZ_UNCHECKED __attribute__((noinline))
 #endif

@@ -2,6 +2,8 @@
 // Earth region. No tile, however damaged, may end the program (every alert is
 // a finding), loop, or leave a position or line record that is not a number.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -58,24 +60,50 @@ void check_and_release(buc_struct& b)
   release(b.vec_taxis), release(b.vec_river), release(b.vec_hwy_car), release(b.vec_ins);
 }
 
+// The first of the cells [from, to) of a column that may hold something (to
+// when none may): a list that never held room, or gave it back, is null
+// pointers only, so a cell whose bytes are all zero has nothing to check or
+// give back. Read as bytes, the cells' headers are a plain global array.
+FUZZ_UNCHECKED int next_touched(const buc_struct* column, int from, int to)
+{
+  static_assert(sizeof(buc_struct) % sizeof(uint64_t) == 0, "a cell is read in words");
+  for (; from < to; ++from) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&column[from]);
+    uint64_t any = 0;
+    for (size_t at = 0; at < sizeof(buc_struct); at += sizeof(uint64_t)) {
+      uint64_t w;
+      std::memcpy(&w, bytes + at, sizeof w);
+      any |= w;
+    }
+    if (any != 0) break;
+  }
+  return from;
+}
+
+// 1 when every grid position of the tile is a number: x - x is 0 for a
+// number and NaN for an infinity or a NaN, and a NaN stays in the sum.
+FUZZ_UNCHECKED bool grid_positions_are_numbers()
+{
+  float sum = 0.0f;
+  for (int i = 150; i <= 300; ++i)
+    for (int j = 0; j <= 200; ++j)
+      for (float x : planexyz[i][j]) sum += x - x;
+  return sum == 0.0f;
+}
+
 // One pass over the tile's cells (and every cell now and then), the queued
 // objects and the texture names.
 FUZZ_UNTRACED void check_and_release_records(long inputs)
 {
-  for (int i = 150; i <= 300; ++i) {
-    for (int j = 0; j <= 200; ++j) {
-      fuzz_require(std::isfinite(planexyz[i][j][0]) && std::isfinite(planexyz[i][j][1]) &&
-                       std::isfinite(planexyz[i][j][2]),
-                   "grid positions are numbers");
-    }
-  }
+  fuzz_require(grid_positions_are_numbers(), "grid positions are numbers");
   if (inputs % FULL_SCAN_EVERY == 0) {
     for (int i = 0; i < 450; ++i)
       for (int j = 0; j < 400; ++j)
         if (!in_tile(i, j)) fuzz_require(cell_empty(buc[i][j]), "a tile adds lines only to its own cells");
   }
   for (int i = I_FROM; i <= I_TO; ++i)
-    for (int j = J_FROM; j <= J_TO; ++j) check_and_release(buc[i][j]);
+    for (int j = next_touched(buc[i], J_FROM, J_TO + 1); j <= J_TO; j = next_touched(buc[i], j + 1, J_TO + 1))
+      check_and_release(buc[i][j]);
   for (const obs_lis_struct& o : obs_lis)
     fuzz_require(std::isfinite(o.x_cent) && std::isfinite(o.z_cent), "queued objects stand somewhere");
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);

@@ -159,13 +159,17 @@ int load_from_either(folder_listing& files, int type, int index, int filter, boo
 
 // Each used slot's background, in slot order, from the aircraft's folder or
 // else the common artwork.
-void blend_backgrounds(folder_listing& files, const std::string& folder, bool own_art)
+// before_drawing is called before each picture is asked for.
+template <class F>
+void blend_backgrounds(folder_listing& files, const std::string& folder, bool own_art, F&& before_drawing)
 {
   for (int i = 0; i < ACF_INS_SLOTS; i++) {
     const int type = veh[0].ins_type[i];
     if (type == -1 || !ins_gets_background(type)) continue;
-    load_from_either(files, BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, own_art,
-                     folder + ins_path[type], bmp_path + ins_path[type]);
+    const std::string own = folder + ins_path[type], common = bmp_path + ins_path[type];
+    if (!(own_art && files.has_picture(own)) && !files.has_picture(common)) continue;
+    before_drawing();
+    load_from_either(files, BMP_LOAD_INSTRUMENT, TEX_INS_FIRST + i, BMP_FILTER_MAGENTA, own_art, own, common);
   }
 }
 
@@ -195,27 +199,33 @@ void geo_panel_views()
       panel_path(2, 0, &tries[2]);
     }
     ren.view_bmp_avail[v] = 0;
-    // The forward view always gets its instruments, so it always starts clear.
-    bool drawn_into_canvas = v == 0, loaded = false;
-    if (v == 0) std::memset(scratch_array, 0, PANEL_BYTES);
+    // The canvas is cleared before the first picture drawn into it. A view
+    // nothing is drawn into is blank; for the forward view that holds its
+    // instruments' backgrounds and overlay too.
+    bool drawn_into_canvas = false, loaded = false;
+    const auto before_drawing = [&drawn_into_canvas] {
+      if (!drawn_into_canvas) std::memset(scratch_array, 0, PANEL_BYTES);
+      drawn_into_canvas = true;
+    };
     std::string asked = tries[0];
     for (size_t k = 0; k < tries.size() && !loaded; k++) {
       asked = tries[k];
       if (!files.has_picture(tries[k])) continue;  // the loader would find nothing and change nothing
-      if (!drawn_into_canvas) std::memset(scratch_array, 0, PANEL_BYTES);
-      drawn_into_canvas = true;
+      before_drawing();
       loaded = OGL_texbmp(BMP_LOAD_CANVAS, 0, BMP_FILTER_MAGENTA, tries[k]) != 0;
       if (k == 0) ren.view_bmp_avail[v] = loaded;
     }
     place_on_picture(v);
     if (v == 0) {
-      if (!ren.view_bmp_avail[0]) blend_backgrounds(files, folder, own_art);
+      if (!ren.view_bmp_avail[0]) blend_backgrounds(files, folder, own_art, before_drawing);
       // The overlay beside the picture last asked for: "-1.png" in place of
       // its extension.
       std::string overlay = asked;
       if (overlay.size() > 4) overlay = overlay.substr(0, overlay.size() - 4) + "-1.png";
-      if (files.has_picture(overlay))
+      if (files.has_picture(overlay)) {
+        before_drawing();
         geo_load_panel_image(BMP_LOAD_OVERLAY, TEX_INS_FIRST, BMP_FILTER_MAGENTA, overlay);
+      }
     }
     if (drawn_into_canvas) {
       std::memcpy(cockpit_array[v], scratch_array, PANEL_BYTES);

@@ -55,14 +55,26 @@ constexpr bool spans_on_words()
 }
 static_assert(spans_on_words(), "the word-by-word swap steps over whole text spans");
 
+// Reverses the byte order of each 4-byte word in [from, to): a body is
+// 160,000 words, swapped whole rather than byte by byte.
+void rev_words(unsigned char* body, size_t from, size_t to)
+{
+  for (size_t at = from; at < to; at += 4) {
+    uint32_t w;
+    std::memcpy(&w, body + at, 4);
+    w = __builtin_bswap32(w);
+    std::memcpy(body + at, &w, 4);
+  }
+}
+
 void rev_body_words(unsigned char* body)
 {
   size_t at = 0;
   for (const byte_span& text : acf_text_spans) {
-    for (; at < text.from; at += 4) std::reverse(body + at, body + at + 4);
+    rev_words(body, at, text.from);
     at = text.to;
   }
-  for (; at < static_cast<size_t>(ACF_BODY_BYTES); at += 4) std::reverse(body + at, body + at + 4);
+  rev_words(body, at, static_cast<size_t>(ACF_BODY_BYTES));
 }
 
 std::string field_text(const char* field, size_t dim) { return std::string(field, strnlen(field, dim)); }
@@ -162,7 +174,10 @@ int read_acf_740(int p, const std::string& path, veh_struct* fresh)
   }
   if (fresh->is_APL) rev_body_words(reinterpret_cast<unsigned char*>(fresh));
   if (!acf_counts_fit(*fresh, path)) return 0;
-  veh[p] = *fresh;
+  // The slot takes the body, and starts at zero beyond it.
+  unsigned char* slot = reinterpret_cast<unsigned char*>(&veh[p]);
+  std::memcpy(slot, fresh, ACF_BODY_BYTES);
+  std::memset(slot + ACF_BODY_BYTES, 0, sizeof(veh_struct) - ACF_BODY_BYTES);
   return 1;
 }
 
@@ -216,11 +231,11 @@ int read_acf(int p, int is_batch)
   C_to_C(slot_path.c_str(), path);
 
   // One scratch record for every read (main thread only, as the file layer's
-  // streams are), cleared before each: the whole record starts at zero, as a
-  // read requires. A new 3.4 MB record per read cost more in fresh pages of
-  // memory than the read itself.
+  // streams are). It needs no clearing: a current file fills its body whole
+  // or is refused, and only the body is taken from it; an older file's read
+  // keeps the slot's record there. A new 3.4 MB record per read cost more in
+  // fresh pages of memory than the read itself.
   static veh_struct* const scratch = new veh_struct();
-  zero_record(*scratch);
   int retval = inf_open(path, FT_ACF, ACF_VERSION, 0) ? read_acf_740(p, path, scratch)
                                                       : read_acf_old(p, path, scratch);
   if (!retval) return 0;

@@ -1,6 +1,8 @@
 #include "INITNAV_coords.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
@@ -11,6 +13,39 @@ static constexpr double k_pi = 3.14159265358979;
 static constexpr double k_two_pi = 6.28318530717958;
 static constexpr double k_degtorad = 0.017453292519943278;
 static constexpr double k_radtodeg = 57.29577951308238;
+
+// The cosine and sine of the angle last asked for, kept per thread: a tile's
+// grid asks for the same latitude along each row, and every position for the
+// region's origin. Angles are told apart by their bits, so a negative zero or
+// a NaN gets its own. Each starts as the angle 0, whose cosine and sine are
+// exactly 1 and 0.
+struct cos_sin_memo {
+  uint64_t bits = 0;
+  double c = 1.0, s = 0.0;
+  void of(double a, double* cos_a, double* sin_a)
+  {
+    const uint64_t b = std::bit_cast<uint64_t>(a);
+    if (b != bits) {
+      c = std::cos(a), s = std::sin(a);
+      bits = b;
+    }
+    *cos_a = c, *sin_a = s;
+  }
+};
+static thread_local cos_sin_memo g_origin_lat_memo, g_lat_memo;
+
+// The cosines and sines of the longitudes last asked for, one place for each
+// few bits of an angle: a tile's rows ask for the same longitudes in turn.
+struct cos_sin_table {
+  static constexpr int PLACES = 512;
+  cos_sin_memo place[PLACES];
+  void of(double a, double* cos_a, double* sin_a)
+  {
+    const uint64_t b = std::bit_cast<uint64_t>(a);
+    place[(b ^ (b >> 29) ^ (b >> 41)) % PLACES].of(a, cos_a, sin_a);
+  }
+};
+static thread_local cos_sin_table g_lon_table;
 
 static double origin_lat_deg() { return env.lat_sou + lat_secs_os[env.planet]; }
 static double origin_lon_deg() { return env.lon_wes + lon_secs_os[env.planet]; }
@@ -31,10 +66,13 @@ void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double 
   // Planet-centred axes: 1 toward latitude 0 on the origin's meridian, 2 toward
   // 90 degrees east of it, 3 toward the north pole.
   // Each sine and cosine once: a tile's grid places thirty thousand points.
-  const double cos_lat0 = std::cos(lat0), sin_lat0 = std::sin(lat0);
-  const double cos_lat = std::cos(lat_r), sin_lat = std::sin(lat_r);
-  const double D1 = A * cos_lat * std::cos(dlon) - R * cos_lat0;
-  const double D2 = A * cos_lat * std::sin(dlon);
+  double cos_lat0, sin_lat0, cos_lat, sin_lat;
+  g_origin_lat_memo.of(lat0, &cos_lat0, &sin_lat0);
+  g_lat_memo.of(lat_r, &cos_lat, &sin_lat);
+  double cos_dlon, sin_dlon;
+  g_lon_table.of(dlon, &cos_dlon, &sin_dlon);
+  const double D1 = A * cos_lat * cos_dlon - R * cos_lat0;
+  const double D2 = A * cos_lat * sin_dlon;
   const double D3 = A * sin_lat - R * sin_lat0;
 
   *x = D2;

@@ -1,5 +1,6 @@
 // The tile reader's objects, line features and custom texture names.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -32,18 +33,21 @@ struct line_memory {
   int i_prev = 0, j_prev = 0, r_prev = 0;
 } mem;
 
-std::vector<vec_lin_struct>& cell_list(int type_vec, int i, int j)
+// The list of a cell that holds a kind's points.
+using cell_member = std::vector<vec_lin_struct> buc_struct::*;
+cell_member kind_list(int type_vec)
 {
-  buc_struct& b = buc[i][j];
   switch (type_vec) {
-    case 0: return b.vec_roads;
-    case 1: return b.vec_trail;
-    case 2: return b.vec_rails;
-    case 3: return b.vec_power;
-    case 4: return b.vec_taxis;
-    default: return b.vec_river;
+    case 0: return &buc_struct::vec_roads;
+    case 1: return &buc_struct::vec_trail;
+    case 2: return &buc_struct::vec_rails;
+    case 3: return &buc_struct::vec_power;
+    case 4: return &buc_struct::vec_taxis;
+    default: return &buc_struct::vec_river;
   }
 }
+
+std::vector<vec_lin_struct>& cell_list(int type_vec, int i, int j) { return buc[i][j].*kind_list(type_vec); }
 
 float wrap360(float a) { return fltwrap(a, 0.0f, 360.0f); }
 
@@ -319,7 +323,8 @@ void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile)
   // Towers link only within one tile: the last tower of a tile read before,
   // perhaps in another region, is no neighbour of this one.
   mem.have_tower = false;
-  for (int type_vec = 0; type_vec < ENV_line_lists(t->version); ++type_vec) {
+  const int kinds = ENV_line_lists(t->version);
+  for (int type_vec = 0; type_vec < kinds; ++type_vec) {
     bool have_prev = false;
     for (const ENV_line_point& pt : tile.lines[type_vec]) {
       const float lat = pt.lat, lon = pt.lon;
@@ -342,14 +347,34 @@ void ENV_read_lines(ENV_read_ctx* t, const ENV_tile& tile)
       mem.x_old1 = x_new, mem.z_old1 = z_new;
       have_prev = !ends_chain;
     }
-    for (int i = t->i_from; i < t->i_to; ++i)
-      for (int j = t->j_from; j < t->j_to; ++j) finish_cell(*t, type_vec, i, j);
+  }
+  // Then each cell's lists, kind by kind. Finishing one kind's list reads and
+  // changes nothing of another kind's, and the cells are taken in the same
+  // order for every kind, so one pass over the cells does for all kinds. Most
+  // cells hold no line at all: one test passes over those.
+  static_assert(ENV_LINE_KINDS == 6, "a cell's lists of every kind are tested together");
+  for (int i = t->i_from; i < t->i_to; ++i) {
+    const buc_struct* cell = &buc[i][t->j_from];
+    for (int j = t->j_from; j < t->j_to; ++j, ++cell) {
+      const buc_struct& b = *cell;
+      if ((b.vec_roads.size() | b.vec_trail.size() | b.vec_rails.size() | b.vec_power.size() |
+           b.vec_taxis.size() | b.vec_river.size()) == 0)
+        continue;
+      for (int type_vec = 0; type_vec < kinds; ++type_vec)
+        if (!(buc[i][j].*kind_list(type_vec)).empty()) finish_cell(*t, type_vec, i, j);
+    }
   }
 }
 
 void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile)
 {
-  for (int n = 0; n < static_cast<int>(tile.tex_names.size()) && n < ENV_TEX_SLOTS; ++n) {
+  // Each name's land-use code: the slot it takes, 0 with every slot taken, -1
+  // for a name passed over.
+  const int names = std::min(static_cast<int>(tile.tex_names.size()), ENV_TEX_SLOTS);
+  std::array<int, ENV_TEX_SLOTS> code_of;
+  bool any = false;
+  for (int n = 0; n < names; ++n) {
+    code_of[n] = -1;
     std::string name = tile.tex_names[n];
     std::string lower = name;
     for (char& c : lower) xchr_to_lower(&c);
@@ -371,14 +396,21 @@ void ENV_read_textures(ENV_read_ctx* t, const ENV_tile& tile)
     }
     // With every slot taken the cells show land-use class 0 instead of
     // another tile's texture.
-    const uint16_t code = static_cast<uint16_t>(k < 0 ? 0 : 1000 + k);
-    for (int i = t->i_from; i < t->i_to; ++i) {
-      for (int j = t->j_from; j < t->j_to; ++j) {
-        if (!tex_use_is_other_quadrant[i][j] && landuse[i][j] == 1000 + n) {
-          tex_use_is_other_quadrant[i][j] = 1;
-          landuse[i][j] = code;
-        }
-      }
+    code_of[n] = k < 0 ? 0 : 1000 + k;
+    any = true;
+  }
+  if (!any) return;
+  // Then the cells that show texture 1000 + n take name n's code, and are
+  // marked so that no later name takes them again. A cell matches one name
+  // only, so one pass does for all names in turn.
+  for (int i = t->i_from; i < t->i_to; ++i) {
+    char* marked = &tex_use_is_other_quadrant[i][t->j_from];
+    uint16_t* use = &landuse[i][t->j_from];
+    for (int j = t->j_from; j < t->j_to; ++j, ++marked, ++use) {
+      const int n = *use - 1000;
+      if (*marked || n < 0 || n >= names || code_of[n] < 0) continue;
+      *marked = 1;
+      *use = static_cast<uint16_t>(code_of[n]);
     }
   }
 }

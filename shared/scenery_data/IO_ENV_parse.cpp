@@ -1,5 +1,6 @@
 #include "IO_ENV_parse.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,54 @@ bool in_tile(const ENV_tile& t, float lat, float lon)
   return lat >= t.lat_sou && lat <= t.lat_sou + 1.0f && lon >= t.lon_wes && lon <= t.lon_wes + 1.0f;
 }
 
+// The 4-byte word at b, in the file's byte order.
+template <bool big>
+int32_t grid_word(const unsigned char* b)
+{
+  uint32_t u;
+  std::memcpy(&u, b, 4);
+  if constexpr (big != (std::endian::native == std::endian::big)) u = __builtin_bswap32(u);
+  return static_cast<int32_t>(u);
+}
+
+// Decodes the grid at g (rows south to north, each west to east) into out.
+// Each vertex's bytes are copied out whole before they are taken apart: a
+// tile has thirty thousand of them.
+template <bool big>
+void decode_grid(const unsigned char* g, const ENV_tile& t, ENV_vertex* out, ENV_parse_report* report)
+{
+  static constexpr float upright[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  const int cols = ENV_grid_cols(t.planet), rows = ENV_grid_rows(t.planet);
+  const float lat0 = static_cast<float>(t.lat_sou), lon0 = static_cast<float>(t.lon_wes);
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < cols; ++i, g += ENV_VERTEX_BYTES, ++out) {
+      ENV_vertex& v = *out;
+      v = ENV_vertex{};
+      std::memcpy(v.st, upright, sizeof upright);
+      unsigned char b[ENV_VERTEX_BYTES];
+      static_assert(ENV_VERTEX_BYTES == 10, "a vertex is copied out in two pieces");
+      std::memcpy(b, g, 8);
+      std::memcpy(b + 8, g + 8, 2);
+      int code = grid_word<big>(b);
+      const int hi = b[4], lo = b[5];
+      const int tex = grid_word<big>(b + 6);
+      if (code < 0) code += 10000;
+      // 0..99999999 holds both offsets within 0..9999.
+      if (static_cast<uint32_t>(code) > 99999999u || tex < 0) {
+        ++report->bad_vertices;
+        v.lat = static_cast<float>(t.lat_sou + static_cast<double>(j) / (rows - 1));
+        v.lon = static_cast<float>(t.lon_wes + static_cast<double>(i) / (cols - 1));
+        v.landuse = 15;
+        continue;
+      }
+      v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
+      v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
+      v.ele = static_cast<float>(256 * hi + lo - 10000);
+      ENV_code_to_state(tex, &v);
+    }
+  }
+}
+
 }  // namespace
 
 void ENV_code_to_state(int tex_code, ENV_vertex* v)
@@ -109,9 +158,10 @@ void ENV_code_to_state(int tex_code, ENV_vertex* v)
     case 1: s0 = b, t0 = c - a; break;
     default: return;
   }
+  const int(&at)[4][2] = corner[band];
   for (int k = 0; k < 4; ++k) {
-    v->st[k][0] = (s0 + static_cast<float>(corner[band][k][0])) * d;
-    v->st[k][1] = (t0 + static_cast<float>(corner[band][k][1])) * d;
+    v->st[k][0] = (s0 + static_cast<float>(at[k][0])) * d;
+    v->st[k][1] = (t0 + static_cast<float>(at[k][1])) * d;
   }
 }
 
@@ -210,36 +260,10 @@ int ENV_tile_parse(const unsigned char* add, size_t size, ENV_tile* tile, ENV_pa
   // vertex outside the tile, or with no texture code, stays the empty tile's
   // (water at sea level at its place in the grid, every texture upright).
   tile->grid.resize(vertices);
-  const unsigned char* g = add + grid_at;
-  const bool big = mark == 'a';
-  const auto word = [big](const unsigned char* b) {
-    const uint32_t u = big ? uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3]
-                           : uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0];
-    return static_cast<int32_t>(u);
-  };
-  static constexpr float upright[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  for (int j = 0; j < rows; ++j) {
-    for (int i = 0; i < cols; ++i, g += ENV_VERTEX_BYTES) {
-      ENV_vertex& v = tile->grid[static_cast<size_t>(j) * cols + i];
-      v = ENV_vertex{};
-      std::memcpy(v.st, upright, sizeof upright);
-      int code = word(g);
-      const int hi = g[4], lo = g[5];
-      const int tex = word(g + 6);
-      if (code < 0) code += 10000;
-      if (code < 0 || code > 99999999 || code / 10000 > 9999 || tex < 0) {
-        ++report->bad_vertices;
-        v.lat = static_cast<float>(t.lat_sou + static_cast<double>(j) / (rows - 1));
-        v.lon = static_cast<float>(t.lon_wes + static_cast<double>(i) / (cols - 1));
-        v.landuse = 15;
-        continue;
-      }
-      v.lat = lat0 + static_cast<float>((code / 10000) / 9999.0);
-      v.lon = lon0 + static_cast<float>((code % 10000) / 9999.0);
-      v.ele = static_cast<float>(256 * hi + lo - 10000);
-      ENV_code_to_state(tex, &v);
-    }
-  }
+  if (mark == 'a')
+    decode_grid<true>(add + grid_at, t, tile->grid.data(), report);
+  else
+    decode_grid<false>(add + grid_at, t, tile->grid.data(), report);
   if (report->bad_vertices > 0)
     report->notes.insert(report->notes.begin(),
                          std::to_string(report->bad_vertices) + " grid point(s) outside the tile left empty");

@@ -79,59 +79,98 @@ static int open_tile(XMappedFile* file, ENV_read_ctx* t)
   return 0;
 }
 
-// One grid point of the tile into the region arrays.
-static void place_grid_point(const ENV_vertex& v, int i, int j)
+// The tile's grid into the region arrays. The grid is kept row by row, the
+// region's arrays column by column: each row is read in turn, and written a
+// column's length apart.
+static void place_grid(const ENV_read_ctx& t, const ENV_tile& tile)
 {
-  ter_body_id[i][j] = static_cast<char>(v.ter_body_id & 255);
-  std::memcpy(planest[i][j], v.st, sizeof v.st);
-  landuse[i][j] = v.landuse;
-  double x, y, z;
-  xdob_xyz_with_latlonel(&x, &y, &z, v.lat, v.lon, v.ele);
-  planexyz[i][j][0] = static_cast<float>(x);
-  planexyz[i][j][1] = static_cast<float>(y);
-  planexyz[i][j][2] = static_cast<float>(z);
-}
-
-// A point beyond the diagonal of its neighbours is pushed back in 10 m steps.
-static void untangle(const ENV_read_ctx& t)
-{
-  for (int j = t.j_from + 1; j <= t.j_to - 2; ++j) {
-    for (int i = t.i_from + 1; i <= t.i_to - 2; ++i) {
-      float* P = planexyz[i][j];
-      const float* W = planexyz[i - 1][j];
-      const float* S = planexyz[i][j - 1];
-      const float* E = planexyz[i + 1][j];
-      const float* N = planexyz[i][j + 1];
-      while (inside_cw_reg(W[0], W[2], S[0], S[2], P[0], P[2], 10.0f) && P[0] < S[0] && P[2] > W[2]) {
-        P[0] += 10.0f;
-        P[2] -= 10.0f;
-      }
-      while (inside_cw_reg(E[0], E[2], N[0], N[2], P[0], P[2], 10.0f) && P[0] > N[0] && P[2] < E[2]) {
-        P[0] -= 10.0f;
-        P[2] += 10.0f;
-      }
+  const ENV_vertex* v = tile.grid.data();
+  for (int j = t.j_from; j <= t.j_to; ++j) {
+    char* body = &ter_body_id[t.i_from][j];
+    float(*st)[4][2] = &planest[t.i_from][j];
+    uint16_t* use = &landuse[t.i_from][j];
+    float(*xyz)[3] = &planexyz[t.i_from][j];
+    for (int i = t.i_from; i <= t.i_to;
+         ++i, ++v, body += REGN_JDIM, st += REGN_JDIM, use += REGN_JDIM, xyz += REGN_JDIM) {
+      *body = static_cast<char>(v->ter_body_id & 255);
+      std::memcpy(*st, v->st, sizeof v->st);
+      *use = v->landuse;
+      double x, y, z;
+      xdob_xyz_with_latlonel(&x, &y, &z, v->lat, v->lon, v->ele);
+      (*xyz)[0] = static_cast<float>(x);
+      (*xyz)[1] = static_cast<float>(y);
+      (*xyz)[2] = static_cast<float>(z);
     }
   }
 }
 
-// Earth's land class 1 in its built-up variants 80..83.
+// A point beyond the diagonal of its neighbours is pushed back in 10 m steps.
+// A point moves only when its own turn comes, and the west and south
+// neighbours it is tested against have had theirs, the east and north ones
+// not yet: taken column by column (each column's points lie together in
+// memory) or row by row, every point ends in the same place. Along a column
+// the point just done is the next one's south neighbour, and the north one
+// the next point itself.
+static void untangle(const ENV_read_ctx& t)
+{
+  const int j_lo = t.j_from + 1, j_hi = t.j_to - 2;
+  if (j_lo > j_hi) return;
+  for (int i = t.i_from + 1; i <= t.i_to - 2; ++i) {
+    float(*P)[3] = &planexyz[i][j_lo];
+    const float(*N)[3] = &planexyz[i][j_lo + 1];
+    const float(*W)[3] = &planexyz[i - 1][j_lo];
+    const float(*E)[3] = &planexyz[i + 1][j_lo];
+    float s0 = planexyz[i][j_lo - 1][0], s2 = planexyz[i][j_lo - 1][2];
+    float p0 = (*P)[0], p2 = (*P)[2];
+    for (int j = j_lo; j <= j_hi; ++j, ++P, ++N, ++W, ++E) {
+      const float n0 = (*N)[0], n2 = (*N)[2], w0 = (*W)[0], w2 = (*W)[2], e0 = (*E)[0], e2 = (*E)[2];
+      bool moved = false;
+      // The two comparisons first: in an even grid they rule most points out.
+      while (p0 < s0 && p2 > w2 && inside_cw_reg(w0, w2, s0, s2, p0, p2, 10.0f)) {
+        p0 += 10.0f;
+        p2 -= 10.0f;
+        moved = true;
+      }
+      while (p0 > n0 && p2 < e2 && inside_cw_reg(e0, e2, n0, n2, p0, p2, 10.0f)) {
+        p0 -= 10.0f;
+        p2 += 10.0f;
+        moved = true;
+      }
+      if (moved) (*P)[0] = p0, (*P)[2] = p2;
+      s0 = p0, s2 = p2;
+      p0 = n0, p2 = n2;
+    }
+  }
+}
+
+// Earth's land class 1 in its built-up variants 80..83. A variant is chosen
+// from which neighbours are below 80, and 80..83 all are not, so the points
+// may be taken in any order: column by column, as they lie in memory.
 static void landuse_variants(const ENV_read_ctx& t)
 {
   if (env.planet != 0) return;
-  for (int j = t.j_from; j <= t.j_to; ++j)
-    for (int i = t.i_from; i <= t.i_to; ++i)
-      if (landuse[i][j] == 1) landuse[i][j] = 80;
+  const int rows = t.j_to - t.j_from + 1;
+  for (int i = t.i_from; i <= t.i_to; ++i)
+    for (uint16_t *u = &landuse[i][t.j_from], *end = u + rows; u != end; ++u)
+      if (*u == 1) *u = 80;
   const int imax = std::min(regn_imax[0], REGN_IDIM - 1), jmax = std::min(regn_jmax[0], REGN_JDIM - 1);
-  for (int j = t.j_from; j <= t.j_to; ++j) {
-    for (int i = t.i_from; i <= t.i_to; ++i) {
-      if (landuse[i][j] != 80) continue;
+  for (int i = t.i_from; i <= t.i_to; ++i) {
+    uint16_t* const col = landuse[i];
+    // The neighbours' columns, two to the west, this one and two to the
+    // east, held to the region; their rows likewise.
+    const uint16_t* const near_cols[3] = {landuse[std::clamp(i - 2, 0, imax)], landuse[std::clamp(i, 0, imax)],
+                                          landuse[std::clamp(i + 2, 0, imax)]};
+    uint16_t* u = &col[t.j_from];
+    for (int j = t.j_from; j <= t.j_to; ++j, ++u) {
+      if (*u != 80) continue;
+      const int near_rows[3] = {std::clamp(j - 2, 0, jmax), std::clamp(j, 0, jmax), std::clamp(j + 2, 0, jmax)};
       bool all = true;
-      for (int di = -2; di <= 2; di += 2)
-        for (int dj = -2; dj <= 2; dj += 2)
-          if (landuse[std::clamp(i + di, 0, imax)][std::clamp(j + dj, 0, jmax)] < 80) all = false;
-      if (all) landuse[i][j] = 81;
-      if (i % 10 < 4 && j % 10 < 4) landuse[i][j] = 82;
-      if (i % 8 < 2 && j % 8 < 2) landuse[i][j] = 83;
+      for (const uint16_t* c : near_cols)
+        for (int r : near_rows)
+          if (c[r] < 80) all = false;
+      if (all) *u = 81;
+      if (i % 10 < 4 && j % 10 < 4) *u = 82;
+      if (i % 8 < 2 && j % 8 < 2) *u = 83;
     }
   }
 }
@@ -265,10 +304,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   }
   t.bad_records += report.bad_vertices + report.bad_names + report.points_outside + report.other_types;
 
-  const int cols = file_imax[p] + 1;
-  for (int j = t.j_from; j <= t.j_to; ++j)
-    for (int i = t.i_from; i <= t.i_to; ++i)
-      place_grid_point(tile.grid[static_cast<size_t>(j - t.j_from) * cols + (i - t.i_from)], i, j);
+  place_grid(t, tile);
   untangle(t);
   landuse_variants(t);
   level_runways(t);
