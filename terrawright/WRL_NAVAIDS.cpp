@@ -23,7 +23,6 @@ constexpr int KIND_NDB = 2, KIND_VOR = 3, KIND_GLIDE_SLOPE = 6;
 constexpr int FIELD_NAV_NAME = 2, FIELD_NAV_ID = 3;
 constexpr int NO_FIELD = -1;  // the frame's value for no focus; 0 is the list's name search
 constexpr int COL_CAPTION = 37;
-constexpr float GLIDE_SLOPE_SCALE = 100000.0f;  // angle x this + whole-degree heading
 constexpr float NO_PICK = 9999.0f;
 constexpr int TEXT_ADD = 337, TEXT_DELETE = 338;
 
