@@ -2,7 +2,6 @@
 
 #include <sys/wait.h>
 
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "HL_TYPES.h"
 #include "INITNAV_apt.h"
@@ -222,18 +222,10 @@ bool PICTURE_write_png(const std::string& path, const small_picture& p)
 // Rows bottom first, as the grabs are.
 bool PICTURE_read_png(const std::string& path, small_picture* p)
 {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-  png.format = PNG_FORMAT_RGB;
-  p->w = static_cast<int>(png.width);
-  p->h = static_cast<int>(png.height);
-  p->rgb.assign(static_cast<size_t>(p->w) * p->h * 3, 0);
-  const png_int_32 stride = -static_cast<png_int_32>(p->w * 3);
-  const bool ok = png_image_finish_read(&png, nullptr, p->rgb.data(), stride, nullptr) != 0;
-  png_image_free(&png);
-  return ok;
+  shot_image img;
+  if (!SHOT_read_png(path, &img)) return false;
+  p->w = img.w, p->h = img.h, p->rgb = std::move(img.rgb);
+  return true;
 }
 
 double PICTURE_difference(const small_picture& a, const small_picture& b)

@@ -3,7 +3,6 @@
 // panel, each instrument's face where the aircraft file places it and the
 // tail number in its slot; the view keys take the panel away and bring it back.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,29 +22,6 @@
 namespace {
 
 const char* const kAirliner = "Aircraft:Heavy Metal:B747-400 United:United-Air.acf";
-
-// An RGBA picture, rows bottom first like the screenshots.
-struct rgba_picture {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-bool read_rgba(const std::string& path, rgba_picture* p)
-{
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-  png.format = PNG_FORMAT_RGBA;
-  p->w = static_cast<int>(png.width);
-  p->h = static_cast<int>(png.height);
-  p->px.assign(static_cast<size_t>(p->w) * p->h * 4, 0);
-  const png_int_32 stride = -static_cast<png_int_32>(p->w * 4);
-  const bool ok = png_image_finish_read(&png, nullptr, p->px.data(), stride, nullptr) != 0;
-  png_image_free(&png);
-  return ok;
-}
 
 // The aircraft as the program read it: its file from the install folder.
 bool read_airliner(const FlightInstall& in)
@@ -68,8 +44,8 @@ std::string face_path(const FlightInstall& in, int code)
 // scale size): each screen pixel shows the face pixel the loader samples for
 // it over the panel picture, both seen through the panel-lit colour. Returns
 // the largest channel difference.
-float face_difference(const shot_image& shot, int x, int y, int half, const rgba_picture& face, float cx, float cy,
-                      float size, const rgba_picture& board, int look_up, const float lit[3])
+float face_difference(const shot_image& shot, int x, int y, int half, const shot_rgba& face, float cx, float cy,
+                      float size, const shot_rgba& board, int look_up, const float lit[3])
 {
   const int os_x = static_cast<int>(cx - face.w * size * 0.5f), os_y = static_cast<int>(cy - face.h * size * 0.5f);
   float worst = 0.0f;
@@ -101,7 +77,7 @@ double rows_difference(const shot_image& a, const shot_image& b, int y0, int y1)
 
 // Pixels of the rectangle at least `above` brighter (summed channels) than
 // the panel board behind them.
-int bright_pixels(const shot_image& shot, int x0, int y0, int x1, int y1, const rgba_picture& board, int board_dy,
+int bright_pixels(const shot_image& shot, int x0, int y0, int x1, int y1, const shot_rgba& board, int board_dy,
                   const float lit[3], int above, float brightest[3])
 {
   int n = 0;
@@ -155,8 +131,8 @@ TEST(PanelDisplay, FirstStartShowsTheAirlinersPanelAndTheViewKeysHideAndShowIt)
   // The cockpit type's panel picture is taller than the screen: the slots of
   // the 768-high design space move up by the difference, and the panel starts
   // at its centre scroll position.
-  rgba_picture board;
-  ASSERT_TRUE(read_rgba(in.folder() + "Resources/bitmaps/cockpit/-panels-/Panel_Airliner.png", &board));
+  shot_rgba board;
+  ASSERT_TRUE(SHOT_read_png_rgba(in.folder() + "Resources/bitmaps/cockpit/-panels-/Panel_Airliner.png", &board));
   ASSERT_EQ(board.w, 1024);
   const float shift = std::max(board.h - 768.0f, 0.0f);
   const int look_up = static_cast<int>(std::clamp(shift - v.big_panel_pix_default, 0.0f, shift));
@@ -170,13 +146,13 @@ TEST(PanelDisplay, FirstStartShowsTheAirlinersPanelAndTheViewKeysHideAndShowIt)
   // maps, which draw the region over their screens.
   std::vector<slot_box> boxes;
   std::vector<std::pair<float, int>> by_area;
-  std::vector<rgba_picture> faces(ACF_INS_SLOTS);
+  std::vector<shot_rgba> faces(ACF_INS_SLOTS);
   int tail = -1;
   for (int i = 0; i < ACF_INS_SLOTS; ++i) {
     const int code = v.ins_type[i];
     if (code == -1) continue;
     if (code == 0) tail = i;
-    if (!ins_gets_background(code) || !read_rgba(face_path(in, code), &faces[i])) continue;
+    if (!ins_gets_background(code) || !SHOT_read_png_rgba(face_path(in, code), &faces[i])) continue;
     const float s = v.ins_size[i], w = faces[i].w * s, h = faces[i].h * s;
     const float y = v.ins_y[i] + to_screen;
     boxes.push_back({i, code, v.ins_x[i] - w / 2, y - h / 2, v.ins_x[i] + w / 2, y + h / 2});
@@ -232,8 +208,8 @@ TEST(PanelDisplay, FirstStartShowsTheAirlinersPanelAndTheViewKeysHideAndShowIt)
   // The tail number in its slot: glyph cells from 18 left and 7 below the
   // slot's place, lit by the panel-lit colour (the font's white glyphs come
   // out as that colour), and nothing bright in a box of the same size beside it.
-  rgba_picture font;
-  ASSERT_TRUE(read_rgba(in.folder() + "Resources/bitmaps/cockpit/supplement/tailnum-4.png", &font));
+  shot_rgba font;
+  ASSERT_TRUE(SHOT_read_png_rgba(in.folder() + "Resources/bitmaps/cockpit/supplement/tailnum-4.png", &font));
   const int len = static_cast<int>(strnlen(v.tailnum, ACF_TAILNUM_DIM));
   ASSERT_GT(len, 0);
   const float s = v.ins_size[tail];
