@@ -356,6 +356,40 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
   }
 }
 
+// The style variants' panels: each instrument at the one size the board
+// lets them all stand at, large enough for a dial's numerals to be read
+// (a dial 160 pixels across at 0.45 is 72 across), the tail number at its
+// own size, and the engine page's elements inside the display's frame.
+TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
+{
+  static veh_struct v;
+  int variants = 0;
+  for (const cg_aircraft_struct& ac : CG_style_aircraft()) {
+    SCOPED_TRACE(ac.rel_path);
+    ASSERT_TRUE(CG_is_style_aircraft(ac));
+    ++variants;
+    CG_panel_layout(ac, v);
+    std::set<float> sizes;
+    int tail = 0, used = 0;
+    for (int i = 0; i < ACF_INS_SLOTS; i++) {
+      const int c = v.ins_type[i];
+      if (c < 0) continue;
+      ++used;
+      if (c == 0) {
+        ++tail;
+        EXPECT_EQ(v.ins_size[i], 1.0f);
+      } else if (!(c >= 196 && c <= 205)) {
+        sizes.insert(v.ins_size[i]);
+      }
+    }
+    EXPECT_EQ(tail, 1);
+    EXPECT_GT(used, 60);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_GE(*sizes.begin(), 0.45f);
+  }
+  EXPECT_EQ(variants, 8);
+}
+
 // The head-up display's heading tape and semicircle on the aircraft that
 // carries the display: both on the combiner's plate, clear of the ladder's
 // window (which holds the roll pointer) and of every other fixed symbol,
@@ -471,20 +505,13 @@ std::map<int, int> legacy_drawn_codes()
 
 }  // namespace
 
-// Every instrument family a handler draws stands on a panel a user flies.
-// The panel pass: each of its handlers (and the head-up display's symbols,
-// which the display draws) reached through a code on at least one default
-// aircraft with the newer panel, and so is each code of the instruments no
-// other code of their family shows: the engine display's tapes of every
-// engine kind, the glass HSI with its bearing read-outs, the cabin pressure
-// controller and gauges, the thrusters' buttons, the water gauge and the
-// synchroscope. The legacy loop: every code of its orbiter displays and
-// globe, its moving maps (the tall and small maps of each size, the
-// supplementary map and the radar display), its synthetic terrain view and
-// the weapon TV within the loop's slots of a default aircraft with legacy
-// sheets.
-// The aircraft are those of the generated install, loaded as the simulator
-// loads them; an aircraft flies the legacy loop when it has its own sheets.
+// Every instrument a handler draws stands on a panel a user flies: each
+// code the panel pass hands to a handler (and each of the head-up display's
+// symbols, which the display draws) on at least one default aircraft with
+// the newer panel, and each code the legacy loop hands to a handler within
+// the loop's slots of a default aircraft with legacy sheets. The aircraft
+// are those of the generated install, loaded as the simulator loads them;
+// an aircraft flies the legacy loop when it has its own sheets.
 TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
 {
   ASSERT_TRUE(ok_) << err_;
@@ -520,33 +547,24 @@ TEST_F(InstrumentContent, EveryCodeAHandlerDrawsIsOnAShippedPanel)
   EXPECT_GE(aircraft, cg_aircraft_count + 2);
   EXPECT_GE(legacy_aircraft, 3);
 
-  std::map<int, std::string> families;
-  std::set<int> reached;
   std::string missing;
-  const std::vector<std::pair<int, int>> own_faces = {{573, 583}, {380, 385}, {418, 421}, {449, 449}, {499, 499},
-                                                      {605, 605}};
+  int drawn = 0;
   for (int c = 0; c < INS_TYPES; ++c) {
     const bool hud = c >= 553 && c <= 572;
     const PANEL_handler h = PANEL_route_of(c).handler;
     if (h == H_NONE && !hud) continue;
-    const int family = hud ? H_COUNT : h;
-    families[family] += " " + std::to_string(c);
-    if (on_newer.count(c)) reached.insert(family);
-    for (const auto& [lo, hi] : own_faces)
-      if (c >= lo && c <= hi && !on_newer.count(c)) missing += " " + std::to_string(c);
+    ++drawn;
+    if (!on_newer.count(c))
+      missing += " " + std::to_string(c) + " (" + (hud ? "head-up display" : PANEL_handler_name(h)) + ")";
   }
-  for (const auto& [family, codes] : families)
-    if (!reached.count(family))
-      missing += std::string(" ") + (family == H_COUNT ? "head-up display" : PANEL_handler_name(static_cast<PANEL_handler>(family))) +
-                 " (" + codes + " )";
+  EXPECT_GT(drawn, 500);
   EXPECT_EQ(missing, "") << "on no default aircraft with the newer panel";
 
   std::string missing_legacy;
   for (const auto& [c, h] : legacy)
-    if ((h == OLD_H_ORB_PRIM || h == OLD_H_ORB_HORZ || h == OLD_H_ORB_VERT || h == OLD_H_PLANET ||
-         h == OLD_H_EFIS_MAP || h == OLD_H_HITS) &&
-        !on_legacy.count(c))
+    if (!on_legacy.count(c))
       missing_legacy += " " + std::to_string(c) + " (" + OLD_handler_name(static_cast<OLD_handler>(h)) + ")";
+  EXPECT_GT(legacy.size(), 400u);
   EXPECT_EQ(missing_legacy, "") << "on no default aircraft with legacy sheets";
 }
 

@@ -349,7 +349,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     if (a.kind == CG_JET) {
       const float r = std::sqrt(a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f) / static_cast<float>(kPi)) * 1.1f;
       // A tail engine in the middle of a three-engine layout sits on the fin.
-      if (CG_is_legacy_fighter(a)) {
+      if (CG_is_fighter(a)) {
         // The fighter's two engines side by side in its rear fuselage, the
         // thrust at their nozzles under the tail, inside the fuselage's
         // skin: no nacelles of their own.
@@ -407,7 +407,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
     v.face_jet = a.thrust_lbf / (a.engn_type == 5 ? 1180.0f : 1900.0f);
     v.max_mach_eff = a.engn_type == 5 ? 0.85f : 0.9f;
     v.throt_time_jet = 5.0f;
-    v.rev_thrust_EQ = a.engines != 8 && !CG_is_legacy_fighter(a);  // the fighter has a brake chute instead
+    v.rev_thrust_EQ = a.engines != 8 && !CG_is_fighter(a);  // the fighter has a brake chute instead
     v.throt_max_REV = v.rev_thrust_EQ ? 0.8f : 0.0f;
     for (int en = 0; en < a.engines; ++en) v.SFC[en] = a.engn_type == 5 ? 0.36f : 0.8f;
     return;
@@ -571,7 +571,7 @@ void engines(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 void landing_gear(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
 {
   const bool jet = a.kind == CG_JET || a.kind == CG_ORBITER;
-  const float tire = CG_is_legacy_fighter(a) ? 1.25f
+  const float tire = CG_is_fighter(a) ? 1.25f
                      : jet                     ? (a.m_max > 400000 ? 2.2f : 1.9f)
                      : a.kind == CG_TURBOPROP  ? 0.9f
                                                : 0.7f;
@@ -739,7 +739,7 @@ void controls(const cg_aircraft_struct& a, veh_struct& v)
     v.hstb_trim_up = 6.0f;
     v.hstb_trim_dn = 3.0f;
   }
-  if (CG_is_legacy_fighter(a)) {
+  if (CG_is_fighter(a)) {
     v.chute_area = 200.0f;  // the drag chute, 16 ft across, in the tail cone
     v.chute_Z = a.length;
   }
@@ -762,9 +762,9 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   v.cockpit_type = a.cockpit_type;
   v.pe_xyz[0] = a.kind == CG_GLIDER || a.kind == CG_HELICOPTER || a.kind == CG_GYROPLANE ? 0.0f : -0.35f * l.rf;
   v.pe_xyz[1] = 0.45f * l.rf;
-  v.pe_xyz[2] = CG_is_legacy_fighter(a) ? 0.2f * a.length : a.kind == CG_JET ? 0.06f * a.length : 0.27f * a.length;
+  v.pe_xyz[2] = CG_is_fighter(a) ? 0.2f * a.length : a.kind == CG_JET ? 0.06f * a.length : 0.27f * a.length;
   // The fighter's pilot sits on the centre line, behind the long nose.
-  if (CG_is_legacy_fighter(a)) v.pe_xyz[0] = 0.0f, v.pe_xyz[1] = 0.7f * l.rf;
+  if (CG_is_fighter(a)) v.pe_xyz[0] = 0.0f, v.pe_xyz[1] = 0.7f * l.rf;
   v.has_navlites = 1;
   v.has_fuserb1 = a.kind != CG_GLIDER;
   v.fuserb1_xyz[1] = l.rf;
@@ -801,7 +801,7 @@ void equipment(const cg_aircraft_struct& a, veh_struct& v, const layout& l)
   // The fighter: a guided bomb under each wing inboard (stations 0 and 1)
   // and a missile on each side of the fuselage (2 and 3), all under the
   // centre of gravity.
-  if (CG_is_legacy_fighter(a)) {
+  if (CG_is_fighter(a)) {
     for (int k = 0; k < 4; ++k) {
       const bool bomb = k < 2;
       std::snprintf(v.wpn_name[k], sizeof v.wpn_name[k], "%s", bomb ? "Guided Bomb.wpn" : "IR Missile.wpn");

@@ -225,7 +225,11 @@ cg_aircraft_struct CG_legacy_fighter()
 
 bool CG_is_legacy_fighter(const cg_aircraft_struct& a) { return std::strstr(a.rel_path, "Legacy Fighter") != nullptr; }
 
+bool CG_is_fighter(const cg_aircraft_struct& a) { return std::strstr(a.rel_path, "Fighter") != nullptr; }
+
 std::vector<cg_aircraft_struct> CG_variant_aircraft()
 {
-  return {CG_weapon_carrier(), CG_legacy_orbiter(), CG_legacy_fighter()};
+  std::vector<cg_aircraft_struct> out = {CG_weapon_carrier(), CG_legacy_orbiter(), CG_legacy_fighter()};
+  for (const cg_aircraft_struct& a : CG_style_aircraft()) out.push_back(a);
+  return out;
 }

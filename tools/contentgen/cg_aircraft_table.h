@@ -145,6 +145,14 @@ cg_aircraft_struct CG_legacy_orbiter();
 constexpr int CG_LEGACY_FIGHTER_COCKPIT = 2;
 cg_aircraft_struct CG_legacy_fighter();
 bool CG_is_legacy_fighter(const cg_aircraft_struct& a);
+// The fighter's airframe, under either panel: the legacy fighter and its
+// style variant with the newer panel.
+bool CG_is_fighter(const cg_aircraft_struct& a);
+// The style variants: types of the table, and the legacy fighter with the
+// newer panel, whose panels carry the instrument styles no other default
+// panel shows, four with the newer panel and four with the older one.
+std::vector<cg_aircraft_struct> CG_style_aircraft();
+bool CG_is_style_aircraft(const cg_aircraft_struct& a);
 // The aircraft written besides the table's: the weapons' test twin, the
-// legacy orbiter and the legacy fighter.
+// legacy orbiter, the legacy fighter and the style variants.
 std::vector<cg_aircraft_struct> CG_variant_aircraft();

@@ -27,6 +27,13 @@ cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H, int cell_w = CG_NUM_C
   l.cell_h = cell_h;
   return l;
 }
+// The rims over a drum counter's windows: four drums wide and one drum cell
+// high (the counter shows the rim's height of its drums), a frame for each
+// counter the instrument draws.
+cg_ins_layer drum_rim(int counters)
+{
+  return lay(CG_FR_WINDOW, counters, 4 * CG_DRUM_W + 8, CG_DRUM_H / CG_DRUM_CELLS + 2);
+}
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 bool any(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
@@ -301,6 +308,10 @@ cg_ins_art art_of(int c)
       a.layer[1] = lay(CG_FR_OUTLINE, 1, 44, 150);
       a.layer[2] = numbers(4);
       a.layer[3] = numbers(1);
+      // The linear airspeed and Mach gauges are sliding tapes, not engine
+      // tapes: the strip moves under a cover (layer 3) that frames it, as
+      // on the linear vertical speed gauge.
+      if (c == 87 || c == 88) a.layer[1] = {}, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
       return a;
     }
     const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : 110;
@@ -342,6 +353,12 @@ cg_ins_art art_of(int c)
       // whose height is the height of strip it shows: a rim the size of the
       // face's pressure window, one frame for each strip.
       if (c == 94) a.layer[2] = lay(CG_FR_WINDOW, 2, 28, 18);
+      // The altimeters with drum counters draw each counter (the altitude
+      // drums, the pressure setting's windows) under a rim of layer 3 as
+      // well, whose height is the height of drum it shows: a rim one drum
+      // cell high round four drums, one frame for each counter.
+      if (c == 95) a.layer[2] = drum_rim(1);
+      if (in(c, 97, 99) || c == 526) a.layer[2] = drum_rim(3);
       a.layer[3] = numbers(5);
       return a;
     }
@@ -351,6 +368,11 @@ cg_ins_art art_of(int c)
     a.layer[0] = lay(CG_FR_DRUM, 1, 20, 140);
     a.layer[1] = lay(CG_FR_NEEDLE, 2, 14, 140);
     a.layer[2] = lay(CG_FR_COVER, 1, 60, 160);
+    // The counters' rims, as on the altimeters above: the linear one's
+    // drums; the combined one's altitude drums, both pressure windows and
+    // the airspeed strip's window.
+    if (c == 100) a.layer[2] = drum_rim(1);
+    if (c == 137) a.layer[2] = drum_rim(4);
     a.layer[3] = numbers(5);
     return a;
   }
@@ -587,6 +609,9 @@ cg_ins_art art_of(int c)
       a.layer[1] = {};
       a.layer[3] = numbers(4);
     }
+    // The linear G-meter is a sliding tape under its cover, as the linear
+    // vertical speed gauge.
+    if (c == 330) a.look = CG_LOOK_TAPE, a.w = 60, a.h = 160, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
     return a;
   }
   if (h == "update_num_eng") {

@@ -20,6 +20,10 @@ float CG_view_centre_y(const cg_aircraft_struct& a);
 // Fills the 300 panel slots of the aircraft record for its type: used slots
 // from 0 up, the rest empty (-1).
 void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
+// The panel of a style variant: its instruments in shelves, the tallest
+// first, at the largest size at which they fill the board. False for every
+// other aircraft.
+bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
 // The footprint of a code at size 1: its background, or for a display
 // element the largest frame it draws.
 void CG_ins_extent(int code, float* w, float* h);

@@ -595,6 +595,7 @@ bool CG_ins_is_bezel(int code) { return (code >= 157 && code <= 165) || code == 
 void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   for (int s = 0; s < ACF_INS_SLOTS; ++s) v.ins_type[s] = -1, v.ins_size[s] = 1.0f, v.ins_x[s] = v.ins_y[s] = 0;
+  if (CG_style_panel_layout(a, v)) return;
   placer p(v);
   switch (a.kind) {
     case CG_PISTON:

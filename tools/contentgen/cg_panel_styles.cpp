@@ -1,0 +1,233 @@
+// The style variants: default aircraft of the table's types whose panels
+// carry the instrument styles the other default panels leave out, so that
+// every instrument the panel draws stands on a panel a user can fly. The
+// styles go by the class they were drawn for: the general-aviation faces
+// ("_GA") and the piston engine's gauges on the light single, the
+// business-class faces ("_BC"), the turbine's and the electronic displays'
+// read-outs on the turboprop, the heavy-metal faces ("_HM") and the jet
+// engine's gauges on the tanker, the weapon selectors, the military handles
+// and the linear flight gauges on the fighter; the instruments of no class
+// are spread over the four so that their boards fill alike. Each kind of
+// panel has its four: the newer panel's, and the older panel's with its own
+// sheets.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "HL_TYPES.h"
+#include "cg_aircraft_table.h"
+#include "cg_panel.h"
+
+namespace {
+
+struct style_variant {
+  const char* base;  // the table's type, or null for the fighter
+  const char* rel_path;
+  const char* tailnum;
+  const char* descrip;
+  int cockpit_type;  // a high board for the many instruments
+  std::vector<int> codes;
+  // Elements of the engine-warning display's engine page, which stand inside
+  // its bezel (193) in a row of columns.
+  std::vector<int> engine_page = {};
+};
+
+const std::vector<style_variant>& variants()
+{
+  static const std::vector<style_variant> kVariants = {
+      // The newer panel.
+      {"General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
+       "General Aviation:Cessna 172 Round Gauges:Cessna 172SP Round Gauges.acf", "N172RG",
+       "Four-seat high-wing single, 180 hp, with the light aircraft's round gauges, radios and engine read-outs of "
+       "every form.",
+       1,
+       {33,  38,  39,  41,  42,  43,  44,  45,  46,  52,  75,  80,  81,  91,  97,  113, 116, 119, 123, 133,
+        136, 139, 142, 145, 148, 151, 185, 215, 217, 219, 221, 229, 235, 237, 242, 260, 269, 303, 310, 317,
+        324, 325, 327, 343, 347, 350, 352, 353, 362, 375, 393, 394, 395, 396, 398, 399, 412, 446, 454, 457,
+        460, 461, 462, 463, 464, 500, 520, 521, 522, 542, 550, 585, 597, 598, 599, 606}},
+      {"General Aviation:Single Turboprop:Single Turboprop.acf",
+       "General Aviation:Single Turboprop Executive:Single Turboprop Executive.acf", "N208EX",
+       "Utility high-wing single turboprop with the business aircraft's instruments, radios and turbine read-outs.",
+       1,
+       {4,   6,   9,   35,  76,  77,  82,  83,  92,  95,  98,  104, 107, 111, 114, 117, 124, 125, 126, 135, 143,
+        146, 149, 152, 155, 173, 174, 179, 181, 212, 214, 216, 218, 220, 222, 228, 230, 233, 236, 238, 243, 246,
+        248, 252, 255, 258, 261, 264, 267, 270, 279, 301, 305, 307, 308, 312, 314, 315, 319, 321, 341, 344, 346,
+        372, 386, 400, 404, 405, 406, 407, 408, 409, 410, 411, 442, 447, 465, 466, 467, 468, 469, 470, 471, 472,
+        484, 492, 501, 503, 504, 505, 509, 510, 513, 515, 534, 535, 551, 584, 587, 588, 590, 591, 596, 600}},
+      {"Heavy Metal:KC-10:KC-10.acf", "Heavy Metal:KC-10 Round Dials:KC-10 Round Dials.acf", "ZN1011",
+       "Three-engine tanker and transport with the round-dial flight deck of the transports of its day.", 1,
+       {21,  23,  64,  79,  84,  85,  93,  96,  99,  105, 108, 115, 118, 121, 127, 128, 129, 134, 144, 147, 150,
+        153, 156, 187, 194, 231, 234, 241, 244, 247, 249, 253, 256, 259, 262, 265, 268, 271, 297, 299, 302, 304,
+        306, 309, 311, 313, 316, 318, 373, 401, 443, 474, 493, 494, 495, 496, 497, 502, 506, 507, 508, 511, 512,
+        514, 516, 526, 529, 536, 537, 538, 539, 540, 541, 543, 552},
+       {196, 197, 199, 200, 201, 202, 203, 204}},
+      {nullptr, "Military:Fighter:Fighter.acf", "ZN0069",
+       "Two-seat twin-jet fighter with round gauges, weapon selectors and the handles of the military types.", 2,
+       {7,   8,   10,  11,  12,  13,  14,  17,  18,  19,  24,  25,  26,  27,  32,  50,  54,  57,  58,  59,  61,
+        65,  68,  69,  70,  71,  72,  73,  87,  88,  89,  100, 130, 132, 137, 140, 250, 272, 273, 274, 275, 276,
+        277, 278, 280, 281, 282, 284, 285, 290, 291, 292, 293, 330, 331, 333, 335, 336, 356, 357, 358, 363, 365,
+        366, 369, 370, 376, 377, 379, 389, 390, 402, 403, 413, 414, 416, 417, 423, 424, 425, 426, 427, 428, 429,
+        430, 431, 432, 433, 437, 438, 439, 440, 444, 450, 453, 458, 459, 473, 478, 479, 480, 481, 482, 483, 485,
+        517, 518, 519, 524, 528, 530, 531, 532, 544, 545, 547, 548, 549, 592, 593, 594, 595, 601, 602, 603, 604}},
+      // The older panel, its sheets beside each file.
+      {"General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
+       "General Aviation:Cessna 172 Legacy Panel:Cessna 172SP Legacy Panel.acf", "N172LP",
+       "Four-seat high-wing single, 180 hp, with the older instrument panel and the light aircraft's instruments.", 1,
+       {7,   15,  16,  18,  19,  32,  33,  38,  39,  41,  42,  43,  44,  45,  46,  52,  55,  60,  74,  75,  80,  91,
+        97,  113, 116, 119, 123, 133, 136, 139, 141, 142, 145, 148, 151, 215, 217, 219, 221, 229, 235, 237, 242, 257,
+        260, 266, 269, 272, 275, 278, 284, 287, 292, 303, 317, 322, 323, 325, 343, 347, 348, 350, 352, 353, 356, 375,
+        393, 394, 395, 396, 398, 399, 402, 412, 413, 415, 441, 446, 448, 455, 457, 459, 460, 461, 462, 463, 464, 476}},
+      {"General Aviation:Single Turboprop:Single Turboprop.acf",
+       "General Aviation:Single Turboprop Legacy Panel:Single Turboprop Legacy Panel.acf", "N208LP",
+       "Utility high-wing single turboprop with the older instrument panel and the business aircraft's instruments "
+       "and electronic displays.",
+       1,
+       {4,   6,   9,   35,  63,  76,  77,  82,  83,  92,  95,  98,  104, 107, 111, 114, 117, 120, 124, 125, 126, 135,
+        143, 146, 149, 152, 155, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182,
+        183, 184, 212, 214, 216, 218, 220, 222, 224, 226, 228, 230, 233, 236, 238, 240, 243, 246, 248, 252, 255, 258,
+        261, 264, 267, 270, 279, 298, 301, 305, 307, 308, 312, 314, 315, 319, 321, 341, 344, 346, 386, 400, 404, 405,
+        406, 407, 408, 409, 410, 411, 442, 445, 447, 451, 452, 465, 466, 467, 468, 469, 470, 471, 472, 484}},
+      {"Heavy Metal:KC-10:KC-10.acf", "Heavy Metal:KC-10 Legacy Panel:KC-10 Legacy Panel.acf", "ZN1012",
+       "Three-engine tanker and transport with the older instrument panel, its engine-warning displays and the "
+       "transport's instruments.",
+       1,
+       {17,  21,  23,  26,  64,  79,  84,  85,  93,  96,  99,  105, 108, 112, 115, 118, 121, 127, 128, 129, 134, 144,
+        147, 150, 153, 156, 193, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 231, 234, 241, 244, 247, 249,
+        253, 256, 259, 262, 265, 268, 271, 277, 281, 283, 286, 289, 297, 302, 304, 306, 309, 311, 313, 316, 318, 320,
+        342, 379, 389, 401, 417, 443, 456, 474, 475}},
+      {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "Heavy Metal:B-52G Legacy Panel:B-52G Legacy Panel.acf", "ZN0010",
+       "Eight-engine swept-wing bomber with the older instrument panel, weapon selectors and the handles of the "
+       "military types.",
+       1,
+       {5,   8,   10,  11,  12,  13,  14,  24,  25,  27,  50,  53,  54,  57,  58,  59,  61,  65,  68,  69,  70,  71,
+        72,  73,  87,  88,  100, 102, 109, 130, 131, 132, 137, 140, 250, 273, 274, 276, 280, 282, 285, 288, 290, 291,
+        293, 330, 332, 335, 336, 337, 367, 369, 370, 374, 377, 390, 397, 403, 414, 416, 418, 419, 420, 421, 423, 424,
+        425, 426, 427, 428, 429, 430, 431, 432, 433, 437, 438, 439, 440, 444, 450, 453, 458, 473, 478, 479, 480, 481,
+        482, 483}},
+  };
+  return kVariants;
+}
+
+const style_variant* variant_of(const cg_aircraft_struct& a)
+{
+  for (const style_variant& s : variants())
+    if (std::strcmp(s.rel_path, a.rel_path) == 0) return &s;
+  return nullptr;
+}
+
+struct item {
+  int code;
+  float w, h;  // footprint at size 1
+  float size;
+};
+
+// Lays the items out in shelves, the tallest first, from the board's top
+// down and left to right; false when the last shelf would leave the board.
+bool shelve(const std::vector<item>& items, float top, veh_struct* v)
+{
+  constexpr float left = 6, right = 1018, bottom = 4, gap = 4;
+  std::vector<item> order = items;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const item& a, const item& b) { return a.h * a.size > b.h * b.size; });
+  float x = left, shelf_top = top, shelf_h = 0;
+  int n = 0;
+  for (const item& it : order) {
+    const float w = it.w * it.size, h = it.h * it.size;
+    if (x + w > right) shelf_top -= shelf_h + gap, x = left, shelf_h = 0;
+    if (shelf_h == 0) shelf_h = h;
+    if (shelf_top - h < bottom || n >= ACF_INS_SLOTS) return false;
+    if (v) {
+      v->ins_type[n] = it.code;
+      v->ins_x[n] = std::round(x + w / 2);
+      v->ins_y[n] = std::round(shelf_top - h / 2);
+      v->ins_size[n] = it.size;
+    }
+    ++n;
+    x += w + gap;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<cg_aircraft_struct> CG_style_aircraft()
+{
+  std::vector<cg_aircraft_struct> out;
+  for (const style_variant& s : variants()) {
+    cg_aircraft_struct c{};
+    if (s.base) {
+      for (int k = 0; k < cg_aircraft_count; ++k)
+        if (std::strcmp(cg_aircraft[k].rel_path, s.base) == 0) c = cg_aircraft[k];
+    } else {
+      c = CG_legacy_fighter();
+    }
+    c.rel_path = s.rel_path;
+    c.tailnum = s.tailnum;
+    c.descrip = s.descrip;
+    c.cockpit_type = s.cockpit_type;
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool CG_is_style_aircraft(const cg_aircraft_struct& a) { return variant_of(a) != nullptr; }
+
+bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
+{
+  const style_variant* s = variant_of(a);
+  if (!s) return false;
+  // Its own instruments, a throttle for each engine (the n-th lever works
+  // the n-th engine) and the flap handle, all at one size; the tail number
+  // at its own.
+  std::vector<int> codes = s->codes;
+  for (int e = 0; e < std::clamp(a.engines, 1, 4); ++e) codes.push_back(a.kind == CG_JET ? 48 : 47);
+  codes.push_back(62);
+  constexpr int kEngineDisplay = 193;
+  if (!s->engine_page.empty()) codes.push_back(kEngineDisplay);
+  std::vector<item> items;
+  for (int c : codes) {
+    item it{c, 0, 0, 1.0f};
+    CG_slot_extent(a, c, &it.w, &it.h);
+    items.push_back(it);
+  }
+  item tail{0, 0, 0, 1.0f};
+  CG_ins_extent(0, &tail.w, &tail.h);
+  // Under the glare shield's lip.
+  const float top = static_cast<float>(CG_panel_board_top(a.cockpit_type)) - 26.0f;
+  // The largest size at which the whole set fits the board.
+  float size = 1.0f;
+  for (; size > 0.3f; size -= 0.01f) {
+    std::vector<item> sized = items;
+    for (item& it : sized) it.size = size;
+    sized.push_back(tail);
+    if (shelve(sized, top, nullptr)) break;
+  }
+  size = std::round(size * 100.0f) / 100.0f;
+  for (item& it : items) it.size = size;
+  items.push_back(tail);
+  shelve(items, top, &v);
+  // The engine page in the display's frame: its elements side by side in
+  // two rows, each as large as its cell lets it stand.
+  int bezel = -1, used = 0;
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    if (v.ins_type[i] == kEngineDisplay) bezel = i;
+    if (v.ins_type[i] >= 0 || i == 0) used = i + 1;
+  }
+  if (bezel >= 0) {
+    float bw, bh;
+    CG_ins_extent(kEngineDisplay, &bw, &bh);
+    const int n = static_cast<int>(s->engine_page.size()), cols = (n + 1) / 2;
+    const float cw = bw * size * 0.9f / cols, ch = bh * size * 0.9f / 2;
+    for (int k = 0; k < n && used < ACF_INS_SLOTS; ++k, ++used) {
+      float w, h;
+      CG_ins_extent(s->engine_page[k], &w, &h);
+      const float fit = std::floor(std::min(cw / w, ch / h) * 100.0f) / 100.0f;
+      v.ins_type[used] = s->engine_page[k];
+      v.ins_x[used] = std::round(v.ins_x[bezel] - cw * (cols / 2.0f) + cw * (k % cols + 0.5f));
+      v.ins_y[used] = std::round(v.ins_y[bezel] + ch * (k < cols ? 0.5f : -0.5f));
+      v.ins_size[used] = fit;
+    }
+  }
+  return true;
+}
