@@ -608,6 +608,9 @@ cg_ins_art art_of(int c)
       a.layer[0] = lay(CG_FR_DRUM, 1, 16, 140);
       a.layer[1] = {};
       a.layer[3] = numbers(4);
+      // The Mach and barometer read-outs turn drums under a rim one drum
+      // cell high, as the altimeters' counters.
+      if (any(c, {134, 135, 485})) a.layer[2] = drum_rim(1);
     }
     // The linear G-meter is a sliding tape under its cover, as the linear
     // vertical speed gauge.
