@@ -59,6 +59,26 @@ bool load_full_panel(const std::vector<int>& codes)
   return true;
 }
 
+// The four style variants with the newer panel, each with its own panel as
+// the generator lays it (78 to 129 slots).
+const char* const kStyleVariants[] = {
+    "General Aviation:Cessna 172 Round Gauges:Cessna 172SP Round Gauges.acf",
+    "General Aviation:Single Turboprop Executive:Single Turboprop Executive.acf",
+    "Heavy Metal:KC-10 Round Dials:KC-10 Round Dials.acf", "Military:Fighter:Fighter.acf"};
+
+bool load_own_panel(const char* rel)
+{
+  if (!folder().shown) return false;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (acf_path + rel).c_str());
+  if (load_plane(0) != 1) return false;
+  geo_panel_views();
+  stg.avionics = 1, stg.battery = 1;
+  flt[0].ENGN_bat_volt[0] = 1.0f;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
+  return true;
+}
+
 // How a pass draws: through OpenGL from the layers' shared texture sheets as
 // loaded, through OpenGL from each layer's own texture (the sheets dropped
 // after the load: the pass as it was before the sheets), or into the
@@ -374,3 +394,23 @@ void BM_PanelPassControlsOneByOne(benchmark::State& state) { controls(state, pas
 BENCHMARK(BM_PanelPassControlsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
+
+// A style variant's own panel, the aircraft pitching, banking, turning and
+// climbing from pass to pass.
+void BM_PanelPassStyleVariant(benchmark::State& state)
+{
+  if (!load_own_panel(kStyleVariants[state.range(0)])) {
+    state.SkipWithError("no window or no aircraft");
+    return;
+  }
+  state.SetLabel(kStyleVariants[state.range(0)]);
+  BENCH_time_panel_passes(state, [](long passes) {
+    const float t = static_cast<float>(passes % 600) / 60.0f;
+    flt[0].the = 10.0f * std::sin(t);
+    flt[0].phi = 30.0f * std::sin(0.7f * t);
+    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
+    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
+  });
+  OGL_sheet_drop_all();
+}
+BENCHMARK(BM_PanelPassStyleVariant)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
