@@ -358,8 +358,10 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 
 // The style variants' panels: each instrument at the one size the board
 // lets them all stand at, large enough for a dial's numerals to be read
-// (a dial 160 pixels across at 0.45 is 72 across), the tail number at its
-// own size, and the engine page's elements inside the display's frame.
+// (a dial 160 pixels across at 0.45 is 72 across); at full size the tail
+// number and, on the older panel, the instruments that panel draws the texts
+// of at their own size; the engine page's elements inside the display's
+// frame.
 TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
 {
   static veh_struct v;
@@ -375,19 +377,19 @@ TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
       const int c = v.ins_type[i];
       if (c < 0) continue;
       ++used;
-      if (c == 0) {
-        ++tail;
-        EXPECT_EQ(v.ins_size[i], 1.0f);
+      if (c == 0 || CG_style_keeps_text_size(ac, c)) {
+        tail += c == 0;
+        EXPECT_EQ(v.ins_size[i], 1.0f) << "code " << c;
       } else if (!(c >= 196 && c <= 205)) {
         sizes.insert(v.ins_size[i]);
       }
     }
     EXPECT_EQ(tail, 1);
-    EXPECT_GT(used, 60);
+    EXPECT_GT(used, 20);
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_GE(*sizes.begin(), 0.45f);
   }
-  EXPECT_EQ(variants, 8);
+  EXPECT_EQ(variants, 11);
 }
 
 // The head-up display's heading tape and semicircle on the aircraft that

@@ -150,7 +150,7 @@ bool CG_is_legacy_fighter(const cg_aircraft_struct& a);
 bool CG_is_fighter(const cg_aircraft_struct& a);
 // The style variants: types of the table, and the legacy fighter with the
 // newer panel, whose panels carry the instrument styles no other default
-// panel shows, four with the newer panel and four with the older one.
+// panel shows, four with the newer panel and seven with the older one.
 std::vector<cg_aircraft_struct> CG_style_aircraft();
 bool CG_is_style_aircraft(const cg_aircraft_struct& a);
 // The aircraft written besides the table's: the weapons' test twin, the

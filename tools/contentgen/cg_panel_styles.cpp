@@ -7,9 +7,10 @@
 // read-outs on the turboprop, the heavy-metal faces ("_HM") and the jet
 // engine's gauges on the tanker, the weapon selectors, the military handles
 // and the linear flight gauges on the fighter; the instruments of no class
-// are spread over the four so that their boards fill alike. Each kind of
-// panel has its four: the newer panel's, and the older panel's with its own
-// sheets.
+// are spread over them so that their boards fill alike. The newer panel
+// has four such aircraft; the older panel, with its own sheets beside each,
+// seven: its four, and an airliner, a twin and a helicopter for the
+// instruments it draws at full size.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,7 +30,7 @@ struct style_variant {
   int cockpit_type;  // a high board for the many instruments
   std::vector<int> codes;
   // Elements of the engine-warning display's engine page, which stand inside
-  // its bezel (193) in a row of columns.
+  // its bezel (193) in two rows.
   std::vector<int> engine_page = {};
 };
 
@@ -70,41 +71,59 @@ const std::vector<style_variant>& variants()
         366, 369, 370, 376, 377, 379, 389, 390, 402, 403, 413, 414, 416, 417, 423, 424, 425, 426, 427, 428, 429,
         430, 431, 432, 433, 437, 438, 439, 440, 444, 450, 453, 458, 459, 473, 478, 479, 480, 481, 482, 483, 485,
         517, 518, 519, 524, 528, 530, 531, 532, 544, 545, 547, 548, 549, 592, 593, 594, 595, 601, 602, 603, 604}},
-      // The older panel, its sheets beside each file.
+      // The older panel, its sheets beside each file. Its radio heads, navigation
+      // computers and display elements stand at full size (see below), spread
+      // over the seven so that each board holds its share: the engine-warning
+      // displays on the airliner; the navigation computers and the round
+      // engine gauges of those displays, a gauge for each engine, on the
+      // single-engine helicopter.
       {"General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
        "General Aviation:Cessna 172 Legacy Panel:Cessna 172SP Legacy Panel.acf", "N172LP",
        "Four-seat high-wing single, 180 hp, with the older instrument panel and the light aircraft's instruments.", 1,
-       {7,   15,  16,  18,  19,  32,  33,  38,  39,  41,  42,  43,  44,  45,  46,  52,  55,  60,  74,  75,  80,  91,
-        97,  113, 116, 119, 123, 133, 136, 139, 141, 142, 145, 148, 151, 215, 217, 219, 221, 229, 235, 237, 242, 257,
-        260, 266, 269, 272, 275, 278, 284, 287, 292, 303, 317, 322, 323, 325, 343, 347, 348, 350, 352, 353, 356, 375,
-        393, 394, 395, 396, 398, 399, 402, 412, 413, 415, 441, 446, 448, 455, 457, 459, 460, 461, 462, 463, 464, 476}},
+       {15, 16, 21, 33, 38, 39, 41, 42, 43, 44, 45, 46, 52, 55, 60, 74, 75, 76, 80, 91, 97, 113, 116, 119,
+        123, 133, 136, 139, 142, 145, 148, 151, 236, 237, 241, 242, 248, 257, 260, 266, 269, 283, 284, 287,
+        289, 292, 303, 304, 317, 322, 323, 325, 337, 343, 344, 347, 348, 350, 352, 353, 356, 369, 375, 379,
+        389, 393, 394, 395, 396, 398, 399, 400, 402, 412, 413, 415, 417, 441, 446, 448, 455, 456, 457, 459,
+        460, 461, 462, 463, 464, 476}},
       {"General Aviation:Single Turboprop:Single Turboprop.acf",
        "General Aviation:Single Turboprop Legacy Panel:Single Turboprop Legacy Panel.acf", "N208LP",
        "Utility high-wing single turboprop with the older instrument panel and the business aircraft's instruments "
-       "and electronic displays.",
+       "and radios.",
        1,
-       {4,   6,   9,   35,  63,  76,  77,  82,  83,  92,  95,  98,  104, 107, 111, 114, 117, 120, 124, 125, 126, 135,
-        143, 146, 149, 152, 155, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182,
-        183, 184, 212, 214, 216, 218, 220, 222, 224, 226, 228, 230, 233, 236, 238, 240, 243, 246, 248, 252, 255, 258,
-        261, 264, 267, 270, 279, 298, 301, 305, 307, 308, 312, 314, 315, 319, 321, 341, 344, 346, 386, 400, 404, 405,
-        406, 407, 408, 409, 410, 411, 442, 445, 447, 451, 452, 465, 466, 467, 468, 469, 470, 471, 472, 484}},
+       {77, 82, 83, 92, 95, 98, 111, 114, 117, 120, 124, 125, 126, 143, 146, 149, 152, 155, 166, 180, 182,
+        183, 218, 219, 220, 228, 231, 234, 243, 246, 252, 255, 258, 261, 264, 267, 270, 279, 404, 405, 406,
+        407, 408, 409, 410, 445, 451, 465}},
       {"Heavy Metal:KC-10:KC-10.acf", "Heavy Metal:KC-10 Legacy Panel:KC-10 Legacy Panel.acf", "ZN1012",
-       "Three-engine tanker and transport with the older instrument panel, its engine-warning displays and the "
-       "transport's instruments.",
-       1,
-       {17,  21,  23,  26,  64,  79,  84,  85,  93,  96,  99,  105, 108, 112, 115, 118, 121, 127, 128, 129, 134, 144,
-        147, 150, 153, 156, 193, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 231, 234, 241, 244, 247, 249,
-        253, 256, 259, 262, 265, 268, 271, 277, 281, 283, 286, 289, 297, 302, 304, 306, 309, 311, 313, 316, 318, 320,
-        342, 379, 389, 401, 417, 443, 456, 474, 475}},
+       "Three-engine tanker and transport with the older instrument panel and the transport's instruments.", 1,
+       {23, 64, 79, 84, 85, 93, 96, 99, 105, 108, 112, 115, 118, 121, 127, 128, 129, 134, 144, 147, 150, 153,
+        156, 168, 169, 173, 215, 221, 226, 235, 238, 244, 247, 249, 253, 256, 259, 262, 265, 268, 271, 306,
+        309, 311, 313, 316, 318, 320, 342, 401, 443, 484}},
       {"Heavy Metal:B-52G NASA:B-52G NASA.acf", "Heavy Metal:B-52G Legacy Panel:B-52G Legacy Panel.acf", "ZN0010",
        "Eight-engine swept-wing bomber with the older instrument panel, weapon selectors and the handles of the "
        "military types.",
        1,
-       {5,   8,   10,  11,  12,  13,  14,  24,  25,  27,  50,  53,  54,  57,  58,  59,  61,  65,  68,  69,  70,  71,
-        72,  73,  87,  88,  100, 102, 109, 130, 131, 132, 137, 140, 250, 273, 274, 276, 280, 282, 285, 288, 290, 291,
-        293, 330, 332, 335, 336, 337, 367, 369, 370, 374, 377, 390, 397, 403, 414, 416, 418, 419, 420, 421, 423, 424,
-        425, 426, 427, 428, 429, 430, 431, 432, 433, 437, 438, 439, 440, 444, 450, 453, 458, 473, 478, 479, 480, 481,
-        482, 483}},
+       {8, 10, 11, 12, 13, 14, 24, 57, 58, 59, 61, 87, 88, 100, 102, 109, 130, 131, 132, 137, 140, 212, 216,
+        222, 229, 230, 250, 273, 274, 276, 280, 282, 285, 288, 290, 291, 293, 330, 332, 335, 336, 367, 377,
+        397, 414, 416, 418, 419, 420, 421, 423, 424, 425, 426, 427, 428, 429, 430, 431, 432, 433, 437, 438,
+        439, 440, 444, 450, 452, 453, 458, 473, 478, 479, 480, 481, 482, 483}},
+      {"Heavy Metal:B747-400 United:United-Air.acf", "Heavy Metal:B747-400 Legacy Panel:B747-400 Legacy Panel.acf",
+       "N401LP",
+       "Four-engine wide-body airliner with the older instrument panel, its electronic flight instruments and "
+       "engine-warning displays.",
+       1,
+       {167, 170, 172, 174, 175, 176, 177, 178, 181, 193, 195, 214, 297, 308, 319, 411}},
+      {"General Aviation:Twin Piston:Twin Piston.acf",
+       "General Aviation:Twin Piston Legacy Panel:Twin Piston Legacy Panel.acf", "N58LP",
+       "Six-seat low-wing twin, two 300 hp engines, with the older instrument panel and a radio stack of every kind.",
+       1,
+       {4, 5, 6, 9, 35, 63, 65, 68, 69, 72, 104, 107, 135, 171, 179, 184, 217, 224, 240, 286, 298, 301, 302,
+        305, 307, 312, 314, 315, 321, 341, 346, 370, 386, 403, 442, 447, 466, 467, 468, 469, 470, 471, 472,
+        474, 475}},
+      {"Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf",
+       "Helicopters:Light Turbine Helicopter Legacy Panel:Light Turbine Helicopter Legacy Panel.acf", "N206LP",
+       "Five-seat light helicopter with the older instrument panel and its navigation computers.", 1,
+       {7, 17, 18, 19, 25, 26, 27, 32, 50, 53, 54, 70, 71, 73, 141, 196, 197, 198, 199, 200, 201, 202, 203,
+        204, 205, 233, 272, 275, 277, 278, 281, 374, 390}},
   };
   return kVariants;
 }
@@ -114,6 +133,17 @@ const style_variant* variant_of(const cg_aircraft_struct& a)
   for (const style_variant& s : variants())
     if (std::strcmp(s.rel_path, a.rel_path) == 0) return &s;
   return nullptr;
+}
+
+// The older panel draws the texts of these at their own size whatever the
+// slot's size (its radio heads' digits, the navigation computers' pages, the
+// display elements' read-outs): they stand at full size, where the texts
+// fit their faces.
+bool text_at_own_size(int code)
+{
+  return (code >= 212 && code <= 241) || code == 454 || code == 474 || code == 475 || code == 374 || code == 390 ||
+         (code >= 166 && code <= 184) || code == 451 || code == 452 || code == 484 || code == 193 ||
+         (code >= 195 && code <= 205);
 }
 
 struct item {
@@ -173,6 +203,11 @@ std::vector<cg_aircraft_struct> CG_style_aircraft()
 
 bool CG_is_style_aircraft(const cg_aircraft_struct& a) { return variant_of(a) != nullptr; }
 
+bool CG_style_keeps_text_size(const cg_aircraft_struct& a, int code)
+{
+  return std::strstr(a.rel_path, "Legacy") != nullptr && text_at_own_size(code);
+}
+
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   const style_variant* s = variant_of(a);
@@ -189,6 +224,10 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
   for (int c : codes) {
     item it{c, 0, 0, 1.0f};
     CG_slot_extent(a, c, &it.w, &it.h);
+    // The older panel's round engine gauges of the engine-warning display
+    // draw a gauge for each engine side by side, with its legend and
+    // figures, about 76 pixels apart.
+    if (c >= 196 && c <= 205 && CG_style_keeps_text_size(a, c)) it.w = 76.0f * std::clamp(a.engines, 1, 4);
     items.push_back(it);
   }
   item tail{0, 0, 0, 1.0f};
@@ -199,12 +238,14 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
   float size = 1.0f;
   for (; size > 0.3f; size -= 0.01f) {
     std::vector<item> sized = items;
-    for (item& it : sized) it.size = size;
+    for (item& it : sized)
+      if (!CG_style_keeps_text_size(a, it.code)) it.size = size;
     sized.push_back(tail);
     if (shelve(sized, top, nullptr)) break;
   }
   size = std::round(size * 100.0f) / 100.0f;
-  for (item& it : items) it.size = size;
+  for (item& it : items)
+    if (!CG_style_keeps_text_size(a, it.code)) it.size = size;
   items.push_back(tail);
   shelve(items, top, &v);
   // The engine page in the display's frame: its elements side by side in
