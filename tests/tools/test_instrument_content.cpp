@@ -358,10 +358,10 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 
 // The style variants' panels: each instrument at the one size the board
 // lets them all stand at, large enough for a dial's numerals to be read
-// (a dial 160 pixels across at 0.45 is 72 across); at full size the tail
-// number and, on the older panel, the instruments that panel draws the texts
-// of at their own size; the engine page's elements inside the display's
-// frame.
+// (a dial 160 pixels across at 0.45 is 72 across); the tail number at full
+// size, and the radio heads and (on the older panel) the instruments whose
+// texts keep their size no smaller than their least size; the engine page's
+// elements inside the display's frame.
 TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
 {
   static veh_struct v;
@@ -377,10 +377,10 @@ TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
       const int c = v.ins_type[i];
       if (c < 0) continue;
       ++used;
-      if (c == 0 || CG_style_keeps_text_size(ac, c)) {
-        tail += c == 0;
-        EXPECT_EQ(v.ins_size[i], 1.0f) << "code " << c;
-      } else if (!(c >= 196 && c <= 205)) {
+      tail += c == 0;
+      if (c == 0) {
+        EXPECT_EQ(v.ins_size[i], 1.0f);
+      } else if (CG_style_least_size(ac, c) == 0.0f && !(c >= 196 && c <= 205)) {
         sizes.insert(v.ins_size[i]);
       }
     }
@@ -388,6 +388,13 @@ TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
     EXPECT_GT(used, 20);
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_GE(*sizes.begin(), 0.45f);
+    // The others at their least size where the board's is smaller.
+    for (int i = 0; i < ACF_INS_SLOTS; i++) {
+      const int c = v.ins_type[i];
+      if (c > 0 && CG_style_least_size(ac, c) > 0.0f) {
+        EXPECT_EQ(v.ins_size[i], std::max(*sizes.begin(), CG_style_least_size(ac, c))) << "code " << c;
+      }
+    }
   }
   EXPECT_EQ(variants, 11);
 }

@@ -24,10 +24,10 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
 // first, at the largest size at which they fill the board. False for every
 // other aircraft.
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
-// Whether a style variant's instrument stands at full size, whatever the
-// others' size: the older panel's instruments that draw their texts at their
-// own size.
-bool CG_style_keeps_text_size(const cg_aircraft_struct& a, int code);
+// The least size of a style variant's instrument, whatever the others'
+// size (0 for none): full size for the older panel's instruments that draw
+// their texts at their own size, 0.8 for the newer panel's radio heads.
+float CG_style_least_size(const cg_aircraft_struct& a, int code);
 // The footprint of a code at size 1: its background, or for a display
 // element the largest frame it draws.
 void CG_ins_extent(int code, float* w, float* h);

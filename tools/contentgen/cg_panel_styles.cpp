@@ -137,8 +137,8 @@ const style_variant* variant_of(const cg_aircraft_struct& a)
 
 // The older panel draws the texts of these at their own size whatever the
 // slot's size (its radio heads' digits, the navigation computers' pages, the
-// display elements' read-outs): they stand at full size, where the texts
-// fit their faces.
+// display elements' read-outs): on its panels they stand at full size,
+// where the texts fit their faces.
 bool text_at_own_size(int code)
 {
   return (code >= 212 && code <= 241) || code == 454 || code == 474 || code == 475 || code == 374 || code == 390 ||
@@ -203,11 +203,14 @@ std::vector<cg_aircraft_struct> CG_style_aircraft()
 
 bool CG_is_style_aircraft(const cg_aircraft_struct& a) { return variant_of(a) != nullptr; }
 
-bool CG_style_keeps_text_size(const cg_aircraft_struct& a, int code)
+float CG_style_least_size(const cg_aircraft_struct& a, int code)
 {
-  return std::strstr(a.rel_path, "Legacy") != nullptr && text_at_own_size(code);
+  if (std::strstr(a.rel_path, "Legacy")) return text_at_own_size(code) ? 1.0f : 0.0f;
+  // The newer panel's radio heads and their read-outs at the airliner's
+  // size, where their digits read at about 7 pixels.
+  const bool radio = (code >= 211 && code <= 241) || code == 454 || code == 474 || code == 475;
+  return radio ? 0.8f : 0.0f;
 }
-
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   const style_variant* s = variant_of(a);
@@ -227,7 +230,7 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     // The older panel's round engine gauges of the engine-warning display
     // draw a gauge for each engine side by side, with its legend and
     // figures, about 76 pixels apart.
-    if (c >= 196 && c <= 205 && CG_style_keeps_text_size(a, c)) it.w = 76.0f * std::clamp(a.engines, 1, 4);
+    if (c >= 196 && c <= 205 && CG_style_least_size(a, c) > 0.0f) it.w = 76.0f * std::clamp(a.engines, 1, 4);
     items.push_back(it);
   }
   item tail{0, 0, 0, 1.0f};
@@ -239,13 +242,13 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
   for (; size > 0.3f; size -= 0.01f) {
     std::vector<item> sized = items;
     for (item& it : sized)
-      if (!CG_style_keeps_text_size(a, it.code)) it.size = size;
+      it.size = std::max(size, CG_style_least_size(a, it.code));
     sized.push_back(tail);
     if (shelve(sized, top, nullptr)) break;
   }
   size = std::round(size * 100.0f) / 100.0f;
   for (item& it : items)
-    if (!CG_style_keeps_text_size(a, it.code)) it.size = size;
+    it.size = std::max(size, CG_style_least_size(a, it.code));
   items.push_back(tail);
   shelve(items, top, &v);
   // The engine page in the display's frame: its elements side by side in
