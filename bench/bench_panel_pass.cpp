@@ -38,6 +38,17 @@ bench_shown_install& folder()
   return f;
 }
 
+// The panel's layers loaded, the radios powered, the menu and the mouse off
+// the panel.
+void ready_panel()
+{
+  geo_panel_views();
+  stg.avionics = 1, stg.battery = 1;
+  flt[0].ENGN_bat_volt[0] = 1.0f;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = -5000.0f;
+}
+
 // The light single with its slots replaced by codes, 300 slots cycling
 // through them at half size over the panel, their layers loaded.
 bool load_full_panel(const std::vector<int>& codes)
@@ -51,16 +62,12 @@ bool load_full_panel(const std::vector<int>& codes)
     veh[0].ins_x[n] = static_cast<float>(50 + (n % 20) * 48);
     veh[0].ins_y[n] = static_cast<float>(40 + (n / 20) * 45);
   }
-  geo_panel_views();
-  stg.avionics = 1, stg.battery = 1;
-  flt[0].ENGN_bat_volt[0] = 1.0f;
-  mnw.menu_up = -1;
-  mnw.mx = mnw.my = -5000.0f;
+  ready_panel();
   return true;
 }
 
 // The four style variants with the newer panel, each with its own panel as
-// the generator lays it (78 to 129 slots).
+// the generator lays it (79 to 130 slots).
 const char* const kStyleVariants[] = {
     "General Aviation:Cessna 172 Round Gauges:Cessna 172SP Round Gauges.acf",
     "General Aviation:Single Turboprop Executive:Single Turboprop Executive.acf",
@@ -71,11 +78,7 @@ bool load_own_panel(const char* rel)
   if (!folder().shown) return false;
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (acf_path + rel).c_str());
   if (load_plane(0) != 1) return false;
-  geo_panel_views();
-  stg.avionics = 1, stg.battery = 1;
-  flt[0].ENGN_bat_volt[0] = 1.0f;
-  mnw.menu_up = -1;
-  mnw.mx = mnw.my = -5000.0f;
+  ready_panel();
   return true;
 }
 
@@ -112,15 +115,19 @@ void run_moving_pass(benchmark::State& state, const std::vector<int>& codes, pas
   OGL_sheet_drop_all();
 }
 
-// The aircraft pitching, banking, turning and climbing from pass to pass.
+// The aircraft pitching, banking, turning and climbing, t seconds in.
+void move_aircraft(float t)
+{
+  flt[0].the = 10.0f * std::sin(t);
+  flt[0].phi = 30.0f * std::sin(0.7f * t);
+  flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
+  flt[0].h_ind_ft = 1000.0f + 500.0f * t;
+}
+
+// The aircraft moving from pass to pass.
 void run_pass(benchmark::State& state, const std::vector<int>& codes, pass_kind kind)
 {
-  run_moving_pass(state, codes, kind, [](float t) {
-    flt[0].the = 10.0f * std::sin(t);
-    flt[0].phi = 30.0f * std::sin(0.7f * t);
-    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
-    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
-  });
+  run_moving_pass(state, codes, kind, move_aircraft);
 }
 
 // Attitude, altitude, turn and heading instruments.
@@ -393,10 +400,8 @@ BENCHMARK(BM_PanelPassControlsRecorded)->Unit(benchmark::kMicrosecond)->UseRealT
 void BM_PanelPassControlsOneByOne(benchmark::State& state) { controls(state, pass_kind::one_by_one); }
 BENCHMARK(BM_PanelPassControlsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-}  // namespace
 
-// A style variant's own panel, the aircraft pitching, banking, turning and
-// climbing from pass to pass.
+// A style variant's own panel, the aircraft moving from pass to pass.
 void BM_PanelPassStyleVariant(benchmark::State& state)
 {
   if (!load_own_panel(kStyleVariants[state.range(0)])) {
@@ -404,13 +409,9 @@ void BM_PanelPassStyleVariant(benchmark::State& state)
     return;
   }
   state.SetLabel(kStyleVariants[state.range(0)]);
-  BENCH_time_panel_passes(state, [](long passes) {
-    const float t = static_cast<float>(passes % 600) / 60.0f;
-    flt[0].the = 10.0f * std::sin(t);
-    flt[0].phi = 30.0f * std::sin(0.7f * t);
-    flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = std::fmod(20.0f * t, 360.0f);
-    flt[0].h_ind_ft = 1000.0f + 500.0f * t;
-  });
+  BENCH_time_panel_passes(state, [](long passes) { move_aircraft(static_cast<float>(passes % 600) / 60.0f); });
   OGL_sheet_drop_all();
 }
 BENCHMARK(BM_PanelPassStyleVariant)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

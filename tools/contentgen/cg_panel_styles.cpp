@@ -135,15 +135,17 @@ const style_variant* variant_of(const cg_aircraft_struct& a)
   return nullptr;
 }
 
+// The radio heads and their read-outs.
+bool radio_head(int code) { return (code >= 211 && code <= 241) || code == 454 || code == 474 || code == 475; }
+
 // The older panel draws the texts of these at their own size whatever the
 // slot's size (its radio heads' digits, the navigation computers' pages, the
 // display elements' read-outs): on its panels they stand at full size,
 // where the texts fit their faces.
 bool text_at_own_size(int code)
 {
-  return (code >= 212 && code <= 241) || code == 454 || code == 474 || code == 475 || code == 374 || code == 390 ||
-         (code >= 166 && code <= 184) || code == 451 || code == 452 || code == 484 || code == 193 ||
-         (code >= 195 && code <= 205);
+  return (radio_head(code) && code != 211) || code == 374 || code == 390 || (code >= 166 && code <= 184) ||
+         code == 451 || code == 452 || code == 484 || code == 193 || (code >= 195 && code <= 205);
 }
 
 struct item {
@@ -153,8 +155,9 @@ struct item {
 };
 
 // Lays the items out in shelves, the tallest first, from the board's top
-// down and left to right; false when the last shelf would leave the board.
-bool shelve(const std::vector<item>& items, float top, veh_struct* v)
+// down and left to right, into slots 0 up of v (none: only tried); the
+// number laid before the next shelf would leave the board.
+int shelve(const std::vector<item>& items, float top, veh_struct* v)
 {
   constexpr float left = 6, right = 1018, bottom = 4, gap = 4;
   std::vector<item> order = items;
@@ -166,7 +169,7 @@ bool shelve(const std::vector<item>& items, float top, veh_struct* v)
     const float w = it.w * it.size, h = it.h * it.size;
     if (x + w > right) shelf_top -= shelf_h + gap, x = left, shelf_h = 0;
     if (shelf_h == 0) shelf_h = h;
-    if (shelf_top - h < bottom || n >= ACF_INS_SLOTS) return false;
+    if (shelf_top - h < bottom || n >= ACF_INS_SLOTS) return n;
     if (v) {
       v->ins_type[n] = it.code;
       v->ins_x[n] = std::round(x + w / 2);
@@ -176,7 +179,7 @@ bool shelve(const std::vector<item>& items, float top, veh_struct* v)
     ++n;
     x += w + gap;
   }
-  return true;
+  return n;
 }
 
 }  // namespace
@@ -208,16 +211,16 @@ float CG_style_least_size(const cg_aircraft_struct& a, int code)
   if (std::strstr(a.rel_path, "Legacy")) return text_at_own_size(code) ? 1.0f : 0.0f;
   // The newer panel's radio heads and their read-outs at the airliner's
   // size, where their digits read at about 7 pixels.
-  const bool radio = (code >= 211 && code <= 241) || code == 454 || code == 474 || code == 475;
-  return radio ? 0.8f : 0.0f;
+  return radio_head(code) ? 0.8f : 0.0f;
 }
+
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   const style_variant* s = variant_of(a);
   if (!s) return false;
   // Its own instruments, a throttle for each engine (the n-th lever works
-  // the n-th engine) and the flap handle, all at one size; the tail number
-  // at its own.
+  // the n-th engine) and the flap handle, all at one size but those with a
+  // least size; the tail number at full size.
   std::vector<int> codes = s->codes;
   for (int e = 0; e < std::clamp(a.engines, 1, 4); ++e) codes.push_back(a.kind == CG_JET ? 48 : 47);
   codes.push_back(62);
@@ -244,20 +247,18 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     for (item& it : sized)
       it.size = std::max(size, CG_style_least_size(a, it.code));
     sized.push_back(tail);
-    if (shelve(sized, top, nullptr)) break;
+    if (shelve(sized, top, nullptr) == static_cast<int>(sized.size())) break;
   }
   size = std::round(size * 100.0f) / 100.0f;
   for (item& it : items)
     it.size = std::max(size, CG_style_least_size(a, it.code));
   items.push_back(tail);
-  shelve(items, top, &v);
+  int used = shelve(items, top, &v);
   // The engine page in the display's frame: its elements side by side in
   // two rows, each as large as its cell lets it stand.
-  int bezel = -1, used = 0;
-  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+  int bezel = -1;
+  for (int i = 0; i < used && !s->engine_page.empty(); ++i)
     if (v.ins_type[i] == kEngineDisplay) bezel = i;
-    if (v.ins_type[i] >= 0 || i == 0) used = i + 1;
-  }
   if (bezel >= 0) {
     float bw, bh;
     CG_ins_extent(kEngineDisplay, &bw, &bh);
