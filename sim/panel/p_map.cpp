@@ -91,18 +91,11 @@ struct map_frame {
 
 int tex_of(int layer) { return PANEL_LAYER_BASE[layer] + ins_index; }
 
-void vertical_placement()
-{
-  switch (ins_type) {
-  case 371: mnw.win_y += 12; break;
-  case 372: mnw.win_y += 7; break;
-  case 373: mnw.win_y -= 5; break;
-  case 185: mnw.win_y += 47; break;
-  case 186: mnw.win_y -= 27; break;
-  case 187: mnw.win_y -= 7; break;
-  default: break;
-  }
-}
+// The map's window stands off the slot's origin by a panel-unit offset of
+// its style, at the slot's size like everything else it draws: the bezel
+// the loader blends in at the slot is drawn round the window where it
+// stands then.
+void vertical_placement() { mnw.win_y += MAP_window_rise(ins_type) * ins_size; }
 
 void argus_buttons()
 {

@@ -240,6 +240,33 @@ TEST_F(PanelMap, RangeSelectorSetsTheScaleToTheWindowTop)
   }
 }
 
+// Each style's window stands off its slot by its own rise, at the slot's
+// size: the background frame (layer 1) is centred there.
+TEST_F(PanelMap, WindowStandsOffTheSlotAtTheSlotsSize)
+{
+  const struct {
+    int type;
+    float rise;
+  } styles[] = {{185, 47}, {186, -27}, {187, -7}, {371, 12}, {372, 7}, {373, -5}};
+  for (const auto& c : styles)
+    for (float size : {1.0f, 0.5f}) {
+      for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = i == SLOT ? c.type : -1;
+      PANEL_cockpit_step();
+      ins_index = SLOT, ins_type = c.type, ins_size = size;
+      mnw.win_x = WX, mnw.win_y = WY;
+      PANEL_rec_start(0);
+      update_EFIS_map();
+      int backs = 0;
+      for (const PANEL_draw& d : PANEL_rec.calls)
+        if (d.kind == PANEL_draw_kind::overlay && d.layer == 1) {
+          ++backs;
+          EXPECT_NEAR(d.y, WY + c.rise * size, 0.5f) << c.type << " at " << size;
+          EXPECT_NEAR(d.h, 200.0f * size, 0.5f) << c.type << " at " << size;
+        }
+      EXPECT_EQ(backs, 1) << c.type << " at " << size;
+    }
+}
+
 TEST_F(PanelMap, PointOnTheWindowEdgeIsDrawn)
 {
   ins_index = SLOT, ins_type = TALL;

@@ -10,6 +10,7 @@
 
 #include "HL_TYPES.h"
 #include "p_hsi.h"
+#include "p_map.h"
 #include "cg.h"
 #include "cg_instruments.h"
 #include "cg_efis_art.h"
@@ -1475,6 +1476,16 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       break;
     }
     case CG_LOOK_SCREEN:
+      if (const double rise = MAP_window_rise(a.code); rise != 0.0) {
+        // The bezel round the window where the map stands it, above or
+        // below the picture's middle.
+        const double r = std::fabs(rise);
+        cairo_save(cr);
+        cairo_translate(cr, 0, rise > 0 ? 0 : 2 * r);
+        rect_bezel(cr, w, h - 2 * r, 0.015);
+        cairo_restore(cr);
+        break;
+      }
       // The round-dial engine-warning display writes its pages' text close
       // to its edges: a thin bezel keeps the text on the screen.
       rect_bezel(cr, w, h, 0.015, a.code == 194 ? 4.0 : 0.0);

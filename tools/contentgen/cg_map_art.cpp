@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "artgen.h"
+#include "p_map.h"
 
 namespace {
 
@@ -511,7 +512,10 @@ bool CG_map_art(int c, cg_ins_art* a)
   }
   int w, h;
   screen_of(c, &w, &h);
-  a->w = w, a->h = h;
+  // The tall and small maps draw their window off the slot's origin: the
+  // picture reaches as far the other way, clear there, so that its bezel
+  // stands round the window.
+  a->w = w, a->h = h + 2 * static_cast<int>(std::fabs(MAP_window_rise(c)));
   const int mfd = c == 612;
   const int r = 2 * static_cast<int>(std::lround(0.42 * std::min(w, h))) + 16;
   a->layer[0] = layer(CG_FR_SYMBOLS, mfd ? 1 : 3, w, h);
