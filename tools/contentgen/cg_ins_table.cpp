@@ -27,12 +27,19 @@ cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H, int cell_w = CG_NUM_C
   l.cell_h = cell_h;
   return l;
 }
-// The rims over a drum counter's windows: four drums wide and one drum cell
-// high (the counter shows the rim's height of its drums), a frame for each
-// counter the instrument draws.
-cg_ins_layer drum_rim(int counters)
+// The rims over a drum counter's windows: as wide as its drums and one drum
+// cell high (the counter shows the rim's height of its drums), a frame for
+// each counter the instrument draws.
+cg_ins_layer drum_rim(int counters, int drums = 4)
 {
-  return lay(CG_FR_WINDOW, counters, 4 * CG_DRUM_W + 8, CG_DRUM_H / CG_DRUM_CELLS + 2);
+  return lay(CG_FR_WINDOW, counters, drums * CG_DRUM_W + 8, CG_DRUM_H / CG_DRUM_CELLS + 2);
+}
+// A counter of `drums` drums that has no scroll file: the drums share layer
+// 1's width, one 14-cell run each, and show through a rim of layer 3.
+void plain_drums(cg_ins_art* a, int drums)
+{
+  a->layer[0] = lay(CG_FR_DRUM, drums, CG_DRUM_W, CG_DRUM_H);
+  a->layer[2] = drum_rim(1, drums);
 }
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
@@ -295,7 +302,7 @@ cg_ins_art art_of(int c)
       a.scale = asi(c == 74 ? 0 : c == 75 ? 1 : c <= 77 ? 2 : 3);
       a.legend = "KNOTS";
       needles(3, d);
-      if (c == 77 || c == 79) a.layer[3] = numbers(4);
+      if (c == 77 || c == 79) a.layer[3] = numbers(4), plain_drums(&a, 3);
       return a;
     }
     const bool tape = any(c, {87, 88, 308, 309, 311, 312, 313, 314, 463, 543}) || in(c, 573, 582);
@@ -318,7 +325,10 @@ cg_ins_art art_of(int c)
     if (!ecam && c != 584) dial(d);
     needles(in(c, 80, 86) || c == 440 || c == 584 ? 3 : 1, d);
     if (c == 584) a.layer[2] = lay(CG_FR_COVER, 1, d, d);
-    a.layer[3] = numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam ? 4 : 1);
+    // A dial that writes its own scale reads each label's places from rows
+    // of the strip, the units from the first.
+    a.layer[3] = numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam || in(c, 80, 86) ? 4 : 1);
+    if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3);
     return a;
   }
   if (h == "update_VVI") {
@@ -483,6 +493,7 @@ cg_ins_art art_of(int c)
     if (h == "update_dme_dig_disp") {
       a.w = 120, a.h = 50;
       a.layer[3] = numbers(4);
+      if (c == 548 || c == 549) plain_drums(&a, 4);
       a.legend = "DME";
       return a;
     }
