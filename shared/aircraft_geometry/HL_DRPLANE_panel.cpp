@@ -249,9 +249,16 @@ void geo_panel_views()
     if (type < 0 || type >= INS_TYPES) continue;
     for (int layer = 1; layer <= 4; layer++) {
       const int slot = TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + i;
-      load_from_either(files, type_load, slot, BMP_FILTER_GREY, own_art, geo_layer_name(folder + ins_path[type], layer),
-                       geo_layer_name(bmp_path + ins_path[type], layer));
-      layers.push_back(slot);
+      if (load_from_either(files, type_load, slot, BMP_FILTER_GREY, own_art,
+                           geo_layer_name(folder + ins_path[type], layer),
+                           geo_layer_name(bmp_path + ins_path[type], layer))) {
+        layers.push_back(slot);
+        continue;
+      }
+      // No picture: the slot must not go on drawing the picture the last
+      // aircraft's instrument left there. It draws nothing now.
+      ren.tex_dx_vis[slot] = ren.tex_dy_vis[slot] = ren.tex_dx_tot[slot] = ren.tex_dy_tot[slot] = 0.0f;
+      if (type_load == BMP_LOAD_TEXTURE) OGL_tex_delete(slot);
     }
   }
   // The layers go onto a few shared texture sheets, so that the panel pass

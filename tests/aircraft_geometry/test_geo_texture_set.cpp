@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -270,3 +271,50 @@ TEST_F(TextureSet, APaintSheetThatFailsToDecodeIsRefusedNotFatal)
   EXPECT_EQ(alerts.alerts()[0].lines[0], "PNG error!");
   EXPECT_NE(alerts.alerts()[0].lines[3].find("Jet_paint.png"), std::string::npos);
 }
+
+namespace {
+
+// The fake loader with the picture's size, as the real one sets it.
+int sized_loader(int type, int slot, int filter, const std::string& path)
+{
+  if (!fake_loader(type, slot, filter, path)) return 0;
+  ren.tex_dx_vis[slot] = ren.tex_dx_tot[slot] = 40.0f;
+  ren.tex_dy_vis[slot] = ren.tex_dy_tot[slot] = 30.0f;
+  return 1;
+}
+
+// An aircraft opened after another: a layer the new instrument in a slot has
+// no picture for draws nothing, not the layer the old one left there.
+TEST_F(TextureSet, ALayerWithoutAPictureKeepsNothingOfTheLastAircrafts)
+{
+  geo_set_image_loader(sized_loader);
+  aircraft(0, "Aircraft:Jet:Jet.acf");
+  constexpr int SLOT = 5, FULL = 95, PLAIN = 74;  // every layer; layers 1 and 2 only
+  const auto layer_slot = [](int layer) { return TEX_INS_FIRST + ACF_INS_SLOTS * (layer - 1) + SLOT; };
+  const auto picture = [&](int type, int layer) {
+    const std::string name = geo_layer_name(bmp_path + ins_path[type], layer);
+    const std::string native = native_path(name);
+    std::filesystem::create_directories(std::filesystem::path(native).parent_path());
+    std::ofstream(native) << "x";
+    g_present.insert(name);
+  };
+  for (int layer = 1; layer <= 4; layer++) picture(FULL, layer);
+  for (int layer = 1; layer <= 2; layer++) picture(PLAIN, layer);
+
+  for (int& t : veh[0].ins_type) t = -1;
+  veh[0].ins_type[SLOT] = FULL;
+  geo_panel_views();
+  for (int layer = 1; layer <= 4; layer++) EXPECT_EQ(ren.tex_dx_vis[layer_slot(layer)], 40.0f) << layer;
+
+  veh[0].ins_type[SLOT] = PLAIN;
+  geo_panel_views();
+  for (int layer = 1; layer <= 4; layer++) {
+    const int s = layer_slot(layer);
+    const float want = layer <= 2 ? 40.0f : 0.0f;
+    EXPECT_EQ(ren.tex_dx_vis[s], want) << layer;
+    EXPECT_EQ(ren.tex_dy_vis[s], layer <= 2 ? 30.0f : 0.0f) << layer;
+    EXPECT_EQ(ren.tex_dx_tot[s], want) << layer;
+  }
+}
+
+}  // namespace
