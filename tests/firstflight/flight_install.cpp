@@ -1,6 +1,7 @@
 #include "flight_install.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -121,6 +123,84 @@ FlightRun FlightInstall::first_start(int clock_ms)
   // flown in) depends on how many there were.
   return run("0 clock " + std::to_string(clock_ms) + "\n0 seed 1\n5 keydown 0x0D\n6 keyup 0x0D\n20 menu 308\n", 120,
              "ZN_SCRIPT_ANSWERS_ALERTS=1");
+}
+
+namespace {
+
+// The folders a first start writes in: the preferences and the logbooks.
+const char* const kFirstStartFolders[] = {"Resources/Preferences", "Output/logbooks"};
+
+// A name for the build's install as it stands: its entries' count and
+// latest change, and the program's size. A rebuilt program or regenerated
+// content makes a new name.
+std::string install_stamp()
+{
+  std::error_code ec, t_ec;
+  // The file clock's epoch may lie ahead: its counts are negative now.
+  long long latest = std::numeric_limits<long long>::min(), entries = 0;
+  for (fs::recursive_directory_iterator it(install_dir(), ec), end; !ec && it != end; it.increment(ec)) {
+    const auto t = fs::last_write_time(it->path(), t_ec);
+    if (!t_ec) latest = std::max<long long>(latest, t.time_since_epoch().count());
+    ++entries;
+  }
+  const auto size = fs::file_size(install_dir() / "Zephon", ec);
+  return std::to_string(entries) + "-" + std::to_string(latest) + "-" + std::to_string(ec ? 0 : size);
+}
+
+void write_text(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string read_text(const fs::path& p)
+{
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+FlightRun FlightInstall::first_start_untouched(int clock_ms)
+{
+  const fs::path kept = install_dir().parent_path() / "first-starts" / (install_stamp() + "-" + std::to_string(clock_ms));
+  std::error_code ec;
+  if (fs::exists(kept / "done", ec)) {
+    forget_preferences();
+    for (const char* f : kFirstStartFolders) {
+      fs::remove_all(root() / f, ec);
+      fs::copy(kept / f, root() / f, fs::copy_options::recursive, ec);
+      if (ec) return first_start(clock_ms);
+    }
+    FlightRun r;
+    r.exit_status = 0;
+    r.error_log = read_text(kept / "Error.out");
+    r.std_err = read_text(kept / "err.txt");
+    r.data_out = read_text(kept / "Data.out");
+    return r;
+  }
+  FlightRun r = first_start(clock_ms);
+  if (r.exit_status != 0) return r;
+  // Kept through a folder of its own renamed into place, so that a test
+  // reading it never sees half of it; of two tests keeping one at once, the
+  // first rename stands.
+  const fs::path part = kept.string() + ".part-" + std::to_string(::getpid());
+  fs::remove_all(part, ec);
+  bool whole = fs::create_directories(part, ec);
+  for (const char* f : kFirstStartFolders) {
+    fs::create_directories((part / f).parent_path(), ec);
+    fs::copy(root() / f, part / f, fs::copy_options::recursive, ec);
+    whole = whole && !ec;
+  }
+  write_text(part / "Error.out", r.error_log);
+  write_text(part / "err.txt", r.std_err);
+  write_text(part / "Data.out", r.data_out);
+  write_text(part / "done", "");
+  if (!whole || !fs::exists(part / "done", ec)) {
+    fs::remove_all(part, ec);
+    return r;
+  }
+  fs::rename(part, kept, ec);
+  if (ec) fs::remove_all(part, ec);
+  return r;
 }
 
 FlightRun FlightInstall::run(const std::string& script, int limit_s, const std::string& env)

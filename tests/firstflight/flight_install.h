@@ -45,6 +45,12 @@ public:
   // so the preferences it leaves (the frame period it measured, the weather
   // it drew) are the same in every run.
   FlightRun first_start(int clock_ms);
+  // The same for an install as make() laid it out, nothing changed in it
+  // since: such a first start leaves the same files every time, so the
+  // first test to ask for one at this clock on this build of the install
+  // runs it and keeps what it wrote (the preferences and the logbook) beside
+  // the install; later ones copy that in. A run that failed is not kept.
+  FlightRun first_start_untouched(int clock_ms);
   // The general preferences changed as a user's settings would be: read
   // in this process, edited, written back.
   void edit_preferences(void (*edit)());

@@ -254,7 +254,7 @@ std::map<std::string, double> HERE_values_of(const std::string& text)
 void PanelHere::SetUp()
 {
   if (!in_.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in_.first_start(20);
+  const FlightRun first = in_.first_start_untouched(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   HERE_choose_aircraft(aircraft_);
   in_.edit_preferences(choose_chosen);

@@ -72,7 +72,7 @@ TEST(CarrierApproachDisplay, TheOfficerCallsTheBallOnScreenAndAloud)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(kFrameMs);
+  const FlightRun first = in.first_start_untouched(kFrameMs);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(start_at_the_coast);
 

@@ -34,7 +34,7 @@ TEST(DamagedStartDisplay, DamagedClockAndPlanetStartFlyAndQuit)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(20);
+  const FlightRun first = in.first_start_untouched(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   for (const float bad : {INFINITY, -INFINITY, NAN, 1e12f}) {
     SCOPED_TRACE(bad);
@@ -56,7 +56,7 @@ TEST(DamagedStartDisplay, FullPowerIntoTheGroundShowsTheCrashsReason)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(40);
+  const FlightRun first = in.first_start_untouched(40);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   RunwayPlace rwy;
   ASSERT_TRUE(FLIGHT_runway(in, "KSBD", "06", 0.0f, 0.0f, &rwy));

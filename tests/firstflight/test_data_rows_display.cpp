@@ -47,7 +47,7 @@ TEST(DataRowsDisplay, TenRowsASecondAtTwentyAndAtSixtyFramesASecond)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  ASSERT_EQ(in.first_start(50).exit_status, 0);
+  ASSERT_EQ(in.first_start_untouched(50).exit_status, 0);
   in.edit_preferences(log_rate_and_times);
   const std::string script = "0 clock 50\n0 seed 1\n" + std::to_string(kSlowFrames) + " clock 16.6667\n" +
                              std::to_string(kSlowFrames + kFastFrames) + " menu 308\n";

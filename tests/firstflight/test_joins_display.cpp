@@ -107,7 +107,7 @@ TEST(JoinsDisplay, TheZoomKeyZoomsTheView)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  ASSERT_EQ(in.first_start(20).exit_status, 0);
+  ASSERT_EQ(in.first_start_untouched(20).exit_status, 0);
   in.edit_preferences(log_times_and_camera);
   const FlightRun r = in.run(clock_and_seed() + SCRIPT_key(150, PLAT_VK_OEM_PLUS) + menu_at(300, MNU_QUIT), 120);
   ASSERT_EQ(r.exit_status, 0) << r.std_err;
@@ -152,7 +152,7 @@ TEST(JoinsDisplay, ReplayFromItsMenuStandsStillAndGivesTheFlightBack)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  ASSERT_EQ(in.first_start(20).exit_status, 0);
+  ASSERT_EQ(in.first_start_untouched(20).exit_status, 0);
   in.edit_preferences(FLIGHT_log_sets);
   std::string s = clock_and_seed();
   for (int k = 0; k < 20; ++k) s += SCRIPT_key(30 + 2 * k, kThrottleUp);
@@ -217,7 +217,7 @@ TEST(JoinsDisplay, AStartAtAnotherAirportStandsOnItsRunway)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  ASSERT_EQ(in.first_start(20).exit_status, 0);
+  ASSERT_EQ(in.first_start_untouched(20).exit_status, 0);
   in.edit_preferences(log_position);
   const int lcl = FLIGHT_local_airport(in, "KONT", "KSBD");
   ASSERT_GE(lcl, 0) << "Ontario is not in San Bernardino's region list";

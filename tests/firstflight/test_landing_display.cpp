@@ -153,7 +153,7 @@ protected:
     // the machine's own clock the landing's first seconds ran at frame
     // periods from the machine's speed and winds from its uptime, and no two
     // runs flew alike).
-    const FlightRun first = in_.first_start(FRAME_MS);
+    const FlightRun first = in_.first_start_untouched(FRAME_MS);
     ASSERT_EQ(first.exit_status, 0) << first.std_err;
     in_.edit_preferences(set_up_flight);
     // The start stands 10 m inside the runway's end, where the region's

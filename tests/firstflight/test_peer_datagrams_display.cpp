@@ -147,7 +147,7 @@ TEST(PeerDatagramsDisplay, TheSimulatorFliesOnThroughAPeersHostileDatagrams)
                  << "program holds: " << why;
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(20);
+  const FlightRun first = in.first_start_untouched(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
 
   int step = 0;
@@ -225,7 +225,7 @@ TEST(PeerDatagramsDisplay, AStrangersDataAndAPeersLongSoundPathEndNothing)
                  << "program holds: " << why;
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(20);
+  const FlightRun first = in.first_start_untouched(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
 
   int step = 0;

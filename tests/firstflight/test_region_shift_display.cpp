@@ -83,7 +83,7 @@ TEST(RegionShiftDisplay, FlyingEastAt250KnotsShiftsTheRegion)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first = in.first_start(CLOCK_MS);
+  const FlightRun first = in.first_start_untouched(CLOCK_MS);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   in.edit_preferences(set_up_flight);
 

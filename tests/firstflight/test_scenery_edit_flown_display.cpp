@@ -121,7 +121,7 @@ TEST(SceneryEditFlown, ARunwayAndABlockAddedInTheEditorAreFoundInTheSimulator)
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
   ASSERT_TRUE(in.has("Terrawright")) << "no scenery editor in the install folder";
-  const FlightRun first_run = in.first_start(20);
+  const FlightRun first_run = in.first_start_untouched(20);
   ASSERT_EQ(first_run.exit_status, 0) << first_run.std_err << first_run.error_log;
 
   // KSBD as the generated file gives it.

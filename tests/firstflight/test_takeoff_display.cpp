@@ -91,7 +91,7 @@ TEST_P(TakeoffDisplay, RollsLiftsOffAndClimbsOnTheRunwayHeading)
   // A first start leaves the preferences the user then changes: the data
   // sets written to "Data.out" and the aircraft. The weather it draws, winds
   // included, is kept in them: it comes from the fixed seed too.
-  const FlightRun first = in.first_start(20);
+  const FlightRun first = in.first_start_untouched(20);
   ASSERT_EQ(first.exit_status, 0) << first.std_err;
   g_case = &c;
   in.edit_preferences(set_up_flight);

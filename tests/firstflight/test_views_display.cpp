@@ -103,7 +103,7 @@ TEST(ViewsDisplay, DataOutIsTheSameInEveryViewWithAndWithoutDrawing)
   FlightInstall in[N];
   for (int k = 0; k < N; ++k) {
     if (!in[k].make()) GTEST_SKIP() << "no simulator in the build";
-    const FlightRun first = in[k].first_start(kClockMs);
+    const FlightRun first = in[k].first_start_untouched(kClockMs);
     ASSERT_EQ(first.exit_status, 0) << first.std_err;
     g_renders = runs[k].renders;
     in[k].edit_preferences(log_sets);

@@ -95,7 +95,7 @@ TEST(PluginProgramDisplay, ManagerReadsTheFlightAndTunesTheRadio)
 {
   FlightInstall in;
   if (!in.make()) GTEST_SKIP() << "no simulator in the build";
-  const FlightRun first_run = in.first_start(20);
+  const FlightRun first_run = in.first_start_untouched(20);
   ASSERT_EQ(first_run.exit_status, 0) << first_run.std_err;
   in.edit_preferences(FLIGHT_log_sets);
   put_manager(in);
