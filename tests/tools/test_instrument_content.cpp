@@ -332,9 +332,8 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
       if (v.ins_type[i] == -1 || (v.ins_type[i] >= 553 && v.ins_type[i] <= 572)) continue;
       float w, h;
       CG_slot_extent(ac, v.ins_type[i], &w, &h);
-      const float s = v.ins_size[i];
-      const box b{v.ins_type[i], v.ins_x[i] - w * s / 2, v.ins_y[i] - h * s / 2, v.ins_x[i] + w * s / 2,
-                  v.ins_y[i] + h * s / 2};
+      const float s = v.ins_size[i], y = v.ins_y[i] + CG_slot_rise(ac, v.ins_type[i]) * s;
+      const box b{v.ins_type[i], v.ins_x[i] - w * s / 2, y - h * s / 2, v.ins_x[i] + w * s / 2, y + h * s / 2};
       EXPECT_GE(b.x0, 0.0f) << "code " << b.code;
       EXPECT_GE(b.y0, 0.0f) << "code " << b.code;
       EXPECT_LE(b.x1, 1024.0f) << "code " << b.code;

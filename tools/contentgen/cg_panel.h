@@ -35,6 +35,10 @@ void CG_ins_extent(int code, float* w, float* h);
 // panel's aircraft carries of its own (its radio stack) in place of the
 // common ones.
 void CG_slot_extent(const cg_aircraft_struct& a, int code, float* w, float* h);
+// How far that footprint's centre stands above the slot at size 1: a newer
+// panel's tall and small maps draw their window, and their bezel stands,
+// off the slot.
+float CG_slot_rise(const cg_aircraft_struct& a, int code);
 // Codes whose face is a frame that other slots lie inside (the blank display
 // bezels and the engine-warning display with its engine page).
 bool CG_ins_is_bezel(int code);

@@ -12,13 +12,15 @@
 #include "cg_aircraft_table.h"
 #include "cg_instruments.h"
 #include "cg_panel.h"
+#include "p_map.h"
 
 namespace {
 
 // Places slots left to right or top to bottom, each from its footprint.
 class placer {
 public:
-  explicit placer(veh_struct& v) : v_(v) {}
+  // older: the aircraft flies the older panel, whose maps stand on their slots.
+  placer(veh_struct& v, bool older) : v_(v), older_(older) {}
   // A row with the items' tops at y_top, from x0 to the right, gap apart.
   float row(float x0, float y_top, std::initializer_list<int> codes, float size, float gap = 6)
   {
@@ -26,7 +28,7 @@ public:
     for (int c : codes) {
       float w, h;
       CG_ins_extent(c, &w, &h);
-      put(c, x + w * size / 2, y_top - h * size / 2, size);
+      put(c, x + w * size / 2, y_top - h * size / 2 - rise(c) * size, size);
       x += w * size + gap;
       lowest = std::min(lowest, y_top - h * size);
     }
@@ -39,7 +41,7 @@ public:
     for (int c : codes) {
       float w, h;
       CG_ins_extent(c, &w, &h);
-      put(c, x_ctr, y - h * size / 2, size);
+      put(c, x_ctr, y - h * size / 2 - rise(c) * size, size);
       y -= h * size + gap;
     }
     return y + gap;
@@ -74,7 +76,10 @@ public:
   }
 
 private:
+  // Where a code's footprint stands above its slot at size 1.
+  float rise(int code) const { return older_ ? 0.0f : MAP_window_rise(code); }
   veh_struct& v_;
+  bool older_;
   int n_ = 0;
 };
 
@@ -404,7 +409,7 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
   // The captain's tall map between the situation display and the engine
   // display, the option strip and the map's range, mode and HSI-form
   // selectors under it; the first officer's small map beside the lamps.
-  p.put(186, 613, 370, 0.55f);
+  p.put(186, 613, 385, 0.55f);
   p.put(192, 613, 291, 0.7f);
   p.row(560, 276, {28, 488, 415}, 0.5f, 4);
   p.put(371, 515, 50, 0.55f);
@@ -565,6 +570,9 @@ void CG_ins_extent(int code, float* w, float* h)
     *w = 80, *h = 20;  // six glyphs of the font strip
     return;
   }
+  // A map's footprint is its bezel, which stands off the slot (its picture
+  // reaches as far the other way, clear).
+  if (const float rise = MAP_window_rise(code); rise != 0.0f) *h -= 2.0f * std::fabs(rise);
   if (a.w > 0) return;
   // The semicircular roses draw inside their window plate (layer 3) alone.
   if (code == 168 || code == 557) {
@@ -590,13 +598,18 @@ void CG_slot_extent(const cg_aircraft_struct& a, int code, float* w, float* h)
   CG_ins_extent(code, w, h);
 }
 
+float CG_slot_rise(const cg_aircraft_struct& a, int code)
+{
+  return std::strstr(a.rel_path, "Legacy") ? 0.0f : MAP_window_rise(code);
+}
+
 bool CG_ins_is_bezel(int code) { return (code >= 157 && code <= 165) || code == 193; }
 
 void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   for (int s = 0; s < ACF_INS_SLOTS; ++s) v.ins_type[s] = -1, v.ins_size[s] = 1.0f, v.ins_x[s] = v.ins_y[s] = 0;
   if (CG_style_panel_layout(a, v)) return;
-  placer p(v);
+  placer p(v, std::strstr(a.rel_path, "Legacy") != nullptr);
   switch (a.kind) {
     case CG_PISTON:
       if (a.engines > 1) twin(p);

@@ -152,6 +152,7 @@ struct item {
   int code;
   float w, h;  // footprint at size 1
   float size;
+  float rise = 0.0f;  // how far the footprint stands above the slot at size 1
 };
 
 // Lays the items out in shelves, the tallest first, from the board's top
@@ -173,7 +174,7 @@ int shelve(const std::vector<item>& items, float top, veh_struct* v)
     if (v) {
       v->ins_type[n] = it.code;
       v->ins_x[n] = std::round(x + w / 2);
-      v->ins_y[n] = std::round(shelf_top - h / 2);
+      v->ins_y[n] = std::round(shelf_top - h / 2 - it.rise * it.size);
       v->ins_size[n] = it.size;
     }
     ++n;
@@ -230,6 +231,7 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
   for (int c : codes) {
     item it{c, 0, 0, 1.0f};
     CG_slot_extent(a, c, &it.w, &it.h);
+    it.rise = CG_slot_rise(a, c);
     // The older panel's round engine gauges of the engine-warning display
     // draw a gauge for each engine side by side, with its legend and
     // figures, about 76 pixels apart.
