@@ -850,29 +850,28 @@ TEST(ContentStars, CatalogueBrightToFaint)
             file_bytes(dir.path() / "Resources/Earth nav data/astro.dat"));
 }
 
-// Two runs of every generator give the same bytes.
+// A run of every generator gives the same bytes as the build's own run,
+// another process, wrote into the install folder.
 TEST(ContentGenerators, TwoRunsWriteTheSameFiles)
 {
-  TempDir one, two;
-  for (const TempDir* d : {&one, &two}) {
-    const std::string root = d->path().string();
-    std::string err;
-    ASSERT_TRUE(CG_write_runways(root + "/Resources/bitmaps", &err)) << err;
-    ASSERT_TRUE(CG_write_world(root + "/Resources/bitmaps", &err)) << err;
-    ASSERT_TRUE(CG_write_sky(root + "/Resources/bitmaps", &err)) << err;
-    ASSERT_TRUE(CG_write_panels(root + "/Resources/bitmaps", &err)) << err;
-    ASSERT_TRUE(CG_write_stars(root, "/usr/share/aa/star.cat", &err)) << err;
-    ASSERT_TRUE(CG_write_sounds(root, &err)) << err;
-    ASSERT_TRUE(CG_write_airfoils(root, kPolars, &err)) << err;
-    AlertCapture alerts;
-    ASSERT_TRUE(CG_write_aircraft(root, "", &err)) << err;
-  }
-  const auto a = tree(one.path()), b = tree(two.path());
+  TempDir one;
+  const std::string root = one.path().string();
+  std::string err;
+  ASSERT_TRUE(CG_write_runways(root + "/Resources/bitmaps", &err)) << err;
+  ASSERT_TRUE(CG_write_world(root + "/Resources/bitmaps", &err)) << err;
+  ASSERT_TRUE(CG_write_sky(root + "/Resources/bitmaps", &err)) << err;
+  ASSERT_TRUE(CG_write_panels(root + "/Resources/bitmaps", &err)) << err;
+  ASSERT_TRUE(CG_write_stars(root, "/usr/share/aa/star.cat", &err)) << err;
+  ASSERT_TRUE(CG_write_sounds(root, &err)) << err;
+  ASSERT_TRUE(CG_write_airfoils(root, kPolars, &err)) << err;
+  AlertCapture alerts;
+  ASSERT_TRUE(CG_write_aircraft(root, "", &err)) << err;
+  const auto a = tree(one.path());
   EXPECT_GT(a.size(), 400u);
-  ASSERT_EQ(a.size(), b.size());
+  const fs::path built = ZN_TEST_INSTALL_DIR;
   for (const auto& [name, bytes] : a) {
-    const auto it = b.find(name);
-    ASSERT_NE(it, b.end()) << name;
-    EXPECT_TRUE(it->second == bytes) << name << " differs between runs";
+    const fs::path there = built / name;
+    ASSERT_TRUE(fs::exists(there)) << name << " is not in the build's install folder";
+    EXPECT_TRUE(file_bytes(there) == bytes) << name << " differs from the build's run";
   }
 }
