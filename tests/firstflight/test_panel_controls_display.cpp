@@ -889,8 +889,21 @@ void recorded_start(std::ostringstream& o)
 // The default start with the recorder on: the pass hands every slot to its
 // family's handler, and the only families still without one are the glass
 // displays and the navigation computers.
+// Whether the aircraft carries sheets of the older panel beside its file, so
+// that it flies that panel.
+bool has_legacy_sheets(const std::string& acf)
+{
+  std::string rel = acf.substr(0, acf.rfind('.'));
+  std::replace(rel.begin(), rel.end(), ':', '/');
+  const fs::path stem = fs::path(ZN_TEST_INSTALL_DIR) / rel;
+  for (const char* sheet : {"_test_nearest.bmp", "_test_linear.bmp"})
+    if (fs::exists(stem.string() + sheet)) return true;
+  return false;
+}
+
 TEST_P(EveryAircraftPanel, TheDefaultStartReachesEverySlotsHandler)
 {
+  if (has_legacy_sheets(GetParam())) GTEST_SKIP() << "flies the legacy panel";
   const std::map<std::string, double> v = run(recorded_start, 1500);
   if (v.count("legacy")) GTEST_SKIP() << "flies the legacy panel";
   for (const auto& [name, value] : v)
