@@ -1456,6 +1456,29 @@ TEST_F(RadioFaces, MovingPartsStayOnTheirFaces)
       EXPECT_EQ(off_window, 0) << "line " << line << " shows off the face's window";
     }
   }
+  {
+    SCOPED_TRACE("linear radio altimeter");
+    // Its tape slides in a window 6 above the centre as high as layer 3's
+    // frames; the decision height's three drums (layer 4) show through a
+    // 20 by 13 clip 42 below the centre, under the rim of layer 3's second
+    // frame, which is clear elsewhere (it overlaps the tape's window); the
+    // lamp stands 51 above the centre.
+    const cg_ins_art a = CG_ins_art(335);
+    const cg_ins_layer &tape = a.layer[0], &win = a.layer[2], &drums = a.layer[3];
+    ASSERT_EQ(tape.kind, CG_FR_TAPE);
+    ASSERT_EQ(win.frames, 2);
+    ASSERT_EQ(drums.kind, CG_FR_DRUM);
+    EXPECT_LE(6 + win.fh / 2, a.h / 2) << "the tape's window runs past the face's top";
+    EXPECT_GE(6 - win.fh / 2, -a.h / 2) << "the tape's window runs past the face's foot";
+    EXPECT_LE(tape.fw, a.w - 8) << "the tape is wider than the face";
+    EXPECT_LE(drums.frames * drums.fw, 20) << "the drums are wider than their clip";
+    EXPECT_LE(51 + a.layer[1].fh / 2, a.h / 2) << "the lamp stands off the face";
+    const art_image_struct rim = frame_of(CG_ins_layer_image(a, 3), win.frames, 1);
+    ASSERT_GT(rim.w, 0);
+    EXPECT_EQ(ART_px(rim, rim.w / 2, rim.h / 2)[3], 0) << "the drums' opening is covered";
+    EXPECT_GT(ART_px(rim, rim.w / 2, rim.h / 2 + 7)[3], 128) << "no rim round the drums";
+    EXPECT_EQ(ART_px(rim, rim.w / 2, 2)[3], 0) << "the frame covers the tape above the drums";
+  }
   for (int code : {90, 523, 91}) {
     SCOPED_TRACE(code);
     // The horizon's card is clipped to the square of its layer-4 frame:

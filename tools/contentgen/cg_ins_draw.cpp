@@ -1205,6 +1205,16 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
         CG_gps_lamp(cr, w, h, f == 1);
         break;
       }
+      if (a.code == 335) {  // the decision-height lamp, drawn only lit, and the height's marker
+        if (f == 0) {
+          lamp(cr, w, h, true, "DH", 0);
+        } else {
+          cairo_set_source_rgb(cr, 1.0, 0.75, 0.1);
+          cairo_move_to(cr, w, h / 2), cairo_line_to(cr, w * 0.3, 1), cairo_line_to(cr, w * 0.3, h - 1);
+          cairo_close_path(cr), cairo_fill(cr);
+        }
+        break;
+      }
       lamp(cr, w, h, l.frames == 1 || f > 0, a.look == CG_LOOK_LAMP ? a.legend : "", lamp_hue(a));
       break;
     case CG_FR_KNOB:
@@ -1226,6 +1236,17 @@ void draw_layer_frame(cairo_t* cr, const cg_ins_art& a, int li, int f, double w,
     }
     case CG_FR_HORIZON: horizon_card(cr, w, h); break;
     case CG_FR_WINDOW:
+      if (a.code == 335 && f == 1) {
+        // The decision height's drums show through a rim of their own
+        // window's size in the middle of the frame; the rest is clear.
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, w / 2 - 12, h / 2 - 8.5, 24, 17);
+        cairo_rectangle(cr, w / 2 - 10, h / 2 - 6.5, 20, 13);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        break;
+      }
       // A dark rim two pixels wide, open in the middle, and the index marks
       // at both sides the setting is read against.
       cairo_set_source_rgb(cr, 0.1, 0.1, 0.11);
@@ -1369,6 +1390,7 @@ void draw_background(cairo_t* cr, const cg_ins_art& a, double w, double h)
       break;
     case CG_LOOK_TAPE: {
       rect_bezel(cr, w, h);
+      if (a.code == 335) break;  // its tape carries the scale, its window the rest
       const cg_scale& s = a.scale;
       cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
       if (s.minor > 0 && s.hi > s.lo) {

@@ -626,6 +626,18 @@ cg_ins_art art_of(int c)
     // The linear G-meter is a sliding tape under its cover, as the linear
     // vertical speed gauge.
     if (c == 330) a.look = CG_LOOK_TAPE, a.w = 60, a.h = 160, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
+    // The linear radio altimeter: its tape (layer 1) in a window as high as
+    // layer 3's frames, 6 above the centre; under it the decision height on
+    // three narrow drums (layer 4) behind a small rim, the second frame of
+    // layer 3, clear round it; the height's lamp above and its marker beside
+    // the tape (layer 2).
+    if (c == 335) {
+      a.look = CG_LOOK_TAPE, a.w = 60, a.h = 130, a.legend = "";
+      a.layer[0] = {};  // the tape strip, laid below
+      a.layer[1] = lay(CG_FR_LAMP, 2, 16, 10);
+      a.layer[2] = lay(CG_FR_WINDOW, 2, 44, 70);
+      a.layer[3] = lay(CG_FR_DRUM, 3, 6, CG_DRUM_H);
+    }
     return a;
   }
   if (h == "update_num_eng") {
