@@ -266,6 +266,12 @@ void ENG_bands(int en)
   for (int i = 0; i < n; ++i) GAUGE_draw_arc(arcs[i]);
 }
 
+int ENG_drum_digits(int t)
+{
+  const kind_row* r = has_drum(t) ? kind_of(t) : nullptr;
+  return r ? r->digits : 0;
+}
+
 void ENG_draw_round(int en, int)
 {
   const GAUGE_record& g = GAUGE_now;

@@ -128,3 +128,6 @@ void ENG_bands(int en);
 // A round engine gauge's drum read-out (where it has one), needle and, on
 // the rotor tachometers, the needle per engine or rotor.
 void ENG_draw_round(int en, int side);
+// The places of the drum counter an engine dial of type code t reads out
+// under its needle (layer 1's drums behind layer 3's rim); 0 for none.
+int ENG_drum_digits(int t);

@@ -30,8 +30,9 @@ float face(const cg_ins_art& a)
 {
   if (a.w > 0 && a.h > 0) return static_cast<float>(std::min(a.w, a.h));
   int d = 0;
+  // A drum counter's runs slide behind their rim: they are no part of the face.
   for (const cg_ins_layer& l : a.layer)
-    if (l.kind != CG_FR_NONE) d = std::max(d, l.fh);
+    if (l.kind != CG_FR_NONE && l.kind != CG_FR_DRUM) d = std::max(d, l.fh);
   return static_cast<float>(d);
 }
 

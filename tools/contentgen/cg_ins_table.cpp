@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "HL_TYPES.h"
+#include "p_gauge.h"
 #include "p_hsi.h"
 #include "cg_instruments.h"
 #include "cg_efis_art.h"
@@ -30,16 +31,19 @@ cg_ins_layer numbers(int rows, int cell_h = CG_NUM_CELL_H, int cell_w = CG_NUM_C
 // The rims over a drum counter's windows: as wide as its drums and one drum
 // cell high (the counter shows the rim's height of its drums), a frame for
 // each counter the instrument draws.
-cg_ins_layer drum_rim(int counters, int drums = 4)
+cg_ins_layer drum_rim(int counters, int drums = 4, int drum_w = CG_DRUM_W)
 {
-  return lay(CG_FR_WINDOW, counters, drums * CG_DRUM_W + 8, CG_DRUM_H / CG_DRUM_CELLS + 2);
+  return lay(CG_FR_WINDOW, counters, drums * drum_w + 8, CG_DRUM_H / CG_DRUM_CELLS + 2);
 }
 // A counter of `drums` drums that has no scroll file: the drums share layer
-// 1's width, one 14-cell run each, and show through a rim of layer 3.
-void plain_drums(cg_ins_art* a, int drums)
+// 1's width, one 14-cell run each, and show through a rim of layer 3. On a
+// dial's face they are half as wide, so that the counter stands between the
+// ends of the scale; a cell's digit is no smaller for it (its height sets
+// its size).
+void plain_drums(cg_ins_art* a, int drums, int drum_w = CG_DRUM_W)
 {
-  a->layer[0] = lay(CG_FR_DRUM, drums, CG_DRUM_W, CG_DRUM_H);
-  a->layer[2] = drum_rim(1, drums);
+  a->layer[0] = lay(CG_FR_DRUM, drums, drum_w, CG_DRUM_H);
+  a->layer[2] = drum_rim(1, drums, drum_w);
 }
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
@@ -270,6 +274,8 @@ cg_ins_art art_of(int c)
     else if (any(c, {58, 59, 458})) frames = 3;
     a.w = 60, a.h = 200;
     a.layer[0] = lay(CG_FR_LEVER, frames, 40, 40);
+    // The thrust vector's handle writes its limits beside the slot.
+    if (c == 59) a.layer[3] = numbers(3);
     return a;
   }
   if (h == "update_flaps") {
@@ -302,7 +308,7 @@ cg_ins_art art_of(int c)
       a.scale = asi(c == 74 ? 0 : c == 75 ? 1 : c <= 77 ? 2 : 3);
       a.legend = "KNOTS";
       needles(3, d);
-      if (c == 77 || c == 79) a.layer[3] = numbers(4), plain_drums(&a, 3);
+      if (c == 77 || c == 79) a.layer[3] = numbers(4), plain_drums(&a, 3, CG_DRUM_W / 2);
       return a;
     }
     const bool tape = any(c, {87, 88, 308, 309, 311, 312, 313, 314, 463, 543}) || in(c, 573, 582);
@@ -328,7 +334,9 @@ cg_ins_art art_of(int c)
     // A dial that writes its own scale reads each label's places from rows
     // of the strip, the units from the first.
     a.layer[3] = numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam || in(c, 80, 86) ? 4 : 1);
-    if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3);
+    if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3, CG_DRUM_W / 2);
+    // The engine dials with a read-out under the needle.
+    if (const int places = ENG_drum_digits(c)) plain_drums(&a, places, CG_DRUM_W / 2);
     return a;
   }
   if (h == "update_VVI") {
@@ -534,6 +542,8 @@ cg_ins_art art_of(int c)
       // The selectors' read-outs cut their strip into one row per place:
       // speed and heading three, altitude five, vertical speed four.
       a.layer[3] = numbers(in(c, 290, 293) ? CG_READOUT_PLACES[c - 290] : 5);
+      // The drum selectors turn their drums under a rim one drum cell high.
+      if (in(c, 286, 289)) a.layer[2] = drum_rim(1, CG_ins_drum_columns(c));
       a.legend = upper_words(n.substr(n.rfind('_') + 1));
       if (in(c, 494, 497)) a.legend = upper_words(n.substr(8, 3));
       return a;
@@ -702,6 +712,8 @@ cg_ins_art art_of(int c)
   }
   if (h == "update_stormscope" || h == "update_HITS") a.w = a.h = 160;
   a.layer[0] = lay(CG_FR_SYMBOLS, 2, 16, 16);
+  // The strike display's glass over its strikes.
+  if (h == "update_stormscope") a.layer[2] = lay(CG_FR_COVER, 1, a.w, a.h);
   // The bomb's TV picture and the camera: a monitor bezel open over the
   // picture, drawn over it whole.
   if (c == 435 || c == 589) a.layer[0] = lay(CG_FR_COVER, 1, 160, 160);
