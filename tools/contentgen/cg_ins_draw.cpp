@@ -1010,7 +1010,7 @@ void needle_frame(cairo_t* cr, double w, double h, int frame, const cg_ins_art& 
     symbol(cr, w, std::min(h, w * 1.5), f, a);
     return;
   }
-  if (a.look == CG_LOOK_ALTIMETER) {
+  if (a.look == CG_LOOK_ALTIMETER || a.code == 137) {
     // 0 the 100-foot needle, 1 the 1000-foot, 2 the 10,000-foot pointer, 3 the reference mark.
     const double lens[4] = {0.45, 0.3, 0.47, 0.47};
     const double wid[4] = {0.35, 0.6, 0.12, 0.25};

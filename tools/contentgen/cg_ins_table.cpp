@@ -384,7 +384,9 @@ cg_ins_art art_of(int c)
     a.w = c == 137 ? 160 : 60, a.h = 160;
     a.scale = c == 137 ? linear(0, 10, 0, 360, 1, 0.2f) : linear(0, 1000, -70, 70, 100, 20, 100);
     a.layer[0] = lay(CG_FR_DRUM, 1, 20, 140);
-    a.layer[1] = lay(CG_FR_NEEDLE, 2, 14, 140);
+    // The combined altimeter turns the three hands of the round altimeters,
+    // cut from four frames.
+    a.layer[1] = c == 137 ? lay(CG_FR_NEEDLE, 4, 20, 160) : lay(CG_FR_NEEDLE, 2, 14, 140);
     a.layer[2] = lay(CG_FR_COVER, 1, 60, 160);
     // The counters' rims, as on the altimeters above: the linear one's
     // drums; the combined one's altitude drums, both pressure windows and
