@@ -403,7 +403,10 @@ cg_ins_art art_of(int c)
     const int d = in(c, 523, 524) ? 120 : c == 477 ? 128 : 160;
     dial(d);
     a.layer[0] = lay(CG_FR_HORIZON, 1, d, d * 2);
-    a.layer[1] = lay(CG_FR_SYMBOLS, 7, d / 2, d / 4);
+    // The symbols its handler cuts: the miniature aircraft (two forms), the
+    // director's bars, the course bars and the flag; the electric horizons
+    // with a slip indicator a seventh.
+    a.layer[1] = lay(CG_FR_SYMBOLS, c == 166 || c == 484 ? 7 : 6, d / 2, d / 4);
     a.layer[2] = lay(CG_FR_COVER, 1, d, d);
     a.layer[3] = lay(CG_FR_COVER, 1, d, d);
     return a;
@@ -545,7 +548,7 @@ cg_ins_art art_of(int c)
       // speed and heading three, altitude five, vertical speed four.
       a.layer[3] = numbers(in(c, 290, 293) ? CG_READOUT_PLACES[c - 290] : 5);
       // The drum selectors turn their drums under a rim one drum cell high.
-      if (in(c, 286, 289)) a.layer[2] = drum_rim(1, CG_ins_drum_columns(c));
+      if (in(c, 286, 289)) a.layer[2] = drum_rim(1, CG_ins_drum_columns(c), CG_DRUM_W / 2);
       a.legend = upper_words(n.substr(n.rfind('_') + 1));
       if (in(c, 494, 497)) a.legend = upper_words(n.substr(8, 3));
       return a;
@@ -632,8 +635,12 @@ cg_ins_art art_of(int c)
       a.layer[1] = {};
       a.layer[3] = numbers(4);
       // The Mach and barometer read-outs turn drums under a rim one drum
-      // cell high, as the altimeters' counters.
+      // cell high, as the altimeters' counters; the hour meter its four.
       if (any(c, {134, 135, 485})) a.layer[2] = drum_rim(1);
+      if (c == 354) a.layer[2] = drum_rim(1, 4);
+      // The digital thermometer writes its three places and shows its unit
+      // and its button from four symbols: no drums.
+      if (c == 351) a.layer[0] = lay(CG_FR_SYMBOLS, 4, 14, 14), a.layer[3] = numbers(3);
     }
     // The linear G-meter is a sliding tape under its cover, as the linear
     // vertical speed gauge.
@@ -791,8 +798,10 @@ cg_ins_art CG_ins_art(int c)
   // Layer 1 of the drum counters: one 14-cell run a drum, side by side; the
   // combined altimeter adds its airspeed strip after the drums, and the
   // glass speed and altitude boxes have taller cells.
+  // The autopilot's drum selectors are narrow boxes: their drums half as
+  // wide, the digits no smaller (a cell's height sets them).
   if (const int drums = CG_ins_drum_columns(c))
-    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), CG_DRUM_W,
+    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), in(c, 286, 289) ? CG_DRUM_W / 2 : CG_DRUM_W,
                      c == 137 ? CG_SPEED_STRIP_H : c == 170 || c == 171 ? CG_GLASS_DRUM_H : CG_DRUM_H);
   return a;
 }
