@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,10 @@ TEST_F(DrawnLayers, EveryLayerAHandlerDrawsFromHasArtwork)
     PANEL_rec_start(0);
     APPLICATION_update_panel();
     PANEL_rec_stop();
-    std::map<int, bool> seen;
+    std::set<int> seen;
     for (const PANEL_draw& d : PANEL_rec.calls) {
       if (d.layer < 1 || d.layer > 4 || d.type < 0 || d.type >= INS_TYPES) continue;
-      seen[d.type] = true;
+      seen.insert(d.type);
       const cg_ins_layer& l = CG_ins_art(d.type).layer[d.layer - 1];
       if (l.kind != CG_FR_NONE && l.frames > 0) continue;
       std::string& m = missing[d.type];

@@ -547,8 +547,6 @@ cg_ins_art art_of(int c)
       // The selectors' read-outs cut their strip into one row per place:
       // speed and heading three, altitude five, vertical speed four.
       a.layer[3] = numbers(in(c, 290, 293) ? CG_READOUT_PLACES[c - 290] : 5);
-      // The drum selectors turn their drums under a rim one drum cell high.
-      if (in(c, 286, 289)) a.layer[2] = drum_rim(1, CG_ins_drum_columns(c), CG_DRUM_W / 2);
       a.legend = upper_words(n.substr(n.rfind('_') + 1));
       if (in(c, 494, 497)) a.legend = upper_words(n.substr(8, 3));
       return a;
@@ -797,12 +795,15 @@ cg_ins_art CG_ins_art(int c)
                      g.fw, g.fh);
   // Layer 1 of the drum counters: one 14-cell run a drum, side by side; the
   // combined altimeter adds its airspeed strip after the drums, and the
-  // glass speed and altitude boxes have taller cells.
-  // The autopilot's drum selectors are narrow boxes: their drums half as
-  // wide, the digits no smaller (a cell's height sets them).
-  if (const int drums = CG_ins_drum_columns(c))
-    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), in(c, 286, 289) ? CG_DRUM_W / 2 : CG_DRUM_W,
+  // glass speed and altitude boxes have taller cells. The autopilot's drum
+  // selectors are narrow boxes: their drums half as wide (the digits no
+  // smaller, a cell's height sets them), under a rim one drum cell high.
+  if (const int drums = CG_ins_drum_columns(c)) {
+    const int drum_w = in(c, 286, 289) ? CG_DRUM_W / 2 : CG_DRUM_W;
+    a.layer[0] = lay(CG_FR_DRUM, drums + (c == 137), drum_w,
                      c == 137 ? CG_SPEED_STRIP_H : c == 170 || c == 171 ? CG_GLASS_DRUM_H : CG_DRUM_H);
+    if (in(c, 286, 289)) a.layer[2] = drum_rim(1, drums, drum_w);
+  }
   return a;
 }
 

@@ -19,8 +19,7 @@ namespace {
 // Places slots left to right or top to bottom, each from its footprint.
 class placer {
 public:
-  // older: the aircraft flies the older panel, whose maps stand on their slots.
-  placer(veh_struct& v, bool older) : v_(v), older_(older) {}
+  placer(const cg_aircraft_struct& a, veh_struct& v) : a_(a), v_(v) {}
   // A row with the items' tops at y_top, from x0 to the right, gap apart.
   float row(float x0, float y_top, std::initializer_list<int> codes, float size, float gap = 6)
   {
@@ -76,10 +75,9 @@ public:
   }
 
 private:
-  // Where a code's footprint stands above its slot at size 1.
-  float rise(int code) const { return older_ ? 0.0f : MAP_window_rise(code); }
+  float rise(int code) const { return CG_slot_rise(a_, code); }
+  const cg_aircraft_struct& a_;
   veh_struct& v_;
-  bool older_;
   int n_ = 0;
 };
 
@@ -609,7 +607,7 @@ void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
 {
   for (int s = 0; s < ACF_INS_SLOTS; ++s) v.ins_type[s] = -1, v.ins_size[s] = 1.0f, v.ins_x[s] = v.ins_y[s] = 0;
   if (CG_style_panel_layout(a, v)) return;
-  placer p(v, std::strstr(a.rel_path, "Legacy") != nullptr);
+  placer p(a, v);
   switch (a.kind) {
     case CG_PISTON:
       if (a.engines > 1) twin(p);
