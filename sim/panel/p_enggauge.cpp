@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "FLTUTIL.h"
+#include "GAUGE_geometry.h"
 #include "HL_DATAOUT.h"
 #include "HL_TYPES.h"
 #include "p_gauge.h"
@@ -15,51 +16,11 @@
 
 namespace {
 
-enum eng_kind {
-  K_PRP, K_ENG, K_N1, K_N2, K_MPR, K_EPR, K_TRQ, K_FF, K_ITT, K_EGT, K_CHT, K_OILP, K_OILT,
-  K_HELO, K_GYRO  // the rotor tachometers
-};
-
-constexpr int NONE = -1;
 constexpr int CUS_FF = 10;  // the custom gauge entry of the fuel-flow kind
 constexpr float ROUND_LO = -135.0f, ROUND_HI = 135.0f;  // degrees
 constexpr float LINEAR_LO = -50.0f, LINEAR_HI = 34.0f;  // pixels up from the origin
 constexpr float DRUM_X = 0.0f, DRUM_Y = -23.0f;
 constexpr float NO_ENGINE_FLOW = 0.001f;  // full-power flow of an engine that burns nothing we know
-
-struct kind_row {
-  eng_kind kind;
-  // Round, round with a read-out, tape, engine-page round, engine-page linear.
-  int codes[5];
-  int cus;
-  int digits, decimals;
-};
-
-const kind_row kinds[] = {
-    {K_PRP, {294, 301, 308, 196, 573}, 4, 4, 0},
-    {K_ENG, {461, 462, 463, 197, 574}, 4, 4, 0},
-    {K_N1, {295, 302, 309, 198, 575}, 5, 3, 0},
-    {K_N2, {539, 541, 543, 199, 576}, 6, 3, 0},
-    {K_MPR, {296, 303, NONE, 200, 577}, 7, 3, 1},
-    {K_EPR, {297, 304, 311, 201, 578}, 8, 3, 2},
-    {K_TRQ, {298, 305, 312, 202, 579}, 9, 3, 0},
-    {K_FF, {299, 306, 313, 203, 580}, 10, 4, 0},
-    {K_ITT, {300, 307, 314, 204, 581}, 11, 4, 0},
-    {K_EGT, {538, 540, NONE, 205, 582}, 12, 4, 0},
-    {K_CHT, {310, 542, NONE, NONE, NONE}, 13, 4, 0},
-    {K_OILP, {598, NONE, NONE, NONE, NONE}, 14, 3, 0},
-    {K_OILT, {599, NONE, NONE, NONE, NONE}, 15, 3, 0},
-    {K_HELO, {322, NONE, NONE, NONE, NONE}, 4, 4, 0},
-    {K_GYRO, {323, NONE, NONE, NONE, NONE}, 4, 4, 0},
-};
-
-const kind_row* kind_of(int type)
-{
-  if (type < 0) return nullptr;
-  for (const kind_row& r : kinds)
-    if (std::find(std::begin(r.codes), std::end(r.codes), type) != std::end(r.codes)) return &r;
-  return nullptr;
-}
 
 bool is_combined(int t) { return t == 607 || t == 608; }
 
@@ -91,7 +52,7 @@ float prop_scale_end(int en)
   return hi;
 }
 
-void fill_kind(const kind_row& r, int en)
+void fill_kind(const ENG_kind_row& r, int en)
 {
   GAUGE_record& g = GAUGE_now;
   const veh_struct& v = veh[0];
@@ -106,31 +67,31 @@ void fill_kind(const kind_row& r, int en)
   g.lo_val_ned = 0.0f;
   const float engine_top = 1.2f * v.RSC_redline_ENGN * con.rsctorpm;
   switch (r.kind) {
-  case K_PRP:
+  case ENG_K_PRP:
     g.value = at(f.POINT_tac_rad, en) * con.rsctorpm;
     g.hi_val_ned = prop_scale_end(en);
     break;
-  case K_ENG:
-  case K_GYRO:
+  case ENG_K_ENG:
+  case ENG_K_GYRO:
     g.value = at(f.ENGN_tacrad, en) * con.rsctorpm;
     g.hi_val_ned = engine_top;
     break;
-  case K_HELO:
+  case ENG_K_HELO:
     g.value = at(f.POINT_tac_rad, en) * con.rsctorpm;
     g.hi_val_ned = engine_top;
     break;
-  case K_N1: g.value = at(f.ENGN_N1_, en), g.hi_val_ned = 100.0f; break;
-  case K_N2: g.value = at(f.ENGN_N2_, en), g.hi_val_ned = 100.0f; break;
-  case K_MPR:
+  case ENG_K_N1: g.value = at(f.ENGN_N1_, en), g.hi_val_ned = 100.0f; break;
+  case ENG_K_N2: g.value = at(f.ENGN_N2_, en), g.hi_val_ned = 100.0f; break;
+  case ENG_K_MPR:
     g.value = at(f.ENGN_MPR, en);
     g.hi_val_ned = PANEL_whole(v.MP_max + 1.0f);
     break;
-  case K_EPR:
+  case ENG_K_EPR:
     g.value = at(f.ENGN_EPR, en);
     g.lo_val_ned = 1.0f;
     g.hi_val_ned = PANEL_whole((v.EPR_max + 0.1f) * 10.0f) / 10.0f;
     break;
-  case K_TRQ: {
+  case ENG_K_TRQ: {
     // An engine without torque data (a maximum of 1 N·m or less) reads the
     // torque itself, times 100.
     const float max_nm = v.trq_max_eng > 1.0f ? v.trq_max_eng : 1.0f;
@@ -138,18 +99,18 @@ void fill_kind(const kind_row& r, int en)
     g.hi_val_ned = 100.0f;
     break;
   }
-  case K_FF:
+  case ENG_K_FF:
     g.value = at(f.ENGN_FF_kgs, en) * con.kgstolbs * 3600.0f;  // pounds per hour
     g.hi_val_ned = con.kgstolbs * 3600.0f * full_power_flow(en);
     break;
-  case K_ITT: g.value = at(f.ENGN_ITT, en), g.hi_val_ned = v.max_ITT; break;
-  case K_EGT: g.value = at(f.ENGN_EGT, en), g.hi_val_ned = v.max_EGT; break;
-  case K_CHT: g.value = at(f.ENGN_CHT, en), g.hi_val_ned = v.max_CHT; break;
-  case K_OILP: g.value = at(f.ENGN_OILP, en), g.hi_val_ned = v.max_OILP; break;
-  case K_OILT: g.value = at(f.ENGN_OILT, en), g.hi_val_ned = v.max_OILT; break;
+  case ENG_K_ITT: g.value = at(f.ENGN_ITT, en), g.hi_val_ned = v.max_ITT; break;
+  case ENG_K_EGT: g.value = at(f.ENGN_EGT, en), g.hi_val_ned = v.max_EGT; break;
+  case ENG_K_CHT: g.value = at(f.ENGN_CHT, en), g.hi_val_ned = v.max_CHT; break;
+  case ENG_K_OILP: g.value = at(f.ENGN_OILP, en), g.hi_val_ned = v.max_OILP; break;
+  case ENG_K_OILT: g.value = at(f.ENGN_OILT, en), g.hi_val_ned = v.max_OILT; break;
   }
   switch (r.kind) {
-  case K_N1: case K_N2: case K_MPR: case K_EPR: case K_TRQ: g.labels_are_values = 1; break;
+  case ENG_K_N1: case ENG_K_N2: case ENG_K_MPR: case ENG_K_EPR: case ENG_K_TRQ: g.labels_are_values = 1; break;
   default: break;
   }
 }
@@ -173,11 +134,6 @@ void fill_combined(int en, int side)
     g.hi_val_ned = oil ? v.max_OILP : v.max_EGT;
     g.lo_ang_ned = 160.0f, g.hi_ang_ned = 40.0f;
   }
-}
-
-bool has_drum(int t)
-{
-  return (t >= 301 && t <= 307) || t == 462 || (t >= 540 && t <= 542) || (t >= 196 && t <= 205);
 }
 
 // A rotor tachometer's extra needle at the origin.
@@ -206,7 +162,7 @@ void rotor_needles(int en)
   }
 }
 
-bool eng_claims(int t) { return (kind_of(t) != nullptr && !ECAM_claims(t)) || is_combined(t); }
+bool eng_claims(int t) { return (ENG_kind_of(t) != nullptr && !ECAM_claims(t)) || is_combined(t); }
 
 void eng_fill(int en, int side)
 {
@@ -221,14 +177,14 @@ void eng_fill(int en, int side)
 
 void ENG_fill(int en, int)
 {
-  const kind_row* r = kind_of(ins_type);
+  const ENG_kind_row* r = ENG_kind_of(ins_type);
   if (r) fill_kind(*r, en);
 }
 
 void ENG_after_custom(int)
 {
-  const kind_row* r = kind_of(ins_type);
-  if (!r || r->kind != K_FF || veh[0].cus_dig_use[CUS_FF]) return;
+  const ENG_kind_row* r = ENG_kind_of(ins_type);
+  if (!r || r->kind != ENG_K_FF || veh[0].cus_dig_use[CUS_FF]) return;
   // Big flows read in thousands or hundreds of pounds per hour.
   GAUGE_record& g = GAUGE_now;
   if (g.hi_val_ned > 99999.0f) {
@@ -266,17 +222,11 @@ void ENG_bands(int en)
   for (int i = 0; i < n; ++i) GAUGE_draw_arc(arcs[i]);
 }
 
-int ENG_drum_digits(int t)
-{
-  const kind_row* r = has_drum(t) ? kind_of(t) : nullptr;
-  return r ? r->digits : 0;
-}
-
 void ENG_draw_round(int en, int)
 {
   const GAUGE_record& g = GAUGE_now;
   const float ang = GAUGE_angle(en, g.value);
-  if (has_drum(ins_type)) {
+  if (ENG_has_drum(ins_type)) {
     const float dig_val = g.value * g.dig_scale + g.dig_offset;
     plot_solid_0_10_vert(DRUM_X, DRUM_Y, dig_val, g.dig_use, 0, 1, g.lit_all);
   }

@@ -7,6 +7,8 @@
 // needle law, so one face fits any range of values.
 #pragma once
 
+#include "GAUGE_geometry.h"
+
 // The gauge record of the current call. Scratch for one call: rebuilt for
 // every slot, every frame; it stays readable after the call (tests, and the
 // family's drawing) until the next gauge is drawn.
@@ -128,6 +130,3 @@ void ENG_bands(int en);
 // A round engine gauge's drum read-out (where it has one), needle and, on
 // the rotor tachometers, the needle per engine or rotor.
 void ENG_draw_round(int en, int side);
-// The places of the drum counter an engine dial of type code t reads out
-// under its needle (layer 1's drums behind layer 3's rim); 0 for none.
-int ENG_drum_digits(int t);

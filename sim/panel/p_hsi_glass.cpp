@@ -35,7 +35,7 @@ constexpr int G_COURSE = 0, G_BAR = 1, G_SCALE = 2, G_TO = 3, G_FROM = 4, G_BRG1
               G_HDG = 8, G_GS = 9, G_GS_FLAG = 10, G_TRACK = 11;
 constexpr int ROSE_FRAMES_OFFSET = 12;
 
-enum glass_code { GLASS_GA = 119, GLASS_BC = 120, GLASS_HM = 121, GLASS_OWN = 583 };
+enum glass_code { GLASS_GA = HSI_GLASS_GA, GLASS_BC = HSI_GLASS_BC, GLASS_HM = HSI_GLASS_HM, GLASS_OWN = HSI_GLASS_OWN };
 
 struct glass_type {
   int code;
@@ -81,14 +81,8 @@ void glass_plot_readout(const glass_readout& r, double v, float num_rows)
                    r.minus_row, r.point_row);
 }
 
-// A label cell, texels (s1..s2, t1..t2) of the needle sheet, centred on
-// (x, y) in instrument pixels and put on whole screen pixels.
-struct glass_cell {
-  float s1, s2, t1, t2;
-  float x, y;
-};
-
-void glass_plot_cell(const glass_cell& c)
+// A label cell centred on its point, put on whole screen pixels.
+void glass_plot_cell(const HSI_label_cell& c)
 {
   const int tex = PANEL_LAYER_BASE[2] + ins_index;
   const int w = intround((c.s2 - c.s1) * ins_size), h = intround((c.t2 - c.t1) * ins_size);
@@ -137,44 +131,13 @@ int bearing_code(int src, int first)
   return k < 0 ? SRC_NONE : first + k;
 }
 
-// Label cells per code; a code's cell is drawn only when it is the code
-// of its kind in this frame.
-struct glass_label {
-  int code;
-  glass_cell cell;
-};
-
-// The GA face's cells; the bearing read-out face uses the same cells at
-// other points.
-constexpr glass_label GA_PRIMARY[] = {
-    {0, {176, 184, 96, 128, 0, 0}}, {1, {176, 184, 64, 96, 0, 0}}, {2, {192, 200, 96, 128, 0, 0}},
-    {3, {184, 192, 96, 128, 0, 0}}, {4, {184, 192, 64, 96, 0, 0}}, {5, {200, 208, 96, 128, 0, 0}},
-    {6, {192, 200, 64, 96, 0, 0}},
-};
-constexpr glass_label GA_BEARING[] = {
-    {7, {176, 208, 53, 63, 0, 0}},  {8, {176, 208, 33, 43, 0, 0}},  {9, {176, 208, 43, 53, 0, 0}},
-    {10, {176, 208, 23, 33, 0, 0}}, {11, {176, 208, 3, 13, 0, 0}}, {12, {176, 208, 13, 23, 0, 0}},
-};
-constexpr glass_label BC_CELLS[] = {
-    {0, {288, 312, 60, 72, -55, -55}},    {1, {288, 312, 12, 24, -55, -55}},    {2, {288, 312, 36, 48, -55, -55}},
-    {3, {288, 312, 48, 60, -55, -55}},    {4, {288, 312, 0, 12, -55, -55}},     {5, {288, 312, 24, 36, -55, -55}},
-    {7, {288, 300, 188, 216, -60, 20}},   {8, {288, 300, 134, 162, -60, 20}},   {9, {288, 300, 162, 188, -60, 20}},
-    {10, {300, 312, 188, 216, -60, -20}}, {11, {300, 312, 134, 162, -60, -20}}, {12, {300, 312, 162, 188, -60, -20}},
-};
-constexpr glass_label HM_CELLS[] = {
-    {0, {288, 324, 90, 108, 60, -58}},  {1, {288, 324, 54, 72, 60, -58}},   {3, {288, 324, 72, 90, 60, -58}},
-    {4, {288, 324, 36, 54, 60, -58}},   {7, {288, 324, 90, 108, -56, 44}},  {8, {288, 324, 54, 72, -56, 44}},
-    {9, {288, 324, 18, 36, -52, -48}},  {10, {288, 324, 72, 90, 56, 44}},   {11, {288, 324, 36, 54, 56, 44}},
-    {12, {288, 324, 0, 18, -52, -58}},
-};
-// The HM face's arc view: TO and FROM of a VOR beside the course pointer.
-constexpr glass_cell HM_TO = {288, 324, 198, 216, -30, 30}, HM_FROM = {288, 324, 180, 198, -30, 30};
-
-// The cells of a table whose code is one of the frame's three codes.
+// The cells of a table whose code is one of the frame's three codes: a
+// code's label cell is drawn only when it is the code of its kind in this
+// frame.
 template <size_t N>
-void plot_labels(const glass_label (&table)[N], const int codes[3])
+void plot_labels(const HSI_label (&table)[N], const int codes[3])
 {
-  for (const glass_label& l : table)
+  for (const HSI_label& l : table)
     if (l.code == codes[0] || l.code == codes[1] || l.code == codes[2]) glass_plot_cell(l.cell);
 }
 
@@ -182,9 +145,9 @@ void plot_labels(const glass_label (&table)[N], const int codes[3])
 // kinds.
 void plot_ga_labels(const int codes[3], float px, float py, float b1x, float b1y, float b2x, float b2y)
 {
-  for (glass_label l : GA_PRIMARY)
+  for (HSI_label l : HSI_GA_PRIMARY)
     if (l.code == codes[0]) l.cell.x = px, l.cell.y = py, glass_plot_cell(l.cell);
-  for (glass_label l : GA_BEARING) {
+  for (HSI_label l : HSI_GA_BEARING) {
     if (l.code != codes[1] && l.code != codes[2]) continue;
     const bool first = l.code < 10;
     l.cell.x = first ? b1x : b2x, l.cell.y = first ? b1y : b2y;
@@ -301,7 +264,7 @@ void glass_elements(const glass_frame& f)
     glass_plot_readout({54, 56, 2, 0, {4, 3}, 3, 3}, wind_kt(), rows);
     glass_plot_readout({-65, 50, 3, 1, {7, 6, 5}, 5, 5}, nav.dme_dist_nm[w], rows);
     glass_plot_readout({48, -54, 3, 0, {2, 1, 0}, 0, 0}, in_circle(f.h_path), rows);
-    plot_labels(BC_CELLS, codes);
+    plot_labels(HSI_BC_CELLS, codes);
     break;
   case GLASS_HM:
     wind_arrow(f, -60.0f, -20.0f);
@@ -310,10 +273,10 @@ void glass_elements(const glass_frame& f)
     if (f.w5 >= 0) glass_plot_readout({-65, 60, 3, 1, {7, 6, 5}, 5, 5}, nav.dme_dist_nm[f.w5], rows);
     if (f.w6 >= 0) glass_plot_readout({46, 60, 3, 1, {7, 6, 5}, 5, 5}, nav.dme_dist_nm[f.w6], rows);
     if (f.arc && nav.nav_type[w] == NAV_VOR) {
-      if (nav.ntf[w] == NTF_TO) glass_plot_cell(HM_TO);
-      if (nav.ntf[w] == NTF_FROM) glass_plot_cell(HM_FROM);
+      if (nav.ntf[w] == NTF_TO) glass_plot_cell(HSI_HM_TO);
+      if (nav.ntf[w] == NTF_FROM) glass_plot_cell(HSI_HM_FROM);
     }
-    plot_labels(HM_CELLS, codes);
+    plot_labels(HSI_HM_CELLS, codes);
     break;
   case GLASS_OWN: {
     const float H = flt[0].psi_ind_mag[1];
@@ -370,28 +333,6 @@ void view_clip(int on, float w, float h)
 }
 
 }  // namespace
-
-std::vector<HSI_glass_cell> HSI_glass_cells(int code)
-{
-  std::vector<HSI_glass_cell> out;
-  const auto add = [&out](int label, const glass_cell& c) { out.push_back({label, c.s1, c.s2, c.t1, c.t2}); };
-  switch (code) {
-  case GLASS_GA:
-  case GLASS_OWN:
-    for (const glass_label& l : GA_PRIMARY) add(l.code, l.cell);
-    for (const glass_label& l : GA_BEARING) add(l.code, l.cell);
-    break;
-  case GLASS_BC:
-    for (const glass_label& l : BC_CELLS) add(l.code, l.cell);
-    break;
-  case GLASS_HM:
-    for (const glass_label& l : HM_CELLS) add(l.code, l.cell);
-    add(HSI_GLASS_TO, HM_TO), add(HSI_GLASS_FROM, HM_FROM);
-    break;
-  default: break;
-  }
-  return out;
-}
 
 void HSI_draw_glass(int code)
 {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "MAP_geometry.h"
 #include "hl_helpers.h"
 
 // Symbol codes of the map sheet.
@@ -12,20 +13,6 @@ constexpr int MAP_ICO_TRAFFIC_ABOVE_FAR = 21, MAP_ICO_TRAFFIC_ABOVE_NEAR = 22;
 constexpr int MAP_ICO_TRAFFIC_BELOW_FAR = 23, MAP_ICO_TRAFFIC_BELOW_NEAR = 24, MAP_ICO_VESSEL = 25;
 constexpr int MAP_ICO_SELF = 21;  // the small stand-alone map's own aircraft
 constexpr int MAP_TYPE_ARGUS = 331, MAP_TYPE_RADAR = 333, MAP_TYPE_MFD = 612;
-// How far the window of a tall or small map of type code t stands above its
-// slot's origin, in panel units at size 1 (negative: below); 0 for others.
-constexpr float MAP_window_rise(int t)
-{
-  switch (t) {
-  case 371: return 12.0f;
-  case 372: return 7.0f;
-  case 373: return -5.0f;
-  case 185: return 47.0f;
-  case 186: return -27.0f;
-  case 187: return -7.0f;
-  default: return 0.0f;
-  }
-}
 
 // One symbol at (dx_mtr east, dz_mtr south) of the aircraft on a map turned
 // to psi_map (true heading of map up), dropped when its centre lies outside

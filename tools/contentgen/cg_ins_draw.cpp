@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "HL_TYPES.h"
-#include "p_hsi.h"
-#include "p_map.h"
+#include "HSI_geometry.h"
+#include "MAP_geometry.h"
 #include "cg.h"
 #include "cg_instruments.h"
 #include "cg_efis_art.h"

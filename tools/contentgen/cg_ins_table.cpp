@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "GAUGE_geometry.h"
 #include "HL_TYPES.h"
-#include "p_gauge.h"
-#include "p_hsi.h"
+#include "HSI_geometry.h"
 #include "cg_instruments.h"
 #include "cg_efis_art.h"
 #include "cg_hud_art.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "artgen.h"
-#include "p_map.h"
+#include "MAP_geometry.h"
 
 namespace {
 

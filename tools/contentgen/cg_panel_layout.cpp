@@ -12,7 +12,7 @@
 #include "cg_aircraft_table.h"
 #include "cg_instruments.h"
 #include "cg_panel.h"
-#include "p_map.h"
+#include "MAP_geometry.h"
 
 namespace {
 
