@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "cg.h"
 
@@ -278,16 +279,17 @@ art_image_struct drawn(int w, int h, const std::function<void(cairo_t*, int, int
   return img;
 }
 
-}  // namespace
+// One picture of the world folder and how it is made.
+struct world_item {
+  std::string path;
+  std::function<art_image_struct()> make;
+};
 
-int CG_write_world(const std::string& bitmaps, std::string* err)
+// The buildings, the cars, the person, the synthetic view's surfaces, the
+// chute, the movie and the fire.
+std::vector<world_item> scenery_items()
 {
-  const std::string w = bitmaps + "/world/";
-  struct item {
-    std::string path;
-    std::function<art_image_struct()> make;
-  };
-  std::vector<item> items = {
+  return {
       {"buildings/buildings.bmp", [] { return buildings(false); }},
       {"buildings/buildings_LIT.bmp", [] { return buildings(true); }},
       {"buildings/deck.bmp", [] {
@@ -356,6 +358,13 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
       {"fire/flame_burner_slow.bmp", [] { return flame(120, 140, 255, 0.2, 52); }},
       {"fire/flame_rocket_liq.bmp", [] { return flame(255, 230, 170, 0.5, 53); }},
       {"fire/flame_rocket_sol.bmp", [] { return flame(255, 200, 120, 0.7, 54); }},
+  };
+}
+
+// The overlays, the lights and the trees' side views.
+std::vector<world_item> overlay_and_light_items()
+{
+  return {
       {"overlays/fence.bmp", [] {
          return fill(64, 64, [](int s, int t, uint8_t* p) {
            const bool wire = (s + t) % 16 < 2 || (s - t + 64) % 16 < 2;
@@ -464,6 +473,12 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
          });
        }},
   };
+}
+
+// The numbered series: balloons, clouds, auroras, the moon's phases, the
+// roads and the forest's canopy layers.
+void add_series(std::vector<world_item>& items)
+{
   for (int k = 1; k <= 4; ++k)
     items.push_back({"balloons/balloon" + std::to_string(k) + ".bmp", [k] {
                        return fill(64, 64, [k](int s, int, uint8_t* p) {
@@ -523,7 +538,17 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
                          rgb(p, on * (30 + 40 * n), on * (60 + 70 * n), on * (25 + 25 * n));
                        });
                      }});
-  for (const item& it : items)
+}
+
+}  // namespace
+
+int CG_write_world(const std::string& bitmaps, std::string* err)
+{
+  const std::string w = bitmaps + "/world/";
+  std::vector<world_item> items = scenery_items();
+  for (world_item& it : overlay_and_light_items()) items.push_back(std::move(it));
+  add_series(items);
+  for (const world_item& it : items)
     if (!write(w + it.path, it.make(), err)) return 0;
 
   // The sea, seven states of sixteen frames.
