@@ -1,7 +1,6 @@
 // The turning cards' artwork: the compass cards of the heading indicators,
 // HSIs, ADFs, RMIs and VOR heads, the horizon card with its pitch ladder, and
 // the whisky compass's strip and the face it is seen through.
-
 #include "cg_ins_paint.h"
 
 namespace {

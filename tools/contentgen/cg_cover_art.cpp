@@ -1,7 +1,6 @@
 // What is drawn over an instrument's moving parts: the glass glint, the fixed
 // lubber marks of cards and horizons, the horizons' case ring, the
 // altimeters' low-altitude hatch and the monitors' bezels.
-
 #include "cg_ins_paint.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // strips the handlers cut their digits and text from, the drum runs that roll
 // in a counter's window, the combined altimeter's airspeed strip, the dark
 // grounds of the glass read-outs, and the digital instruments' faces.
-
 #include "cg_ins_paint.h"
 
 namespace {

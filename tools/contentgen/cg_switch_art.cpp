@@ -3,7 +3,6 @@
 // them), push buttons released, held and lit, knobs and the bank-limit ring,
 // lever knobs and shafts with the gear handle, the trim wheel, and the
 // plates and quadrant slots they stand on.
-
 #include "cg_ins_paint.h"
 
 namespace {

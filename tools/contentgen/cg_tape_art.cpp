@@ -1,7 +1,6 @@
 // The linear gauges' artwork: the sliding tapes' strips with their scales, the
 // engine tapes' bars and the outlines over them, the rims of the windows a
 // strip or drum shows through, and the tapes' faces.
-
 #include "cg_ins_paint.h"
 
 namespace {
