@@ -26,6 +26,8 @@ int hat_hundredths(Uint8 h)
 
 }  // namespace
 
+int PLAT_joy_open_fails_at = -1;
+
 int PLAT_joy_open()
 {
   if (!g_inited) {
@@ -34,15 +36,14 @@ int PLAT_joy_open()
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return 0;
     g_inited = true;
   }
+  // Each controller keeps the place of its index, as the frame step keeps
+  // each device's numbers: one that cannot be opened leaves its place empty
+  // rather than handing it to the next.
   int n = 0;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    SDL_Joystick* j = SDL_JoystickOpen(i);
-    if (!j) continue;
-    if (n < PLAT_JOY_DEVICES) {
-      g_joy[n++] = j;
-    } else {
-      SDL_JoystickClose(j);
-    }
+  const int count = std::min(SDL_NumJoysticks(), PLAT_JOY_DEVICES);
+  for (int i = 0; i < count; ++i) {
+    g_joy[i] = i == PLAT_joy_open_fails_at ? nullptr : SDL_JoystickOpen(i);
+    if (g_joy[i]) ++n;
   }
   return n;
 }

@@ -16,9 +16,13 @@ struct plat_joy_state {
   unsigned char button[PLAT_JOY_BUTTONS];
 };
 
-// Opens the controllers attached now (a fifth and later are not used);
-// returns how many. Controllers attached later are not seen.
+// Opens the controllers attached now, each as the device of its index (a
+// fifth and later are not used; one that cannot be opened leaves its device
+// empty); returns how many opened. Controllers attached later are not seen.
 int PLAT_joy_open();
+// The index whose open fails, as one held by another program's exclusive
+// use does: for the tests (-1, the default: none).
+extern int PLAT_joy_open_fails_at;
 void PLAT_joy_close();
 // Brings every controller's state up to date.
 void PLAT_joy_update();

@@ -43,12 +43,22 @@ void mark_local_nav()
 const char* nav_folder_read() { return env.planet == 1 ? "Mars nav data:" : "Earth nav data:"; }
 const char* nav_folder_write() { return env.planet == 1 ? "Mars Nav Data:" : "Earth Nav Data:"; }
 
-// The whole file at a program path; false when there is none.
+// The whole file at a program path; false when there is none. Something
+// else in a tile's place (a folder) is told and passed over.
 bool file_bytes(const std::string& stl_path, std::string* native, std::vector<unsigned char>* bytes)
 {
   *native = native_path(stl_path);
   std::error_code ec;
-  if (native->empty() || !std::filesystem::is_regular_file(*native, ec)) return false;
+  if (native->empty()) return false;
+  if (std::filesystem::is_directory(*native, ec)) {
+    xer << "Scenery tile is a folder, not read: " << *native << "\n";
+    xer.flush();
+    __MACIBM_alert(0, "This scenery tile is a folder, not a file:", *native,
+                   "It is passed over: the tile opens from the next place that holds it, or empty.", "",
+                   ALERT_MESSAGE, "IO_ENV", __LINE__);
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(*native, ec)) return false;
   std::ifstream f(*native, std::ios::binary);
   if (!f) return false;
   bytes->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "HL_ALERT.h"
 #include "HL_MATH_FUN.h"
@@ -56,6 +57,9 @@ int damaged_kind()
 // Thrown by the scanner past a refusal that is not fatal, caught by the reader.
 struct afl_damaged {};
 std::unordered_map<std::string, std::unique_ptr<afl_parsed_struct>> g_parsed;
+// The damaged files of this load, each told once: every later part naming
+// one is refused as the first was, without its box again.
+std::unordered_set<std::string> g_damaged;
 
 void copy_set(const airfoil_struct& from, int RT1, int Re1, airfoil_struct* to, int RT2, int Re2)
 {
@@ -339,7 +343,9 @@ AFL_parse_once::AFL_parse_once() { g_parse_once_depth++; }
 
 AFL_parse_once::~AFL_parse_once()
 {
-  if (--g_parse_once_depth == 0) g_parsed.clear();
+  if (--g_parse_once_depth != 0) return;
+  g_parsed.clear();
+  g_damaged.clear();
 }
 
 int IO_afl(int IO_type, airfoil_struct* afl, int RT, int Re, std::string path)
@@ -356,13 +362,20 @@ int IO_afl(int IO_type, airfoil_struct* afl, int RT, int Re, std::string path)
   if (!g_parse_once_depth) return read_afl(afl, RT, Re, path);
   auto found = g_parsed.find(path);
   if (found == g_parsed.end()) {
+    // A damaged file is not kept: each part that names it is refused as the
+    // first was, never served by a file of the same name in the other
+    // folder.
+    if (g_damaged.count(path)) {
+      g_afl_damaged = true;
+      return 0;
+    }
     auto parsed = std::make_unique<afl_parsed_struct>();
     g_afl_damaged = false;
     parsed->version = read_afl(&parsed->afl, 0, 0, path);
-    // A damaged file is not kept: each part that names it reads it again and
-    // is refused as the first was, never served by a file of the same name
-    // in the other folder.
-    if (g_afl_damaged) return 0;
+    if (g_afl_damaged) {
+      g_damaged.insert(path);
+      return 0;
+    }
     found = g_parsed.emplace(path, std::move(parsed)).first;
   }
   if (found->second->version) copy_set(found->second->afl, 0, 0, afl, RT, Re);

@@ -103,6 +103,7 @@ bool SCN_AIRPORTS_lights_on()
 namespace {
 
 constexpr int SLOT_LIGHTS = 225;
+bool g_points_open = false;  // the batch's points primitive is open
 
 // One sprite facing the viewer, with its glow pool on the ground when near.
 void sprite(const apt_light_look& look)
@@ -137,6 +138,40 @@ void sprite(const apt_light_look& look)
 
 }  // namespace
 
+void SCN_AIRPORTS_batch_begin()
+{
+  ren.tex_lites = stg.drawtexlites;
+  ren.size_prv = -999.0f;
+  ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
+  OGL_setstate(OGL_FOG_ON, ren.tex_lites ? 1 : 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
+  if (ren.tex_lites) OGL_bind(SLOT_LIGHTS, 0);
+  g_points_open = false;
+}
+
+void SCN_AIRPORTS_batch_light(const apt_light_look& look)
+{
+  OGL_setcolorRGBA(look.rgb[0], look.rgb[1], look.rgb[2], look.bright, 1);
+  if (ren.tex_lites) {
+    sprite(look);
+    return;
+  }
+  if (look.size != ren.size_prv) {
+    if (g_points_open) glEnd();
+    ren.size_prv = look.size;
+    glPointSize(look.size);
+    glBegin(GL_POINTS);
+    g_points_open = true;
+  }
+  glVertex3f(look.xyz[0], look.xyz[1], look.xyz[2]);
+}
+
+void SCN_AIRPORTS_batch_end()
+{
+  if (g_points_open) glEnd();
+  g_points_open = false;
+  glPointSize(1.0f);
+}
+
 void plot_airport_lights(int apt_wrl)
 {
   if (apt_wrl < 0 || apt_wrl >= static_cast<int>(vec_apt.size())) return;
@@ -149,12 +184,7 @@ void plot_airport_lights(int apt_wrl)
   // so the lights stay in front of the pavement they stand on.
   glTranslatef(-f * ren.sin_final_psi * ren.cos_final_the, -f * ren.sin_final_the,
                f * ren.cos_final_psi * ren.cos_final_the);
-  ren.tex_lites = stg.drawtexlites;
-  ren.size_prv = -999.0f;
-  ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
-  OGL_setstate(OGL_FOG_ON, ren.tex_lites ? 1 : 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
-  if (ren.tex_lites) OGL_bind(SLOT_LIGHTS, 0);
-  bool open = false;
+  SCN_AIRPORTS_batch_begin();
   for (const vec_rwy_struct& r : apt.rwy) {
     if (r.geo_ind < 0 || r.geo_ind >= static_cast<int>(vec_rwy_geo.size())) continue;
     const int end_we_see = SCN_AIRPORTS_end_we_see(ren.final_psi, r.psi_true);
@@ -162,25 +192,11 @@ void plot_airport_lights(int apt_wrl)
     const std::vector<vec_apt_lit_struct>& lits = vec_rwy_geo[r.geo_ind].vec_apt_lit;
     for (int i = 0; i < static_cast<int>(lits.size()); ++i) {
       apt_light_look look;
-      if (!SCN_AIRPORTS_light_look(lits[i], i, end_we_see, hdg, on, ren.view_xyz, mnw.totl_time, mnw.puff2 != 0,
-                                   &look))
-        continue;
-      OGL_setcolorRGBA(look.rgb[0], look.rgb[1], look.rgb[2], look.bright, 1);
-      if (ren.tex_lites) {
-        sprite(look);
-        continue;
-      }
-      if (look.size != ren.size_prv) {
-        if (open) glEnd();
-        ren.size_prv = look.size;
-        glPointSize(look.size);
-        glBegin(GL_POINTS);
-        open = true;
-      }
-      glVertex3f(look.xyz[0], look.xyz[1], look.xyz[2]);
+      if (SCN_AIRPORTS_light_look(lits[i], i, end_we_see, hdg, on, ren.view_xyz, mnw.totl_time, mnw.puff2 != 0,
+                                  &look))
+        SCN_AIRPORTS_batch_light(look);
     }
   }
-  if (open) glEnd();
-  glPointSize(1.0f);
+  SCN_AIRPORTS_batch_end();
   glPopMatrix();
 }

@@ -30,6 +30,15 @@ bool SCN_AIRPORTS_light_look(const vec_apt_lit_struct& lit, int i, int end_we_se
 // overcast (cloud type 5) below the nearest airport + 2000 ft.
 bool SCN_AIRPORTS_lights_on();
 
+// A batch of lights as the airport pass draws them: points of the light's
+// size, or sprites facing the viewer from the light atlas when textured
+// lights are on (stg.drawtexlites). Between begin and end the caller makes
+// no OpenGL call of its own. Each light takes its colour with its
+// brightness as alpha.
+void SCN_AIRPORTS_batch_begin();
+void SCN_AIRPORTS_batch_light(const apt_light_look& look);
+void SCN_AIRPORTS_batch_end();
+
 // Draws every runway light of airport apt_wrl (points or sprites as the
 // settings say), pulled toward the viewer by 1% of its height above ground.
 // Needs a current context with the local frame's modelview.

@@ -96,8 +96,11 @@ void snow_over(const vec_rwy_struct& r, const std::vector<vec_rwy_pol_struct>& p
 float min4(float a, float b, float c, float d) { return std::min(std::min(a, b), std::min(c, d)); }
 float max4(float a, float b, float c, float d) { return std::max(std::max(a, b), std::max(c, d)); }
 
-void beacon(int apt_wrl, bool lights_on)
+}  // namespace
+
+void SCN_AIRPORTS_beacon(int apt_wrl, bool lights_on)
 {
+  if (apt_wrl < 0 || apt_wrl >= static_cast<int>(vec_apt.size())) return;
   const vec_apt_struct& apt = vec_apt[apt_wrl];
   if (std::fabs(apt.bcn_lat) <= 0.01f && std::fabs(apt.bcn_lon) <= 0.01f) return;
   double X, Y, Z;
@@ -119,16 +122,21 @@ void beacon(int apt_wrl, bool lights_on)
     glEnd();
   }
   if (!lights_on) return;
-  float rgb[3], I;
-  SCN_AIRPORTS_beacon_light(apt.bcn_typ, apt_wrl + mnw.totl_time, mnw.puff2 != 0, rgb, &I);
-  OGL_setstate(OGL_FOG_ON, 0, OGL_LIT_OFF, OGL_AL_BLEND, OGL_DEPTH_ON, OGL_WRITE_OFF);
-  glPointSize(4.0f);
-  OGL_setcolorRGBA(rgb[0], rgb[1], rgb[2], flt_seedrand(0.35f, 1.0f, 0) * I, 1);
-  glBegin(GL_POINTS);
-  glVertex3f(x0, y0 + 23.0f, z0);
-  glEnd();
-  glPointSize(1.0f);
+  // The lamp is a light of its own batch: a point of size 4, or a sprite
+  // with textured lights, without a glow pool.
+  apt_light_look look{};
+  float I = 0.0f;
+  SCN_AIRPORTS_beacon_light(apt.bcn_typ, apt_wrl + mnw.totl_time, mnw.puff2 != 0, look.rgb, &I);
+  look.bright = flt_seedrand(0.35f, 1.0f, 0) * I;
+  look.size = 4.0f;
+  look.pool = false;
+  look.xyz[0] = x0, look.xyz[1] = y0 + 23.0f, look.xyz[2] = z0;
+  SCN_AIRPORTS_batch_begin();
+  SCN_AIRPORTS_batch_light(look);
+  SCN_AIRPORTS_batch_end();
 }
+
+namespace {
 
 void windsocks(int apt_wrl)
 {
@@ -395,7 +403,7 @@ void plot_airports()
       if (!listed(lcl)) continue;
       const int a = apt_lcl_to_wrl[lcl];
       if (vec_apt[a].apt_type == 20 || !apt_inrange[lcl]) continue;
-      beacon(a, on);
+      SCN_AIRPORTS_beacon(a, on);
       windsocks(a);
       plot_airport_lights(a);
     }

@@ -26,6 +26,11 @@ void SCN_AIRPORTS_sign_glyphs(const char* num_str, int end_i, int glyph[3]);
 // The windsock's droop below the horizontal, degrees (90 calm, 0 from 10 m/s).
 float SCN_AIRPORTS_sock_droop(float wind_msc);
 
+// The rotating beacon of airport apt_wrl with its lattice tower; with
+// lights_on its lamp, a light of the airport's light batch (a point, or a
+// sprite with textured lights). Nothing for a beacon at 0, 0.
+void SCN_AIRPORTS_beacon(int apt_wrl, bool lights_on);
+
 // The beacon's colour and intensity at phase t (seconds plus the airport's index).
 void SCN_AIRPORTS_beacon_light(int bcn_typ, double t, bool flash, float rgb[3], float* intensity);
 

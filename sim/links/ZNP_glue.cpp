@@ -68,10 +68,12 @@ void* load_library(const std::string& path)
   return nullptr;
 }
 
+// 1 when the manager exports the entry.
 template <class F>
-void find_entry(F* entry, const char* name)
+int find_entry(F* entry, const char* name)
 {
   *entry = reinterpret_cast<F>(ZNFindSymbol(znlmDLL, name));
+  return *entry != nullptr ? 1 : 0;
 }
 
 // The install folder's plugins folder in the platform's form.
@@ -126,23 +128,31 @@ void ZNPInitializePlugins(char* inOrvaneFolderPath)
 
   // The manager is looked for in the install folder only. The path is not
   // held to the 500-character fields: an install however deep loads it.
-  znlmDLL = load_library(plugins_file(app_path, "ZNLM.dll"));
+  const std::string manager = plugins_file(app_path, "ZNLM.dll");
+  znlmDLL = load_library(manager);
   if (!znlmDLL) return;
 
-  find_entry(&znlmInitializePlugins, "ZNLMInitializePlugins");
-  find_entry(&znlmShutdownPlugins, "ZNLMShutdownPlugins");
-  find_entry(&znlmDoDrawingHook, "ZNLMDoDrawingHook");
-  find_entry(&znlmMouseClickHook, "ZNLMMouseClickHook");
-  find_entry(&znlmKeyPressHook, "ZNLMKeyPressHook");
-  find_entry(&znlmEventHook, "ZNLMEventHook");
-  find_entry(&znlmCameraHook, "ZNLMCameraHook");
-  find_entry(&znlmRegisterDataAccessor, "ZNLMRegisterDataAccessor");
-  find_entry(&znlmUnregisterDataAccessor, "ZNLMUnregisterDataAccessor");
-  find_entry(&znlmMenuHook, "ZNLMMenuHook");
-  find_entry(&znlmCheckMenuHook, "ZNLMCheckMenuHook");
-  find_entry(&znlmMenuItemEnabled, "ZNLMMenuItemEnabled");
-  find_entry(&znlmGetNumberPlanesToHandle, "ZNLMGetNumberPlanesToHandle");
-  find_entry(&znlmUpdatePlaneNameAndPath, "ZNLMUpdatePlaneNameAndPath");
+  const int entries = find_entry(&znlmInitializePlugins, "ZNLMInitializePlugins")
+                      + find_entry(&znlmShutdownPlugins, "ZNLMShutdownPlugins")
+                      + find_entry(&znlmDoDrawingHook, "ZNLMDoDrawingHook")
+                      + find_entry(&znlmMouseClickHook, "ZNLMMouseClickHook")
+                      + find_entry(&znlmKeyPressHook, "ZNLMKeyPressHook")
+                      + find_entry(&znlmEventHook, "ZNLMEventHook")
+                      + find_entry(&znlmCameraHook, "ZNLMCameraHook")
+                      + find_entry(&znlmRegisterDataAccessor, "ZNLMRegisterDataAccessor")
+                      + find_entry(&znlmUnregisterDataAccessor, "ZNLMUnregisterDataAccessor")
+                      + find_entry(&znlmMenuHook, "ZNLMMenuHook")
+                      + find_entry(&znlmCheckMenuHook, "ZNLMCheckMenuHook")
+                      + find_entry(&znlmMenuItemEnabled, "ZNLMMenuItemEnabled")
+                      + find_entry(&znlmGetNumberPlanesToHandle, "ZNLMGetNumberPlanesToHandle")
+                      + find_entry(&znlmUpdatePlaneNameAndPath, "ZNLMUpdatePlaneNameAndPath");
+  if (entries == 0) {
+    xer << "Plug-in library " << manager << " has none of the manager's entries and is skipped.\n";
+    xer.flush();
+    ZNUnloadDLL(znlmDLL);
+    znlmDLL = nullptr;
+    return;
+  }
 
   // The widget library only has to be resident for the manager.
   widgetDLL = load_library(plugins_file(app_path, "ZNWidgets.dll"));

@@ -20,6 +20,7 @@
 #include "p_levers.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 
 namespace {
 
@@ -154,8 +155,9 @@ void throttle(int type, int en, int grab, float c1, float c2)
   }
 
   const int n = engine_count();
-  if (v.vect_EQ)
-    for (int e = 0; e < n; ++e) f.CONT_thro_ref[e] = f.CONT_thro_ref[en];
+  // A drag ties the engines at once; the cockpit step keeps them tied
+  // whatever else sets one of them.
+  if (v.vect_EQ && dragged) ECON_throttle_tie_step(en);
   if (grab)
     for (int e = 0; e < n; ++e) {
       f.CONT_prop_mode[e] = f.CONT_prop_mode[en];
@@ -168,19 +170,6 @@ void throttle(int type, int en, int grab, float c1, float c2)
   // mouse is ever inside.
   const float frames = type == THRO_VERNIER ? 1.0f : 6.0f;
   plot_eng_slider(0.0f, 1.0f, 0.0f, c2, c1, NO_BAND, 0, &pos, throttle_frame(type, en), frames);
-}
-
-// The speed brake request on its stops: retracted, half and full (and armed
-// for touch-down where the aircraft may arm them). A glider's brakes, worked
-// without engines, stay where they are put.
-void speed_brake_stops()
-{
-  float& s = flt[0].sbrk_rqst;
-  if (veh[0].num_engines > 0) {
-    const float q = s / 0.5f;
-    s = std::trunc(q >= 0.0f ? q + 0.5f : q - 0.5f) * 0.5f;
-  }
-  s = std::clamp(s, veh[0].sbrk_on_td_EQ ? -0.5f : 0.0f, 1.0f);
 }
 
 // Every lever but the throttles, on the engine-lever slider.
@@ -202,10 +191,14 @@ void other_lever(int type, int en, int grab, float c1, float c2)
     slider(0.0f, 0.0f, 1.0f, grab, &f.CONT_heat[en], type == HEAT_VERNIER ? 1 : 2);
     break;
   case COWL: slider(0.0f, 0.0f, 1.0f, grab, &f.CONT_cowl[en], 2); break;
-  case SBRAKE_1: case SBRAKE_2:
+  case SBRAKE_1: case SBRAKE_2: {
+    // A drag lands on the stops at once; the cockpit step holds them there
+    // for every other input.
+    const float was = f.sbrk_rqst;
     slider(0.0f, -0.5f, 1.0f, 0, &f.sbrk_rqst, 2);
-    speed_brake_stops();
+    if (f.sbrk_rqst != was) ECON_speed_brake_step();
     break;
+  }
   case SWEEP: slider(-1.0f, 0.0f, 1.0f, 0, &f.swdi_rqst, 3); break;
   case VECTOR: slider(-1.0f, 0.0f, 1.0f, 0, &f.vect_rqst, 3); break;
   case INCIDENCE: slider(-10.0f, 0.0f, 1.0f, 0, &f.swdi_rqst, 3); break;
@@ -222,6 +215,25 @@ void other_lever(int type, int en, int grab, float c1, float c2)
 }
 
 }  // namespace
+
+void ECON_throttle_tie_step(int en)
+{
+  if (!veh[0].vect_EQ || en < 0 || en >= ACF_ENGINES) return;
+  float* thro = flt[0].CONT_thro_ref;
+  const int n = engine_count();
+  for (int e = 0; e < n; ++e) thro[e] = thro[en];
+}
+
+// Snapped to the nearest multiple of 0.5, halves away from zero.
+void ECON_speed_brake_step()
+{
+  float& s = flt[0].sbrk_rqst;
+  if (veh[0].num_engines > 0) {
+    const float q = s / 0.5f;
+    s = std::trunc(q >= 0.0f ? q + 0.5f : q - 0.5f) * 0.5f;
+  }
+  s = std::clamp(s, veh[0].sbrk_on_td_EQ ? -0.5f : 0.0f, 1.0f);
+}
 
 void update_econs(int en)
 {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int GYRO_MONITOR = 195;
 constexpr int CABIN_SET_ALT = 418;
+constexpr int SPEED_BRAKE_1 = 56, SPEED_BRAKE_2 = 57;
 
 bool is_code(int code) { return code >= 0 && code < INS_TYPES; }
 
@@ -105,6 +106,20 @@ void ignition_keys()
   });
 }
 
+// The engine levers' shares: each throttle lever ties the engines to its own
+// in slot order, as their drawings in turn once did (so the first lever's
+// setting reaches them all); a speed-brake lever holds the request on its
+// stops.
+void engine_levers()
+{
+  PANEL_each_counted_slot([](int slot, int en) {
+    const PANEL_route& r = PANEL_route_of(veh[0].ins_type[slot]);
+    if (r.handler == H_ECONS && r.ctr == C_THRO) ECON_throttle_tie_step(en);
+  });
+  if (first_slot([](int code) { return code == SPEED_BRAKE_1 || code == SPEED_BRAKE_2; }) >= 0)
+    ECON_speed_brake_step();
+}
+
 }  // namespace
 
 void PANEL_cockpit_step()
@@ -115,6 +130,7 @@ void PANEL_cockpit_step()
     knobs_in_range();
     selectors();
     ignition_keys();
+    engine_levers();
     // The plan hands a passed leg's next entry to the GPS, which then shows it.
     step_at(family_slot(H_FMS), [] {
       if (stg.avionics && tot_volt_avail() > 0.1f && mnw.puff1) FMS_route_step();

@@ -67,5 +67,12 @@ void RADALT_blink_step();    // the blinking light's phase
 void VARIO_step();           // the total-energy rate and its tones
 void XPNDR_step();           // the reply light held on while TEST is selected
 void IPFD_step();            // the primary display's highlighted fields timed out
+// The speed-brake lever's stops: the request on the nearest of retracted,
+// half and full (or armed, where the aircraft may arm them), within their
+// range; a glider without engines keeps any value in range.
+void ECON_speed_brake_step();
+// A throttle lever of engine en on a vectored aircraft: every engine's
+// throttle set to en's (nothing without thrust vectoring).
+void ECON_throttle_tie_step(int en);
 bool HUD_is_slot_code(int code);
 void HUD_step();             // the plate eased toward the switch

@@ -86,6 +86,13 @@ void OLD_ignition_step(int type, int en);
 // The transponder at the current slot: its mode switch in range, its code as
 // its head can set it.
 void OLD_xpndr_step();
+// The speed-brake lever's stops: the request on the nearest multiple of 0.5
+// (a glider without engines keeps any value), within armed or retracted to
+// full.
+void OLD_speed_brake_step();
+// A throttle lever of engine en on a vectored aircraft: every engine's
+// throttle set to en's (nothing without thrust vectoring).
+void OLD_throttle_tie_step(int en);
 
 // The small instruments the loop draws itself (ol_instruments.cpp).
 void OLD_draw_tailnum();

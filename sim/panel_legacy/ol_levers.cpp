@@ -85,9 +85,9 @@ void throttle(int en, const lever_geometry& g, int graball)
     handle = set_thro_prop(0.0f, en, 0);
   }
   OLD_plot_INS_handle(0.0f, std::clamp(g.bot + handle * (g.top - g.bot), g.bot, g.top), 0);
-  const int n = std::clamp(veh[0].num_engines, 0, ACF_ENGINES);
-  if (veh[0].vect_EQ)
-    for (int e = 0; e < n; ++e) f.CONT_thro_ref[e] = f.CONT_thro_ref[en];
+  // A drag ties the engines at once; the cockpit step keeps them tied
+  // whatever else sets one of them.
+  if (dragging) OLD_throttle_tie_step(en);
   if (graball)
     for (int e = 0; e < ACF_ENGINES; ++e) f.CONT_prop_mode[e] = f.CONT_prop_mode[en];
 }
@@ -128,6 +128,22 @@ float flap_dial_angle()
 
 }  // namespace
 
+void OLD_speed_brake_step()
+{
+  const veh_struct& v = veh[0];
+  float& s = flt[0].sbrk_rqst;
+  if (v.num_engines >= 1) s = std::round(s * 2.0f) * 0.5f;
+  s = std::clamp(s, v.sbrk_on_td_EQ ? -0.5f : 0.0f, 1.0f);
+}
+
+void OLD_throttle_tie_step(int en)
+{
+  if (!veh[0].vect_EQ || en < 0 || en >= ACF_ENGINES) return;
+  float* thro = flt[0].CONT_thro_ref;
+  const int n = std::clamp(veh[0].num_engines, 0, ACF_ENGINES);
+  for (int e = 0; e < n; ++e) thro[e] = thro[en];
+}
+
 void OLD_update_econs(int en, float ins_dely)
 {
   const int type = ins_type;
@@ -147,11 +163,14 @@ void OLD_update_econs(int en, float ins_dely)
   case 51: case 52: OLD_plot_econ(1, 0, &f.CONT_mixt[en], g.top, g.bot, g.w, graball); return;
   case 53: case 54: OLD_plot_econ(0, 1, &f.CONT_heat[en], g.top, g.bot, g.w, graball); return;
   case 55: OLD_plot_econ(0, 1, &f.CONT_cowl[en], g.top, g.bot, g.w, graball); return;
-  case 56: case 57:
+  case 56: case 57: {
+    // A drag lands on the stops at once; the cockpit step holds them there
+    // for every other input.
+    const float was = f.sbrk_rqst;
     OLD_plot_econ(-0.5f, 1, &f.sbrk_rqst, g.sdim - 8.0f, 28.0f - g.sdim, g.w, 0);
-    if (v.num_engines >= 1) f.sbrk_rqst = std::round(f.sbrk_rqst * 2.0f) * 0.5f;
-    f.sbrk_rqst = std::clamp(f.sbrk_rqst, v.sbrk_on_td_EQ ? -0.5f : 0.0f, 1.0f);
+    if (f.sbrk_rqst != was) OLD_speed_brake_step();
     return;
+  }
   case 58: case 458: OLD_plot_econ(0, 1, &f.swdi_rqst, g.sdim - 2.0f, 12.0f - g.sdim, g.w, 0); return;
   case 59: OLD_plot_econ(0, 1, &f.vect_rqst, g.sdim - 2.0f, 12.0f - g.sdim, g.w, 0); return;
   case 60:

@@ -228,6 +228,13 @@ void OLD_each_ignition_slot(void (*f)(int slot, int en))
     if (between(veh[0].ins_type[n], 34, 36)) f(n, counters.take(C_IGNITION));
 }
 
+void OLD_each_throttle_slot(void (*f)(int slot, int en))
+{
+  loop_counters counters;
+  for (int n = 0; n < OLD_LOOP_SLOTS; ++n)
+    if (between(veh[0].ins_type[n], 47, 48)) f(n, counters.take(C_THRO));
+}
+
 void OLD_ins_loop()
 {
   scn_step("legacy panel");

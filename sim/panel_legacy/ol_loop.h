@@ -51,6 +51,9 @@ void OLD_ins_loop();
 // which count one counter), with the engine the loop binds it to, in slot
 // order: the cockpit step binds the keys as the loop does.
 void OLD_each_ignition_slot(void (*f)(int slot, int en));
+// Every slot holding a throttle lever (codes 47 and 48), with the engine the
+// loop binds it to, in slot order.
+void OLD_each_throttle_slot(void (*f)(int slot, int en));
 
 // The legacy panel's cockpit step (see PANEL_cockpit_step): what its
 // instruments own besides their picture, once a frame.

@@ -76,6 +76,15 @@ void ignition_keys()
   });
 }
 
+// Each throttle lever ties the engines to its own in slot order, as their
+// drawings in turn once did; a speed-brake lever holds the request on its
+// stops.
+void engine_levers()
+{
+  OLD_each_throttle_slot([](int, int en) { OLD_throttle_tie_step(en); });
+  if (first_slot({{56, 57}}) >= 0) OLD_speed_brake_step();
+}
+
 // The maps judge the alert in slot order, each as its drawing did; with none
 // judging, the alert stays as it was.
 void traffic()
@@ -95,6 +104,7 @@ void OLD_cockpit_step()
 {
   knobs_in_range();
   ignition_keys();
+  engine_levers();
   // The plan hands a passed leg's next entry to the GPS, which then shows it.
   each_at({{239, 241}, {475, 475}}, OLD_xpndr_step);
   step_at({{374, 374}, {390, 390}}, OLD_fms_step);

@@ -197,6 +197,42 @@ TEST_F(ConsolePanel, TheLightMessageSetsEachLightFromItsOwnBit)
   }
 }
 
+// The knob messages: 0xF8 turns a knob one way and 0xE8 the other, the
+// operand's low bits choose the knob and 0x10 a fast turn. Each turn moves
+// its own setting by its step, the other way for the other code, and
+// nothing else; the course knobs work on the directional gyro and the two
+// course settings without an HSI, on the HSI's two courses with one.
+TEST_F(ConsolePanel, EachKnobTurnsItsOwnSettingEachWay)
+{
+  enum field { RADALT_BUG, ADF_CARD, HEADING_BUG, BARO, DG_DRIFT, COURSE_1, COURSE_2, FIELDS };
+  float* const fields[FIELDS] = {&nav.radalt_bug_ft, &nav.CARD_mag[2], &nav.hdg_hold_mag, &nav.baro_setting_HG,
+                                 &flt[0].dg_drift[0], &nav.OBS_mag[0],  &nav.OBS_mag[1]};
+  const float start[FIELDS] = {1000.0f, 100.0f, 150.0f, 29.92f, 10.0f, 120.0f, 240.0f};
+  const struct {
+    int operand, radalt, hsi;
+    field moved;
+    float slow, fast;  // the change for 0xF8
+  } cases[] = {
+      {0, 1, 0, RADALT_BUG, -5.0f, -10.0f}, {0, 0, 0, ADF_CARD, 1.0f, 2.0f},     {2, 0, 0, HEADING_BUG, -1.0f, -3.0f},
+      {3, 0, 0, BARO, -0.005f, -0.01f},     {1, 0, 0, DG_DRIFT, 1.0f, 2.0f},     {1, 0, 1, COURSE_1, -1.0f, -2.0f},
+      {4, 0, 0, COURSE_1, 1.0f, 2.0f},      {4, 0, 1, COURSE_2, -1.0f, -2.0f},   {5, 0, 0, COURSE_2, 1.0f, 2.0f},
+      {5, 0, 1, COURSE_2, -1.0f, -2.0f},
+  };
+  for (const auto& c : cases) {
+    for (const uchar code : {uchar{0xF8}, uchar{0xE8}})
+      for (const bool fast : {false, true}) {
+        SCOPED_TRACE("code " + std::to_string(code) + " operand " + std::to_string(c.operand) +
+                     (fast ? " fast" : " slow") + (c.radalt ? ", radio altimeter" : "") + (c.hsi ? ", HSI" : ""));
+        veh[0].has_radalt = c.radalt, veh[0].has_hsi = c.hsi;
+        for (int f = 0; f < FIELDS; ++f) *fields[f] = start[f];
+        decode({code, static_cast<uchar>(c.operand | (fast ? 0x10 : 0))});
+        const float step = (fast ? c.fast : c.slow) * (code == 0xF8 ? 1.0f : -1.0f);
+        for (int f = 0; f < FIELDS; ++f)
+          EXPECT_NEAR(*fields[f], start[f] + (f == c.moved ? step : 0.0f), 1e-4f) << "setting " << f;
+      }
+  }
+}
+
 // Every code with every operand, every unit fitted: nothing the console sends
 // ends the program, and what it sets stays within its range. The debounced
 // actions (new flights, windows) are held off by a clock that stands still.

@@ -438,8 +438,8 @@ TEST_F(Airfoils, ADamagedFileRefusesTheAircraftWhileLoadingSoftly)
     EXPECT_EQ(ACF_refused(0), 1);
   }
   // Within one load (each file read once), a second part naming the damaged
-  // file is refused as the first was: not served by the shared folder's
-  // good file of that name.
+  // file is refused as the first was, without a second box: not served by
+  // the shared folder's good file of that name.
   {
     AFL_parse_once parse_once;
     alerts.clear();
@@ -449,7 +449,7 @@ TEST_F(Airfoils, ADamagedFileRefusesTheAircraftWhileLoadingSoftly)
     EXPECT_NO_THROW(load_foil_for_part("dev.afl", 0, 10, 0, 0));
     EXPECT_NO_THROW(load_foil_for_part("dev.afl", 0, 11, 0, 0));
     ACF_refuse_softly(0);
-    EXPECT_EQ(alerts.alerts().size(), 2u);
+    EXPECT_EQ(alerts.alerts().size(), 1u);
     EXPECT_EQ(ACF_refused(0), 1);
     EXPECT_EQ(veh[0].afl[11].re_num[0][0], 0.0f) << "the shared folder's dev.afl was read in its place";
   }

@@ -1,6 +1,7 @@
 // The editor's file commands through its menu entry: the question before
 // unsaved changes are dropped, Save and Save As with the file's extension,
 // failed saves and opens, and the conversion of the "Aircraft:" folder.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -285,6 +286,28 @@ TEST_F(EditorFiles, FailedOpenKeepsTheAircraftsOwnFile)
   pick("Aircraft/Good.acf");
   APPLICATION_handlemenu(301);
   EXPECT_EQ(veh[0].m_max, MARK);
+}
+
+// An aircraft whose parts name damaged airfoils opens with one box for each
+// file, naming it, however many parts and table sets name it.
+TEST_F(EditorFiles, ADamagedAirfoilIsToldOnceWhenTheAircraftOpens)
+{
+  fs::create_directories(dir.path() / "Aircraft/airfoils");
+  save_at("Aircraft/A.acf");
+  for (const char* name : {"Clark-Y (good propeller).afl", "NACA 2412 (popular).afl", "NACA 0009 (symmetrical).afl"})
+    dir.write(std::string("Aircraft/airfoils/") + name, "I\n700 version\n1235 device type code\n");
+  alerts.clear();
+  pick("Aircraft/A.acf");
+  APPLICATION_handlemenu(301);
+  std::vector<std::string> told;
+  for (const ALERT_record& a : alerts.alerts()) {
+    if (a.lines[0] != "This does not appear to be a valid Airfoil for Wingwright!") continue;
+    EXPECT_NE(a.type, ALERT_FATAL);
+    EXPECT_EQ(std::count(told.begin(), told.end(), a.lines[2]), 0) << a.lines[2] << " told again";
+    told.push_back(a.lines[2]);
+  }
+  EXPECT_FALSE(told.empty()) << "no damaged airfoil told";
+  EXPECT_EQ(name(), "A.acf");
 }
 
 // Opened and saved again without an edit, an aircraft the editor wrote keeps

@@ -519,9 +519,17 @@ struct panel_case {
 // aircraft, a NAV receiver silent, the cabin and head-up display switched,
 // and every ignition key one turn from off, as the key command's first press
 // leaves it (a position a turbine's key does not have: the start's keys,
-// off or both, are where every key holds them).
+// off or both, are where every key holds them); the speed brake between the
+// lever's stops, and on an aircraft of more than one engine thrust
+// vectoring fitted with each engine's throttle its own, as a joystick's
+// axes would leave them.
 void busy_cockpit()
 {
+  flt[0].sbrk_rqst = 0.3f;
+  if (veh[0].num_engines > 1) {
+    veh[0].vect_EQ = 1;
+    for (int e = 0; e < veh[0].num_engines && e < ACF_ENGINES; ++e) flt[0].CONT_thro_ref[e] = 0.3f + 0.07f * e;
+  }
   for (int& key : flt[0].CONT_ignition) key = 1;
   stg.battery = stg.avionics = 1;
   stg.inverter[0] = stg.inverter[1] = 1;

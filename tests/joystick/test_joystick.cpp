@@ -9,6 +9,7 @@
 #include "Hl_JOY.h"
 #include "frame_fixture.h"
 #include "test_support.h"
+#include "plat_joy.h"
 #include "virtual_joystick.h"
 
 namespace {
@@ -343,6 +344,27 @@ TEST(TwoJoysticks, TheSecondKeepsItsAssignmentsWhenTheFirstIsUnplugged)
   EXPECT_EQ(mnw.n_button_pressed[30], 128);
   second.button(0, false);
   JOY_get();
+  JOY_close();
+}
+
+// Two controllers at start, the first of which cannot be opened: the
+// second stays the second device, with its own axes, and the first reads
+// as no controller.
+TEST(TwoJoysticks, OneThatCannotBeOpenedKeepsItsPlace)
+{
+  TempDir dir;
+  start_records_in(dir.folder());
+  VirtualJoystick first;
+  VirtualJoystick second(3, 32, 0);
+  ASSERT_TRUE(first.ok() && second.ok()) << SDL_GetError();
+  PLAT_joy_open_fails_at = 0;
+  JOY_init();
+  PLAT_joy_open_fails_at = -1;
+  plat_joy_state st{};
+  EXPECT_EQ(PLAT_joy_read(0, &st), 0);
+  ASSERT_EQ(PLAT_joy_read(1, &st), 1);
+  EXPECT_EQ(st.n_axes, 3);
+  EXPECT_EQ(st.n_hats, 0);
   JOY_close();
 }
 

@@ -321,6 +321,35 @@ TEST_F(DataOutput, ApplyingReceivedSets)
   prf_net_data_input = 0;
 }
 
+// Every frequency field of the radio sets refuses a value below zero and
+// takes one above it: the COM radios (86), the NAV radios (87), the ADF
+// and the DME's own receiver (90) and the DME's frequency (91).
+TEST_F(DataOutput, EveryFrequencyFieldRefusesANegativeValue)
+{
+  prf_net_data_input = 1;
+  const struct {
+    int index, field;
+    int* freq;
+  } cases[] = {
+      {86, 0, &nav.Cfreq[0]}, {86, 1, &nav.CfreqSTDBY[0]}, {86, 2, &nav.Cfreq[1]}, {86, 3, &nav.CfreqSTDBY[1]},
+      {87, 0, &nav.Nfreq[0]}, {87, 1, &nav.NfreqSTDBY[0]}, {87, 2, &nav.Nfreq[1]}, {87, 3, &nav.NfreqSTDBY[1]},
+      {90, 0, &nav.Nfreq[2]}, {90, 4, &nav.Nfreq[3]},      {91, 6, &nav.Nfreq[5]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("set " + std::to_string(c.index) + " field " + std::to_string(c.field));
+    for (const float sent : {-5.0f, 11170.0f}) {
+      *c.freq = 10850;
+      data_struct d{};
+      d.index = c.index;
+      for (float& v : d.data) v = -999.0f;
+      d.data[c.field] = sent;
+      receive(wire("DATA", 0, &d, sizeof d));
+      EXPECT_EQ(*c.freq, sent < 0.0f ? 10850 : 11170) << sent;
+    }
+  }
+  prf_net_data_input = 0;
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,8 @@
 // approach at night (the light rows). The pictures are saved as PNG and
 // compared with the kept ones.
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -417,6 +419,61 @@ TEST_F(RunwayDisplay, ParkedAircraftStandOnLargeApronsAndAreGivenBack)
     zero_record(veh[p]);
     zero_record(flt[p]);
   }
+}
+
+// The beacon's lamp, seen level from 300 m: a point of 4 pixels with plain
+// lights; with textured lights a sprite of the light atlas facing the
+// viewer, as wide as the distance law makes it (300^0.7 x 0.02 x 4 metres
+// each side of the lamp).
+TEST_F(RunwayDisplay, BeaconLampIsAPointOrWithTexturedLightsASprite)
+{
+  constexpr int S = 256;
+  const int a = add_airport(0.0f);
+  vec_apt[a].bcn_lat = env.lat_sou + 0.5f, vec_apt[a].bcn_lon = env.lon_wes + 0.5f, vec_apt[a].bcn_typ = 1;
+  if (!open(S, S)) GTEST_SKIP() << "no window";
+  make_slot(225, 255);  // the atlas's lamp cell yellow
+  for (int k = 0; k < PALETTE_DIM; ++k) col_rgb[k][0] = col_rgb[k][1] = col_rgb[k][2] = 0.0f;  // the tower unseen
+  double X, Y, Z;
+  xdob_xyz_with_latlonel(&X, &Y, &Z, vec_apt[a].bcn_lat, vec_apt[a].bcn_lon, vec_apt[a].h);
+  const float lamp[3] = {static_cast<float>(X), static_cast<float>(Y) + 23.0f, static_cast<float>(Z)};
+  constexpr float D = 300.0f;
+  ren.view_xyz[0] = lamp[0] - D, ren.view_xyz[1] = lamp[1], ren.view_xyz[2] = lamp[2];
+  ren.final_psi = 90.0f, ren.final_the = 0.0f, ren.zoom_act = 1.0f, ren.current_alpha = 1.0f;
+  mnw.totl_time = 3.14159265f / 2.0f - static_cast<float>(a);  // the white phase at full strength
+  const auto lit_columns = [&](int textured, int* lit) {
+    stg.drawtexlites = textured;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.02, 0.02, -0.02, 0.02, 0.5, 20000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(90.0f, 0.0f, 1.0f, 0.0f);  // heading east
+    glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+    SCN_AIRPORTS_beacon(a, true);
+    glFinish();
+    const shot_image img = SHOT_grab(S, S);
+    int lo = S, hi = -1;
+    *lit = 0;
+    for (int y = 0; y < S; ++y)
+      for (int x = 0; x < S; ++x) {
+        const uint8_t* c = img.px(x, y);
+        if (c[0] + c[1] < 120) continue;
+        ++*lit;
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    return hi - lo + 1;
+  };
+  int lit = 0;
+  lit_columns(0, &lit);
+  EXPECT_GE(lit, 4);
+  EXPECT_LE(lit, 30) << "a point of 4 pixels";
+  const int width = lit_columns(1, &lit);
+  const float px_per_m = S / (2.0f * 0.04f * D);
+  const float half = std::pow(D * D, 0.35f) * 0.02f * 4.0f;
+  EXPECT_NEAR(width, 2.0f * half * px_per_m, 4.0f);
+  EXPECT_GT(lit, width * width / 2) << "a filled square";
+  stg.drawtexlites = 0;
 }
 
 // The lights take their colour through the scene's colour rule: under night

@@ -32,6 +32,7 @@ protected:
   void TearDown() override
   {
     std::memcpy(veh[0].wpn, kept_wpn_.bytes.data(), sizeof veh[0].wpn);
+    veh[0].vect_EQ = 0;
     PANEL_rec_stop();
     WORLD_render_of_frame = 0;
     PanelTest::TearDown();

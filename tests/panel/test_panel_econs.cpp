@@ -1,8 +1,9 @@
 // Engine control levers: throttles dragged alone and together through the
 // grab-all box, forward, beta and reverse, the throttles tied by thrust
-// vectoring, the handle frames, the speed brake's stops, the vector limits'
-// figures and the collective over several rotors, read back through the
-// panel's recorder with a scripted mouse.
+// vectoring, the handle frames, the speed brake's stops (at a drag and in
+// the cockpit step), the vector limits' figures and the collective over
+// several rotors, read back through the panel's recorder with a scripted
+// mouse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "p_inline.h"
 #include "p_record.h"
 #include "p_specs.h"
+#include "p_step.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -154,15 +156,26 @@ TEST_F(PanelEcons, BetaAndReverseOnlyByAHeldDrag)
   EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], 0.5f * 0.5f);
 }
 
+// Thrust vectoring ties the throttles to one lever: a drag ties them at
+// once, and the cockpit step ties them every frame, whatever set them
+// apart, lever by lever in slot order (so the first lever's engine sets
+// them all); drawing a lever leaves them as they are.
 TEST_F(PanelEcons, VectoringTiesEveryThrottle)
 {
   set_engines({0, 0, 0, 0});
+  for (int slot = 0; slot < 3; ++slot) veh[0].ins_type[slot] = 47;  // the levers of engines 0, 1 and 2
   for (int vect : {0, 1}) {
+    SCOPED_TRACE(vect);
     veh[0].vect_EQ = vect;
-    for (int e = 0; e < 4; ++e) flt[0].CONT_thro_ref[e] = 0.1f * e;
+    for (int e = 0; e < 4; ++e) flt[0].CONT_thro_ref[e] = 0.1f * (e + 1);
     lever(47, 2);  // not dragged
-    for (int e = 0; e < 4; ++e) EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[e], vect ? 0.2f : 0.1f * e) << e;
+    for (int e = 0; e < 4; ++e) EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[e], 0.1f * (e + 1)) << "drawn, engine " << e;
+    PANEL_cockpit_step();
+    for (int e = 0; e < 4; ++e) EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[e], vect ? 0.1f : 0.1f * (e + 1)) << e;
   }
+  drag_at(0.0f, 20.0f);
+  lever(47, 1);
+  for (int e = 0; e < 4; ++e) EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[e], 0.75f) << "dragged, engine " << e;
 }
 
 TEST_F(PanelEcons, ThrottleHandleFrames)
@@ -241,6 +254,24 @@ TEST_F(PanelEcons, SpeedBrakeSettlesOnItsStops)
     drag_at(0.0f, 40.0f - (c.dragged_to + 0.5f) * 80.0f / 1.5f);
     lever(56, 0);
     EXPECT_NEAR(flt[0].sbrk_rqst, c.settles, 1e-5f) << c.dragged_to;
+  }
+}
+
+// A request set elsewhere (a joystick's axis, the console) off the stops:
+// drawn, the lever leaves it; the cockpit step puts it on its stop once a
+// frame, drawn or not, where the panel carries a speed-brake lever.
+TEST_F(PanelEcons, CockpitStepHoldsAnyRequestOnTheStops)
+{
+  veh[0].num_engines = 1;
+  for (bool has_lever : {false, true}) {
+    SCOPED_TRACE(has_lever);
+    veh[0].ins_type[3] = has_lever ? 57 : -1;
+    flt[0].sbrk_rqst = 0.3f;
+    mnw.now_dragging = 0;
+    lever(57, 0);
+    EXPECT_FLOAT_EQ(flt[0].sbrk_rqst, 0.3f);
+    PANEL_cockpit_step();
+    EXPECT_FLOAT_EQ(flt[0].sbrk_rqst, has_lever ? 0.5f : 0.3f);
   }
 }
 

@@ -347,6 +347,30 @@ TEST_F(PanelIpfd, LeftKeyThreeTurnsTheKnobToRangeForTenSeconds)
   EXPECT_NEAR(nav.OBS_mag[4], obs + 1, 1e-3f);
 }
 
+// Each side's highlight goes back ten seconds after its own key: the left
+// key pressed first and the right one four seconds later come back in that
+// order, each on its own clock.
+TEST_F(PanelIpfd, EachSideTimesOutOnItsOwnKey)
+{
+  left_key(2);
+  for (int k = 0; k < 200; ++k) frame();  // 4 s
+  right_key(1);
+  ASSERT_EQ(nav.avi_lft_hil, 2);
+  ASSERT_EQ(nav.avi_rgt_hil, 1);
+  for (int k = 0; k < 310; ++k) frame();  // 10.2 s after the left key, 6.2 s after the right
+  EXPECT_EQ(nav.avi_lft_hil, 0);
+  EXPECT_EQ(nav.avi_rgt_hil, 1);
+  for (int k = 0; k < 200; ++k) frame();  // 10.2 s after the right key
+  EXPECT_EQ(nav.avi_rgt_hil, 0);
+  // The other way round: the right key first.
+  right_key(2);
+  for (int k = 0; k < 200; ++k) frame();
+  left_key(1);
+  for (int k = 0; k < 310; ++k) frame();
+  EXPECT_EQ(nav.avi_rgt_hil, 0);
+  EXPECT_EQ(nav.avi_lft_hil, 1);
+}
+
 TEST_F(PanelIpfd, RightKnobSetsTheSelectedValue)
 {
   right_key(1);

@@ -518,6 +518,27 @@ TEST_F(PanelMap, TrafficAlertSoundsOnceAtOnset)
   EXPECT_TRUE(g_sounds.empty());
 }
 
+// The alert wants the traffic within 100 ft of the aircraft's height, above
+// or below it, and within a mile.
+TEST_F(PanelMap, TrafficAlertOnlyWithin100FeetAboveOrBelow)
+{
+  g_planes = 2;
+  const struct {
+    float nm, ft;
+    int alert;
+  } cases[] = {
+      {0.5f, 0, 1},    {0.5f, 99, 1},   {0.5f, -99, 1},  {0.5f, 100, 0},  {0.5f, -100, 0},
+      {0.5f, 150, 0},  {0.5f, -150, 0}, {0.5f, -5000, 0}, {1.1f, 0, 0},   {1.1f, -50, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nm) + " nm, " + std::to_string(c.ft) + " ft");
+    MAP_tcas_alert = 1 - c.alert;
+    other(1, c.nm, c.ft);
+    draw(TALL);
+    EXPECT_EQ(MAP_tcas_alert, c.alert);
+  }
+}
+
 // Only a map that shows the traffic judges the alert: turned into the HSI,
 // switched off or without power, no map does, and the alert stays as the
 // last judging frame left it, on or off.

@@ -27,6 +27,11 @@ protected:
     for (int h = 0; h < OLD_H_COUNT; ++h) use_real(static_cast<OLD_handler>(h));
     PANEL_rec_start(0);
   }
+  void TearDown() override
+  {
+    veh[0].vect_EQ = 0;
+    LegacyTest::TearDown();
+  }
 };
 
 // Every type code in three slots (the per-engine instruments bound to the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "2_plot_frame_seams.h"
 #include "EVENT.h"
@@ -16,6 +17,8 @@
 #include "plugin_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int table_rows()
 {
@@ -103,6 +106,26 @@ TEST_F(PluginHost, ManagerWithoutInitialiseEntryGetsNoTableButItsOtherEntries)
   EXPECT_EQ(ZNPGetNumberPlanesToHandle(6, 0), 6);
   ZNPEventHook(ZNP_EVENT_FLIGHT_STARTED, 0.0f, 0.0f, 0, 0);
   EXPECT_EQ(count("event 4"), 1);
+}
+
+// A library in the manager's place with none of its entries: skipped with a
+// line in "Error.out" naming it, and every hook as without plug-ins.
+TEST_F(PluginHost, LibraryWithNoneOfTheEntriesIsSkippedWithALine)
+{
+  fs::create_directories(dir.path() / "Resources" / "plugins");
+  start_records_in(dir.folder());
+  xer.open(dir.folder() + "Error.out", false);
+  const fs::path manager = dir.path() / "Resources" / "plugins" / "ZNLM.dll";
+  fs::copy_file(ZN_TEST_MANAGER_EMPTY, manager, fs::copy_options::overwrite_existing);
+  std::string path = app_path;
+  ZNPInitializePlugins(path.data());
+  loaded = true;
+  xer.flush();
+  const std::string err = dir.read("Error.out");
+  EXPECT_NE(err.find("Plug-in library " + manager.string() + " has none of the manager's entries and is skipped."),
+            std::string::npos)
+      << err;
+  expect_no_plugin_answers();
 }
 
 TEST_F(PluginHost, DecisionsOfTheManagerReachTheCallers)

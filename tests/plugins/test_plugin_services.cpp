@@ -371,3 +371,37 @@ TEST_F(PluginServices, PathsNeverWritePastTheirBuffers)
 }
 
 }  // namespace
+
+namespace {
+
+// A number a plug-in asks for has 1 to 17 places, fewer of them decimals
+// than places in all (at least one before the point); any other request is
+// refused and draws nothing.
+TEST(PluginNumbers, DigitsAndDecimalsAtTheirEdges)
+{
+  static std::vector<std::array<int, 2>> drawn;
+  const auto kept = ZNP_legacy_number;
+  ZNP_legacy_number = [](int, float, float, float, int dig, int dec, int, int) { drawn.push_back({dig, dec}); };
+  const struct {
+    int digits, decimals;
+    bool draws;
+  } cases[] = {
+      {1, 0, true},   {1, 1, false},  {0, 0, false},  {-1, 0, false}, {2, 1, true},   {2, 2, false},
+      {3, -1, false}, {3, 2, true},   {3, 4, false},  {17, 0, true},  {17, 16, true}, {17, 17, false},
+      {18, 0, false}, {18, 17, false},
+  };
+  float white[3] = {1, 1, 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.digits) + " digits, " + std::to_string(c.decimals) + " decimals");
+    drawn.clear();
+    ZNDrawNumber(white, 10, 20, 12.5, c.digits, c.decimals, 0, 5);
+    ASSERT_EQ(drawn.size(), c.draws ? 1u : 0u);
+    if (c.draws) {
+      EXPECT_EQ(drawn[0][0], c.digits);
+      EXPECT_EQ(drawn[0][1], c.decimals);
+    }
+  }
+  ZNP_legacy_number = kept;
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // The scenery editor's preference file through its start-up and its Quit key:
 // what the first start opens, what quitting stores where, what a restart
 // takes back and what it never takes back.
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "Hl_MNW.h"
 #include "Hl_MNW_init.h"
@@ -176,6 +178,98 @@ TEST_F(EditorPrefs, SettingsOutOfRangeKeepTheirDefaults)
   for (const char* what : {"the terrain tool 400000000", "the line-feature tool -5", "the current airport -1",
                            "the height units 0", "the texture-name switch 2", "the used width nan"})
     EXPECT_NE(errors.find(what), std::string::npos) << what;
+}
+
+// The read at both ends of every range the editor holds its settings to:
+// a value at either end is taken, one just past either end is not (the
+// value from before the read stands, with a line in "Error.out" naming the
+// setting). Each read starts from the other end, so a refused value shows.
+TEST_F(EditorPrefs, EverySettingIsTakenAtBothEndsOfItsRangeAndNotPastThem)
+{
+  constexpr int ANY = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    int wrl_stg_struct::*field;
+    int lo, hi;
+  } ints[] = {
+      {"the editing mode", &wrl_stg_struct::mainW_tab, 0, 4},
+      {"the terrain tool", &wrl_stg_struct::map_mode, 0, 6},
+      {"the line-feature tool", &wrl_stg_struct::vec_mode, 7, 15},
+      {"the object tool", &wrl_stg_struct::obj_mode, -2, 8},
+      {"the current object", &wrl_stg_struct::ins_index, 0, ANY},
+      {"the current navaid", &wrl_stg_struct::nav_index, 0, ANY},
+      {"the current airport", &wrl_stg_struct::apt_index, 0, ANY},
+      {"the current runway", &wrl_stg_struct::rwy_index, 0, ANY},
+      {"the current ramp start", &wrl_stg_struct::sta_index, 0, ANY},
+      {"the selected line point's kind", &wrl_stg_struct::vec_typ_sel, 0, ANY},
+      {"the selected line point", &wrl_stg_struct::vec_ind_sel, 0, ANY},
+      {"the height units", &wrl_stg_struct::units, 625, 626},
+      {"the polygon-number switch", &wrl_stg_struct::show_polynum, 0, 1},
+      {"the texture-name switch", &wrl_stg_struct::show_texname, 0, 1},
+      {"the texture switch", &wrl_stg_struct::show_tex, 0, 1},
+      {"the land-use list's first row", &wrl_stg_struct::tex_list_os, -97, 499},
+      {"the land use painted", &wrl_stg_struct::map_tex_app, -97, 499},
+  };
+  const struct {
+    const char* what;
+    float wrl_stg_struct::*field;
+  } floats[] = {{"the used width", &wrl_stg_struct::dx_use}, {"the total width", &wrl_stg_struct::dx_tot},
+                {"the used height", &wrl_stg_struct::dy_use}, {"the total height", &wrl_stg_struct::dy_tot}};
+  constexpr float FLOAT_END = 1.0e9f;
+  enum end { LOW, HIGH };
+  for (const end e : {LOW, HIGH})
+    for (const bool past : {false, true}) {
+      SCOPED_TRACE(std::string(e == LOW ? "low" : "high") + (past ? " end, one past it" : " end"));
+      const auto value = [&](int lo, int hi) { return e == LOW ? lo - (past ? 1 : 0) : hi + (past ? 1 : 0); };
+      const auto other = [&](int lo, int hi) { return e == LOW ? hi : lo; };
+      const float f_end = e == LOW ? -FLOAT_END : FLOAT_END;
+      const float f_value = past ? std::nextafter(f_end, 2.0f * f_end) : f_end;
+      WRL_set_defaults();
+      for (const auto& c : ints)
+        if (!(past && ((e == LOW && c.lo == std::numeric_limits<int>::min()) || (e == HIGH && c.hi == ANY))))
+          wrl_stg.*c.field = value(c.lo, c.hi);
+      for (const auto& c : floats) wrl_stg.*c.field = f_value;
+      ASSERT_EQ(WRL_handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+      for (const auto& c : ints) wrl_stg.*c.field = other(c.lo, c.hi);
+      for (const auto& c : floats) wrl_stg.*c.field = -f_end;
+      ASSERT_EQ(WRL_handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+      const std::string errors = error_text();
+      for (const auto& c : ints) {
+        if (past && e == HIGH && c.hi == ANY) continue;  // no int lies past it
+        EXPECT_EQ(wrl_stg.*c.field, past ? other(c.lo, c.hi) : value(c.lo, c.hi)) << c.what;
+        EXPECT_EQ(errors.find(std::string(c.what) + " " + std::to_string(value(c.lo, c.hi)) + " is outside") !=
+                      std::string::npos,
+                  past)
+            << c.what << "\n" << errors;
+      }
+      for (const auto& c : floats) EXPECT_EQ(wrl_stg.*c.field, past ? -f_end : f_end) << c.what;
+    }
+}
+
+// The stored tile at the ends of its planet's ranges: whole degrees from
+// -90 to 89 and -180 to 179, planet 0 or 1; one past an end, or a fraction,
+// leaves the tile from before the read.
+TEST_F(EditorPrefs, TheTileIsTakenAtTheEndsOfItsRangesAndNotPastThem)
+{
+  const struct {
+    int planet;
+    float lat, lon;
+    bool taken;
+  } cases[] = {
+      {0, -90, -180, true}, {1, 89, 179, true},  {0, -91, 0, false}, {0, 90, 0, false},  {0, 0, -181, false},
+      {0, 0, 180, false},   {2, 0, 0, false},    {-1, 0, 0, false},  {0, 33.5f, 0, false}, {0, 0, -118.25f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.planet) + " " + std::to_string(c.lat) + " " + std::to_string(c.lon));
+    WRL_set_defaults();
+    env.planet = c.planet, env.lat_sou = c.lat, env.lon_wes = c.lon;
+    ASSERT_EQ(WRL_handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+    env.planet = 0, env.lat_sou = 40.0f, env.lon_wes = -100.0f;
+    ASSERT_EQ(WRL_handle_prefs(PRF_GEN, IO_READ, gen_path), 1);
+    EXPECT_EQ(env.planet, c.taken ? c.planet : 0);
+    EXPECT_EQ(env.lat_sou, c.taken ? c.lat : 40.0f);
+    EXPECT_EQ(env.lon_wes, c.taken ? c.lon : -100.0f);
+  }
 }
 
 TEST_F(EditorPrefs, StoredWindowWidthsAreKeptWithinTheirRange)

@@ -332,6 +332,33 @@ TEST_F(TileFile, DamagedTilesOpenWithTheirMessages)
   EXPECT_EQ(wrl_tile.objects[0].type, 2);
 }
 
+// A folder where a tile's file belongs is named, in a box and in
+// "Error.out", and passed over: a custom scenery's folder for the default
+// scenery's tile, the default's folder for an empty tile.
+TEST_F(TileFile, ATileThatIsAFolderIsNamedAndPassedOver)
+{
+  ENV_tile t = empty_tile();
+  at(t, 4, 4).landuse = 7;
+  write_native(default_tile(), bytes_of(t));
+  const std::string custom = custom_tile("Mine");
+  std::filesystem::create_directories(custom);
+  EXPECT_EQ(IO_env(0), 1);
+  EXPECT_EQ(at(wrl_tile, 4, 4).landuse, 7);
+  ASSERT_EQ(alerts_.alerts().size(), 1u);
+  EXPECT_EQ(alerts_.alerts()[0].lines[0], "This scenery tile is a folder, not a file:");
+  EXPECT_EQ(alerts_.alerts()[0].lines[1], custom);
+  EXPECT_NE(error_text().find("Scenery tile is a folder, not read: " + custom), std::string::npos) << error_text();
+
+  alerts_.clear();
+  std::filesystem::remove_all(custom);
+  std::filesystem::remove(default_tile());
+  std::filesystem::create_directories(default_tile());
+  EXPECT_EQ(IO_env(0), 0);
+  EXPECT_EQ(at(wrl_tile, 4, 4).landuse, 15);
+  ASSERT_EQ(alerts_.alerts().size(), 1u);
+  EXPECT_EQ(alerts_.alerts()[0].lines[1], default_tile());
+}
+
 TEST_F(TileFile, TileCutShortIsNamedAndReplacedOnlyOnTheSecondSave)
 {
   const std::string path = custom_tile("Mine");

@@ -58,9 +58,15 @@ inline std::string first_changed(const std::vector<record_image>& a, const std::
 // the horizon's adjustment, the decision height, the selectors, the
 // transponder's mode and code and the cabin's settings past their ranges; a
 // NAV receiver silent, a three-entry plan on the GPS and the lateral
-// navigation armed, the head-up display and the traffic display on.
+// navigation armed, the head-up display and the traffic display on; the
+// speed brake between its stops and each engine's throttle its own, with
+// thrust vectoring fitted, which ties the throttles to a lever (the caller
+// puts veh[0].vect_EQ back).
 inline void off_normal_cockpit()
 {
+  flt[0].sbrk_rqst = 0.3f;
+  flt[0].CONT_thro_ref[0] = 0.31f, flt[0].CONT_thro_ref[1] = 0.62f;
+  veh[0].vect_EQ = 1;
   stg.battery = stg.avionics = 1;
   stg.inverter[0] = stg.inverter[1] = 1;
   for (float& v : flt[0].ENGN_bat_volt) v = 1.0f;

@@ -105,6 +105,47 @@ TEST_F(AtcRespond, ShipsAndTheTankerAreVectoredToOnceAMileAway)
   EXPECT_EQ(crt_rand(), next) << "no draws for a tanker already placed";
 }
 
+// The vector and the ship's and tanker's headings are magnetic: the true
+// bearing and heading plus the variation, over no variation, 12 degrees
+// west and 12.5 degrees east.
+TEST_F(AtcRespond, ShipAndTankerHeadingsAreMagnetic)
+{
+  place(0.0, 0.0, 3000.0);
+  std::strcpy(stg.acf_path_ref_airforce, "Aircraft:Tanker.acf");
+  std::strcpy(veh[1].path, "Aircraft:Tanker.acf");
+  stg.ref_v_ktas = 400.0f;
+  stg.ref_alt_ft = 25000.0f;
+  const struct {
+    float var;
+    const char *carrier_vector, *carrier_heading;  // bearing 16.7 true, steaming 048 true
+    const char *tanker_vector, *tanker_heading;    // bearing 76.0 true, flying 124 true
+  } cases[] = {
+      {0.0f, "0 1 5", "0 5 0", "0 7 5", "1 2 0"},
+      {-12.0f, "0 0 5", "0 4 0", "0 6 5", "1 1 0"},
+      {12.5f, "0 3 0", "0 6 0", "0 9 0", "1 4 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.var);
+    env.mag_var = c.var;
+    flt[0].psi_mag_act = 0.0f;
+    env.boat_x[0] = static_cast<float>(flt[0].dob_x + 3.0 * NM);
+    env.boat_z[0] = static_cast<float>(flt[0].dob_z - 10.0 * NM);
+    env.boat_psi[0] = 48.0f;
+    controller_respond("CARRIER");
+    EXPECT_EQ(stl.verbal_string, us + "turn right heading " + c.carrier_vector +
+                                     " vectors for the nearest carrier, he is 10 miles from your current position, "
+                                     "heading " + c.carrier_heading + " degrees at 29 knots.");
+    flt[1].dob_x = flt[0].dob_x + 20.0 * NM;
+    flt[1].dob_z = flt[0].dob_z - 5.0 * NM;
+    flt[1].psi = 124.0f;
+    controller_respond("TANKER");
+    EXPECT_EQ(stl.verbal_string, us + "turn right heading " + c.tanker_vector +
+                                     " vectors for the nearest tanker, he is 21 miles from your current position, "
+                                     "heading " + c.tanker_heading +
+                                     " degrees at 400 knots true at flight level 250.");
+  }
+}
+
 TEST_F(AtcRespond, AirportLights)
 {
   struct row {
