@@ -7,6 +7,7 @@
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_ins.h"
+#include "WINDOWS_pln.h"
 #include "atc_plan_fixture.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(AtcMenu, FilePickUpAndClose)
   choose_line(0);
   EXPECT_EQ(atc.menu_up, 0);
   EXPECT_EQ(mnw.top_win, 24);
-  EXPECT_STREQ(fpl.dep_id_str, "KSPT");
+  EXPECT_STREQ(PLN_edited()->plan.dep_id_str, "KSPT");
   MACIBM_startwind(0, "test");
   fpl.onfile = 1;
   choose_line(5);
