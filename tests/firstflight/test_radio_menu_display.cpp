@@ -22,6 +22,7 @@
 #include "DO_MAPS.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_records.h"
 #include "WINDOWS_pln.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr unsigned kLogbook = 1205, kInstructions = 1800;
 constexpr int kReturn = 13, kBackspace = 8;
-constexpr int COLOUR_LIT = 69, COLOUR_TEXT = 40;
+constexpr int COLOUR_LIT = 69, COLOUR_TEXT = 40, COLOUR_BAR_TITLE = 32;
 constexpr float TOP_LINE_Y = 737.0f, LINE_DY = 10.0f;
 
 class RadioMenuHere : public PanelHere {
@@ -130,6 +131,14 @@ void work_the_menu(std::ostringstream& o)
   HERE_put(o, "first_line_plain", pixels_of(menu, COLOUR_TEXT, 5, top - 1, 90, top + 8));
   HERE_put(o, "atis_line_plain", pixels_of(menu, COLOUR_TEXT, 5, top - 21, 60, top - 12));
   HERE_put(o, "frame_edge_lit", pixels_of(menu, COLOUR_LIT, 2, top - 1, 4, top + 7));
+  // The pointer at the screen's top edge, where it brings the menu bar
+  // when the radio menu is down: the bar, whose frame would reach down over
+  // the first line, stays away (no title lettering where "File" would be).
+  point_at(20.0f, mnw.y_off + 766.0f);
+  const shot_image top_edge = keep_shot("program_radio_menu_pointer_at_top");
+  HERE_put(o, "bar_shown_over_menu", MACIBM_menubar_shown());
+  HERE_put(o, "bar_title_px_over_menu", pixels_of(top_edge, COLOUR_BAR_TITLE, 18, top + 19, 50, top + 29));
+  point_at(20.0f, mnw.y_off + TOP_LINE_Y + 2.0f);
 
   // File flight plan: the window opens on the user's airport; the
   // destination typed into its field; the close box files nothing.
@@ -212,6 +221,8 @@ TEST_F(RadioMenuHere, FileAPlanPickItUpAndOpenTheOtherWindows)
   EXPECT_EQ(v.at("first_line_plain"), 0.0);
   EXPECT_GE(v.at("atis_line_plain"), 5.0);
   EXPECT_GE(v.at("frame_edge_lit"), 5.0);
+  EXPECT_EQ(v.at("bar_shown_over_menu"), 0.0) << "the menu bar covers the first line";
+  EXPECT_EQ(v.at("bar_title_px_over_menu"), 0.0);
   EXPECT_EQ(v.at("plan_window"), WIN_FLIGHT_PLAN);
   EXPECT_EQ(v.at("departs_here"), 1.0);
   EXPECT_EQ(v.at("goes_here"), 1.0) << "the window began on an unknown destination";
