@@ -11,6 +11,9 @@
 #include "Hl_MNW_lang.h"
 #include "Hl_MNW_services.h"
 #include "Hl_MNW_windows.h"
+#if defined(ZN_PROG_ZEPHON)
+#include "SIM_MAIN_records.h"
+#endif
 
 namespace {
 
@@ -270,9 +273,25 @@ void MACIBM_menu_hover()
   }
 }
 
+namespace {
+
+// The simulator's radio menu is up: its first line stands where the bar's
+// frame reaches down to (743, under its 750 strip).
+bool radio_menu_up()
+{
+#if defined(ZN_PROG_ZEPHON)
+  return atc.menu_up != 0;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 int MACIBM_menubar_shown()
 {
-  if (mnw.top_win == WIN_NONE && mnw.my > mnw.y_off + MENU_BAR_BOTTOM) return 1;
+  // Over the radio menu the bar comes only with a menu of its own opened.
+  if (mnw.top_win == WIN_NONE && mnw.my > mnw.y_off + MENU_BAR_BOTTOM && !radio_menu_up()) return 1;
   return mnw.menu_up != NO_MENU && mnw.menu_up != MENU_POPUP;
 }
 

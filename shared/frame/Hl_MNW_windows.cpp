@@ -130,34 +130,6 @@ void start_at_chosen_airport()
   init_flt_0(START_ORDINARY, stg.start_ramp ? START_RAMP : START_RUNWAY);
 }
 
-void say_on_radio(const char* sentence)
-{
-  std::string s;
-  start_command_string(&s, 1);
-  s += sentence;
-  SPEECH_speakstring(s, 1);
-}
-
-// Leaving the flight-plan window files the plan, or amends the active one,
-// when its destination is an airport the database knows.
-void file_flight_plan()
-{
-  const std::string dest(fpl.arr_id_str, strnlen(fpl.arr_id_str, sizeof(fpl.arr_id_str)));
-  if (!get_index_from_id(dest, 1, &atc.plan_apt_wrl, static_cast<float>(flt[0].dob_lat),
-                         static_cast<float>(flt[0].dob_lon))) {
-    say_on_radio("I am unable to find an airport with that identifier. You will need to file to an airport that I "
-                 "have in my computer.");
-    return;
-  }
-  atc.vectors_in_progress = 0;
-  if (fpl.activated) {
-    say_on_radio("flight plan amended as requested.");
-  } else {
-    fpl.onfile = 1;
-    fpl.activated = 0;
-  }
-}
-
 void leave_and_enter(int old_win, int new_win, const std::string& from_str)
 {
   if (old_win == WIN_DATA && stg.datW_tab == 0) set_dataoutput_params();
@@ -174,7 +146,6 @@ void leave_and_enter(int old_win, int new_win, const std::string& from_str)
       mnw.PFC_thro_max[i] = -PFC_UNCALIBRATED;
     }
   }
-  if (old_win == WIN_FLIGHT_PLAN) file_flight_plan();
   if (old_win == WIN_JOYSTICK) {
     for (int a = 0; a < JOY_AXES; ++a)
       if (mnw.joy_AXIS_use[a] == AXIS_HELO_COORD) stg.auto_coord_helos = 0;

@@ -19,6 +19,9 @@ constexpr int GPS_NAV_TYPE = 22;
 
 Point3 gps_src, gps_dst;
 int o_type = -1, o_indx = -1, o_lat = -1, o_lon = -1;
+// Where the leg was set to: the flight plan's positions share one kind and
+// index, so passing one of them for the next is told by the place.
+float o_glat = 0.0f, o_glon = 0.0f;
 
 template <class V>
 bool in_db(const V& v, int i)
@@ -68,6 +71,15 @@ Point3 local_double(double lat_deg, double lon_deg, double ele)
   return {r * std::cos(phi) * std::sin(dl), A * std::cos(phi0) - B * std::sin(phi0), A * std::sin(phi0) + B * std::cos(phi0)};
 }
 
+// The target is another place than the one the leg was set to, by more
+// than about 100 m; a longitude whole turns off is the same place.
+bool moved(float lat, float lon)
+{
+  constexpr double SAME_DEG = 1e-3;
+  const double wlon = dobwrap(lon, -180.0, 180.0);
+  return std::fabs(lat - o_glat) > SAME_DEG || std::fabs(wlon - o_glon) > SAME_DEG;
+}
+
 }  // namespace
 
 void WRL_gps()
@@ -96,10 +108,12 @@ void WRL_gps()
 
   const Point3 plane(f.dob_x, f.dob_y, f.dob_z);
   if (nav.gps_type != o_type || nav.gps_use_index != o_indx || static_cast<int>(env.lat_sou) != o_lat ||
-      static_cast<int>(env.lon_wes) != o_lon || mnw.first_miss_cycle) {
+      static_cast<int>(env.lon_wes) != o_lon || moved(glat, glon) || mnw.first_miss_cycle) {
     nav.OBS_mag[GPS_SLOT] = nav.act_crs_mag[GPS_SLOT];
     o_type = nav.gps_type;
     o_indx = nav.gps_use_index;
+    o_glat = glat;
+    o_glon = static_cast<float>(dobwrap(glon, -180.0, 180.0));
     o_lat = static_cast<int>(env.lat_sou);
     o_lon = static_cast<int>(env.lon_wes);
     gps_src = plane;
@@ -125,4 +139,5 @@ void WRL_restart_gps()
 {
   gps_src = gps_dst = Point3();
   o_type = o_indx = o_lat = o_lon = -1;
+  o_glat = o_glon = 0.0f;
 }

@@ -107,11 +107,17 @@ void keypad_key(char k, int* tickled)
     if (position_text && skips(p)) ++p;
     FMS_entry_chr = p;
   }
+  // The file keys edit no entry: looking entry 0 up again would lose a
+  // loaded position and pick the record nearest the aircraft.
   if (k == K_LOAD) {
     FMS_plan_file(FMS_LOAD);
-    *tickled = 0;
+    FMS_fly_loaded_plan();
+    *tickled = -1;
   }
-  if (k == K_SAVE) FMS_plan_file(FMS_SAVE);
+  if (k == K_SAVE) {
+    FMS_plan_file(FMS_SAVE);
+    *tickled = -1;
+  }
 }
 
 int handle_keys(const fms_layout& L)

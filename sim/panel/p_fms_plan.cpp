@@ -154,11 +154,8 @@ void FMS_route_step()
     while (del < -180.0f) del += 360.0f;
     if (!std::isfinite(del)) del = 0.0f;
     if (e <= nav.fms_disp_index) FMS_dis_to_go_nm += l.dis_nm;
-    if (e == nav.fms_next_index && l.dis_nm < PASS_NM && std::fabs(del) > 90.0f) {
-      nav.fms_next_index = e + 1;
-      get_targ_for_index(e + 1);
-      hand_off_altitude(e + 1);
-    }
+    if (e == nav.fms_next_index && l.dis_nm < PASS_NM && std::fabs(del) > 90.0f && FMS_pass_entry(e))
+      hand_off_altitude(nav.fms_next_index);
   }
   const float speed = std::clamp(flt[0].V_msc, 0.01f, 9.9e9f);
   const float secs = FMS_dis_to_go_nm * con.nmtomtrs / speed;
@@ -178,6 +175,19 @@ void FMS_direct_to()
   nav.gps_type = nav.fms_type[d];
   nav.gps_use_index = nav.fms_index[d];
 }
+
+int FMS_pass_entry(int e)
+{
+  int next = e + 1;
+  while (next < FMS_ENTRIES && !has_position(next)) ++next;
+  // An entry with no position would send the GPS to 0 N 0 E.
+  if (next >= FMS_ENTRIES) return 0;
+  nav.fms_next_index = next;
+  get_targ_for_index(next);
+  return 1;
+}
+
+void FMS_fly_loaded_plan() { get_targ_for_index(0); }
 
 void FMS_reset_plan_state()
 {

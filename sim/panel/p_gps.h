@@ -37,6 +37,13 @@ void GPS_step();
 // Makes the displayed entry the active one and the GPS destination's kind
 // and index.
 void FMS_direct_to();
+// Passing entry e: the next entry with a position becomes the active one and
+// the GPS destination. After the last one the active entry stays e, so the
+// GPS goes on along the last leg; 0 then, 1 when the plan moved on.
+int FMS_pass_entry(int e);
+// After the load key: entry 0, as the file gave it (its position, and the
+// record found nearest that position), becomes the GPS destination.
+void FMS_fly_loaded_plan();
 // Starts the computer's state afresh as at program start: the cursor, the
 // route values and the displayed entry's follow of the active one.
 void FMS_reset_state();

@@ -97,10 +97,7 @@ void leg_pass()
     float del = flt[0].psi - l.crs_deg;
     while (del > 180.0f) del -= 360.0f;
     while (del < -180.0f) del += 360.0f;
-    if (e == nav.fms_next_index && l.dis_nm < PASS_NM && std::fabs(del) > 90.0f) {
-      nav.fms_next_index = e + 1;
-      get_targ_for_index(e + 1);
-    }
+    if (e == nav.fms_next_index && l.dis_nm < PASS_NM && std::fabs(del) > 90.0f) FMS_pass_entry(e);
   }
 }
 
@@ -275,11 +272,17 @@ void keypad_key(char k, int p, int* tickled)
     while (c < 0) c += m + 1;
     if (OLD_fms_entry_alt == 0 && nav.fms_type[p] == KIND_LL && fixed_place(c)) ++c;
   }
+  // The file keys edit no entry: looking entry 0 up again would lose a
+  // loaded position and pick the record nearest the aircraft.
   if (k == K_LOAD) {
     save_load_fms_plan(FMS_LOAD);
-    *tickled = 0;
+    FMS_fly_loaded_plan();
+    *tickled = -1;
   }
-  if (k == K_SAVE) save_load_fms_plan(FMS_SAVE);
+  if (k == K_SAVE) {
+    save_load_fms_plan(FMS_SAVE);
+    *tickled = -1;
+  }
 }
 
 int key_pass(const fms_layout& L)

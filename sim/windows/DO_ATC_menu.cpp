@@ -16,6 +16,7 @@
 #include "Hl_MNW_windows.h"
 #include "SCN_trace.h"
 #include "SIM_MAIN_records.h"
+#include "WINDOWS_pln.h"
 
 namespace {
 
@@ -110,10 +111,13 @@ std::string line_text(int line)
   }
 }
 
+// The window edits a plan of its own, begun from the plan on file or, for a
+// new one, from the user's airport.
 void open_plan_window()
 {
   atc.menu_up = 0;
-  MACIBM_startwind(24, "fram ATC");
+  PLN_open();
+  MACIBM_startwind(WIN_FLIGHT_PLAN, "fram ATC");
 }
 
 void act_line(int line)
@@ -139,13 +143,6 @@ void act_line(int line)
   atc.menu_up = 0;
   switch (line) {
     case 0:
-      if (apt_ok(msc.loc_apt_wrl)) {
-        const char* id = vec_apt[msc.loc_apt_wrl].apt_id;
-        std::memcpy(fpl.dep_id_str, id, std::min<size_t>(sizeof fpl.dep_id_str, sizeof vec_apt[0].apt_id));
-        fpl.dep_id_str[sizeof fpl.dep_id_str - 1] = 0;
-      }
-      open_plan_window();
-      return;
     case 1: open_plan_window(); return;
     case 5:
       fpl.activated = 1;

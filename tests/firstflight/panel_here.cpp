@@ -239,6 +239,25 @@ bool HERE_pick_with_open_dialog(float x, float y, int file_type, const std::stri
   return true;
 }
 
+bool HERE_click_in_slot_then_return(int i, float x, float y, std::string* why)
+{
+  const veh_struct& v = veh[0];
+  std::string s = move_line(1, v.ins_x[i] + x * v.ins_size[i], v.ins_y[i] - mnw.look_up + y * v.ins_size[i],
+                            mnw.win_x, mnw.win_y);
+  s += "2 ldown\n3 lup\n";
+  s += "8 keydown " + std::to_string(PLAT_VK_RETURN) + "\n9 keyup " + std::to_string(PLAT_VK_RETURN) + "\n";
+  const std::string name = app_path + "key_dialog_script.txt";
+  std::ofstream(native_path(name)) << s;
+  PLAT_clear_messages();
+  if (!PLAT_load_event_script(native_path(name), why)) return false;
+  // The panel answers the click as it draws the frame the press comes in.
+  const bool kept = SIM_draw_every_frame;
+  SIM_draw_every_frame = true;
+  SIM_frames(14);
+  SIM_draw_every_frame = kept;
+  return true;
+}
+
 void HERE_put(std::ostringstream& o, const char* name, double v) { o << name << ' ' << v << '\n'; }
 
 std::map<std::string, double> HERE_values_of(const std::string& text)

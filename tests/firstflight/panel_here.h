@@ -57,6 +57,13 @@ bool HERE_open_from_menu(int code);
 bool HERE_pick_with_open_dialog(float x, float y, int file_type, const std::string& folder, const std::string& file,
                                 std::string* why);
 
+// A click at slot i's point (x, y) on a key that opens the open or save
+// dialog, and Return in the dialog, which takes the name it offers (save)
+// or the row it highlights (open). The dialog runs frames of its own, so
+// the input waits as an event script. False, with the reason, when the
+// script could not be loaded.
+bool HERE_click_in_slot_then_return(int i, float x, float y, std::string* why);
+
 // Values the child hands back by name.
 void HERE_put(std::ostringstream& o, const char* name, double v);
 std::map<std::string, double> HERE_values_of(const std::string& text);

@@ -2,18 +2,24 @@
 // typed by clicks on its keys (an airport some way off as the second entry,
 // then a position just behind the aircraft as the first), and with the GPS
 // driving the course the page jumping to the airport once the route step
-// finds the position passed, the airport becoming the GPS destination.
+// finds the position passed, the airport becoming the GPS destination. The
+// plan then saved and loaded again through the keypad's save and load keys,
+// each dialog answered with Return: the position entry, its text emptied as
+// a plug-in leaves one, keeps its place, and the GPS flies it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "IO_UTILS.h"
+#include "IO_UTILS_dialog.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
@@ -62,6 +68,8 @@ std::string page_text()
   }
   return out + '|';
 }
+
+void save_and_load(std::ostringstream& o, int apt);
 
 void plan_by_clicks(std::ostringstream& o)
 {
@@ -130,12 +138,48 @@ void plan_by_clicks(std::ostringstream& o)
   const std::string page = page_text();
   HERE_put(o, "page_2", page.find("|02|") != std::string::npos ? 1 : 0);
   HERE_put(o, "page_apt", page.find("|" + id + "|") != std::string::npos ? 1 : 0);
+  save_and_load(o, apt);
+}
+
+// The plans folder holds only the plan saved here, so the open dialog's
+// highlighted row is that plan.
+int plans_in_folder(bool empty_it)
+{
+  std::string dir = opensave_start_folder(FT_FMS);
+  set_dir_chars(&dir);
+  int n = 0;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::directory_iterator(native_path(dir), ec)) {
+    if (empty_it) std::filesystem::remove_all(f.path(), ec);
+    else ++n;
+  }
+  return n;
+}
+
+void save_and_load(std::ostringstream& o, int apt)
+{
+  const float lat0 = nav.fms_lat[0], lon0 = nav.fms_lon[0];
+  nav.fms_idstr[0][0] = 0;  // a position with no text, as a plug-in leaves one
+  plans_in_folder(true);
+  std::string why;
+  HERE_put(o, "save_script", HERE_click_in_slot_then_return(g_slot, -43.0f, -86.0f, &why) ? 1 : 0);
+  HERE_put(o, "plans_saved", plans_in_folder(false));
+  key(-56, 12);  // clear plan
+  HERE_put(o, "cleared", nav.fms_type[0] == 0 && nav.fms_type[1] == 0 ? 1 : 0);
+  HERE_put(o, "load_script", HERE_click_in_slot_then_return(g_slot, -60.0f, -86.0f, &why) ? 1 : 0);
+  HERE_put(o, "loaded_lat_off", std::fabs(nav.fms_lat[0] - lat0));
+  HERE_put(o, "loaded_lon_off", std::fabs(nav.fms_lon[0] - lon0));
+  HERE_put(o, "loaded_airport", nav.fms_type[1] == 1 && nav.fms_index[1] == apt ? 1 : 0);
+  SIM_frames(2);
+  // Entry 0 a mile and a half from where it was typed, or the airport once
+  // the route step passes it: either lies within 100 nm, 0 N 0 E does not.
+  HERE_put(o, "gps_nm_after_load", nav.dme_dist_nm[4]);
 }
 
 TEST_F(FmsDisplay, PlanTypedByClicksAndThePagePassesToTheNextEntry)
 {
   const std::map<std::string, double> v = run(plan_by_clicks);
-  ASSERT_EQ(v.count("page_apt"), 1u) << "the child did not finish";
+  ASSERT_EQ(v.count("gps_nm_after_load"), 1u) << "the child did not finish";
   for (const auto& [name, value] : v) std::printf("%s %.4f\n", name.c_str(), value);
   EXPECT_NEAR(v.at("typed_lat"), v.at("want_lat"), 0.006);
   EXPECT_NEAR(v.at("typed_lon"), v.at("want_lon"), 0.006);
@@ -152,6 +196,14 @@ TEST_F(FmsDisplay, PlanTypedByClicksAndThePagePassesToTheNextEntry)
   EXPECT_EQ(v.at("gps_id"), 1.0);
   EXPECT_EQ(v.at("page_2"), 1.0);
   EXPECT_EQ(v.at("page_apt"), 1.0);
+  EXPECT_EQ(v.at("save_script"), 1.0);
+  EXPECT_EQ(v.at("plans_saved"), 1.0);
+  EXPECT_EQ(v.at("cleared"), 1.0);
+  EXPECT_EQ(v.at("load_script"), 1.0);
+  EXPECT_LT(v.at("loaded_lat_off"), 1e-4) << "the position entry lost its place";
+  EXPECT_LT(v.at("loaded_lon_off"), 1e-4);
+  EXPECT_EQ(v.at("loaded_airport"), 1.0);
+  EXPECT_LT(v.at("gps_nm_after_load"), 100.0);
 }
 
 }  // namespace

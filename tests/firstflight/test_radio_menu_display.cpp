@@ -1,9 +1,11 @@
 // The radio menu in the running program, worked with the keys and the mouse
 // as a user works it: Return opens it over the outside view with its lines
 // lit or plain in the palette's colours; "File flight plan" opens the
-// flight-plan window, where a destination is typed and the window closed;
-// the menu then offers the pick-up line lit, and choosing it brings the
-// clearance on screen within a second. The logbook and instructions windows
+// flight-plan window on the user's airport at a cruise altitude above 0 ft,
+// where a destination is typed: the close box files nothing, the File
+// button files it with a word on the radio; the menu then offers the
+// pick-up line lit, and choosing it brings the clearance on screen within a
+// second. The logbook and instructions windows
 // open from their menu items. Screenshots are kept in the working folder's
 // "shots".
 #include <gtest/gtest.h>
@@ -20,8 +22,10 @@
 #include "DO_MAPS.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_records.h"
+#include "WINDOWS_pln.h"
 #include "panel_here.h"
 #include "plat_events.h"
 #include "screen_shots.h"
@@ -31,7 +35,7 @@ namespace {
 
 constexpr unsigned kLogbook = 1205, kInstructions = 1800;
 constexpr int kReturn = 13, kBackspace = 8;
-constexpr int COLOUR_LIT = 69, COLOUR_TEXT = 40;
+constexpr int COLOUR_LIT = 69, COLOUR_TEXT = 40, COLOUR_BAR_TITLE = 32;
 constexpr float TOP_LINE_Y = 737.0f, LINE_DY = 10.0f;
 
 class RadioMenuHere : public PanelHere {
@@ -69,6 +73,20 @@ void choose_line(int line)
   SIM_frames(1);
 }
 
+// Frames until the lit colour, which pulses in grey, is well darker than
+// the plain one: a lit line then cannot be taken for a plain one, and its
+// strokes are not the near-white that few pixels of thin lettering reach.
+void until_lit_stands_apart()
+{
+  for (int n = 0; n < 12; ++n) {
+    float lit[4] = {}, plain[4] = {};
+    OGL_palette_rgba(COLOUR_LIT, 1.0f, lit);
+    OGL_palette_rgba(COLOUR_TEXT, 1.0f, plain);
+    if (lit[0] < plain[0] - 0.15f) return;
+    SIM_frames(1);
+  }
+}
+
 shot_image keep_shot(const std::string& name)
 {
   shot_image s = SHOT_grab(mnw.x_res_now, mnw.y_res_now);
@@ -104,6 +122,7 @@ void work_the_menu(std::ostringstream& o)
   HERE_put(o, "menu_up", atc.menu_up);
   point_at(20.0f, mnw.y_off + TOP_LINE_Y + 2.0f);
   SIM_frames(2);
+  until_lit_stands_apart();
   const shot_image menu = keep_shot("program_radio_menu");
   const float top = mnw.y_off + TOP_LINE_Y;
   // "File flight plan" lit, "Get ATIS..." two lines below it plain, and the
@@ -112,20 +131,49 @@ void work_the_menu(std::ostringstream& o)
   HERE_put(o, "first_line_plain", pixels_of(menu, COLOUR_TEXT, 5, top - 1, 90, top + 8));
   HERE_put(o, "atis_line_plain", pixels_of(menu, COLOUR_TEXT, 5, top - 21, 60, top - 12));
   HERE_put(o, "frame_edge_lit", pixels_of(menu, COLOUR_LIT, 2, top - 1, 4, top + 7));
+  // The pointer at the screen's top edge, where it brings the menu bar
+  // when the radio menu is down: the bar, whose frame would reach down over
+  // the first line, stays away (no title lettering where "File" would be).
+  point_at(20.0f, mnw.y_off + 766.0f);
+  const shot_image top_edge = keep_shot("program_radio_menu_pointer_at_top");
+  HERE_put(o, "bar_shown_over_menu", MACIBM_menubar_shown());
+  HERE_put(o, "bar_title_px_over_menu", pixels_of(top_edge, COLOUR_BAR_TITLE, 18, top + 19, 50, top + 29));
+  point_at(20.0f, mnw.y_off + TOP_LINE_Y + 2.0f);
 
-  // File flight plan: the window opens; the destination typed into its
-  // field; the window closed with its close box.
+  // File flight plan: the window opens on the user's airport; the
+  // destination typed into its field; the close box files nothing.
+  const std::string here_id = vec_apt[static_cast<size_t>(msc.loc_apt_wrl)].apt_id;
+  const auto type_destination = [] {
+    click_at(463.0f, 258.0f);
+    for (int k = 0; k < 6; ++k) HERE_key(kBackspace);
+    for (char c : std::string("KONT")) HERE_key(c);
+    SIM_frames(2);
+  };
   choose_line(0);
   HERE_put(o, "plan_window", mnw.top_win);
-  click_at(463.0f, 258.0f);
-  for (int k = 0; k < 6; ++k) HERE_key(kBackspace);
-  for (char c : std::string("KONT")) HERE_key(c);
-  SIM_frames(2);
+  const fpl_struct& shown = PLN_edited()->plan;
+  HERE_put(o, "departs_here", std::string(shown.dep_id_str) == here_id);
+  HERE_put(o, "goes_here", std::string(shown.arr_id_str) == here_id);
+  HERE_put(o, "cruise_ft", shown.cruise_alt);
+  type_destination();
   keep_shot("program_flight_plan_window");
-  HERE_put(o, "destination_typed", std::string(fpl.arr_id_str, strnlen(fpl.arr_id_str, sizeof fpl.arr_id_str)) == "KONT");
+  HERE_put(o, "destination_typed", std::string(shown.arr_id_str, strnlen(shown.arr_id_str, FPL_ID_DIM)) == "KONT");
   click_at(5.0f, mnw.win_dy - 5.0f);
+  HERE_put(o, "closed_by_box", mnw.top_win);
+  HERE_put(o, "on_file_after_box", fpl.onfile);
+
+  // Again, and the File button.
+  HERE_key(kReturn);
+  SIM_frames(1);
+  choose_line(0);
+  type_destination();
+  stl.verbal_string.clear();
+  click_at(520.0f, 305.0f);
   HERE_put(o, "plan_closed", mnw.top_win);
   HERE_put(o, "on_file", fpl.onfile);
+  HERE_put(o, "filed_to_kont", std::string(fpl.arr_id_str) == "KONT");
+  HERE_put(o, "filed_said", stl.verbal_string.find("flight plan is on file") != std::string::npos);
+  keep_shot("program_flight_plan_filed");
 
   // The menu again: the pick-up line lit; choosing it brings the clearance.
   HERE_key(kReturn);
@@ -133,6 +181,7 @@ void work_the_menu(std::ostringstream& o)
   point_at(20.0f, top + 2.0f);
   SIM_frames(1);
   HERE_put(o, "pickup_lit", ATC_menu_stat(5));
+  until_lit_stands_apart();
   const shot_image again = keep_shot("program_radio_menu_filed");
   HERE_put(o, "pickup_line_lit", pixels_of(again, COLOUR_LIT, 5, top - 51, 200, top - 42));
   stl.verbal_string.clear();
@@ -172,10 +221,19 @@ TEST_F(RadioMenuHere, FileAPlanPickItUpAndOpenTheOtherWindows)
   EXPECT_EQ(v.at("first_line_plain"), 0.0);
   EXPECT_GE(v.at("atis_line_plain"), 5.0);
   EXPECT_GE(v.at("frame_edge_lit"), 5.0);
+  EXPECT_EQ(v.at("bar_shown_over_menu"), 0.0) << "the menu bar covers the first line";
+  EXPECT_EQ(v.at("bar_title_px_over_menu"), 0.0);
   EXPECT_EQ(v.at("plan_window"), WIN_FLIGHT_PLAN);
+  EXPECT_EQ(v.at("departs_here"), 1.0);
+  EXPECT_EQ(v.at("goes_here"), 1.0) << "the window began on an unknown destination";
+  EXPECT_GE(v.at("cruise_ft"), 3000.0);
   EXPECT_EQ(v.at("destination_typed"), 1.0);
+  EXPECT_EQ(v.at("closed_by_box"), WIN_NONE);
+  EXPECT_EQ(v.at("on_file_after_box"), 0.0) << "the close box filed the plan";
   EXPECT_EQ(v.at("plan_closed"), WIN_NONE);
   EXPECT_EQ(v.at("on_file"), 1.0);
+  EXPECT_EQ(v.at("filed_to_kont"), 1.0);
+  EXPECT_EQ(v.at("filed_said"), 1.0);
   EXPECT_EQ(v.at("pickup_lit"), 2.0);
   EXPECT_GT(v.at("pickup_line_lit"), 10.0);
   EXPECT_EQ(v.at("activated"), 1.0);

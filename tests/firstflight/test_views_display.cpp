@@ -166,6 +166,13 @@ void three_entry_plan()
     nav.fms_lat[k] = static_cast<float>(lat), nav.fms_lon[k] = static_cast<float>(lon);
     nav.fms_idstr[k][0] = nav.fms_altstr[k][0] = 0;
   }
+  // A fourth entry 20 nm on, which the flight does not reach: passing the
+  // third makes it the active one (the last entry of a plan is held).
+  nav.fms_type[3] = kLatLon;
+  nav.fms_index[3] = 3;
+  nav.fms_lat[3] = static_cast<float>(lat + std::cos(crs * con.degtorad) * 20.0 / 60.0);
+  nav.fms_lon[3] = static_cast<float>(lon + std::sin(crs * con.degtorad) * 20.0 / (60.0 * std::cos(lat * con.degtorad)));
+  nav.fms_idstr[3][0] = nav.fms_altstr[3][0] = 0;
   nav.fms_next_index = nav.fms_disp_index = 0;
   get_targ_for_index(0);
 }

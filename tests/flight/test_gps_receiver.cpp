@@ -56,6 +56,21 @@ TEST_F(GpsTest, NewTargetSetsTheCourseDirect)
   EXPECT_NEAR(nav.hdef_dots[4], 0.0f, 1e-3f);
 }
 
+// The flight plan's positions share one kind and index: the next one, a
+// place of its own, starts a new leg from where the aircraft is.
+TEST_F(GpsTest, NextPlanPositionStartsANewLeg)
+{
+  WRL_gps();  // north, from here
+  at(0.25, 0.0);
+  WRL_gps();
+  EXPECT_NEAR(nav.OBS_mag[4], 0.0f, 0.05f);
+  nav.fms_lat[4] = 0.25f, nav.fms_lon[4] = 0.5f;  // the next entry, due east
+  nav.fms_disp_index = 4;
+  WRL_gps();
+  EXPECT_NEAR(nav.OBS_mag[4], 90.0f, 0.1f);
+  EXPECT_NEAR(nav.hdef_dots[4], 0.0f, 1e-3f) << "measured off the last leg";
+}
+
 TEST_F(GpsTest, FourDotsANauticalMileOffTheLeg)
 {
   WRL_gps();  // leg from here to the north

@@ -129,42 +129,6 @@ TEST_F(Windows, ASwitchDropsFocusMenusClicksAndPaintsTheBackground)
   EXPECT_EQ(scratch_array[0], 0);
 }
 
-TEST_F(Windows, LeavingTheFlightPlanFilesOrAmendsIt)
-{
-  add_airport("KBFI", "Boeing Field", 5.0f, 47.53f, -122.3f);
-  std::strcpy(fpl.arr_id_str, "KBFI");
-  atc.plan_apt_wrl = -1;
-  atc.vectors_in_progress = 1;
-  MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
-  // The alert over the plan leaves it alone.
-  MACIBM_startwind(996, "test");
-  EXPECT_EQ(fpl.onfile, 0);
-  MACIBM_startwind(0, "test");
-  EXPECT_EQ(fpl.onfile, 0);  // the alert was left, not the plan
-
-  MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
-  MACIBM_startwind(0, "test");
-  EXPECT_EQ(fpl.onfile, 1);
-  EXPECT_EQ(fpl.activated, 0);
-  EXPECT_EQ(atc.plan_apt_wrl, 0);
-  EXPECT_EQ(atc.vectors_in_progress, 0);
-
-  // An active plan is amended, and stays active.
-  fpl.activated = 1;
-  MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
-  MACIBM_startwind(WIN_FLIGHT_PLAN, "repaint");  // opening it again leaves it again
-  EXPECT_EQ(fpl.activated, 1);
-
-  // A destination the database lacks changes nothing.
-  std::strcpy(fpl.arr_id_str, "ZZZZ");
-  fpl.onfile = 0;
-  fpl.activated = 0;
-  atc.vectors_in_progress = 1;
-  MACIBM_startwind(0, "test");
-  EXPECT_EQ(fpl.onfile, 0);
-  EXPECT_EQ(atc.vectors_in_progress, 1);
-}
-
 TEST_F(Windows, LeavingTheRecorderStartsItsReplay)
 {
   MACIBM_startwind(WIN_RECORDER, "test");

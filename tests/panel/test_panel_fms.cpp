@@ -1,7 +1,8 @@
 // The flight-management computer through clicks on its keys and the
 // recorder, on both sizes: typed identifiers and positions becoming the GPS
 // destination, the cursor kept inside its field, the name line, the page's
-// numbers, and a plan saved and loaded through the load and save keys.
+// numbers, a plan saved and loaded through the load and save keys, and a
+// plan of each kind of entry saved, loaded and flown through its end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "FUNCT.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW_init.h"
+#include "INITNAV_coords.h"
+#include "integ_wrl_local.h"
 #include "p_gps.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
@@ -53,6 +56,14 @@ vec_nav_struct navaid(int type, const char* id, const std::string& name, float l
   std::strncpy(n.nav_id, id, DB_ID_DIM - 1);
   n.nav_name = name;
   return n;
+}
+
+vec_fix_struct fix(const char* id, float lat, float lon)
+{
+  vec_fix_struct f{};
+  f.lat = lat, f.lon = lon;
+  std::strncpy(f.fix_name, id, DB_FIX_DIM - 1);
+  return f;
 }
 
 std::string plan_file;  // where the dialog answered by the test points
@@ -342,6 +353,85 @@ TEST_F(PanelFms, PlanSavedAndLoadedThroughTheKeys)
   EXPECT_EQ(alerts.last_first_line(), "I could not deal with this flight plan file!");
   EXPECT_EQ(std::memcmp(nav.fms_idstr, kept.fms_idstr, sizeof nav.fms_idstr), 0);
   EXPECT_EQ(std::memcmp(nav.fms_lat, kept.fms_lat, sizeof nav.fms_lat), 0);
+}
+
+// A one-entry plan of each kind, its entry 15 nm north of the aircraft at the
+// place of one record, with a record of the same identifier and kind closer
+// to the aircraft: saved and loaded through the keys, the entry keeps its
+// place and record and becomes the GPS destination; flown north through it
+// and 10 nm on, the GPS holds the last leg instead of turning for 0 N 0 E.
+TEST_F(PanelFms, PlanOfEachKindSavedLoadedAndFlownThroughItsEnd)
+{
+  TempDir dir;
+  plan_file = dir.folder() + "one.fms";
+  const std::vector<vec_fix_struct> kept_fix = vec_fix;
+  const env_struct kept_env = env;
+  const float kept_rad = con.planet_rad;
+  con.planet_rad = 6378145.0f;
+  env.planet = 0, env.lat_sou = 33.0f, env.lon_wes = -118.0f, env.mag_var = 0.0f;
+  mnw.first_miss_cycle = 0;
+  constexpr float FAR_LAT = 34.25f, LON = -117.0f, NEAR_LAT = 33.9f, NEAR_LON = -117.1f;
+  vec_apt.push_back(airport("KDUP", "FAR FIELD", FAR_LAT, LON));   // 3
+  vec_apt.push_back(airport("KDUP", "NEAR FIELD", NEAR_LAT, NEAR_LON));
+  vec_nav.push_back(navaid(2, "ND", "FAR NDB", FAR_LAT, LON));    // 2
+  vec_nav.push_back(navaid(2, "ND", "NEAR NDB", NEAR_LAT, NEAR_LON));
+  vec_nav.push_back(navaid(3, "VD", "FAR VOR", FAR_LAT, LON));    // 4
+  vec_nav.push_back(navaid(3, "VD", "NEAR VOR", NEAR_LAT, NEAR_LON));
+  vec_fix = {fix("NEARX", NEAR_LAT, NEAR_LON), fix("FARXX", FAR_LAT, LON), fix("FARXX", NEAR_LAT, NEAR_LON)};
+  struct row {
+    const char* what;
+    int kind;
+    const char* id;  // as typed; an empty one is saved as "----"
+    int record;      // the far record's index in its database
+  } rows[] = {
+      {"airport", 1, "KDUP", 3},       {"NDB", 2, "ND", 2}, {"VOR", 3, "VD", 4}, {"fix", 11, "FARXX", 1},
+      {"position text", 13, "+34.25 -117.00", 0}, {"position, no text", 13, "", 0},
+  };
+  const auto here = [](double lat) {
+    flt[0].dob_lat = lat, flt[0].dob_lon = LON;
+    xdob_xyz_with_latlonel(&flt[0].dob_x, &flt[0].dob_y, &flt[0].dob_z, lat, LON, 1000.0);
+    flt[0].dob_ele = 1000.0;
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    nav = nav_struct{};
+    FMS_reset_state();
+    WRL_restart_gps();
+    here(34.0);
+    flt[0].psi = 0.0f, flt[0].V_msc = 100.0f;
+    nav.fms_type[0] = c.kind;
+    std::strcpy(nav.fms_idstr[0], c.id);
+    nav.fms_lat[0] = FAR_LAT, nav.fms_lon[0] = LON;
+    nav.fms_index[0] = c.record;
+    save();
+    top(0);  // the plan cleared
+    ASSERT_EQ(nav.fms_type[0], 0);
+    load();
+    EXPECT_EQ(nav.fms_type[0], c.kind);
+    EXPECT_FLOAT_EQ(nav.fms_lat[0], FAR_LAT);
+    EXPECT_FLOAT_EQ(nav.fms_lon[0], LON);
+    EXPECT_EQ(nav.fms_index[0], c.record);
+    EXPECT_EQ(nav.gps_type, c.kind);
+    EXPECT_EQ(nav.gps_use_index, c.record);
+    WRL_gps();
+    EXPECT_NEAR(nav.dme_dist_nm[4], 15.0, 0.3);
+
+    // North at 100 m/s, a route step each second, to 10 nm past the entry.
+    for (int t = 0; t < 463; ++t) {
+      here(34.0 + t * 100.0 / 1852.0 / 60.0);
+      FMS_route_step();
+      WRL_gps();
+    }
+    EXPECT_EQ(nav.fms_next_index, 0);
+    EXPECT_EQ(nav.gps_type, c.kind);
+    EXPECT_NEAR(nav.dme_dist_nm[4], 10.0, 0.3) << "the GPS left the last entry";
+    EXPECT_NEAR(std::fabs(nav.OBS_mag[4] - 180.0f), 180.0f, 1.0f) << "the course is no longer the leg's";
+    EXPECT_NEAR(nav.hdef_dots[4], 0.0f, 0.05f);
+  }
+  vec_fix = kept_fix;
+  env = kept_env;
+  con.planet_rad = kept_rad;
+  WRL_restart_gps();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "p_gps.h"
 #include "p_handlers.h"
 #include "p_hotspots.h"
+#include "p_levers.h"
 #include "p_record.h"
 #include "p_step.h"
 #include "p_update.h"
@@ -86,6 +87,7 @@ protected:
   static double fly_past(double east_nm)
   {
     entry(0, LAT0, LON0);
+    entry(1, lat_at(200.0), LON0);  // the plan goes on beyond it
     const double speed_nm_s = 190.0 / 3600.0;
     for (double t = 0.0; t < 40.0 / speed_nm_s; t += 0.25) {
       const double north = -20.0 + t * speed_nm_s;
@@ -240,12 +242,37 @@ TEST_F(PanelFmsRoute, PassingEntry98EndsThePlan)
   EXPECT_EQ(nav.fms_next_index, 99);
 }
 
+// Passing goes on to the next entry that has a place; with none left the
+// last entry stays active and the GPS destination.
+TEST_F(PanelFmsRoute, PassingSkipsEntriesWithoutAPlaceAndHoldsTheLast)
+{
+  struct row {
+    const char* what;
+    int ahead;   // the entry placed 50 nm ahead, -1 for none
+    int active;  // after the step
+  } rows[] = {{"next entry", 1, 1}, {"past an empty entry", 2, 2}, {"past two", 3, 3}, {"none left", -1, 0}};
+  for (const row& c : rows) {
+    nav = nav_struct{};
+    FMS_reset_state();
+    entry(0, lat_at(-1.0), LON0);  // a mile behind
+    if (c.ahead > 0) entry(c.ahead, lat_at(50.0), LON0);
+    for (int e = 1; e < c.ahead; ++e) nav.fms_type[e] = 13;  // kinds without a place
+    get_targ_for_index(0);
+    FMS_route_step();
+    EXPECT_EQ(nav.fms_next_index, c.active) << c.what;
+    EXPECT_EQ(nav.fms_disp_index, c.active) << c.what;
+    EXPECT_EQ(nav.gps_type, 13) << c.what;
+    EXPECT_EQ(nav.nav_id[4], "E" + std::to_string(c.active)) << c.what;
+  }
+}
+
 TEST_F(PanelFmsRoute, TwoComputersStepThePlanOncePerPulseInTheCockpitStepOnly)
 {
   // Entry 0 a mile behind; entry 1 lies ahead of the leg from entry 0 but
   // behind the aircraft, so a second step in the same pulse would pass it.
   entry(0, lat_at(-1.0), LON0);
   entry(1, lat_at(-0.5), lon_at(2.0));
+  entry(2, lat_at(100.0), LON0);  // the plan goes on beyond both
   PANEL_handlers = real_handlers;
   for (int i = 0; i < ACF_INS_SLOTS; ++i) veh[0].ins_type[i] = -1;
   veh[0].ins_type[3] = 374, veh[0].ins_type[7] = 390;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Hl_MNW_menus.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_frame.h"
 #include "WINDOWS_ins.h"
+#include "WINDOWS_pln.h"
 #include "atc_plan_fixture.h"
 
 namespace {
@@ -126,7 +128,7 @@ TEST_F(AtcMenu, FilePickUpAndClose)
   choose_line(0);
   EXPECT_EQ(atc.menu_up, 0);
   EXPECT_EQ(mnw.top_win, 24);
-  EXPECT_STREQ(fpl.dep_id_str, "KSPT");
+  EXPECT_STREQ(PLN_edited()->plan.dep_id_str, "KSPT");
   MACIBM_startwind(0, "test");
   fpl.onfile = 1;
   choose_line(5);
@@ -220,6 +222,31 @@ TEST_F(AtcMenu, InstructionsPagesFromTheMenuCommand)
   }
   stg.insW_tab = 0;
   MACIBM_startwind(0, "test");
+}
+
+// The bar's frame reaches down over the menu's first line: with the menu up
+// the pointer at the screen's top edge does not bring the bar, a menu of the
+// bar opened by a click does.
+TEST_F(AtcMenu, BarStaysOffTheMenusFirstLine)
+{
+  mnw.top_win = WIN_NONE;
+  mnw.y_off = 0.0f;
+  mnw.my = 760.0f;
+  const int kept_menu = mnw.menu_up;
+  mnw.menu_up = -1;
+  struct row {
+    int radio_up, bar_menu, shown;
+  } rows[] = {{0, -1, 1}, {1, -1, 0}, {1, 2, 1}};
+  for (const row& c : rows) {
+    atc.menu_up = c.radio_up;
+    mnw.menu_up = c.bar_menu;
+    EXPECT_EQ(MACIBM_menubar_shown(), c.shown) << c.radio_up << " " << c.bar_menu;
+  }
+  mnw.my = 740.0f;
+  atc.menu_up = 0;
+  mnw.menu_up = -1;
+  EXPECT_EQ(MACIBM_menubar_shown(), 0);
+  mnw.menu_up = kept_menu;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "HL_TYPES.h"
 #include "Hl_MNW_windows.h"
 #include "SIM_MAIN_records.h"
+#include "WINDOWS_pln.h"
 #include "plat_rand.h"
 #include "test_support.h"
 
@@ -289,14 +290,16 @@ TEST_F(AtcPhrases, AirportListsByMenuLevel)
   }
 }
 
-// Leaving the flight-plan window with an unknown destination: the controller's
-// answer opens with the user's call sign.
+// Filing from the flight-plan window with an unknown destination: the
+// controller's answer opens with the user's call sign.
 TEST_F(AtcPhrases, FlightPlanWindowAnswersWithCallSign)
 {
   std::strcpy(atc.callsign_for_us, "Skylark");
   std::strcpy(veh[0].tailnum, "N7Q");
-  std::strcpy(fpl.arr_id_str, "ZZZZ");
+  PLN_open();
   MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
+  std::strcpy(PLN_edited()->plan.arr_id_str, "ZZZZ");
+  EXPECT_EQ(PLN_file(), 0);
   MACIBM_startwind(WIN_NONE, "test");
   EXPECT_EQ(stl.verbal_string,
             "Skylark seven quebec I am unable to find an airport with that identifier. You will need to file to an "

@@ -1,5 +1,7 @@
-// The flight-plan window's filing request, and the window drawn through the
-// frame's dispatch with identifiers typed in lower case.
+// The flight-plan window's filing request; the window drawn through the
+// frame's dispatch with identifiers typed in lower case; a new plan begun
+// from the user's airport at a sound altitude; and filing only by the File
+// button, closing leaving the plan on file as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,26 +64,28 @@ TEST_F(FlightPlanWindow, RequestText)
     mnw.zulu_time = c.zulu;
     fpl.ifr = c.ifr;
     fpl.vfr = !c.ifr;
-    const std::string text = PLN_request_text();
+    const std::string text = PLN_request_text(fpl);
     EXPECT_EQ(text.rfind("Good morning flight service! ", 0), 0u) << text;
     EXPECT_NE(text.find(c.part), std::string::npos) << text;
     EXPECT_NE(text.find(" hours fuel on board, no alternate airport filed."), std::string::npos) << text;
   }
   mnw.locl_time = 19 * 3600.0f;
-  EXPECT_EQ(PLN_request_text().rfind("Good evening flight service! ", 0), 0u);
+  EXPECT_EQ(PLN_request_text(fpl).rfind("Good evening flight service! ", 0), 0u);
 }
 
 TEST_F(FlightPlanWindow, IdentifiersUpperCasedEachFrame)
 {
   ASSERT_TRUE(TEST_open_window(1024, 768));
+  PLN_open();
   MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
-  std::strcpy(fpl.dep_id_str, "kjfk");
-  std::strcpy(fpl.arr_id_str, "knfd");
-  fpl.ifr = 1;
+  fpl_struct& p = PLN_edited()->plan;
+  std::strcpy(p.dep_id_str, "kjfk");
+  std::strcpy(p.arr_id_str, "knfd");
+  p.ifr = 1;
   SIM_default_steps().manage_window(mnw.top_win);
-  EXPECT_STREQ(fpl.dep_id_str, "KJFK");
-  EXPECT_STREQ(fpl.arr_id_str, "KNFD");
-  EXPECT_EQ(fpl.cruise_alt, 9000);
+  EXPECT_STREQ(p.dep_id_str, "KJFK");
+  EXPECT_STREQ(p.arr_id_str, "KNFD");
+  EXPECT_EQ(p.cruise_alt, 9000);
   mnw.top_win = 0;
   PLAT_release_window();
 }
@@ -100,7 +104,9 @@ void click(float x, float y)
 TEST_F(FlightPlanWindow, PairedBoxesAndRunwayButtons)
 {
   ASSERT_TRUE(TEST_open_window(1024, 768));
+  PLN_open();
   MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
+  fpl_struct& p = PLN_edited()->plan;
   struct row {
     float x, y;
     int ifr, vfr, mr, mrs;  // before the click
@@ -114,15 +120,15 @@ TEST_F(FlightPlanWindow, PairedBoxesAndRunwayButtons)
       {200, 299, 0, 0, 0, 1, 0, 0, 0, 0},
   };
   for (const row& c : rows) {
-    fpl.ifr = c.ifr;
-    fpl.vfr = c.vfr;
-    fpl.mr = c.mr;
-    fpl.mrs = c.mrs;
+    p.ifr = c.ifr;
+    p.vfr = c.vfr;
+    p.mr = c.mr;
+    p.mrs = c.mrs;
     click(c.x, c.y);
-    EXPECT_EQ(fpl.ifr, c.ifr2) << c.x << " " << c.y;
-    EXPECT_EQ(fpl.vfr, c.vfr2) << c.x << " " << c.y;
-    EXPECT_EQ(fpl.mr, c.mr2) << c.x << " " << c.y;
-    EXPECT_EQ(fpl.mrs, c.mrs2) << c.x << " " << c.y;
+    EXPECT_EQ(p.ifr, c.ifr2) << c.x << " " << c.y;
+    EXPECT_EQ(p.vfr, c.vfr2) << c.x << " " << c.y;
+    EXPECT_EQ(p.mr, c.mr2) << c.x << " " << c.y;
+    EXPECT_EQ(p.mrs, c.mrs2) << c.x << " " << c.y;
   }
 
   // A destination of three runways and a taxiway, then a fourth runway.
@@ -139,7 +145,7 @@ TEST_F(FlightPlanWindow, PairedBoxesAndRunwayButtons)
     a.rwy.push_back(r);
   }
   vec_apt = {a};
-  atc.plan_rwy_wrl = atc.plan_rwy_dir = 0;
+  PLN_edited()->rwy_wrl = PLN_edited()->rwy_dir = 0;
   struct button {
     float x, y;
     int rwy, dir;
@@ -147,10 +153,145 @@ TEST_F(FlightPlanWindow, PairedBoxesAndRunwayButtons)
                  {200, 204, 4, 1}};
   for (const button& b : buttons) {
     click(b.x, b.y);
-    EXPECT_EQ(atc.plan_apt_wrl, 0);
-    EXPECT_EQ(atc.plan_rwy_wrl, b.rwy) << b.x << " " << b.y;
-    EXPECT_EQ(atc.plan_rwy_dir, b.dir) << b.x << " " << b.y;
+    EXPECT_EQ(PLN_edited()->apt_wrl, 0);
+    EXPECT_EQ(PLN_edited()->rwy_wrl, b.rwy) << b.x << " " << b.y;
+    EXPECT_EQ(PLN_edited()->rwy_dir, b.dir) << b.x << " " << b.y;
   }
+  vec_apt.clear();
+  mnw.top_win = 0;
+  PLAT_release_window();
+}
+
+vec_apt_struct field(const char* id, float h_m, float lat, float lon)
+{
+  vec_apt_struct a{};
+  std::strcpy(a.apt_id, id);
+  a.apt_name = id;
+  a.h = h_m;
+  vec_rwy_struct r{};
+  r.lat = lat, r.lon = lon;
+  a.rwy.push_back(r);
+  return a;
+}
+
+// A new plan begins at the user's airport, whatever the flight start left
+// in the record; the cruise altitude suits the aircraft and clears the field.
+TEST_F(FlightPlanWindow, NewPlanBeginsAtTheUsersAirportAtASoundAltitude)
+{
+  vec_apt = {field("KNFD", 300.0f, 40.0f, -105.0f), field("KHGH", 2500.0f, 39.0f, -106.0f)};
+  flt[0].dob_lat = 39.0, flt[0].dob_lon = -106.0;
+  struct row {
+    const char* what;
+    int here, engines, engine;
+    const char* dest_before;
+    int cruise_before;
+    const char* dest, *dep;
+    int cruise;
+  } rows[] = {
+      {"placeholder, piston", 0, 1, 0, "KMMM", 0, "KNFD", "KNFD", 6000},
+      {"placeholder, jet", 0, 2, 4, "KMMM", 0, "KNFD", "KNFD", 33000},
+      {"known destination kept", 0, 1, 0, "KHGH", 0, "KHGH", "KNFD", 6000},
+      {"altitude kept", 0, 1, 0, "KMMM", 12000, "KNFD", "KNFD", 12000},
+      {"high field, 8,202 ft", 1, 1, 0, "KMMM", 0, "KHGH", "KHGH", 12000},
+      {"glider on a high field", 1, 0, 4, "KMMM", 0, "KHGH", "KHGH", 12000},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.what);
+    fpl = fpl_struct{};
+    std::strcpy(fpl.dep_id_str, "KMMM");
+    std::strcpy(fpl.arr_id_str, c.dest_before);
+    fpl.cruise_alt = c.cruise_before;
+    msc.loc_apt_wrl = c.here;
+    veh[0].num_engines = c.engines;
+    veh[0].engn_type[0] = c.engine;
+    PLN_open();
+    const fpl_struct& p = PLN_edited()->plan;
+    EXPECT_STREQ(p.dep_id_str, c.dep);
+    EXPECT_STREQ(p.arr_id_str, c.dest);
+    EXPECT_EQ(p.cruise_alt, c.cruise);
+    EXPECT_STREQ(fpl.arr_id_str, c.dest_before) << "opening changed the record";
+  }
+  // A plan on file is opened as filed.
+  fpl = fpl_struct{};
+  fpl.onfile = 1;
+  std::strcpy(fpl.dep_id_str, "KHGH");
+  std::strcpy(fpl.arr_id_str, "KMMM");
+  PLN_open();
+  EXPECT_STREQ(PLN_edited()->plan.dep_id_str, "KHGH");
+  EXPECT_STREQ(PLN_edited()->plan.arr_id_str, "KMMM");
+  EXPECT_EQ(PLN_edited()->plan.cruise_alt, 0);
+  vec_apt.clear();
+}
+
+// The File button files or amends; the close box leaves the filed plan, the
+// destination and runway as they were; an unknown destination is answered
+// by the controller and the window stays open.
+TEST_F(FlightPlanWindow, FiledOnlyByTheFileButton)
+{
+  ASSERT_TRUE(TEST_open_window(1024, 768));
+  vec_apt = {field("KNFD", 300.0f, 40.0f, -105.0f), field("KBFI", 5.0f, 47.53f, -122.3f)};
+  msc.loc_apt_wrl = 0;
+  veh[0].num_engines = 1;
+  atc = atc_struct{};
+  atc.plan_apt_wrl = -1;
+  atc.vectors_in_progress = 1;
+  stg.text_out = 1;
+  const auto open = [] {
+    PLN_open();
+    MACIBM_startwind(WIN_FLIGHT_PLAN, "test");
+  };
+  const auto close_box = [] { MACIBM_startwind(WIN_NONE, "close box"); };
+  const auto file_button = [] { click(520.0f, 305.0f); };
+
+  open();
+  std::strcpy(PLN_edited()->plan.arr_id_str, "KBFI");
+  close_box();
+  EXPECT_EQ(fpl.onfile, 0) << "closing filed the plan";
+  EXPECT_EQ(atc.plan_apt_wrl, -1);
+  EXPECT_EQ(atc.vectors_in_progress, 1);
+
+  open();
+  std::strcpy(PLN_edited()->plan.arr_id_str, "KBFI");
+  PLN_edited()->plan.cruise_alt = 7000;
+  stl.verbal_string.clear();
+  file_button();
+  EXPECT_EQ(mnw.top_win, WIN_NONE);
+  EXPECT_EQ(fpl.onfile, 1);
+  EXPECT_EQ(fpl.activated, 0);
+  EXPECT_STREQ(fpl.dep_id_str, "KNFD");
+  EXPECT_STREQ(fpl.arr_id_str, "KBFI");
+  EXPECT_EQ(fpl.cruise_alt, 7000);
+  EXPECT_EQ(atc.plan_apt_wrl, 1);
+  EXPECT_EQ(atc.vectors_in_progress, 0);
+  EXPECT_NE(stl.verbal_string.find("your flight plan is on file."), std::string::npos) << stl.verbal_string;
+
+  // The plan in force: edits closed away change nothing; filed, they amend.
+  fpl.activated = 1;
+  fpl.init_alt = 2500;
+  open();
+  std::strcpy(PLN_edited()->plan.arr_id_str, "KNFD");
+  PLN_edited()->plan.cruise_alt = 9000;
+  close_box();
+  EXPECT_STREQ(fpl.arr_id_str, "KBFI");
+  EXPECT_EQ(fpl.cruise_alt, 7000);
+  EXPECT_EQ(atc.plan_apt_wrl, 1);
+  open();
+  EXPECT_STREQ(PLN_edited()->plan.arr_id_str, "KBFI") << "the window reopened on the closed edits";
+  std::strcpy(PLN_edited()->plan.arr_id_str, "KNFD");
+  file_button();
+  EXPECT_EQ(fpl.onfile + fpl.activated, 2);
+  EXPECT_EQ(fpl.init_alt, 2500);
+  EXPECT_EQ(atc.plan_apt_wrl, 0);
+  EXPECT_NE(stl.verbal_string.find("flight plan amended as requested."), std::string::npos) << stl.verbal_string;
+
+  // A destination the database lacks: answered, nothing filed, still open.
+  fpl = fpl_struct{};
+  open();
+  std::strcpy(PLN_edited()->plan.arr_id_str, "ZZZZ");
+  file_button();
+  EXPECT_EQ(mnw.top_win, WIN_FLIGHT_PLAN);
+  EXPECT_EQ(fpl.onfile, 0);
+  EXPECT_NE(stl.verbal_string.find("I am unable to find an airport with that identifier."), std::string::npos);
   vec_apt.clear();
   mnw.top_win = 0;
   PLAT_release_window();
