@@ -153,12 +153,15 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheSetWeatherThroughItsScreen)
                        0),
             0u)
       << text;
-  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard.\r\n\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard briefing.\r\n\r\n"), std::string::npos)
+      << text;
+  // The simulator's set weather gives no dew point to speak.
+  EXPECT_NE(text.find("Temperature 15 C, dewpoint not reported. "), std::string::npos) << text;
   // The set weather with the bases above each airport (KSBD 1159 ft, KONT 944 ft).
-  EXPECT_NE(text.find("San Bernardino International Airport is reporting skies 4800 broken, visibility 9 miles. "),
+  EXPECT_NE(text.find("San Bernardino International Airport is reporting skies 4800 broken, visibility 10 miles. "),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("Ontario International Airport is reporting skies 5100 broken, visibility 9 miles. "),
+  EXPECT_NE(text.find("Ontario International Airport is reporting skies 5100 broken, visibility 10 miles. "),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Temperature 15 C"), std::string::npos);
@@ -176,11 +179,11 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheReportsWhenThereAreSome)
   const std::string text = in_.read(BRI_FILE);
   EXPECT_NE(text.find("Estimated time of departure will be 1823 zulu, "), std::string::npos) << text;
   EXPECT_NE(text.find("at 1753 zulu, San Bernardino International Airport is reporting skies 4000 scattered, 8000 "
-                      "broken, visibility 9 miles. "),
+                      "broken, visibility 10 miles. "),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Wind 270 at 14 gust 22, barometric pressure 2996. "), std::string::npos) << text;
-  EXPECT_NE(text.find("at 1750 zulu, Ontario International Airport is reporting skies 2500 scattered, visibility 5 "
+  EXPECT_NE(text.find("at 1750 zulu, Ontario International Airport is reporting skies 2500 scattered, visibility 6 "
                       "miles in haze. "),
             std::string::npos)
       << text;
