@@ -359,6 +359,7 @@ TEST_F(Briefing, ValuesOutOfRangeOrLeftOutAreNotReported)
       {"KAAA 121853Z 27012G999KT 12SM SCT030 22/14 A2992", "Wind 270 at 12 gust not reported, ", "999"},
       {"KAAA 999999Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
       {"KAAA 122460Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
+      {"KAAA 121299Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
       {"KAAA 121853Z 27012KT 12SM SCT030 99/M99 A2992", "Temperature not reported, dewpoint not reported. ", "99 C"},
       {"KAAA 121853Z 27012KT 12SM SCT030 10/20 A2992", "Temperature 10 C, dewpoint not reported. ", "20 C"},
       {"KAAA 121853Z 27012KT 12SM SCT030 22/14 A9999", "barometric pressure not reported.", "9999"},
