@@ -79,8 +79,12 @@ std::string BRI_aircraft_type()
   // The install keeps each type in a folder of its own below its group
   // ("Aircraft/Heavy Metal/B747-400 United/United-Air.acf"): that folder
   // names the type where the file may carry a livery's name.
-  const std::filesystem::path folder = std::filesystem::path(std::string(v.path)).parent_path();
-  const std::string root = native_path(acf_path);
+  // The preferences give the path with the program's separators.
+  std::string file = v.path;
+  set_dir_chars(&file);
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::string root = acf_path;
+  set_dir_chars(&root);
   const std::string above = folder.parent_path().string() + "/";
   if (!root.empty() && above.size() > root.size() && above.compare(0, root.size(), root) == 0)
     return folder.filename().string();
@@ -93,7 +97,8 @@ std::string BRI_who_is_calling()
 {
   const std::string tail(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum));
   const std::string type = BRI_aircraft_type();
-  const bool vowel = !type.empty() && std::strchr("AEIOUaeiou", type[0]) != nullptr;
+  // "an Otter", but "a United": a U is mostly said "you".
+  const bool vowel = !type.empty() && std::strchr("AEIOaeio", type[0]) != nullptr;
   const std::string a_type = type.empty() ? "" : (vowel ? "an " : "a ") + type;
   if (!tail.empty() && !type.empty()) return "this is " + tail + ", " + a_type + ",";
   if (!tail.empty()) return "this is " + tail + ",";

@@ -203,12 +203,16 @@ TEST_F(BriefingProgramDisplay, ACodeTypedIntoTheNameFieldFindsItsAirport)
   s += click(40, 610, 437) + type(46, "KONT");  // the arrival list's identifier box
   s += "60 keydown 0x11\n61 keydown 0x51\n62 keyup 0x51\n63 keyup 0x11\n";
   s += click(80, 830, 550) + "100 menu 300\n120 menu 302\n";
+  const std::string tail = tail_number();
+  ASSERT_FALSE(tail.empty());
   const RunResult r = in_.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   const std::string text = in_.read(BRI_FILE);
-  EXPECT_NE(text.find("planning a flight from San Bernardino International Airport to Ontario International "
-                      "Airport."),
-            std::string::npos)
+  // No aircraft picked: the one the simulator flew last is read at start.
+  EXPECT_EQ(text.rfind("Hello, this is " + tail + ", a Twin Piston, planning a flight from San Bernardino "
+                       "International Airport to Ontario International Airport.",
+                       0),
+            0u)
       << text;
 }
 
@@ -241,6 +245,8 @@ TEST(BriefingAfterFlightDisplay, BriefsFromTheWeatherTheSimulatorLeft)
             std::string::npos)
       << text;
   EXPECT_NE(text.find(", San Bernardino International Airport is reporting "), std::string::npos) << text;
+  // The simulator's aircraft, its tail number and the type its folder names.
+  EXPECT_EQ(text.rfind("Hello, this is N400ZN, a B747-400 United, planning", 0), 0u) << text;
   EXPECT_EQ(text.find("zulu, San"), std::string::npos) << "a time phrase without a report";
   EXPECT_NE(text.find("Temperature " + std::to_string(static_cast<int>(con.sl_T_cel)) + " C"), std::string::npos)
       << text;
