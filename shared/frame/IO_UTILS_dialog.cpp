@@ -308,7 +308,8 @@ std::string opensave_fdr_comment(const std::string& path)
 
 namespace {
 
-constexpr int TEXT_OPEN = 603, TEXT_SAVE = 604;
+constexpr int TEXT_OPEN = 603;
+constexpr int TEXT_SAVE = 604;
 constexpr float ACTION_X = io_x_rgt - 25.0f, BUTTON_Y = 28.0f;
 constexpr float NAME_Y = 52.0f;
 
@@ -440,8 +441,8 @@ int dialog_frame(dialog_run* d, std::string* file, std::string* path)
   if (d->file_type == FT_FDR) draw_fdr_comment(d->count, d->file_hil);
   const int level = folder_levels();
   kept.level = opensave_menu_level(folder_menu, kept.level);
-  const bool action = BTN_action(ACTION_X, BUTTON_Y, 0, 0,
-                                 stl.text[d->open_save == DIALOG_SAVE ? TEXT_SAVE : TEXT_OPEN]);
+  const std::string& label = d->open_save == DIALOG_SAVE ? stl.text[TEXT_SAVE] : stl.text[TEXT_OPEN];
+  const bool action = BTN_action(ACTION_X, BUTTON_Y, 0, 0, label);
 
   if (level >= 0) {
     wrk_path = folder_menu.path[1 + level];
@@ -490,7 +491,12 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
   // A program that is ending (its window gone) takes no file.
   while (mnw.top_win == open_save && !g_done) {
     const int r = dialog_frame(&d, file, path);
-    if (r >= 0) return r;
+    if (r >= 0) {
+      // The press that ended the dialog is its own: the window under it,
+      // drawn on in this same frame, does not take it as well.
+      mnw.mouse_clicked = 0;
+      return r;
+    }
     MACIBM_event_proc();
   }
   return 0;

@@ -60,6 +60,8 @@ protected:
     MACIBM_palette_from_atlas(scratch_array);
     g_OGL_inited = 1;
     have_done_first_update = 1;
+    stl.text[603] = "Open";
+    stl.text[604] = "Save";
     stl.text[606] = "Cancel";
     dir_.write("Output/FMS plans/b.fms", "x");
     dir_.write("Output/FMS plans/a.fms", "x");
