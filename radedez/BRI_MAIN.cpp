@@ -66,7 +66,11 @@ float BRI_cruise_speed(float Vno_kts, int engn_type)
   return Vno_kts * 0.75f * factor;
 }
 
-int prep_plane()
+namespace {
+
+// Reads the aircraft veh[0] names; one that cannot be read puts back the one
+// read before, and says so when tell is set.
+int read_aircraft(bool tell)
 {
   if (IO_acf(0, 0, 0)) {
     stg_bri.Vcruise = BRI_cruise_speed(veh[0].Vno_kts, veh[0].engn_type[0]);
@@ -75,7 +79,7 @@ int prep_plane()
     return 1;
   }
   // Nothing picked yet (the start-up's name): nothing to tell.
-  if (veh[0].path[0] != 0) {
+  if (tell && veh[0].path[0] != 0) {
     __MACIBM_alert(0, "I could not read this aircraft file:", veh[0].path,
                    "Aircraft files are read only from inside the program's folder, and whole.",
                    "The aircraft read before stays chosen.", ALERT_MESSAGE, "BRI_MAIN", __LINE__);
@@ -84,6 +88,20 @@ int prep_plane()
   C_to_C(acf_path_before.c_str(), veh[0].path);
   return 0;
 }
+
+// The simulator's last flight: its aircraft, read so that the request names
+// its tail number and type, and its airport as the departure.
+void take_last_flight()
+{
+  if (veh[0].path[0] != 0) read_aircraft(false);
+  const auto it = apt_hash.find(apt_hash_key(msc.apt_id_str));
+  if (it != apt_hash.end() && it->second >= 0 && it->second < static_cast<int>(vec_apt.size()))
+    stg_bri.dep_sel = it->second;
+}
+
+}  // namespace
+
+int prep_plane() { return read_aircraft(true); }
 
 void BRI_start()
 {
@@ -99,8 +117,12 @@ void BRI_start()
   IO_apt(0, ear_path + "apt.dat");
   prep_plane();
 
+  // The simulator's preferences name the flight to brief and hold the
+  // weather set in it, which stands wherever no station reports; they are
+  // read also when there are reports.
   const bool have_reports = std::ifstream(native_path(app_path + BRI_RWX_FILE)).good();
-  const bool have_prefs = !have_reports && handle_prefs(PRF_GEN, IO_READ, gen_path) != 0;
+  const bool have_prefs = handle_prefs(PRF_GEN, IO_READ, gen_path) != 0;
+  if (have_prefs) take_last_flight();
   if (!have_reports && !have_prefs)
     __MACIBM_alert(0, "I could not find an Zephon prefs file or a Metar.rwx weather file!",
                    "In other words, I have no weather to give you a briefing with!", "", "", ALERT_FATAL, "BRI_MAIN",

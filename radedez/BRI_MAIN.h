@@ -52,6 +52,14 @@ float BRI_cruise_speed(float Vno_kts, int engn_type);
 // airport (any other how_far).
 void spit_a_field(float lat, float lon, std::string* input, int how_far);
 
+// The aircraft's type as the pilot says it: its type designator, else the
+// folder the install keeps the type in, else the file's name without its
+// extension; empty before any aircraft was read.
+std::string BRI_aircraft_type();
+// Who the request says is calling: "this is <tail>, a <type>," as far as
+// they are known, else "I am".
+std::string BRI_who_is_calling();
+
 // Builds req, dep, enr and arr for the airports, aircraft and altitude
 // chosen. With no airports it only says so and returns 0.
 int make_the_report();

@@ -1,6 +1,7 @@
 // The briefing: the request as the pilot says it, the weather at the
 // departure, half-way and at the destination, and its text file.
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "BRI_MAIN.h"
@@ -9,6 +10,7 @@
 #include "HL_DRPLANE_crat.h"
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
+#include "IO_UTILS.h"
 #include "io_rwx.h"
 
 std::string req, dep, enr, arr;
@@ -68,6 +70,42 @@ bool airports_chosen()
 
 double (*BRI_utc_seconds)() = utc_clock;
 
+std::string BRI_aircraft_type()
+{
+  const veh_struct& v = veh[0];
+  if (v.path[0] == 0) return "";  // nothing read yet
+  const std::string icao(v.ICAO, strnlen(v.ICAO, sizeof v.ICAO));
+  if (!icao.empty()) return icao;
+  // The install keeps each type in a folder of its own below its group
+  // ("Aircraft/Heavy Metal/B747-400 United/United-Air.acf"): that folder
+  // names the type where the file may carry a livery's name.
+  // The preferences give the path with the program's separators.
+  std::string file = v.path;
+  set_dir_chars(&file);
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::string root = acf_path;
+  set_dir_chars(&root);
+  const std::string above = folder.parent_path().string() + "/";
+  if (!root.empty() && above.size() > root.size() && above.compare(0, root.size(), root) == 0)
+    return folder.filename().string();
+  std::string type = v.name;
+  if (type.size() >= 4) type.erase(type.size() - 4);  // the extension, normally ".acf"
+  return type;
+}
+
+std::string BRI_who_is_calling()
+{
+  const std::string tail(veh[0].tailnum, strnlen(veh[0].tailnum, sizeof veh[0].tailnum));
+  const std::string type = BRI_aircraft_type();
+  // "an Otter", but "a United": a U is mostly said "you".
+  const bool vowel = !type.empty() && std::strchr("AEIOaeio", type[0]) != nullptr;
+  const std::string a_type = type.empty() ? "" : (vowel ? "an " : "a ") + type;
+  if (!tail.empty() && !type.empty()) return "this is " + tail + ", " + a_type + ",";
+  if (!tail.empty()) return "this is " + tail + ",";
+  if (!type.empty()) return "this is " + a_type + ",";
+  return "I am";
+}
+
 int BRI_departure_time()
 {
   float lat = 0, lon = 0;
@@ -77,7 +115,9 @@ int BRI_departure_time()
   int type[2] = {}, obs_vis = 0, obs_den = 0;
   const int station =
       get_METAR(lat, lon, &z, type, base, tops, &vis, &obs_vis, &obs_den, &temp, &dewp, &dir, &spd, &gus, &baro);
-  const double sec = station >= 0 ? static_cast<double>(z) : BRI_utc_seconds();
+  // A report without a time of its own (or with one no day holds) gives none.
+  const bool timed = station >= 0 && z > 0.0f && z < 86400.0f;
+  const double sec = timed ? static_cast<double>(z) : BRI_utc_seconds();
   const int minutes = (static_cast<int>(sec) / 60 + ETD_LEAD_MINUTES) % DAY_MINUTES;
   return (minutes / 60) * 100 + minutes % 60;
 }
@@ -89,13 +129,8 @@ int make_the_report()
   apt_position(stg_bri.dep_sel, &dep_lat, &dep_lon);
   apt_position(stg_bri.arr_sel, &arr_lat, &arr_lon);
 
-  std::string type = veh[0].name;
-  if (type.size() >= 4) type.erase(type.size() - 4);  // the extension, normally ".acf"
-
-  req = "Hello, this is ";
-  req += veh[0].tailnum;
-  req += ", a " + type + ", planning a flight from " + vec_apt[stg_bri.dep_sel].apt_name + " to " +
-         vec_apt[stg_bri.arr_sel].apt_name;
+  req = "Hello, " + BRI_who_is_calling() + " planning a flight from " + vec_apt[stg_bri.dep_sel].apt_name + " to " +
+        vec_apt[stg_bri.arr_sel].apt_name;
   req += ". Estimated time of departure will be " + four_digits(BRI_departure_time()) + " zulu, ";
   if (stg_bri.Vcruise > 1.0f) {
     const float nm = pythag((dep_lat - arr_lat) * 60.0f, (dep_lon - arr_lon) * 45.0f);
@@ -105,7 +140,7 @@ int make_the_report()
   } else {
     req += "at ";
   }
-  req += std::to_string(static_cast<int>(stg_bri.alt)) + " feet, and requesting a standard.";
+  req += std::to_string(static_cast<int>(stg_bri.alt)) + " feet, and requesting a standard briefing.";
 
   const int r1 = int_rand(1, 6);
   const int r2 = int_rand(1, 6);

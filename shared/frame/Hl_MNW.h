@@ -45,6 +45,11 @@ constexpr int WIN_SAVE_DIALOG = 999;
 constexpr int WIN_WEATHER = 4;
 constexpr int TYPED_TEXT_MAX = 499;  // characters g_cs_input holds
 
+// The typed text stands selected, as a dialog's proposed name does when it
+// opens: the next character typed, or an erase, replaces it whole; a key
+// that moves the focus leaves it as it is and no longer selected.
+extern int typed_text_selected;
+
 // Set by the window procedure (kept for the whole program).
 extern int have_created_ibm_win;    // the window received its creation message
 extern int have_done_first_update;  // the window was painted while not paused

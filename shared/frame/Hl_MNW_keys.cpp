@@ -13,6 +13,7 @@
 
 int have_created_ibm_win;
 int have_done_first_update;
+int typed_text_selected;
 
 namespace {
 
@@ -78,14 +79,19 @@ bool releases_focus(unsigned vk, int chr)
 
 void type_into_text(unsigned vk, int code, int chr)
 {
+  // Modifiers add nothing: Control alone is no character of a text (it
+  // would put an invisible 0x11 into a name or a search).
+  if (vk == PLAT_VK_SHIFT || vk == PLAT_VK_CONTROL || vk == PLAT_VK_RETURN) return;
+  if (typed_text_selected) {
+    typed_text_selected = 0;
+    g_cs_input[0] = 0;
+    if (code == KEY_CODE_ERASE) return;
+  }
   size_t len = std::strlen(g_cs_input);
   if (code == KEY_CODE_ERASE) {
     if (len > 0) g_cs_input[len - 1] = 0;
     return;
   }
-  // Modifiers add nothing: Control alone is no character of a text (it
-  // would put an invisible 0x11 into a name or a search).
-  if (vk == PLAT_VK_SHIFT || vk == PLAT_VK_CONTROL || vk == PLAT_VK_RETURN) return;
   // A full buffer keeps its length: the new character replaces the last one.
   if (len >= static_cast<size_t>(TYPED_TEXT_MAX)) len = TYPED_TEXT_MAX - 1;
   g_cs_input[len] = static_cast<char>(chr);
@@ -147,7 +153,10 @@ void MACIBM_handlekey(unsigned vk)
   if (releases) mnw.entry_field = -1;
   mnw.key_pressed = t.chr;
   if (mnw.top_win != WIN_SAVE_DIALOG && mnw.entry_field < 0) app_hooks.handlekey(t.kind, t.value);
-  if (releases) return;
+  if (releases) {
+    typed_text_selected = 0;
+    return;
+  }
   type_into_text(vk, t.code, t.chr);
 }
 

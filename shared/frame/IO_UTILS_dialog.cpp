@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -134,18 +135,6 @@ int relist(int file_type, int count)
   count = opensave_getitems(file_type);
   opensave_folder_menu(file_type, count, &folder_menu);
   return count;
-}
-
-void draw_name_line(int open_save, int count, int file_hil)
-{
-  if (open_save == DIALOG_SAVE) {
-    if (std::strlen(g_cs_input) > SAVE_NAME_MAX) g_cs_input[SAVE_NAME_MAX] = 0;
-    const float cx = 26.0f + str_dx(g_cs_input);
-    OGL_line(COL_NAME, mnw.pulse_alpha, cx, 48.0f, cx, 55.0f);
-    OGL_string(COL_NAME, 25.0f, 49.0f, g_cs_input, 510.0f, CHARSET_PROPORTIONAL);
-  } else if (count > 0) {
-    OGL_string(COL_NAME, 25.0f, 49.0f, g_file[file_hil], 510.0f, CHARSET_PROPORTIONAL);
-  }
 }
 
 void draw_fdr_comment(int count, int file_hil)
@@ -317,71 +306,196 @@ std::string opensave_fdr_comment(const std::string& path)
 
 // ---------------------------------------------------------------- the dialog
 
+namespace {
+
+constexpr int TEXT_OPEN = 603;
+constexpr int TEXT_SAVE = 604;
+constexpr float ACTION_X = io_x_rgt - 25.0f, BUTTON_Y = 28.0f;
+constexpr float NAME_Y = 52.0f;
+
+// The folder the dialog opens in: the one holding the file it was given (an
+// aircraft is saved again beside itself), where that is a folder inside the
+// program's; else the kind's own.
+std::string opening_folder(int file_type, const std::string& path)
+{
+  const size_t cut = path.find_last_of("/:\\");
+  if (cut != std::string::npos && !app_path.empty()) {
+    std::string folder = path.substr(0, cut + 1);
+    set_dir_chars(&folder);
+    std::error_code ec;
+    const std::string native = native_path(folder);
+    if (folder.compare(0, app_path.size(), app_path) == 0 && !native.empty() && fs::is_directory(native, ec))
+      return folder;
+  }
+  std::string folder = opensave_start_folder(file_type);
+  set_dir_chars(&folder);
+  return folder;
+}
+
+// The entry a listing opens on: the named file, else its middle entry, or
+// its first file where the middle one is a folder (a folder is entered, not
+// taken, by a user who expects a file).
+int opening_entry(int count, const std::string& file)
+{
+  const std::string name = file.substr(file.find_last_of("/:\\") + 1);
+  for (int i = 0; i < count && !name.empty(); ++i)
+    if (g_file[i] == name) return i;
+  if (count == 0 || g_file_type[count / 2] != FT_FOLDER) return count / 2;
+  for (int i = 0; i < count; ++i)
+    if (g_file_type[i] != FT_FOLDER) return i;
+  return count / 2;
+}
+
+// The dialog's state between its frames.
+struct dialog_run {
+  int open_save, file_type, old_win;
+  int count = 0;
+  int file_ctr = 0, file_hil = 0;
+  int file_sel = 0;  // the entry the name line shows and Open or Return takes
+  float press_x = -1.0e6f, press_y = -1.0e6f;  // where the last press in this dialog was
+};
+
+void list_folder(dialog_run* d, const std::string& file)
+{
+  d->count = relist(d->file_type, d->count);
+  d->file_sel = d->file_ctr = d->file_hil = opening_entry(d->count, file);
+}
+
+// The selected entry: its name line, and a frame round its row while that
+// row is in view.
+void draw_selection(const dialog_run& d)
+{
+  if (d.open_save == DIALOG_SAVE) {
+    if (std::strlen(g_cs_input) > SAVE_NAME_MAX) g_cs_input[SAVE_NAME_MAX] = 0;
+    // The proposed name stands selected until the user types or clicks in it.
+    if (typed_text_selected) OGL_fillrect(COL_NAME, 0.3f, 24.0f, 46.0f, str_dx(g_cs_input) + 3.0f, 11.0f);
+    const float cx = 26.0f + str_dx(g_cs_input);
+    OGL_line(COL_NAME, mnw.pulse_alpha, cx, 48.0f, cx, 55.0f);
+    OGL_string(COL_NAME, 25.0f, 49.0f, g_cs_input, 510.0f, CHARSET_PROPORTIONAL);
+  } else if (d.count > 0) {
+    OGL_string(COL_NAME, 25.0f, 49.0f, g_file[d.file_sel], 510.0f, CHARSET_PROPORTIONAL);
+  }
+  const int row = d.file_sel - d.file_ctr;
+  if (d.count > 0 && std::abs(row) <= NAME_LIST_ROWS)
+    OGL_framerect(COL_NAME, 1.0f, io_x_lft + 18.0f, 180.0f - 10.0f * row - 5.0f, 258.0f, 10.0f);
+}
+
+// The folder levels above the list, each a way back up to its folder.
+// Returns the level clicked, or -1.
+int folder_levels()
+{
+  int clicked = -1;
+  for (int k = 0; k < folder_menu.levels; ++k) {
+    const float x = 20.0f + 10.0f * k, y = 415.0f - 10.0f * k;
+    const std::string& name = folder_menu.name[1 + k];
+    OGL_string(COL_PANEL_TEXT, x, y, name, TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+    if (mnw.mouse_clicked && BTN_box_holds({x - 2.0f, y - 2.0f, x + str_dx(name) + 2.0f, y + 8.0f}, mnw.mx, mnw.my))
+      clicked = k;
+  }
+  return clicked;
+}
+
+// The entry taken: a folder is entered (0), a file ends the dialog (1).
+int take_entry(dialog_run* d, std::string* file, std::string* path)
+{
+  if (g_file_type[d->file_sel] == FT_FOLDER) {
+    wrk_path += g_file[d->file_sel] + '/';
+    list_folder(d, "");
+    return 0;
+  }
+  if (d->open_save == DIALOG_SAVE) {
+    // A file clicked in the save window proposes its name.
+    C_to_C(g_file[d->file_sel].c_str(), g_cs_input);
+    typed_text_selected = 1;
+    return 0;
+  }
+  *file = g_file[d->file_sel];
+  *path = g_path[d->file_sel];
+  MACIBM_startwind(d->old_win, "from opensave win_open return_hit");
+  return 1;
+}
+
+// One frame of the dialog: 1 a file taken, 0 cancelled, -1 going on.
+int dialog_frame(dialog_run* d, std::string* file, std::string* path)
+{
+  OGL_plot_background();
+  BTN_fillwin(1, 19);
+  d->count = relist(d->file_type, d->count);
+  // The second press of a double click belongs to the first one's action:
+  // a folder the first press entered is not left again for whatever entry
+  // of the new listing now lies under the mouse.
+  const bool second_press = mnw.mouse_clicked && mnw.mouse_double_clicked &&
+                            std::fabs(mnw.mx - d->press_x) <= DOUBLE_CLICK_REACH &&
+                            std::fabs(mnw.my - d->press_y) <= DOUBLE_CLICK_REACH;
+  if (mnw.mouse_clicked) d->press_x = mnw.mx, d->press_y = mnw.my;
+  const bool clicked_entry = BTN_big_name_list(d->open_save, io_x_lft, 180.0f, &d->file_ctr, &d->file_hil, 0,
+                                               d->count - 1, g_cs_input) &&
+                             !second_press;
+  if (clicked_entry) d->file_sel = d->file_hil;
+  BTN_frame2(15, io_x_lft, 300.0f, io_dx, 120.0f, "");
+  BTN_frame1(9, io_cx, NAME_Y, io_dx, 0);
+  if (mnw.mouse_clicked && BTN_box_holds({io_x_lft, NAME_Y - 10.0f, io_x_rgt, NAME_Y + 10.0f}, mnw.mx, mnw.my))
+    typed_text_selected = 0;  // a click in the name puts the cursor at its end
+  draw_selection(*d);
+
+  if (d->file_type == FT_FDR) draw_fdr_comment(d->count, d->file_hil);
+  const int level = folder_levels();
+  kept.level = opensave_menu_level(folder_menu, kept.level);
+  const std::string& label = d->open_save == DIALOG_SAVE ? stl.text[TEXT_SAVE] : stl.text[TEXT_OPEN];
+  const bool action = BTN_action(ACTION_X, BUTTON_Y, 0, 0, label);
+
+  if (level >= 0) {
+    wrk_path = folder_menu.path[1 + level];
+    list_folder(d, "");
+  } else if (BTN_textlist(mnw.win_dx * 0.5f, 438.0f, &kept.level, folder_menu.text, "")) {
+    wrk_path = folder_menu.path[std::clamp(kept.level, 0, folder_menu.items - 1)];
+    list_folder(d, "");
+  } else if (d->open_save == DIALOG_SAVE && (return_hit || action)) {
+    return_hit = 0;  // the Return that took the name is the dialog's: what opens next does not see it
+    // Without a name there is nothing to save as.
+    if (g_cs_input[0] != 0) {
+      *file = g_cs_input;
+      *path = wrk_path + g_cs_input;
+      MACIBM_startwind(d->old_win, "from opensave win_save return_hit");
+      return 1;
+    }
+  } else if ((clicked_entry || return_hit || action) && d->count > 0) {
+    return_hit = 0;
+    if (take_entry(d, file, path)) return 1;
+  }
+  if (BTN_action(45.0f, BUTTON_Y, 0, 0, stl.text[TEXT_CANCEL])) {
+    MACIBM_startwind(d->old_win, "from opensave Cancel");
+    return 0;
+  }
+  return -1;
+}
+
+// The proposed name's selection lasts as long as the dialog.
+struct selection_guard {
+  ~selection_guard() { typed_text_selected = 0; }
+};
+
+}  // namespace
+
 int dialog_opensave(int open_save, int file_type, std::string* file, std::string* path)
 {
-  const int old_win = mnw.top_win;
-  wrk_path = opensave_start_folder(file_type);
-  set_dir_chars(&wrk_path);
+  dialog_run d{open_save, file_type, mnw.top_win};
+  wrk_path = opening_folder(file_type, *path);
   kept.listed_path.clear();
-  int count = relist(file_type, 0);
-  int file_ctr = count / 2, file_hil = count / 2;
-  struct {
-    float x, y;
-  } press = {-1.0e6f, -1.0e6f};  // where the last press in this dialog was
+  list_folder(&d, *file);
   MACIBM_startwind(open_save, "from opensave");
   C_to_C(file->c_str(), g_cs_input);
+  const selection_guard guard;
+  typed_text_selected = open_save == DIALOG_SAVE;
 
   // A program that is ending (its window gone) takes no file.
   while (mnw.top_win == open_save && !g_done) {
-    OGL_plot_background();
-    BTN_fillwin(1, 19);
-    count = relist(file_type, count);
-    // The second press of a double click belongs to the first one's action:
-    // a folder the first press entered is not left again for whatever entry
-    // of the new listing now lies under the mouse.
-    const bool second_press = mnw.mouse_clicked && mnw.mouse_double_clicked &&
-                              std::fabs(mnw.mx - press.x) <= DOUBLE_CLICK_REACH &&
-                              std::fabs(mnw.my - press.y) <= DOUBLE_CLICK_REACH;
-    if (mnw.mouse_clicked) press = {mnw.mx, mnw.my};
-    const int selected_a_file =
-        BTN_big_name_list(open_save, io_x_lft, 180.0f, &file_ctr, &file_hil, 0, count - 1, g_cs_input) &&
-        !second_press;
-    BTN_frame2(15, io_x_lft, 300.0f, io_dx, 120.0f, "");
-    BTN_frame1(9, io_cx, 52.0f, io_dx, 0);
-    draw_name_line(open_save, count, file_hil);
-
-    if (file_type == FT_FDR) draw_fdr_comment(count, file_hil);
-    for (int k = 0; k < folder_menu.levels; ++k) {
-      OGL_string(COL_PANEL_TEXT, 20.0f + 10.0f * k, 415.0f - 10.0f * k, folder_menu.name[1 + k], TEXT_NO_WRAP,
-                 CHARSET_PROPORTIONAL);
-    }
-    kept.level = opensave_menu_level(folder_menu, kept.level);
-
-    if (BTN_textlist(mnw.win_dx * 0.5f, 438.0f, &kept.level, folder_menu.text, "")) {
-      wrk_path = folder_menu.path[std::clamp(kept.level, 0, folder_menu.items - 1)];
-      count = relist(file_type, count);
-    } else if (open_save == DIALOG_SAVE && return_hit) {
-      *file = g_cs_input;
-      *path = wrk_path + g_cs_input;
-      MACIBM_startwind(old_win, "from opensave win_save return_hit");
-      return_hit = 0;  // the Return that took the name is the dialog's: what opens next does not see it
-      return 1;
-    } else if ((selected_a_file || return_hit) && count > 0) {
-      if (g_file_type[file_hil] == FT_FOLDER) {
-        wrk_path += g_file[file_hil] + '/';
-        count = relist(file_type, count);
-        file_hil = count / 2;
-      } else if (open_save == DIALOG_OPEN) {
-        *file = g_file[file_hil];
-        *path = g_path[file_hil];
-        MACIBM_startwind(old_win, "from opensave win_open return_hit");
-        return_hit = 0;
-        return 1;
-      }
-    }
-    if (BTN_action(45.0f, 28.0f, 0, 0, stl.text[TEXT_CANCEL])) {
-      MACIBM_startwind(old_win, "from opensave Cancel");
-      return 0;
+    const int r = dialog_frame(&d, file, path);
+    if (r >= 0) {
+      // The press that ended the dialog is its own: the window under it,
+      // drawn on in this same frame, does not take it as well.
+      mnw.mouse_clicked = 0;
+      return r;
     }
     MACIBM_event_proc();
   }

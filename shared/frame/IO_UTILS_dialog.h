@@ -22,10 +22,17 @@ int opensave_ext_kind(const std::string& name);
 // The folder the dialog starts in for a kind: its own folder, or wrk_path.
 std::string opensave_start_folder(int file_type);
 
-// The modal dialog: open_save 998 opens, 999 saves. The save window starts
-// its typed name from *file. Runs frames until a file is taken (result 1,
-// *file the name, *path the full path), or the user cancels, another window
-// takes its place or the program is ending (result 0, both unchanged).
+// The modal dialog: open_save 998 opens, 999 saves. It opens in the folder
+// holding *path when that is a folder inside the program's (else the kind's
+// own folder), on the entry named *file (else the first file listed). The
+// save window starts its typed name from *file, selected: typing replaces
+// it. A click on a folder, or on a folder level above the list, goes there;
+// in the open window a click on a file takes it, and Open or Return takes
+// the selected entry; in the save window a click on a file proposes its
+// name, and Save or Return takes the typed name (never an empty one). Runs
+// frames until a file is taken (result 1, *file the name, *path the full
+// path), or the user cancels, another window takes its place or the program
+// is ending (result 0, both unchanged).
 int dialog_opensave(int open_save, int file_type, std::string* file, std::string* path);
 int dialog_opensave(int open_save, int file_type, char* cfile, char* cpath);
 

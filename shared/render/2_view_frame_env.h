@@ -26,10 +26,26 @@ bool ENV_is_leap(int year);
 int ENV_day_of_year(int year, int month0, int mday);
 
 // The weather-report server (host and port) and the path of the report file
-// on it. The default is the port-80 service; tests point it at loopback.
+// on it, where "<HH>" stands for the present UTC hour (00..23); the file
+// holds the reports of every station, one a line. The defaults are the US
+// National Weather Service's hourly file over plain HTTP; the install's
+// RWX_SERVER_FILE may name another, and tests point them at loopback.
+constexpr const char* RWX_DEFAULT_HOST = "tgftp.nws.noaa.gov";
+constexpr int RWX_DEFAULT_PORT = 80;
+constexpr const char* RWX_DEFAULT_PATH = "/data/observations/metar/cycles/<HH>Z.TXT";
+constexpr const char* RWX_SERVER_FILE = "Resources/weather server.txt";
 extern std::string rwx_server_host;
 extern int rwx_server_port;
 extern std::string rwx_server_path;
+// The present time the download's hour is taken from (tests set their own).
+extern std::time_t (*rwx_now)();
+// The path with every "<HH>" replaced by the hour, two digits.
+std::string RWX_path_for_hour(const std::string& path, int utc_hour);
+// Reads the server from a settings file of lines "host NAME", "port N" and
+// "path /FILE" (blank lines and lines starting with '#' passed over); what
+// it leaves out keeps its value. 1 read, 0 no such file (nothing changed),
+// -1 a line that cannot be read (nothing changed, *msg says which).
+int ENV_read_weather_server(const std::string& file, std::string* msg);
 // Starts the module's statics again (first frame, weather-report state).
 void ENV_reset();
 

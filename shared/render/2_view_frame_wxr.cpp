@@ -2,6 +2,10 @@
 // when the aircraft crosses a whole degree), a download that never blocks a
 // frame, and the nearest station's report applied to the weather settings.
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "2_view_frame_env.h"
 #include "2_view_frame_env_local.h"
@@ -12,11 +16,18 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int cld_type[2], floa
               float* vis, int* obs_vis, int* obs_den, float* temp_SL, float* dewp_SL, float* wnd_dir_mag,
               float* wnd_spd_kts, float* wnd_gus, float* baro_inhg);
 
-std::string rwx_server_host = "weather.zephon.invalid";
-int rwx_server_port = 80;
-std::string rwx_server_path = "/WX/METAR.rwx";
+// The US National Weather Service's file of the hour's reports of every
+// station, plain text over port 80 (the client speaks no TLS).
+std::string rwx_server_host = RWX_DEFAULT_HOST;
+int rwx_server_port = RWX_DEFAULT_PORT;
+std::string rwx_server_path = RWX_DEFAULT_PATH;
+std::time_t (*rwx_now)() = [] { return std::time(nullptr); };
 
 namespace {
+
+constexpr int PORT_MAX = 65535;
+
+std::string two_digits(int v) { return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10); }
 
 struct wxr_statics {
   bool first = true;
@@ -88,6 +99,54 @@ void pump_download()
 
 }  // namespace
 
+std::string RWX_path_for_hour(const std::string& path, int utc_hour)
+{
+  static const std::string mark = "<HH>";
+  std::string out = path;
+  for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 2))
+    out.replace(at, mark.size(), two_digits(utc_hour));
+  return out;
+}
+
+int ENV_read_weather_server(const std::string& file, std::string* msg)
+{
+  msg->clear();
+  std::ifstream in(file);
+  if (!in) return 0;
+  std::string host = rwx_server_host, path = rwx_server_path;
+  int port = rwx_server_port;
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string key, value, extra;
+    if (!(words >> key) || key[0] == '#') continue;
+    words >> value >> extra;
+    bool ok = !value.empty() && extra.empty();
+    if (ok && key == "host") {
+      host = value;
+    } else if (ok && key == "path") {
+      ok = value[0] == '/';
+      if (ok) path = value;
+    } else if (ok && key == "port") {
+      char* end = nullptr;
+      const long v = std::strtol(value.c_str(), &end, 10);
+      ok = *end == 0 && v >= 1 && v <= PORT_MAX;
+      if (ok) port = static_cast<int>(v);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      *msg = "line " + std::to_string(n) + " is not \"host NAME\", \"port 1-65535\" or \"path /FILE\": " + line;
+      return -1;
+    }
+  }
+  rwx_server_host = host;
+  rwx_server_port = port;
+  rwx_server_path = path;
+  return 1;
+}
+
 void ENV_wxr_reset()
 {
   if (atm.rwx_download_object) RWX_download_end(atm.rwx_download_object);
@@ -111,8 +170,11 @@ void ENV_weather_reports()
     wx.first = false;
   }
   if (due && atm.download_rwx) {
-    atm.rwx_download_object =
-        RWX_download_start(rwx_server_host, rwx_server_port, rwx_server_path, app_path + "METAR.rwx");
+    const std::time_t now = rwx_now();
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    atm.rwx_download_object = RWX_download_start(rwx_server_host, rwx_server_port,
+                                                 RWX_path_for_hour(rwx_server_path, utc.tm_hour), app_path + "METAR.rwx");
     if (!atm.rwx_download_object) {
       xer << "The weather reports could not be downloaded: no connection to " << rwx_server_host << "\n";
       xer.flush();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "2_view_frame_env.h"
 #include "3_init_colours.h"
 #include "3_init_stars.h"
 #include "HL_TYPES.h"
@@ -100,6 +101,16 @@ void load_radio_chatter()
   }
 }
 
+// The weather server named in the install folder; without the file the
+// built-in one stands.
+void read_weather_server()
+{
+  std::string msg;
+  if (ENV_read_weather_server(native_path(app_path + RWX_SERVER_FILE), &msg) >= 0) return;
+  xer << "The weather server file \"" << RWX_SERVER_FILE << "\" was not used: " << msg << "\n";
+  xer.flush();
+}
+
 void stage_0()
 {
   set_first_defaults();
@@ -107,6 +118,7 @@ void stage_0()
   load_radio_chatter();
   // A missing or damaged file leaves the defaults standing.
   handle_prefs(PRF_GEN, IO_READ, gen_path);
+  read_weather_server();
   init_tex_specs();
 
 }

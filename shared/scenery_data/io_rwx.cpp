@@ -50,7 +50,9 @@ void consider_line(std::string_view line, float lat_des, float lon_des, station_
   if (d_lon < -180.0f) d_lon += 360.0f;
   if (!(std::fabs(d_lat) < 1.0f && std::fabs(d_lon) < 1.0f)) return;
   const float sqr = d_lat * d_lat + d_lon * d_lon;
-  if (sqr < best->min_sqr_dis) {
+  // A file of the hour's reports holds a station once for each report it
+  // sent, oldest first: its last line is its present weather.
+  if (sqr < best->min_sqr_dis || apt == best->apt_used) {
     best->min_sqr_dis = sqr;
     best->apt_used = apt;
     best->h_report = vec_apt[apt].h;
@@ -91,6 +93,17 @@ struct weather_code {
 };
 const weather_code k_weather[] = {{"DZ", 1, 1}, {"RA", 1, 3}, {"SG", 1, 2}, {"SN", 1, 3},
                                   {"GS", 2, 2}, {"GR", 2, 3}, {"SQ", 2, 3}, {"TS", 2, 3}};
+
+// Day, hour and minute of the report, "ddhhmmZ"; a group past the day's
+// hours or the hour's minutes is damaged and gives no time.
+bool report_time_shape(std::string_view g)
+{
+  if (g.size() != 7 || g[6] != 'Z') return false;
+  for (size_t i = 0; i < 6; ++i)
+    if (!is_digit(g[i])) return false;
+  const int day = 10 * dig(g, 0) + dig(g, 1), hour = 10 * dig(g, 2) + dig(g, 3), minute = 10 * dig(g, 4) + dig(g, 5);
+  return day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
+}
 
 bool temperature_shape(std::string_view g, float* t, float* d)
 {
@@ -140,7 +153,8 @@ void RWX_read_report(const char* line, float h_report, float* z_time, int cld_ty
     const std::string_view g = groups[seg];
     const size_t n = g.size();
     if (g == "RMK") break;
-    if (n == 7 && g[6] == 'Z') *z_time = static_cast<float>((10 * dig(g, 2) + dig(g, 3)) * 3600 + (10 * dig(g, 4) + dig(g, 5)) * 60);
+    if (report_time_shape(g))
+      *z_time = static_cast<float>((10 * dig(g, 2) + dig(g, 3)) * 3600 + (10 * dig(g, 4) + dig(g, 5)) * 60);
     const bool shear = n >= 6 && g[0] == 'W' && g[1] == 'S' && g[5] == '/';
     // A wind-shear group also ends in KT; it carries no mean wind.
     if (!shear && n != 8 && n >= 2 && g.substr(n - 2) == "KT") {
@@ -185,8 +199,10 @@ void RWX_read_report(const char* line, float h_report, float* z_time, int cld_ty
       bool counts = g == w.code;
       if (!counts && seg == vis_seg + 1) counts = g.find(w.code) != std::string_view::npos;
       if (counts) {
+        // "-" light and "+" heavy say the intensity where the group gives one.
+        const int level = g[0] == '-' ? 1 : g[0] == '+' ? 3 : w.level;
         *obs_vis = std::max(*obs_vis, w.kind);
-        *obs_den = std::max(*obs_den, w.level);
+        *obs_den = std::max(*obs_den, level);
       }
     }
     if (cld_lay < 2 && n == 6) {

@@ -9,6 +9,7 @@
 #include "HL_TYPES.h"
 #include "IO_PRF.h"
 #include "IO_UTILS.h"
+#include "IO_UTILS_dialog.h"
 #include "Hl_MNW.h"
 #include "MENUS.h"
 #include "hl_string.h"
@@ -84,6 +85,13 @@ void MENUS_save_sitmov(int item)
   const bool situation = item == MNU_SAVE_SIT;
   set_sitmov_defaults(item);
   if (!menu_svc.dialog_opensave(999, situation ? FT_SIT : FT_SMO, &this_sitmov_file, &this_sitmov_path)) return;
+  // A name typed without the kind's extension gets it, so that the open
+  // dialog, which lists files by it, shows the file again.
+  const char* ext = situation ? ".sit" : ".smo";
+  if (opensave_ext_kind(this_sitmov_path) != (situation ? FT_SIT : FT_SMO)) {
+    this_sitmov_file += ext;
+    this_sitmov_path += ext;
+  }
   const std::string stl_path(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
   const std::string stored = MENUS_stored_acf_path(stl_path);
   C_to_C(stored.c_str(), veh[0].path);

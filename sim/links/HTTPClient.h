@@ -23,7 +23,9 @@ enum HTTPClient_Status {
 // The most a reply may hold: the header (with a chunked body's trailer), the
 // body, and one chunk-size line with its extensions.
 constexpr size_t HTTP_MAX_HEADER = 64 * 1024;
-constexpr long HTTP_MAX_BODY = 1024 * 1024;
+// A national service's file of the hour's reports of every station runs to
+// a few megabytes.
+constexpr long HTTP_MAX_BODY = 16 * 1024 * 1024;
 constexpr size_t HTTP_MAX_CHUNK_LINE = 1024;
 // Bytes taken from the connection in one DoProcessing.
 constexpr long HTTP_READ_PER_CALL = 64 * 1024;
@@ -75,6 +77,9 @@ public:
   // Grows with every byte sent or received and every step of the
   // connection: a caller that sees it stand still knows the server is silent.
   long Progress() const { return mProgress; }
+  // The whole request went out: false for a connection that was refused or
+  // never made.
+  bool SentRequest() const { return mOutBuf.empty(); }
   // The body (a chunked one decoded) when no destination file takes it.
   const std::vector<char>& Body() const { return mBody; }
 

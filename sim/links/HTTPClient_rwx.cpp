@@ -68,6 +68,7 @@ std::string why_no_report(HTTPClient* c)
     return "the reply was longer than " + std::to_string(HTTP_MAX_BODY) +
            " bytes or not in a form that can be read.";
   }
+  if (c->GetResponseNum() <= 0 && !c->SentRequest()) return "the server refused the connection or could not be reached.";
   if (c->GetResponseNum() != 200) {
     return c->GetResponseNum() <= 0 ? std::string("the server sent no answer.")
                                     : "the server answered " + std::to_string(c->GetResponseNum()) + " " +
@@ -84,7 +85,8 @@ HTTPClient* RWX_download_start(const std::string& host, int port, const std::str
 {
   static bool started = KestraSocket::StartupNetworking(true);
   (void)started;
-  const std::map<std::string, std::string> fields{{"Host", host}};
+  // Public services may turn away a request that does not say what asks.
+  const std::map<std::string, std::string> fields{{"Host", host}, {"User-Agent", "Zephon"}};
   if (host.empty()) return nullptr;
   // A client that failed at once (no address for the name, no socket) is
   // kept all the same: the first pump tells why.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,29 @@ TEST_F(MenuFiles, SaveChangeAircraftOpenRestoresAircraftAndPosition)
 }
 
 // The same round trip with the flight model's own snapshots.
+// A name typed without the kind's extension is saved with it, where the
+// open dialog lists it again; one typed with it, in any case, keeps it once.
+TEST_F(MenuFiles, ATypedNameIsSavedWithTheKindsExtension)
+{
+  const struct {
+    int save;
+    const char* typed;
+    const char* name;
+    const char* on_disk;  // the file layer writes extensions in lower case
+  } cases[] = {
+      {MNU_SAVE_SIT, "mysit", "mysit.sit", "mysit.sit"},
+      {MNU_SAVE_SIT, "trip.SIT", "trip.SIT", "trip.sit"},
+      {MNU_SAVE_SMO, "take", "take.smo", "take.smo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pick(c.typed, dir.folder() + c.typed);
+    APPLICATION_handlemenu(c.save);
+    EXPECT_TRUE(std::ifstream(dir.folder() + c.on_disk).good());
+    EXPECT_EQ(this_sitmov_file, c.name);
+  }
+}
+
 TEST_F(MenuFiles, RoundTripWithRecordedSnapshots)
 {
   menu_svc.recall_earliest = replay_recall_earliest;

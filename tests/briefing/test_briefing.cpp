@@ -90,12 +90,13 @@ protected:
     con.sl_P_pas = press_pa;
     BRI_keep_set_weather();
   }
-  // A visibility in metres that the briefing reads back as exactly nm.
-  static float metres_for_nm(float nm)
+  // A visibility in metres that the briefing reads back as exactly sm
+  // statute miles.
+  static float metres_for_sm(float sm)
   {
-    float m = nm / con.mtrstonm;
-    for (int i = 0; i < 64 && m * con.mtrstonm != nm; ++i)
-      m = std::nextafter(m, m * con.mtrstonm < nm ? 1e9f : 0.0f);
+    const auto back = [](float m) { return m * con.mtrstonm * con.nm_to_sm; };
+    float m = sm / (con.mtrstonm * con.nm_to_sm);
+    for (int i = 0; i < 64 && back(m) != sm; ++i) m = std::nextafter(m, back(m) < sm ? 1e9f : 0.0f);
     return m;
   }
   // Starts the generator where the next int_rand(1, max) gives n.
@@ -139,8 +140,9 @@ TEST_F(BriefingStart, WeatherSourceDecidesWhatTheStartReads)
     float vis;
     const char* name;
   } cases[] = {
-      {true, true, false, 0.0f, "untitled.acf"},        // the reports win: the preferences are not read
-      {false, true, false, 16093.0f, "Last Flown.acf"},  // the simulator's set weather
+      // The preferences name the flight and the set weather, with or without reports.
+      {true, true, false, 16093.0f, "Last Flown.acf"},
+      {false, true, false, 16093.0f, "Last Flown.acf"},
       {true, false, false, 0.0f, "untitled.acf"},
       {false, false, true, 0.0f, "untitled.acf"},
   };
@@ -235,7 +237,7 @@ TEST_F(Briefing, StationReportInWords)
   stg_bri.dep_sel = ALPHA;
   next_draw_gives(1, 5);
   EXPECT_EQ(field(34.0f, -117.0f, 0),
-            "at 1853 zulu, Alpha Field is reporting skies 3000 scattered, 9000 broken, visibility 10 miles. Ah, "
+            "at 1853 zulu, Alpha Field is reporting skies 3000 scattered, 9000 broken, visibility 12 miles. Ah, "
             "Temperature 22 C, dewpoint 14 C. Now for the winds... Wind 270 at 12 gust 20, barometric pressure "
             "2992. ");
   EXPECT_FLOAT_EQ(wxr_ztime, 1853.0f);
@@ -249,8 +251,9 @@ TEST_F(Briefing, StationReportEdges)
     bool present;
   } cases[] = {
       {"KAAA 120000Z 27012KT 12SM SCT030 22/14 A2992", "zulu", false},  // midnight: no time phrase
-      {"KAAA 121853Z 27012KT 12SM -SN OVC010 00/M02 A2992", " snow. ", true},
-      {"KAAA 121853Z 27012KT 12SM -RA OVC010 03/M02 A2992", " rain. ", true},
+      {"KAAA 121853Z 27012KT 12SM -SN OVC010 00/M02 A2992", "12 miles in light snow. ", true},
+      {"KAAA 121853Z 27012KT 12SM -RA OVC010 03/M02 A2992", "12 miles in light rain. ", true},
+      {"KAAA 121853Z 27012KT 12SM +RA OVC010 03/M02 A2992", "12 miles in heavy rain. ", true},
       {"KAAA 121853Z 27012KT 12SM TSRA OVC010 03/M02 A2992", "thunderstorms. ", true},
   };
   stg_bri.dep_sel = ALPHA;
@@ -264,7 +267,7 @@ TEST_F(Briefing, StationReportEdges)
 TEST_F(Briefing, SetWeatherEdges)
 {
   stg_bri.dep_sel = ALPHA;  // 1000 ft
-  const float ten = metres_for_nm(10.0f), press = 29.92f * con.hg_topas;
+  const float ten = metres_for_sm(10.0f), press = 29.92f * con.hg_topas;
   const struct {
     int t0;
     float b0;
@@ -275,12 +278,12 @@ TEST_F(Briefing, SetWeatherEdges)
       {4, 4000, 5, 9000, ten, 15, 270, 10, 0, press, " is reporting skies 3000 broken, 8000 overcast, "},
       {3, 500, 0, 0, ten, 15, 270, 10, 0, press, "skies 0 scattered, visibility"},  // below the airport
       {0, 0, 0, 0, ten, 15, 270, 10, 0, press, " is reporting clear skies, "},
-      {0, 0, 0, 0, metres_for_nm(0.3f), 15, 270, 10, 0, press, "visibility about a half-mile in haze. "},
-      {0, 0, 0, 0, metres_for_nm(0.29f), 15, 270, 10, 0, press, "visibility only one-quarter mile"},
-      {0, 0, 0, 0, metres_for_nm(0.7f), 15, 270, 10, 0, press, "visibility three-quarters"},
-      {0, 0, 0, 0, metres_for_nm(1.0f), 15, 270, 10, 0, press, "visibility one mile"},
-      {0, 0, 0, 0, metres_for_nm(7.0f), 15, 270, 10, 0, press, "visibility 7 miles. "},
-      {0, 0, 0, 0, metres_for_nm(6.9f), 15, 270, 10, 0, press, "visibility 7 miles in haze. "},
+      {0, 0, 0, 0, metres_for_sm(0.3f), 15, 270, 10, 0, press, "visibility about a half-mile in haze. "},
+      {0, 0, 0, 0, metres_for_sm(0.29f), 15, 270, 10, 0, press, "visibility only one-quarter mile"},
+      {0, 0, 0, 0, metres_for_sm(0.7f), 15, 270, 10, 0, press, "visibility three-quarters"},
+      {0, 0, 0, 0, metres_for_sm(1.0f), 15, 270, 10, 0, press, "visibility one mile"},
+      {0, 0, 0, 0, metres_for_sm(7.0f), 15, 270, 10, 0, press, "visibility 7 miles. "},
+      {0, 0, 0, 0, metres_for_sm(6.9f), 15, 270, 10, 0, press, "visibility 7 miles in haze. "},
       {0, 0, 0, 0, 0, 15, 270, 10, 0, press, "visibility not reported. "},
       {0, 0, 0, 0, ten, 15, 270, 1.9f, 0, press, "Wind calm, barometric"},
       {0, 0, 0, 0, ten, 15, 270, 4.9f, 0, press, "Wind light and variable, barometric"},
@@ -289,7 +292,8 @@ TEST_F(Briefing, SetWeatherEdges)
       {0, 0, 0, 0, ten, 15, 275, 10, 5, press, "Wind 280 at 10 gust 15, "},
       {0, 0, 0, 0, ten, 15, -1, 10, 0, press, "winds... barometric"},  // no wind sentence, the opener stays
       {0, 0, 0, 0, ten, 15, 270, 10, 0, 0, "barometric pressure not reported."},
-      {0, 0, 0, 0, ten, -3.7f, 270, 10, 0, press, "Temperature -3 C, dewpoint -23 C. "},
+      // The set weather holds no dew point: none is made up.
+      {0, 0, 0, 0, ten, -3.7f, 270, 10, 0, press, "Temperature -3 C, dewpoint not reported. "},
   };
   for (const auto& c : cases) {
     set_weather(c.t0, c.b0, c.t1, c.b1, c.vis, c.temp, c.dir, c.spd, c.gust, c.press);
@@ -312,7 +316,7 @@ TEST_F(Briefing, FillersFollowTheirDraw)
     next_draw_gives(n, 5);
     const std::string s = field(34.0f, -117.0f, 0);
     EXPECT_NE(s.find(std::string(fillers[n - 1][0]) + "Temperature "), std::string::npos) << s;
-    EXPECT_NE(s.find(std::string(" C. ") + fillers[n - 1][1]), std::string::npos) << s;
+    EXPECT_NE(s.find(std::string("dewpoint not reported. ") + fillers[n - 1][1]), std::string::npos) << s;
   }
 }
 
@@ -338,7 +342,106 @@ TEST_F(Briefing, FieldsWithoutAStationStartFromTheSetWeather)
   const std::string s = field(44.0f, -100.0f, 0);
   EXPECT_EQ(s.rfind(charlie, 0), 0u) << s;
   EXPECT_EQ(s.find("snow"), std::string::npos) << s;
-  EXPECT_NE(s.find("visibility 9 miles. "), std::string::npos) << s;
+  EXPECT_NE(s.find("visibility 10 miles. "), std::string::npos) << s;
+}
+
+// A group out of any weather's range, or left out, is spoken as not
+// reported: never read out, and never the station before's value.
+TEST_F(Briefing, ValuesOutOfRangeOrLeftOutAreNotReported)
+{
+  const std::string good = "KAAA 121853Z 27012G20KT 12SM SCT030 22/14 A2992";
+  const struct {
+    const char* report;
+    const char* want;
+    const char* never;
+  } cases[] = {
+      {"KAAA 121853Z 99999G999KT 12SM SCT030 22/14 A2992", "winds... wind not reported, barometric", "1000"},
+      {"KAAA 121853Z 27012G999KT 12SM SCT030 22/14 A2992", "Wind 270 at 12 gust not reported, ", "999"},
+      {"KAAA 999999Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
+      {"KAAA 122460Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
+      {"KAAA 121299Z 27012KT 12SM SCT030 22/14 A2992", "Alpha Field is reporting", "zulu"},
+      {"KAAA 121853Z 27012KT 12SM SCT030 99/M99 A2992", "Temperature not reported, dewpoint not reported. ", "99 C"},
+      {"KAAA 121853Z 27012KT 12SM SCT030 10/20 A2992", "Temperature 10 C, dewpoint not reported. ", "20 C"},
+      {"KAAA 121853Z 27012KT 12SM SCT030 22/14 A9999", "barometric pressure not reported.", "9999"},
+      {"KAAA 121853Z 27012KT 99SM SCT030 22/14 A2992", "visibility not reported. ", "99 miles"},
+      // Nothing but the sky after a whole report of the same station.
+      {"KAAA 121853Z SCT030",
+       "Temperature not reported, dewpoint not reported. Now for the winds... wind not reported, barometric pressure "
+       "not reported.",
+       "22 C"},
+  };
+  stg_bri.dep_sel = ALPHA;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    reports(good + "\n");
+    field(34.0f, -117.0f, 0);
+    reports(std::string(c.report) + "\n");
+    next_draw_gives(1, 5);
+    const std::string s = field(34.0f, -117.0f, 0);
+    EXPECT_NE(s.find(c.want), std::string::npos) << s;
+    EXPECT_EQ(s.find(c.never), std::string::npos) << s;
+  }
+}
+
+// The start-up takes the simulator's last flight: its aircraft is read (its
+// tail number and cruise speed) and its airport is the departure.
+TEST_F(BriefingStart, TheSimulatorsLastFlightIsTheOneBriefed)
+{
+  start_records_in(dir_.folder());
+  const std::string acf = dir_.folder() + "Aircraft/General Aviation/Twin Piston/Twin Piston.acf";
+  fs::create_directories(fs::path(acf).parent_path());
+  fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Aircraft/General Aviation/Twin Piston/Twin Piston.acf", acf);
+  C_to_C("Twin Piston.acf", veh[0].name);
+  C_to_C(acf.c_str(), veh[0].path);
+  C_to_C("SEA1", msc.apt_id_str);  // the second airport of the file
+  ASSERT_EQ(handle_prefs(PRF_GEN, IO_WRITE, gen_path), 1);
+  put("apt.dat", apt715_three());
+  reports("");
+  veh[0].tailnum[0] = 0;
+  start_records_in(dir_.folder());
+  BRI_start();
+  EXPECT_TRUE(alerts_.alerts().empty()) << alerts_.last_first_line();
+  EXPECT_STRNE(veh[0].tailnum, "");
+  EXPECT_GT(stg_bri.Vcruise, 50.0f);
+  ASSERT_GE(stg_bri.dep_sel, 0);
+  ASSERT_LT(stg_bri.dep_sel, static_cast<int>(vec_apt.size()));
+  EXPECT_STREQ(vec_apt[stg_bri.dep_sel].apt_id, "SEA1");
+}
+
+// A whole briefing for a set of reports along the route, with the aircraft
+// of the install, as a pilot would take it down.
+TEST_F(Briefing, AWholeBriefingReadsAsAPilotHearsIt)
+{
+  add_airport({"KMID", "Midway Strip", 34.25f, -117.25f, 1500.0f});  // half-way from Alpha to Bravo
+  reports("KAAA 121853Z 27012G20KT 10SM SCT030 BKN090 22/14 A2992\n"
+          "KMID 121850Z 25008KT 6SM HZ FEW040 24/09 A2990\n"
+          "KBBB 121855Z 09005KT 3SM -RA OVC015 18/16 A2985\n");
+  const std::string acf = dir_.folder() + "Aircraft/General Aviation/Twin Piston/Twin Piston.acf";
+  fs::create_directories(fs::path(acf).parent_path());
+  fs::copy_file(fs::path(ZN_TEST_INSTALL_DIR) / "Aircraft/General Aviation/Twin Piston/Twin Piston.acf", acf);
+  C_to_C("Twin Piston.acf", veh[0].name);
+  C_to_C(acf.c_str(), veh[0].path);
+  ASSERT_EQ(prep_plane(), 1);
+  const std::string tail = veh[0].tailnum;
+  ASSERT_FALSE(tail.empty());
+  stg_bri.dep_sel = ALPHA;
+  stg_bri.arr_sel = BRAVO;
+  stg_bri.Vcruise = 125.0f;  // 37.5 nm: 0.3 hours and the 0.6 of the climb and approach
+  stg_bri.alt = 6500.0f;
+  crt_srand(1);
+  ASSERT_EQ(make_the_report(), 1);
+  EXPECT_EQ(req, "Hello, this is " + tail + ", a Twin Piston, planning a flight from Alpha Field to Bravo Field. "
+                 "Estimated time of departure will be 1923 zulu, estimating 0.9 hours enroute at 6500 feet, and "
+                 "requesting a standard briefing.");
+  EXPECT_EQ(dep, "Let's see, for your departure area, at 1853 zulu, Alpha Field is reporting skies 3000 scattered, "
+                 "9000 broken, visibility 10 miles. Let's see here, Temperature 22 C, dewpoint 14 C. OK, Wind 270 at "
+                 "12 gust 20, barometric pressure 2992. ");
+  EXPECT_EQ(enr, "On the way, at 1850 zulu, Midway Strip is reporting skies 4000 scattered, visibility 6 miles in "
+                 "haze. Lemme see here... Temperature 24 C, dewpoint 9 C. Let's see what the wind is doing... Wind "
+                 "250 at 8, barometric pressure 2990. ");
+  EXPECT_EQ(arr, "For your destination, hmmm, at 1855 zulu, Bravo Field is reporting skies 1500 overcast, "
+                 "visibility 3 miles in light rain. Ah, Temperature 18 C, dewpoint 16 C. Now for the winds... Wind "
+                 "090 at 5, barometric pressure 2985. ");
 }
 
 // ---------------------------------------------------------------- the request
@@ -347,6 +450,7 @@ TEST_F(Briefing, RequestSentence)
 {
   std::strcpy(veh[0].tailnum, "N123AB");
   C_to_C("Trainer.acf", veh[0].name);
+  C_to_C((dir_.folder() + "Aircraft/Trainer.acf").c_str(), veh[0].path);
   // Alpha to Bravo is 37.5 nm by the briefing's reckoning.
   const auto speed_for = [](float hours) { return 37.5f / (hours - 0.6f); };
   const std::string head = "Hello, this is N123AB, a Trainer, planning a flight from Alpha Field to Bravo Field. "
@@ -356,13 +460,13 @@ TEST_F(Briefing, RequestSentence)
     float vcruise, alt;
     std::string want;
   } cases[] = {
-      {BRAVO, speed_for(1.43f), 5000, head + "estimating 1.4 hours enroute at 5000 feet, and requesting a standard."},
-      {BRAVO, speed_for(2.96f), 5000, head + "estimating 3.0 hours enroute at 5000 feet, and requesting a standard."},
-      {BRAVO, speed_for(2.94f), 5000, head + "estimating 2.9 hours enroute at 5000 feet, and requesting a standard."},
-      {BRAVO, 1.0f, 950.7f, head + "at 950 feet, and requesting a standard."},
+      {BRAVO, speed_for(1.43f), 5000, head + "estimating 1.4 hours enroute at 5000 feet, and requesting a standard briefing."},
+      {BRAVO, speed_for(2.96f), 5000, head + "estimating 3.0 hours enroute at 5000 feet, and requesting a standard briefing."},
+      {BRAVO, speed_for(2.94f), 5000, head + "estimating 2.9 hours enroute at 5000 feet, and requesting a standard briefing."},
+      {BRAVO, 1.0f, 950.7f, head + "at 950 feet, and requesting a standard briefing."},
       {ALPHA, 100.0f, 5000,
        "Hello, this is N123AB, a Trainer, planning a flight from Alpha Field to Alpha Field. Estimated time of "
-       "departure will be 1923 zulu, estimating 0.6 hours enroute at 5000 feet, and requesting a standard."},
+       "departure will be 1923 zulu, estimating 0.6 hours enroute at 5000 feet, and requesting a standard briefing."},
   };
   stg_bri.dep_sel = ALPHA;
   for (const auto& c : cases) {
@@ -375,14 +479,33 @@ TEST_F(Briefing, RequestSentence)
   // Same airport at both ends: the en-route field speaks of the same place.
   EXPECT_NE(enr.find("Alpha Field is reporting"), std::string::npos) << enr;
 
-  // Before any aircraft was read, and a name too short to carry an extension.
-  veh[0].tailnum[0] = 0;
-  C_to_C("untitled.acf", veh[0].name);
-  make_the_report();
-  EXPECT_EQ(req.rfind("Hello, this is , a untitled, planning", 0), 0u) << req;
-  C_to_C("C1", veh[0].name);
-  make_the_report();
-  EXPECT_EQ(req.rfind("Hello, this is , a C1, planning", 0), 0u) << req;
+  // Who calls: the tail number and the type as far as they are known; the
+  // type is the designator, else the folder the install keeps the type in.
+  const std::string aircraft = dir_.folder() + "Aircraft/";
+  const struct {
+    const char* tail;
+    std::string path;
+    const char* icao;
+    const char* name;
+    const char* want;
+  } callers[] = {
+      {"N400ZN", aircraft + "Heavy Metal/B747-400 United/United-Air.acf", "", "United-Air.acf",
+       "Hello, this is N400ZN, a B747-400 United, planning"},
+      {"N172ZN", aircraft + "Light/Skyhawk/Skyhawk.acf", "C172", "Skyhawk.acf", "Hello, this is N172ZN, a C172, planning"},
+      {"", aircraft + "Props/Otter/Otter.acf", "", "Otter.acf", "Hello, this is an Otter, planning"},
+      {"N9", aircraft + "C1", "", "C1", "Hello, this is N9, a C1, planning"},  // too short for an extension
+      {"N9", "", "", "untitled.acf", "Hello, this is N9, planning"},
+      {"", "", "", "untitled.acf", "Hello, I am planning a flight from Alpha Field"},  // nothing read yet
+  };
+  for (const auto& c : callers) {
+    C_to_C(c.tail, veh[0].tailnum);
+    C_to_C(c.path.c_str(), veh[0].path);
+    C_to_C(c.icao, veh[0].ICAO);
+    C_to_C(c.name, veh[0].name);
+    make_the_report();
+    EXPECT_EQ(req.rfind(c.want, 0), 0u) << req;
+  }
+  veh[0].ICAO[0] = 0;
 }
 
 TEST_F(Briefing, DepartureTimeFromTheDepartureReport)
@@ -442,17 +565,17 @@ TEST_F(Briefing, FileMenuWritesTheBriefing)
   EXPECT_NE(arr.find("Bravo Field is reporting skies 5000 overcast"), std::string::npos) << arr;
 
   // The draws from the generator's start: a fixed text.
-  EXPECT_EQ(first, with_eol("Hello, this is , a untitled, planning a flight from Alpha Field to Bravo Field. "
-                            "Estimated time of departure will be 1923 zulu, at 5000 feet, and requesting a standard."
+  EXPECT_EQ(first, with_eol("Hello, I am planning a flight from Alpha Field to Bravo Field. "
+                            "Estimated time of departure will be 1923 zulu, at 5000 feet, and requesting a standard briefing."
                             "\n\n"
                             "Let's see, for your departure area, at 1853 zulu, Alpha Field is reporting skies 3000 "
-                            "scattered, 9000 broken, visibility 10 miles. Let's see here, Temperature 22 C, dewpoint "
+                            "scattered, 9000 broken, visibility 12 miles. Let's see here, Temperature 22 C, dewpoint "
                             "14 C. OK, Wind 270 at 12 gust 20, barometric pressure 2992. \n\n"
                             "On the way, at 1853 zulu, Alpha Field is reporting skies 3000 scattered, 9000 broken, "
-                            "visibility 10 miles. Lemme see here... Temperature 22 C, dewpoint 14 C. Let's see what "
+                            "visibility 12 miles. Lemme see here... Temperature 22 C, dewpoint 14 C. Let's see what "
                             "the wind is doing... Wind 270 at 12 gust 20, barometric pressure 2992. \n\n"
                             "For your destination, hmmm, at 1853 zulu, Bravo Field is reporting skies 5000 overcast, "
-                            "visibility 10 miles. Ah, Temperature 18 C, dewpoint 10 C. Now for the winds... Wind 90 "
+                            "visibility 12 miles. Ah, Temperature 18 C, dewpoint 10 C. Now for the winds... Wind 090 "
                             "at 5, barometric pressure 3001. \n\n",
                             "\r\n"));
 

@@ -153,12 +153,15 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheSetWeatherThroughItsScreen)
                        0),
             0u)
       << text;
-  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard.\r\n\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" hours enroute at 8500 feet, and requesting a standard briefing.\r\n\r\n"), std::string::npos)
+      << text;
+  // The simulator's set weather gives no dew point to speak.
+  EXPECT_NE(text.find("Temperature 15 C, dewpoint not reported. "), std::string::npos) << text;
   // The set weather with the bases above each airport (KSBD 1159 ft, KONT 944 ft).
-  EXPECT_NE(text.find("San Bernardino International Airport is reporting skies 4800 broken, visibility 9 miles. "),
+  EXPECT_NE(text.find("San Bernardino International Airport is reporting skies 4800 broken, visibility 10 miles. "),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("Ontario International Airport is reporting skies 5100 broken, visibility 9 miles. "),
+  EXPECT_NE(text.find("Ontario International Airport is reporting skies 5100 broken, visibility 10 miles. "),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Temperature 15 C"), std::string::npos);
@@ -176,11 +179,11 @@ TEST_F(BriefingProgramDisplay, BriefsFromTheReportsWhenThereAreSome)
   const std::string text = in_.read(BRI_FILE);
   EXPECT_NE(text.find("Estimated time of departure will be 1823 zulu, "), std::string::npos) << text;
   EXPECT_NE(text.find("at 1753 zulu, San Bernardino International Airport is reporting skies 4000 scattered, 8000 "
-                      "broken, visibility 9 miles. "),
+                      "broken, visibility 10 miles. "),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Wind 270 at 14 gust 22, barometric pressure 2996. "), std::string::npos) << text;
-  EXPECT_NE(text.find("at 1750 zulu, Ontario International Airport is reporting skies 2500 scattered, visibility 5 "
+  EXPECT_NE(text.find("at 1750 zulu, Ontario International Airport is reporting skies 2500 scattered, visibility 6 "
                       "miles in haze. "),
             std::string::npos)
       << text;
@@ -200,12 +203,16 @@ TEST_F(BriefingProgramDisplay, ACodeTypedIntoTheNameFieldFindsItsAirport)
   s += click(40, 610, 437) + type(46, "KONT");  // the arrival list's identifier box
   s += "60 keydown 0x11\n61 keydown 0x51\n62 keyup 0x51\n63 keyup 0x11\n";
   s += click(80, 830, 550) + "100 menu 300\n120 menu 302\n";
+  const std::string tail = tail_number();
+  ASSERT_FALSE(tail.empty());
   const RunResult r = in_.run(s);
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   const std::string text = in_.read(BRI_FILE);
-  EXPECT_NE(text.find("planning a flight from San Bernardino International Airport to Ontario International "
-                      "Airport."),
-            std::string::npos)
+  // No aircraft picked: the one the simulator flew last is read at start.
+  EXPECT_EQ(text.rfind("Hello, this is " + tail + ", a Twin Piston, planning a flight from San Bernardino "
+                       "International Airport to Ontario International Airport.",
+                       0),
+            0u)
       << text;
 }
 
@@ -238,6 +245,8 @@ TEST(BriefingAfterFlightDisplay, BriefsFromTheWeatherTheSimulatorLeft)
             std::string::npos)
       << text;
   EXPECT_NE(text.find(", San Bernardino International Airport is reporting "), std::string::npos) << text;
+  // The simulator's aircraft, its tail number and the type its folder names.
+  EXPECT_EQ(text.rfind("Hello, this is N400ZN, a B747-400 United, planning", 0), 0u) << text;
   EXPECT_EQ(text.find("zulu, San"), std::string::npos) << "a time phrase without a report";
   EXPECT_NE(text.find("Temperature " + std::to_string(static_cast<int>(con.sl_T_cel)) + " C"), std::string::npos)
       << text;

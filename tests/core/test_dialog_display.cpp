@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "FUNCT.h"
@@ -59,6 +60,8 @@ protected:
     MACIBM_palette_from_atlas(scratch_array);
     g_OGL_inited = 1;
     have_done_first_update = 1;
+    stl.text[603] = "Open";
+    stl.text[604] = "Save";
     stl.text[606] = "Cancel";
     dir_.write("Output/FMS plans/b.fms", "x");
     dir_.write("Output/FMS plans/a.fms", "x");
@@ -199,6 +202,105 @@ TEST_F(DialogDisplay, TheFileFieldRunsTheDialogAndCancelKeepsItsValues)
   EXPECT_EQ(file, "route.fms");
   EXPECT_EQ(path, "somewhere/route.fms");
   EXPECT_EQ(mnw.top_win, 10);
+}
+
+// The save window's proposed name stands selected: typing or an erase
+// replaces it, a click in the name puts the cursor after it; Save beside
+// Cancel takes the name as Return does, and an empty name is never taken.
+TEST_F(DialogDisplay, SaveReplacesTheProposedNameAndHasASaveButton)
+{
+  const struct {
+    const char* what;
+    std::function<void()> keys;
+    int result;
+    const char* file;
+  } cases[] = {
+      {"typed", [this] { type(3, "mysit"); key(12, PLAT_VK_RETURN); }, 1, "mysit"},
+      {"erased, then typed", [this] { key(3, PLAT_VK_BACK); type(5, "ab"); key(10, PLAT_VK_RETURN); }, 1, "ab"},
+      {"clicked, then typed", [this] { click(3, 160, 52); type(6, "x"); key(9, PLAT_VK_RETURN); }, 1,
+       "Untitled.sitx"},
+      {"the Save button", [this] { type(3, "plan"); click(10, 275, 28); }, 1, "plan"},
+      {"an empty name, then Cancel",
+       [this] {
+         key(3, PLAT_VK_BACK);
+         key(5, PLAT_VK_RETURN);
+         click(8, 275, 28);
+         click(12, 45, 28);
+       },
+       0, "Untitled.sit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PLAT_clear_messages();
+    script_.str("");
+    c.keys();
+    run_script();
+    mnw.top_win = 0;
+    std::string file = "Untitled.sit", path = "Untitled.sit";
+    EXPECT_EQ(dialog_opensave(DIALOG_SAVE, FT_FMS, &file, &path), c.result);
+    EXPECT_EQ(file, c.file);
+    if (c.result) {
+      EXPECT_EQ(path, fms_folder() + c.file);
+    }
+    EXPECT_EQ(typed_text_selected, 0);  // the next text field types as usual
+  }
+}
+
+// An aircraft saved again is offered its own folder and its own name, not
+// the aircraft root and the cockpit folder that sorts after it; a file of a
+// folder opens on Open, and the folder levels above the list lead back up.
+TEST_F(DialogDisplay, OpensBesideTheGivenFileOnItAndLeadsBackUp)
+{
+  dir_.write("Aircraft/Mine/Mine.acf", "x");
+  dir_.write("Aircraft/Mine/cockpit/panel.png", "x");
+  dir_.write("Aircraft/Other.acf", "x");
+  const std::string mine = dir_.folder() + "Aircraft/Mine/";
+  key(3, PLAT_VK_RETURN);
+  run_script();
+  mnw.top_win = 0;
+  std::string file = "Mine.acf", path = mine + "Mine.acf";
+  EXPECT_EQ(dialog_opensave(DIALOG_SAVE, FT_ACF, &file, &path), 1);
+  EXPECT_EQ(file, "Mine.acf");
+  EXPECT_EQ(path, mine + "Mine.acf");
+  // Opened there, on the aircraft: Return takes it.
+  PLAT_clear_messages();
+  script_.str("");
+  key(3, PLAT_VK_RETURN);
+  run_script();
+  file = "Mine.acf";
+  EXPECT_EQ(dialog_opensave(DIALOG_OPEN, FT_ACF, &file, &path), 1);
+  EXPECT_EQ(path, mine + "Mine.acf");
+
+  // Open on the named file (the folder Deeper sorts first): the Open button.
+  dir_.write("Output/FMS plans/Sub/Deeper/x.fms", "x");
+  PLAT_clear_messages();
+  script_.str("");
+  click(3, 275, 28);
+  run_script();
+  file = "deep.fms", path = fms_folder() + "Sub/deep.fms";
+  EXPECT_EQ(dialog_opensave(DIALOG_OPEN, FT_FMS, &file, &path), 1);
+  EXPECT_EQ(path, fms_folder() + "Sub/deep.fms");
+
+  // Levels "Output", "FMS plans", "Sub" stand at (20, 415), (30, 405),
+  // (40, 395): "FMS plans" leads up one level, where Open takes the middle
+  // entry, a.fms, of Sub, a.fms, b.fms.
+  PLAT_clear_messages();
+  script_.str("");
+  click(3, 34, 408);
+  click(7, 275, 28);
+  run_script();
+  file = "gone.fms", path = fms_folder() + "Sub/gone.fms";
+  EXPECT_EQ(dialog_opensave(DIALOG_OPEN, FT_FMS, &file, &path), 1);
+  EXPECT_EQ(path, fms_folder() + "a.fms");
+
+  // A path outside the program's folder is not where the dialog opens.
+  PLAT_clear_messages();
+  script_.str("");
+  click(3, 45, 28);
+  run_script();
+  file = "x.fms", path = fs::temp_directory_path().string() + "/x.fms";
+  EXPECT_EQ(dialog_opensave(DIALOG_OPEN, FT_FMS, &file, &path), 0);
+  EXPECT_EQ(wrk_path, fms_folder());
 }
 
 TEST_F(DialogDisplay, ClosingTheProgramEndsTheDialog)

@@ -1,6 +1,7 @@
 // Opening, turning and saving an aircraft in the running editor, as a new
 // user would: File Open through the open dialog onto the light single, the
-// view turned with "a" and "w", Save As a new name in "Aircraft:", Quit; the
+// view turned with "a" and "w", Save As a new name, which the dialog offers
+// beside the opened aircraft in its own folder, Quit; the
 // next start opens the saved aircraft from the preference file's path and
 // shows it as it was left.
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   ASSERT_TRUE(in.has("Aircraft/Single/" + stem + "_paint.bmp"));
   // A sheet of an earlier "turned" aircraft that the light single lacks.
   ASSERT_FALSE(in.has("Aircraft/Single/" + stem + "_paint_LIT.bmp"));
-  in.write("Aircraft/turned_paint_LIT.bmp", in.read("Aircraft/Single/" + stem + "_paint.bmp"));
+  in.write("Aircraft/Single/turned_paint_LIT.bmp", in.read("Aircraft/Single/" + stem + "_paint.bmp"));
 
   const ProgramMenus menus("Craftwright");
   EditorScript s;
@@ -101,11 +102,12 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
   EXPECT_EQ(r.std_err.find("ERROR"), std::string::npos) << r.std_err;
 
-  const std::string saved = in.read("Aircraft/turned.acf");
+  const std::string saved = in.read("Aircraft/Single/turned.acf");
   ASSERT_EQ(saved.size(), original.size()) << r.error_log;
   for (const char* sheet : {"_paint.bmp", "_paint2.bmp"})
-    EXPECT_EQ(in.read(std::string("Aircraft/turned") + sheet), in.read("Aircraft/Single/" + stem + sheet)) << sheet;
-  EXPECT_FALSE(in.has("Aircraft/turned_paint_LIT.bmp")) << "the replaced aircraft's lit sheet stayed";
+    EXPECT_EQ(in.read(std::string("Aircraft/Single/turned") + sheet), in.read("Aircraft/Single/" + stem + sheet)) << sheet;
+  EXPECT_FALSE(in.has("Aircraft/Single/turned_paint_LIT.bmp")) << "the replaced aircraft's lit sheet stayed";
+  EXPECT_FALSE(in.has("Aircraft/turned.acf")) << "saved at the aircraft root";
   EXPECT_EQ(acf_get<float>(saved, offsetof(veh_struct, m_max)), acf_get<float>(original, offsetof(veh_struct, m_max)));
   EXPECT_EQ(acf_get<float>(saved, AT(Xarm, 0)), acf_get<float>(original, AT(Xarm, 0)));
   // The preference file names the saved aircraft and keeps the turned view:
@@ -114,7 +116,7 @@ TEST_F(EditorOpenSaveProgram, OpenedTurnedSavedAsAndReopenedAtTheNextStart)
   const std::string prefs = in.read(kPrefs);
   ASSERT_EQ(prefs.size(), 17941u);
   EXPECT_EQ(field_at(prefs, kPrefNameAt), "turned.acf");
-  EXPECT_EQ(field_at(prefs, kPrefPathAt), in.folder() + "Aircraft/turned.acf");
+  EXPECT_EQ(field_at(prefs, kPrefPathAt), in.folder() + "Aircraft/Single/turned.acf");
   EXPECT_FLOAT_EQ(prf_flt(prefs, kPrefPsiAt), 280.0f);
   EXPECT_FLOAT_EQ(prf_flt(prefs, kPrefPhiAt), 340.0f);
 

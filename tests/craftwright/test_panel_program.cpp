@@ -302,8 +302,8 @@ constexpr int kCancelX = 343 + 45, kCancelY = 625 - 28;
 
 // The light single, opened from a folder of its own, takes the twin's panel
 // with the tool box's import button: the open dialog starts in the aircraft
-// folder, which holds only the twin, and Return takes its middle entry (the
-// twin's name sorts after the files saved beside it). A second import
+// folder, which holds only the twin, and Return takes its middle entry; the
+// next import opens on the twin taken before. A second import
 // cancelled in the dialog adds no undo step: the one "z" after it takes the
 // imported panel back, and that is saved; the window opened again imports
 // the twin's panel once more, and that is saved too.
@@ -372,7 +372,8 @@ TEST_F(EditorPanelImportProgram, ImportedPanelIsSavedAndOneUndoTakesItBack)
   SHOT_write_png("imported_panel.png", got);
   SHOT_expect_golden(std::string(ZN_TEST_SOURCE_DIR) + "/golden/imported_panel.png", got, 2000);
 
-  const std::string imported = in.read("Aircraft/pnlimport.acf"), back = in.read("Aircraft/pnlback.acf");
+  // Saved as beside the aircraft, in its own folder.
+  const std::string imported = in.read("Target/pnlimport.acf"), back = in.read("Target/pnlback.acf");
   ASSERT_FALSE(imported.empty()) << r.error_log;
   ASSERT_FALSE(back.empty()) << r.error_log;
   for (int i = 0; i < PNL_SLOTS; ++i) {

@@ -52,17 +52,19 @@ protected:
     PLAT_clear_messages();
     EditorScreen::TearDown();
   }
-  // Clicks the picker at (x, y) and, in the dialog that opens, takes the
-  // highlighted entry (the middle of the listing: with two files the second)
-  // with Return, all through the event script.
+  // Clicks the picker at (x, y) and, in the dialog that opens on the part's
+  // own section (the first of the two), clicks the second, one row below,
+  // all through the event script.
   // until_picked: stop after the frame in which the pick reached *until_picked.
   void pick_through_dialog(float x, float y, const char* until_picked = nullptr)
   {
     wrk_path = afl_path;
     const int mx = static_cast<int>(x - 17), my = static_cast<int>(768 - (y + 3));
     const std::string script = "0 move " + std::to_string(mx) + " " + std::to_string(my) +
-                               "\n1 ldown\n2 lup\n8 keydown 13\n9 keyup 13\n";
+                               "\n1 ldown\n2 lup\n8 move 442 456\n9 ldown\n10 lup\n";
     std::string err;
+    // Each pick's frames count from its own start.
+    PLAT_clear_messages();
     ASSERT_EQ(PLAT_load_event_script(dir.write("pick.txt", script), &err), 1) << err;
     for (int f = 0; f < 14; ++f) {
       mnw.mouse_clicked = 0;

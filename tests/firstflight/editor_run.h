@@ -22,6 +22,10 @@ EditorRun EDITOR_run(const FlightInstall& in, const std::string& script);
 std::string EDITOR_key(int frame, int vk);
 std::string EDITOR_click(int frame, int x, int y);
 std::string EDITOR_quit_at(int frame);
+// The file dialogs' name field, from the window's top left on the 1024 x 768
+// screen (the dialog's corner at 342, 142 from the bottom left, the field
+// at 160, 52 in it).
+constexpr int kNameFieldX = 342 + 160, kNameFieldY = 768 - (142 + 52);
 // A first run of the editor leaves its preferences; they are then pointed at
 // the aircraft file rel (a path below the install folder). False when the run
 // or the preferences were not as expected.

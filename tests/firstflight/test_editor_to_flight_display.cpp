@@ -40,8 +40,9 @@
 namespace {
 
 const char* const kSingle = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf";
-const char* const kSaved = "Aircraft/Cessna 172SP2.acf";
-const char* const kSavedProgramPath = "Aircraft:Cessna 172SP2.acf";
+// Saved as beside the light single, where the dialog opens.
+const char* const kSaved = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP2.acf";
+const char* const kSavedProgramPath = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP2.acf";
 const char* const kSingleProgramPath = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
 
 // The editor's windows a new aircraft is built through, in the order a user
@@ -240,6 +241,9 @@ TEST(EditorToFlightDisplay, SavedFromTheEditorTheSingleFliesFromKsbd)
   }
   s += std::to_string(frame) + " menu 303\n";
   frame += 10;
+  // A click in the proposed name, selected on opening, puts the cursor at its end.
+  s += EDITOR_click(frame, kNameFieldX, kNameFieldY);
+  frame += 4;
   for (int k = 0; k < 4; ++k, frame += 2) s += EDITOR_key(frame, PLAT_VK_BACK);
   s += EDITOR_key(frame, '2');
   frame += 4;

@@ -26,7 +26,8 @@
 namespace {
 
 const char* const kSingle = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf";
-const char* const kSaved = "Aircraft/Cessna 172SP3.acf";
+// Saved as beside the light single, where the dialog opens.
+const char* const kSaved = "Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP3.acf";
 constexpr int kPanelWindow = 602, kSaveAs = 303;
 
 // The editor's window is 1024 by 768 and shows the panel at zoom 1 without
@@ -87,6 +88,9 @@ std::string session()
   int frame = 76;
   s += at(frame, "menu " + std::to_string(kSaveAs));
   frame += 10;
+  // A click in the proposed name, selected on opening, puts the cursor at its end.
+  s += EDITOR_click(frame, kNameFieldX, kNameFieldY);
+  frame += 4;
   for (int k = 0; k < 4; ++k, frame += 2) s += EDITOR_key(frame, PLAT_VK_BACK);
   s += EDITOR_key(frame, '3');
   frame += 4;
@@ -97,7 +101,7 @@ std::string session()
 // The simulator's preferences pointed at the saved aircraft.
 void choose_saved()
 {
-  const std::string path = app_path + "Aircraft:Cessna 172SP3.acf";
+  const std::string path = app_path + "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP3.acf";
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", path.c_str());
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "Cessna 172SP3.acf");
 }

@@ -28,6 +28,28 @@ TEST(ProgramsDisplay, ZephonRunsFramesAndQuitsOnTheQuitCommand)
   EXPECT_TRUE(in.has("Data.out"));
 }
 
+// Save Situation as a user does it: the proposed "Untitled.sit" is selected,
+// so the name typed replaces it; Return saves, with the kind's extension,
+// in the situations folder.
+TEST(ProgramsDisplay, SaveSituationTakesTheTypedName)
+{
+  Install in;
+  ASSERT_TRUE(in.make("Zephon", true));
+  std::string script = "0 clock 20\n60 move 300 200\n60 menu 302\n";
+  int frame = 70;
+  for (const char c : std::string("MYSIT")) {
+    script += std::to_string(frame) + " keydown " + std::to_string(static_cast<int>(c)) + "\n";
+    script += std::to_string(frame + 1) + " keyup " + std::to_string(static_cast<int>(c)) + "\n";
+    frame += 2;
+  }
+  script += std::to_string(frame + 2) + " keydown 13\n" + std::to_string(frame + 3) + " keyup 13\n";
+  script += std::to_string(frame + 20) + " menu 308\n";
+  const RunResult r = in.run(script);
+  EXPECT_EQ(r.exit_status, 0) << r.std_err;
+  EXPECT_TRUE(in.has("Output/situations/mysit.sit")) << r.error_log;
+  EXPECT_FALSE(in.has("Output/situations/Untitled.sitmysit"));
+}
+
 TEST(ProgramsDisplay, EveryProgramEndsWhenItsWindowCloses)
 {
   for (const char* program : {"Zephon", "Craftwright", "Terrawright", "Radedez"}) {

@@ -17,8 +17,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -233,19 +235,24 @@ TEST(HttpClientLoop, RepliesIntoTheFile)
   }
 }
 
-TEST(HttpClientLoop, RepliesOverOneMegabyteAreRefused)
+TEST(HttpClientLoop, RepliesOverTheLimitAreRefused)
 {
   TempDir dir;
   const std::string big(HTTP_MAX_BODY + 10, 'y');
+  char over[16], half[16], half_over[16];
+  std::snprintf(over, sizeof over, "%lx", HTTP_MAX_BODY + 1);
+  std::snprintf(half, sizeof half, "%lx", HTTP_MAX_BODY / 2);
+  std::snprintf(half_over, sizeof half_over, "%lx", HTTP_MAX_BODY / 2 + 1);
   const std::string replies[] = {
-      "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\nabc",
+      "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(HTTP_MAX_BODY + 1) + "\r\n\r\nabc",
       "HTTP/1.1 200 OK\r\n\r\n" + big,
       "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(HTTP_MAX_HEADER, 'p') + "\r\n\r\n",
       // A chunk announced beyond the limit, a chunk-size line without end,
       // and chunks that add up past the limit.
-      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n100001\r\nabc",
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(over) + "\r\nabc",
       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1" + std::string(HTTP_MAX_CHUNK_LINE + 10, ' '),
-      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n80000\r\n" + std::string(0x80000, 'c') + "\r\n80001\r\n"};
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(half) + "\r\n" +
+          std::string(HTTP_MAX_BODY / 2, 'c') + "\r\n" + half_over + "\r\n"};
   for (const std::string& r : replies) {
     LoopServer server(r);
     HTTPClient h("127.0.0.1", static_cast<unsigned short>(server.port()), "/", false, {}, nullptr, 0,
@@ -584,4 +591,136 @@ TEST_F(WeatherDownload, ASilentNameServerDoesNotStallAFrame)
   EXPECT_NE(e.find("could not be looked up"), std::string::npos) << e;
   HTTP_set_lookup(nullptr);
   THREAD_Cleanup();
+}
+
+namespace {
+
+// 12 December 2026, 18:20 UTC: the hour whose file the download asks for.
+std::time_t at_18_20_utc()
+{
+  std::tm t{};
+  t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 12, t.tm_hour = 18, t.tm_min = 20;
+  return timegm(&t);
+}
+
+std::string recorded_cycle_file() { return read_file(std::string(ZN_TEST_SOURCE_DIR) + "/fixtures/nws_cycle_18Z.TXT"); }
+
+}  // namespace
+
+// The national service's file of the hour, as recorded: the request names
+// the present UTC hour's file, and the station's last report of the hour is
+// the one applied (rain at 29.55, not the storm at 29.50 before it).
+TEST_F(WeatherDownload, TheHoursFileOfEveryStationIsAskedForAndItsLastReportApplied)
+{
+  const std::string file = recorded_cycle_file();
+  ASSERT_FALSE(file.empty());
+  rwx_now = at_18_20_utc;
+  rwx_server_path = RWX_DEFAULT_PATH;
+  LoopServer server("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(file.size()) + "\r\n\r\n" + file, true,
+                    100);
+  rwx_server_port = server.port();
+  frames(500, 3.0, true);
+  rwx_now = [] { return std::time(nullptr); };
+  EXPECT_EQ(server.request().substr(0, server.request().find("\r\n")),
+            "GET /data/observations/metar/cycles/18Z.TXT HTTP/1.1");
+  EXPECT_NE(server.request().find("\r\nUser-Agent: "), std::string::npos) << server.request();
+  EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), file);
+  EXPECT_TRUE(atm.has_rwx);
+  EXPECT_NEAR(con.sl_P_pas, 29.55f * con.hg_topas, 1.0f);
+  EXPECT_FLOAT_EQ(atm.burst_prob, 0.0f);
+  EXPECT_GT(atm.rain_set, 0.0f);
+  EXPECT_FLOAT_EQ(atm.set_wind_dir_mag[0], 260.0f);
+  rwx_server_path = RWX_DEFAULT_PATH;
+}
+
+// The hour's file refused, not there or cut short: the report stays as it
+// was, and one line says why.
+TEST_F(WeatherDownload, TheHoursFileRefusedMissingOrCutShortLeavesTheReport)
+{
+  const std::string file = recorded_cycle_file();
+  ASSERT_GT(file.size(), 200u);
+  const struct {
+    const char* what;
+    std::string reply;  // empty: nothing listens
+    const char* says;
+  } cases[] = {
+      {"refused", "", "refused the connection"},
+      {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot here\n", "404 Not Found"},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(file.size()) + "\r\n\r\n" +
+                        file.substr(0, 200),
+       "ended early"},
+  };
+  rwx_now = at_18_20_utc;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ENV_reset();
+    atm.has_rwx = 0;
+    dir_.write("METAR.rwx", kOldReport);
+    std::unique_ptr<LoopServer> server;
+    if (!c.reply.empty()) server = std::make_unique<LoopServer>(c.reply, true, 50);
+    rwx_server_port = server ? server->port() : dead_port();
+    download_once(3.0);
+    EXPECT_EQ(atm.rwx_download_object, nullptr);
+    EXPECT_EQ(read_file(dir_.folder() + "METAR.rwx"), kOldReport);
+    EXPECT_FALSE(atm.has_rwx);
+    EXPECT_TRUE(leftovers().empty());
+    const std::string e = errors();
+    EXPECT_NE(e.rfind(c.says), std::string::npos) << e;
+  }
+  rwx_now = [] { return std::time(nullptr); };
+}
+
+// The server a user names in the install folder: what each line changes,
+// and a file that cannot be read changes nothing and says which line.
+TEST(WeatherServerFile, LinesNameTheServer)
+{
+  TempDir dir;
+  const struct {
+    const char* what;
+    const char* text;  // nullptr: no file
+    int result;
+    const char* host;
+    int port;
+    const char* path;
+  } cases[] = {
+      {"no file", nullptr, 0, "keep.test", 81, "/keep"},
+      {"every line", "# a comment\r\n\r\nhost wx.example.test\r\nport 8080\r\npath /data/<HH>Z.TXT\r\n", 1,
+       "wx.example.test", 8080, "/data/<HH>Z.TXT"},
+      {"the host alone", "host other.test\n", 1, "other.test", 81, "/keep"},
+      {"a port out of range", "host other.test\nport 70000\n", -1, "keep.test", 81, "/keep"},
+      {"a port that is no number", "port 80x\n", -1, "keep.test", 81, "/keep"},
+      {"a path not from the root", "path data/x.txt\n", -1, "keep.test", 81, "/keep"},
+      {"an unknown word", "server x\n", -1, "keep.test", 81, "/keep"},
+      {"two words", "host a b\n", -1, "keep.test", 81, "/keep"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rwx_server_host = "keep.test", rwx_server_port = 81, rwx_server_path = "/keep";
+    const std::string file = dir.folder() + "server.txt";
+    std::remove(file.c_str());
+    if (c.text) dir.write("server.txt", c.text);
+    std::string msg;
+    EXPECT_EQ(ENV_read_weather_server(file, &msg), c.result);
+    EXPECT_EQ(rwx_server_host, c.host);
+    EXPECT_EQ(rwx_server_port, c.port);
+    EXPECT_EQ(rwx_server_path, c.path);
+    EXPECT_EQ(msg.rfind("line ", 0) == 0, c.result < 0) << msg;
+  }
+  EXPECT_EQ(RWX_path_for_hour("/cycles/<HH>Z.TXT", 7), "/cycles/07Z.TXT");
+  EXPECT_EQ(RWX_path_for_hour("/<HH>/<HH>", 23), "/23/23");
+  EXPECT_EQ(RWX_path_for_hour("/WX/METAR.rwx", 5), "/WX/METAR.rwx");
+
+  // The install ships the file with the built-in server, for a user to edit,
+  // and the start-up reads it.
+  std::string msg;
+  ASSERT_EQ(ENV_read_weather_server(std::string(ZN_TEST_INSTALL_DIR) + "/" + RWX_SERVER_FILE, &msg), 1) << msg;
+  EXPECT_EQ(rwx_server_host, RWX_DEFAULT_HOST);
+  EXPECT_EQ(rwx_server_port, RWX_DEFAULT_PORT);
+  EXPECT_EQ(rwx_server_path, RWX_DEFAULT_PATH);
+  start_records_in(dir.folder());
+  dir.write(RWX_SERVER_FILE, "host 127.0.0.2\nport 8081\n");
+  init_world_rendering(0);
+  EXPECT_EQ(rwx_server_host, "127.0.0.2");
+  EXPECT_EQ(rwx_server_port, 8081);
+  rwx_server_host = RWX_DEFAULT_HOST, rwx_server_port = RWX_DEFAULT_PORT, rwx_server_path = RWX_DEFAULT_PATH;
 }

@@ -86,7 +86,9 @@ TEST_F(WeatherReports, GroupsOfOneReport)
       // A line that ends in blanks leaves no empty group to read as visibility.
       {"KHIH", "24015KT   ", kKeep, kKeep, kKeep, kKeep, 240, 15, 0, kKeep, 0, 0, 0, 0, R, R},
       {"KHIH", "10SM +TSRA", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 2, 3, R, R},
-      {"KHIH", "10SM -RA", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 1, 3, R, R},
+      // The sign is the intensity: light rain is light, whatever the code's own level.
+      {"KHIH", "10SM -RA", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 1, 1, R, R},
+      {"KHIH", "10SM +DZ", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 1, 3, R, R},
       {"KHIH", "10SM BR -SHRA", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 0, 0, R, R},
       {"KHIH", "10SM FG HZ RA", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 1, 3, R, R},
       {"KHIH", "10SM -DZ", kKeep, 16093.44f, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0, 0, 1, 1, R, R},
@@ -148,7 +150,9 @@ TEST_F(WeatherReports, StationChoice)
     float z_time;
   } cases[] = {
       {"nearer wins", "KAAA 010100Z\nKBBB 010200Z\n", 34.0f, -117.0f, 1, 7200},
-      {"ties: the first line", "KBBB 010300Z\nKBBB 010200Z\n", 34.0f, -117.0f, 1, 10800},
+      // An hour's file lists a station once per report, oldest first.
+      {"a station twice: its last line", "KBBB 010200Z\nKBBB 010300Z\nKAAA 010100Z\n", 34.0f, -117.0f, 1, 10800},
+      {"a damaged time group gives no time", "KBBB 012460Z\nKBBB 019999Z\nKBBB 320100Z\n", 34.0f, -117.0f, 1, kKeep},
       {"METAR word", "METAR KBBB 010400Z\r\n", 34.0f, -117.0f, 1, 14400},
       {"SPECI word", "SPECI KBBB 010500Z", 34.0f, -117.0f, 1, 18000},
       {"one degree away", "KCCC 010100Z\n", 34.0f, -117.0f, -1, kKeep},

@@ -100,6 +100,19 @@ int write_terrain(const fs::path& bitmaps, std::string* err)
   return 1;
 }
 
+// Where the simulator downloads its weather reports from when real weather
+// is on: the file a user edits to name another server. Its values are the
+// simulator's own defaults.
+const char* const kWeatherServer =
+    "# Where Zephon downloads the weather reports when \"download real weather\" is on:\n"
+    "# a file of the present reports of every station, one a line, in the\n"
+    "# international METAR code, over plain HTTP (no TLS). In the path, <HH>\n"
+    "# stands for the present UTC hour, 00 to 23. The default is the US National\n"
+    "# Weather Service's hourly file.\n"
+    "host tgftp.nws.noaa.gov\n"
+    "port 80\n"
+    "path /data/observations/metar/cycles/<HH>Z.TXT\n";
+
 }  // namespace
 
 int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, std::string* err)
@@ -117,6 +130,7 @@ int ART_write_install(const std::string& folder, const art_fonts_struct& fonts, 
     if (!make_dir(root / dir, err)) return 0;
 
   if (!ART_write_file((root / "Instructions/keys/Zephon.txt").string(), ART_key_file(), err)) return 0;
+  if (!ART_write_file((root / "Resources/weather server.txt").string(), kWeatherServer, err)) return 0;
 
   art_image_struct atlas;
   if (!ART_make_atlas(fonts, &atlas, err)) return 0;
