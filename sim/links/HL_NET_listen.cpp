@@ -36,7 +36,8 @@ namespace {
 
 constexpr int WIN_ALERT = 996;
 constexpr int MENU_QUIT_CODE = 308;
-constexpr int DATA_SLOT = 20;  // the machine data output goes to
+constexpr int DATA_SLOT = 20;    // the machine data output goes to
+constexpr int SENDER_SLOT = 21;  // a program sending data sets or commands
 // Lines about the link written since it opened, counted by kind (a reason
 // for dropping, a short datagram, a wrong record length, a peer's request):
 // a flood of one kind leaves the other kinds their say.
@@ -56,16 +57,16 @@ enum peer_kind { NOT_A_PEER, FOUND_PEER, TYPED_PEER };
 // several slots, and acts within the widest of their roles.
 enum : int {
   ROLE_PLAYER = 1,  // 0-8 and the search's slot 22: another pilot's copy
-  ROLE_LINKED = 2,  // 9-18: a monitor this copy drives, a master it serves, its instructor
+  ROLE_LINKED = 2,  // 9-18, 21: a monitor this copy drives, a master it serves, its instructor, a program commanding it
   ROLE_DATA = 4,    // 20: the machine data output goes to
 };
 
 int role_of_slot(int i)
 {
   if (i <= 8 || i == 22) return ROLE_PLAYER;
-  if (i <= 18) return ROLE_LINKED;
+  if (i <= 18 || i == SENDER_SLOT) return ROLE_LINKED;
   if (i == DATA_SLOT) return ROLE_DATA;
-  return 0;  // the motion platform (19), any UDP (21), the slots above: they only listen
+  return 0;  // the motion platform (19) and the slots above 22 only listen
 }
 
 // The datagram being decoded.
@@ -395,14 +396,20 @@ int roles_allowed(const rcv& d)
   return ROLE_LINKED;
 }
 
-// Data input comes from the machine the user named for data, or, when none
-// is named, from this machine alone.
+// Data input comes from the machines the user named for data (the one data
+// goes to, the program sending data), or, when none is named, from this
+// machine alone.
 const char* data_refusal(const rcv& d)
 {
   if (!prf_net_data_input) return "data input is not allowed";
-  if (net.use_ip[DATA_SLOT] && net.got_ip[DATA_SLOT]) {
-    if (static_cast<int>(their_address[DATA_SLOT]) != d.from)
-      return "data input is taken only from the machine named for data";
+  bool named = false, from_named = false;
+  for (int s : {DATA_SLOT, SENDER_SLOT}) {
+    if (!net.use_ip[s] || !net.got_ip[s]) continue;
+    named = true;
+    from_named = from_named || static_cast<int>(their_address[s]) == d.from;
+  }
+  if (named) {
+    if (!from_named) return "data input is taken only from the machine named for data";
   } else if (!from_loopback(d.from)) {
     return "data input is taken only from this machine while no machine is named for data";
   }

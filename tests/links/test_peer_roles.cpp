@@ -32,9 +32,9 @@ protected:
 // One message of each kind that changes this copy, from an address in one
 // slot of each role, with remote control on and off. Only a linked machine
 // (a monitor, a master, the instructor) may fail, repair or set; the data
-// machine may choose which sets it is sent; a player, the motion platform
-// and the any-UDP slot may do none of these; and none of them without the
-// user's leave.
+// machine may choose which sets it is sent; a program named as sending data
+// or commands may do all; a player and the motion platform none; and none of
+// them without the user's leave.
 TEST_F(PeerRoles, EachMessageWithinItsSlotsRoleAndTheUsersPermission)
 {
   struct Kind {
@@ -58,7 +58,7 @@ TEST_F(PeerRoles, EachMessageWithinItsSlotsRoleAndTheUsersPermission)
   } slots[] = {
       {3, "multiplayer", false, false}, {9, "external monitor", true, false}, {15, "master", true, false},
       {18, "instructor", true, false},  {19, "motion platform", false, false}, {20, "data machine", false, true},
-      {21, "any UDP", false, false},
+      {21, "program sending data or commands", true, false},
   };
   for (const Slot& s : slots) {
     for (int s2 = 0; s2 < NET_PEER_SLOTS; ++s2) net.use_ip[s2] = net.got_ip[s2] = 0;
@@ -80,26 +80,29 @@ TEST_F(PeerRoles, EachMessageWithinItsSlotsRoleAndTheUsersPermission)
   }
 }
 
-// Data input: a value of set 9 (the yoke) from three senders, with a data
-// machine named at 127.0.0.1 and with none, the box ticked and not.
+// Data input: a value of set 9 (the yoke) from three senders, with 127.0.0.1
+// named as the machine data goes to (slot 20) or as the program sending data
+// (slot 21), and with none, the box ticked and not.
 TEST_F(PeerRoles, DataInputOnlyFromTheNamedMachineOrFromThisOne)
 {
   const uint32_t here = LOOPBACK, also_here = PLAT_inet_addr("127.0.0.77"), elsewhere = PLAT_inet_addr("192.0.2.7");
   struct Case {
-    bool ticked, named;
+    bool ticked;
+    int named;  // the slot naming 127.0.0.1; -1 none
     uint32_t from;
     bool taken;
   } cases[] = {
-      {true, false, here, true},       {true, false, also_here, true}, {true, false, elsewhere, false},
-      {true, true, here, true},        {true, true, also_here, false}, {true, true, elsewhere, false},
-      {false, false, here, false},     {false, true, here, false},
+      {true, -1, here, true},      {true, -1, also_here, true}, {true, -1, elsewhere, false},
+      {true, 20, here, true},      {true, 20, also_here, false}, {true, 20, elsewhere, false},
+      {true, 21, here, true},      {true, 21, also_here, false}, {false, -1, here, false},
+      {false, 20, here, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.ticked ? "ticked" : "not ticked") + (c.named ? ", named, from " : ", none named, from ") +
+    SCOPED_TRACE(std::string(c.ticked ? "ticked" : "not ticked") + ", slot " + std::to_string(c.named) + ", from " +
                  std::to_string(c.from));
     prf_net_data_input = c.ticked;
-    net.use_ip[20] = net.got_ip[20] = 0;
-    if (c.named) use_slot(20, peer.port());
+    net.use_ip[20] = net.got_ip[20] = net.use_ip[21] = net.got_ip[21] = 0;
+    if (c.named >= 0) use_slot(c.named, peer.port());
     flt[0].FC_ptch = 0.0f;
     data_struct d{};
     d.index = 9;
