@@ -18,6 +18,7 @@ namespace {
 
 ALERT_sink g_alert_sink = nullptr;
 int g_messages_to_log = 0;
+ALERT_record g_last_alert{};
 // What the frame hands over (HL_ALERT_window.cpp); null until it starts.
 alert_frame_struct g_frame = {nullptr, nullptr};
 
@@ -151,6 +152,8 @@ void ALERT_about_lines(std::string lines[ALERT_LINES])
 #endif
 }
 
+const ALERT_record& ALERT_last() { return g_last_alert; }
+
 void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, std::string C_string3,
                     std::string C_string4, int type, const char* file, int line)
 {
@@ -162,6 +165,7 @@ void __MACIBM_alert(int close_to, std::string C_string1, std::string C_string2, 
 
   std::string lines[ALERT_LINES] = {std::move(C_string1), std::move(C_string2), std::move(C_string3),
                                     std::move(C_string4)};
+  g_last_alert = ALERT_record{close_to, {lines[0], lines[1], lines[2], lines[3]}, type, file ? file : "", line};
   // Only one alert is shown at a time. A fatal one may not come back to its
   // caller, which was written on the understanding that it never does: it is
   // logged and ends the program without being shown.

@@ -64,6 +64,11 @@ struct ALERT_record {
   int line;
 };
 
+// The last alert raised on the main thread, whether it was shown, logged,
+// handed to a sink or dropped behind another: for a caller that must say
+// why the work it asked for failed.
+const ALERT_record& ALERT_last();
+
 // While on, a message (any kind but fatal, about and the language chooser) is
 // written to "Error.out" as one line instead of being shown, and the caller
 // goes on: for work a peer asked for, which no one at this machine is there

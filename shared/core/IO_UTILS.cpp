@@ -138,9 +138,9 @@ static void alert_save_failed(const std::string& path)
   const char* line4 = "Copy scenery folders from the DATA folder on your Zephon CD, and use those files as "
                       "starting-points for your work.";
 #else
-  const char* line3 = "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!";
-  const char* line4 = "Try putting this stg.in the background and then flag the file as NOT read-only, or "
-                      "creating the folder listed in the path above.";
+  const char* line3 = "Could the file or its folder be read-only? Files copied from a CD often are.";
+  const char* line4 = "Make the file and its folder writable, or create the folder named in the path above, "
+                      "then save again.";
 #endif
   __MACIBM_alert(0,
                  "I could not save the file! Could the directory that the file sits in be missing? Or flagged "

@@ -82,6 +82,9 @@ void cloud_plot();
 // The bucket positions (i, j) the drawing walks, far to near for the view's
 // octant, over the sky box widened by a bucket.
 void cloud_walk_order(std::vector<std::pair<int, int>>* order);
+// The tile's bucket (0..7 along one axis) that bucket position i repeats,
+// for any position: west and south of the origin too, however far.
+int cloud_bucket_cell(int i);
 
 // The weather-radar picture of the primary layer's slice of the density grid.
 void radar_tex_update();

@@ -19,6 +19,7 @@ namespace {
 constexpr float D2R = 0.017453292519943295f;
 // More buckets than this along one axis only come from a broken sky box.
 constexpr int MAX_BUCKETS_WALKED = 64;
+constexpr float BUCKET_POSITION_MAX = 1.0e6f;
 constexpr float st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
 // The local height of elevation ele over the point (x, z) of the flat frame.
@@ -41,11 +42,17 @@ walk walking_order()
   const float dx = ren.cld_buc_dx, dz = ren.cld_buc_dz;
   const float fi1 = (ren.xyz_lo_cone_sky[0] - ox) / dx, fi2 = (ren.xyz_hi_cone_sky[0] - ox) / dx;
   const float fj1 = -(ren.xyz_lo_cone_sky[2] - oz) / dz, fj2 = -(ren.xyz_hi_cone_sky[2] - oz) / dz;
+  // A sky box however far from the origin (or not a number) gives bucket
+  // positions an int holds.
+  const auto at = [](float f) {
+    return std::isfinite(f) ? static_cast<int>(std::round(std::clamp(f, -BUCKET_POSITION_MAX, BUCKET_POSITION_MAX)))
+                            : 0;
+  };
   walk w{};
-  w.i1 = static_cast<int>(std::round(fi1 - 1.0f));
-  w.i2 = static_cast<int>(std::round(fi2 + 1.0f));
-  w.j1 = static_cast<int>(std::round(fj1 + 1.0f));
-  w.j2 = static_cast<int>(std::round(fj2 - 1.0f));
+  w.i1 = at(fi1 - 1.0f);
+  w.i2 = at(fi2 + 1.0f);
+  w.j1 = at(fj1 + 1.0f);
+  w.j2 = at(fj2 - 1.0f);
   const int o = ren.view_oct;
   w.j_outer = o == 8 || o == 1 || o == 4 || o == 5;
   w.i_down = o >= 1 && o <= 4;
@@ -148,6 +155,12 @@ void draw_lightning(float a)
 
 }  // namespace
 
+int cloud_bucket_cell(int i)
+{
+  const int r = i % CLD_BUCKS;
+  return r < 0 ? r + CLD_BUCKS : r;
+}
+
 void cloud_walk_order(std::vector<std::pair<int, int>>* order)
 {
   order->clear();
@@ -246,7 +259,7 @@ void cloud_plot()
       if (cx + k.R < lo[0] || cx - k.R > hi[0] || cy + k.R < lo[1] || cy - k.R > hi[1] || cz + k.R < lo[2] ||
           cz - k.R > hi[2])
         return;
-      const int bi = (i + 8000) % 8, bj = (j + 8000) % 8;
+      const int bi = cloud_bucket_cell(i), bj = cloud_bucket_cell(j);
       const float E[3] = {ren.view_xyz[0] - x0, ren.view_xyz[1] - yc, ren.view_xyz[2] - z0};
       glPushMatrix();
       glTranslatef(x0, yc, z0);

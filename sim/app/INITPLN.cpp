@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "FLTCALC.h"
@@ -25,6 +26,9 @@
 namespace {
 
 int g_loaded[ACF_SLOTS] = {};
+// The file each slot's aircraft came from: a caller names the next file in
+// the slot's record before the load begins.
+std::string g_loaded_path[ACF_SLOTS], g_loaded_name[ACF_SLOTS];
 
 // While an aircraft is loaded, the checks refuse it with a message instead of
 // ending the program; the default aircraft then takes its place.
@@ -102,6 +106,8 @@ int read_and_derive(int p)
 void end_of_load(int p)
 {
   g_loaded[p] = 1;
+  g_loaded_path[p] = field(veh[p].path);
+  g_loaded_name[p] = field(veh[p].name);
   if (p == 0) {
     geo_panel_views();
     INITPLN_install_steps.spec_files();
@@ -122,9 +128,87 @@ float flt_abs(float f) { return f < 0.0f ? -f : f; }
 
 int plane_is_loaded(int p) { return p >= 0 && p < ACF_SLOTS ? g_loaded[p] : 0; }
 
+void plane_forget(int p)
+{
+  if (p >= 0 && p < ACF_SLOTS) g_loaded[p] = 0;
+}
+
+namespace {
+
+// Why the last read of slot p failed, from the refusal it raised: the
+// refusal names the file (the aircraft, or one of its airfoils) and what is
+// wrong with it.
+std::string refusal_reason(int p)
+{
+  if (!ACF_refused(p)) return "the file could not be opened or is not an aircraft file.";
+  const ALERT_record& a = ALERT_last();
+  std::string why;
+  for (const std::string& l : a.lines) {
+    if (l.empty()) continue;
+    if (!why.empty()) why += ' ';
+    why += l;
+  }
+  return why.empty() ? "a check refused it." : why;
+}
+
+void set_slot_path(int p, const std::string& name, const std::string& path)
+{
+  std::memset(veh[p].name, 0, sizeof(veh[p].name));
+  std::memset(veh[p].path, 0, sizeof(veh[p].path));
+  C_to_C(name.c_str(), veh[p].name);
+  C_to_C(path.c_str(), veh[p].path);
+}
+
+// The aircraft a slot flew before a load, kept until the load ends: the
+// files it came from may be the ones that now refuse.
+struct kept_aircraft {
+  std::unique_ptr<veh_struct> v;
+  std::unique_ptr<flt_struct> f;
+};
+
+// Neither the asked aircraft nor the default would fly. An aircraft the slot
+// held before flies on; another slot is left empty, out of every view; the
+// user's slot with nothing to fly ends the program, naming the file that
+// refused and why.
+int no_aircraft_flies(int p, const std::string& def_path, const std::string& why, const kept_aircraft& kept)
+{
+  const std::string l3 = "It was refused: " + why;
+  if (kept.v) {
+    veh[p] = *kept.v;
+    flt[p] = *kept.f;
+    set_slot_path(p, g_loaded_name[p], g_loaded_path[p]);
+    g_loaded[p] = 1;
+    __MACIBM_alert(0, "I could not load the aircraft asked for, nor the default aircraft:", def_path, l3,
+                   "The aircraft the slot held flies on: " + field(veh[p].path), ALERT_MESSAGE, "INITPLN",
+                   __LINE__);
+    return 0;
+  }
+  if (p > 0) {
+    g_loaded[p] = 0;
+    flt[p].dob_x = flt[p].dob_z = 9.9e9;  // no aircraft in this slot
+    __MACIBM_alert(0, "I could not load an aircraft into slot " + std::to_string(p) + ", nor the default aircraft:",
+                   def_path, l3, "The slot stays empty.", ALERT_MESSAGE, "INITPLN", __LINE__);
+    return 0;
+  }
+  ACF_refuse_softly(0);
+  __MACIBM_alert(0, "I could not load the aircraft you asked for, nor the default aircraft in its place:", def_path,
+                 l3, "The default aircraft is required to start: replace the file named above, or install the "
+                     "program again.",
+                 ALERT_FATAL, "INITPLN", __LINE__);
+  return 0;
+}
+
+}  // namespace
+
 int load_plane(int p)
 {
   if (p < 0 || p >= ACF_SLOTS) return 0;
+  // What the slot flew before this load, should nothing else fly.
+  kept_aircraft kept;
+  if (g_loaded[p]) {
+    kept.v = std::make_unique<veh_struct>(veh[p]);
+    kept.f = std::make_unique<flt_struct>(flt[p]);
+  }
   g_loaded[p] = 0;
   if (stg.numacf < p + 1) stg.numacf = p + 1;
   std::memset(flt[p].fail_stat, 0, sizeof(flt[p].fail_stat));
@@ -137,6 +221,7 @@ int load_plane(int p)
     end_of_load(p);
     return 1;
   }
+  const std::string asked_why = refusal_reason(p);
 
   const std::string def_file = field(stg.def_pln_file);
   const std::string def_rel = field(stg.def_pln_path);
@@ -144,18 +229,13 @@ int load_plane(int p)
   checklen(def_rel.c_str());
   const std::string def_path = app_path + def_rel;
   checklen(def_path.c_str());
-  std::memset(veh[p].name, 0, sizeof(veh[p].name));
-  std::memset(veh[p].path, 0, sizeof(veh[p].path));
-  C_to_C(def_file.c_str(), veh[p].name);
-  C_to_C(def_path.c_str(), veh[p].path);
+  set_slot_path(p, def_file, def_path);
   if (!read_and_derive(p)) {
-    ACF_refuse_softly(0);
-    __MACIBM_alert(0, "I could not find the plane requested, and I could also not find the following:", def_path,
-                   "Be sure that default plane is in the 'Heavy Metal' folder in the 'Airplanes' folder.",
-                   "That (default) airplane is required to start up. Re-Install the 'Planes' folder from the CD or "
-                   "download it again from the Zephon web site.",
-                   ALERT_FATAL, "INITPLN", __LINE__);
-    return 0;
+    const std::string def_why = refusal_reason(p);
+    const bool same = asked.empty() || asked == def_path || asked_why == def_why;
+    return no_aircraft_flies(p, def_path, same ? def_why : def_why + " (and the aircraft asked for, " + asked + ": " +
+                                                              asked_why + ")",
+                             kept);
   }
   end_of_load(p);
   // An empty path asks for the default aircraft itself.

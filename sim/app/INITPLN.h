@@ -28,6 +28,9 @@ extern initpln_install_steps INITPLN_install_steps;
 // 1 once load_plane has put an aircraft (requested or default) into slot p;
 // a record that only holds a name (from the preferences) is not an aircraft.
 int plane_is_loaded(int p);
+// Forgets the aircraft slot p holds, as though none had been loaded: the
+// next load that fails has nothing to keep flying (tests, a fresh start).
+void plane_forget(int p);
 
 float flt_abs(float f);
 

@@ -109,6 +109,22 @@ int lat_sou_really_read = 0;
 int lon_wes_really_read = 0;
 int old_vis_atmostuff = 1;
 
+// The user's aircraft driven off the planet, or to no number at all (absurd
+// aircraft values written by a plug-in make the flight model diverge),
+// starts its flight again at the airport it started from, said once in
+// "Error.out": the region shift would end the program on such a position.
+void keep_on_the_planet()
+{
+  const double lat = flt[0].dob_lat, lon = flt[0].dob_lon;
+  if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) return;
+  static bool told = false;
+  if (!told)
+    xer << "The aircraft left the planet (latitude " << lat << ", longitude " << lon
+        << "): its flight starts again at the airport.\n";
+  told = true;
+  init_flt_0(START_AIRPORT, START_RUNWAY);
+}
+
 }  // namespace
 
 sim_frame_steps SIM_default_steps()
@@ -176,6 +192,7 @@ void APPLICATION_update()
     PANEL_cockpit_display_step();
   }
 
+  if (plane_is_loaded(0)) keep_on_the_planet();
   s.check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
 
   // A region shifted while the ground was out of view is loaded again, once,

@@ -36,13 +36,38 @@ namespace {
 
 constexpr int WIN_ALERT = 996;
 constexpr int MENU_QUIT_CODE = 308;
-constexpr int DATA_SLOT = 20;  // the machine data output goes to
-int log_lines = 0;
+constexpr int DATA_SLOT = 20;    // the machine data output goes to
+constexpr int SENDER_SLOT = 21;  // a program sending data sets or commands
+// Lines about the link written since it opened, counted by kind (a reason
+// for dropping, a short datagram, a wrong record length, a peer's request):
+// a flood of one kind leaves the other kinds their say.
+struct log_kind {
+  const char* what;
+  int lines;
+};
+constexpr int LOG_KINDS_MAX = 48;  // more reasons than the decoder has; the last slot takes any beyond
+log_kind log_kinds[LOG_KINDS_MAX] = {};
 bool data_refusal_told = false;
 int menu_relayed = 0;
 
 // Who sent a datagram, by the peer slots in use that hold its address.
 enum peer_kind { NOT_A_PEER, FOUND_PEER, TYPED_PEER };
+
+// What a peer slot's machine is to this copy, as bits: one address may fill
+// several slots, and acts within the widest of their roles.
+enum : int {
+  ROLE_PLAYER = 1,  // 0-8 and the search's slot 22: another pilot's copy
+  ROLE_LINKED = 2,  // 9-18, 21: a monitor this copy drives, a master it serves, its instructor, a program commanding it
+  ROLE_DATA = 4,    // 20: the machine data output goes to
+};
+
+int role_of_slot(int i)
+{
+  if (i <= 8 || i == 22) return ROLE_PLAYER;
+  if (i <= 18 || i == SENDER_SLOT) return ROLE_LINKED;
+  if (i == DATA_SLOT) return ROLE_DATA;
+  return 0;  // the motion platform (19) and the slots above 22 only listen
+}
 
 // The datagram being decoded.
 struct rcv {
@@ -52,6 +77,7 @@ struct rcv {
   char* rec;    // record, NUL after it
   int from;     // sender address, network byte order
   peer_kind kind;
+  int roles;    // ROLE_* bits of the slots holding the sender's address
 };
 
 // A label as it may be written to a text file: bytes outside printable
@@ -73,13 +99,24 @@ std::string printable(const char* bytes, size_t n)
   return out;
 }
 
-// 1 when one more line about the link may be written: within the cap, or
-// beyond it while tracing and only for a peer in use. A stranger can never
-// write more than the cap, whatever it sends.
-int may_log(peer_kind kind)
+log_kind& kind_of_line(const char* what)
 {
-  if (log_lines < NET_LOG_LINES_MAX) {
-    ++log_lines;
+  for (int k = 0; k < LOG_KINDS_MAX - 1; ++k) {
+    log_kind& c = log_kinds[k];
+    if (!c.what) c.what = what;
+    if (std::strcmp(c.what, what) == 0) return c;
+  }
+  return log_kinds[LOG_KINDS_MAX - 1];
+}
+
+// 1 when one more line of its kind about the link may be written: within
+// the kind's cap, or beyond it while tracing and only for a peer in use. A
+// stranger can never write more than the cap of each kind, whatever it sends.
+int may_log(peer_kind kind, const char* what)
+{
+  log_kind& c = kind_of_line(what);
+  if (c.lines < NET_LOG_LINES_MAX) {
+    ++c.lines;
     return 1;
   }
   return mnw.track_net && kind != NOT_A_PEER;
@@ -88,21 +125,32 @@ int may_log(peer_kind kind)
 void drop(const rcv& d, const char* why)
 {
   ++net_dropped;
-  if (!may_log(d.kind)) return;
+  if (!may_log(d.kind, why)) return;
   char from[IP_STR_DIM] = {};
   ip_int_to_str(d.from, from);
   xer << "Network: a \"" << printable(d.label, 4) << "\" message from " << from << " was dropped: " << why << ".\n";
 }
 
-peer_kind sender_kind(int from)
+peer_kind sender_kind(int from, int* roles)
 {
   peer_kind kind = NOT_A_PEER;
+  *roles = 0;
   for (int i = 0; i < NET_PEER_SLOTS; ++i) {
     if (!net.use_ip[i] || !net.got_ip[i] || static_cast<int>(their_address[i]) != from) continue;
-    if (!PRF_peer_is_found(i)) return TYPED_PEER;
-    kind = FOUND_PEER;
+    *roles |= role_of_slot(i);
+    if (!PRF_peer_is_found(i)) kind = TYPED_PEER;
+    else if (kind == NOT_A_PEER) kind = FOUND_PEER;
   }
   return kind;
+}
+
+// 1 for an address of this machine's loopback net (127.0.0.0/8); the
+// address is in network byte order, its first byte the first in memory.
+bool from_loopback(int from)
+{
+  unsigned char b[4];
+  std::memcpy(b, &from, 4);
+  return b[0] == 127;
 }
 
 bool is(const rcv& d, const char* l) { return std::memcmp(d.label, l, 4) == 0; }
@@ -327,27 +375,56 @@ bool multiplayer_message(const rcv& d)
   return is_any(d, {"VEHN", "SNAP", "STAT"}) && d.ip_send <= 8;
 }
 
-// Messages that move the user's aircraft, change the settings or the peer
-// table, or run keys, clicks and menu commands.
+bool is_selection(const rcv& d) { return is_any(d, {"DSEL", "USEL", "DCOC", "UCOC"}); }
+
+// Messages that move the user's aircraft, fail or repair its systems, change
+// the settings, the peer table or what this copy sends, or run keys, clicks
+// and menu commands.
 bool needs_remote_control(const rcv& d)
 {
-  return is_any(d, {"PAPT", "PMAP", "VEH1", "VEHA", "LSIT", "GSET", "ISET", "MENU", "CHAR", "MOUS", "QUIT"});
+  return is_selection(d) || is_any(d, {"PAPT", "PMAP", "VEH1", "VEHA", "LSIT", "GSET", "ISET", "MENU", "CHAR",
+                                       "MOUS", "QUIT", "FAIL", "RECO"});
+}
+
+// The roles that may send the datagram: a player only what a multiplayer
+// copy sends; the data machine, besides its data, which sets it is sent;
+// a linked machine (monitor, master, instructor) anything.
+int roles_allowed(const rcv& d)
+{
+  if (multiplayer_message(d)) return ROLE_PLAYER | ROLE_LINKED;
+  if (is_selection(d)) return ROLE_DATA | ROLE_LINKED;
+  return ROLE_LINKED;
+}
+
+// Data input comes from the machines the user named for data (the one data
+// goes to, the program sending data), or, when none is named, from this
+// machine alone.
+const char* data_refusal(const rcv& d)
+{
+  if (!prf_net_data_input) return "data input is not allowed";
+  bool named = false, from_named = false;
+  for (int s : {DATA_SLOT, SENDER_SLOT}) {
+    if (!net.use_ip[s] || !net.got_ip[s]) continue;
+    named = true;
+    from_named = from_named || static_cast<int>(their_address[s]) == d.from;
+  }
+  if (named) {
+    if (!from_named) return "data input is taken only from the machine named for data";
+  } else if (!from_loopback(d.from)) {
+    return "data input is taken only from this machine while no machine is named for data";
+  }
+  return length_ok(d) ? nullptr : "its length does not fit its label";
 }
 
 // Why the datagram may not be applied; null when it may.
 const char* refusal(const rcv& d)
 {
   if (is_any(d, {"PING", "ECHO"})) return nullptr;  // the peer search answers whoever asks
-  if (is(d, "DATA")) {
-    if (!prf_net_data_input) return "data input is not allowed";
-    // Where the user named the machine data goes to, data comes from it alone.
-    if (net.use_ip[DATA_SLOT] && net.got_ip[DATA_SLOT] && static_cast<int>(their_address[DATA_SLOT]) != d.from)
-      return "data input is taken only from the machine named for data";
-    return length_ok(d) ? nullptr : "its length does not fit its label";
-  }
+  if (is(d, "DATA")) return data_refusal(d);
   if (d.kind == NOT_A_PEER) return "the sender is not a peer in use";
   if (d.kind == FOUND_PEER && !multiplayer_message(d))
     return "a peer found by the peer search may only send what a multiplayer peer sends";
+  if (!(d.roles & roles_allowed(d))) return "the sender's peer slots do not send that message";
   if (needs_remote_control(d) && !prf_net_remote_control) return "remote control is not allowed";
   if (!length_ok(d)) return "its length does not fit its label";
   return nullptr;
@@ -427,10 +504,10 @@ void decode(int b)
   d.label[4] = 0;
   d.from = data_ip[b];
   d.len = size - 5;
-  d.kind = sender_kind(d.from);
+  d.kind = sender_kind(d.from, &d.roles);
   if (size < 5) {
     ++net_dropped;
-    if (!may_log(d.kind)) return;
+    if (!may_log(d.kind, "short")) return;
     const std::string label = printable(data_read[b], static_cast<size_t>(size < 4 ? size : 4));
     if (d.kind == NOT_A_PEER) {
       // Nothing from a stranger is worth more than one line.
@@ -488,10 +565,9 @@ int util_load_struct(const std::string& label, int len_int, int str_int, void* d
   }
   ++net_dropped;
   // Only peers in use get this far.
-  if (may_log(TYPED_PEER)) {
-    xer << "I could not apply the " << label << " message! I recieved " << len_int
-        << " bytes is the length I received after the packaging. bytes but needed " << str_int
-        << " bytes is the size of the structure that I have to fill. bytes!\n";
+  if (may_log(TYPED_PEER, "length")) {
+    xer << "I could not apply the " << label << " message: I received " << len_int
+        << " bytes after the packaging, but the record it fills holds " << str_int << " bytes.\n";
   }
   return 0;
 }
@@ -524,12 +600,12 @@ void NET_listen()
 
 void NET_log_line(const std::string& line)
 {
-  if (may_log(TYPED_PEER)) xer << "Network: " << printable(line.data(), line.size()) << "\n";
+  if (may_log(TYPED_PEER, "request")) xer << "Network: " << printable(line.data(), line.size()) << "\n";
 }
 
 void NET_log_restart()
 {
-  log_lines = 0;
+  for (log_kind& c : log_kinds) c = log_kind{};
   data_refusal_told = false;
 }
 

@@ -12,15 +12,17 @@ void NET_listen();
 // "Error.out" and returns 0.
 int util_load_struct(const std::string& label, int len_int, int str_int, void* dst, const void* src);
 
-// Lines about refused or odd datagrams written to "Error.out" while the link
-// is open: a stranger can never write more, whatever it sends.
+// Lines of one kind (one reason for dropping a datagram, short datagrams,
+// wrong record lengths, a peer's requests) about refused or odd datagrams
+// written to "Error.out" while the link is open: a stranger can never write
+// more of a kind, whatever it sends, nor silence the other kinds.
 constexpr int NET_LOG_LINES_MAX = 200;
 
 // One line about a peer's request that could not be met as asked, written to
 // "Error.out" within the cap on lines about the link.
 void NET_log_line(const std::string& line);
-// The cap counts the lines written since the link opened (once a run); the
-// link's opening starts the count again.
+// The caps count the lines written since the link opened (once a run); the
+// link's opening starts the counts again.
 void NET_log_restart();
 // Received data held values outside their fields' ranges, which were not
 // applied: said once from the link's opening, however often a sender

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "DO_MAPS.h"
+#include "HL_ALERT.h"
 #include "HL_BITMAP.h"
 #include "HL_DRPLANE_defs.h"
 #include "HL_DRPLANE_draw.h"
@@ -25,6 +26,7 @@
 #include "Hl_MNW_services.h"
 #include "Hl_MNW_windows.h"
 #include "INITNAV_coords.h"
+#include "INITFLT.h"
 #include "INITNAV_region.h"
 #include "INITPLN.h"
 #include "ZNP_glue.h"
@@ -396,7 +398,10 @@ void (*ZNP_plot_plane)(int p, int ren_type) = plot_plane_3D;
 
 void ZNLoadPlane(int inPlaneIndex, char* inPlanePath, char* inPlaneName)
 {
-  if (inPlaneIndex < 0 || inPlaneIndex >= ACF_SLOTS) return;
+  if (inPlaneIndex < 0 || inPlaneIndex >= ACF_SLOTS) {
+    ZNP_refuse("ZNLoadPlane", "aircraft slot", inPlaneIndex);
+    return;
+  }
   if (!inPlanePath || !inPlaneName) {
     ZNP_refuse("ZNLoadPlane", "no text, slot", inPlaneIndex);
     return;
@@ -406,8 +411,22 @@ void ZNLoadPlane(int inPlaneIndex, char* inPlanePath, char* inPlaneName)
   std::memset(veh[inPlaneIndex].name, 0, sizeof(veh[inPlaneIndex].name));
   std::memcpy(veh[inPlaneIndex].path, inPlanePath, np);
   std::memcpy(veh[inPlaneIndex].name, inPlaneName, nn);
-  load_plane(inPlaneIndex);
-  if (inPlaneIndex == 0) MACIBM_update_back_texes();
+  {
+    // A traffic slot's refusal is no question for the user at the screen:
+    // it goes to "Error.out".
+    const int was = inPlaneIndex > 0 ? ALERT_messages_to_log(1) : -1;
+    load_plane(inPlaneIndex);
+    if (was >= 0) ALERT_messages_to_log(was);
+  }
+  if (inPlaneIndex == 0) {
+    MACIBM_update_back_texes();
+    return;
+  }
+  // Only the user's aircraft flies by full physics; a slot the plug-in fills
+  // that no traffic pilot or peer has flown yet (a slot past the aircraft
+  // count is all zeros) is placed and flown as traffic, whatever the load
+  // ended with: the asked aircraft or the default in its place.
+  if (flt[inPlaneIndex].update_type == 0 && plane_is_loaded(inPlaneIndex)) init_flt_p_other_ai(inPlaneIndex);
 }
 
 void ZNGetPlaneName(int inPlaneIndex, char* outPlanePath, char* outPlaneName)

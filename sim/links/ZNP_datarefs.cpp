@@ -98,6 +98,17 @@ void bounds_of(const void* p, double* lo, double* hi)
       return;
     }
   }
+  const char* at = static_cast<const char*>(p);
+  for (const ZNFieldBound* b = gFieldBounds; b->first; ++b) {
+    const char* a = static_cast<const char*>(b->first);
+    if (at < a) continue;
+    const ptrdiff_t off = at - a;
+    const ptrdiff_t k = b->stride > 0 ? off / b->stride : 0;
+    if (k >= b->count || off - k * b->stride >= b->bytes) continue;
+    *lo = b->lo;
+    *hi = b->hi;
+    return;
+  }
 }
 
 // 1 when the value may be written through the reference name into the
@@ -285,6 +296,8 @@ void set_float_array_custom(void* r, float* in, int offset, int count)
 }
 
 }  // namespace
+
+void ZN_written_bounds(const void* field, double* lo, double* hi) { bounds_of(field, lo, hi); }
 
 int ZN_served_count(const ZNArrayDataItem& row, int element_bytes)
 {

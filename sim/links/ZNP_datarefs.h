@@ -70,6 +70,19 @@ struct ZNCustomArrayDataItem {
   int data;  // custom id
 };
 
+// The range a plug-in may write into a field: bytes from first on, repeated
+// count times every stride bytes (a field of each weapon record).
+struct ZNFieldBound {
+  const void* first;
+  int bytes, stride, count;
+  double lo, hi;
+};
+// Ends with a row whose first is null.
+extern const ZNFieldBound gFieldBounds[];
+// The values a plug-in may write into the field at address field: its own
+// range where it has one, else the common bound of every reference.
+void ZN_written_bounds(const void* field, double* lo, double* hi);
+
 extern ZNDataItem gIntItems[];
 extern ZNDataItem gFloatItems[];
 extern ZNDataItem gDoubleItems[];

@@ -79,6 +79,7 @@ constexpr float HEARD_WITHIN = 30;
 constexpr int NETWORK_DRIVEN = 2, FULL_PHYSICS = 0;
 // The labels of the two network permissions.
 constexpr int TEXT_DATA_INPUT = 798, TEXT_REMOTE_CONTROL = 799;
+constexpr int TEXT_DATA_INPUT_FROM = 1119;  // whose data the box accepts
 
 void set_place(const dat_set_columns& columns, int i, float* x, float* y)
 {
@@ -236,6 +237,11 @@ void graph()
 void permissions()
 {
   BTN_bool(20, 150, &prf_net_data_input, stl.text[TEXT_DATA_INPUT], CHECK_BOX);
+  // Beside the box's label: data comes from the machine named for data, or
+  // from this machine while none is.
+  std::string left, right, help;
+  label0to12h(stl.text[TEXT_DATA_INPUT], &left, &right, &help);
+  OGL_string(44, 20 + 12 + str_dx(right) + 16, 150, stl.text[TEXT_DATA_INPUT_FROM], 900, CHARSET_TEXT);
   BTN_bool(20, 130, &prf_net_remote_control, stl.text[TEXT_REMOTE_CONTROL], CHECK_BOX);
 }
 

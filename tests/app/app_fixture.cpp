@@ -19,6 +19,7 @@ void LoadTest::SetUp()
   set_planet_specs(0);  // the Earth's air
   set_part_names();
   stg.numacf = 1;
+  for (int p = 0; p < ACF_SLOTS; p++) plane_forget(p);
   xer.open(dir.folder() + "Error.out", false);
   cyc.open(dir.folder() + "Zephon.out", false);
   put_default_liner("liner.afl");

@@ -107,13 +107,13 @@ TEST_F(Fallback, AMissingDefaultIsTheFatalAlertLoggedInErrorOut)
   const ALERT_record& a = alerts.alerts().back();
   EXPECT_EQ(a.type, ALERT_FATAL);
   EXPECT_EQ(a.file, "INITPLN");
-  EXPECT_EQ(a.lines[0], "I could not find the plane requested, and I could also not find the following:");
+  EXPECT_EQ(a.lines[0], "I could not load the aircraft you asked for, nor the default aircraft in its place:");
   EXPECT_EQ(a.lines[1], app_path + kDefaultRel);
   xer.flush();
   std::ifstream in(dir.folder() + "Error.out");
   std::stringstream log;
   log << in.rdbuf();
-  EXPECT_NE(log.str().find("I could not find the plane requested"), std::string::npos);
+  EXPECT_NE(log.str().find("nor the default aircraft in its place"), std::string::npos);
 }
 
 // An airfoil that never stalls: a slatted part using it has nothing to stretch.
@@ -206,6 +206,66 @@ TEST_F(Fallback, ADamagedTrafficAircraftIsRefusedQuietlyByItsShape)
   EXPECT_TRUE(any_alert_has(alerts, "body_X[44]"));
   EXPECT_EQ(slot_path(2), app_path + kDefaultRel);
   expect_flyable(2);
+}
+
+// The airfoil the asked aircraft and the default both use, cut short: the
+// alert that ends the loading names that file and what is wrong with it. A
+// slot goes on with the aircraft it flew, where it flew one; an empty
+// traffic slot stays empty; only a start with nothing to fly ends.
+TEST_F(Fallback, AnAirfoilBothAircraftUseNamedWhenNeitherFlies)
+{
+  ASSERT_EQ(load(0, "Before.acf"), 1);
+  ASSERT_EQ(load(3, "Traffic.acf"), 1);
+  make_liner(4, "Asked.acf");
+  ASSERT_EQ(write_slot(4), 1);
+  zero_record(veh[4]);
+  const std::string foil = native_path(afl_path + "liner.afl");
+  std::string text;
+  {
+    std::ifstream in(foil, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+  }
+  ASSERT_GT(text.size(), 2000u);
+  std::ofstream(foil, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+
+  const struct {
+    const char* what;
+    int slot;
+    int kind;           // of the last alert
+    const char* keeps;  // the file the slot flies on; null: none
+  } cases[] = {
+      {"the user's slot, flying before", 0, ALERT_MESSAGE, "Before.acf"},
+      {"a traffic slot, flying before", 3, ALERT_MESSAGE, "Traffic.acf"},
+      {"an empty traffic slot", 4, ALERT_MESSAGE, nullptr},
+      {"the user's slot at start", 0, ALERT_FATAL, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    alerts.clear();
+    if (c.kind == ALERT_FATAL) plane_forget(0);
+    std::memset(veh[c.slot].path, 0, sizeof(veh[c.slot].path));
+    std::strcpy(veh[c.slot].path, (acf_path + "Asked.acf").c_str());
+    if (c.kind == ALERT_FATAL) {
+      EXPECT_THROW(load_plane(c.slot), XException);
+    } else {
+      EXPECT_EQ(load_plane(c.slot), 0);
+    }
+    ASSERT_FALSE(alerts.alerts().empty());
+    const ALERT_record& a = alerts.alerts().back();
+    EXPECT_EQ(a.type, c.kind) << a.lines[0];
+    EXPECT_EQ(a.lines[1], app_path + kDefaultRel);
+    EXPECT_NE(a.lines[2].find(foil), std::string::npos) << a.lines[2];
+    EXPECT_NE(a.lines[2].find("File-scanning error!"), std::string::npos) << a.lines[2];
+    if (c.keeps) {
+      EXPECT_EQ(slot_path(c.slot), acf_path + c.keeps);
+      expect_flyable(c.slot);
+    } else if (c.kind != ALERT_FATAL) {
+      EXPECT_FALSE(plane_is_loaded(c.slot));
+      EXPECT_GT(flt[c.slot].dob_x, 1e9) << "an empty slot stands out of every view";
+    }
+  }
 }
 
 TEST_F(Fallback, EqualVectoringLimitsMeanNoVectoringRatherThanARefusal)

@@ -294,6 +294,16 @@ TEST_F(AcfFile, FailedWriteIsReportedAndNeverASuccess)
   const auto before = std::make_unique<veh_struct>(veh[0]);
   EXPECT_EQ(IO_acf(1, 0, 0), 0);
   EXPECT_EQ(alerts.last_first_line().rfind("I could not save the file!", 0), 0u);
+  // The box's advice reads as sentences: no record's name pasted into a
+  // word ("this stg.in the background"), each line ending as a sentence does.
+  ASSERT_FALSE(alerts.alerts().empty());
+  for (int k : {0, 2, 3}) {
+    const std::string& l = alerts.alerts().back().lines[k];
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.find("stg."), std::string::npos);
+    ASSERT_FALSE(l.empty());
+    EXPECT_NE(std::string(".?!").find(l.back()), std::string::npos);
+  }
   EXPECT_EQ(std::memcmp(&veh[0], before.get(), sizeof(veh_struct)), 0);
 
   if (std::filesystem::exists("/dev/full")) {  // a disk that is always full

@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int kDataWindowMenu = 900, kDataWindow = 3;
-constexpr int kDataReceiver = 20, kMotionPlatform = 19, kFirstMaster = 14;
+constexpr int kDataReceiver = 20, kMotionPlatform = 19, kFirstMaster = 14, kInstructor = 18;
 constexpr int kMachSet = 3, kTrimSet = 11;
 constexpr float kRudderTrim = 0.37f;
 constexpr int kCarrierStart = 4204;
@@ -242,12 +242,16 @@ void the_network_tab(std::ostringstream& o)
     return;
   }
   // Every slot but the data receiver's names the bystander, none in use;
-  // the monitor, master and instructor slots name no one.
+  // the monitor, master and instructor slots name no one, but for the first
+  // master's and the instructor's, which name the peer: a data machine only
+  // sends data and chooses its sets, so the peer drives the aircraft and
+  // runs the start command in those roles.
   for (int s = 0; s < NET_PEER_SLOTS; ++s) {
     net.use_ip[s] = 0;
     const bool named = s != kDataReceiver && (s < 9 || s > 18);
-    std::strcpy(net.their_ip_str[s], named ? "127.0.0.1" : "");
-    std::snprintf(net.their_port_str[s], PORT_STR_DIM, "%d", named ? bystander.port : 0);
+    const bool the_peer = s == kFirstMaster || s == kInstructor;
+    std::strcpy(net.their_ip_str[s], named || the_peer ? "127.0.0.1" : "");
+    std::snprintf(net.their_port_str[s], PORT_STR_DIM, "%d", the_peer ? peer.port : named ? bystander.port : 0);
   }
   NET_re_init();
   for (int k = 0; k < DATA_SETS; ++k) mnw.Binet[k] = 0;
@@ -380,9 +384,12 @@ void the_network_tab(std::ostringstream& o)
   pointer_away();
   keep_shot("program_data_players");
 
-  // With remote control allowed the peer's start command runs: the flight
-  // starts again on the carrier.
-  peer.send(menu_command(kCarrierStart, kDataReceiver), ours);
+  // With remote control allowed the instructor's start command runs: the
+  // flight starts again on the carrier.
+  tab(3);
+  slot_box(kInstructor);
+  SIM_frames(1);
+  peer.send(menu_command(kCarrierStart, kInstructor), ours);
   SIM_frames(5);
   HERE_put(o, "carrier_boats", stg.drawboats);
   HERE_put(o, "carrier_moved_deg", std::hypot(flt[0].dob_lat - lat0, flt[0].dob_lon - lon0));

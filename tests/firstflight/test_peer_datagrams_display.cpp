@@ -296,4 +296,112 @@ TEST(PeerDatagramsDisplay, AStrangersDataAndAPeersLongSoundPathEndNothing)
   EXPECT_GT(time.back(), 12.0) << "the flight stopped at " << time.back() << " s";
 }
 
+// The machine named for data (slot 20) with remote control off, data input
+// on: its failures and repairs (no data machine's role) and its output
+// selections (not without remote control) are dropped, so no data set is
+// sent to it; a stranger's data is dropped, as
+// the machine named is the only one data comes from. The flight goes on.
+void data_machine_in_slot_20()
+{
+  std::strcpy(net.their_ip_str[20], "127.0.0.1");
+  std::snprintf(net.their_port_str[20], PORT_STR_DIM, "%d", g_peer_port);
+  net.use_ip[20] = 1;
+  prf_net_remote_control = 0;
+  prf_net_data_input = 1;
+  for (int& b : mnw.Binet) b = 0;
+  for (int& b : mnw.Breal) b = 0;
+  FLIGHT_log_sets();
+}
+
+TEST(PeerDatagramsDisplay, TheDataMachineNeitherFailsNorSelectsWithoutRemoteControl)
+{
+  std::string why;
+  if (!port_is_free(NET_PORT, &why))
+    GTEST_SKIP() << "this test needs UDP port " << NET_PORT << " (the simulator's fixed port), which another "
+                 << "program holds: " << why;
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  const FlightRun first = in.first_start_untouched(20);
+  ASSERT_EQ(first.exit_status, 0) << first.std_err;
+
+  int step = 0;
+  const int peer = PLAT_udp_open(0, 1 << 20, &step);
+  ASSERT_GE(peer, 0);
+  g_peer_port = PLAT_udp_port(peer);
+  in.edit_preferences(data_machine_in_slot_20);
+  const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(stranger, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  from.sin_addr.s_addr = PLAT_inet_addr("127.0.0.77");
+  ASSERT_EQ(bind(stranger, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+
+  // Ten times a second for the whole flight (at most five minutes' worth):
+  // every failure, a repair, the selection of sets 0 to 9 for the network
+  // and the cockpit; the stranger's yoke data.
+  std::atomic<bool> running{true};
+  std::atomic<int> data_back{0};
+  std::thread sender([&] {
+    std::vector<std::string> d;
+    for (int f = 0; f < 170; f += 7) {
+      be_writer w;
+      w.i32(f);
+      d.push_back(datagram("FAIL", 20, w.out));
+    }
+    be_writer one;
+    one.i32(1);
+    d.push_back(datagram("RECO", 20, one.out));
+    be_writer sets;
+    for (int k = 0; k < 10; ++k) sets.i32(k);
+    d.push_back(datagram("DSEL", 20, sets.out));
+    d.push_back(datagram("DCOC", 20, sets.out));
+    const std::string yoke = datagram("DATA", 0, data_record(8, 0.9f));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = PLAT_inet_addr("127.0.0.1");
+    to.sin_port = htons(static_cast<uint16_t>(NET_PORT));
+    char buf[4096];
+    for (int k = 0; k < 3000 && running; ++k) {
+      for (const std::string& g : d)
+        PLAT_udp_send(peer, g.data(), static_cast<int>(g.size()), PLAT_inet_addr("127.0.0.1"), NET_PORT);
+      sendto(stranger, yoke.data(), yoke.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+      uint32_t got = 0;
+      for (int n; (n = PLAT_udp_recv(peer, buf, sizeof buf, &got)) > 0;)
+        if (n >= 4 && std::memcmp(buf, "DATA", 4) == 0) ++data_back;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  const FlightRun r = in.run("0 clock 20\n0 seed 1\n800 menu 308\n", 400);
+  running = false;
+  sender.join();
+  PLAT_udp_close(peer);
+  close(stranger);
+
+  EXPECT_EQ(r.exit_status, 0) << "the simulator did not end normally (124: it was cut off)\n" << r.std_err;
+  EXPECT_TRUE(r.error_log.rfind("file: ", 0) != 0 && r.error_log.find("\nfile: ") == std::string::npos)
+      << "a fatal alert:\n" << r.error_log;
+  // Failing and repairing is no data machine's role; choosing its sets is,
+  // with the user's leave.
+  const struct {
+    const char* label;
+    const char* why;
+  } drops[] = {{"FAIL", "the sender's peer slots do not send that message"},
+               {"RECO", "the sender's peer slots do not send that message"},
+               {"DSEL", "remote control is not allowed"},
+               {"DCOC", "remote control is not allowed"}};
+  for (const auto& d : drops)
+    EXPECT_NE(r.error_log.find(std::string("a \"") + d.label + "\" message from 127.0.0.1 was dropped: " + d.why),
+              std::string::npos)
+        << d.label << "\n"
+        << r.error_log.substr(0, 4000);
+  EXPECT_NE(r.error_log.find("from 127.0.0.77 was dropped: data input is taken only from the machine named for data"),
+            std::string::npos)
+      << r.error_log;
+  EXPECT_EQ(data_back.load(), 0) << "a data set was switched on by the data machine";
+  const DataTable t = DATA_parse(r.data_out);
+  const std::vector<double> time = DATA_column(t, "_totl");
+  ASSERT_FALSE(time.empty()) << "nothing was logged";
+  EXPECT_GT(time.back(), 12.0) << "the flight stopped at " << time.back() << " s";
+}
+
 }  // namespace

@@ -70,7 +70,10 @@ TEST_F(Dispatch, FixedRecordOfTheWrongLengthIsLoggedAndIgnored)
   std::strcpy(veh[0].name, "Before.acf");
   send("VEHN", 9, std::string(155, 'A'));
   EXPECT_STREQ(veh[0].name, "Before.acf");
-  EXPECT_NE(error_out().find("I could not apply the VEHN message! I recieved 155"), std::string::npos);
+  // One sentence, each length said once.
+  const std::string line = "I could not apply the VEHN message: I received 155 bytes after the packaging, but the "
+                           "record it fills holds " + std::to_string(sizeof net_vehN) + " bytes.";
+  EXPECT_NE(error_out().find(line), std::string::npos) << error_out();
   receive(std::string("DATA", 4));
   EXPECT_NE(error_out().find("This length is -1 "), std::string::npos);
 }

@@ -274,7 +274,7 @@ TEST_F(PeerWorld, HostileValuesAreBoundedWhereReceived)
 
 // ---------------------------------------------------------------- a stranger
 
-TEST_F(PeerWorld, AStrangersFloodGrowsTheLogByAtMostTheCapInPrintableLines)
+TEST_F(PeerWorld, AStrangersFloodGrowsTheLogByAtMostTheCapsInPrintableLines)
 {
   Capture stranger;  // 127.0.0.1 is in no peer slot here
   net.use_ip[9] = 0;
@@ -298,7 +298,9 @@ TEST_F(PeerWorld, AStrangersFloodGrowsTheLogByAtMostTheCapInPrintableLines)
   const std::string log = error_out();
   const int grown = lines_in(log) - before;
   EXPECT_GT(grown, 0);
-  EXPECT_LE(grown, NET_LOG_LINES_MAX);
+  // Two kinds of line, each within its cap: a sender in no slot, a datagram
+  // shorter than its frame.
+  EXPECT_LE(grown, 2 * NET_LOG_LINES_MAX);
   for (char c : log.substr(old_log.size()))
     EXPECT_TRUE(c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7f)) << "byte " << static_cast<int>(c);
   EXPECT_EQ(log.find("label    [0->3]"), std::string::npos) << "a stranger gets one line, not the warning";

@@ -43,6 +43,18 @@ static void (*g_set_p)(void*, float);
 static void* g_p_ref;
 static void (*g_set_dme)(void*, int);
 static void* g_dme_ref;
+/* The positions of traffic slots 1 and 9 and the user's, read while
+ * ZNLM_TEST_LOADS is set. */
+static double (*g_get_double)(void*);
+static void* g_slot_x_ref[10];
+static void* g_slot_z_ref[10];
+/* Every writable float reference, written by the floor test. */
+enum { FLOAT_REFS_MAX = 2048 };
+static void (*g_set_float[FLOAT_REFS_MAX])(void*, float);
+static void* g_float_ref[FLOAT_REFS_MAX];
+static char g_float_name[FLOAT_REFS_MAX][128];
+static int g_float_refs;
+static char g_system_path[ZNLM_PATH_MAX];
 
 static void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 #include <stdarg.h>
@@ -107,6 +119,7 @@ EXPORT void ZNLMTest_in_hook(void (*f)(ZNLMHooks*, int)) { g_in_hook = f; }
 EXPORT int ZNLMInitializePlugins(char* systemPath, ZNLMHooks* hooks)
 {
   g_hooks = hooks;
+  snprintf(g_system_path, sizeof g_system_path, "%s", systemPath);
   /* In the running program, ZNLM_TEST_SKIP_PHASE names one drawing phase the
    * manager takes over (answers 0 to). */
   const char* skip = getenv("ZNLM_TEST_SKIP_PHASE");
@@ -124,9 +137,78 @@ EXPORT int ZNLMInitializePlugins(char* systemPath, ZNLMHooks* hooks)
 
 EXPORT void ZNLMShutdownPlugins(void) { note("shutdown"); }
 
+/* ZNLM_TEST_LOADS: "slot|path;slot|path;..." loads one aircraft a frame
+ * from the drawing hook, from the 20th frame on (a path not starting with '/'
+ * is taken inside the install folder), then notes where the user's
+ * aircraft and slots 1 and 9 are once a frame. */
+static int g_load_frames;
+
+static void next_load(void)
+{
+  const char* loads = getenv("ZNLM_TEST_LOADS");
+  if (!loads || !g_hooks) return;
+  ++g_load_frames;
+  int k = g_load_frames - 20;
+  if (k < 0) return;
+  const char* at = loads;
+  for (; k > 0 && at; --k) {
+    at = strchr(at, ';');
+    if (at) ++at;
+  }
+  if (!at || !*at) {
+    if (g_get_double && g_slot_x_ref[1] && g_slot_x_ref[9] && g_slot_x_ref[0])
+      note("after loads %.0f %.0f %.0f %.0f %.0f %.0f", g_get_double(g_slot_x_ref[0]), g_get_double(g_slot_z_ref[0]),
+           g_get_double(g_slot_x_ref[1]), g_get_double(g_slot_z_ref[1]), g_get_double(g_slot_x_ref[9]),
+           g_get_double(g_slot_z_ref[9]));
+    return;
+  }
+  const int slot = atoi(at);
+  const char* bar = strchr(at, '|');
+  const char* end = strchr(at, ';');
+  if (!bar || (end && bar > end)) return;
+  char rel[ZNLM_PATH_MAX] = {0};
+  size_t n = end ? (size_t)(end - bar - 1) : strlen(bar + 1);
+  if (n >= sizeof rel) n = sizeof rel - 1;
+  memcpy(rel, bar + 1, n);
+  char path[2 * ZNLM_PATH_MAX];
+  snprintf(path, sizeof path, "%s%s", rel[0] == '/' ? "" : g_system_path, rel);
+  path[ZNLM_PATH_MAX - 1] = 0;
+  char file[ZNLM_PATH_MAX] = {0};
+  const char* slash = strrchr(path, rel[0] == '/' ? '/' : ':');
+  const char* name = slash ? slash + 1 : path;
+  memcpy(file, name, strnlen(name, sizeof file - 1));
+  g_hooks->ZNLMLoadPlane_f(slot, path, file);
+  note("loaded %d %s", slot, file);
+}
+
+/* ZNLM_TEST_FLOOR: from the 30th frame to the 60th, the value is written
+ * into every writable float reference, as a plug-in gone wrong would. */
+static int g_floor_frames;
+
+static void write_floor(void)
+{
+  const char* floor = getenv("ZNLM_TEST_FLOOR");
+  if (!floor) return;
+  ++g_floor_frames;
+  if (g_floor_frames < 30 || g_floor_frames > 60) return;
+  const float v = (float)atof(floor);
+  int from = 0, to = g_float_refs;
+  const char* range = getenv("ZNLM_TEST_FLOOR_RANGE");  /* "FIRST END": the references written, for a search */
+  if (range) sscanf(range, "%d %d", &from, &to);
+  for (int k = from; k < to && k < g_float_refs; ++k) {
+    if (range && g_floor_frames == 30) note("floor %d %s", k, g_float_name[k]);
+    g_set_float[k](g_float_ref[k], v);
+  }
+  if (g_floor_frames == 30) note("floor written to %d references", g_float_refs);
+}
+
 EXPORT int ZNLMDoDrawingHook(int phase)
 {
   note("phase %d", phase);
+  if (phase == 1) {
+    next_load();
+    write_floor();
+  }
   /* Phase 1 comes once a frame, before the scene. */
   if (phase == 1 && g_get_elevation && g_get_airspeed && getenv("ZNLM_TEST_WATCH")) {
     ++g_frames;
@@ -198,6 +280,21 @@ EXPORT int ZNLMRegisterDataAccessor(char* name, int typeMask, int writable, int 
   if (!strcmp(name, "sim/flightmodel/position/Q")) g_set_q = setFloat, g_q_ref = writeRef;
   if (!strcmp(name, "sim/flightmodel/position/P")) g_set_p = setFloat, g_p_ref = writeRef;
   if (!strcmp(name, "sim/cockpit/switches/DME_distance_or_time")) g_set_dme = setInt, g_dme_ref = writeRef;
+  static const char* const slot_x[10] = {"sim/flightmodel/position/local_x", "sim/multiplayer/position/plane1_x", 0, 0,
+                                         0, 0, 0, 0, 0, "sim/multiplayer/position/plane9_x"};
+  static const char* const slot_z[10] = {"sim/flightmodel/position/local_z", "sim/multiplayer/position/plane1_z", 0, 0,
+                                         0, 0, 0, 0, 0, "sim/multiplayer/position/plane9_z"};
+  for (int k = 0; k < 10; ++k) {
+    if (slot_x[k] && !strcmp(name, slot_x[k])) g_get_double = getDouble, g_slot_x_ref[k] = readRef;
+    if (slot_z[k] && !strcmp(name, slot_z[k])) g_slot_z_ref[k] = readRef;
+  }
+  /* Float scalars (type bit 2) only: the arrays have setters of their own. */
+  if (writable && (typeMask & 2) && setFloat && g_float_refs < FLOAT_REFS_MAX) {
+    g_set_float[g_float_refs] = setFloat;
+    g_float_ref[g_float_refs] = writeRef;
+    snprintf(g_float_name[g_float_refs], sizeof g_float_name[0], "%s", name);
+    ++g_float_refs;
+  }
   return 1;
 }
 

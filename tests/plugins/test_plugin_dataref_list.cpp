@@ -216,12 +216,17 @@ TEST_F(DataRefList, HandPickedRowsWriteTheirOwnFieldOnly)
     const reg_row& r = row(c.name);
     ASSERT_EQ(r.writable, 1);
     const snapshot before = take(c.field, c.width);
+    // Whole numbers fit every field type; a field of a narrower range (a
+    // ratio, the yoke) takes a fraction inside it.
+    double lo = 0, hi = 0;
+    ZN_written_bounds(c.field, &lo, &hi);
+    const float fv = hi >= 7.0 ? 7.0f : 0.6875f, fav = hi >= 9.5 ? 9.5f : 0.4375f;
     switch (c.k) {
       case I: r.si(r.ref, 6); break;
-      case F: r.sf(r.ref, 7.0f); break;
+      case F: r.sf(r.ref, fv); break;
       case D: r.sd(r.ref, 8.25); break;
       case FA: {
-        float v = 9.5f;
+        float v = fav;
         r.sfa(r.ref, &v, c.element, 1);
         break;
       }
@@ -244,12 +249,12 @@ TEST_F(DataRefList, HandPickedRowsWriteTheirOwnFieldOnly)
     // Read back through the row itself.
     switch (c.k) {
       case I: EXPECT_EQ(r.gi(r.ref), 6); break;
-      case F: EXPECT_EQ(r.gf(r.ref), 7.0f); break;
+      case F: EXPECT_EQ(r.gf(r.ref), fv); break;
       case D: EXPECT_EQ(r.gd(r.ref), 8.25); break;
       case FA: {
         float v = 0;
         EXPECT_EQ(r.gfa(r.ref, &v, c.element, 1), 1);
-        EXPECT_EQ(v, 9.5f);
+        EXPECT_EQ(v, fav);
         break;
       }
       case IA: {
@@ -434,6 +439,43 @@ TEST_F(DataRefList, WritesPastTheirFieldAreRefusedAndNamed)
   }
 }
 
+// Each written field is held to what it is: ratios and null zones 0 to 1,
+// the yoke -1 to 1, attitudes and headings within their turn, positions
+// within the planet, latitudes and longitudes. A value outside is refused
+// and leaves the field as it was; the common bound holds the rest.
+TEST_F(DataRefList, WritesAreHeldToTheirFieldsOwnRange)
+{
+  struct Case {
+    const char* name;
+    double taken, refused_low, refused_high;
+  } cases[] = {
+      {"sim/flightmodel/controls/flaprat", 0.5, -0.01, 1.01},
+      {"sim/joystick/joystick_pitch_nullzone", 0.2, -1e6, 2.0},
+      {"sim/joystick/yolk_pitch_ratio", -0.75, -1.5, 1.5},
+      {"sim/flightmodel/position/psi", 359.0, -1e6, 360.5},
+      {"sim/flightmodel/position/theta", -89.0, -90.5, 91.0},
+      {"sim/flightmodel/position/phi", -179.0, -181.0, 181.0},
+      {"sim/multiplayer/position/plane3_psi", 12.0, -1.0, 400.0},
+      {"sim/flightmodel/position/local_x", -1e6, -6.5e6, 6.5e6},
+      {"sim/flightmodel/position/latitude", -45.0, -90.5, 90.5},
+      {"sim/flightmodel/position/longitude", 179.0, -180.5, 1e6},
+      {"sim/time/zulu_time_sec", 3600.0, -1.0, 90000.0},
+      {"sim/aircraft/weight/acf_m_empty", 2e6, -2e7, 2e7},  // the aircraft's design: the common bound
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const reg_row& r = row(c.name);
+    auto put = [&r](double v) { r.sd ? r.sd(r.ref, v) : r.sf(r.ref, static_cast<float>(v)); };
+    auto get = [&r] { return r.gd ? r.gd(r.ref) : static_cast<double>(r.gf(r.ref)); };
+    ASSERT_TRUE(r.sd || r.sf);
+    put(c.taken);
+    EXPECT_FLOAT_EQ(static_cast<float>(get()), static_cast<float>(c.taken));
+    put(c.refused_low);
+    put(c.refused_high);
+    EXPECT_FLOAT_EQ(static_cast<float>(get()), static_cast<float>(c.taken));
+  }
+}
+
 // Every writable scalar over a field keeps a distinct value, and no other
 // row's value moves but those bound to the same field.
 TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
@@ -465,11 +507,16 @@ TEST_F(DataRefList, EveryWritableScalarRoundTripsAlone)
     // Small whole numbers fit every field type, bytes included; the
     // aircraft's table counts take 1 or 2.
     const bool count = counts().count(s.item->name) != 0;
-    const int v = count ? (static_cast<int>(before[i]) == 2 ? 1 : 2)
-                  : 1 + static_cast<int>(i % 100) == static_cast<int>(before[i]) ? 101
-                                                                                 : 1 + static_cast<int>(i % 100);
+    double v = count ? (static_cast<int>(before[i]) == 2 ? 1 : 2)
+               : 1 + static_cast<int>(i % 100) == static_cast<int>(before[i]) ? 101
+                                                                              : 1 + static_cast<int>(i % 100);
+    // A field of a narrower range (a ratio, an angle) takes a quarter or
+    // three quarters of it instead.
+    double lo = 0, hi = 0;
+    ZN_written_bounds(s.item->data, &lo, &hi);
+    if (v < lo || v > hi) v = lo + (hi - lo) * (before[i] == lo + (hi - lo) * 0.25 ? 0.75 : 0.25);
     const reg_row& r = g_reg[s.item->name];
-    if (s.kind == 0) r.si(r.ref, v);
+    if (s.kind == 0) r.si(r.ref, static_cast<int>(v));
     if (s.kind == 1) r.sf(r.ref, static_cast<float>(v));
     if (s.kind == 2) r.sd(r.ref, v);
     EXPECT_EQ(value_of(s), v);

@@ -223,3 +223,60 @@ TEST(PluginProgramDisplay, ProgramWithoutAManagerRunsAsBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// The manager loads shipped aircraft into traffic slot 1 and the last slot,
+// a path the simulator refuses into slot 1 and one into a slot past the
+// last, one a frame from its drawing hook (the ordinary use: showing
+// traffic); later it writes -1e6 into every writable float reference for
+// thirty frames. The simulator flies on for a hundred frames and more, with
+// both slots flown as traffic near the user, and ends at Quit.
+TEST(PluginProgramDisplay, ManagerLoadsTrafficAndWritesAbsurdValuesTheSimulatorFliesOn)
+{
+  FlightInstall in;
+  if (!in.make()) GTEST_SKIP() << "no simulator in the build";
+  put_manager(in);
+  const std::string log_path = in.folder() + "manager.log";
+  const std::string single = "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf";
+  ASSERT_TRUE(in.has("Aircraft/General Aviation/Cessna 172 Skyhawk/Cessna 172SP.acf"));
+  const std::string loads = "1|" + single + ";9|" + single + ";1|/nowhere/Refused.acf;10|" + single;
+  const FlightRun r = in.run("0 clock 50\n0 seed 1\n" + SCRIPT_key(10, 'O') + "200 menu 308\n", 300,
+                             "ZNLM_TEST_LOG='" + log_path + "' ZNLM_TEST_LOADS='" + loads + "' ZNLM_TEST_FLOOR=-1e6");
+  ASSERT_EQ(r.exit_status, 0) << r.std_err << r.error_log;
+  EXPECT_EQ(r.error_log.find("file: "), std::string::npos) << "a fatal alert:\n" << r.error_log;
+  const std::vector<std::string> log = lines_of(in.read("manager.log"));
+
+  // Each load was asked from the hook; the slots in range heard of.
+  EXPECT_EQ(count(log, "loaded "), 4);
+  EXPECT_GE(count(log, "plane 1 "), 2);
+  EXPECT_GE(count(log, "plane 9 "), 1);
+  EXPECT_EQ(count(log, "plane 10 "), 0);
+  EXPECT_NE(r.error_log.find("Plug-in call refused: ZNLoadPlane with aircraft slot 10 outside its table"),
+            std::string::npos)
+      << r.error_log;
+  EXPECT_NE(r.error_log.find("/nowhere/Refused.acf"), std::string::npos) << "the refused path is named";
+
+  // After the loads both slots stand within the traffic's reach of the user.
+  const int after = first(log, "after loads ");
+  ASSERT_GE(after, 0) << "no frame after the loads";
+  double x0, z0, x1, z1, x9, z9;
+  ASSERT_EQ(std::sscanf(log[after].c_str(), "after loads %lf %lf %lf %lf %lf %lf", &x0, &z0, &x1, &z1, &x9, &z9), 6);
+  EXPECT_LT(std::hypot(x1 - x0, z1 - z0), 50000.0);
+  EXPECT_LT(std::hypot(x9 - x0, z9 - z0), 50000.0);
+  // A hundred frames and more flew on after the last load.
+  int frames_after = 0;
+  for (size_t k = static_cast<size_t>(after); k < log.size(); ++k) frames_after += log[k] == "phase 1";
+  EXPECT_GE(frames_after, 100);
+
+  // The absurd writes went to every writable float reference; those out of
+  // their fields' ranges were refused and said so.
+  ASSERT_GE(first(log, "floor written to "), 0);
+  for (const char* ref : {"sim/flightmodel/controls/flaprat", "sim/flightmodel/position/psi",
+                          "sim/joystick/joystick_pitch_nullzone", "sim/flightmodel/position/latitude"})
+    EXPECT_NE(r.error_log.find(std::string("Plug-in call refused: ") + ref + " with value -1e+06"), std::string::npos)
+        << ref << "\n"
+        << r.error_log;
+}
+
+}  // namespace

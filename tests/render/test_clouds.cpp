@@ -3,6 +3,7 @@
 // within its colour limits and its cycle run once a frame by the world step,
 // and the environment step's cloud limits and precipitation.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -422,5 +423,35 @@ TEST_F(Clouds, BucketWalkByViewOctant)
     EXPECT_EQ(order[0], c.first);
     EXPECT_EQ(order[1], c.second);
     EXPECT_EQ(order.back(), c.last);
+  }
+}
+
+// Bucket positions west and south of the field's origin repeat the tile as
+// those east and north do, however far: a far origin walks negative
+// positions, whose cell must stay inside the tile.
+TEST_F(Clouds, BucketCellForAnyPosition)
+{
+  struct Case {
+    int i, cell;
+  } cases[] = {{0, 0}, {7, 7}, {8, 0}, {13, 5}, {-1, 7}, {-8, 0}, {-9, 7}, {-8001, 7}, {-123457, 7},
+               {INT_MIN, 0}, {INT_MAX, 7}};
+  for (const Case& c : cases) EXPECT_EQ(cloud_bucket_cell(c.i), c.cell) << c.i;
+
+  // A sky box a million kilometres off, or not a number, walks a bounded
+  // set of positions, each one's cell inside the tile.
+  cloud_update_vars();
+  ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
+  ren.view_oct = 1;
+  std::vector<std::pair<int, int>> order;
+  for (float far : {-1e12f, 1e12f, NAN}) {
+    SCOPED_TRACE(far);
+    ren.xyz_lo_cone_sky[0] = far, ren.xyz_lo_cone_sky[1] = 0, ren.xyz_lo_cone_sky[2] = far;
+    ren.xyz_hi_cone_sky[0] = far + 5000, ren.xyz_hi_cone_sky[1] = 3000, ren.xyz_hi_cone_sky[2] = far + 5000;
+    cloud_walk_order(&order);
+    EXPECT_LE(order.size(), 65u * 65u);
+    for (const auto& [i, j] : order) {
+      ASSERT_GE(cloud_bucket_cell(i), 0);
+      ASSERT_LT(cloud_bucket_cell(j), CLD_BUCKS);
+    }
   }
 }

@@ -4,6 +4,7 @@
 //   zn_datarefgen LIST OUT.cpp
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -16,7 +17,62 @@ namespace {
 struct row {
   std::string name, kind, field;
   int count = 1, write = 1, line = 0;
+  std::string lo, hi;  // the bound a plug-in's write is held to; empty: the common one
 };
+
+// The member a field expression ends in, without its subscripts
+// ("flt[1].psi" ends in "psi", "mnw.joy_null_rat[2]" in "joy_null_rat").
+std::string member_of(const std::string& e)
+{
+  std::string f = e;
+  const size_t open = f.find('[', f.rfind('.') == std::string::npos ? 0 : f.rfind('.'));
+  if (open != std::string::npos) f.erase(open);
+  const size_t dot = f.rfind('.');
+  return dot == std::string::npos ? f : f.substr(dot + 1);
+}
+
+bool ends_with(const std::string& s, const std::string& e)
+{
+  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+bool starts_with(const std::string& s, const std::string& b) { return s.rfind(b, 0) == 0; }
+bool one_of(const std::string& s, std::initializer_list<const char*> set)
+{
+  for (const char* w : set)
+    if (s == w) return true;
+  return false;
+}
+
+// The range of a written field, by what the field is: the flight state's
+// ratios 0 to 1 (the controls' and trims' -1 to 1), attitudes and headings
+// within their turn, positions within the planet, latitudes and longitudes,
+// the time of day. A row's "in LO HI" stands before these rules. Fields of
+// the aircraft's design keep the common bound: the aircraft check rules them.
+void bound_by_kind(row* r)
+{
+  if (!r->lo.empty() || r->field == "none" || r->kind.back() == '!') return;
+  const std::string rec = r->field.substr(0, r->field.find_first_of("[."));
+  const std::string m = member_of(r->field);
+  const bool state = one_of(rec, {"flt", "mnw", "ren", "atm", "nav", "stg"});
+  auto set = [r](const char* lo, const char* hi) { r->lo = lo, r->hi = hi; };
+  if (one_of(m, {"dob_x", "dob_y", "dob_z", "dat_x", "dat_y", "dat_z", "view_xyz"})) return set("-6.4e6", "6.4e6");
+  if (one_of(m, {"dob_lat", "dat_lat", "lat_sou", "targ_lat"})) return set("-90", "90");
+  if (one_of(m, {"dob_lon", "dat_lon", "lon_wes", "targ_lon"})) return set("-180", "180");
+  if (!state && rec != "veh") return;
+  if (rec == "veh" && m != "gear_deploy") return;
+  if (starts_with(m, "YK_") || starts_with(m, "AS_") || starts_with(m, "FC_") || ends_with(m, "_trim") ||
+      starts_with(m, "CONT_thro_"))
+    return set("-1", "1");
+  if ((ends_with(m, "_rat") && !starts_with(m, "off_")) || ends_with(m, "_ice") || m == "gear_deploy" ||
+      (starts_with(m, "CONT_") && !one_of(m, {"CONT_prop_rsc"})) || one_of(m, {"rain_set", "tstm_set", "therm_prt", "burst_prob"}))
+    return set("0", "1");
+  if (one_of(m, {"psi", "psi_ind_mag", "hdg_hold_mag", "CARD_mag", "OBS_mag", "set_shear_dir", "wave_dir"}) ||
+      ends_with(m, "_psi"))
+    return set("0", "360");
+  if (one_of(m, {"the", "the_ind"}) || ends_with(m, "_the")) return set("-90", "90");
+  if (one_of(m, {"phi", "phi_ind"}) || ends_with(m, "_phi")) return set("-180", "180");
+  if (one_of(m, {"zulu_time"})) return set("0", "86400");
+}
 
 // The tables in the order they are written, with the rows each must hold.
 struct table {
@@ -147,7 +203,10 @@ int main(int argc, char** argv)
     }
     while (words >> word) {
       if (word == "ro") r.write = 0;
+      if (word == "in" && !(words >> r.lo >> r.hi))
+        return fail("line " + std::to_string(line) + ": \"in\" wants its two bounds");
     }
+    bound_by_kind(&r);
     bool known = false;
     for (const table& t : kTables) known = known || r.kind == t.kind;
     if (!known || r.count < 1 || r.field.empty())
@@ -177,6 +236,21 @@ int main(int argc, char** argv)
     for (const row& r : by_kind[t.kind]) out << "    " << entry(r) << ",\n";
     out << "    " << end_row(t.kind) << "};\n\n";
   }
+  // The bounds of the writable fields, each over the bytes of its field
+  // (every weapon's for a weapon row).
+  out << "const ZNFieldBound gFieldBounds[] = {\n";
+  for (const row& r : rows) {
+    if (r.lo.empty() || !r.write) continue;
+    const bool wpn = r.kind.back() == '@';
+    const std::string first = wpn ? r.field.substr(0, r.field.find("wpn[]")) + "wpn[0]" +
+                                        r.field.substr(r.field.find("wpn[]") + 5)
+                                  : r.field;
+    const std::string f = field_of(first);
+    out << "    {ZN_FIELD_ADDR(" << f << "), static_cast<int>(sizeof(" << f << ")), "
+        << (wpn ? "static_cast<int>(sizeof veh[0].wpn[0]), " + std::to_string(r.count) : std::string("0, 1")) << ", "
+        << r.lo << ", " << r.hi << "},\n";
+  }
+  out << "    {nullptr, 0, 0, 0, 0, 0}};\n\n";
   // Weapon rows must stay inside the weapon records.
   for (const char* kind : {"float@", "int@"})
     for (const row& r : by_kind[kind])
