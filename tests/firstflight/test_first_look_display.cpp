@@ -127,8 +127,8 @@ TEST_F(FirstLookHere, HeadingAircraftsNameAndRecordingSignReadOnTheScreen)
   fs::create_directories("shots");
   shot_image shot;
 
-  // Runway 06's heading, about 060 magnetic, as the compass reads it; the
-  // card's north on the runway was the fault.
+  // Half a second in: runway 06's heading, about 060 magnetic, as the
+  // compass reads it (the first frame's card is the test below).
   ASSERT_GT(v.at("card"), -1.0) << "no heading card drawn";
   EXPECT_NEAR(v.at("card"), 60.0, 10.0);
   EXPECT_NEAR(std::remainder(v.at("card") - v.at("compass"), 360.0), 0.0, 2.0);
@@ -164,6 +164,33 @@ TEST_F(FirstLookHere, HeadingAircraftsNameAndRecordingSignReadOnTheScreen)
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_3.bmp", &shot));
   SHOT_write_png("shots/first_look_stopped.png", shot);
   EXPECT_LT(dot_of(shot), dot_area / 8) << "the sign stayed after the take";
+}
+
+// The start's first frame, drawn before any flight step (the pause key
+// pressed at once): the heading card already reads the runway's heading,
+// as its gyro was set to it, not the cleared record's north.
+TEST_F(FirstLookHere, HeadingReadsTheRunwayBeforeTheFirstFlightStep)
+{
+  std::string out, why;
+  const FlightInstall& in = in_;
+  const bool ok = SIM_in_child(
+      [&in](std::string* bytes) {
+        if (!SIM_start_here(in, sim_start_options{})) return false;
+        mnw.paused = 1;
+        HERE_recorded_frame();
+        std::ostringstream o;
+        HERE_put(o, "card", card_heading(kHsi));
+        HERE_put(o, "compass", flt[0].com_ind_mag);
+        PANEL_rec_stop();
+        *bytes = o.str();
+        return true;
+      },
+      300, &out, &why);
+  ASSERT_TRUE(ok) << why;
+  const auto v = HERE_values_of(out);
+  ASSERT_GT(v.at("card"), -1.0) << "no heading card drawn";
+  EXPECT_NEAR(v.at("card"), 60.0, 10.0);
+  EXPECT_NEAR(std::remainder(v.at("card") - v.at("compass"), 360.0), 0.0, 2.0);
 }
 
 }  // namespace
