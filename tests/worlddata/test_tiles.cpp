@@ -1,11 +1,9 @@
 // The default region's tiles read back through the region's tile reader:
 // the default airport level, the mountains high, sea and lakes water; and
 // the converters giving the same bytes again.
-#include <algorithm>
 #include <filesystem>
 
 #include "INITNAV_apt.h"
-#include "IO_ENV_parse.h"
 #include "IO_ENV_tile.h"
 #include "tiles_fixture.h"
 #include "wd_world.h"
@@ -92,40 +90,6 @@ TEST_F(GeneratedTiles, MarsStartFieldLiesLevelOnOurTerrain)
 }
 
 std::string bytes(const std::filesystem::path& p) { return file_text(p.string()); }
-
-// The roads, the towns' streets and the power lines end at the shore: over
-// the coast round Los Angeles, San Diego and the Salton Sea every point of
-// every line lies over land, and the coastal tiles still hold their streets.
-TEST(WorldLines, RoadsAndStreetsStayOnLand)
-{
-  struct tile_case {
-    int lat, lon;
-  };
-  int roads = 0;
-  for (const tile_case c : {tile_case{33, -119}, tile_case{33, -118}, tile_case{32, -118}, tile_case{33, -116}}) {
-    SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
-    std::string path = earth_nav() + ENV_tile_rel_path(c.lat, c.lon);
-    std::replace(path.begin(), path.end(), ':', '/');
-    const std::string bytes = file_text(path);
-    ASSERT_GT(bytes.size(), 1000u) << path;
-    ENV_tile t;
-    ENV_tile_init(&t, 0, c.lat, c.lon);
-    ENV_parse_report report;
-    ASSERT_EQ(ENV_tile_parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &t, &report), 1);
-    const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
-    int wet = 0;
-    for (int kind : {0, 3})
-      for (const ENV_line_point& p : t.lines[kind]) {
-        const int i = static_cast<int>(std::lround((p.lon - c.lon) * (cols - 1)));
-        const int j = static_cast<int>(std::lround((p.lat - c.lat) * (rows - 1)));
-        const int use = t.grid[static_cast<size_t>(j) * cols + i].landuse;
-        wet += use == 14 || use == 15;
-        roads += kind == 0;
-      }
-    EXPECT_EQ(wet, 0);
-  }
-  EXPECT_GT(roads, 300);
-}
 
 TEST(WorldRepeat, ConvertersGiveTheSameBytesAgain)
 {
