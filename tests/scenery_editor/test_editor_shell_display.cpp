@@ -67,12 +67,12 @@ TEST(TerrawrightShellDisplay, FieldLabelsReadWholeAndTheReadOutsPointShows)
     EXPECT_NE(lon.find("longitude"), std::string::npos) << "reads \"" << lon << "\"";
   }
   // The cursor's latitude in degrees, eight places with five decimals, at
-  // the map's left edge (256) + 135 on row 100: its point stands over the
-  // gap after the third digit, 256 + 135 + 3 x 6 - 2, a solid dot two
-  // pixels square on the baseline. A faint single pixel there read as one
-  // run of digits ("03409172").
-  for (int x = 407; x <= 408; ++x)
-    for (int y = 100; y <= 101; ++y) EXPECT_GT(std::max({shot.px(x, y)[0], shot.px(x, y)[1], shot.px(x, y)[2]}), 180) << x << "," << y;
+  // the map's left edge (256) + 135 on row 100: its point stands in the
+  // free column after the third digit, 256 + 135 + 3 x 6 - 1, solid two
+  // rows up from the baseline. A faint pixel there read as one run of
+  // digits ("03409172").
+  for (int y = 100; y <= 101; ++y)
+    EXPECT_GT(std::max({shot.px(408, y)[0], shot.px(408, y)[1], shot.px(408, y)[2]}), 190) << "408," << y;
 }
 
 }  // namespace

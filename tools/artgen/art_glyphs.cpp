@@ -126,16 +126,15 @@ void stamp(art_image_struct& img, const Glyph& g, int s0, int box_w, int t_base,
 
 // The mono-spaced point and comma, drawn rather than rendered: the font's
 // point comes out a single faint pixel at this size, which a number's
-// digits swallow. A solid two-by-two dot on the baseline, the comma with a
-// tail one row below it; laid in the middle columns of the box, they fill
-// the two free columns between digits.
+// digits swallow. The number layout lays the point over the one free column
+// between two digits: a solid column two rows high on the baseline there,
+// the comma's a row longer below it.
 Glyph mono_point(bool comma)
 {
   Glyph g;
-  g.w = 2, g.h = comma ? 3 : 2, g.left = 0, g.top = 2;
-  g.a.assign(static_cast<size_t>(g.w) * g.h, 255);
-  if (comma) g.a[4] = 0;  // the tail: the right column's lowest row only
-  g.ink_x0 = 0, g.ink_x1 = 2;
+  g.w = 1, g.h = comma ? 3 : 2, g.left = 0, g.top = 2;
+  g.a.assign(static_cast<size_t>(g.h), 255);
+  g.ink_x0 = 0, g.ink_x1 = 1;
   return g;
 }
 
@@ -166,11 +165,8 @@ int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std:
       stamp(atlas, mono_point(ch == ','), m.s0, mono_w, m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
       continue;
     }
-    // A number's point lies over the gap between two digits (the number
-    // layout puts it half a place back): digits keep two columns free for it.
-    const bool digit = ch >= '0' && ch <= '9';
-    stamp(atlas, render_fit(ch == '0' ? sans.face : mono.face, ch, kMonoPixels, digit ? mono_w - 1 : mono_w), m.s0,
-          digit ? mono_w - 1 : mono_w, m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
+    stamp(atlas, render_fit(ch == '0' ? sans.face : mono.face, ch, kMonoPixels, mono_w), m.s0, mono_w,
+          m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
   }
   return 1;
 }
