@@ -353,6 +353,11 @@ void choose_aircraft()
   std::snprintf(veh[0].name, sizeof veh[0].name, "%s", g_aircraft.substr(g_aircraft.rfind(':') + 1).c_str());
 }
 
+// Whether the next runs start with no cloud layers; the layers the first
+// start drew are kept and put back after them.
+bool g_cloudless = false;
+int g_cloud_types[CLD_LAYERS] = {-1, -1};
+
 // The preferences a first start left, with the processor profile switched on.
 void profile_on()
 {
@@ -361,6 +366,10 @@ void profile_on()
   handle_prefs(PRF_GEN, IO_READ, prf);
   mnw.track_cpu = 1;
   choose_aircraft();
+  for (int k = 0; k < CLD_LAYERS; ++k) {
+    if (g_cloud_types[k] < 0) g_cloud_types[k] = atm.cld_type[k];
+    atm.cld_type[k] = g_cloudless ? 0 : g_cloud_types[k];
+  }
   handle_prefs(PRF_GEN, IO_WRITE, prf);
 }
 
@@ -498,6 +507,17 @@ void BM_DefaultPanelStartFrames(benchmark::State& state)
   start_frames(state, "900 menu 308\n", "Aircraft:Heavy Metal:B747-400 United:United-Air.acf", "default_panel_start");
 }
 BENCHMARK(BM_DefaultPanelStartFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The default start as BM_DefaultStartFrames flies it, its cloud layers
+// taken away: the frame time the clouds cost on the renderer, against it.
+void BM_DefaultStartFramesCloudless(benchmark::State& state)
+{
+  g_cloudless = true;
+  start_frames(state, "10 keydown 0x4D\n11 keyup 0x4D\n900 menu 308\n", "", "default_start_cloudless");
+  g_cloudless = false;
+  profile_on();
+}
+BENCHMARK(BM_DefaultStartFramesCloudless)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct cleanup {
   ~cleanup() { remove_copy(); }

@@ -1,5 +1,6 @@
 // The scenery editor's entry and its frame: the start-up, the screen of the
 // five editing modes around the map, and the menu and key hooks.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,11 +63,33 @@ void readout_row(float y, float value)
   OGL_number(READOUT_COLOUR, x + 135, y, value, 8, 5, CHARSET_MONOSPACED);
 }
 
+// How far right the two tile fields stand so that each one's left label,
+// which ends 12 units before its field, starts inside the window: at 50
+// the longer words ("longitude") ran past the window's left edge and were
+// cut. Both move together, so their digits stay right-aligned.
+float tile_fields_shift()
+{
+  constexpr float LABEL_GAP = 12, MARGIN = 6;
+  const float field_x[2] = {60, 50};
+  const int texts[2] = {TEXT_LAT, TEXT_LON};
+  float shift = 0;
+  for (int k = 0; k < 2; ++k) {
+    std::string left, right, help, line1, line2;
+    float dy = 0;
+    label0to12h(stl.text[texts[k]], &left, &right, &help);
+    BTN_label_lines(BTN_LABEL_LEFT, left, &line1, &line2, &dy);
+    const float width = std::max(str_dx(line1), str_dx(line2));
+    shift = std::max(shift, MARGIN + width + LABEL_GAP - field_x[k]);
+  }
+  return shift;
+}
+
 void tile_fields_and_readout()
 {
   float lat = env.lat_sou, lon = env.lon_wes;
-  BTN_flt_range(60, 679, &lat, 2, 0, -90, 89, stl.text[TEXT_LAT]);
-  BTN_flt_range(50, 629, &lon, 3, 0, -180, 179, stl.text[TEXT_LON]);
+  const float dx = tile_fields_shift();
+  BTN_flt_range(60 + dx, 679, &lat, 2, 0, -90, 89, stl.text[TEXT_LAT]);
+  BTN_flt_range(50 + dx, 629, &lon, 3, 0, -180, 179, stl.text[TEXT_LON]);
   move_to_right_file(lat + 0.5f, lon + 0.5f);
   WRL_pan_zoom_buttons(190, 671);
   readout_row(100, ret_lat(mnw.my));

@@ -263,6 +263,18 @@ void OGL_framecircle(int color, float x, float y, float r)
   glEnd();
 }
 
+void OGL_fillcircle(int color, float alpha, float x, float y, float r)
+{
+  x += mnw.win_x;
+  y += mnw.win_y;
+  state_2d(0, OGL_AL_BLEND);
+  OGL_setcolorINDEX(color, alpha);
+  glBegin(GL_TRIANGLE_FAN);
+  glVertex2f(x, y);
+  for (int a = 0; a <= 360; a += 10) glVertex2f(x + r * lookup_sin[a], y + r * lookup_cos[a]);
+  glEnd();
+}
+
 void OGL_grayrect(float x1, float y1, float x2, float y2, float rat)
 {
   x1 += mnw.win_x;

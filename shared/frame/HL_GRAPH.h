@@ -58,6 +58,8 @@ void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy);
 // The outline covers exactly the border pixels of the same fill.
 void OGL_framerect(int color, float alpha, float x, float y, float dx, float dy);
 void OGL_framecircle(int color, float x, float y, float r);
+// A filled disc of radius r about (x, y), blended at alpha.
+void OGL_fillcircle(int color, float alpha, float x, float y, float r);
 void OGL_grayrect(float x1, float y1, float x2, float y2, float rat);
 // One textured quad, corners in the order given; tex <= 0 binds nothing.
 void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float t1, float x2, float y2, float s2,

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "HL_ALERT.h"
+#include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
 #include "HL_MATH_FUN.h"
 #include "HL_MOVIE_local.h"
 #include "HL_TYPES.h"
@@ -40,6 +42,7 @@ void check(int16_t err, const char* msg, const std::string& file, const char* co
 int16_t end_take()
 {
   mnw.movie_in_prog = 0;
+  mov.kept = false;
   PLAT_movie_ptr movie = std::move(mov.movie);
   if (!movie) return 0;
   return PLAT_movie_finish(movie.get());
@@ -180,12 +183,43 @@ void MOV_startrecord()
 
 void MOV_stoprecord() { stop_take(0); }
 
+namespace {
+
+bool sample_due() { return mnw.real_time - mov.prev_time >= 1.0f / mnw.movie_framerate; }
+
+// The sign: a red dot and "REC" in white on a dark box, at the top right
+// of the design screen below the menu bar's strip.
+constexpr int SIGN_BOX_COLOUR = 15, SIGN_DOT_COLOUR = 51, SIGN_TEXT_COLOUR = 43;
+constexpr float SIGN_DX = 52, SIGN_DY = 18, SIGN_TOP_GAP = 26, SIGN_RIGHT_GAP = 8;
+
+}  // namespace
+
+mov_sign MOV_sign_place()
+{
+  const float x1 = mnw.x2_pix - SIGN_RIGHT_GAP - SIGN_DX, y1 = mnw.y2_pix - SIGN_TOP_GAP - SIGN_DY;
+  return {x1 + 11, y1 + SIGN_DY / 2, 6, x1 + 21, y1 + 5};
+}
+
+void MOV_before_swap()
+{
+  if (!mnw.movie_in_prog || !mov.movie) return;
+  if (sample_due()) MOV_grab_keep();
+  // On the screen's own frame, whatever window is open.
+  const float win_x = mnw.win_x, win_y = mnw.win_y;
+  mnw.win_x = mnw.win_y = 0;
+  const mov_sign s = MOV_sign_place();
+  OGL_fillrect(SIGN_BOX_COLOUR, 0.6f, s.dot_x - 11, s.dot_y - SIGN_DY / 2, SIGN_DX, SIGN_DY);
+  OGL_fillcircle(SIGN_DOT_COLOUR, 1.0f, s.dot_x, s.dot_y, s.dot_r);
+  OGL_string(SIGN_TEXT_COLOUR, s.text_x, s.text_y, "REC", TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
+  mnw.win_x = win_x, mnw.win_y = win_y;
+}
+
 void MOV_addframe()
 {
   if (!mnw.movie_in_prog || !mov.movie) return;
   // Only frames that become samples are grabbed and compressed.
   const float elapsed = mnw.real_time - mov.prev_time;
-  if (elapsed < 1.0f / mnw.movie_framerate) return;
+  if (!sample_due()) return;
 
   MOV_grab_frame();
   int data_size = 0;

@@ -36,6 +36,17 @@ void MOV_stoprecord();
 // After each buffer swap while movie_in_prog is set: the frame just shown
 // becomes a sample when 1 / movie_framerate has passed since the last one.
 void MOV_addframe();
+// Before the buffer swap while a take runs: the frame about to be shown is
+// kept for MOV_addframe when it becomes a sample, and then the recording
+// sign is drawn over the screen's top right corner, so the user sees the
+// take run while the movie holds the picture without the sign.
+void MOV_before_swap();
+// The sign's place: its red dot's centre and radius and the left end of
+// its "REC" on the design screen.
+struct mov_sign {
+  float dot_x, dot_y, dot_r, text_x, text_y;
+};
+mov_sign MOV_sign_place();
 // The movie window's contents, once a frame while window 12 is open.
 void manage_mov();
 

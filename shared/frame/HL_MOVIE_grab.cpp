@@ -103,19 +103,31 @@ int MOV_grab_fit_screen()
   return 1;
 }
 
-void MOV_grab_frame()
+void MOV_grab_keep()
 {
   grab_state();
   const int w = clampi(mnw.x_res_now, 0, mov.screen_dx), h = clampi(mnw.y_res_now, 0, mov.screen_dy);
-
-  // The back buffer still holds the frame just shown: the swap copies it out
-  // and the next frame has not drawn yet. (The front buffer cannot stand in
-  // for it: window systems without a real front buffer return nothing.) The
-  // scaled copy goes into the back buffer too, which the next frame draws over.
   GLint read_buffer = GL_BACK;
   glGetIntegerv(GL_READ_BUFFER, &read_buffer);
   glReadBuffer(GL_BACK);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+  glReadBuffer(static_cast<GLenum>(read_buffer));
+  mov.kept = true;
+}
+
+void MOV_grab_frame()
+{
+  // The back buffer still holds the frame just shown: the swap copies it out
+  // and the next frame has not drawn yet. (The front buffer cannot stand in
+  // for it: window systems without a real front buffer return nothing.) The
+  // scaled copy goes into the back buffer too, which the next frame draws over.
+  if (!mov.kept) MOV_grab_keep();
+  mov.kept = false;
+  grab_state();
+  const int w = clampi(mnw.x_res_now, 0, mov.screen_dx), h = clampi(mnw.y_res_now, 0, mov.screen_dy);
+  GLint read_buffer = GL_BACK;
+  glGetIntegerv(GL_READ_BUFFER, &read_buffer);
+  glReadBuffer(GL_BACK);
   draw_flipped_quad(w, h);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, mnw.movie_dx, mnw.movie_dy, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);

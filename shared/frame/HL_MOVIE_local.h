@@ -11,6 +11,7 @@ struct mov_struct {
   float start_time = 0.0f;           // real_time when the take started
   float prev_time = 0.0f;            // real_time of the last sample
   int screen_dx = 0, screen_dy = 0;  // size of the grab texture; 0 while undefined
+  bool kept = false;                 // the grab texture holds this frame's picture, taken before the sign
 };
 extern mov_struct mov;
 
@@ -19,5 +20,8 @@ extern mov_struct mov;
 // texture the graphics card takes.
 int MOV_grab_fit_screen();
 // The frame just shown, scaled to movie_dx by movie_dy and flipped so its top
-// row comes first, into scratch_array in the writer's byte order.
+// row comes first, into scratch_array in the writer's byte order: from the
+// copy MOV_grab_keep made before the swap when there is one.
 void MOV_grab_frame();
+// The back buffer as it stands copied into the grab texture.
+void MOV_grab_keep();

@@ -295,6 +295,7 @@ void MACIBM_event_proc()
   profile_mark("help");
 
   draw_cursor();
+  MOV_before_swap();
   OGL_sbuf();
   // A run whose sound is captured renders this frame's share of it.
   PLAT_sound_capture_frame(mnw.real_time);

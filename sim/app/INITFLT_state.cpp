@@ -184,6 +184,11 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   // to the heading over the first seconds of every start.
   f.com_ind_mag =
       fltwrap(f.psi + (env.planet == 1 ? 0.0f : WRL_mag_var_at(f.dob_lat, f.dob_lon)), 0.0f, 360.0f);
+  // The heading gyros start set to that heading, as a pilot sets the
+  // directional gyro to the compass before the take-off and as a slaved
+  // gyro aligns itself: left at the cleared record's north, a gyro that is
+  // not yet spinning, or not powered, would show north on any runway.
+  for (float& psi_ind : f.psi_ind_mag) psi_ind = f.com_ind_mag;
   if (v.vect_EQ) f.vect_rqst = f.vect_rat = on_ground ? 0.75f : 0.0f;
 
   set_switches(on_ground, running);

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int LAND_WATER_A = 14, LAND_WATER_B = 15;
+// The plain chart's water (modes 0 and 1), red, green, blue.
+constexpr float SEA_RGB[3] = {0.55f, 0.72f, 0.92f}, SHORE_RGB[3] = {0.25f, 0.45f, 0.75f};
 
 bool point_wet(int i, int j)
 {
@@ -83,15 +85,18 @@ void cell_colour(int mode, int i, int j, int i1, float s, float c, float elo, fl
   const int ip1 = i + 1, jp1 = j + 1, im1 = std::max(i - 1, i1), jm1 = std::max(j - 1, 0);
   const bool wet = wet_now.at(i, j);
   if (mode == 0 || mode == 1) {
-    int colour = 49;
-    if (wet) {
-      bool all = true;
-      for (int a = im1; a <= ip1 && all; ++a)
-        for (int b = jm1; b <= jp1 && all; ++b) all = wet_now.at(a, b);
-      colour = all ? 44 : 56;
+    if (!wet) {
+      OGL_palette_rgba(49, 1.0f, rgba);
+      return;
     }
-    OGL_palette_rgba(colour, 1.0f, rgba);
-    return;
+    bool all = true;
+    for (int a = im1; a <= ip1 && all; ++a)
+      for (int b = jm1; b <= jp1 && all; ++b) all = wet_now.at(a, b);
+    // Open water in a chart's pale blue and the shore a deeper blue line
+    // round it: the palette's greens (44 and 56) read as land, and a sea
+    // drawn in them looks like a field.
+    if (all) return colour4(SEA_RGB[0], SEA_RGB[1], SEA_RGB[2], rgba);
+    return colour4(SHORE_RGB[0], SHORE_RGB[1], SHORE_RGB[2], rgba);
   }
   const float e = cell_elevation(i, j, std::min(ip1, REGN_IDIM - 1), std::min(jp1, REGN_JDIM - 1), s, c);
   if (mode == 2) {

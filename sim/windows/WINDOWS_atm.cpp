@@ -18,6 +18,7 @@
 #include "Hl_MNW.h"
 #include "Hl_MNW_windows.h"
 #include "2_view_frame_env_local.h"
+#include "WINDOWS_wrn.h"
 
 namespace {
 
@@ -231,7 +232,10 @@ void aircraft_preview()
   const bool descrip = static_cast<long>(std::round(mnw.real_time * 0.25f)) % 2 == 0;
   OGL_string(COL_NAMES, 677, 413, text(descrip ? TEXT_DESCRIP : TEXT_AUTHOR), 275, CHARSET_PROPORTIONAL);
   OGL_string(COL_NAMES, 677, 403, descrip ? v.descrip : v.author, 275, CHARSET_PROPORTIONAL);
-  OGL_string(COL_NAMES, 677, 191, v.path, 275, CHARSET_PROPORTIONAL);
+  // The aircraft by its file's name, as the special-aircraft window shows
+  // one: the folders above it say nothing a pilot needs here, and on a
+  // deep install they would run out of the frame.
+  OGL_string(COL_NAMES, 677, 191, ACF_shown_name(v.path), 275, CHARSET_PROPORTIONAL);
   OGL_string(COL_NAMES, 677, 181, v.ICAO, 275, CHARSET_PROPORTIONAL);
 
   f.psi = psi, f.the = the, f.phi = phi;

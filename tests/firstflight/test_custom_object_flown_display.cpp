@@ -101,8 +101,8 @@ TEST(CustomObjectFlown, ACustomObjectPlacedInTheEditorIsBuiltInTheSimulatorsRegi
   // runway's centre; the dialog opens in "My Field"'s "custom objects:",
   // whose one file Return takes. Saved, quit.
   editor_script b;
-  b.click("75 78");
-  b.click("75 128");
+  b.click("89 78");
+  b.click("89 128");
   const btn_box obj_tab = BTN_tab_box(1, 0, 768);
   b.click(at((obj_tab.x1 + obj_tab.x2) / 2, (obj_tab.y1 + obj_tab.y2) / 2));
   b.click(at(26, 260));

@@ -76,6 +76,17 @@ TEST_F(MapWindowHereDisplay, ClickOnTheLocalMapStartsTheFlightThere)
   shot_image shot;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot)) << "no screenshot of the map";
   SHOT_write_png((fs::current_path() / "map_window_actual.png").string(), shot);
+  // The Pacific off Los Angeles is the chart's water blue, and no pixel is
+  // the bright green (0.1, 1, 0.1) the sea was once drawn in.
+  int green = 0, sea = 0;
+  for (int y = 0; y < shot.h; ++y)
+    for (int x = 0; x < shot.w; ++x) {
+      const uint8_t* p = shot.px(x, y);
+      green += p[1] > 150 && p[0] < 80 && p[2] < 80;
+      sea += p[2] > p[0] + 40 && p[2] > p[1] + 15 && p[0] > 60;
+    }
+  EXPECT_EQ(green, 0);
+  EXPECT_GT(sea, shot.w * shot.h / 20);
   EXPECT_EQ(v.at("instructor"), 19);
   EXPECT_EQ(v.at("airport"), 23);
   const char* kept[] = {"map_instructor_actual.png", "map_airport_actual.png"};

@@ -17,6 +17,7 @@
 #include "frame_fixture.h"
 #include "hl_gl.h"
 #include "plat_clock.h"
+#include "screen_shots.h"
 #include "test_movie_probe.h"
 
 namespace fs = std::filesystem;
@@ -347,6 +348,48 @@ TEST_F(MovieDisplay, RecordedFramesShowTheWholeScreen)
     opened_ = false;
     fs::remove(take_file(1));
   }
+}
+
+// While a take runs the screen shows the recording sign, drawn after the
+// frame was kept for the movie: the movie holds the picture under it.
+TEST_F(MovieDisplay, TheSignShowsOnTheScreenAndNotInTheMovie)
+{
+  open();
+  toggle();
+  const mov_sign s = MOV_sign_place();
+  const int dot_x = static_cast<int>(s.dot_x + mnw.x_off), dot_y = static_cast<int>(s.dot_y);
+  shot_image screen;
+  for (int i = 0; i < 4; ++i) {
+    g_now += 0.1;
+    MACIBM_read_clock();
+    draw_scene();
+    MOV_before_swap();
+    glFinish();
+    screen = SHOT_grab(mnw.x_res_now, mnw.y_res_now);
+    OGL_sbuf();
+    MOV_addframe();
+  }
+  toggle();
+  // On the screen: the dot's red over the green quadrant it stands in.
+  const uint8_t* on = screen.px(dot_x, dot_y);
+  EXPECT_GT(on[0], 200);
+  EXPECT_LT(on[1], 120);
+  // In the movie, the same place (its rows top first) shows the green.
+  int w = 0, h = 0;
+  const std::vector<uint8_t> rgb = MOVIE_decode_sample(take_file(1), 2, &w, &h);
+  ASSERT_EQ(rgb.size(), 320u * 240 * 3);
+  const int mx = dot_x * w / mnw.x_res_now, my = h - 1 - dot_y * h / mnw.y_res_now;
+  const uint8_t* in = &rgb[(static_cast<size_t>(my) * w + mx) * 3];
+  EXPECT_NEAR(in[0], GREEN.r, 40);
+  EXPECT_NEAR(in[1], GREEN.g, 40);
+  // Stopped, the screen shows no sign.
+  g_now += 0.1;
+  MACIBM_read_clock();
+  draw_scene();
+  MOV_before_swap();
+  glFinish();
+  const shot_image after = SHOT_grab(mnw.x_res_now, mnw.y_res_now);
+  EXPECT_LT(after.px(dot_x, dot_y)[0], 60);
 }
 
 // The start's wait moves the clock on, so only a shutdown in the frame that

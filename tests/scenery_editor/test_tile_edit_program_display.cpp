@@ -98,8 +98,8 @@ ENV_tile saved_field(const Install& in)
 // tile's "custom objects:" folder, whose one file Return takes.
 void place_custom_object(script_builder* b, float lat, float lon)
 {
-  b->click("75 78");
-  b->click("75 128");
+  b->click("89 78");
+  b->click("89 128");
   b->click(tab(1));
   b->click(at_design(26, 260));
   b->click(at_map(lat, lon));
@@ -126,8 +126,8 @@ TEST(TerrawrightEditDisplay, PaintPlaceAndDrawOnTheTileOfKSBDSaveAndFindThemInTh
             1);
   script_builder b;
   // The tile fields one up each: 34 N, 118 W.
-  b.click("75 78");
-  b.click("75 128");
+  b.click("89 78");
+  b.click("89 128");
   // The tile as it was, in the line mode the program reopens in: its picture.
   b.click(tab(2));
   b.line("move 500 5");
@@ -350,8 +350,8 @@ TEST(TerrawrightEditDisplay, ATileNamingARefusedObjectFileOpensWithTheMessageAnd
   in.write(kFieldTile, ENV_tile_bytes(t, &err));
   ASSERT_EQ(err, "");
   script_builder b;
-  b.click("75 78");
-  b.click("75 128");
+  b.click("89 78");
+  b.click("89 128");
   b.line("move 500 5");
   b.line("shot");
   b.line("keydown 0x0D");

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "HL_GRAPH.h"
 
@@ -135,4 +138,36 @@ float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy)
     for (int i = x; i < x + dx; ++i)
       for (int c = 0; c < 3; ++c) sum += img.px(i, j)[c];
   return static_cast<float>(sum / (3.0 * dx * dy));
+}
+
+bool SHOT_text_reader_installed() { return std::system("tesseract --version >/dev/null 2>&1") == 0; }
+
+std::string SHOT_read_line(const shot_image& img, int x, int y, int dx, int dy, const std::string& name, int scale,
+                           bool least_channel)
+{
+  constexpr int border = 10;
+  const int w = dx * scale + 2 * border, h = dy * scale + 2 * border;
+  std::vector<unsigned char> g(static_cast<size_t>(w) * h, 255);
+  for (int r = 0; r < dy * scale; ++r)
+    for (int c = 0; c < dx * scale; ++c) {
+      const int sx = std::clamp(x + c / scale, 0, img.w - 1), sy = std::clamp(y + dy - 1 - r / scale, 0, img.h - 1);
+      const uint8_t* p = img.px(sx, sy);
+      const uint8_t v = least_channel ? std::min({p[0], p[1], p[2]}) : std::max({p[0], p[1], p[2]});
+      g[static_cast<size_t>(r + border) * w + c + border] = static_cast<unsigned char>(255 - v);
+    }
+  {
+    std::ofstream f(name + ".pgm", std::ios::binary);
+    f << "P5\n" << w << " " << h << "\n255\n";
+    f.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size()));
+  }
+  // One thread: the reader's workers would spin for cores other tests hold.
+  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + name + ".pgm' stdout --psm 7 2>/dev/null";
+  std::string text;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) text += buf;
+    pclose(p);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f')) text.pop_back();
+  return text;
 }

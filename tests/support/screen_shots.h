@@ -45,3 +45,12 @@ bool SHOT_keep_golden(const std::string& golden, const shot_image& got);
 void SHOT_expect_golden(const std::string& golden, const shot_image& got, int per);
 // Mean of the red, green and blue bytes over a rectangle (x, y from the bottom).
 float SHOT_mean(const shot_image& img, int x, int y, int dx, int dy);
+// Whether the optical character reader (Debian's tesseract-ocr) is there.
+bool SHOT_text_reader_installed();
+// One line of text in the rectangle (x, y from the bottom) as the optical
+// character reader reads it: the rectangle enlarged `scale` times, its
+// brightest channel (or, for light text over a coloured ground, its least)
+// turned dark on light, kept as <name>.pgm in the working folder. Empty
+// when the reader is missing or reads nothing.
+std::string SHOT_read_line(const shot_image& img, int x, int y, int dx, int dy, const std::string& name, int scale = 4,
+                           bool least_channel = false);

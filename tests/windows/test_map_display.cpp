@@ -301,7 +301,15 @@ TEST_F(MapGridDisplay, ShoreTestStaysInsideTheGrid)
   const uint8_t* shore = got.px(899, 400);
   // The map light: ambient 0.5 and diffuse 0.5 from (-1, 1, -1), on level ground.
   const float lit = 0.5f + 0.5f / std::sqrt(3.0f);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(shore[k], col_rgb[56][k] * lit * 255, 2) << k;
+  // The sea reads as water, the shore a deeper blue round it: blue well
+  // over red and green (the palette's greens made a sea look like a field).
+  const float sea_rgb[3] = {0.55f, 0.72f, 0.92f}, shore_rgb[3] = {0.25f, 0.45f, 0.75f};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(water[k], sea_rgb[k] * lit * 255, 2) << k;
+    EXPECT_NEAR(shore[k], shore_rgb[k] * lit * 255, 2) << k;
+  }
+  EXPECT_GT(water[2], water[1] + 20);
+  EXPECT_GT(water[2], water[0] + 60);
   for (const auto& [x, y] : {std::pair{896, 400}, std::pair{450, 30}, std::pair{450, 760}}) {
     const uint8_t* p = got.px(x, y);
     EXPECT_EQ(p[0], water[0]) << x << "," << y;

@@ -13,6 +13,8 @@
 #include "HL_TYPES_region.h"
 #include "Hl_MNW_init.h"
 #include "Hl_MNW_windows.h"
+#include "3_init_textures.h"
+#include "HL_BITMAP.h"
 #include "INITNAV_load.h"
 #include "WINDOWS_wrl.h"
 #include "hl_gl.h"
@@ -293,6 +295,52 @@ TEST_F(WorldMapDisplay, Screenshot)
   for (int k = 0; k < 2; ++k) manage_at(1.0f / 10);
   frame(manage_wrl, 600, 400);
   shot("world_map");
+}
+
+// The globe's picture of the Earth lies under its airports: turned so that a
+// place stands under the window's centre, the globe shows land there when
+// the place is land (busy airports of every continent) and sea when it is
+// open sea, in both halves of the picture, in both hemispheres.
+TEST_F(WorldMapDisplay, LandAndSeaLieUnderTheirOwnPlaces)
+{
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_PLANET_WEST, BMP_FILTER_RGB_MIP, "earth1.bmp"), 1);
+  ASSERT_EQ(OGL_texbmp(BMP_LOAD_TEXTURE, TEX_PLANET_EAST, BMP_FILTER_RGB_MIP, "earth2.bmp"), 1);
+  NAV_build_planet_globe();
+  vec_apt.clear();
+  flt[0].dob_lat = -89, flt[0].dob_lon = 0, flt[0].dob_ele = 0;  // the marker out of the way
+  ren.plan_zoom = 25;
+  struct place {
+    const char* what;
+    float lat, lon;
+    bool land;
+  };
+  const place places[] = {
+      {"San Bernardino", 34.10f, -117.24f, true},   {"Chicago", 41.98f, -87.90f, true},
+      {"Sao Paulo", -23.43f, -46.47f, true},        {"Madrid", 40.47f, -3.56f, true},
+      {"Nairobi", -1.32f, 36.93f, true},            {"Delhi", 28.57f, 77.10f, true},
+      {"Alice Springs", -23.81f, 133.90f, true},    {"Beijing", 40.08f, 116.58f, true},
+      {"the Pacific off California", 30.0f, -135.0f, false}, {"the South Atlantic", -30.0f, -15.0f, false},
+      {"the Indian Ocean", -20.0f, 80.0f, false},   {"the Pacific off Japan", 35.0f, 160.0f, false},
+      {"the Gulf of Mexico", 25.0f, -90.0f, false}, {"the Tasman Sea", -38.0f, 160.0f, false},
+  };
+  for (const place& p : places) {
+    SCOPED_TRACE(p.what);
+    ren.circ_psi_rad = (-p.lon - 90) * con.degtorad, ren.circ_the_rad = p.lat * con.degtorad;
+    for (int k = 0; k < 3; ++k) manage_at(1.0f / 10);
+    float lat = 0, lon = 0;
+    WRL_pointer(510, 365, 10, 10, 1010, 720, WRL_turn(), &lat, &lon);
+    ASSERT_NEAR(lat, p.lat, 0.5f);
+    ASSERT_NEAR(std::remainder(lon - p.lon, 360.0f), 0.0f, 0.5f);
+    frame(manage_wrl);
+    glFinish();
+    const shot_image got = SHOT_grab(1024, 768);
+    const uint8_t* c = got.px(static_cast<int>(mnw.win_x) + 510, static_cast<int>(mnw.win_y) + 365);
+    // Sea is blue well over red and green; every land colour (forest, desert,
+    // mountain) has its blue under or near its red.
+    const bool sea = c[2] > c[0] + 50 && c[2] > c[1] + 20;
+    EXPECT_EQ(!sea, p.land) << "rgb " << int(c[0]) << " " << int(c[1]) << " " << int(c[2]);
+  }
+  shot("world_map_places");
 }
 
 // The globe and the airports laid from the kept picture against the same

@@ -124,6 +124,20 @@ void stamp(art_image_struct& img, const Glyph& g, int s0, int box_w, int t_base,
   }
 }
 
+// The mono-spaced point and comma, drawn rather than rendered: the font's
+// point comes out a single faint pixel at this size, which a number's
+// digits swallow. The number layout lays the point over the one free column
+// between two digits: a solid column two rows high on the baseline there,
+// the comma's a row longer below it.
+Glyph mono_point(bool comma)
+{
+  Glyph g;
+  g.w = 1, g.h = comma ? 3 : 2, g.left = 0, g.top = 2;
+  g.a.assign(static_cast<size_t>(g.h), 255);
+  g.ink_x0 = 0, g.ink_x1 = 1;
+  return g;
+}
+
 // Pixel sizes at which a capital stands 7 rows tall over the baseline.
 constexpr int kSansPixels = 10;
 constexpr int kMonoPixels = 10;
@@ -147,6 +161,10 @@ int ART_draw_glyphs(const art_fonts_struct& fonts, art_image_struct& atlas, std:
     // proportional font's plain zero stands in for it.
     const atlas_rect m = atlas_glyph_rect(ATLAS_MONO_S, cell);
     const int mono_w = ATLAS_MONO_ADVANCE - 1;
+    if (ch == '.' || ch == ',') {
+      stamp(atlas, mono_point(ch == ','), m.s0, mono_w, m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
+      continue;
+    }
     stamp(atlas, render_fit(ch == '0' ? sans.face : mono.face, ch, kMonoPixels, mono_w), m.s0, mono_w,
           m.t0 + ATLAS_GLYPH_BASELINE, m.t0, m.t1);
   }

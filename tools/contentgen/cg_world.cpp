@@ -1,7 +1,7 @@
 // World textures: buildings, vehicles, clouds, fire and flames, overlays,
 // light sprites, the moon's phases, the sea's frames, roads, trees and the
-// planet pictures. Sprites that the programs blend by brightness are drawn
-// light on black.
+// pictures of Mars (the Earth's come from the world-data tool). Sprites
+// that the programs blend by brightness are drawn light on black.
 #include <cairo.h>
 
 #include <cmath>
@@ -235,31 +235,18 @@ art_image_struct sea(int state, int frame)
   });
 }
 
-// Noise level above which the Earth picture shows land: a third of the
-// surface or so, the rest sea, near enough to the real planet's share.
-constexpr double kLand = 0.6;
-
-// Planet pictures: the western (half 1) and eastern (half 2) halves, s east,
-// t north. Land and sea from fractal noise: a plausible planet, not a map.
-art_image_struct planet(bool mars, int half)
+// Mars's pictures: the western (half 1) and eastern (half 2) halves, s east,
+// t north, from fractal noise with polar caps.
+art_image_struct mars_picture(int half)
 {
   return fill(512, 512, [&](int s, int t, uint8_t* p) {
     const double lon = (half - 1) * 0.5 + (s + 0.5) / 1024.0;
     const double lat = (t + 0.5) / 512.0;
-    const double n = fractal(lon, lat, mars ? 900 : 901, 6);
+    const double n = fractal(lon, lat, 900, 6);
     const double polar = std::fabs(lat * 2 - 1);
-    if (mars) {
-      const double v = 0.6 + 0.5 * n;
-      if (polar > 0.92) rgb(p, 235, 230, 225);
-      else rgb(p, 190 * v, 100 * v, 60 * v);
-    } else if (polar > 0.9) {
-      rgb(p, 235, 240, 245);
-    } else if (n > kLand) {
-      const double dry = std::clamp(1 - std::fabs(lat * 2 - 1) * 2.5, 0.0, 1.0) * (n - kLand) * 5;
-      rgb(p, 60 + 120 * dry, 110 + 50 * dry, 50 + 40 * dry);
-    } else {
-      rgb(p, 15 + 30 * n, 40 + 60 * n, 110 + 60 * n);
-    }
+    const double v = 0.6 + 0.5 * n;
+    if (polar > 0.92) rgb(p, 235, 230, 225);
+    else rgb(p, 190 * v, 100 * v, 60 * v);
   });
 }
 
@@ -559,9 +546,9 @@ int CG_write_world(const std::string& bitmaps, std::string* err)
       std::snprintf(name, sizeof name, "/terrain/water -90+90 -180+180/%s/sea%02d.bmp", states[s - 1], f);
       if (!write(bitmaps + name, sea(s, f - 1), err)) return 0;
     }
-  for (int half = 1; half <= 2; ++half) {
-    if (!write(bitmaps + "/earth" + std::to_string(half) + ".bmp", planet(false, half), err)) return 0;
-    if (!write(bitmaps + "/mars" + std::to_string(half) + ".bmp", planet(true, half), err)) return 0;
-  }
+  // The Earth's two pictures come from the elevation grid (the world-data
+  // tool), so the globe's land lies where its airports are.
+  for (int half = 1; half <= 2; ++half)
+    if (!write(bitmaps + "/mars" + std::to_string(half) + ".bmp", mars_picture(half), err)) return 0;
   return 1;
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
   std::vector<int> codes;
   std::string err;
   if (!WD_write_earth_nav(sources, earth, &apts, &c, &err) || !WD_write_earth_tiles(apts, earth, opts, &codes, &err) ||
-      !WD_write_mars(mars, &err)) {
+      !WD_write_mars(mars, &err) || !WD_write_earth_pictures(opts.etopo, install + "/Resources/bitmaps", &err)) {
     std::fprintf(stderr, "zn_worldgen: %s\n", err.c_str());
     return 1;
   }

@@ -72,3 +72,9 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
 // The Mars navigation-data folder: its airports and runways, and tiles of our
 // own terrain model around them.
 int WD_write_mars(const std::string& nav_folder, std::string* err);
+
+// The world map's Earth: earth1.bmp (west of Greenwich) and earth2.bmp (east)
+// in the bitmaps folder, each WD_PLANET_SIDE pixels square, s east and t
+// north, land and sea from the elevation grid at etopo.
+constexpr int WD_PLANET_SIDE = 512;
+int WD_write_earth_pictures(const std::string& etopo, const std::string& bitmaps, std::string* err);
