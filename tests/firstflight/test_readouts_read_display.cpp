@@ -136,6 +136,9 @@ bool drum_run(int code, int scroll, run_found* r)
     }
   }
   if (drums.empty()) return false;
+  // The altitude's drums count tens of feet; the box's units "0" stands
+  // right of them in a cell 0.8 of a drum wide, and is read with them.
+  if (code == kAltitude) r->x1 += (r->x1 - r->x0) / static_cast<float>(drums.size()) * 0.8f;
   std::sort(drums.begin(), drums.end());
   r->digits = static_cast<int>(drums.size());
   for (size_t j = 0; j < drums.size(); ++j) {
@@ -383,7 +386,12 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     const pixel_rect r = HERE_on_screen(v, shot, v.at(key(k, "x")) - 2, v.at(key(k, "y")), v.at(key(k, "w")) + 4,
                                         v.at(key(k, "h")));
     const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k);
-    const std::string got = read_text(shot, r, name, v.at(key(k, "digits")) == 1);
+    std::string got = read_text(shot, r, name, v.at(key(k, "digits")) == 1);
+    if (code == kAltitude) {
+      // All five digits: the drums' four and the units' zero after them.
+      EXPECT_TRUE(got.size() >= 2 && got.back() == '0') << name << " reads " << got << ": no units' zero";
+      if (!got.empty()) got.pop_back();
+    }
     const double drawn = v.at(key(k, "drawn"));
     std::printf("%s: code %d at %d,%d %dx%d drew %s, reads %s\n", name.c_str(), code, r.x, r.y, r.w, r.h,
                 digits_of(std::floor(drawn)).c_str(), got.c_str());
@@ -432,7 +440,10 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     expect_drums_read(read_of[kSpeed][0], v.at("kias"), 1.5, "the speed box");
     expect_drums_read(read_of[kAltitude][0], std::fmod(v.at("alt_ft"), 100000.0) / 10.0, 1.5, "the altitude box");
     ASSERT_EQ(read_of[180].size(), 1u) << "the Mach box";
-    EXPECT_EQ(read_of[180][0], digits_of(std::trunc(v.at("mach") * 1000.0)));
+    // Thousandths: the zeros after the point are digits too (.087, not .87).
+    std::string mach = digits_of(std::trunc(v.at("mach") * 1000.0));
+    mach.insert(0, mach.size() < 3 ? 3 - mach.size() : 0, '0');
+    EXPECT_EQ(read_of[180][0], mach);
     ASSERT_EQ(read_of[182].size(), 1u) << "the decision height box";
     EXPECT_EQ(read_of[182][0], digits_of(kDecisionHeight));
     ASSERT_EQ(read_of[586].size(), 1u) << "the altimeter setting box";

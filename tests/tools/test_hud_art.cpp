@@ -197,6 +197,18 @@ TEST_F(EfisArt, MaskWindowTrendBarAndReadoutBox)
   const art_image_struct box = CG_ins_layer_image(speed, 2);
   const int cx = speed.layer[1].fw / 2;
   for (int s = cx - 9 - 30; s < cx - 9 + 30; ++s) EXPECT_EQ(ART_px(box, s, box.h / 2)[3], 255) << s;
+  // The altitude's four drums (20 wide, centred 6 right of the centre) count
+  // tens of feet; the box carries the units' "0" right of them, bright on
+  // its dark ground, and is wide enough to hold it.
+  const cg_ins_art alt = CG_ins_art(171);
+  const art_image_struct abox = CG_ins_layer_image(alt, 2);
+  const int ax = alt.layer[1].fw / 2, units0 = ax + 6 + 40, units1 = units0 + 14;
+  ASSERT_LE(units1, alt.layer[1].fw);
+  int bright = 0;
+  for (int s = units0; s < units1; ++s)
+    for (int t = 0; t < abox.h; ++t) bright += ART_px(abox, s, t)[0] > 200;
+  EXPECT_GT(bright, 20) << "the units' zero";
+  for (int s = ax + 6 - 40; s < ax + 6 + 40; ++s) EXPECT_EQ(ART_px(abox, s, abox.h / 2)[3], 255) << s;
 }
 
 // Ink in columns [s0, s1) of an image.
@@ -206,6 +218,33 @@ int ink_in(const art_image_struct& img, int s0, int s1)
   for (int s = s0; s < s1; ++s)
     for (int t = 0; t < img.h; ++t) n += ink(img, s, t);
   return n;
+}
+
+// The display draws a read-out's leading zeros from the strip's blank cell,
+// each place from its own row (the image's bottom row first). The Mach box
+// shows thousandths: the three rows its places after the point come from
+// must hold a zero in that cell, drawn as the zero's own cell (else Mach
+// 0.007 reads ".7"), and the two before the point stay blank (".780").
+TEST_F(EfisArt, TheMachBoxShowsTheZerosAfterItsPoint)
+{
+  const cg_ins_art a = CG_ins_art(180);
+  const art_image_struct strip = CG_ins_layer_image(a, 4);
+  const cg_ins_layer& l = a.layer[3];
+  ASSERT_EQ(l.kind, CG_FR_NUMBERS);
+  ASSERT_EQ(l.rows, 5);
+  const int cw = l.fw / 16, rh = l.fh / l.rows;
+  for (int row = 0; row < l.rows; ++row) {
+    const int t0 = row * rh;  // the image's rows count up from its bottom, as the display's
+    int same = 0, blank_ink = 0, zero_ink = 0;
+    for (int s = 0; s < cw; ++s)
+      for (int t = t0; t < t0 + rh; ++t) {
+        const bool z = ink(strip, s, t), b = ink(strip, 14 * cw + s, t);
+        same += z == b, blank_ink += b, zero_ink += z;
+      }
+    EXPECT_GT(zero_ink, 0) << "row " << row;
+    if (row < 3) EXPECT_EQ(same, cw * rh) << "row " << row << " after the point";
+    else EXPECT_EQ(blank_ink, 0) << "row " << row << " before the point";
+  }
 }
 
 TEST_F(EfisArt, HeadingTapeAndRosesCarryTheFramesTheirDisplaysCut)

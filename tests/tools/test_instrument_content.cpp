@@ -355,6 +355,26 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
   }
 }
 
+// The marker lamps are 10 pixels across on their face: on every shipped
+// panel they stand at 0.8 or more, so that a lamp is at least 8 pixels
+// across and its lit face is seen, not its letter alone.
+TEST(InstrumentTable, MarkerLampsStandLargeEnoughToSee)
+{
+  static veh_struct v;
+  std::vector<cg_aircraft_struct> all(cg_aircraft, cg_aircraft + cg_aircraft_count);
+  for (const cg_aircraft_struct& a : CG_variant_aircraft()) all.push_back(a);
+  int lamps = 0;
+  for (const cg_aircraft_struct& ac : all) {
+    CG_panel_layout(ac, v);
+    for (int i = 0; i < ACF_INS_SLOTS; i++)
+      if (v.ins_type[i] == 213 || v.ins_type[i] == 214) {
+        ++lamps;
+        EXPECT_GE(v.ins_size[i], 0.8f) << ac.rel_path << " slot " << i;
+      }
+  }
+  EXPECT_GE(lamps, 3);
+}
+
 // The style variants' panels: each instrument at the one size the board
 // lets them all stand at, large enough for a dial's numerals to be read
 // (a dial 160 pixels across at 0.45 is 72 across); the tail number at full
@@ -1200,9 +1220,10 @@ TEST_F(InstrumentContent, SpecCustomFiguresFitTheirFaces)
         const double card = std::min(w, h) / 2;
         EXPECT_TRUE(inside(L[0][0], L[0][1])) << "rose centre";
         EXPECT_TRUE(inside(L[1][0], L[1][1])) << "arc centre";
-        // The classic faces have a single card, turned about the same centre
-        // whichever view the displays are in.
-        if (f.code <= 118) { EXPECT_EQ(L[1], L[0]) << "arc centre off the card's face"; }
+        // The classic faces, and the glass face with the bearing read-outs,
+        // have a single card turned about the same centre whichever view the
+        // displays are in: centred low, the card ran off the face.
+        if (f.code <= 118 || f.code == 583) { EXPECT_EQ(L[1], L[0]) << "arc centre off the card's face"; }
         if (role_of(f.code) == HSI_CARD) {
           EXPECT_TRUE(inside(L[2][0], L[2][1])) << "glide-slope pointer";
           EXPECT_GT(L[3][1], 0) << "glide-slope pixels per dot";

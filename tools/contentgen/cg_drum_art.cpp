@@ -8,7 +8,7 @@ namespace {
 
 // Number strip: 16 columns (0..9, point, underscore, dash, colon, blank,
 // tick), each row the same glyphs.
-void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
+void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank, int zero_low_rows)
 {
   const double cw = w / CG_NUM_COLUMNS, rh = h / rows;
   static const char* const kCols[CG_NUM_COLUMNS] = {"0", "1", "2", "3", "4", "5", "6", "7",
@@ -35,7 +35,9 @@ void number_strip(cairo_t* cr, double w, double h, int rows, bool zero_in_blank)
   for (int r = 0; r < rows; r++) {
     const double base = (r + 0.5) * rh - zero.y_bearing - zero.height / 2, foot = (r + 1) * rh - 0.75;
     for (int c = 0; c < CG_NUM_COLUMNS; c++) {
-      const char* t = c == 14 && zero_in_blank ? "0" : kCols[c];
+      // Cairo's row r is the handler's row rows - 1 - r, counted from the bottom.
+      const bool zero = zero_in_blank || rows - 1 - r < zero_low_rows;
+      const char* t = c == 14 && zero ? "0" : kCols[c];
       if (!*t) continue;
       cairo_text_extents_t e;
       cairo_text_extents(cr, t, &e);
@@ -124,7 +126,7 @@ void speed_strip(cairo_t* cr, double w, double h)
 void CG_paint_numbers(cairo_t* cr, const cg_ins_art& a, int li, int, double w, double h)
 {
   const cg_ins_layer& l = a.layer[li];
-  number_strip(cr, w, h, l.rows, l.zero_in_blank);
+  number_strip(cr, w, h, l.rows, l.zero_in_blank, l.zero_in_blank_low_rows);
 }
 
 void CG_paint_font(cairo_t* cr, const cg_ins_art& a, int li, int, double w, double h)

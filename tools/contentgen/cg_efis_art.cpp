@@ -402,10 +402,29 @@ void draw_horizon_frame(cairo_t* cr, int layer, int f, double w, double h)
 
 // The drums' run in design units from the element's centre: three drums at
 // -9 for the speed, four at 6 for the altitude, 20 units a drum.
+// The altitude's drums count tens of feet: the box carries the units' fixed
+// "0" in a cell of its own right of them, so that 1,180 ft reads "01180",
+// and is as wide as the tape's window to hold it.
+constexpr int ALT_BOX_W = TAPE_W, ALT_UNITS_W = 16;
+
 void drum_span(int c, double* x1, double* x2)
 {
   const double centre = c == SPEED ? -9 : 6, half = (c == SPEED ? 3 : 4) * CG_DRUM_W / 2.0;
-  *x1 = centre - half - 3, *x2 = centre + half + 3;
+  *x1 = centre - half - 3, *x2 = centre + half + (c == ALTITUDE ? ALT_UNITS_W + 1.5 : 3);
+}
+
+// The units' "0" of the altitude box, as large as a drum's digit, in its
+// cell right of the drums.
+void alt_units_zero(cairo_t* cr, double w, double h)
+{
+  const double cell_h = static_cast<double>(CG_GLASS_DRUM_H) / CG_DRUM_CELLS;
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 100);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "0", &e);
+  cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+  hdg_text(cr, w / 2 + 6 + 2 * CG_DRUM_W + ALT_UNITS_W / 2.0, h / 2, "0",
+           100 * std::min((cell_h - 2) / e.height, (CG_DRUM_W - 4) / e.width));
 }
 
 void draw_tape_frame(cairo_t* cr, int c, int layer, int f, double w, double h)
@@ -424,6 +443,7 @@ void draw_tape_frame(cairo_t* cr, int c, int layer, int f, double w, double h)
   cairo_rectangle(cr, x1, 1.5, x2 - x1, h - 3);
   if (f == 0) {
     cairo_set_source_rgb(cr, 0.02, 0.02, 0.02), cairo_fill(cr);
+    if (c == ALTITUDE) alt_units_zero(cr, w, h);
     return;
   }
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.95), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
@@ -575,6 +595,11 @@ bool CG_efis_art(int c, cg_ins_art* a)
     } else if (c != 184) {
       set(a->layer[3], CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * box->glyph_w, box->glyph_h * box->rows, box->rows);
       a->layer[3].cell_h = box->glyph_h;
+      // The Mach number's places after the point come from the strip's three
+      // lowest rows, its leading zeros from the blank cell: a blank there
+      // read Mach 0.007 as ".7" and 0.05 as ".5", so those rows' blank
+      // holds a zero; the places before the point stay blank (".780").
+      if (c == 180) a->layer[3].zero_in_blank_low_rows = 3;
     }
     return true;
   }
@@ -617,7 +642,7 @@ bool CG_efis_art(int c, cg_ins_art* a)
     return true;
   }
   // Layer 1 holds the drum runs (set with the other counters' drums).
-  set(a->layer[1], CG_FR_COVER, c == SPEED ? 5 : 6, BOX_W, BOX_H);
+  set(a->layer[1], CG_FR_COVER, c == SPEED ? 5 : 6, c == ALTITUDE ? ALT_BOX_W : BOX_W, BOX_H);
   set(a->layer[2], CG_FR_WINDOW, 1, TAPE_W, TAPE_H);
   const int rows = c == SPEED ? 4 : 6;
   set(a->layer[3], CG_FR_NUMBERS, 1, CG_NUM_COLUMNS * CG_NUM_CELL_W, CG_NUM_CELL_H * rows, rows);

@@ -75,8 +75,11 @@ std::vector<std::vector<double>> custom_lines(int code, int lines)
   } else if (h == "update_HSI") {
     // The card's centre in the rose and in the arc view. The classic faces
     // have one card and turn it about the face's centre in both; the glass
-    // ones centre the arc low on the screen.
-    const bool glass = (code >= 119 && code <= 121) || code == 583;
+    // ones centre the arc low on the screen. The glass face with the
+    // bearing read-outs (583) has no screen below its card to centre an arc
+    // on: it draws its whole card in either view, about the face's centre,
+    // so that the card stays on its face.
+    const bool glass = code >= 119 && code <= 121;
     add(0, 0);
     add(0, glass ? -0.3 * d : 0);
     add(0.4 * d, 0);       // glide-slope pointer's distance and its zero

@@ -30,9 +30,11 @@ void radio_entry(cg_ins_art& a, int c, const std::string& h, const std::string&)
   }
   if (h == "update_markers") {
     // Lamp k lit is frame k, drawn at 11 k - 11 only while it is on: the
-    // face carries the three lamps dark, 10 wide so that they stand apart.
+    // face carries the three lamps dark, 10 wide so that they stand apart,
+    // its legend above them, and no more round them, so that the panels
+    // stand it at full size where a lamp is 10 pixels across.
     a.look = CG_LOOK_LAMP;
-    a.w = 100, a.h = 40;
+    a.w = 40, a.h = 30;
     a.layer[1] = lay(CG_FR_LAMP, 3, 10, 10);
     a.legend = "MKR";
     return;

@@ -76,6 +76,10 @@ struct cg_ins_layer {
   int rows = 1;    // rows of a number strip
   int cell_h = 0;  // a number strip's row height (0: the common one)
   bool zero_in_blank = false;  // a number strip whose blank cell shows a zero
+  // A number strip whose blank cell shows a zero in its lowest rows only:
+  // the read-out draws its places after the point from those rows, where a
+  // leading zero is still a digit the pilot reads (Mach .007).
+  int zero_in_blank_low_rows = 0;
 };
 
 // A dial's scale, painted on the background by the handler's law.

@@ -57,8 +57,10 @@ void marker_lamp(cairo_t* cr, double w, double h, int k, bool lit)
   cairo_arc(cr, w / 2, h / 2, r, 0, 2 * PI), cairo_fill(cr);
   cairo_set_source_rgb(cr, c[0] * f, c[1] * f, c[2] * f);
   cairo_arc(cr, w / 2, h / 2, r - 1, 0, 2 * PI), cairo_fill(cr);
+  // The letter dark on the lit lamp, dim on the dark one: the lamp's whole
+  // face is what changes, not its letter.
   if (lit) cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
-  else cairo_set_source_rgb(cr, c[0] * 0.6, c[1] * 0.6, c[2] * 0.6);
+  else cairo_set_source_rgb(cr, c[0] * 0.45, c[1] * 0.45, c[2] * 0.45);
   text_fit(cr, w / 2, h / 2, kLetter[std::clamp(k, 0, 2)], h * 0.7, w - 3);
 }
 
@@ -191,7 +193,7 @@ void CG_paint_lamp_face(cairo_t* cr, const cg_ins_art& a, double w, double h)
   ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-  if (a.handler == std::string("update_markers")) text_fit(cr, w * 0.2, h / 2, a.legend, 9, w * 0.26);
+  if (a.handler == std::string("update_markers")) text_fit(cr, w / 2, 5.5, a.legend, 8, w - 6);
   if (a.code >= 601 && a.code <= 604) text_fit(cr, w / 2 + 16, h / 2, a.legend, 9, w / 2 - 4);
   if (a.handler == std::string("update_water_quan")) text_fit(cr, w / 2, 6, a.legend, 8, w - 4);
   CG_paint_dark_lamps(cr, a, w, h);

@@ -97,7 +97,8 @@ void light_single(placer& p, bool turboprop)
   } else {
     p.row(410, 418, {294, 607}, 0.72f);
     p.row(410, 334, {349, 338}, 0.72f);
-    p.row(410, 250, {340, 213}, 0.72f);
+    // The marker lamps at full size, where each is 10 pixels across.
+    p.put(213, p.row(410, 250, {340}, 0.72f) + 6 + 20, 250 - 15, 1.0f);
   }
   // The radio stack, the GPS and the autopilot on the right. The piston
   // single's transponder is the small keypad head, the turboprop's the head
@@ -230,7 +231,11 @@ void legacy_twin_extras(placer& p, int engines)
   // A gear lamp for each leg (nose, left, right) beside the gear handle.
   p.drop(22);
   p.col(315, 98, {22, 22, 22}, 0.38f, 3);
-  p.row(12, 38, {103, 213, 339}, 0.5f, 6);
+  {
+    const float x = p.row(12, 38, {103}, 0.5f, 6) + 6;
+    p.put(213, x + 20, 38 - 15, 1.0f);  // the marker lamps at full size
+    p.row(x + 46, 38, {339}, 0.5f, 6);
+  }
   p.put(354, 372, 60, 0.5f);
   // The older panel draws nothing for the newer square engine gauges: the
   // map takes their place, the option strip under the GPS beside it.
