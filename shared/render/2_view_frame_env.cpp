@@ -268,3 +268,5 @@ void WORLD_math_all_cases()
   OBJ_refuel_step();
   st.first = false;
 }
+
+void ENV_local_air() { step_air(); }

@@ -10,6 +10,11 @@
 
 void WORLD_math_all_cases();
 
+// The air and gravity at the user's aircraft as the world step sets them
+// (temperature, density, pressure, speed of sound), for a start that needs
+// them before its first frame.
+void ENV_local_air();
+
 // The least thickness of cloud layer 0 or 1, metres: 914.4 for the puff types.
 float ret_min_layer_thick_mtrs(int layer);
 // Rain and storms need a puff layer: with clamp 0 the lower layer's type is

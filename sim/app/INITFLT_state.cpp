@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "2_view_frame_env.h"
 #include "FLTUTIL_axes.h"
 #include "FUNCT.h"
 #include "HL_DATAOUT.h"
@@ -12,6 +13,7 @@
 #include "HL_MATH_FUN.h"
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "Hl_JOY.h"
 #include "INITFLT.h"
 #include "INITPLN.h"
 #include "IO_ENV_read.h"
@@ -19,6 +21,7 @@
 #include "SIM_MAIN_hooks.h"
 #include "SIM_MAIN_records.h"
 #include "autopilot.h"
+#include "integ_acf.h"
 #include "integ_wrl.h"
 
 namespace {
@@ -143,6 +146,18 @@ void set_callsign()
     if (cs[k] == ' ') cs[k] = 0;
 }
 
+// A rotorcraft's cyclic has no trimmed cruise to hand over (a single rotor
+// is not stable with the controls fixed), and a re-entry glides at Mach 20
+// far from any trim its elevator could hold.
+bool trims_at_start(int t1)
+{
+  const veh_struct& v = veh[0];
+  if (t1 >= START_REENTRY_1 && t1 <= START_REENTRY_4) return false;
+  for (int e = 0; e < v.num_thrustpoints && e < ACF_ENGINES; e++)
+    if (v.prop_type[e] == 3 || v.prop_type[e] == 7) return false;
+  return true;
+}
+
 }  // namespace
 
 void INITFLT_state(int t1, int t2, float gnd_y)
@@ -211,7 +226,11 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   guarded_copy(fpl.arr_id_str, FPL_ID_DIM, "KMMM");
   set_callsign();
 
+  // The keyboard's yoke, pedals and trims start centred (the record above
+  // starts cleared, the throttle closed on the ground); a joystick's axes
+  // are read as they stand.
   mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0;
+  JOY_read_as_they_stand();
   mnw.miss_time = 0;
   mnw.locl_time = fltwrap(static_cast<float>(mnw.zulu_time - mnw.sys_offset_hours * 3600.0f +
                                              intround(static_cast<float>(f.dob_lon / 15.0)) * 3600.0f),
@@ -270,6 +289,16 @@ void INITFLT_state(int t1, int t2, float gnd_y)
   INITFLT_quaternion(f.the, f.psi, f.phi, f.q);
   INITFLT_trig(0);
   update_def_angles(0);
+  if (!on_ground && trims_at_start(t1)) {
+    // Handed over in trim for the start's speed, flaps and power, as a
+    // pilot trims before letting go: the pitch and the path become the
+    // steady flight's there (level and at the centred trim the light single
+    // and the twin pitched up 20 to 50 degrees and lost most of their speed
+    // within 30 s of an approach start). The trim is found in the air the
+    // aircraft starts in.
+    ENV_local_air();
+    PLANE_trim_for_start();
+  }
   APPLICATION_handlemenu(v.m_max < 100.0f * con.lbstokgs ? VIEW_MODEL : VIEW_NORMAL);
   ZNPEventHook(ZNP_EVENT_FLIGHT_STARTED, mnw.real_time, 0.0f, 0, 0);
 }

@@ -32,3 +32,13 @@ float kias_with_mach(float mach);
 // Spin, power and indications of gyro set 0 (vacuum) or 1 (electric) of the
 // user's aircraft, over mnw.prd_FM.
 void manage_gyro(int gyro_sys);
+
+// A start in the air handed over in trim: with the yoke and pedals centred,
+// the steady flight at the start's speed, heading, bank, flaps, gear and
+// levers. Sets slot 0's pitch and climb angle (the speed and heading
+// kept), its elevator and aileron trims (within their travel; a type
+// without roll trim gets the pitch alone) and its engines' settled speeds
+// and propwash; the rudder trim stays centred. Returns false, the aircraft left as it was, on the ground,
+// at rest, or where no trim within the travel and no angle of attack short
+// of the stall balances it.
+bool PLANE_trim_for_start();

@@ -36,6 +36,10 @@ void note_layout(int d, const plat_joy_state& st)
   g_dev_buttons[d] = st.n_hats * HAT_BUTTONS + JOY_DEVICE_BUTTONS;
 }
 int o_fire_key_down = 0;
+// A new flight reads every calibrated axis once as it stands: a stick left
+// deflected through a reset would otherwise count for nothing until it moved,
+// while the keyboard's controls start centred.
+bool g_read_all_axes = false;
 float o_cntr_y_now = 0.0f;
 int o_cntr_known = 0;
 
@@ -132,6 +136,8 @@ void JOY_init()
   }
 }
 
+void JOY_read_as_they_stand() { g_read_all_axes = true; }
+
 void JOY_close()
 {
   if (!g_JOY_inited) return;
@@ -177,7 +183,8 @@ void JOY_get()
       const int f = mnw.joy_AXIS_use[i];
       if (f <= 0 || f >= JOY_FUNCS) continue;
       // The flag tells the flight model whether this frame brought a value.
-      const bool moved = raw != prev_raw[i];
+      const bool stands = g_read_all_axes && i < ax && mnw.hi_raw_dat[i] > mnw.lo_raw_dat[i];
+      const bool moved = raw != prev_raw[i] || stands;
       mnw.assigned[f] = moved ? 1 : 0;
       if (!moved) continue;
       mnw.has_joy = 1;
@@ -188,6 +195,7 @@ void JOY_get()
       r = lim(r, 0.0f, 1.0f);
       mnw.axis[f] = f <= AXIS_YAW ? JOY_curve(2.0f * r - 1.0f, f - 1) : r;
     }
+    g_read_all_axes = false;
   }
 
   if (mnw.top_win == 0) mouse_yoke_and_look();

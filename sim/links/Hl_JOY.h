@@ -9,6 +9,9 @@ void JOY_close();
 // The per-frame poll: axes into mnw.axis / mnw.assigned, the mouse yoke and
 // mouse look, and the button functions.
 void JOY_get();
+// The next poll past a flight start's first frame gives every calibrated
+// axis of an answering controller its value as it stands, moved or not.
+void JOY_read_as_they_stand();
 // Null zone and response curve of pitch (0), roll (1) or yaw (2) for x in -1..1.
 float JOY_curve(float x, int axis);
 

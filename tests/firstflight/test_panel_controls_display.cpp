@@ -342,7 +342,7 @@ void light_single_controls(std::ostringstream& o)
   HERE_put(o, "bug_engaged", nav.hdg_hold_mag);
   hold_in_slot(knob, 8.0f, 0.0f, 20);
   HERE_put(o, "bug_turned", nav.hdg_hold_mag);
-  for (int t = 1; t <= 60; ++t) {  // a minute, a sample a second
+  for (int t = 1; t <= 70; ++t) {  // seventy seconds, a sample a second
     SIM_frames(20);
     HERE_put(o, ("psi_t" + std::to_string(t)).c_str(), heading());
   }
@@ -414,10 +414,13 @@ TEST_F(LightSingleControls, LeversFuelClockAndHeadingHoldWorkFromThePanel)
   EXPECT_GT(turned, 20.0) << "the knob did not turn the bug";
   EXPECT_EQ(v.at("bug_45s"), v.at("bug_turned"));
   EXPECT_GT(heading_diff(v.at("psi_engaged"), v.at("bug_turned")), 10.0) << "no turn asked for";
-  // From ten seconds on the heading stays by the bug (the gusts of the
+  // From twenty seconds on the heading stays by the bug (the gusts of the
   // start's weather move it a few degrees either way) and averages on it.
+  // The approach start climbs in trim at three-quarter throttle, slow with
+  // the flaps this test set, so the hold's turn onto the bug swings once
+  // past it and settles in about sixteen seconds.
   double mean = 0.0;
-  for (int t = 10; t <= 60; ++t) {
+  for (int t = 20; t <= 70; ++t) {
     const double psi = v.at("psi_t" + std::to_string(t));
     EXPECT_LT(heading_diff(psi, v.at("bug_turned")), 8.0) << "at " << t << " s";
     mean += std::remainder(psi - v.at("bug_turned"), 360.0) / 51.0;

@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HL_TYPES.h"
@@ -245,6 +246,9 @@ void read_panel(std::ostringstream& o)
   set_radios();
   // The older twin's airspeed needle between two of its dial's labels.
   if (current->legacy) flt[0].v_ind_kts = kLegacySpeed;
+  // The airliner's start climbs and slows, so its speed drum may stand part
+  // rolled between two digits; held on a whole knot, its last drum must read.
+  if (current->airborne) flt[0].v_ind_kts = std::round(flt[0].v_ind_kts);
   SIM_frames(3);
   OLD_rec.calls.clear();
   HERE_recorded_frame();
@@ -311,13 +315,17 @@ std::string read_text(const shot_image& shot, const pixel_rect& r, const std::st
     f.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size()));
   }
   // The reader's model sometimes gives nothing with the list of digits
-  // where it reads the same line without it: then the digits it read.
+  // where it reads the same line without it, and its line layout finds no
+  // text in a framed drum box it reads as one word: then the next way's
+  // digits, each held to the same value.
   std::string digits;
-  for (const char* only : {" -c tessedit_char_whitelist=0123456789.", ""}) {
+  const char* const only = " -c tessedit_char_whitelist=0123456789.";
+  const std::pair<const char*, const char*> ways[] = {
+      {one_digit ? "10" : "7", only}, {one_digit ? "10" : "8", only}, {one_digit ? "10" : "7", ""}};
+  for (const auto& [layout, list] : ways) {
     // One thread: the reader's worker threads would spin for cores the
     // other tests hold.
-    const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + name + ".pgm' stdout --psm " + (one_digit ? "10" : "7") +
-                            only + " 2>/dev/null";
+    const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + name + ".pgm' stdout --psm " + layout + list + " 2>/dev/null";
     std::string text;
     if (FILE* p = popen(cmd.c_str(), "r")) {
       char buf[256];

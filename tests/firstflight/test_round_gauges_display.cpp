@@ -359,13 +359,15 @@ void single_flight(std::ostringstream& o)
   HERE_click_in_slot(alt, -50.0f + 4.0f, -55.0f + 4.0f);
   read_single(o, "baro2");
   HERE_screenshot();
-  press(kPull, 4);
+  // The air start hands the single over trimmed in pitch and roll: the
+  // climb and the bank are all the yoke's.
+  press(kPull, 5);
   SIM_frames(60);
   read_single(o, "pulled");
-  press(kPush, 4);
+  press(kPush, 5);
   SIM_frames(100);
   read_single(o, "climbed");
-  press(kRollLeft, 3);
+  press(kRollLeft, 5);
   SIM_frames(60);
   press(kCentre, 1);
   SIM_frames(60);

@@ -27,20 +27,77 @@ std::vector<int> fixed_wing_types()
   return out;
 }
 
-class HandsOff : public DefaultFlightTest, public ::testing::WithParamInterface<int> {
-protected:
-  const cg_aircraft_struct& a() const { return cg_aircraft[GetParam()]; }
-  // Trimmed level at the type's cruise speed low down (a sailplane in its
-  // glide), then the controls let go: yoke, pedals and trims as they are.
-  void trimmed_cruise()
+// The two weights every hands-off check flies: the type's book weight (its
+// published figures' own, else its maximum) and the load a first start
+// gives it (half its fuel, half the payload that would fill it up).
+enum weight_kind { BOOK_WEIGHT, FIRST_START_LOAD };
+
+float weight_lb(const cg_aircraft_struct& a, int kind)
+{
+  const float book = a.perf.weight_lb > 0.0f ? a.perf.weight_lb : a.m_max;
+  return kind == BOOK_WEIGHT ? book : 0.5f * (a.m_max + a.m_empty);
+}
+
+// The indicated speed's turning points after a disturbance, with their times.
+struct swings {
+  std::vector<float> kt, at;
+  // The speed's swing over two turning points from the k-th.
+  float cycle(size_t k) const { return std::fabs(kt[k] - kt[k + 1]) + std::fabs(kt[k + 1] - kt[k + 2]); }
+  float period() const { return 0.5f * (at[4] - at[0]); }  // four turning points, two cycles
+  // The damping ratio from the ratio of one swing to the next a cycle on.
+  float damping() const
   {
-    load_type(a(), a().m_max);
-    start_in_air(a().cruise_kt, 1500.0f, 2.0f);
-    trim(a().cruise_kt, 1500.0f, 120.0f);
+    const float d = std::log(cycle(0) / cycle(2));
+    return d / std::sqrt(4.0f * 3.14159265f * 3.14159265f + d * d);
   }
 };
 
-std::string type_name(const ::testing::TestParamInfo<int>& info) { return DF_test_name(cg_aircraft[info.param]); }
+class HandsOff : public DefaultFlightTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+  const cg_aircraft_struct& a() const { return cg_aircraft[std::get<0>(GetParam())]; }
+  float mass_lb() const { return weight_lb(a(), std::get<1>(GetParam())); }
+  // Trimmed level at v_kt low down (a sailplane in its glide), then the
+  // controls let go: yoke, pedals and trims as they are.
+  void trimmed_at(float v_kt)
+  {
+    load_type(a(), mass_lb());
+    start_in_air(v_kt, 1500.0f, 2.0f);
+    trim(v_kt, 1500.0f, 120.0f);
+  }
+  void trimmed_cruise() { trimmed_at(a().cruise_kt); }
+  // dv_kt more along the path, then 300 s with the yoke where the trim
+  // left it, the pilot keeping the wings level with the ailerons alone.
+  swings phugoid_after(float dv_kt)
+  {
+    flt_struct& f = flt[0];
+    const float k = 1.0f + dv_kt * DF_KT / f.AV_msc;
+    f.vx *= k;
+    f.vy *= k;
+    f.vz *= k;
+    swings out;
+    float last = ias(), t = 0.0f;
+    int dir = 0;
+    fly(300.0f, [&] {
+      wings_level();
+      t += mnw.prd_FM;
+      const float v = ias();
+      const int d = v > last + 1e-4f ? 1 : v < last - 1e-4f ? -1 : dir;
+      if (dir != 0 && d != dir) {
+        out.kt.push_back(last);
+        out.at.push_back(t);
+      }
+      dir = d;
+      last = v;
+    });
+    return out;
+  }
+};
+
+std::string type_name(const ::testing::TestParamInfo<std::tuple<int, int>>& info)
+{
+  return DF_test_name(cg_aircraft[std::get<0>(info.param)]) +
+         (std::get<1>(info.param) == BOOK_WEIGHT ? "_BookWeight" : "_FirstStartLoad");
+}
 
 // What the aircraft still do wrong, as measured: each case is skipped with
 // its figure, so the run says what is left until its content is mended.
@@ -84,29 +141,44 @@ TEST_P(HandsOff, TrimmedCruiseKeepsItsBankFor30Seconds)
 TEST_P(HandsOff, PhugoidDiesAwayAfterAFiveKnotDisturbance)
 {
   trimmed_cruise();
-  flt_struct& f = flt[0];
-  const float k = 1.0f + 5.0f * DF_KT / f.AV_msc;
-  f.vx *= k;
-  f.vy *= k;
-  f.vz *= k;
-  // The extremes of the indicated speed, in order.
-  std::vector<float> ext;
-  float last = ias();
-  int dir = 0;
-  fly(300.0f, [&] {
-    wings_level();
-    const float v = ias();
-    const int d = v > last + 1e-4f ? 1 : v < last - 1e-4f ? -1 : dir;
-    if (dir != 0 && d != dir) ext.push_back(last);
-    dir = d;
-    last = v;
-  });
-  ASSERT_GE(ext.size(), 5u) << "no phugoid to be seen in 300 s";
-  const float first = std::fabs(ext[0] - ext[1]) + std::fabs(ext[1] - ext[2]);
-  const float later = std::fabs(ext[2] - ext[3]) + std::fabs(ext[3] - ext[4]);
-  EXPECT_LT(later, 0.9f * first) << "swings " << ext[0] << ", " << ext[1] << ", " << ext[2] << ", " << ext[3]
-                                 << ", " << ext[4] << " kt";
+  const swings sw = phugoid_after(5.0f);
+  ASSERT_GE(sw.kt.size(), 5u) << "no phugoid to be seen in 300 s";
+  std::printf("%s at %.0f lb: phugoid %.1f s, damping ratio %.3f\n", DF_test_name(a()).c_str(), mass_lb(),
+              sw.period(), sw.damping());
+  EXPECT_LT(sw.cycle(2), 0.9f * sw.cycle(0)) << "swings " << sw.kt[0] << ", " << sw.kt[1] << ", " << sw.kt[2]
+                                             << ", " << sw.kt[3] << ", " << sw.kt[4] << " kt";
   EXPECT_NEAR(ias(), a().cruise_kt, 0.15f * a().cruise_kt) << "back near its trimmed speed";
+  // The modes measured from outside in trimmed cruise at the book weight,
+  // kept: a change that moves them must be flown again.
+  struct mode {
+    const char* type;
+    float period_s, damping;
+  };
+  static constexpr mode measured[] = {{"Cessna_172SP", 31.0f, 0.08f}, {"Twin_Piston", 45.0f, 0.12f},
+                                      {"Legacy_Twin", 45.0f, 0.12f}, {"United_Air", 64.0f, 0.04f}};
+  if (std::get<1>(GetParam()) != BOOK_WEIGHT) return;
+  for (const mode& m : measured) {
+    if (DF_test_name(a()) != m.type) continue;
+    EXPECT_NEAR(sw.period(), m.period_s, 0.2f * m.period_s) << "the phugoid's period";
+    EXPECT_NEAR(sw.damping(), m.damping, 0.06f) << "the phugoid's damping ratio";
+  }
+}
+
+// Near the climb speed, where the propeller's wash and the power weigh most
+// against the tail, the phugoid dies away too after a 15 kt push, the yoke
+// held where the trim left it.
+TEST_P(HandsOff, PhugoidDiesAwayAfterFifteenKnotsNearTheClimbSpeed)
+{
+  const float climb = a().perf.vy_kt > 0.0f   ? a().perf.vy_kt
+                      : a().perf.vglide_kt > 0 ? a().perf.vglide_kt
+                                               : 1.5f * a().Vs;
+  trimmed_at(climb);
+  const swings sw = phugoid_after(15.0f);
+  ASSERT_GE(sw.kt.size(), 5u) << "no phugoid to be seen in 300 s";
+  std::printf("%s at %.0f lb, %.0f KIAS: phugoid %.1f s, damping ratio %.3f\n", DF_test_name(a()).c_str(),
+              mass_lb(), climb, sw.period(), sw.damping());
+  EXPECT_LT(sw.cycle(2), 0.9f * sw.cycle(0)) << "swings " << sw.kt[0] << ", " << sw.kt[1] << ", " << sw.kt[2]
+                                             << ", " << sw.kt[3] << ", " << sw.kt[4] << " kt";
 }
 
 // The spiral, hands-off in trimmed cruise for five minutes: whatever bank
@@ -134,7 +206,10 @@ TEST_P(HandsOff, SpiralDoublesItsBankNoFasterThanIn20Seconds)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOff, ::testing::ValuesIn(fixed_wing_types()), type_name);
+INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOff,
+                         ::testing::Combine(::testing::ValuesIn(fixed_wing_types()),
+                                            ::testing::Values(BOOK_WEIGHT, FIRST_START_LOAD)),
+                         type_name);
 
 // An idling piston engine keeps turning as the speed decays from the glide
 // to the stall: the pilot glides at idle, then raises the nose so the speed

@@ -108,6 +108,31 @@ TEST_F(Joystick, CalibrationIsTheRangeSeenAndReversalTurnsIt)
   EXPECT_EQ(mnw.assigned[AXIS_THROTTLE], 0);
 }
 
+// A new flight reads a calibrated stick once as it stands, past the start's
+// first frame, though it has not moved since.
+TEST_F(Joystick, NewFlightReadsCalibratedAxesAsTheyStand)
+{
+  mnw.joy_AXIS_use[AXIS_Y] = AXIS_PITCH;
+  mnw.joy_null_rat[0] = 0.0f;
+  mnw.joy_power_rat[0] = 1.0f;
+  calibrate(AXIS_Y);
+  stick.axis(AXIS_Y, 1.0f);
+  JOY_get();
+  JOY_get();
+  ASSERT_EQ(mnw.assigned[AXIS_PITCH], 0) << "held still";
+  mnw.axis[AXIS_PITCH] = 0.0f;  // as a start leaves the yoke
+  JOY_read_as_they_stand();
+  mnw.first_miss_cycle = 1;
+  JOY_get();
+  EXPECT_EQ(mnw.assigned[AXIS_PITCH], 0) << "the start's first frame reads nothing";
+  mnw.first_miss_cycle = 0;
+  JOY_get();
+  EXPECT_EQ(mnw.assigned[AXIS_PITCH], 1);
+  EXPECT_NEAR(mnw.axis[AXIS_PITCH], 1.0f, 1e-4f);
+  JOY_get();
+  EXPECT_EQ(mnw.assigned[AXIS_PITCH], 0) << "once only";
+}
+
 TEST_F(Joystick, HatDirectionsAndButtonsTakeTheirNumbers)
 {
   struct Case {
