@@ -7,7 +7,7 @@ namespace {
 
 // A sliding tape's strip: ticks on the left, numerals on the right, each
 // value at its texel row (counted from the bottom) by the strip's two
-// reference rows, so the window shows the value the spec file maps there.
+// reference rows, so the window shows the value the instrument's scale file maps there.
 void tape_strip(cairo_t* cr, double w, double h, const cg_tape_geom& g)
 {
   cairo_set_source_rgb(cr, 0.04, 0.04, 0.04);
