@@ -269,11 +269,20 @@ void plot(const disc& d, const std::string& path)
     }
   }
   if (d.has_free_run) {
+    // The propeller standing at full throttle, at the speed the engine
+    // turns it to: black squares at J = 0.
+    for (const float y : {d.standing_full.CT, d.standing_full.CP}) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, top.X(0.0) - 4, top.Y(y) - 4, 8, 8);
+      cairo_fill(cr);
+    }
     char t[256];
-    std::snprintf(t, sizeof t, "full throttle: standing %.0f rpm", d.standing_full.rpm);
+    std::snprintf(t, sizeof t, "black squares: full throttle standing, %.0f rpm (CT %.3f, CP %.3f)",
+                  d.standing_full.rpm, d.standing_full.CT, d.standing_full.CP);
     std::string s2 = t;
     if (d.vmax_kt > 0.0f) {
-      std::snprintf(t, sizeof t, ", at %.0f KTAS %.0f rpm", d.vmax_kt, d.top_full.rpm);
+      std::snprintf(t, sizeof t, "; full throttle at %.0f KTAS, %.0f rpm", d.vmax_kt, d.top_full.rpm);
       s2 += t;
     }
     ly += 16;

@@ -29,7 +29,9 @@ struct known_fault {
   const char* measured;
 };
 constexpr known_fault kKnownFaults[] = {
-    {"StandingCoefficientsOfItsClass", kSingle, "today's propeller: CT 0.110 standing against the class's 0.070"},
+    {"StandingCoefficientsOfItsClass", kSingle,
+     "today's propeller: CT 0.105 and CP 0.051 standing at full throttle (2,503 rpm) against the class's 0.070 and "
+     "0.066"},
     {"FullThrottleStandingRpm", kSingle, "today's propeller: 2,503 rpm standing at full throttle"},
     {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf",
      "today's propeller: CP rises from 0.069 standing to 0.079 at J 0.4"},
@@ -276,15 +278,21 @@ TEST_F(PropRigTest, SinglesPropellerIsOfTheReferenceClass)
   EXPECT_NEAR(ratio, c.pitch_ratio, c.pitch_ratio_tol);
 }
 
-// Within 15 % of the class's figures: standing CT and CP.
+// Within 15 % of the class's figures: standing CT and CP, where the engine
+// at full throttle turns the propeller standing (the tables' static figures
+// are of a propeller at its static speed, its tips well below the speed of
+// sound).
 TEST_F(PropRigTest, StandingCoefficientsOfItsClass)
 {
   load(kSingle);
   const PR_class_figures& c = PR_light_single_class;
-  const PROPEL_rig_point p = curve().front();
+  PROPEL_rig_air air;
+  air.dt = 0.5f * TEST_PRD_FM;
+  const PROPEL_rig_point p = PROPEL_rig_free_run(0, 1.0f, PROPEL_rig_pitch(0), air);
+  ASSERT_TRUE(p.settled);
   const char* t = "StandingCoefficientsOfItsClass";
-  PROP_CHECK(std::fabs(p.CT - c.ct0) <= 0.15f * c.ct0, t, file_, fmt("CT %.4f standing against %.3f", p.CT, c.ct0));
-  PROP_CHECK(std::fabs(p.CP - c.cp0) <= 0.15f * c.cp0, t, file_, fmt("CP %.4f standing against %.3f", p.CP, c.cp0));
+  PROP_CHECK(std::fabs(p.CT - c.ct0) <= 0.15f * c.ct0 && std::fabs(p.CP - c.cp0) <= 0.15f * c.cp0, t, file_,
+             fmt("CT %.4f and CP %.4f standing at %.0f rpm", p.CT, p.CP, p.rpm));
 }
 
 // Zero thrust, and the efficiency peak and its J, within 15 % of the class's
