@@ -268,6 +268,11 @@ void plot(const disc& d, const std::string& path)
       text(cr, 20, ly, std::string("filled circles and bands (CT = 0, peak efficiency): ") + c.source, 10);
     }
   }
+  if (!d.cls && (d.rotor || d.blades != 2)) {
+    ly += 16;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text(cr, 20, ly, "no published curve of this disc's class in the rig's reference table");
+  }
   if (d.has_free_run) {
     // The propeller standing at full throttle, at the speed the engine
     // turns it to: black squares at J = 0.
@@ -329,9 +334,9 @@ int main(int argc, char** argv)
 {
   std::string install = ZN_PROPRIG_INSTALL_DIR;
   std::string out = "proprig";
-  for (int k = 1; k + 1 < argc; k += 2) {
-    if (std::strcmp(argv[k], "--install") == 0) install = argv[k + 1];
-    else if (std::strcmp(argv[k], "--out") == 0) out = argv[k + 1];
+  for (int k = 1; k < argc; k += 2) {
+    if (k + 1 < argc && std::strcmp(argv[k], "--install") == 0) install = argv[k + 1];
+    else if (k + 1 < argc && std::strcmp(argv[k], "--out") == 0) out = argv[k + 1];
     else {
       std::fprintf(stderr, "usage: zn_proprig [--install <folder>] [--out <folder>]\n");
       return 2;
@@ -351,18 +356,19 @@ int main(int argc, char** argv)
   std::vector<fs::path> files;
   for (const auto& e : fs::recursive_directory_iterator(install + "Aircraft"))
     if (e.is_regular_file() && e.path().extension() == ".acf") files.push_back(e.path());
-  // The content table's own aircraft first, so that each disc is named by
-  // the type that carries it rather than by one of its panel variants.
-  const auto in_table = [&](const fs::path& p) {
+  // The content table's own aircraft first, in its order, so that each
+  // disc is named by the type that carries it rather than by one of its
+  // panel variants.
+  const auto table_place = [&](const fs::path& p) {
     std::string rel = fs::relative(p, install + "Aircraft").string();
     std::replace(rel.begin(), rel.end(), '/', ':');
     for (int k = 0; k < cg_aircraft_count; ++k)
-      if (rel == cg_aircraft[k].rel_path) return true;
-    return false;
+      if (rel == cg_aircraft[k].rel_path) return k;
+    return cg_aircraft_count;
   };
   std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-    const bool ta = in_table(a), tb = in_table(b);
-    return ta != tb ? ta : a < b;
+    const int ta = table_place(a), tb = table_place(b);
+    return ta != tb ? ta < tb : a < b;
   });
 
   std::map<std::string, disc> discs;
@@ -389,7 +395,7 @@ int main(int argc, char** argv)
       const std::string key = key_of(en);
       auto it = discs.find(key);
       if (it != discs.end()) {
-        it->second.files.push_back(file);
+        if (it->second.files.back() != file) it->second.files.push_back(file);
         continue;
       }
       disc d;
