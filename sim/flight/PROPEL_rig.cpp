@@ -22,6 +22,24 @@ constexpr float RIG_HEIGHT_M = 3000.0f;  // above a ground far out of reach
 constexpr float SETTLE_TOL = 1.0e-4f;    // relative change of thrust and torque over a second
 constexpr float MIN_SETTLE_S = 3.0f;
 
+// The model's sub-step and the cycle dump's switch, put back as the rig
+// leaves.
+class kept_clock {
+public:
+  kept_clock() : prd_(mnw.prd_FM), cyc_(mnw.cyc_out) {}
+  ~kept_clock()
+  {
+    mnw.prd_FM = prd_;
+    mnw.cyc_out = cyc_;
+  }
+  kept_clock(const kept_clock&) = delete;
+  kept_clock& operator=(const kept_clock&) = delete;
+
+private:
+  float prd_;
+  int cyc_;
+};
+
 // The airstream of the last hold, in aircraft axes (m/s, the air's motion
 // past the aircraft), and the shaft's aft unit vector.
 struct held_air {
@@ -302,6 +320,7 @@ PROPEL_rig_point PROPEL_rig_coefficients(int en, float V, float rpm, float T, fl
 
 PROPEL_rig_point PROPEL_rig_at_rpm(int en, float rpm, float pitch_deg, const PROPEL_rig_air& air, float max_s)
 {
+  const kept_clock clock;
   const held_air h = hold(en, pitch_deg, air);
   flt_struct& f = flt[0];
   const float omega = std::fabs(rpm) * con.rpmtorsc;
@@ -327,6 +346,7 @@ PROPEL_rig_point PROPEL_rig_at_rpm(int en, float rpm, float pitch_deg, const PRO
 
 PROPEL_rig_point PROPEL_rig_free_run(int en, float throttle, float pitch_deg, const PROPEL_rig_air& air, float max_s)
 {
+  const kept_clock clock;
   const held_air h = hold(en, pitch_deg, air);
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];

@@ -16,8 +16,9 @@
 // power is the shaft's, torque times shaft rate, positive when the shaft
 // drives the blades.
 //
-// Each call leaves slot 0 in the rig's state: load the aircraft again before
-// flying it.
+// Each call leaves slot 0 and the local air in the rig's state (the model's
+// sub-step and the cycle dump's switch are put back): load the aircraft
+// again before flying it.
 #pragma once
 #include <vector>
 
