@@ -1,8 +1,10 @@
 // The style variants' panels in the running program: each started once at
 // 1024 x 768, its panel shot straight ahead and again looking down (the
 // down-arrow key), where the board's lower part stands on the screen. Every
-// instrument the panel pass draws lies on the screen in one of the two, and
-// the look-down brings the panel picture's whole lower quarter into view.
+// instrument the panel pass draws lies on the screen in one of the two, the
+// look-down brings the panel picture's whole lower quarter into view, and
+// every number and font cell the newer panel draws is at least 7 pixels
+// high.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,10 +56,26 @@ void put_slots(std::ostringstream& o, const char* view)
   }
 }
 
+// The lowest number or font cell each slot drew in the last recorded frame,
+// screen pixels.
+void put_cells(std::ostringstream& o)
+{
+  std::map<int, float> least;
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.ins < 0 || (d.kind != PANEL_draw_kind::number_cell && d.kind != PANEL_draw_kind::text_cell)) continue;
+    auto [it, fresh] = least.emplace(d.ins, d.h);
+    if (!fresh) it->second = std::min(it->second, d.h);
+  }
+  for (const auto& [slot, h] : least) HERE_put(o, ("cell" + std::to_string(slot)).c_str(), h);
+}
+
 void straight_and_down(std::ostringstream& o)
 {
   HERE_recorded_frame();
   put_slots(o, "ahead");
+  put_cells(o);
+  for (int i = 0; i < ACF_INS_SLOTS; ++i)
+    if (veh[0].ins_type[i] >= 0) HERE_put(o, ("code" + std::to_string(i)).c_str(), veh[0].ins_type[i]);
   HERE_screenshot();
   HERE_key(PLAT_VK_DOWN);
   // The scroll eases on at each drawing, closing at five a second: three
@@ -104,6 +122,13 @@ TEST_P(StyleVariantPanel, EveryInstrumentStandsOnTheScreenAheadOrLookingDown)
     lower += !seen_ahead;
   }
   EXPECT_GT(slots, 20);
+  // Every digit and letter the newer panel drew at least 7 pixels high.
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const std::string k = std::to_string(i);
+    if (v.count("cell" + k)) {
+      EXPECT_GE(v.at("cell" + k), 7.0) << "slot " << i << " (code " << v.at("code" + k) << ")";
+    }
+  }
   std::printf("%s: %d slots, %d on the lower board\n", c.name, slots, lower);
 }
 

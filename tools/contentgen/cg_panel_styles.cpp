@@ -207,12 +207,17 @@ int shelve(const std::vector<item>& items, const std::vector<CG_style_board>& bo
 // none).
 float readout_cell_h(int code)
 {
+  // The HSI's course and distance digits and the fuel gauge's figures are
+  // drawn smaller than their strips' cells: the heights they draw at size 1.
+  if (code == 121) return 10.5f;
+  if (code == 350) return 9.3f;
   const cg_ins_art art = CG_ins_art(code);
   float least = 0.0f;
   for (const cg_ins_layer& l : art.layer) {
     float h = 0.0f;
     if (l.kind == CG_FR_DRUM) h = static_cast<float>(l.fh) / CG_DRUM_CELLS;
-    else if (l.kind == CG_FR_NUMBERS) h = l.cell_h > 0 ? static_cast<float>(l.cell_h) : static_cast<float>(l.fh) / std::max(l.rows, 1);
+    else if (l.kind == CG_FR_NUMBERS)
+      h = l.cell_h > 0 ? static_cast<float>(l.cell_h) : static_cast<float>(l.fh) / std::max(l.rows, 1);
     else if (l.kind == CG_FR_FONT) h = static_cast<float>(l.fh) / std::max(l.rows, 1);
     if (h > 0.0f && (least == 0.0f || h < least)) least = h;
   }
@@ -277,7 +282,8 @@ float CG_style_least_size(const cg_aircraft_struct& a, int code)
     CG_ins_extent(kEngineDisplay, &bw, &bh);
     const float room = std::min(bw, bh) * 0.9f / 2;
     for (int c : s->engine_page)
-      readable = std::max(readable, std::ceil(CG_style_least_size(a, c) * CG_engine_gauge_side(c) / room * 100.0f) / 100.0f);
+      readable =
+          std::max(readable, std::ceil(CG_style_least_size(a, c) * CG_engine_gauge_side(c) / room * 100.0f) / 100.0f);
   }
   // The newer panel's radio heads and their read-outs at the airliner's
   // size, where their digits read at about 7 pixels.
