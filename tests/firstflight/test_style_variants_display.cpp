@@ -4,7 +4,8 @@
 // instrument the panel pass draws lies on the screen in one of the two, the
 // look-down brings the panel picture's whole lower quarter into view, and
 // every number and font cell the newer panel draws is at least 7 pixels
-// high.
+// high; on the older panel, whose kit writes its texts at their own size,
+// what one instrument draws stands clear of what any other draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "ol_kit.h"
 #include "p_record.h"
 #include "panel_here.h"
 #include "plat_events.h"
@@ -69,11 +72,43 @@ void put_cells(std::ostringstream& o)
   for (const auto& [slot, h] : least) HERE_put(o, ("cell" + std::to_string(slot)).c_str(), h);
 }
 
+// The older panel's kit records no slot with its draws: each slot drawn
+// alone, the box of what it drew (glyphs, cards, cells, tapes, fills,
+// lines; the needles turn inside their faces), from the slot's place.
+void put_alone(std::ostringstream& o)
+{
+  if (OLD_rec.calls.empty()) return;
+  veh_struct& v = veh[0];
+  int kept[ACF_INS_SLOTS];
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) kept[i] = v.ins_type[i];
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    if (kept[i] < 0) continue;
+    for (int k = 0; k < ACF_INS_SLOTS; ++k) v.ins_type[k] = k == i ? kept[k] : -1;
+    HERE_recorded_frame();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const OLD_draw& d : OLD_rec.calls) {
+      if (d.kind == OLD_draw_kind::scissor || d.kind == OLD_draw_kind::needle) continue;
+      const bool centred = d.kind == OLD_draw_kind::card;
+      const float a0 = centred ? d.x - d.w / 2 : d.x, b0 = centred ? d.y - d.h / 2 : d.y;
+      x0 = std::min(x0, a0), y0 = std::min(y0, b0), x1 = std::max(x1, a0 + d.w), y1 = std::max(y1, b0 + d.h);
+    }
+    if (x1 < x0) continue;
+    const std::string k = std::to_string(i);
+    HERE_put(o, ("ax0_" + k).c_str(), x0);
+    HERE_put(o, ("ax1_" + k).c_str(), x1);
+    HERE_put(o, ("ay0_" + k).c_str(), y0);
+    HERE_put(o, ("ay1_" + k).c_str(), y1);
+  }
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) v.ins_type[i] = kept[i];
+  HERE_put(o, "older", 1);
+}
+
 void straight_and_down(std::ostringstream& o)
 {
   HERE_recorded_frame();
   put_slots(o, "ahead");
   put_cells(o);
+  put_alone(o);
   for (int i = 0; i < ACF_INS_SLOTS; ++i)
     if (veh[0].ins_type[i] >= 0) HERE_put(o, ("code" + std::to_string(i)).c_str(), veh[0].ins_type[i]);
   HERE_screenshot();
@@ -122,6 +157,32 @@ TEST_P(StyleVariantPanel, EveryInstrumentStandsOnTheScreenAheadOrLookingDown)
     lower += !seen_ahead;
   }
   EXPECT_GT(slots, 20);
+  // On the older panel no instrument draws over another (more than the
+  // two pixels a glyph's cell carries round it); the display bezels hold
+  // their elements.
+  if (v.count("older")) {
+    struct drawn {
+      int slot, code;
+      double x0, x1, y0, y1;
+    };
+    std::vector<drawn> boxes;
+    for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+      const std::string k = std::to_string(i);
+      if (!v.count("ax0_" + k)) continue;
+      boxes.push_back({i, static_cast<int>(v.at("code" + k)), v.at("ax0_" + k), v.at("ax1_" + k), v.at("ay0_" + k),
+                       v.at("ay1_" + k)});
+    }
+    EXPECT_GT(boxes.size(), 10u);
+    const auto bezel = [](int code) { return (code >= 157 && code <= 165) || code == 193; };
+    for (size_t a = 0; a < boxes.size(); ++a)
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const drawn &p = boxes[a], &q = boxes[b];
+        if (bezel(p.code) || bezel(q.code)) continue;
+        const double ox = std::min(p.x1, q.x1) - std::max(p.x0, q.x0), oy = std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+        EXPECT_FALSE(ox > 2.0 && oy > 2.0) << "slot " << p.slot << " (code " << p.code << ") draws over slot " << q.slot
+                                           << " (code " << q.code << ") by " << ox << " x " << oy;
+      }
+  }
   // Every digit and letter the newer panel drew at least 7 pixels high.
   for (int i = 0; i < ACF_INS_SLOTS; ++i) {
     const std::string k = std::to_string(i);

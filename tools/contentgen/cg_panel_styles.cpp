@@ -149,6 +149,38 @@ bool text_at_own_size(int code)
          code == 451 || code == 452 || code == 484 || code == 193 || (code >= 195 && code <= 205);
 }
 
+// What the older panel draws of these beyond their faces, in instrument
+// pixels from the slot at size 1, face included: the linear gauges'
+// labels over and under their tapes, the cards and display elements it
+// draws larger than the newer faces, the round engine gauges of the
+// engine-warning display (a gauge an engine, from left of the slot), the
+// figures round the horizons' and the small dials' rims. It writes their
+// texts at their own size, so these stand at full size on its panels.
+struct drawn_box {
+  int code;
+  float x0, x1, y0, y1;
+};
+constexpr drawn_box kOlderDrawn[] = {
+    {68, -30, 30, -75, 75},   {70, -30, 30, -75, 75},   {87, -30, 30, -80, 115},  {88, -30, 30, -80, 110},
+    {100, -30, 30, -107, 112}, {118, -80, 80, -80, 86},  {130, -30, 30, -100, 112}, {134, -59, 59, -59, 59},
+    {135, -59, 59, -59, 59},  {140, -59, 59, -59, 59},  {141, -59, 59, -59, 59},  {168, -90, 90, -89, 55},
+    {173, -44, 44, -8, 8},    {174, -8, 8, -44, 44},    {178, -38, 42, -20, 20},  {196, -67, 38, -55, 78},
+    {197, -46, 45, -61, 56},  {198, -67, 38, -59, 60},  {199, -49, 45, -61, 56},  {200, -70, 38, -59, 60},
+    {201, -46, 45, -61, 56},  {202, -67, 38, -59, 60},  {203, -69, 69, -61, 56},  {330, -30, 30, -93, 112},
+    {335, -30, 30, -65, 112}, {337, -55, 59, -60, 55},  {397, -55, 59, -60, 55},  {404, -30, 26, -10, 10},
+    {405, -30, 26, -10, 10},  {406, -30, 26, -10, 10},  {407, -30, 26, -10, 10},  {408, -30, 26, -10, 10},
+    {409, -30, 26, -10, 10},  {410, -30, 26, -10, 10},  {445, -5, 5, -20, 62},    {448, -87, 81, -80, 84},
+    {460, -87, 81, -80, 84},  {465, -30, 26, -10, 10},
+};
+
+const drawn_box* older_drawn(const cg_aircraft_struct& a, int code)
+{
+  if (!std::strstr(a.rel_path, "Legacy")) return nullptr;
+  for (const drawn_box& b : kOlderDrawn)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
 constexpr int kEngineDisplay = 193;
 constexpr int kGaugesPerDisplay = 4;
 
@@ -273,7 +305,9 @@ float CG_style_least_size(const cg_aircraft_struct& a, int code)
   const bool older = std::strstr(a.rel_path, "Legacy") != nullptr;
   // The older panel writes a run-time dial's figures at their own size too:
   // at full size they stand round its scale as drawn, apart.
-  if (older) return text_at_own_size(code) || CG_ins_art(code).look == CG_LOOK_ADAPTIVE ? 1.0f : readable;
+  if (older)
+    return text_at_own_size(code) || CG_ins_art(code).look == CG_LOOK_ADAPTIVE || older_drawn(a, code) ? 1.0f
+                                                                                                       : readable;
   // The engine display holding a page stands as large as lets the page's
   // round gauges, two by two in it, stand at their own least size.
   const style_variant* s = variant_of(a);
@@ -314,6 +348,10 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     // draw a gauge for each engine side by side, with its legend and
     // figures, about 76 pixels apart.
     if (c >= 196 && c <= 205 && std::strstr(a.rel_path, "Legacy")) it.w = 76.0f * std::clamp(a.engines, 1, 4);
+    if (const drawn_box* b = older_drawn(a, c); b && !(c >= 196 && c <= 205 && a.engines > 1)) {
+      it.w = b->x1 - b->x0, it.h = b->y1 - b->y0;
+      it.shift = (b->x0 + b->x1) / 2, it.rise = (b->y0 + b->y1) / 2;
+    }
     items.push_back(it);
   }
   item tail{0, 0, 0, 1.0f};
