@@ -23,8 +23,9 @@ float CG_view_centre_y(const cg_aircraft_struct& a);
 // from 0 up, the rest empty (-1).
 void CG_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
 // The panel of a style variant: its instruments in shelves, the tallest
-// first, at the largest size at which they fill the board. False for every
-// other aircraft.
+// first, on its two boards (CG_style_boards), at the largest size at which
+// they all fit, none smaller than its least size. False for every other
+// aircraft.
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v);
 // The design rows the view looking down brings up the screen: the 1024-high
 // panel picture's lower quarter, below the 768-high design space.
