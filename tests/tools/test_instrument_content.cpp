@@ -311,8 +311,9 @@ TEST_F(InstrumentContent, EveryDefaultAircraftLoadsWithItsWholePanel)
 }
 
 // The layouts, the variants' too: every slot inside the 1024 x 768 screen at
-// the panel's centre scroll position, on the board, and no two overlapping
-// (the displays' parts lie inside their bezels).
+// the panel's centre scroll position, on the board (a style variant's on one
+// of its two boards, the lower one on the screen looking down), and no two
+// overlapping (the displays' parts lie inside their bezels).
 TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 {
   static veh_struct v;
@@ -333,10 +334,31 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
       float w, h;
       CG_slot_extent(ac, v.ins_type[i], &w, &h);
       const float s = v.ins_size[i], y = v.ins_y[i] + CG_slot_rise(ac, v.ins_type[i]) * s;
-      const box b{v.ins_type[i], v.ins_x[i] - w * s / 2, y - h * s / 2, v.ins_x[i] + w * s / 2, y + h * s / 2};
+      box b{v.ins_type[i], v.ins_x[i] - w * s / 2, y - h * s / 2, v.ins_x[i] + w * s / 2, y + h * s / 2};
+      // A style variant's engine page's round gauges by the square their
+      // dial draws in; the tail number as it is painted.
+      if (b.code >= 196 && b.code <= 205 && CG_is_style_aircraft(ac) && !std::strstr(ac.rel_path, "Legacy")) {
+        const float side = CG_engine_gauge_side(b.code) * s;
+        b = {b.code, v.ins_x[i] - side / 2, v.ins_y[i] - side / 2, v.ins_x[i] + side / 2, v.ins_y[i] + side / 2};
+      }
+      if (b.code == 0) {
+        float shift, rise;
+        CG_tail_extent(ac, &w, &h, &shift, &rise);
+        b = {0, v.ins_x[i] + shift - w / 2, v.ins_y[i] + rise - h / 2, v.ins_x[i] + shift + w / 2,
+             v.ins_y[i] + rise + h / 2};
+      }
       EXPECT_GE(b.x0, 0.0f) << "code " << b.code;
-      EXPECT_GE(b.y0, 0.0f) << "code " << b.code;
       EXPECT_LE(b.x1, 1024.0f) << "code " << b.code;
+      if (CG_is_style_aircraft(ac)) {
+        // (Slots stand at whole pixels: half a pixel over either edge.)
+        bool on_a_board = false;
+        for (const CG_style_board& board : CG_style_boards(ac))
+          on_a_board = on_a_board || (b.y0 >= board.bottom - 0.5f && b.y1 <= board.top + 0.5f);
+        EXPECT_TRUE(on_a_board) << "code " << b.code << " from " << b.y0 << " to " << b.y1;
+        EXPECT_GE(b.y0, -CG_LOOK_DOWN_ROWS) << "code " << b.code;
+      } else {
+        EXPECT_GE(b.y0, 0.0f) << "code " << b.code;
+      }
       EXPECT_LE(b.y1, static_cast<float>(CG_panel_board_top(ac.cockpit_type)) + (b.code == 106 ? 40.0f : 0.0f))
           << "code " << b.code;
       boxes.push_back(b);
@@ -375,12 +397,13 @@ TEST(InstrumentTable, MarkerLampsStandLargeEnoughToSee)
   EXPECT_GE(lamps, 3);
 }
 
-// The style variants' panels: each instrument at the one size the board
-// lets them all stand at, large enough for a dial's numerals to be read
-// (a dial 160 pixels across at 0.45 is 72 across); the tail number at full
-// size, and the radio heads and (on the older panel) the instruments whose
-// texts keep their size no smaller than their least size; the engine page's
-// elements inside the display's frame.
+// The style variants' panels: each instrument at the one size the two
+// boards let them all stand at, large enough for a dial's numerals to be
+// read (a dial 160 pixels across at 0.6 is 96 across, its numerals some 7
+// pixels high); the tail number at full size, and the radio heads, the
+// read-outs and (on the older panel) the instruments whose texts keep their
+// size no smaller than their least size; the engine page's elements inside
+// the display's frame.
 TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
 {
   static veh_struct v;
@@ -406,16 +429,51 @@ TEST(InstrumentTable, StyleVariantsStandAtOneReadableSize)
     EXPECT_EQ(tail, 1);
     EXPECT_GT(used, 20);
     ASSERT_EQ(sizes.size(), 1u);
-    EXPECT_GE(*sizes.begin(), 0.45f);
-    // The others at their least size where the board's is smaller.
+    EXPECT_GE(*sizes.begin(), 0.6f);
+    // The others at their least size where the board's is smaller; the
+    // engine page's gauges as large as their cells let them, and no smaller.
     for (int i = 0; i < ACF_INS_SLOTS; i++) {
       const int c = v.ins_type[i];
-      if (c > 0 && CG_style_least_size(ac, c) > 0.0f) {
+      const bool page = c >= 196 && c <= 205 && !std::strstr(ac.rel_path, "Legacy");
+      if (page) {
+        EXPECT_GE(v.ins_size[i], CG_style_least_size(ac, c)) << "code " << c;
+      } else if (c > 0 && CG_style_least_size(ac, c) > 0.0f) {
         EXPECT_EQ(v.ins_size[i], std::max(*sizes.begin(), CG_style_least_size(ac, c))) << "code " << c;
       }
     }
   }
   EXPECT_EQ(variants, 11);
+}
+
+// A style variant's own panel picture: its cockpit type's picture over the
+// design space, row for row, and below it (the rows the view looking down
+// shows) an opaque board of the board's own colour, darker at its foot, so
+// that the lower board's instruments stand on the panel rather than on the
+// window's clear pixels.
+TEST(InstrumentTable, StyleVariantsCarryTheirBoardBelowTheDesignSpace)
+{
+  for (const cg_aircraft_struct& ac : CG_style_aircraft()) {
+    SCOPED_TRACE(ac.rel_path);
+    const art_image_struct own = CG_style_panel_picture(ac), base = CG_panel_picture(ac.cockpit_type);
+    ASSERT_EQ(own.w, 1024);
+    ASSERT_EQ(own.h, 1024);
+    const int below = static_cast<int>(CG_LOOK_DOWN_ROWS);
+    int differ = 0;
+    for (int t = below; t < 1024; t += 7)
+      for (int x = 0; x < 1024; x += 5)
+        differ += std::memcmp(ART_px(own, x, t), ART_px(base, x, t), 4) != 0;
+    EXPECT_EQ(differ, 0) << "pixels of the design space changed";
+    const auto lum = [](const uint8_t* p) { return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]; };
+    const double foot = lum(ART_px(base, 200, below));
+    EXPECT_EQ(ART_px(base, 200, below / 2)[3], 0) << "the cockpit type's picture is clear there";
+    for (int t : {0, below / 2, below - 10}) {
+      const uint8_t* p = ART_px(own, 200, t);
+      EXPECT_EQ(p[3], 255) << "row " << t;
+      EXPECT_GT(lum(p), 0.6 * foot) << "row " << t;
+      EXPECT_LE(lum(p), foot + 1.0) << "row " << t;
+    }
+    EXPECT_LT(lum(ART_px(own, 200, 0)), lum(ART_px(own, 200, below - 10)));
+  }
 }
 
 // The head-up display's heading tape and semicircle on the aircraft that

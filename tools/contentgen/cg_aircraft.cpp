@@ -260,6 +260,13 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       // Its radio stack's faces, for the stack at full size.
       if (!CG_write_legacy_radio_faces(folder, err)) return 0;
     }
+    // A style variant's panel picture of its own, its board carried on
+    // below the design space for the instruments seen looking down.
+    if (CG_is_style_aircraft(a)) {
+      const std::string folder = std::filesystem::path(file).parent_path().string();
+      fs::create_directories(folder + "/cockpit/-PANELS-", ec);
+      if (!ART_write_png(folder + "/cockpit/-PANELS-/panel.png", CG_style_panel_picture(a), err)) return 0;
+    }
     if (!preview.empty()) {
       // The two sheets one above the other at half size.
       art_image_struct pic = ART_image(512, 640, 3);
@@ -271,8 +278,11 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       std::string name = rel.substr(rel.rfind(':') + 1);
       name = name.substr(0, name.size() - 4);
       if (!ART_write_png(preview + "/paint_" + name + ".png", pic, err)) return 0;
-      if (!ART_write_png(preview + "/panel_" + name + ".png", CG_panel_preview(veh[kSlot], a.cockpit_type), err))
-        return 0;
+      const art_image_struct panel =
+          CG_is_style_aircraft(a)
+              ? CG_panel_preview(veh[kSlot], CG_style_panel_picture(a), static_cast<int>(CG_LOOK_DOWN_ROWS))
+              : CG_panel_preview(veh[kSlot], a.cockpit_type);
+      if (!ART_write_png(preview + "/panel_" + name + ".png", panel, err)) return 0;
     }
   }
   return 1;

@@ -69,6 +69,14 @@ bool airspeed_engine_claims(const std::string& h, int)
   return h == "update_eng_asi";
 }
 
+// Dials and tapes whose scale the handler writes from the four rows of
+// layer 4, each row a place of the labels: a strip of one row would give
+// each label a quarter of a cell.
+bool scale_rows(int c)
+{
+  return any(c, {297, 299, 308, 309, 310, 311, 312, 313, 314, 440, 461, 463, 538, 539, 543, 584, 598, 599});
+}
+
 void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::string& n)
 {
   auto dial = [&](int d) { a.w = a.h = d; };
@@ -92,7 +100,9 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
     a.layer[0] = lay(CG_FR_BAR, 1, 16, 120);
     a.layer[1] = lay(CG_FR_OUTLINE, 1, 44, 150);
     a.layer[2] = numbers(4);
-    a.layer[3] = numbers(1);
+    // The scale's labels, written at run time, read their places from the
+    // four rows of layer 4 (the units from the first).
+    a.layer[3] = numbers(scale_rows(c) ? 4 : 1);
     // The linear airspeed and Mach gauges are sliding tapes, not engine
     // tapes: the strip moves under a cover (layer 3) that frames it, as
     // on the linear vertical speed gauge.
@@ -105,7 +115,8 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
   if (c == 584) a.layer[2] = lay(CG_FR_COVER, 1, d, d);
   // A dial that writes its own scale reads each label's places from rows
   // of the strip, the units from the first.
-  a.layer[3] = numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam || in(c, 80, 86) ? 4 : 1);
+  a.layer[3] =
+      numbers(in(c, 301, 307) || in(c, 540, 542) || c == 462 || ecam || in(c, 80, 86) || scale_rows(c) ? 4 : 1);
   if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3, CG_DRUM_W / 2);
   // The engine dials with a read-out under the needle.
   if (const int places = ENG_drum_digits(c)) plain_drums(&a, places, CG_DRUM_W / 2);

@@ -591,6 +591,20 @@ void CG_ins_extent(int code, float* w, float* h)
   if (*w <= 0) *w = 40, *h = 20;
 }
 
+void CG_tail_extent(const cg_aircraft_struct& a, float* w, float* h, float* shift, float* rise)
+{
+  if (std::strstr(a.rel_path, "Legacy")) {
+    CG_ins_extent(0, w, h);
+    *shift = *rise = 0.0f;
+    return;
+  }
+  // The font strip's cell (9 by 14) a letter from (-18, -7), and a margin of
+  // two pixels round the letters.
+  const float letters = static_cast<float>(a.tailnum ? std::strlen(a.tailnum) : 0);
+  *w = 9.0f * letters + 4.0f, *h = 18.0f;
+  *shift = -18.0f + 4.5f * letters, *rise = 0.0f;
+}
+
 void CG_slot_extent(const cg_aircraft_struct& a, int code, float* w, float* h)
 {
   int iw = 0, ih = 0;
@@ -698,16 +712,39 @@ art_image_struct CG_panel_picture(int cockpit_type)
   return img;
 }
 
+art_image_struct CG_style_panel_picture(const cg_aircraft_struct& a)
+{
+  // The board's foot carried on down the lower quarter, darkening a little
+  // with depth as the board above does, under a dark lip where the lower
+  // part meets it; the seams run on.
+  art_image_struct img = CG_panel_picture(a.cockpit_type);
+  const int rows = static_cast<int>(CG_LOOK_DOWN_ROWS);
+  for (int t = 0; t < rows; t++) {
+    const double shade = t >= rows - 4 ? 0.45 : 0.8 + 0.2 * t / rows;
+    for (int s = 0; s < 1024; s++) {
+      const uint8_t* q = ART_px(img, s, rows);
+      uint8_t* d = ART_px(img, s, t);
+      for (int k = 0; k < 3; k++) d[k] = static_cast<uint8_t>(q[k] * shade);
+      d[3] = 255;
+    }
+  }
+  return img;
+}
+
 art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type)
+{
+  return CG_panel_preview(v, CG_panel_picture(cockpit_type), 0);
+}
+
+art_image_struct CG_panel_preview(const veh_struct& v, const art_image_struct& pic, int below)
 {
   // The design space as the loader composes it: the picture, the
   // backgrounds blended at their slots, then every layer's first frame.
-  const art_image_struct pic = CG_panel_picture(cockpit_type);
-  art_image_struct out = ART_image(1024, 768, 4);
-  for (int t = 0; t < 768; t++)
+  art_image_struct out = ART_image(1024, 768 + below, 4);
+  for (int t = 0; t < 768 + below; t++)
     for (int s = 0; s < 1024; s++) {
       uint8_t* d = ART_px(out, s, t);
-      const uint8_t* q = ART_px(pic, s, 256 + t);
+      const uint8_t* q = ART_px(pic, s, 256 - below + t);
       if (q[3]) std::copy_n(q, 4, d);
       else d[0] = 120, d[1] = 165, d[2] = 215, d[3] = 255;  // sky through the window
     }
@@ -717,8 +754,8 @@ art_image_struct CG_panel_preview(const veh_struct& v, int cockpit_type)
     const float w = fw * size, h = img.h * size;
     for (int t = 0; t < static_cast<int>(h); t++)
       for (int s = 0; s < static_cast<int>(w); s++) {
-        const int X = static_cast<int>(x - w / 2) + s, Y = static_cast<int>(y - h / 2) + t;
-        if (X < 0 || Y < 0 || X >= 1024 || Y >= 768) continue;
+        const int X = static_cast<int>(x - w / 2) + s, Y = static_cast<int>(y + below - h / 2) + t;
+        if (X < 0 || Y < 0 || X >= 1024 || Y >= 768 + below) continue;
         const int ss = std::min(fw - 1, static_cast<int>(s / size)), tt = std::min(img.h - 1, static_cast<int>(t / size));
         ART_blend_px(ART_px(out, X, Y), ART_px(img, frame * fw + ss, tt));
       }

@@ -18,6 +18,7 @@
 
 #include "HL_TYPES.h"
 #include "cg_aircraft_table.h"
+#include "cg_instruments.h"
 #include "cg_panel.h"
 
 namespace {
@@ -148,39 +149,111 @@ bool text_at_own_size(int code)
          code == 451 || code == 452 || code == 484 || code == 193 || (code >= 195 && code <= 205);
 }
 
+// What the older panel draws of these beyond their faces, in instrument
+// pixels from the slot at size 1, face included: the linear gauges'
+// labels over and under their tapes, the cards and display elements it
+// draws larger than the newer faces, the round engine gauges of the
+// engine-warning display (a gauge an engine, from left of the slot), the
+// figures round the horizons' and the small dials' rims. It writes their
+// texts at their own size, so these stand at full size on its panels.
+struct drawn_box {
+  int code;
+  float x0, x1, y0, y1;
+};
+constexpr drawn_box kOlderDrawn[] = {
+    {68, -30, 30, -75, 75},   {70, -30, 30, -75, 75},   {87, -30, 30, -80, 115},  {88, -30, 30, -80, 110},
+    {100, -30, 30, -107, 112}, {118, -80, 80, -80, 86},  {130, -30, 30, -100, 112}, {134, -59, 59, -59, 59},
+    {135, -59, 59, -59, 59},  {140, -59, 59, -59, 59},  {141, -59, 59, -59, 59},  {168, -90, 90, -89, 55},
+    {173, -44, 44, -8, 8},    {174, -8, 8, -44, 44},    {178, -38, 42, -20, 20},  {196, -67, 38, -55, 78},
+    {197, -46, 45, -61, 56},  {198, -67, 38, -59, 60},  {199, -49, 45, -61, 56},  {200, -70, 38, -59, 60},
+    {201, -46, 45, -61, 56},  {202, -67, 38, -59, 60},  {203, -69, 69, -61, 56},  {330, -30, 30, -93, 112},
+    {335, -30, 30, -65, 112}, {337, -55, 59, -60, 55},  {397, -55, 59, -60, 55},  {404, -30, 26, -10, 10},
+    {405, -30, 26, -10, 10},  {406, -30, 26, -10, 10},  {407, -30, 26, -10, 10},  {408, -30, 26, -10, 10},
+    {409, -30, 26, -10, 10},  {410, -30, 26, -10, 10},  {445, -5, 5, -20, 62},    {448, -87, 81, -80, 84},
+    {460, -87, 81, -80, 84},  {465, -30, 26, -10, 10},
+};
+
+const drawn_box* older_drawn(const cg_aircraft_struct& a, int code)
+{
+  if (!std::strstr(a.rel_path, "Legacy")) return nullptr;
+  for (const drawn_box& b : kOlderDrawn)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+constexpr int kEngineDisplay = 193;
+constexpr int kGaugesPerDisplay = 4;
+
 struct item {
   int code;
   float w, h;  // footprint at size 1
   float size;
-  float rise = 0.0f;  // how far the footprint stands above the slot at size 1
+  float rise = 0.0f;   // how far the footprint stands above the slot at size 1
+  float shift = 0.0f;  // how far it stands right of the slot at size 1
 };
 
-// Lays the items out in shelves, the tallest first, from the board's top
-// down and left to right, into slots 0 up of v (none: only tried); the
-// number laid before the next shelf would leave the board.
-int shelve(const std::vector<item>& items, float top, veh_struct* v)
+// Lays the items out in shelves, the tallest first, each on the first
+// board with room for it: left to right along the board's last shelf, or on
+// a new shelf under it. Into slots 0 up of v (none: only tried); the number
+// laid before one found no room.
+int shelve(const std::vector<item>& items, const std::vector<CG_style_board>& boards, veh_struct* v)
 {
-  constexpr float left = 6, right = 1018, bottom = 4, gap = 4;
+  constexpr float left = 6, right = 1018, gap = 4;
   std::vector<item> order = items;
   std::stable_sort(order.begin(), order.end(),
                    [](const item& a, const item& b) { return a.h * a.size > b.h * b.size; });
-  float x = left, shelf_top = top, shelf_h = 0;
+  struct shelf {
+    float x, top, h;  // the next item's left edge, the shelf's top and height (0: none yet)
+  };
+  std::vector<shelf> open;
+  for (const CG_style_board& b : boards) open.push_back({left, b.top, 0.0f});
   int n = 0;
   for (const item& it : order) {
     const float w = it.w * it.size, h = it.h * it.size;
-    if (x + w > right) shelf_top -= shelf_h + gap, x = left, shelf_h = 0;
-    if (shelf_h == 0) shelf_h = h;
-    if (shelf_top - h < bottom || n >= ACF_INS_SLOTS) return n;
+    size_t b = 0;
+    for (; b < boards.size(); ++b) {
+      shelf& sh = open[b];
+      if (sh.h > 0 && sh.x + w <= right && h <= sh.h) break;
+      const float top = sh.h > 0 ? sh.top - sh.h - gap : sh.top;
+      if (top - h >= boards[b].bottom && left + w <= right) {
+        sh = {left, top, h};
+        break;
+      }
+    }
+    if (b == boards.size() || n >= ACF_INS_SLOTS) return n;
+    shelf& sh = open[b];
     if (v) {
       v->ins_type[n] = it.code;
-      v->ins_x[n] = std::round(x + w / 2);
-      v->ins_y[n] = std::round(shelf_top - h / 2 - it.rise * it.size);
+      v->ins_x[n] = std::round(sh.x + w / 2 - it.shift * it.size);
+      v->ins_y[n] = std::round(sh.top - h / 2 - it.rise * it.size);
       v->ins_size[n] = it.size;
     }
     ++n;
-    x += w + gap;
+    sh.x += w + gap;
   }
   return n;
+}
+
+// The smallest read-out cell an instrument's artwork draws, pixels high at
+// size 1: a drum's cell, a number strip's row, a font strip's glyph (0 for
+// none).
+float readout_cell_h(int code)
+{
+  // The HSI's course and distance digits and the fuel gauge's figures are
+  // drawn smaller than their strips' cells: the heights they draw at size 1.
+  if (code == 121) return 10.5f;
+  if (code == 350) return 9.3f;
+  const cg_ins_art art = CG_ins_art(code);
+  float least = 0.0f;
+  for (const cg_ins_layer& l : art.layer) {
+    float h = 0.0f;
+    if (l.kind == CG_FR_DRUM) h = static_cast<float>(l.fh) / CG_DRUM_CELLS;
+    else if (l.kind == CG_FR_NUMBERS)
+      h = l.cell_h > 0 ? static_cast<float>(l.cell_h) : static_cast<float>(l.fh) / std::max(l.rows, 1);
+    else if (l.kind == CG_FR_FONT) h = static_cast<float>(l.fh) / std::max(l.rows, 1);
+    if (h > 0.0f && (least == 0.0f || h < least)) least = h;
+  }
+  return least;
 }
 
 }  // namespace
@@ -207,12 +280,48 @@ std::vector<cg_aircraft_struct> CG_style_aircraft()
 
 bool CG_is_style_aircraft(const cg_aircraft_struct& a) { return variant_of(a) != nullptr; }
 
+std::vector<CG_style_board> CG_style_boards(const cg_aircraft_struct& a)
+{
+  // Ahead, from under the glare shield's lip down to the screen's foot;
+  // below it the board's lower part, which the view looking down brings up
+  // the screen (the 1024-high picture's lower quarter).
+  return {{static_cast<float>(CG_panel_board_top(a.cockpit_type)) - 26.0f, 4.0f},
+          {-4.0f, 4.0f - CG_LOOK_DOWN_ROWS}};
+}
+
+float CG_engine_gauge_side(int code)
+{
+  // Its ticks reach 0.86 of the needle's frame (its length) across, its
+  // figures inside them: the frame's length holds it with a margin.
+  const cg_ins_art art = CG_ins_art(code);
+  return static_cast<float>(art.layer[1].fh);
+}
+
 float CG_style_least_size(const cg_aircraft_struct& a, int code)
 {
-  if (std::strstr(a.rel_path, "Legacy")) return text_at_own_size(code) ? 1.0f : 0.0f;
+  // A read-out stands where its smallest digit is at least 7 pixels high.
+  const float cell = readout_cell_h(code);
+  float readable = cell > 0.0f ? std::min(1.0f, std::ceil(CG_LEAST_READOUT_PX / cell * 100.0f) / 100.0f) : 0.0f;
+  const bool older = std::strstr(a.rel_path, "Legacy") != nullptr;
+  // The older panel writes a run-time dial's figures at their own size too:
+  // at full size they stand round its scale as drawn, apart.
+  if (older)
+    return text_at_own_size(code) || CG_ins_art(code).look == CG_LOOK_ADAPTIVE || older_drawn(a, code) ? 1.0f
+                                                                                                       : readable;
+  // The engine display holding a page stands as large as lets the page's
+  // round gauges, two by two in it, stand at their own least size.
+  const style_variant* s = variant_of(a);
+  if (code == kEngineDisplay && s) {
+    float bw, bh;
+    CG_ins_extent(kEngineDisplay, &bw, &bh);
+    const float room = std::min(bw, bh) * 0.9f / 2;
+    for (int c : s->engine_page)
+      readable =
+          std::max(readable, std::ceil(CG_style_least_size(a, c) * CG_engine_gauge_side(c) / room * 100.0f) / 100.0f);
+  }
   // The newer panel's radio heads and their read-outs at the airliner's
   // size, where their digits read at about 7 pixels.
-  return radio_head(code) ? 0.8f : 0.0f;
+  return std::max(radio_head(code) ? 0.8f : 0.0f, readable);
 }
 
 bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
@@ -225,8 +334,11 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
   std::vector<int> codes = s->codes;
   for (int e = 0; e < std::clamp(a.engines, 1, 4); ++e) codes.push_back(a.kind == CG_JET ? 48 : 47);
   codes.push_back(62);
-  constexpr int kEngineDisplay = 193;
-  if (!s->engine_page.empty()) codes.push_back(kEngineDisplay);
+  // The engine page's round gauges four to a display, two by two: an upper
+  // and a lower display where the page holds more, as the transports'
+  // engine displays stand.
+  const int page = static_cast<int>(s->engine_page.size());
+  for (int k = 0; k < page; k += kGaugesPerDisplay) codes.push_back(kEngineDisplay);
   std::vector<item> items;
   for (int c : codes) {
     item it{c, 0, 0, 1.0f};
@@ -235,46 +347,47 @@ bool CG_style_panel_layout(const cg_aircraft_struct& a, veh_struct& v)
     // The older panel's round engine gauges of the engine-warning display
     // draw a gauge for each engine side by side, with its legend and
     // figures, about 76 pixels apart.
-    if (c >= 196 && c <= 205 && CG_style_least_size(a, c) > 0.0f) it.w = 76.0f * std::clamp(a.engines, 1, 4);
+    if (c >= 196 && c <= 205 && std::strstr(a.rel_path, "Legacy")) it.w = 76.0f * std::clamp(a.engines, 1, 4);
+    if (const drawn_box* b = older_drawn(a, c); b && !(c >= 196 && c <= 205 && a.engines > 1)) {
+      it.w = b->x1 - b->x0, it.h = b->y1 - b->y0;
+      it.shift = (b->x0 + b->x1) / 2, it.rise = (b->y0 + b->y1) / 2;
+    }
     items.push_back(it);
   }
   item tail{0, 0, 0, 1.0f};
-  CG_ins_extent(0, &tail.w, &tail.h);
-  // Under the glare shield's lip.
-  const float top = static_cast<float>(CG_panel_board_top(a.cockpit_type)) - 26.0f;
-  // The largest size at which the whole set fits the board.
+  CG_tail_extent(a, &tail.w, &tail.h, &tail.shift, &tail.rise);
+  const std::vector<CG_style_board> boards = CG_style_boards(a);
+  // The largest size at which the whole set fits the boards.
   float size = 1.0f;
   for (; size > 0.3f; size -= 0.01f) {
     std::vector<item> sized = items;
     for (item& it : sized)
       it.size = std::max(size, CG_style_least_size(a, it.code));
     sized.push_back(tail);
-    if (shelve(sized, top, nullptr) == static_cast<int>(sized.size())) break;
+    if (shelve(sized, boards, nullptr) == static_cast<int>(sized.size())) break;
   }
   size = std::round(size * 100.0f) / 100.0f;
   for (item& it : items)
     it.size = std::max(size, CG_style_least_size(a, it.code));
   items.push_back(tail);
-  int used = shelve(items, top, &v);
-  // The engine page in the display's frame: its elements side by side in
-  // two rows, each as large as its cell lets it stand.
-  int bezel = -1;
-  for (int i = 0; i < used && !s->engine_page.empty(); ++i)
-    if (v.ins_type[i] == kEngineDisplay) bezel = i;
-  if (bezel >= 0) {
+  int used = shelve(items, boards, &v);
+  // The engine page in the displays' frames: in each, its elements two by
+  // two, each as large as its cell lets its dial and the figures round it
+  // stand.
+  std::vector<int> bezels;
+  for (int i = 0; i < used; ++i)
+    if (v.ins_type[i] == kEngineDisplay) bezels.push_back(i);
+  for (int k = 0; k < page && used < ACF_INS_SLOTS && k / kGaugesPerDisplay < static_cast<int>(bezels.size());
+       ++k, ++used) {
+    const int bezel = bezels[k / kGaugesPerDisplay], cell = k % kGaugesPerDisplay;
     float bw, bh;
     CG_ins_extent(kEngineDisplay, &bw, &bh);
-    const int n = static_cast<int>(s->engine_page.size()), cols = (n + 1) / 2;
-    const float cw = bw * size * 0.9f / cols, ch = bh * size * 0.9f / 2;
-    for (int k = 0; k < n && used < ACF_INS_SLOTS; ++k, ++used) {
-      float w, h;
-      CG_ins_extent(s->engine_page[k], &w, &h);
-      const float fit = std::floor(std::min(cw / w, ch / h) * 100.0f) / 100.0f;
-      v.ins_type[used] = s->engine_page[k];
-      v.ins_x[used] = std::round(v.ins_x[bezel] - cw * (cols / 2.0f) + cw * (k % cols + 0.5f));
-      v.ins_y[used] = std::round(v.ins_y[bezel] + ch * (k < cols ? 0.5f : -0.5f));
-      v.ins_size[used] = fit;
-    }
+    const float bs = v.ins_size[bezel], cw = bw * bs * 0.9f / 2, ch = bh * bs * 0.9f / 2;
+    const float side = CG_engine_gauge_side(s->engine_page[k]);
+    v.ins_type[used] = s->engine_page[k];
+    v.ins_x[used] = std::round(v.ins_x[bezel] + cw * (cell % 2 == 0 ? -0.5f : 0.5f));
+    v.ins_y[used] = std::round(v.ins_y[bezel] + ch * (cell < 2 ? 0.5f : -0.5f));
+    v.ins_size[used] = std::floor(std::min(cw, ch) / side * 100.0f) / 100.0f;
   }
   return true;
 }
