@@ -271,3 +271,26 @@ INSTANTIATE_TEST_SUITE_P(DefaultAirliner, Approach, ::testing::Values(SPEEDS_BOO
                          [](const ::testing::TestParamInfo<int>& i) {
                            return std::string(i.param == SPEEDS_BOOK ? "LandingWeight" : "FirstStartLoad");
                          });
+
+// The fighter's trim holds it hands-off over its speeds: at its maximum
+// weight, flaps up, level low down, the trim that takes the stick's load
+// off is near centred at 1.3 times its clean stall speed (its rigging) and
+// still within its travel at its cruise speed. Balanced and tailed as the
+// airliners are, its trim stood at its nose-up stop up to some 250 KIAS
+// and would have centred only near 440.
+TEST_F(Speeds, FighterTrimsHandsOffFromItsClimbOutToItsCruise)
+{
+  const cg_aircraft_struct a = CG_legacy_fighter();
+  const auto trim_at = [&](float kt) {
+    load_type(a, a.m_max);
+    start_in_air(kt, 1500.0f, 3.0f);
+    trim(kt, 1500.0f, 60.0f);
+    std::printf("legacy fighter at %.0f lb, %.0f KIAS: trim %.2f of its travel, angle of attack %.1f\n", a.m_max,
+                ias(), flt[0].elev_trim, flt[0].alpha);
+    return flt[0].elev_trim;
+  };
+  EXPECT_NEAR(trim_at(1.3f * a.Vs), 0.0f, 0.15f) << "hands-off at its rigging speed";
+  const float cruise = trim_at(a.cruise_kt);
+  EXPECT_GT(cruise, -0.95f) << "at its nose-down stop";
+  EXPECT_LT(cruise, 0.0f) << "faster than its rigging speed it trims nose-down";
+}
