@@ -158,9 +158,10 @@ TEST_P(JetTakeOff, LeavesTheRunwayAtItsPublishedSpeeds)
   const float vr = speed_moved(pub.vr_kt, pub.weight_lb, lb);
   const takeoff_flown s = fly_takeoff(pub.takeoff_flaps, vr, c.attitude_deg, c.climb_deg);
   std::printf("%s at its %s (%.0f lb): rotated at %.1f KIAS, nose wheel off at %.1f, lift-off at %.1f, 35 ft at "
-              "%.1f; pitch up to %.1f deg past the attitude asked, stick %.2f off the runway; published, moved: lift-off %.1f, V2 %.1f\n",
-              c.type, speeds_weight_name(kind), lb, vr, s.nose_up_kt, s.lof_kt, s.at_35ft_kt, s.overshoot, s.climb_yoke,
-              speed_moved(pub.vlof_kt, pub.weight_lb, lb), speed_moved(pub.v2_kt, pub.weight_lb, lb));
+              "%.1f; pitch up to %.1f deg past the attitude asked, stick %.2f off the runway; published, moved: "
+              "lift-off %.1f, V2 %.1f\n",
+              c.type, speeds_weight_name(kind), lb, vr, s.nose_up_kt, s.lof_kt, s.at_35ft_kt, s.overshoot,
+              s.climb_yoke, speed_moved(pub.vlof_kt, pub.weight_lb, lb), speed_moved(pub.v2_kt, pub.weight_lb, lb));
   SCOPED_TRACE(c.why);
   ASSERT_GT(s.at_35ft_kt, 0.0f) << "never 35 ft up";
   if (c.nose_waits) {
@@ -188,7 +189,7 @@ const jet_takeoff kTakeOffs[] = {
     // rigging of its tail is another check's.
     {"United-Air.acf", 10.0f, 15.0f, false,
      "the airliner's tail clears the runway up to about 11 degrees on its main wheels; it climbs away at 15"},
-    {"Legacy Fighter", 12.0f, 12.0f, true, "the fighter takes off at about 12 degrees, its approach angle of attack"},
+    {"Legacy Fighter", 12.0f, 12.0f, true, "the fighter rotates to about 12 degrees and climbs away there"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DefaultJets, JetTakeOff,
@@ -263,7 +264,7 @@ TEST_P(Approach, ReferenceSpeedFromTheLandingStall)
   ASSERT_GT(vs, 0.0f);
   std::printf("United-Air.acf at its %s (%.0f lb): landing stall %.1f KIAS, reference speed %.1f; published %.0f, "
               "moved %.1f\n",
-              speeds_weight_name(GetParam()), lb, vs, 1.23f * vs, vref_book, want);
+              GetParam() == SPEEDS_BOOK ? "landing weight" : "first-start load", lb, vs, 1.23f * vs, vref_book, want);
   EXPECT_NEAR(1.23f * vs, want, kSpeedsWithin * want);
 }
 
