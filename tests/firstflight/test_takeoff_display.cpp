@@ -261,23 +261,23 @@ INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
 
 // The fighter with the older panel, loaded as the simulator loads it (half
 // its fuel and payload, its two guided bombs and two missiles), on full
-// afterburning thrust, flown as its type is: flaps at the second detent, the
-// stick full back at 140 KIAS (its nose wheel comes off near 155 KIAS, the
-// wheels leave near 175) and let go as the nose rises at 16.4 s; airspeed
-// hold engaged at 17.8 s, near 180 KIAS, so that the pitch holds the speed
+// afterburning thrust, flown as its type is: flaps at the third detent, the
+// stick full back at 140 KIAS and let go from 15.9 s as the nose rises (its
+// nose wheel comes off near 148 KIAS, the wheels leave near 167); airspeed
+// hold engaged at 17.8 s, near 170 KIAS, so that the pitch holds the speed
 // while the thrust, some three quarters of the weight, climbs it away at
-// about 37 degrees; heading hold on the runway's heading at 18.8 s, the gear
-// up at 19.8 s. With the stick left centred at full thrust the nose comes
-// up by itself only near 245 KIAS, and with nothing held it then zooms (its
-// trim speed, near 180 KIAS at this weight, is far below what the thrust
-// takes it to). It is 1000 ft above the airport at 27 s (30 ft at 188 KIAS),
-// the heading within a degree of the runway's.
+// about 38 degrees near 190 KIAS; heading hold on the runway's heading at
+// 18.8 s, the gear up at 19.8 s. With the stick left centred at full thrust
+// its nose comes up by itself only far past its lift-off speed, and with
+// nothing held it then zooms: its trim speed, near 180 KIAS at this weight,
+// is far below what the thrust takes it to. It is 1000 ft above the airport
+// at 26 s (30 ft at 172 KIAS), the heading within a degree of the runway's.
 INSTANTIATE_TEST_SUITE_P(FirstFlightFighter, TakeoffDisplay,
                          testing::Values(takeoff_case{"legacy_fighter",
                                                       "Aircraft:Military:Legacy Fighter:Legacy Fighter.acf",
-                                                      {{20, kFlapsDown, 2},
+                                                      {{20, kFlapsDown, 3},
                                                        {735, kPull, 20},
-                                                       {830, kPush, 20},
+                                                       {805, kPush, 20},
                                                        {900, kSpeedHold, 1, true},
                                                        {1000, kGear, 1}},
                                                       140.0,

@@ -64,13 +64,15 @@ protected:
     float at_35ft_kt = 0.0f;  // 35 ft above it
     float overshoot = 0.0f;   // the greatest pitch past the attitude asked, deg
     float climb_yoke = 0.0f;  // the mean stick over the first 2 s off the runway (back positive)
+    float thrust_share = 1.0f;  // the take-off thrust set, a share of the full thrust
   };
-  // Full thrust against the brakes, the take-off flaps, brakes released;
+  // Take-off thrust against the brakes (thrust_share of the full thrust),
+  // the take-off flaps, brakes released;
   // the pilot keeps the runway's heading and the wings level, the stick
   // neutral up to vr_kt, then rotates at 3 degrees a second to the take-off
   // attitude, and once off the runway on to the climb's. Lift-off counts
   // once the aircraft has stayed off the runway for a second.
-  takeoff_flown fly_takeoff(float flaps, float vr_kt, float attitude_deg, float climb_deg)
+  takeoff_flown fly_takeoff(float flaps, float vr_kt, float attitude_deg, float climb_deg, float thrust_share)
   {
     takeoff_flown s;
     start_on_runway();
@@ -78,6 +80,19 @@ protected:
     f.flap_rqst = f.flap_rat = flaps;
     throttle(1.0f);
     fly(5.0f, [] {});
+    // A reduced take-off thrust set against the brakes: the thrust goes with
+    // the cube of the fan's speed, the fan's speed with the lever.
+    const auto thrust = [&] {
+      float t = 0.0f;
+      for (int e = 0; e < veh[0].num_engines; ++e) t += f.POINT_thrust[e];
+      return t;
+    };
+    const float full = thrust();
+    for (int k = 0; k < 4 && thrust_share < 1.0f; ++k) {
+      throttle(std::clamp(thro_ * std::cbrt(thrust_share * full / std::max(thrust(), 1.0f)), 0.0f, 1.0f));
+      fly(4.0f, [] {});
+    }
+    s.thrust_share = thrust() / full;
     f.parkbrake = 0.0f;
     const double ground = f.dob_y;
     bool rotating = false;
@@ -127,6 +142,12 @@ struct jet_takeoff {
   float climb_deg;     // and once off it
   // The nose stays on the runway with the stick neutral up to the rotation.
   bool nose_waits;
+  // Lighter than the figure's weight the crew sets a take-off thrust reduced
+  // in the weight's proportion, as airline crews do: at the same thrust for
+  // its weight the take-off runs as the book's does, its speeds moved with
+  // the square root of the weight. At full thrust the lighter aircraft is
+  // well past its safety speed by 35 ft.
+  bool reduced_thrust;
   const char* why;
 };
 
@@ -156,12 +177,13 @@ TEST_P(JetTakeOff, LeavesTheRunwayAtItsPublishedSpeeds)
   ASSERT_GT(pub.vr_kt, 0.0f) << c.type << " has no published rotation speed";
   const float lb = load_at(a, kind, pub.weight_lb);
   const float vr = speed_moved(pub.vr_kt, pub.weight_lb, lb);
-  const takeoff_flown s = fly_takeoff(pub.takeoff_flaps, vr, c.attitude_deg, c.climb_deg);
+  const float share = c.reduced_thrust ? std::min(1.0f, lb / pub.weight_lb) : 1.0f;
+  const takeoff_flown s = fly_takeoff(pub.takeoff_flaps, vr, c.attitude_deg, c.climb_deg, share);
   std::printf("%s at its %s (%.0f lb): rotated at %.1f KIAS, nose wheel off at %.1f, lift-off at %.1f, 35 ft at "
               "%.1f; pitch up to %.1f deg past the attitude asked, stick %.2f off the runway; published, moved: "
-              "lift-off %.1f, V2 %.1f\n",
+              "lift-off %.1f, V2 %.1f; thrust %.2f of full\n",
               c.type, speeds_weight_name(kind), lb, vr, s.nose_up_kt, s.lof_kt, s.at_35ft_kt, s.overshoot,
-              s.climb_yoke, speed_moved(pub.vlof_kt, pub.weight_lb, lb), speed_moved(pub.v2_kt, pub.weight_lb, lb));
+              s.climb_yoke, speed_moved(pub.vlof_kt, pub.weight_lb, lb), speed_moved(pub.v2_kt, pub.weight_lb, lb), s.thrust_share);
   SCOPED_TRACE(c.why);
   ASSERT_GT(s.at_35ft_kt, 0.0f) << "never 35 ft up";
   if (c.nose_waits) {
@@ -184,12 +206,9 @@ TEST_P(JetTakeOff, LeavesTheRunwayAtItsPublishedSpeeds)
 }
 
 const jet_takeoff kTakeOffs[] = {
-    // The airliner's nose still comes up by itself near 0.9 of its rotation
-    // speed (131 KIAS at its first-start load, 155 at its book weight): the
-    // rigging of its tail is another check's.
-    {"United-Air.acf", 10.0f, 15.0f, false,
+    {"United-Air.acf", 10.0f, 15.0f, true, true,
      "the airliner's tail clears the runway up to about 11 degrees on its main wheels; it climbs away at 15"},
-    {"Legacy Fighter", 12.0f, 12.0f, true, "the fighter rotates to about 12 degrees and climbs away there"},
+    {"Legacy Fighter", 12.0f, 12.0f, true, false, "the fighter rotates to about 12 degrees and climbs away there"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DefaultJets, JetTakeOff,

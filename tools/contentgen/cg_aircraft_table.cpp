@@ -18,7 +18,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
      "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.5f, -0.5f, 0.0f, 280.0f, {},
-     {875000.0f, 195.0f, 0.6f, 175.0f, 0.0f, 250.0f, 3420.0f, 493.0f, 35000.0f, 0.0f, 0.0f,
+     {875000.0f, 195.0f, 1.0f / 3.0f, 175.0f, 0.0f, 250.0f, 3420.0f, 493.0f, 35000.0f, 0.0f, 0.0f,
       "747-400 at 875000 lb, estimated where no public document gives the figure: clean stall 195 KIAS from the clean "
       "maximum lift of swept-wing transports (about 1.2); climb at 250 KIAS low down 3420 ft/min from V (T - D) / W "
       "(4 x 56750 lbf at 0.77 of its rating at Mach 0.38, lift over drag 15); cruise Mach 0.855 at 35000 ft (493 "
@@ -238,10 +238,11 @@ cg_aircraft_struct CG_legacy_fighter()
   // Its main wheels stand under the wing, not under the fuselage: on the
   // jets' track (a twelfth of the span) it tipped onto a wing on the roll.
   c.main_track_ft = 17.9f;
-  c.perf = {50000.0f, 0.0f, 0.4f, 145.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-            "F-4E at 50000 lb, half flaps, full afterburner, estimated (no public take-off chart was at hand): the "
-            "nose wheel lifted near 145 KIAS, lift-off about 165 KIAS, a lift coefficient of about 1.0 at the "
-            "take-off attitude of a slatted thin wing with half flaps, as the type's pilots give its take-off",
+  c.perf = {50000.0f, 0.0f, 1.0f / 3.0f, 145.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+            "F-4E at 50000 lb, half flaps (here the third detent, a third of the travel: half lies between "
+            "detents), full afterburner, estimated (no public take-off chart was at hand): the nose wheel lifted "
+            "near 145 KIAS, lift-off about 165 KIAS, a lift coefficient of about 1.0 at the take-off attitude of a "
+            "slatted thin wing with half flaps, as the type's pilots give its take-off",
             0.0f, 165.0f};
   c.cruise_kt = 350.0f;
   return c;
