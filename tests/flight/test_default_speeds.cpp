@@ -28,7 +28,7 @@ constexpr float kRotationRate = 3.0f;  // deg/s, the rotation of a transport's t
 enum speeds_weight { SPEEDS_BOOK, SPEEDS_FIRST_START };
 const char* speeds_weight_name(int w) { return w == SPEEDS_BOOK ? "book weight" : "first-start load"; }
 
-class Speeds : public DefaultFlightTest {
+class PublishedSpeeds : public DefaultFlightTest {
 protected:
   void SetUp() override
   {
@@ -151,7 +151,7 @@ struct jet_takeoff {
   const char* why;
 };
 
-class JetTakeOff : public Speeds, public ::testing::WithParamInterface<std::tuple<jet_takeoff, int>> {};
+class JetTakeOff : public PublishedSpeeds, public ::testing::WithParamInterface<std::tuple<jet_takeoff, int>> {};
 
 cg_aircraft_struct takeoff_type(const char* name)
 {
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultJets, JetTakeOff,
 
 namespace {
 
-class Approach : public Speeds, public ::testing::WithParamInterface<int> {
+class LandingApproach : public PublishedSpeeds, public ::testing::WithParamInterface<int> {
 protected:
   // The 1-g stall in the landing configuration: from trimmed flight at 1.3
   // times the stall speed the approach speed gives, idle thrust, gear down,
@@ -271,7 +271,7 @@ protected:
 // the published approach speed 5 kt over it. The stall is flown at the
 // landing weight and at the first-start load, and the reference speed it
 // gives is compared with the published one moved to that weight.
-TEST_P(Approach, ReferenceSpeedFromTheLandingStall)
+TEST_P(LandingApproach, ReferenceSpeedFromTheLandingStall)
 {
   const cg_aircraft_struct& a = DF_type("United-Air.acf");
   const cg_published& pub = a.perf;
@@ -287,7 +287,7 @@ TEST_P(Approach, ReferenceSpeedFromTheLandingStall)
   EXPECT_NEAR(1.23f * vs, want, kSpeedsWithin * want);
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultAirliner, Approach, ::testing::Values(SPEEDS_BOOK, SPEEDS_FIRST_START),
+INSTANTIATE_TEST_SUITE_P(DefaultAirliner, LandingApproach, ::testing::Values(SPEEDS_BOOK, SPEEDS_FIRST_START),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return std::string(i.param == SPEEDS_BOOK ? "LandingWeight" : "FirstStartLoad");
                          });
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultAirliner, Approach, ::testing::Values(SPEEDS_BOO
 // still within its travel at its cruise speed. Balanced and tailed as the
 // airliners are, its trim stood at its nose-up stop up to some 250 KIAS
 // and would have centred only near 440.
-TEST_F(Speeds, FighterTrimsHandsOffFromItsClimbOutToItsCruise)
+TEST_F(PublishedSpeeds, FighterTrimsHandsOffFromItsClimbOutToItsCruise)
 {
   const cg_aircraft_struct a = CG_legacy_fighter();
   const auto trim_at = [&](float kt) {
