@@ -261,26 +261,27 @@ INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
 
 // The fighter with the older panel, loaded as the simulator loads it (half
 // its fuel and payload, its two guided bombs and two missiles), on full
-// afterburning thrust: flaps at the second detent, left rudder against the
-// swing to the right that the crosswind gives it as the nose wheel comes
-// light (20% from the start of the roll, 50% from 14 s), the stick 40% back
-// at 152 KIAS, aileron and rudder centred as the nose comes up, 25% back kept
-// in the climb; heading hold on the runway's heading once it is off, the
-// gear up at 22 s. The nose is up within two seconds; it leaves the runway
-// near 210 KIAS and is 1000 ft above the airport at 33 s, the heading within
-// 9.2 degrees of the runway's.
+// afterburning thrust, flown as its type is: flaps at the third detent, the
+// stick full back at 140 KIAS and let go from 15.9 s as the nose rises (its
+// nose wheel comes off near 148 KIAS, the wheels leave near 167); airspeed
+// hold engaged at 17.8 s, near 170 KIAS, so that the pitch holds the speed
+// while the thrust, some three quarters of the weight, climbs it away at
+// about 38 degrees near 190 KIAS; heading hold on the runway's heading at
+// 18.8 s, the gear up at 19.8 s. With the stick left centred at full thrust
+// its nose comes up by itself only far past its lift-off speed, and with
+// nothing held it then zooms: its trim speed, near 180 KIAS at this weight,
+// is far below what the thrust takes it to. It is 1000 ft above the airport
+// at 26 s (30 ft at 172 KIAS), the heading within a degree of the runway's.
 INSTANTIATE_TEST_SUITE_P(FirstFlightFighter, TakeoffDisplay,
                          testing::Values(takeoff_case{"legacy_fighter",
                                                       "Aircraft:Military:Legacy Fighter:Legacy Fighter.acf",
-                                                      {{20, kFlapsDown, 2},
-                                                       {100, kRudderLeft, 4},
-                                                       {700, kRudderLeft, 6},
-                                                       {790, kPull, 8},
-                                                       {880, kCentre, 1},
-                                                       {1000, kPush, 3},
-                                                       {1100, kGear, 1}},
-                                                      150.0,
-                                                      790,
+                                                      {{20, kFlapsDown, 3},
+                                                       {735, kPull, 20},
+                                                       {805, kPush, 20},
+                                                       {900, kSpeedHold, 1, true},
+                                                       {1000, kGear, 1}},
+                                                      140.0,
+                                                      735,
                                                       true,
                                                       950,
                                                       3000,

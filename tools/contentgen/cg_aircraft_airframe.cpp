@@ -160,9 +160,15 @@ cg_acf_layout CG_acf_airframe(const cg_aircraft_struct& a, veh_struct& v)
     l.wing_y = 0.0f;
   }
 
-  // Tail surfaces from the tail-volume coefficients of their class.
-  const float vh = jet ? 0.9f : a.kind == CG_GLIDER ? 0.5f : 0.7f;
-  const float vv = jet ? 0.08f : a.kind == CG_GLIDER ? 0.025f : 0.05f;
+  // Tail surfaces from the tail-volume coefficients of their class. A
+  // fighter's are about 0.4 and 0.07 (a jet transport's about 1.0 and 0.09,
+  // the figures of the design textbooks' tables of built aircraft): given
+  // the transports' 0.9, the fighter's low, short wing carried a tailplane
+  // two thirds of its own area, so stiff in pitch that its trim could not
+  // hold it hands-off below some 440 KIAS.
+  const bool fighter = CG_is_fighter(a);
+  const float vh = fighter ? 0.4f : jet ? 0.9f : a.kind == CG_GLIDER ? 0.5f : 0.7f;
+  const float vv = fighter ? 0.07f : jet ? 0.08f : a.kind == CG_GLIDER ? 0.025f : 0.05f;
   const std::string tail_lo = "NACA 0012 Re1.afl", tail_hi = "NACA 0012 Re9.afl";
   if (a.kind != CG_ORBITER) {
     float sh = rotary ? 10.0f : 0.25f * a.wing_area, ch = 0, bh = 0, zh = 0;
@@ -231,7 +237,7 @@ void CG_acf_landing_gear(const cg_aircraft_struct& a, veh_struct& v, const cg_ac
   }
   const bool gyro = a.kind == CG_GYROPLANE;
   // The gyroplane's span is its rotor: its wheels stand on a track of its own.
-  const float track = gyro ? 5.5f : jet ? 0.085f * a.span : 0.12f * a.span;
+  const float track = a.main_track_ft > 0.0f ? a.main_track_ft : gyro ? 5.5f : jet ? 0.085f * a.span : 0.12f * a.span;
   // Main wheels a third of the mean chord or so behind the centre of gravity:
   // far enough not to tip back, near enough to lift the nose at rotation
   // (the gyroplane's a foot behind it, under the mast).

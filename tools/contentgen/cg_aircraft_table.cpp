@@ -18,13 +18,16 @@ const cg_aircraft_struct cg_aircraft[] = {
      394100.0f, 875000.0f, 383800.0f, 4, 5, 0.0f, 56750.0f, 0.0f, 0, 0.0f, 0.0f, 0,
      125.0f, 195.0f, 250.0f, 270.0f, 340.0f, 365.0f, 0.92f, 1, 1, {{236, 238, 242}, {40, 70, 140}},
      "NACA 23010 Re3 transport.afl", "NACA 23010 Re9 transport.afl", -2.5f, -0.5f, 0.0f, 280.0f, {},
-     {875000.0f, 195.0f, 0.0f, 0.0f, 0.0f, 250.0f, 3420.0f, 493.0f, 35000.0f, 0.0f, 0.0f,
+     {875000.0f, 195.0f, 1.0f / 3.0f, 175.0f, 0.0f, 250.0f, 3420.0f, 493.0f, 35000.0f, 0.0f, 0.0f,
       "747-400 at 875000 lb, estimated where no public document gives the figure: clean stall 195 KIAS from the clean "
       "maximum lift of swept-wing transports (about 1.2); climb at 250 KIAS low down 3420 ft/min from V (T - D) / W "
       "(4 x 56750 lbf at 0.77 of its rating at Mach 0.38, lift over drag 15); cruise Mach 0.855 at 35000 ft (493 "
       "KTAS, Boeing's technical characteristics) at a mid-cruise weight of 700000 lb (estimated); no public ground "
-      "roll (the take-off field lengths include the engine-out case) nor glide",
-      700000.0f}},
+      "roll (the take-off field lengths include the engine-out case) nor glide. Take-off, flaps 10: V2 185 KIAS "
+      "(EUROCONTROL aircraft performance database, B744, at its maximum take-off mass of 396890 kg), rotation about "
+      "175 KIAS (estimated, V2 less the type's usual 10 kt); approach 160 KIAS (the same database) taken at the "
+      "maximum landing weight, 630000 lb (Boeing's airport planning document), flaps 30, gear down",
+      700000.0f, 0.0f, 185.0f, 630000.0f, 1.0f, 160.0f}},
     {"Space Ships:Space Shuttle:Shuttle Orbiter.acf", "OV-ZN1", "Re-entry glider with three main engines.",
      "NASA Space Shuttle News Reference (1981): span 78.06 ft, length 122.17 ft, wing area 2690 sq ft, "
      "leading-edge sweep 45 deg, empty about 161000 lb, landing weight up to 230000 lb; SSME 375000 lbf at sea "
@@ -118,7 +121,12 @@ const cg_aircraft_struct cg_aircraft[] = {
      "VNE 130 KIAS; normal cruise limit estimated",
      CG_HELICOPTER, 33.33f, 39.1f, 0.0f, 1.0f, 0.0f, 0.0f, 9.5f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
      1713.0f, 3200.0f, 610.0f, 1, 2, 317.0f, 0.0f, 33.33f, 2, 394.0f, 394.0f, 1,
-     0.0f, 0.0f, 0.0f, 0.0f, 110.0f, 130.0f, 0.0f, 0, 4, {{30, 60, 120}, {235, 235, 235}}},
+     0.0f, 0.0f, 0.0f, 0.0f, 110.0f, 130.0f, 0.0f, 0, 4, {{30, 60, 120}, {235, 235, 235}}, nullptr, nullptr, 0.0f,
+     0.0f, 0.0f, 0.0f, {},
+     {3200.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1280.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+      "Bell 206B-3 product specifications, 3200 lb, standard day, take-off power: hover ceiling 12800 ft in ground "
+      "effect and 8800 ft out of it; maximum rate of climb 1280 ft/min at sea level (its speed not given there)",
+      0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 12800.0f, 8800.0f}},
     // The sailplane is balanced a tenth of the mean chord ahead of its
     // neutral point, which lies near 0.59 of the chord (its tail volume of
     // 0.5, the class's; the wing's downwash gradient at the tail about 0.2;
@@ -200,8 +208,9 @@ cg_aircraft_struct CG_legacy_fighter()
   c.source = "US Air Force fact sheet F-4E Phantom II: span 38 ft 5 in, length 63 ft, height 16 ft 6 in, maximum "
              "weight 61795 lb; two J79-GE-17 17900 lbf with afterburner; wing area 530 sq ft, leading-edge sweep "
              "45 deg; empty weight about 30300 lb and internal fuel about 8900 lb (estimated from published "
-             "figures of the type); limit 750 KIAS, Mach 2.2; stall, flap and gear speeds estimated from the wing "
-             "loading at the start's weight and a maximum lift coefficient of a slatted thin wing, about 1.1";
+             "figures of the type); main wheel track about 17.9 ft; limit 750 KIAS, Mach 2.2; stall, flap and "
+             "gear speeds estimated from the wing loading at the start's weight and a maximum lift coefficient of "
+             "a slatted thin wing, about 1.1";
   c.kind = CG_JET;
   c.span = 38.4f, c.length = 63.0f, c.wing_area = 530.0f, c.taper = 0.25f, c.sweep_le = 45.0f, c.dihedral = 3.0f;
   c.height = 16.5f;
@@ -213,12 +222,28 @@ cg_aircraft_struct CG_legacy_fighter()
   c.cockpit_type = CG_LEGACY_FIGHTER_COCKPIT;
   c.paint[0][0] = 150, c.paint[0][1] = 156, c.paint[0][2] = 150;  // grey-green
   c.paint[1][0] = 60, c.paint[1][1] = 66, c.paint[1][2] = 60;
-  c.tail_incidence = -1.5f;
-  // The take-off trim a third nose-up and the main wheels close behind the
-  // balance, a tenth of the mean chord: with the airliners' third, the
-  // stabiliser could not lift the nose wheel short of 300 KIAS.
-  c.takeoff_trim = 0.35f;
-  c.main_wheels_mac = 0.1f;
+  // Balanced a tenth of the mean chord ahead of its neutral point, as the
+  // fighters of its era are in subsonic flight (the neutral point near 0.56
+  // of the chord with its tail volume), its stabiliser rigged so that at its
+  // maximum weight, flaps up and trim centred, it flies hands-off near 1.3
+  // times its clean stall speed; the take-off trim centred. Balanced a fifth
+  // of the chord back like an airliner, a third of the chord ahead of that
+  // point, its trim could not hold it hands-off below some 440 KIAS: after
+  // rotation the stick had to be held back, and the main wheels had been
+  // set a tenth of the chord behind the balance so that the tail could lift
+  // the nose at all, where the nose then rose by itself at full power.
+  c.tail_incidence = -2.0f;
+  c.balance_mac = 0.45f;
+  c.takeoff_trim = 0.0f;
+  // Its main wheels stand under the wing, not under the fuselage: on the
+  // jets' track (a twelfth of the span) it tipped onto a wing on the roll.
+  c.main_track_ft = 17.9f;
+  c.perf = {50000.0f, 0.0f, 1.0f / 3.0f, 145.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+            "F-4E at 50000 lb, half flaps (here the third detent, a third of the travel: half lies between "
+            "detents), full afterburner, estimated (no public take-off chart was at hand): the nose wheel lifted "
+            "near 145 KIAS, lift-off about 165 KIAS, a lift coefficient of about 1.0 at the take-off attitude of a "
+            "slatted thin wing with half flaps, as the type's pilots give its take-off",
+            0.0f, 165.0f};
   c.cruise_kt = 350.0f;
   return c;
 }

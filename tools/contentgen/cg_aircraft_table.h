@@ -45,6 +45,17 @@ struct cg_published {
   float glide_ratio = 0.0f;     // distance over height lost there
   const char* source = nullptr;
   float vmax_weight_lb = 0.0f;  // the maximum speed's own weight, where it differs
+  // The take-off of a jet, at weight_lb with takeoff_flaps, rotated at vr_kt:
+  float vlof_kt = 0.0f;  // lift-off speed, KIAS: the last wheel leaves the runway
+  float v2_kt = 0.0f;    // take-off safety speed, KIAS, reached by 35 ft above the runway
+  // The final approach, gear down, at its own weight and flaps.
+  float landing_weight_lb = 0.0f;
+  float landing_flaps = 0.0f;  // flap handle ratio
+  float vapp_kt = 0.0f;        // approach speed, KIAS: the reference speed (1.23 VSR) plus 5 kt
+  // A helicopter's hover ceilings (ft, standard day, take-off power) at
+  // weight_lb, in and out of its rotor's ground effect.
+  float hover_ige_ft = 0.0f;
+  float hover_oge_ft = 0.0f;
 };
 
 struct cg_aircraft_struct {
@@ -125,6 +136,10 @@ struct cg_aircraft_struct {
   // point; zero keeps the class's (a fifth of the chord on a jet, 0.3 on the
   // others).
   float balance_mac = 0.0f;
+  // The main wheels' track (ft), where the type's wheels stand under its
+  // wing; zero keeps the class's (a twelfth of the span on a jet, an eighth
+  // on the others).
+  float main_track_ft = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
