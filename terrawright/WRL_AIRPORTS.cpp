@@ -98,20 +98,12 @@ void airport_list()
   clamp_indexes();
 }
 
-// A text field that takes the typed text only while it has the focus. The
-// panel is drawn with no window open, where a plain field would take the
-// typed text every frame, and every field of the panel the same text.
+// A text field of the panel: it takes the typed text, and shows the cursor,
+// only while it has the focus (the panel is drawn with no window open, where
+// a plain field would take the typed text every frame).
 void text_field(float x, float y, std::string* value, int dim, int field, const std::string& label)
 {
-  const bool owns = mnw.entry_field == field ||
-                    (mnw.mouse_clicked && BTN_box_holds(BTN_enterstring_box(x, y, dim), mnw.mx, mnw.my));
-  std::string shown = *value;
-  std::string typed = g_cs_input;
-  BTN_enterstring(x, y, &shown, dim, field, label);
-  if (owns)
-    *value = shown;
-  else
-    C_to_C(typed.c_str(), g_cs_input);  // the field cut the typed text to its width
+  BTN_enterstring_focused(x, y, value, dim, field, label);
 }
 
 void name_fields(vec_apt_struct& a)

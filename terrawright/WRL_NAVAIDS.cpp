@@ -90,23 +90,12 @@ void value_fields(vec_nav_struct& n)
   n.frq = static_cast<int>(frq);
 }
 
-// The name and identifier fields. On the main screen (no window open) a text
-// field takes the typed text, cut to its own length, whether it has the focus
-// or not; so each field edits a copy that reaches the aid only while that
-// field has the focus, and the typed text is put back after the other one.
+// The name and identifier fields: each takes the typed text, and shows the
+// cursor, only while it has the focus.
 void text_fields(vec_nav_struct& n)
 {
-  std::string name = n.nav_name;
-  char id[DB_ID_DIM];
-  std::memcpy(id, n.nav_id, sizeof id);
-  std::string typed = g_cs_input;
-  BTN_enterstring(27, 380, &name, 37, FIELD_NAV_NAME, "");
-  if (mnw.entry_field == FIELD_NAV_NAME) typed = g_cs_input;
-  C_to_C(typed.c_str(), g_cs_input);
-  BTN_enterstring(267, 380, id, 5, FIELD_NAV_ID, "");
-  if (mnw.entry_field != FIELD_NAV_ID) C_to_C(typed.c_str(), g_cs_input);
-  if (mnw.entry_field == FIELD_NAV_NAME) n.nav_name = name;
-  if (mnw.entry_field == FIELD_NAV_ID) std::memcpy(n.nav_id, id, sizeof id);
+  BTN_enterstring_focused(27, 380, &n.nav_name, 37, FIELD_NAV_NAME, "");
+  BTN_enterstring_focused(267, 380, n.nav_id, 5, FIELD_NAV_ID, "");
 }
 
 // A new aid right after the last aid of the kind; with none of the kind yet,

@@ -316,17 +316,31 @@ int BTN_textlist(float x, float y, int* sel, std::string stl_list, std::string l
 // A field is 6 units a character cell.
 btn_box BTN_enterstring_box(float x, float y, int dim) { return {x, y, x + 6.0f * dim, y + 8.0f}; }
 
-int BTN_enterstring(float x, float y, std::string* input, int dim, int this_field, std::string label0)
+namespace {
+
+// The text after a field: the label's left and right texts with a blank
+// between them, the '|' that parts them and the help after '{' left out.
+std::string field_label(const std::string& label0)
+{
+  std::string label1, label2, help;
+  label0to12h(label0, &label1, &label2, &help);
+  if (label2.empty()) return label1;
+  return label1.empty() ? label2 : label1 + " " + label2;
+}
+
+int enterstring(float x, float y, std::string* input, int dim, int this_field, const std::string& label0,
+                bool typed_only_with_focus)
 {
   // With no window open the field stands over the 3-D view and needs no focus.
   const int use_gray_rect = mnw.top_win == 0;
+  const bool always_typed = use_gray_rect && !typed_only_with_focus;
   int text_col = COL_VALUE;
   if (use_gray_rect) {
     OGL_grayrect(x - 2.0f, y - 3.0f, x + 6.0f * dim + 2.0f, y + 8.0f, 0.5f);
     text_col = COL_OVER_VIEW;
   } else {
     BTN_frame1(9, x + 3.0f * dim - 2.0f, y + 3.0f, 6.0f * dim + 10.0f, COL_PLAIN);
-    BTN_util_draw_label(x + 6.0f * dim + 6.0f, y, BTN_LABEL_RIGHT, label0);
+    BTN_util_draw_label(x + 6.0f * dim + 6.0f, y, BTN_LABEL_RIGHT, field_label(label0));
   }
   OGL_string(text_col, x, y, *input, TEXT_NO_WRAP, CHARSET_PROPORTIONAL);
 
@@ -336,7 +350,7 @@ int BTN_enterstring(float x, float y, std::string* input, int dim, int this_fiel
     C_to_C(input->c_str(), g_cs_input);
     return 1;
   }
-  if (mnw.entry_field == this_field || use_gray_rect) {
+  if (mnw.entry_field == this_field || always_typed) {
     // Typed characters show one frame later: the text above was drawn from the old value.
     const float cx = x + 1.0f + str_dx(*input);
     OGL_line(text_col, mnw.pulse_alpha, cx, y - 1.0f, cx, y + 6.0f);
@@ -346,12 +360,35 @@ int BTN_enterstring(float x, float y, std::string* input, int dim, int this_fiel
   return 0;
 }
 
-int BTN_enterstring(float x, float y, char* chr_input, int dim, int this_field, std::string label0)
+int enterstring_chars(float x, float y, char* chr_input, int dim, int this_field, const std::string& label0,
+                      bool typed_only_with_focus)
 {
   std::string s = chr_input;
-  const int r = BTN_enterstring(x, y, &s, dim, this_field, std::move(label0));
+  const int r = enterstring(x, y, &s, dim, this_field, label0, typed_only_with_focus);
   C_to_C(s.c_str(), chr_input);
   return r;
+}
+
+}  // namespace
+
+int BTN_enterstring(float x, float y, std::string* input, int dim, int this_field, std::string label0)
+{
+  return enterstring(x, y, input, dim, this_field, label0, false);
+}
+
+int BTN_enterstring(float x, float y, char* chr_input, int dim, int this_field, std::string label0)
+{
+  return enterstring_chars(x, y, chr_input, dim, this_field, label0, false);
+}
+
+int BTN_enterstring_focused(float x, float y, std::string* input, int dim, int this_field, std::string label0)
+{
+  return enterstring(x, y, input, dim, this_field, label0, true);
+}
+
+int BTN_enterstring_focused(float x, float y, char* chr_input, int dim, int this_field, std::string label0)
+{
+  return enterstring_chars(x, y, chr_input, dim, this_field, label0, true);
 }
 
 // ---------------------------------------------------------------- file field

@@ -62,9 +62,17 @@ int BTN_is_int(float x, float y, int* var, int target, std::string label0);
 int BTN_textlist(float x, float y, int* sel, std::string stl_list, std::string label0);
 // A one-line text field of dim character cells with focus number this_field;
 // while it has the focus the typed text (g_cs_input) becomes its value.
-// Returns 1 in the frame it takes the focus.
+// Drawn with no window open it stands over the 3-D view and takes the typed
+// text (and shows the cursor) every frame. The label's texts, without the
+// '|' between them, stand after the field. Returns 1 in the frame it takes
+// the focus.
 int BTN_enterstring(float x, float y, std::string* input, int dim, int this_field, std::string label0);
 int BTN_enterstring(float x, float y, char* chr_input, int dim, int this_field, std::string label0);
+// The same field for a screen drawn with no window open that holds several
+// fields (the scenery editor's panels): typed into, and showing the cursor,
+// only while it has the focus.
+int BTN_enterstring_focused(float x, float y, std::string* input, int dim, int this_field, std::string label0);
+int BTN_enterstring_focused(float x, float y, char* chr_input, int dim, int this_field, std::string label0);
 // A file-name field with a button that runs the open (998) or save (999)
 // dialog for a file-type code. Returns 1 in the frame the button was
 // clicked, whether a file was taken or not.

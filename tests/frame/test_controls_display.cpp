@@ -1,11 +1,15 @@
 // The controls called as a window's manager calls them, on a real window,
 // with the mouse set frame by frame: hit areas at their edges, the
 // drop-down's pop-up through the menu bar's reserved slot, text fields.
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "HL_BTN.h"
 #include "HL_BTN_controls.h"
 #include "HL_GRAPH.h"
+#include "HL_GRAPH_text.h"
 #include "Hl_MNW_menus.h"
 #include "screen_shots.h"
 #include "widget_display.h"
@@ -234,6 +238,97 @@ TEST_F(ControlsDisplay, TextFieldTakesTheFocusAndTheTypedText)
   std::strcpy(g_cs_input, "typed");
   EXPECT_EQ(BTN_enterstring(50, 60, chr, 20, 9, ""), 0);
   EXPECT_STREQ(chr, "typed");
+}
+
+// A text field's label stands after it as text, without the '|' that parts
+// the label's left and right texts or the help after '{'.
+TEST_F(ControlsDisplay, TextFieldLabelsShowNoBar)
+{
+  struct label_case {
+    const char* label0;
+    const char* shown;
+  } cases[] = {
+      {"departure|", "departure"},
+      {"|name", "name"},
+      {"jettison point|(ft)", "jettison point (ft)"},
+      {"ICAO code|{ The type's four-letter code.", "ICAO code"},
+      {"reference field", "reference field"},
+  };
+  mouse(-100, -100);
+  for (const label_case& c : cases) {
+    SCOPED_TRACE(c.label0);
+    std::string text = "KSBD";
+    begin_frame();
+    TEXT_rec_start();
+    BTN_enterstring(50, 100, &text, 5, 4, c.label0);
+    TEXT_rec_stop();
+    // The label's lines (a long one takes two), then the field's text.
+    std::string label;
+    int texts = 0;
+    for (const TEXT_drawn& d : TEXT_rec.lines) {
+      if (d.text == "KSBD") {
+        ++texts;
+        continue;
+      }
+      label += (label.empty() ? "" : " ") + d.text;
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(label, c.shown);
+  }
+}
+
+// With no window open a plain field stands over the 3-D view and takes the
+// typed text, with its cursor, every frame; a field of a screen of several
+// (the scenery editor's panels) does so only while it has the focus.
+TEST_F(ControlsDisplay, AFocusedFieldShowsItsCursorOnlyWithTheFocus)
+{
+  struct field_case {
+    const char* name;
+    bool focused_form;
+    int entry_field;
+    bool typed_and_cursor;
+  } cases[] = {
+      {"over the view", false, -1, true},
+      {"panel field without the focus", true, -1, false},
+      {"panel field, another has the focus", true, 8, false},
+      {"panel field with the focus", true, 7, true},
+  };
+  mnw.pulse_alpha = 1.0f;
+  for (const field_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mouse(-100, -100);
+    begin_frame();
+    const int window = mnw.top_win;
+    mnw.top_win = 0;
+    mnw.entry_field = c.entry_field;
+    std::strcpy(g_cs_input, "typed");
+    std::string text = "KSBD";
+    const float cursor_x = 50.0f + 1.0f + str_dx(text);
+    if (c.focused_form) BTN_enterstring_focused(50, 100, &text, 10, 7, "");
+    else BTN_enterstring(50, 100, &text, 10, 7, "");
+    mnw.top_win = window;
+    EXPECT_EQ(text, c.typed_and_cursor ? "typed" : "KSBD");
+    EXPECT_STREQ(g_cs_input, "typed");
+    // The cursor's column against the grey field two units past it.
+    unsigned char at[3], past[3];
+    pixel(cursor_x, 102, at);
+    pixel(cursor_x + 2.0f, 102, past);
+    const int diff = std::abs(at[0] - past[0]) + std::abs(at[1] - past[1]) + std::abs(at[2] - past[2]);
+    if (c.typed_and_cursor) EXPECT_GT(diff, 60);
+    else EXPECT_LT(diff, 8);
+  }
+  // The char-array form likewise.
+  char chr[STR_DIM] = "xy";
+  const int window = mnw.top_win;
+  mnw.top_win = 0;
+  mnw.entry_field = -1;
+  EXPECT_EQ(BTN_enterstring_focused(50, 60, chr, 20, 9, ""), 0);
+  EXPECT_STREQ(chr, "xy");
+  mnw.entry_field = 9;
+  EXPECT_EQ(BTN_enterstring_focused(50, 60, chr, 20, 9, ""), 0);
+  EXPECT_STREQ(chr, "typed");
+  mnw.entry_field = -1;
+  mnw.top_win = window;
 }
 
 TEST_F(ControlsDisplay, AllControlsDrawn)
