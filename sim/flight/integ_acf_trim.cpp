@@ -311,10 +311,10 @@ bool PLANE_trim_for_start()
   }
   trim_point t{};
   float left = newton(*start, b, u, &t);
-  // Where no steady flight balances the yaw as well (the twin at its book
-  // weight on the 10 nm approach: the roll moment steps across a wash's
-  // edge as the sideslip passes zero), the pitch and roll are still
-  // trimmed, the yaw left to the pilot's feet.
+  // Where no steady flight balances the yaw as well (the roll moment can
+  // step where a propeller's wash edge crosses a wing element as the
+  // sideslip changes), the pitch and roll are still trimmed, the yaw left
+  // to the pilot's feet.
   if (left >= LOOSE && u.n > pitch_and_roll.n) {
     trim_point t2{};
     const float left2 = newton(*start, b, pitch_and_roll, &t2);

@@ -208,9 +208,11 @@ constexpr shortfall kHeadingShortfalls[] = {
      "the 10 nm start at 2550 lb turns 16 degrees left in 30 s, the 3 nm start at 2115 lb 5.4 right; the air "
      "start at 74 KIAS holds within 0.6 to 3.6"},
     {"Twin_Piston", "Approach10nm", BOOK_WEIGHT,
-     "no steady flight balances the yaw at 5500 lb and 92 KIAS (the roll moment steps by some 4 deg/s^2 as "
-     "the sideslip passes zero): trimmed in pitch and roll alone, rudder centred, it turns 29 degrees left in "
-     "30 s, bank -7.5"},
+     "no steady flight balances the yaw at 5500 lb and 92 KIAS: the propellers' wash, blended from full at 0.75 "
+     "of the disc's radius to none at 1.25 but cut at the tip where it still carries half its speed, steps on "
+     "and off the inboard wing elements as the sideslip passes 0.035 degrees either way (the roll moment by "
+     "some 600 N m, 4 deg/s^2). Trimmed in pitch and roll alone, rudder centred, it turns 29 degrees left in "
+     "30 s, bank -7.5; with the blend ending at the tip it trims in yaw too and holds its heading within 0.2"},
     {"Legacy_Twin", "Approach10nm", BOOK_WEIGHT, "the same airframe as the twin: 29 degrees left in 30 s"},
 };
 
