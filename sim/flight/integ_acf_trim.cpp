@@ -5,10 +5,11 @@
 // flight there: the angle of attack and the path's climb angle at which the
 // forces neither speed the aircraft up nor bend its path, and the elevator,
 // aileron and rudder trims whose pitching, rolling and yawing moments are
-// zero there. Where the type has a rudder trim the pilot also centres the
-// ball: the nose is yawed off the path by the sideslip at which the side
-// force vanishes with the wings as the start left them, so the path runs
-// straight on the start's heading. The start is put on that path at that
+// zero there. Where the type has a rudder trim the nose stays on the path
+// (no sideslip) and the wings are banked by the fraction of a degree at
+// which the weight balances the side force the rudder trim and the
+// propellers' swirl leave, so the path runs straight on the start's
+// heading and the heading a heading hold keeps is the track's. The start is put on that path at that
 // attitude with those trims, and keeps the engines' settled speeds, pitch
 // and propwash, so the first frame does not feel a wash that is not there
 // yet. Left untrimmed (pitch and path level, trims centred) a light single
@@ -47,16 +48,16 @@ constexpr float GAMMA_MAX = 25.0f;    // deg of climb or descent
 constexpr float ACCEL_TOL = 0.005f;   // m/s^2
 constexpr float MOMENT_TOL = 0.02f;   // deg/s^2 about each axis
 
-constexpr float YAW_STEP = 0.5f;      // deg of the nose off the path
-constexpr float YAW_MAX = 10.0f;      // deg: the sideslip a trimmed start may fly
+constexpr float BANK_STEP = 0.5f;     // deg of bank from the start's
+constexpr float BANK_MAX = 10.0f;     // deg: the bank a trimmed start may hold
 
 // The unknowns, and the residuals each is solved with.
-enum { ALPHA, GAMMA, ELEV, AILN, RUDD, YAW, N };
+enum { ALPHA, GAMMA, ELEV, AILN, RUDD, BANK, N };
 constexpr int PROP_GOVERNED = 1;
 
 // The held aircraft's accelerations, each in the slot of the unknown that
 // mostly answers it: along its path (ALPHA), square to it in the vertical
-// plane (GAMMA) and square to it across (YAW), gravity included, m/s^2;
+// plane (GAMMA) and square to it across (BANK), gravity included, m/s^2;
 // in pitch (ELEV), roll (AILN) and yaw (RUDD) from the moments alone,
 // deg/s^2.
 struct held {
@@ -64,9 +65,9 @@ struct held {
 };
 
 // The start's trimmed values: the angle of attack, the path's climb angle
-// and the nose's yaw to the right of the path (degrees), the elevator,
-// aileron and rudder trims. Without a rudder trim the nose stays on the
-// path and the propellers' yaw is the pilot's feet's.
+// and the bank to the right of the start's (degrees), the elevator, aileron
+// and rudder trims. Without a rudder trim the wings stay as the start left
+// them and the propellers' yaw is the pilot's feet's.
 struct trim_point {
   float x[N];
 };
@@ -84,18 +85,18 @@ void flow_angles(flt_struct& f)
                        f.vz_air_on_acf * f.vz_air_on_acf);
 }
 
-// The start's speed (through the air) and bank on a path along the start's
-// heading climbing at gamma, pitched alpha above the path and yawed yaw to
-// its right, not rotating: attitude, velocity, air in aircraft axes, flow
-// angles and air data.
+// The start's speed (through the air) on a path along the start's heading
+// climbing at gamma, the nose on it pitched alpha above it, the wings
+// banked bank to the right of the start's, not rotating: attitude,
+// velocity, air in aircraft axes, flow angles and air data.
 void hold_attitude(flt_struct& f, const flt_struct& start, const trim_point& t)
 {
   const float k = static_cast<float>(con.degtorad);
   const float V = start.V_msc;
   const float alpha = t.x[ALPHA], gamma = t.x[GAMMA];
   f.the = gamma + alpha;
-  f.psi = start.psi + t.x[YAW];
-  f.phi = start.phi;
+  f.psi = start.psi;
+  f.phi = start.phi + t.x[BANK];
   const float sp = std::sin(start.psi * k), cp = std::cos(start.psi * k);
   const float sg = std::sin(gamma * k), cg = std::cos(gamma * k);
   // The speed is through the air: a wind carries the held aircraft with it.
@@ -157,7 +158,7 @@ held probe(const flt_struct& start, const trim_point& t, int calls)
     const float sg = std::sin(t.x[GAMMA] * k), cg = std::cos(t.x[GAMMA] * k);
     h.r[ALPHA] = f.ax * sp * cg + f.ay * sg - f.az * cp * cg;
     h.r[GAMMA] = -f.ax * sp * sg + f.ay * cg + f.az * cp * sg;
-    h.r[YAW] = f.ax * cp + f.az * sp;  // world x east, z south: the path's right
+    h.r[BANK] = f.ax * cp + f.az * sp;  // world x east, z south: the path's right
     const auto per_inertia = [](float m, float j) { return m / (j > 1e-6f ? j : 1e-6f) * con.radtodeg; };
     h.r[ELEV] = per_inertia(f.M, f.Jxx_total);
     h.r[AILN] = per_inertia(f.L, f.Jzz_total);
@@ -204,7 +205,7 @@ float misfit(const held& h, const unknowns& u)
   float most = 0.0f;
   for (int k = 0; k < u.n; ++k) {
     const int r = u.slot[k];
-    const bool force = r == ALPHA || r == GAMMA || r == YAW;
+    const bool force = r == ALPHA || r == GAMMA || r == BANK;
     const float e = std::fabs(h.r[r]) / (force ? ACCEL_TOL : MOMENT_TOL);
     most = e > most || !(e == e) ? e : most;
   }
@@ -295,9 +296,9 @@ bool PLANE_trim_for_start()
 
   const search_box b = {
       {-ALPHA_MAX, -GAMMA_MAX, fltmin2(-v.min_trim_elev, v.max_trim_elev), -v.min_trim_ailn, -v.min_trim_rudd,
-       -YAW_MAX},
-      {ALPHA_MAX, GAMMA_MAX, fltmax2(-v.min_trim_elev, v.max_trim_elev), v.max_trim_ailn, v.max_trim_rudd, YAW_MAX},
-      {ALPHA_STEP, GAMMA_STEP, TRIM_STEP, TRIM_STEP, TRIM_STEP, YAW_STEP},
+       -BANK_MAX},
+      {ALPHA_MAX, GAMMA_MAX, fltmax2(-v.min_trim_elev, v.max_trim_elev), v.max_trim_ailn, v.max_trim_rudd, BANK_MAX},
+      {ALPHA_STEP, GAMMA_STEP, TRIM_STEP, TRIM_STEP, TRIM_STEP, BANK_STEP},
       {3.0f, 3.0f, 0.3f, 0.1f, 0.1f, 2.0f}};
   // Without roll trim travel only the pitch is trimmed: the wings are the
   // pilot's; without rudder trim travel the yaw is the pilot's feet's.
@@ -307,7 +308,7 @@ bool PLANE_trim_for_start()
   const unknowns pitch_and_roll = u;
   if (b.upper[RUDD] - b.lower[RUDD] > 0.01f) {
     u.slot[u.n++] = RUDD;
-    u.slot[u.n++] = YAW;
+    u.slot[u.n++] = BANK;
   }
   trim_point t{};
   float left = newton(*start, b, u, &t);

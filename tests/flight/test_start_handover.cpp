@@ -202,18 +202,10 @@ constexpr shortfall kNoSteadyFlight[] = {
 
 // Trimmed about all three axes, these still turn off their heading.
 constexpr shortfall kHeadingShortfalls[] = {
-    {"Cessna_172SP", "Approach", -1,
-     "at 48 to 51 KIAS with flaps 20 (12.5 to 13 degrees of angle of attack) the trimmed single's bank "
-     "diverges, doubling every 3 s or so from the residue of the trim (0.4 degrees at 6 s, 5.5 at 14 s): "
-     "the 10 nm start at 2550 lb turns 16 degrees left in 30 s, the 3 nm start at 2115 lb 5.4 right; the air "
-     "start at 74 KIAS holds within 0.6 to 3.6"},
-    {"Twin_Piston", "Approach10nm", BOOK_WEIGHT,
-     "no steady flight balances the yaw at 5500 lb and 92 KIAS: the propellers' wash, blended from full at 0.75 "
-     "of the disc's radius to none at 1.25 but cut at the tip where it still carries half its speed, steps on "
-     "and off the inboard wing elements as the sideslip passes 0.035 degrees either way (the roll moment by "
-     "some 600 N m, 4 deg/s^2). Trimmed in pitch and roll alone, rudder centred, it turns 29 degrees left in "
-     "30 s, bank -7.5; with the blend ending at the tip it trims in yaw too and holds its heading within 0.2"},
-    {"Legacy_Twin", "Approach10nm", BOOK_WEIGHT, "the same airframe as the twin: 29 degrees left in 30 s"},
+    {"Cessna_172SP", "Approach10nm", BOOK_WEIGHT,
+     "at 48 KIAS with flaps 20 (12.9 degrees of angle of attack) the trimmed single's bank diverges from the "
+     "trim's residue: 12.8 degrees of heading in 30 s, bank -5.9. At 2115 lb, or 2 KIAS faster on the 3 nm "
+     "start, it holds within 0.5 to 4.5"},
 };
 
 // What a start hands over, flown hands-off for 30 s from the menu's start:
@@ -285,8 +277,10 @@ TEST_P(HandsOffStart, KeepsPitchAndSpeedFor30Seconds)
   EXPECT_LT(h.speed_span, 10.0f) << h.line;
 }
 
-// And its heading within 5 degrees: the rudder trim and the sideslip
-// balance the propellers' yaw as the pilot trims it before letting go.
+// And its heading within 5 degrees: the rudder trim balances the
+// propellers' yaw, with the nose on the path and the wings banked the
+// fraction of a degree the side force asks, as the pilot trims it before
+// letting go.
 // Trimmed in pitch and roll but not in yaw, the single and the turboprop
 // turned left into a spiral from their approach starts (the single banked
 // 48 degrees in 30 s, the turboprop 29). The bound is what a pilot taking
