@@ -167,20 +167,102 @@ struct start_kind {
 };
 const start_kind kStarts[] = {{"Approach3nm", vfr1}, {"Approach10nm", ifr1}, {"AirStartOverVor", 3600}};
 
-class HandsOffStart : public StartHandover, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+// The two weights every start flies: the type's book weight (its published
+// figures' own, else its maximum) and the load a first start gives it (half
+// its fuel, half the payload that would fill it up).
+enum weight_kind { BOOK_WEIGHT, FIRST_START_LOAD };
+
+float weight_lb(const cg_aircraft_struct& a, int kind)
+{
+  const float book = a.perf.weight_lb > 0.0f ? a.perf.weight_lb : a.m_max;
+  return kind == BOOK_WEIGHT ? book : 0.5f * (a.m_max + a.m_empty);
+}
 
 // What the aircraft still do wrong, as measured: each case is skipped with
 // its figures, so the run says what is left until its content is mended.
 struct shortfall {
-  const char *type, *start, *measured;
+  const char *type, *start;
+  int weight;  // BOOK_WEIGHT, FIRST_START_LOAD, or -1 for both
+  const char* measured;
 };
-constexpr shortfall kShortfalls[] = {
-    {"Cessna_172SP", "Approach", "trimmed in pitch and roll at 51 KIAS, flaps 20 and throttle 0.75 (pitch 12.6, "
-                                 "climbing at 1.5 degrees), the propellers' yaw (260 N m nose left held in the airstream, "
-                                 "wings level, no sideslip) with the rudder centred turns it left into a spiral: bank "
-                                 "-48 degrees after 30 s, pitch -2.5 to 13.6, 51 to 75 KIAS"},
-    {"Single_Turboprop", "Approach", "the same at 78 KIAS (880 N m nose left): bank -29 degrees after 30 s, pitch "
-                                     "5.3 to 10.7, 78 to 88 KIAS"},
+
+// The jets at their book weight, their maximum: the approach start's
+// reference speed (1.3 times the flaps-down stall speed the aircraft file
+// gives, a landing weight's) with half flaps is too slow for that weight.
+// Held there, no steady flight is found within 14 degrees of angle of attack
+// and the trim's travel: the airliner at 160 KIAS still sinks at 2.3 m/s^2
+// with the stabiliser at 0.74 of its travel; at 20 degrees it would need
+// more than the whole travel. A crew flies no approach above its landing
+// weight; the approaches are flown at the first start's load.
+constexpr shortfall kNoSteadyFlight[] = {
+    {"United_Air", "Approach", BOOK_WEIGHT, "no steady flight at 875000 lb, 155 to 160 KIAS, flaps half"},
+    {"KC_10", "Approach", BOOK_WEIGHT, "no steady flight at 590000 lb, 155 to 160 KIAS, flaps half"},
+    {"B_52G_NASA", "Approach", BOOK_WEIGHT, "no steady flight at 488000 lb, 143 to 148 KIAS, flaps half"},
+};
+
+// Trimmed about all three axes, these still turn off their heading.
+constexpr shortfall kHeadingShortfalls[] = {
+    {"Cessna_172SP", "Approach10nm", BOOK_WEIGHT,
+     "at 48 KIAS with flaps 20 (12.9 degrees of angle of attack) the trimmed single's bank diverges from the "
+     "trim's residue: 12.8 degrees of heading in 30 s, bank -5.9. At 2115 lb, or 2 KIAS faster on the 3 nm "
+     "start, it holds within 0.5 to 4.5"},
+};
+
+// What a start hands over, flown hands-off for 30 s from the menu's start:
+// the pitch, indicated speed and heading's spans about the first frame's.
+struct handover {
+  float pitch_span = 0.0f, speed_span = 0.0f, heading_off = 0.0f;
+  std::string line;
+};
+
+class HandsOffStart : public StartHandover, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+protected:
+  const cg_aircraft_struct& a() const { return cg_aircraft[std::get<0>(GetParam())]; }
+  const start_kind& start() const { return kStarts[std::get<1>(GetParam())]; }
+  float mass_lb() const { return weight_lb(a(), std::get<2>(GetParam())); }
+  handover fly_hands_off()
+  {
+    load_type(a(), mass_lb());
+    APPLICATION_handlemenu(start().item);
+    flt_struct& f = flt[0];
+    handover out;
+    if (!(f.V_msc > 10.0f)) {
+      ADD_FAILURE() << "not flying";
+      return out;
+    }
+    thro_ = f.CONT_thro_ref[0];
+    step();
+    const float the0 = f.the, v0 = ias(), psi0 = f.psi;
+    float the_lo = the0, the_hi = the0, v_lo = v0, v_hi = v0;
+    fly(30.0f, [&] {
+      the_lo = std::min(the_lo, f.the);
+      the_hi = std::max(the_hi, f.the);
+      v_lo = std::min(v_lo, ias());
+      v_hi = std::max(v_hi, ias());
+      out.heading_off = std::max(out.heading_off, std::fabs(std::remainder(f.psi - psi0, 360.0f)));
+    });
+    out.pitch_span = std::max(the_hi - the0, the0 - the_lo);
+    out.speed_span = std::max(v_hi - v0, v0 - v_lo);
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "%s %s at %.0f lb: trims %.3f %.3f %.3f, pitch %.1f..%.1f from %.1f, %.0f..%.0f KIAS from %.0f, "
+                  "heading within %.1f, bank %.1f after 30 s",
+                  DF_test_name(a()).c_str(), start().name, mass_lb(), f.elev_trim, f.ailn_trim, f.rudd_trim, the_lo,
+                  the_hi, the0, v_lo, v_hi, v0, out.heading_off, f.phi);
+    out.line = line;
+    std::printf("%s\n", line);
+    return out;
+  }
+  // The case's entry in a list of shortfalls; null when it has none.
+  template <size_t K>
+  const char* shortfall_of(const shortfall (&list)[K]) const
+  {
+    for (const shortfall& m : list)
+      if (DF_test_name(a()) == m.type && std::string(start().name).rfind(m.start, 0) == 0 &&
+          (m.weight < 0 || m.weight == std::get<2>(GetParam())))
+        return m.measured;
+    return nullptr;
+  }
 };
 
 // Started from the menu and let go for 30 s: the pitch stays within 3
@@ -189,36 +271,37 @@ constexpr shortfall kShortfalls[] = {
 // up 20 to 50 degrees and lost 35 to 49 kt.
 TEST_P(HandsOffStart, KeepsPitchAndSpeedFor30Seconds)
 {
-  const cg_aircraft_struct& a = cg_aircraft[std::get<0>(GetParam())];
-  const start_kind& s = kStarts[std::get<1>(GetParam())];
-  for (const shortfall& m : kShortfalls)
-    if (DF_test_name(a) == m.type && std::string(s.name).rfind(m.start, 0) == 0) GTEST_SKIP() << m.measured;
-  load_type(a, 0.5f * (a.m_max + a.m_empty));  // as a first start loads it
-  APPLICATION_handlemenu(s.item);
-  flt_struct& f = flt[0];
-  ASSERT_GT(f.V_msc, 10.0f) << "flying";
-  thro_ = f.CONT_thro_ref[0];
-  step();
-  const float the0 = f.the, v0 = ias();
-  float the_lo = the0, the_hi = the0, v_lo = v0, v_hi = v0;
-  fly(30.0f, [&] {
-    the_lo = std::min(the_lo, f.the);
-    the_hi = std::max(the_hi, f.the);
-    v_lo = std::min(v_lo, ias());
-    v_hi = std::max(v_hi, ias());
-  });
-  std::printf("%s %s: trims %.3f %.3f %.3f, pitch %.1f..%.1f from %.1f, %.0f..%.0f KIAS from %.0f, bank %.1f\n",
-              DF_test_name(a).c_str(), s.name, f.elev_trim, f.ailn_trim, f.rudd_trim, the_lo, the_hi, the0, v_lo, v_hi,
-              v0, f.phi);
-  EXPECT_LT(std::max(the_hi - the0, the0 - the_lo), 3.0f) << "pitch " << the_lo << " to " << the_hi;
-  EXPECT_LT(std::max(v_hi - v0, v0 - v_lo), 10.0f) << "speed " << v_lo << " to " << v_hi;
+  if (const char* m = shortfall_of(kNoSteadyFlight)) GTEST_SKIP() << m;
+  const handover h = fly_hands_off();
+  EXPECT_LT(h.pitch_span, 3.0f) << h.line;
+  EXPECT_LT(h.speed_span, 10.0f) << h.line;
+}
+
+// And its heading within 5 degrees: the rudder trim balances the
+// propellers' yaw, with the nose on the path and the wings banked the
+// fraction of a degree the side force asks, as the pilot trims it before
+// letting go.
+// Trimmed in pitch and roll but not in yaw, the single and the turboprop
+// turned left into a spiral from their approach starts (the single banked
+// 48 degrees in 30 s, the turboprop 29). The bound is what a pilot taking
+// over notices: a bank of 1 degree held for the 30 s turns the single at
+// its 51 KIAS approach speed by 11 degrees, so 5 degrees asks the wings to
+// stay within about half a degree of level and the ball centred.
+TEST_P(HandsOffStart, KeepsItsHeadingFor30Seconds)
+{
+  if (const char* m = shortfall_of(kNoSteadyFlight)) GTEST_SKIP() << m;
+  if (const char* m = shortfall_of(kHeadingShortfalls)) GTEST_SKIP() << m;
+  const handover h = fly_hands_off();
+  EXPECT_LT(h.heading_off, 5.0f) << h.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOffStart,
-                         ::testing::Combine(::testing::ValuesIn(fixed_wing_types()), ::testing::Range(0, 3)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                         ::testing::Combine(::testing::ValuesIn(fixed_wing_types()), ::testing::Range(0, 3),
+                                            ::testing::Values(BOOK_WEIGHT, FIRST_START_LOAD)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int, int>>& info) {
                            return DF_test_name(cg_aircraft[std::get<0>(info.param)]) + "_" +
-                                  kStarts[std::get<1>(info.param)].name;
+                                  kStarts[std::get<1>(info.param)].name +
+                                  (std::get<2>(info.param) == BOOK_WEIGHT ? "_BookWeight" : "_FirstStartLoad");
                          });
 
 }  // namespace
