@@ -322,6 +322,7 @@ std::string describe(const legib_item& r)
 {
   std::ostringstream o;
   if (r.kind == LEGIB_kind::face) o << "face of slot " << r.slot << " (code " << r.code << ")";
+  else if (r.kind == LEGIB_kind::lamp) o << "lamp (frame " << r.frame << ") of slot " << r.slot << " (code " << r.code << ")";
   else o << '"' << r.text << "\" of slot " << r.slot << " (code " << r.code << ")";
   o << " [" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.w) << "x" << std::lround(r.h) << "]";
   return o.str();
