@@ -242,7 +242,7 @@ void newer_lamps(std::vector<legib_item>* out)
   }
 }
 
-// The older panel's glyphs and sheet pieces carry no slot: each is named by
+// The older panel's glyphs carry no slot: each run is named by
 // the slot whose centre is nearest its own.
 void name_by_nearest(legib_item* r)
 {
