@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,37 @@ bool load_full_panel(const std::vector<int>& codes)
   return true;
 }
 
-// The four style variants with the newer panel, each with its own panel as
-// the generator lays it (79 to 130 slots).
-const char* const kStyleVariants[] = {
+// Every shipped aircraft with its own panel as the generator lays it: the
+// default aircraft and the style variants, the older panel's sheets among
+// them (their pass is the older panel's loop).
+const char* const kShippedPanels[] = {
+    "Heavy Metal:B747-400 United:United-Air.acf",
+    "General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
+    "General Aviation:Twin Piston:Twin Piston.acf",
+    "General Aviation:Single Turboprop:Single Turboprop.acf",
+    "Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf",
+    "General Aviation:Legacy Twin:Legacy Twin.acf",
+    "Gliders:Two-Seat Glider:Two-Seat Glider.acf",
+    "Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf",
+    "Heavy Metal:B-52G NASA:B-52G NASA.acf",
+    "Heavy Metal:KC-10:KC-10.acf",
+    "Military:Fighter:Fighter.acf",
+    "Military:Guided Bomb Twin:Guided Bomb Twin.acf",
+    "Military:Legacy Fighter:Legacy Fighter.acf",
+    "Space Ships:Space Shuttle:Shuttle Orbiter.acf",
+    "Space Ships:Legacy Orbiter:Legacy Orbiter.acf",
     "General Aviation:Cessna 172 Round Gauges:Cessna 172SP Round Gauges.acf",
     "General Aviation:Single Turboprop Executive:Single Turboprop Executive.acf",
-    "Heavy Metal:KC-10 Round Dials:KC-10 Round Dials.acf", "Military:Fighter:Fighter.acf"};
+    "Heavy Metal:KC-10 Round Dials:KC-10 Round Dials.acf",
+    "General Aviation:Cessna 172 Legacy Panel:Cessna 172SP Legacy Panel.acf",
+    "General Aviation:Single Turboprop Legacy Panel:Single Turboprop Legacy Panel.acf",
+    "General Aviation:Twin Piston Legacy Panel:Twin Piston Legacy Panel.acf",
+    "Heavy Metal:B-52G Legacy Panel:B-52G Legacy Panel.acf",
+    "Heavy Metal:B747-400 Legacy Panel:B747-400 Legacy Panel.acf",
+    "Heavy Metal:KC-10 Legacy Panel:KC-10 Legacy Panel.acf",
+    "Helicopters:Light Turbine Helicopter Legacy Panel:Light Turbine Helicopter Legacy Panel.acf",
+};
+constexpr int kShippedCount = static_cast<int>(std::size(kShippedPanels));
 
 bool load_own_panel(const char* rel)
 {
@@ -401,17 +427,18 @@ void BM_PanelPassControlsOneByOne(benchmark::State& state) { controls(state, pas
 BENCHMARK(BM_PanelPassControlsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 
-// A style variant's own panel, the aircraft moving from pass to pass.
-void BM_PanelPassStyleVariant(benchmark::State& state)
+// A shipped aircraft's own panel, the aircraft moving from pass to pass.
+void BM_PanelPassShippedPanel(benchmark::State& state)
 {
-  if (!load_own_panel(kStyleVariants[state.range(0)])) {
+  const char* rel = kShippedPanels[state.range(0)];
+  if (!load_own_panel(rel)) {
     state.SkipWithError("no window or no aircraft");
     return;
   }
-  state.SetLabel(kStyleVariants[state.range(0)]);
+  state.SetLabel(rel);
   BENCH_time_panel_passes(state, [](long passes) { move_aircraft(static_cast<float>(passes % 600) / 60.0f); });
   OGL_sheet_drop_all();
 }
-BENCHMARK(BM_PanelPassStyleVariant)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PanelPassShippedPanel)->DenseRange(0, kShippedCount - 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -37,6 +37,7 @@ set(ZN_UNITY_ALONE
   firstflight/test_maps_display.cpp
   firstflight/test_new_aircraft_to_flight_display.cpp
   firstflight/test_panel_controls_display.cpp
+  firstflight/panel_legibility.cpp
   firstflight/test_panel_display.cpp
   firstflight/test_panel_editor_to_flight.cpp
   firstflight/test_peer_datagrams_display.cpp

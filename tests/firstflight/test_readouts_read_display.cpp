@@ -1,13 +1,18 @@
 // The read-outs a pilot reads, read back from the program's screenshot as a
-// pilot would read them: each default panel with radios, started once, is
-// given NAV, COM and ADF frequencies and a transponder code; the airliner,
-// started in the air, shows its speed and altitude boxes, Mach number,
-// decision height and altimeter setting. Every read-out is cut from the
-// screenshot where the panel's recorder says it was drawn, enlarged and read
-// by an optical character reader (tesseract), and must give the value set,
-// digit for digit (the speed and altitude drums to their last digit's roll).
-// The legacy twin's sheets add their own radio read-outs and the labels of
-// its airspeed dial, its needle set between two of them.
+// pilot would read them, on every shipped aircraft, each started once at
+// 1024x768: given NAV, COM and ADF frequencies and a transponder code, and
+// paused, its frame is recorded and its screenshot taken. From the
+// recorder: no two texts, drum counters or instrument faces over one
+// another, no text over another instrument's face, no read-out under 7
+// pixels high, every lamp large enough and lit unlike unlit. From the
+// screenshot: every number the panel drew, cut where the recorder says it
+// was drawn, enlarged and read by an optical character reader (tesseract),
+// must give the digits drawn (the drums to their last digit's roll), and
+// the values set must be read where the panel shows them. The airliner,
+// started in the air, shows its speed and altitude boxes (all five digits),
+// Mach number, decision height and altimeter setting. The older twin's
+// sheets add the labels of its airspeed dial, its needle set between two.
+// Faults the panels still have stand in the tables of readouts_known.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -28,28 +34,60 @@
 #include "p_record.h"
 #include "p_specs.h"
 #include "panel_here.h"
+#include "panel_legibility.h"
+#include "readouts_known.h"
 #include "plat_events.h"
 #include "screen_shots.h"
 #include "sim_here.h"
 
 namespace {
 
+using namespace readouts_known;
+
 constexpr unsigned kFirstVorStart = 3600;  // the menu's start over the region's first VOR
-constexpr int kSpeed = 170, kAltitude = 171, kSpeedScroll = 11, kAltitudeScroll = 10;
+constexpr int kSpeed = 170, kAltitude = 171;
 
 struct panel_case {
   const char* name;
   const char* aircraft;
   bool airborne;  // started in the air, so the speed and altitude boxes have figures
-  bool legacy;    // its radios drawn from the older panel's sheets
+  bool legacy;    // flies the older panel's sheets
+  bool first = false;  // one of the default panels read from the first
 };
+// Every shipped aircraft: the default ones and the style variants (round
+// gauges, the executive's glass, the older panel's sheets).
 const panel_case kCases[] = {
-    {"Airliner", "Aircraft:Heavy Metal:B747-400 United:United-Air.acf", true, false},
-    {"LightSingle", "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", false, false},
-    {"Twin", "Aircraft:General Aviation:Twin Piston:Twin Piston.acf", false, false},
-    {"Turboprop", "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf", false, false},
-    {"Helicopter", "Aircraft:Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", false, false},
-    {"LegacyTwin", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", false, true},
+    {"Airliner", "Aircraft:Heavy Metal:B747-400 United:United-Air.acf", true, false, true},
+    {"LightSingle", "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf", false, false, true},
+    {"Twin", "Aircraft:General Aviation:Twin Piston:Twin Piston.acf", false, false, true},
+    {"Turboprop", "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf", false, false, true},
+    {"Helicopter", "Aircraft:Helicopters:Light Turbine Helicopter:Light Turbine Helicopter.acf", false, false, true},
+    {"LegacyTwin", "Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf", false, true, true},
+    {"Glider", "Aircraft:Gliders:Two-Seat Glider:Two-Seat Glider.acf", false, false},
+    {"Gyroplane", "Aircraft:Gyroplanes:Two-Seat Gyroplane:Two-Seat Gyroplane.acf", false, false},
+    {"Bomber", "Aircraft:Heavy Metal:B-52G NASA:B-52G NASA.acf", false, false},
+    {"Tanker", "Aircraft:Heavy Metal:KC-10:KC-10.acf", false, false},
+    {"Fighter", "Aircraft:Military:Fighter:Fighter.acf", false, false},
+    {"GuidedBombTwin", "Aircraft:Military:Guided Bomb Twin:Guided Bomb Twin.acf", false, false},
+    {"LegacyFighter", "Aircraft:Military:Legacy Fighter:Legacy Fighter.acf", false, true},
+    {"Orbiter", "Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf", false, false},
+    {"LegacyOrbiter", "Aircraft:Space Ships:Legacy Orbiter:Legacy Orbiter.acf", false, true},
+    {"LightSingleRoundGauges", "Aircraft:General Aviation:Cessna 172 Round Gauges:Cessna 172SP Round Gauges.acf", false,
+     false},
+    {"TurbopropExecutive", "Aircraft:General Aviation:Single Turboprop Executive:Single Turboprop Executive.acf",
+     false, false},
+    {"TankerRoundDials", "Aircraft:Heavy Metal:KC-10 Round Dials:KC-10 Round Dials.acf", false, false},
+    {"LightSingleLegacyPanel", "Aircraft:General Aviation:Cessna 172 Legacy Panel:Cessna 172SP Legacy Panel.acf",
+     false, true},
+    {"TurbopropLegacyPanel",
+     "Aircraft:General Aviation:Single Turboprop Legacy Panel:Single Turboprop Legacy Panel.acf", false, true},
+    {"TwinLegacyPanel", "Aircraft:General Aviation:Twin Piston Legacy Panel:Twin Piston Legacy Panel.acf", false, true},
+    {"BomberLegacyPanel", "Aircraft:Heavy Metal:B-52G Legacy Panel:B-52G Legacy Panel.acf", false, true},
+    {"AirlinerLegacyPanel", "Aircraft:Heavy Metal:B747-400 Legacy Panel:B747-400 Legacy Panel.acf", false, true},
+    {"TankerLegacyPanel", "Aircraft:Heavy Metal:KC-10 Legacy Panel:KC-10 Legacy Panel.acf", false, true},
+    {"HelicopterLegacyPanel",
+     "Aircraft:Helicopters:Light Turbine Helicopter Legacy Panel:Light Turbine Helicopter Legacy Panel.acf", false,
+     true},
 };
 const panel_case* current = nullptr;
 
@@ -59,6 +97,8 @@ constexpr int kNav[2] = {11370, 10985}, kNavStby[2] = {11050, 11625}, kCom[2] = 
 constexpr int kComStby[2] = {12435, 11880}, kAdf = 345, kAdfStby = 271, kCode = 4271;
 constexpr float kDecisionHeight = 250.0f;
 constexpr float kLegacySpeed = 75.0f;  // knots
+
+constexpr const char* kLegibility = "legibility.txt";  // the recorded frame's texts, faces and lamps
 
 std::string key(int k, const char* what) { return "run" + std::to_string(k) + "_" + what; }
 
@@ -70,6 +110,8 @@ struct run_found {
   double drawn;
   int digits = 0;
   bool under_legend = false;  // under the airspeed dial's legend (the sheet's face piece)
+  int slot = -1;
+  bool drums = false;  // a drum counter
 };
 
 // The read-outs read: the radio heads, the transponders and the primary
@@ -81,14 +123,13 @@ bool checked(int code)
          code == 586;
 }
 
-// The number cells of the checked read-outs in runs: cells of one slot on
-// one line, each no further than a cell and a half from the last.
+// The number cells of every read-out and label in runs: cells of one slot
+// on one line, each no further than a cell and a half from the last.
 std::vector<run_found> number_runs()
 {
   std::map<std::pair<int, float>, std::vector<const PANEL_draw*>> lines;
   for (const PANEL_draw& d : PANEL_rec.calls)
-    if (d.kind == PANEL_draw_kind::number_cell && d.ins >= 0 && checked(d.type))
-      lines[{d.ins, std::round(d.y)}].push_back(&d);
+    if (d.kind == PANEL_draw_kind::number_cell && d.ins >= 0) lines[{d.ins, std::round(d.y)}].push_back(&d);
   std::vector<run_found> out;
   for (auto& [where, cells] : lines) {
     std::sort(cells.begin(), cells.end(), [](const PANEL_draw* a, const PANEL_draw* b) { return a->x < b->x; });
@@ -104,6 +145,7 @@ std::vector<run_found> number_runs()
       if (d->x - last_x > 1.5f * d->w) {
         close();
         r = {d->type, d->x, d->y, d->x + d->w, d->y + d->h, 0.0};
+        r.slot = d->ins;
       }
       last_x = d->x;
       int digit = -1;
@@ -118,28 +160,24 @@ std::vector<run_found> number_runs()
   return out;
 }
 
-// The drums of a glass box: the rectangle of their quads and the value they
-// show (the upper drums to the nearest digit, the last with its roll).
-bool drum_run(int code, int scroll, run_found* r)
+// The drums of a slot: the rectangle of their quads and the value they show
+// (the upper drums to the nearest digit, the last with its roll), each drum
+// found by the scroll file's row its quad is cut from.
+bool drum_run(int slot, run_found* r)
 {
-  const int slot = HERE_slot_of(code);
   std::vector<std::pair<float, double>> drums;
-  *r = {code, 1e9f, 1e9f, -1e9f, -1e9f, 0.0};
+  *r = {veh[0].ins_type[slot], 1e9f, 1e9f, -1e9f, -1e9f, 0.0};
   for (const PANEL_draw& d : PANEL_rec.calls) {
-    if (d.ins != slot || d.layer != 1 || d.s2 <= d.s1) continue;
-    for (int j = 0; j < SPEC_SCROLL_ROWS; ++j) {
-      const float tb = t_bot_scroll[scroll][j], tt = t_top_scroll[scroll][j];
-      if (s_lft_scroll[scroll][j] != d.s1 || !(tt > tb)) continue;
-      drums.push_back({d.x, ((d.t1 + d.t2) * 0.5 - tb) / (tt - tb) * 14.0 - 1.5});
-      r->x0 = std::min(r->x0, d.x), r->y0 = std::min(r->y0, d.y);
-      r->x1 = std::max(r->x1, d.x + d.w), r->y1 = std::max(r->y1, d.y + d.h);
-      break;
-    }
+    float tb, tt;
+    if (d.ins != slot || !LEGIB_drum_strip(d, &tb, &tt)) continue;
+    drums.push_back({d.x, ((d.t1 + d.t2) * 0.5 - tb) / (tt - tb) * 14.0 - 1.5});
+    r->x0 = std::min(r->x0, d.x), r->y0 = std::min(r->y0, d.y);
+    r->x1 = std::max(r->x1, d.x + d.w), r->y1 = std::max(r->y1, d.y + d.h);
   }
   if (drums.empty()) return false;
   // The altitude's drums count tens of feet; the box's units "0" stands
   // right of them in a cell 0.8 of a drum wide, and is read with them.
-  if (code == kAltitude) r->x1 += (r->x1 - r->x0) / static_cast<float>(drums.size()) * 0.8f;
+  if (r->code == kAltitude) r->x1 += (r->x1 - r->x0) / static_cast<float>(drums.size()) * 0.8f;
   std::sort(drums.begin(), drums.end());
   r->digits = static_cast<int>(drums.size());
   for (size_t j = 0; j < drums.size(); ++j) {
@@ -213,7 +251,7 @@ void name_legacy_runs(std::vector<run_found>* runs)
       if (veh[0].ins_type[i] < 0) continue;
       const float x = mnw.win_x + veh[0].ins_x[i], y = mnw.win_y + veh[0].ins_y[i] - mnw.look_up;
       const float d = std::hypot(x - cx, y - cy);
-      if (d < best) best = d, r.code = veh[0].ins_type[i], ox = x, oy = y;
+      if (d < best) best = d, r.code = veh[0].ins_type[i], r.slot = i, ox = x, oy = y;
     }
     r.under_legend = r.code >= 74 && r.code <= 85 && r.x1 > ox - 10 && r.x0 < ox + 10 && r.y1 > oy + 21 && r.y0 < oy + 29;
   }
@@ -231,6 +269,8 @@ void set_radios()
   stg.avionics = 1;
   for (int& p : nav.power) p = std::max(p, 1);
   nav.radalt_bug_ft = kDecisionHeight;
+  // The marker lamps are drawn only while lit.
+  nav.OM_lit = nav.MM_lit = nav.IM_lit = 1;
 }
 
 void read_panel(std::ostringstream& o)
@@ -245,18 +285,20 @@ void read_panel(std::ostringstream& o)
   mnw.paused = 1;
   set_radios();
   // The older twin's airspeed needle between two of its dial's labels.
-  if (current->legacy) flt[0].v_ind_kts = kLegacySpeed;
+  const bool legacy = veh[0].old_cus_layers != 0;
+  if (legacy) flt[0].v_ind_kts = kLegacySpeed;
   // The airliner's start climbs and slows, so its speed drum may stand part
   // rolled between two digits; held on a whole knot, its last drum must read.
   if (current->airborne) flt[0].v_ind_kts = std::round(flt[0].v_ind_kts);
   SIM_frames(3);
   OLD_rec.calls.clear();
   HERE_recorded_frame();
-  std::vector<run_found> runs = current->legacy ? legacy_runs() : number_runs();
-  if (current->legacy) name_legacy_runs(&runs);
+  LEGIB_write(kLegibility);
+  std::vector<run_found> runs = legacy ? legacy_runs() : number_runs();
+  if (legacy) name_legacy_runs(&runs);
   run_found drum;
-  if (drum_run(kSpeed, kSpeedScroll, &drum)) runs.push_back(drum);
-  if (drum_run(kAltitude, kAltitudeScroll, &drum)) runs.push_back(drum);
+  for (int i = 0; i < ACF_INS_SLOTS && !legacy; ++i)
+    if (veh[0].ins_type[i] >= 0 && drum_run(i, &drum)) runs.push_back(drum), runs.back().slot = i, runs.back().drums = true;
   for (size_t k = 0; k < runs.size(); ++k) {
     const run_found& r = runs[k];
     HERE_put(o, key(static_cast<int>(k), "code").c_str(), r.code);
@@ -267,9 +309,12 @@ void read_panel(std::ostringstream& o)
     HERE_put(o, key(static_cast<int>(k), "drawn").c_str(), r.drawn);
     HERE_put(o, key(static_cast<int>(k), "digits").c_str(), r.digits);
     HERE_put(o, key(static_cast<int>(k), "under_legend").c_str(), r.under_legend);
+    HERE_put(o, key(static_cast<int>(k), "slot").c_str(), r.slot);
+    HERE_put(o, key(static_cast<int>(k), "drums").c_str(), r.drums);
   }
   HERE_put(o, "runs", static_cast<double>(runs.size()));
   HERE_put(o, "paused", mnw.paused);
+  HERE_put(o, "legacy", legacy);
   HERE_put(o, "xy_scale", mnw.xy_scale);
   HERE_put(o, "x_off", mnw.x_off);
   HERE_put(o, "y_off", mnw.y_off);
@@ -346,17 +391,87 @@ std::string digits_of(double v) { return std::to_string(static_cast<long long>(s
 // A drum box read against the value its drums show: within `tol` while its
 // last drum stands on a digit; turned half-way between two (a quarter of a
 // digit or more from both) it shows parts of two digits, which no reader
-// can be held to, and only the drums above it must read.
-void expect_drums_read(const std::string& got, double shown, double tol, const std::string& what)
+// can be held to, and only the drums above it must read. "" when it reads,
+// else what it reads.
+std::string drums_misread(const std::string& got, double shown, double tol)
 {
-  ASSERT_FALSE(got.empty()) << what << ": the box reads as nothing";
+  if (got.empty()) return "the box reads as nothing";
   const double turned = shown - std::floor(shown);
   if (turned > 0.25 && turned < 0.75) {
-    ASSERT_GE(got.size(), 2u) << what << " reads " << got;
-    EXPECT_EQ(std::stod(got.substr(0, got.size() - 1)), std::floor(shown / 10.0)) << what << " reads " << got;
-  } else {
-    EXPECT_NEAR(std::stod(got), shown, tol) << what;
+    if (got.size() >= 2 && std::stod(got.substr(0, got.size() - 1)) == std::floor(shown / 10.0)) return "";
+  } else if (std::fabs(std::stod(got) - shown) <= tol) {
+    return "";
   }
+  return "reads " + got + " for " + std::to_string(shown);
+}
+void expect_drums_read(const std::string& got, double shown, double tol, const std::string& what)
+{
+  EXPECT_EQ(drums_misread(got, shown, tol), "") << what;
+}
+
+bool is_misread_known(const char* aircraft, int slot, int code)
+{
+  for (const known_misread& m : kKnownMisreads)
+    if (std::string(m.aircraft) == aircraft && m.slot == slot && (code < 0 || m.code == code)) return true;
+  return false;
+}
+
+// ---- legible where it stands ----------------------------------------------
+
+const char* fails_name(LEGIB_fails f)
+{
+  switch (f) {
+  case LEGIB_fails::low: return "low";
+  case LEGIB_fails::over: return "over";
+  case LEGIB_fails::lamp_small: return "lamp_small";
+  case LEGIB_fails::lamp_alike: return "lamp_alike";
+  }
+  return "?";
+}
+
+bool is_known(const char* aircraft, const legib_fault& f)
+{
+  for (const known_fault& k : kKnownFaults)
+    if (std::string(k.aircraft) == aircraft && k.slot == f.slot && k.code == f.code && k.fails == f.fails &&
+        k.other == f.other)
+      return true;
+  return false;
+}
+
+// The recorded frame's texts, drums, faces and lamps: no text or face over
+// another, no read-out under 7 px, every lamp large enough and lit unlike
+// unlit; the faults the table knows reported, the rest failed.
+// Answers the slots that have a fault.
+std::set<int> expect_legible(const char* aircraft, const std::string& file, const std::string& bitmaps)
+{
+  std::set<int> faulted;
+  legib_panel p;
+  if (!LEGIB_read(file, &p)) {
+    ADD_FAILURE() << "no record of the frame in " << file;
+    return faulted;
+  }
+  int count[4] = {};
+  for (const legib_item& r : p.items) count[static_cast<int>(r.kind)]++;
+  std::printf("%s: %d texts, %d drum counters, %d faces, %d lamps\n", aircraft, count[0], count[1], count[2], count[3]);
+  EXPECT_GT(count[static_cast<int>(LEGIB_kind::text)], 0) << "the recorded frame drew no text";
+  std::vector<legib_fault> faults = LEGIB_faults(p, bitmaps);
+  for (const legib_fault& f : faults) {
+    faulted.insert(f.slot);
+    std::printf("LEGIBILITY %s slot %d code %d %s other %d figure %.1f: %s\n", aircraft, f.slot, f.code,
+                fails_name(f.fails), f.other, f.figure, f.what.c_str());
+    if (!is_known(aircraft, f))
+      ADD_FAILURE() << aircraft << " slot " << f.slot << " (code " << f.code << ") " << fails_name(f.fails) << ": "
+                    << f.what << ", " << f.figure;
+  }
+  for (const known_fault& k : kKnownFaults) {
+    if (std::string(k.aircraft) != aircraft) continue;
+    const bool still = std::any_of(faults.begin(), faults.end(), [&](const legib_fault& f) {
+      return k.slot == f.slot && k.code == f.code && k.fails == f.fails && k.other == f.other;
+    });
+    EXPECT_TRUE(still) << aircraft << " slot " << k.slot << " (code " << k.code << ") " << fails_name(k.fails)
+                       << " no longer fails (was " << k.measured << "): strike its row";
+  }
+  return faulted;
 }
 
 class ReadoutsRead : public PanelHere, public testing::WithParamInterface<panel_case> {
@@ -366,12 +481,14 @@ protected:
 
 TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
 {
-  if (!reader_installed()) GTEST_SKIP() << "no optical character reader (Debian's tesseract-ocr)";
   const panel_case& c = GetParam();
   current = &c;
   const auto v = run(read_panel, 900);
   ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
   EXPECT_EQ(v.at("paused"), 1.0);
+  EXPECT_EQ(v.at("legacy") != 0.0, c.legacy) << "flies the older panel";
+  const std::set<int> faulted = expect_legible(c.name, in_.folder() + kLegibility, in_.folder() + "Resources/bitmaps/");
+  if (!reader_installed()) GTEST_SKIP() << "no optical character reader (Debian's tesseract-ocr)";
   shot_image shot;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot));
   SHOT_write_png(std::string("readouts_") + c.name + ".png", shot);
@@ -379,7 +496,7 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   // Every read-out: what the reader makes of its pixels, against what the
   // panel drew there.
   const int runs = static_cast<int>(v.at("runs"));
-  std::map<int, std::vector<std::string>> read_of;  // by code
+  std::map<int, std::vector<std::string>> read_of, drums_of;  // by code: number runs, drum counters
   std::vector<std::string> all;
   std::vector<std::pair<int, std::string>> boxes;  // the digit boxes of the transponder with four
   // On the older panel's twin: its radio stack's digits and the airspeed
@@ -389,13 +506,15 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     return (code >= 211 && code <= 241) || code == 454 || code == 474 || (code >= 74 && code <= 85);
   };
   int dial_labels = 0;
+  std::set<int> misread;                        // slots with a run read wrong
+  std::vector<std::pair<std::string, int>> drew;  // each number run's digits and slot
   for (int k = 0; k < runs; ++k) {
     const int code = static_cast<int>(v.at(key(k, "code")));
     const pixel_rect r = HERE_on_screen(v, shot, v.at(key(k, "x")) - 2, v.at(key(k, "y")), v.at(key(k, "w")) + 4,
                                         v.at(key(k, "h")));
     const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k);
     std::string got = read_text(shot, r, name, v.at(key(k, "digits")) == 1);
-    if (code == kAltitude) {
+    if (code == kAltitude && v.at(key(k, "drums")) != 0.0) {
       // All five digits: the drums' four and the units' zero after them.
       EXPECT_TRUE(got.size() >= 2 && got.back() == '0') << name << " reads " << got << ": no units' zero";
       if (!got.empty()) got.pop_back();
@@ -403,29 +522,70 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     const double drawn = v.at(key(k, "drawn"));
     std::printf("%s: code %d at %d,%d %dx%d drew %s, reads %s\n", name.c_str(), code, r.x, r.y, r.w, r.h,
                 digits_of(std::floor(drawn)).c_str(), got.c_str());
-    read_of[code].push_back(got);
+    (v.at(key(k, "drums")) != 0.0 ? drums_of : read_of)[code].push_back(got);
     all.push_back(got);
     if (code == 239) boxes.push_back({r.x, got});
-    if (code == kSpeed || code == kAltitude) {
-      expect_drums_read(got, drawn, 1.0, name);
-    } else if (c.legacy && (!legacy_read(code) || v.at(key(k, "under_legend")) != 0)) {
+    // Held: the read-outs read on the default panels from the first (the
+    // radios, the transponders, the flight display's boxes; the older
+    // twin's radios and airspeed labels), and on every panel each read-out
+    // of a slot that stands clear and high enough. A slot with a fault of
+    // its own is read and shown: its fault's row stands for it.
+    const int slot = static_cast<int>(v.at(key(k, "slot")));
+    const bool drums = v.at(key(k, "drums")) != 0.0;
+    const bool first_held = drums ? code == kSpeed || code == kAltitude
+                            : c.legacy ? legacy_read(code) && v.at(key(k, "under_legend")) == 0.0
+                                     : checked(code);
+    const bool held = (first_held && c.first) || !faulted.count(slot);
+    if (!held) {
+      std::printf("%s: slot %d shown, not held (its slot has a legibility fault)\n", name.c_str(), slot);
       continue;
+    }
+    std::string wrong;
+    if (drums) {
+      wrong = drums_misread(got, drawn, 1.0);
     } else {
       dial_labels += code >= 74 && code <= 85;
-      EXPECT_EQ(got, digits_of(drawn)) << name << " (code " << code << ")";
+      std::string want = digits_of(drawn);
+      // The Mach box shows thousandths: its zeros after the point are digits.
+      const size_t places = code == 180 && !c.legacy ? 3 : static_cast<size_t>(v.at(key(k, "digits")));
+      want.insert(0, want.size() < places ? places - want.size() : 0, '0');
+      drew.push_back({want, slot});
+      if (got != want) wrong = "reads " + got + " for " + want;
     }
+    if (wrong.empty()) continue;
+    misread.insert(slot);
+    if (is_misread_known(c.name, slot, code))
+      std::printf("%s: slot %d, code %d %s (a known misreading)\n", name.c_str(), slot, code, wrong.c_str());
+    else
+      ADD_FAILURE() << name << " (slot " << slot << ", code " << code << ") " << wrong;
+  }
+  for (const known_misread& m : kKnownMisreads) {
+    if (std::string(m.aircraft) != c.name) continue;
+    EXPECT_TRUE(misread.count(m.slot)) << c.name << " slot " << m.slot << " (code " << m.code
+                                       << ") reads back now: strike its row";
   }
   // The four boxes read left to right make one code.
   std::sort(boxes.begin(), boxes.end());
   std::string code_boxes;
   for (const auto& b : boxes) code_boxes += b.second;
   if (!code_boxes.empty()) all.push_back(code_boxes);
+  // The values set, each read on the panel: on the default panels read from
+  // the first, wherever their radios stand; on the others, where the panel
+  // drew them. A value drawn only in slots whose faults or misreadings the
+  // tables know is shown, not held.
   const auto read_somewhere = [&](const std::string& want, const char* what) {
     if (std::find(all.begin(), all.end(), want) != all.end()) return;
+    bool drawn = false, excused = false;
+    for (const auto& [digits, slot] : drew)
+      if (digits == want) drawn = true, excused = excused || faulted.count(slot) || is_misread_known(c.name, slot, -1);
+    // The transponder with four boxes draws its code a digit a box.
+    if (!c.first && !drawn && !(want == digits_of(kCode) && !boxes.empty())) return;
+    if (excused) {
+      std::printf("%s %s is read nowhere (its slot's fault is known)\n", what, want.c_str());
+      return;
+    }
     ADD_FAILURE() << what << " " << want << " is read nowhere";
   };
-
-  // The values set, each read on the panel.
   if (v.at("slot_224") >= 0 || v.at("slot_223") >= 0 || c.legacy) {
     read_somewhere(digits_of(kNav[0]), "NAV 1");
     read_somewhere(digits_of(kCom[0]), "COM 1");
@@ -443,10 +603,10 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     read_somewhere(digits_of(kCode), "the transponder code");
   if (c.airborne) {
     ASSERT_GE(v.at("slot_170"), 0.0) << "no speed box";
-    ASSERT_EQ(read_of[kSpeed].size(), 1u);
-    ASSERT_EQ(read_of[kAltitude].size(), 1u);
-    expect_drums_read(read_of[kSpeed][0], v.at("kias"), 1.5, "the speed box");
-    expect_drums_read(read_of[kAltitude][0], std::fmod(v.at("alt_ft"), 100000.0) / 10.0, 1.5, "the altitude box");
+    ASSERT_EQ(drums_of[kSpeed].size(), 1u);
+    ASSERT_EQ(drums_of[kAltitude].size(), 1u);
+    expect_drums_read(drums_of[kSpeed][0], v.at("kias"), 1.5, "the speed box");
+    expect_drums_read(drums_of[kAltitude][0], std::fmod(v.at("alt_ft"), 100000.0) / 10.0, 1.5, "the altitude box");
     ASSERT_EQ(read_of[180].size(), 1u) << "the Mach box";
     // Thousandths: the zeros after the point are digits too (.087, not .87).
     std::string mach = digits_of(std::trunc(v.at("mach") * 1000.0));
@@ -457,13 +617,14 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
     ASSERT_EQ(read_of[586].size(), 1u) << "the altimeter setting box";
     EXPECT_EQ(read_of[586][0], digits_of(std::trunc(v.at("baro") * 100.0)));
   }
-  // The airspeed dial's labels clear of its legend (three of its four).
-  if (c.legacy) {
+  // The older twin's airspeed dial's labels clear of its legend (three of
+  // its four).
+  if (c.legacy && c.first) {
     EXPECT_GE(dial_labels, 3);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultPanels, ReadoutsRead, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(ShippedPanels, ReadoutsRead, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<panel_case>& i) { return std::string(i.param.name); });
 
 }  // namespace
