@@ -64,16 +64,19 @@ float braking_induction(float ct, float F)
 
 }  // namespace
 
-bool PROPEL_bem_props = false;
+bool PROPEL_bem_props = true;
 
 bool PROPEL_uses_bem(int en)
 {
   if (!PROPEL_bem_props) return false;
   const veh_struct& v = veh[0];
   const int kind = v.prop_type[en];
-  // Helicopter and gyroplane rotors, tail rotors and ducted fans keep the
-  // disc's momentum law with its lag and own-wake factor.
-  if (kind == 3 || kind == 5 || kind == 6 || kind == 7) return false;
+  // Fixed-pitch propellers only: rotors, tail rotors, ducted fans and the
+  // governed propellers keep the disc's momentum law with its lag and
+  // own-wake factor (a governed blade held below its fine stop, as a
+  // static force build-up leaves it, windmills in the braking state where
+  // the ring's momentum balance has more than one answer).
+  if (kind != 0) return false;
   if (v.is_ducted[en]) return false;
   return v.els[en] > 0 && v.semilen_SEG[en] > 0.0f && v.num_blades[en] > 0.0f;
 }
@@ -143,7 +146,7 @@ PROPEL_ring_flow PROPEL_bem_ring(int en, int el, float r, float v_axial, float o
   float last_step = 0.0f;
   float T = 0.0f;
   float Ft = 0.0f;
-  constexpr int ITER_MAX = 60;
+  constexpr int ITER_MAX = 80;
   for (int it = 0; it < ITER_MAX; ++it) {
     const float Va = V + u;
     const float Vt = wr - ut;
@@ -181,7 +184,7 @@ PROPEL_ring_flow PROPEL_bem_ring(int en, int el, float r, float v_axial, float o
     const float swirl_step = ut_new - ut;
     if (step * last_step < 0.0f) relax = std::fmax(0.5f * relax, 0.1f);
     last_step = step;
-    const float tol = 1.0e-4f * (wr + std::fabs(V));
+    const float tol = 2.0e-5f * (wr + std::fabs(V));
     if (std::fabs(step) < tol && std::fabs(swirl_step) < tol) break;
     u += relax * step;
     ut += 0.5f * swirl_step;

@@ -62,9 +62,8 @@ struct PROPEL_ring_flow {
   float u_axial, u_swirl;
   float thrust, inplane;
 };
-// The propellers are solved ring by ring only while PROPEL_bem_props is
-// set: the default aircraft's blades and sections are not yet fitted to
-// it, so the disc's momentum law stays the default.
+// Fixed-pitch propellers are solved ring by ring while PROPEL_bem_props is
+// set (it is, unless a test clears it to fly the disc's momentum law).
 extern bool PROPEL_bem_props;
 bool PROPEL_uses_bem(int en);
 PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc);

@@ -23,6 +23,7 @@ protected:
   void SetUp() override
   {
     PropTest::SetUp();
+    kept_ = PROPEL_bem_props;
     PROPEL_bem_props = true;
     disc_shape d;
     d.radius = kRadius;
@@ -45,9 +46,10 @@ protected:
   }
   void TearDown() override
   {
-    PROPEL_bem_props = false;
+    PROPEL_bem_props = kept_;
     PropTest::TearDown();
   }
+  bool kept_ = true;
   // Ring el's radius: the middle of its element.
   static float ring_r(int el) { return (static_cast<float>(el) + 0.5f) * kRadius / 10.0f; }
 };

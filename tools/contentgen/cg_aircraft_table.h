@@ -125,6 +125,13 @@ struct cg_aircraft_struct {
   // point; zero keeps the class's (a fifth of the chord on a jet, 0.3 on the
   // others).
   float balance_mac = 0.0f;
+  // A fixed-pitch propeller's geometric pitch, inches, as its maker gives
+  // it at three quarters of the radius; the blade keeps that pitch at every
+  // radius. Zero pitches a fixed blade from the type's design speed.
+  float prop_pitch_in = 0.0f;
+  // The propeller blade's chord at its root and at its tip, fractions of
+  // the diameter; zero keeps the class's.
+  float prop_chord_root = 0.0f, prop_chord_tip = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
