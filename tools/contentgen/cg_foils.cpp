@@ -123,13 +123,15 @@ const cg_section_struct cg_sections[] = {
     // stall; the tunnel's 4412 with standard leading-edge roughness
     // (Abbott, von Doenhoff and Stivers, NACA Report 824, 1945) peaks near
     // 1.3 at six million and lower at less, and a rotating blade's thin
-    // outer sections stall sooner. The peaks' angles are the free figure,
-    // chosen once for every fixed blade by the light single's standing
-    // thrust and its ground roll. On XFOIL's curves a blade solved ring by
+    // outer sections stall sooner. With the transition held near the nose
+    // the Reynolds number moves the rough section's peak little, so both
+    // files take one, 1.25; its angle is the free figure, chosen once for
+    // every fixed blade by the light single's standing thrust and its
+    // ground roll. On XFOIL's curves a blade solved ring by
     // ring stood at full throttle pushing 0.13 of rho n^2 D^4, nearly twice
     // a fixed-pitch propeller's 0.07 in the tunnel.
-    {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.2f, 8.0f},
-    {"4412", 2.0f, "NACA 4412 Re2 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.3f, 9.0f},
+    {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.25f, 8.5f},
+    {"4412", 2.0f, "NACA 4412 Re2 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.25f, 8.5f},
     // The three sections a new aircraft in the editor names: its propellers,
     // its wings and its tails and further surfaces, at the Reynolds number of
     // a light aircraft's wing.
