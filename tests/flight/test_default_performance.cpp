@@ -52,17 +52,17 @@ const shortfall kShort[] = {
      "of the diameter, pitch 57 to 64 in) flew 138.7 to 140.3 KTAS"},
     {"Cessna 172SP.acf", "LevelTopSpeed", FIRST_START_LOAD, "as at its book weight: the airframe's drag"},
     {"Cessna 172SP.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
-     "552 ft against 960 moved to 660 at 2115 lb (lift-off at 48.2 KIAS in 12.8 s; standing 2609 rpm 2348 N, at "
-     "lift-off 2366 rpm 2326 N): at its book weight the same take-off rolls 952 ft against 960, so the roll falls "
-     "faster than the square of the weight, the propeller pushing the same at both weights"},
+     "about 550 ft against 960 moved to 660 at 2115 lb (lift-off near 48 KIAS in 13 s; standing 2640 rpm, 2333 "
+     "N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster than the square "
+     "of the weight, the propeller pushing the same at both weights"},
     {"Twin Piston.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "827 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.5 KIAS in 10.1 s); 1361 ft against 1400 at its "
      "book weight"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", BOOK_WEIGHT,
-     "12.33 against 9.1: with the throttle closed the engine's idle turns the propeller at 1135 rpm and it still "
-     "pushes 95 N at 68 KIAS, where a real idling engine's propeller windmills and drags (engine stopped: 9.71)"},
+     "10.99 against 9.1: with the throttle closed the engine's idle still turns the propeller at 994 rpm, which "
+     "drags only 31 N at 68 KIAS where the stopped one drags 186 N (engine stopped: 9.71)"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", FIRST_START_LOAD,
-     "12.60 against 9.1 at 62 KIAS: the idle turns the propeller at 1055 rpm pushing 98 N (engine stopped: 9.70)"},
+     "11.13 against 9.1 at 62 KIAS: the idle turns the propeller at 924 rpm dragging 12 N (engine stopped: 9.70)"},
 };
 
 void skip_if_short(const char* type, int weight)

@@ -92,13 +92,6 @@ struct cg_section_struct {
   // the flat plate.
   float stall_fall = 0.0f;
   float stall_fall_deg = 0.0f;
-  // Where the tunnel's section peaks at a lower lift and a smaller angle
-  // than XFOIL's: its greatest lift and the angle of it, degrees. The lift
-  // above the linear range is pressed down toward that peak and the polar
-  // ends there, so the curve keeps XFOIL's slope low down and rounds over
-  // into the tunnel's stall. Zero keeps XFOIL's.
-  float cl_peak = 0.0f;
-  float alpha_peak = 0.0f;
 };
 // The section's largest thickness, a fraction of the chord.
 float CG_section_thickness(const cg_section_struct& s);

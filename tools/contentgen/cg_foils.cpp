@@ -119,19 +119,19 @@ const cg_section_struct cg_sections[] = {
     // Fixed-pitch propeller blades: a 4412 with its leading edge worn
     // rough, as a blade's is in service by rain, sand and insects. XFOIL,
     // with its transition forced, keeps its greatest lift near 1.5 at half a
-    // million and 1.7 at two (at 13.5 and past 15.5 degrees) and softens the
-    // stall; the tunnel's 4412 with standard leading-edge roughness
-    // (Abbott, von Doenhoff and Stivers, NACA Report 824, 1945) peaks near
-    // 1.3 at six million and lower at less, and a rotating blade's thin
-    // outer sections stall sooner. With the transition held near the nose
-    // the Reynolds number moves the rough section's peak little, so both
-    // files take one, 1.25; its angle is the free figure, chosen once for
-    // every fixed blade by the light single's standing thrust and its
-    // ground roll. On XFOIL's curves a blade solved ring by
-    // ring stood at full throttle pushing 0.13 of rho n^2 D^4, nearly twice
-    // a fixed-pitch propeller's 0.07 in the tunnel.
-    {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.25f, 8.5f},
-    {"4412", 2.0f, "NACA 4412 Re2 propeller.afl", true, 0.87f, nullptr, 0.0f, 0.3f, 4.0f, 1.25f, 8.5f},
+    // million and 1.7 at two and softens the stall; the tunnel's 4412 with
+    // standard leading-edge roughness (Abbott, von Doenhoff and Stivers,
+    // NACA Report 824, 1945) peaks near 1.3 at six million and lower at
+    // less, and a rotating blade's thin outer sections stall sooner. With
+    // the transition held near the nose the Reynolds number moves the rough
+    // section's peak little, so both files end at one greatest lift, 1.25,
+    // and lose 30 percent of it over the next 4 degrees. On XFOIL's curves a
+    // blade solved ring by ring stood at full throttle pushing 0.13 of
+    // rho n^2 D^4, nearly twice a fixed-pitch propeller's 0.07 in the tunnel.
+    {"4412", 0.5f, "NACA 4412 Re05 rough.afl", true},
+    {"4412", 2.0f, "NACA 4412 Re2 rough.afl", true},
+    {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 1.25f, 0.3f, 4.0f},
+    {"4412", 2.0f, "NACA 4412 Re2 propeller.afl", true, 0.87f, nullptr, 1.25f, 0.3f, 4.0f},
     // The three sections a new aircraft in the editor names: its propellers,
     // its wings and its tails and further surfaces, at the Reynolds number of
     // a light aircraft's wing.
@@ -311,27 +311,6 @@ void end_at_cl_max(const cg_section_struct& s, std::vector<cg_polar_point>* pola
   p.push_back(at);
 }
 
-// Presses the lift above the linear range down so that the polar peaks at
-// the tunnel's lift and angle: XFOIL's lift over a knee 0.4 under that peak
-// is scaled by the share of its excess at the peak's angle the tunnel
-// keeps, and the polar ends at that angle.
-void press_to_peak(const cg_section_struct& s, std::vector<cg_polar_point>* polar)
-{
-  if (s.cl_peak <= 0.0f || s.alpha_peak <= 0.0f || polar->empty()) return;
-  std::vector<cg_polar_point>& p = *polar;
-  const float cl_at = interp(p, s.alpha_peak, &cg_polar_point::cl);
-  const float knee = s.cl_peak - 0.4f;
-  if (cl_at <= s.cl_peak || knee <= 0.0f || p.back().alpha < s.alpha_peak) return;
-  const cg_polar_point end = {s.alpha_peak, s.cl_peak, interp(p, s.alpha_peak, &cg_polar_point::cd),
-                              interp(p, s.alpha_peak, &cg_polar_point::cm)};
-  p.erase(std::remove_if(p.begin(), p.end(), [&](const cg_polar_point& q) { return q.alpha >= s.alpha_peak; }),
-          p.end());
-  const float share = (s.cl_peak - knee) / (cl_at - knee);
-  for (cg_polar_point& q : p)
-    if (q.alpha >= 0.0f && q.cl > knee) q.cl = knee + (q.cl - knee) * share;
-  p.push_back(end);
-}
-
 }  // namespace
 
 int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<cg_polar_point>* polar,
@@ -340,7 +319,6 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
   const std::string path = cache + "/" + cache_name(s);
   if (read_polar(path, polar)) {
     end_at_cl_max(s, polar);
-    press_to_peak(s, polar);
     return 1;
   }
   if (!CG_run_xfoil(s, polar, err)) return 0;
@@ -355,7 +333,6 @@ int CG_polar(const cg_section_struct& s, const std::string& cache, std::vector<c
   }
   if (!CG_make_parent(path, err) || !ART_write_file(path, out.str(), err) || !read_polar(path, polar)) return 0;
   end_at_cl_max(s, polar);
-  press_to_peak(s, polar);
   return 1;
 }
 
