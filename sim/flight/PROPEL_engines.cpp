@@ -249,19 +249,7 @@ void spool_and_torque(const engine_call& c)
   float drive = 0.0f;
   float drag = 0.0f;
   if (is_piston(c.type)) {
-    // The throttle plate at its idle stop passes a fixed mass of air a
-    // second (the flow through the nearly closed plate is choked), so the
-    // idle's share of the power stays what it gives at the idle speed and
-    // its torque falls as the engine is turned faster: a closed throttle's
-    // engine windmilled above its idle speed by the air takes power from its
-    // propeller instead of driving it. The open throttle's share is the
-    // engine's own; full throttle keeps its whole torque.
-    const float idle_w = v.RSC_idlespeed_ENGN;
-    const float w = f.ENGN_tacrad[en];
-    const float idle_share = idle_w > 0.0f && w > idle_w ? idle_w / w : 1.0f;
-    const float thro = fltlim(f.CONT_thro_use[en], 0.0f, 1.0f);
-    const float eff = c.eff_throttle - c.idle * (1.0f - idle_share) * (1.0f - thro);
-    drive = PROPEL_signed_pow(P, 0.2f) * 1.3f * eff * power_avail;
+    drive = PROPEL_signed_pow(P, 0.2f) * 1.3f * c.eff_throttle * power_avail;
     // A slow piston engine runs rough; the wheel angle serves as a fast phase.
     const float idle = v.RSC_idlespeed_ENGN;
     const float A = idle == 0.0f ? 0.1f : fltlim(0.2f * (idle - f.ENGN_tacrad[en]) / idle, 0.0f, 0.2f);

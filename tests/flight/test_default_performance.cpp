@@ -59,10 +59,12 @@ const shortfall kShort[] = {
      "827 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.5 KIAS in 10.1 s); 1361 ft against 1400 at its "
      "book weight"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", BOOK_WEIGHT,
-     "10.99 against 9.1: with the throttle closed the engine's idle still turns the propeller at 994 rpm, which "
-     "drags only 31 N at 68 KIAS where the stopped one drags 186 N (engine stopped: 9.71)"},
+     "12.33 against 9.1: with the throttle closed the engine's idle turns the propeller at 1135 rpm and it still "
+     "pushes 95 N at 68 KIAS, where a real idling engine's propeller windmills and drags (engine stopped: 9.71). "
+     "An idle whose torque falls as the air turns the engine faster (a choked throttle's fixed air flow) glided "
+     "10.99 at 994 rpm, dragging 31 N, but weakened part-throttle power and the stall's nose drop"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", FIRST_START_LOAD,
-     "11.13 against 9.1 at 62 KIAS: the idle turns the propeller at 924 rpm dragging 12 N (engine stopped: 9.70)"},
+     "12.60 against 9.1 at 62 KIAS: the idle turns the propeller at 1055 rpm pushing 98 N (engine stopped: 9.70)"},
 };
 
 void skip_if_short(const char* type, int weight)
