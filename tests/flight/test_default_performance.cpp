@@ -50,10 +50,11 @@ const shortfall kShort[] = {
      "140.0 KTAS at 2707 rpm against 126: the propeller pushes 1463 N there, so the airframe's drag at 126 KTAS "
      "is some 1190 N where the handbook's speed on 180 hp asks about 1650 N; every blade tried (chords 0.06 to 0.12 "
      "of the diameter, pitch 57 to 64 in) flew 138.7 to 140.3 KTAS"},
-    {"Cessna 172SP.acf", "LevelTopSpeed", FIRST_START_LOAD, "as at its book weight: the airframe's drag"},
+    {"Cessna 172SP.acf", "LevelTopSpeed", FIRST_START_LOAD,
+     "142.2 KTAS at 2724 rpm against 126, as at its book weight: the airframe's drag"},
     {"Cessna 172SP.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
-     "about 550 ft against 960 moved to 660 at 2115 lb (lift-off near 48 KIAS in 13 s; standing 2640 rpm, 2333 "
-     "N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster than the square "
+     "556 ft against 960 moved to 660 at 2115 lb (lift-off at 48.2 KIAS in 12.9 s; standing 2640 rpm, 2333 N, "
+     "a mean 2316 N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster than the square "
      "of the weight, the propeller pushing the same at both weights"},
     {"Twin Piston.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "827 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.5 KIAS in 10.1 s); 1361 ft against 1400 at its "
