@@ -54,8 +54,8 @@ const shortfall kShort[] = {
      "142.2 KTAS at 2724 rpm against 126, as at its book weight: the airframe's drag"},
     {"Cessna 172SP.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "556 ft against 960 moved to 660 at 2115 lb (lift-off at 48.2 KIAS in 12.9 s; standing 2640 rpm, 2333 N, "
-     "a mean 2316 N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster than the square "
-     "of the weight, the propeller pushing the same at both weights"},
+     "a mean 2316 N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster "
+     "than the square of the weight, the propeller pushing the same at both weights"},
     {"Twin Piston.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "827 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.5 KIAS in 10.1 s); 1361 ft against 1400 at its "
      "book weight"},
@@ -389,5 +389,6 @@ TEST_P(Published, GlideRatioAtBestGlideSpeedEngineStopped) { fly_glide(true); }
 TEST_P(Published, GlideRatioAtBestGlideSpeedThrottleClosed) { fly_glide(false); }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, Published,
-                         ::testing::Combine(::testing::ValuesIn(kTypes), ::testing::Values(BOOK_WEIGHT, FIRST_START_LOAD)),
+                         ::testing::Combine(::testing::ValuesIn(kTypes),
+                                            ::testing::Values(BOOK_WEIGHT, FIRST_START_LOAD)),
                          type_name);

@@ -99,7 +99,8 @@ void propellers(const cg_aircraft_struct& a, veh_struct& v)
       constexpr float kFaceToChordDeg = 1.96f;
       for (int e = 0; e < v.els[en]; ++e) {
         const float r = (static_cast<float>(e) + 0.5f) / static_cast<float>(v.els[en]) * a.prop_dia / 2;
-        const float geometric = std::atan(pitch_ft / (2.0f * static_cast<float>(kPi) * r)) * 180.0f / static_cast<float>(kPi);
+        const float geometric =
+            std::atan(pitch_ft / (2.0f * static_cast<float>(kPi) * r)) * 180.0f / static_cast<float>(kPi);
         if (a.variable_pitch) v.incidence[en][e] = helix[e] - helix[v.els[en] - 1];
         else v.incidence[en][e] = pitch_ft > 0.0f ? geometric + kFaceToChordDeg : helix[e] + kFixedBladeDeg;
       }
