@@ -49,6 +49,27 @@ struct prop_call_struct {
 // elements from the hub, m.
 float PROPEL_arm(int en, float e, int along_z);
 
+// Blade-element momentum rings of a propeller (not a rotor, tail rotor or
+// ducted fan). A section's lift and drag coefficients at its own angle
+// alpha_deg, degrees, meeting the air at v_msc; the induced axial and swirl
+// velocities of ring el at radius r, m, in an axial flow v_axial, m/s, at
+// omega rad/s and blade pitch pitch_deg, solved from guess, with the ring's
+// blade-element thrust and in-plane force, N.
+struct PROPEL_section {
+  float cl, cd;
+};
+struct PROPEL_ring_flow {
+  float u_axial, u_swirl;
+  float thrust, inplane;
+};
+// Fixed-pitch propellers are solved ring by ring while PROPEL_bem_props is
+// set (it is, unless a test clears it to fly the disc's momentum law).
+extern bool PROPEL_bem_props;
+bool PROPEL_uses_bem(int en);
+PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc);
+PROPEL_ring_flow PROPEL_bem_ring(int en, int el, float r, float v_axial, float omega, float pitch_deg,
+                                 PROPEL_ring_flow guess);
+
 // Rotor-head steps: cyclic commands before the blade loop; disc tilt and hub
 // moments after it; coning at the end.
 void PROPEL_rotor_cyclic(prop_call_struct& c);

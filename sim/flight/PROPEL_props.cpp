@@ -89,6 +89,26 @@ float settle_ratio(float descent, float dv_below)
   return r;
 }
 
+// The swirl each propeller ring induced last frame, the start of this
+// frame's solution (its axial flow is kept in the ring's wash speed).
+thread_local float ring_swirl[ACF_ENGINES][ACF_RINGS];
+
+// Lift and drag of one blade element of a blade-element momentum propeller,
+// N, as F_el_force gives them: along and across the disc's reference
+// direction, del_dir from the local flow.
+void bem_el_force(int en, int el, int bld, float* lift, float* drag)
+{
+  const flt_struct& f = flt[0];
+  const float V = f.v_el[en][el][bld];
+  const PROPEL_section c = PROPEL_section_at(en, el, f.alpha_el[en][el][bld], V);
+  const float d = f.del_dir[en][el][bld] * con.degtorad;
+  const float sd = std::sin(d);
+  const float cd = std::cos(d);
+  const float q_S = veh[0].s[en][el] * V * V * con.lcl_r_met * 0.5f;
+  *lift = (c.cl * cd + c.cd * sd) * q_S;
+  *drag = (c.cd * cd - c.cl * sd) * q_S;
+}
+
 // Clock positions 12, 3, 6, 9 as (right, up) unit offsets.
 constexpr float CLOCK_X[4] = {0.0f, 1.0f, 0.0f, -1.0f};
 constexpr float CLOCK_Y[4] = {1.0f, 0.0f, -1.0f, 0.0f};
@@ -208,18 +228,29 @@ void do_a_prop(int en)
   const long half_seconds = std::lround(2.0f * mnw.totl_time);
   const int t2 = static_cast<int>((half_seconds % RANDRAT_DIM + RANDRAT_DIM) % RANDRAT_DIM);
   const int els = v.els[en] < ACF_RINGS ? v.els[en] : ACF_RINGS;
+  const bool bem = PROPEL_uses_bem(en);
   // The cyclic blade angles are the disc's, the same for every ring.
   const float sin_cyc_elev = std::sin(f.cyclic_elev_blad_alph[en] * con.degtorad);
   const float sin_cyc_ailn = std::sin(f.cyclic_ailn_blad_alph[en] * con.degtorad);
   for (int el = 0; el < els; ++el) {
     float ringthrust = 0.0f;
-    const float dv_disc = 0.5f * f.RING_DVinc[en][el] * dirty_fac;
+    float dv_disc = 0.5f * f.RING_DVinc[en][el] * dirty_fac;
+    float swirl = 0.0f;
     if (mnw.cyc_out) PROPEL_element_header(en, el);
     const float X_arm = PROPEL_arm(en, static_cast<float>(el) + 0.5f, 0);
     const float Z_arm = PROPEL_arm(en, static_cast<float>(el) + 0.5f, 1);
     const float sw = v.bladesweep[en][el] * con.degtorad;
     const float r = std::sqrt(sqr(X_arm * std::cos(sw)) + sqr(Z_arm * std::sin(sw)));
     const float rotationspeed = w * r;
+    if (bem) {
+      const PROPEL_ring_flow guess{0.5f * f.RING_DVinc[en][el], ring_swirl[en][el], 0.0f, 0.0f};
+      const PROPEL_ring_flow ring =
+          PROPEL_bem_ring(en, el, r, v_aft, w, f.POINT_pitch_deg_use[en] + v.incidence[en][el], guess);
+      dv_disc = ring.u_axial;
+      swirl = ring.u_swirl;
+      ring_swirl[en][el] = swirl;
+      f.RING_DVinc[en][el] = 2.0f * ring.u_axial;  // the far wake's, twice the disc's
+    }
     // A quarter turn's flapping: the cyclic angle swept in 90 degrees of rotation.
     const float quarter_rate = w * con.radtodeg / 90.0f;
     const float flap_ptch = X_arm * sin_cyc_elev * quarter_rate;
@@ -245,7 +276,7 @@ void do_a_prop(int en)
       const float wind_z_dis = (wind_z * R.cv - wind_y * R.sv) * R.cs - wind_x * R.ss;
       float DVnormal = wind_z_dis + v_inc_axial + dv_disc + dv_disc * air_rand * randrat[(bld + t2) % RANDRAT_DIM];
 
-      float vin = rotationspeed;
+      float vin = rotationspeed - swirl;
       float cyclic = 0.0f;
       const float cyc_ail = c.apply_cyclic_def ? f.cyclic_ailn_blad_alph[en] * sense : 0.0f;
       const float cyc_elv = c.apply_cyclic_def ? f.cyclic_elev_blad_alph[en] * sense : 0.0f;
@@ -281,7 +312,8 @@ void do_a_prop(int en)
       float lift = 0.0f;
       float drag = 0.0f;
       float momt = 0.0f;
-      F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
+      if (bem) bem_el_force(en, el, bld, &lift, &drag);
+      else F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
       float disc_anti_rot = drag * nb4;
       float faxil_disc = -lift * nb4;  // negative is forward
       float fnrml_disc = 0.0f;
@@ -328,7 +360,7 @@ void do_a_prop(int en)
 
       if (el == v.els[en] - 1) tip_strike(en, X_cent_acf, Y_cent_acf, Z_cent_acf);
     }
-    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft, v_edge);
+    if (!bem) f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft, v_edge);
   }
   f.POINT_DVinc[en] = get_dv_total(f.POINT_DVinc[en], f.POINT_thrust[en], v.discarea[en], v_aft, v_edge);
   if (mnw.cyc_out) prop_forcerep("Before torque applications:");

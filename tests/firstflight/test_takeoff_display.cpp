@@ -219,25 +219,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The light single: 30% right rudder from the start of the roll holds the
 // runway's heading within a degree (without it the propeller's swirl and the
 // crosswind from the left turn it 18 degrees off by 85 kt); half the yoke's
-// travel back for 0.8 s at 55 KIAS (the type's normal take-off) and it is
-// 20 ft up at 57 KIAS three seconds later. Left alone in the climb its bank
+// travel back for 0.8 s at 55 KIAS (the type's normal take-off, some 15 s
+// after the brakes' release) and it leaves the runway three seconds later. Left alone in the climb its bank
 // diverges within 20 to 30 s, and with the yoke keys alone it climbs through
 // a phugoid of 8 to 23 degrees of pitch at 49 to 66 KIAS in the bumpy air of
 // this weather, so the pilot does what a pilot of the type does: the heading
 // bug set on the runway's heading during the roll, heading hold engaged once
-// the wheels are off (17 s), 15% right rudder against the propeller's yaw at
-// full power; the yoke two steps forward at 20 s to gather speed in a
-// shallow climb, and airspeed hold engaged at 30.6 s as the speed passes
+// the wheels are off (18.6 s), 15% right rudder against the propeller's yaw at
+// full power; the yoke two steps forward at 21.6 s to gather speed in a
+// shallow climb, and airspeed hold engaged at 32.2 s as the speed passes
 // 70 KIAS. The single's autopilot carries its own tuning in its aircraft
 // file (a short speed look-ahead and a stiffer bank law, see the content
 // generator's table): with the standard one the held speed runs away past
-// 90 KIAS in these gusts and the heading swings up to 8 degrees off. The
-// press of airspeed hold anywhere from 28.6 to 31.6 s gives 1000 ft by 95 to
-// 98 s.
+// 90 KIAS in these gusts and the heading swings up to 8 degrees off.
 // From about 45 s it climbs steadily at 72 to 77 KIAS, the type's
 // best-rate speed (74), at some 850 ft/min, pitch 9 to 11 degrees; 1000 ft
-// above the airport at 96.5 s, the heading within 6.9 degrees of the
-// runway's (the same in the sanitizer and the optimised builds). The time
+// above the airport at 92.9 s, the heading within 9.4 degrees of the
+// runway's (measured in the sanitizer build). The time
 // allowed is the type's: 730 ft/min at its best-rate speed, 1000 ft some 100 s
 // after the start (the 90 s of the airliner would need 850 ft/min from the
 // moment the wheels leave, with no time to gather speed).
@@ -245,16 +243,16 @@ INSTANTIATE_TEST_SUITE_P(FirstFlightSingle, TakeoffDisplay,
                          testing::Values(takeoff_case{"light_single",
                                                       "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf",
                                                       {{100, kRudderRight, 6},
-                                                       {760, kPull, 10},
-                                                       {800, kPush, 10},
-                                                       {870, kCentre, 1},
-                                                       {880, kRudderRight, 3},
-                                                       {1000, kPush, 2},
-                                                       {1530, kSpeedHold, 1, true}},
+                                                       {840, kPull, 10},
+                                                       {880, kPush, 10},
+                                                       {950, kCentre, 1},
+                                                       {960, kRudderRight, 3},
+                                                       {1080, kPush, 2},
+                                                       {1610, kSpeedHold, 1, true}},
                                                       55.0,
-                                                      760,
+                                                      840,
                                                       false,
-                                                      850,
+                                                      930,
                                                       5600,
                                                       100.0}),
                          case_name);

@@ -69,8 +69,8 @@ void propellers(const cg_aircraft_struct& a, veh_struct& v)
     v.des_kts_acf[en] = heli ? 0.0f : design_ft / kKtToFtS;
     v.des_kts_prp[en] = heli ? 0.0f : 1.05f * std::hypot(omega * a.prop_dia / 2, design_ft) / kKtToFtS;
     v.semilen_SEG[en] = v.semilen_JND[en] = a.prop_dia / 2;
-    v.Croot[en] = heli ? 1.08f : 0.085f * a.prop_dia;
-    v.Ctip[en] = heli ? 1.08f : 0.05f * a.prop_dia;
+    v.Croot[en] = heli ? 1.08f : (a.prop_chord_root > 0.0f ? a.prop_chord_root : 0.085f) * a.prop_dia;
+    v.Ctip[en] = heli ? 1.08f : (a.prop_chord_tip > 0.0f ? a.prop_chord_tip : 0.05f) * a.prop_dia;
     v.els[en] = 6;
     v.SFC[en] = piston ? 0.45f : 0.6f;
     if (heli) {
@@ -90,11 +90,28 @@ void propellers(const cg_aircraft_struct& a, veh_struct& v)
         const float r = (static_cast<float>(e) + 0.5f) / static_cast<float>(v.els[en]) * a.prop_dia / 2;
         helix[e] = std::atan(v_a / (omega * r)) * 180.0f / static_cast<float>(kPi);
       }
-      for (int e = 0; e < v.els[en]; ++e)
-        v.incidence[en][e] = a.variable_pitch ? helix[e] - helix[v.els[en] - 1] : helix[e] + kFixedBladeDeg;
+      // A fixed blade of published pitch P turns on the helix of that pitch,
+      // atan(P / (2 pi r)) at every radius. Makers measure the pitch on the
+      // blade's face, the line under its lower surface from the trailing
+      // edge; the 4412's chord, from which its tables count the angle, lies
+      // 1.96 degrees coarser than that line.
+      const float pitch_ft = a.prop_pitch_in / 12.0f;
+      constexpr float kFaceToChordDeg = 1.96f;
+      for (int e = 0; e < v.els[en]; ++e) {
+        const float r = (static_cast<float>(e) + 0.5f) / static_cast<float>(v.els[en]) * a.prop_dia / 2;
+        const float geometric =
+            std::atan(pitch_ft / (2.0f * static_cast<float>(kPi) * r)) * 180.0f / static_cast<float>(kPi);
+        if (a.variable_pitch) v.incidence[en][e] = helix[e] - helix[v.els[en] - 1];
+        else v.incidence[en][e] = pitch_ft > 0.0f ? geometric + kFaceToChordDeg : helix[e] + kFixedBladeDeg;
+      }
       v.min_pitch[en] = a.variable_pitch ? 12.0f : 0.0f;
       v.max_pitch[en] = a.variable_pitch ? 40.0f : 0.0f;
-      set_foils(v, en, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl");
+      // A fixed blade is solved ring by ring, its sections read at their own
+      // angle through their stall, and so takes the sections of a worn
+      // propeller blade; a governed one keeps the smooth tables its disc's
+      // law was set up with.
+      if (a.variable_pitch) set_foils(v, en, "NACA 4412 Re05.afl", "NACA 4412 Re2.afl");
+      else set_foils(v, en, "NACA 4412 Re05 propeller.afl", "NACA 4412 Re2 propeller.afl");
     }
   }
 }

@@ -54,7 +54,7 @@ const cg_aircraft_struct cg_aircraft[] = {
       "172S information manual, 2550 lb: stall 48 KIAS flaps up; short-field take-off, flaps 10, lift-off 51 KIAS, "
       "ground roll 960 ft at sea level and 15 C; maximum rate of climb 730 ft/min at 74 KIAS; maximum speed 126 KTAS "
       "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"},
-     28.0f, 23.0f, 0.3f},
+     28.0f, 23.0f, 0.3f, false, 0.0f, 60.0f, 0.085f, 0.032f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
@@ -165,7 +165,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_GYROPLANE, 27.9f, 16.7f, 0.0f, 1.0f, 0.0f, 0.0f, 8.9f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
      595.0f, 1102.0f, 119.0f, 1, 0, 100.0f, 0.0f, 5.6f, 3, 2390.0f, 5800.0f, 0,
      0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}},
-     nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, {}, {}, 0.0f, 0.0f, 0.0f, true},
+     nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, {}, {}, 0.0f, 0.0f, 0.0f, true, 0.0f, 0.0f, 0.0712f, 0.0419f},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);
 

@@ -140,6 +140,13 @@ struct cg_aircraft_struct {
   // wing; zero keeps the class's (a twelfth of the span on a jet, an eighth
   // on the others).
   float main_track_ft = 0.0f;
+  // A fixed-pitch propeller's geometric pitch, inches, as its maker gives
+  // it at three quarters of the radius; the blade keeps that pitch at every
+  // radius. Zero pitches a fixed blade from the type's design speed.
+  float prop_pitch_in = 0.0f;
+  // The propeller blade's chord at its root and at its tip, fractions of
+  // the diameter; zero keeps the class's.
+  float prop_chord_root = 0.0f, prop_chord_tip = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];

@@ -116,6 +116,22 @@ const cg_section_struct cg_sections[] = {
     {"23012", 20.0f, "NACA 23012 Re20 transport.afl", false, 0.91f},
     {"23010", 3.0f, "NACA 23010 Re3 transport.afl", false, 0.91f},
     {"23010", 9.0f, "NACA 23010 Re9 transport.afl", false, 0.91f},
+    // Fixed-pitch propeller blades: a 4412 with its leading edge worn
+    // rough, as a blade's is in service by rain, sand and insects. XFOIL,
+    // with its transition forced, keeps its greatest lift near 1.5 at half a
+    // million and 1.7 at two and softens the stall; the tunnel's 4412 with
+    // standard leading-edge roughness (Abbott, von Doenhoff and Stivers,
+    // NACA Report 824, 1945) peaks near 1.3 at six million and lower at
+    // less, and a rotating blade's thin outer sections stall sooner. With
+    // the transition held near the nose the Reynolds number moves the rough
+    // section's peak little, so both files end at one greatest lift, 1.25,
+    // and lose 30 percent of it over the next 4 degrees. On XFOIL's curves a
+    // blade solved ring by ring stood at full throttle pushing 0.13 of
+    // rho n^2 D^4, nearly twice a fixed-pitch propeller's 0.07 in the tunnel.
+    {"4412", 0.5f, "NACA 4412 Re05 rough.afl", true},
+    {"4412", 2.0f, "NACA 4412 Re2 rough.afl", true},
+    {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 1.25f, 0.3f, 4.0f},
+    {"4412", 2.0f, "NACA 4412 Re2 propeller.afl", true, 0.87f, nullptr, 1.25f, 0.3f, 4.0f},
     // The three sections a new aircraft in the editor names: its propellers,
     // its wings and its tails and further surfaces, at the Reynolds number of
     // a light aircraft's wing.
