@@ -16,6 +16,9 @@ constexpr int CG_NUM_COLUMNS = 16;   // number strip: 0..9 . _ - : blank tick
 constexpr int CG_FONT_COLUMNS = 53;  // font strip: blank 0..9 A..Z % ( ) - _ + = | : < . > , / ` *
 // The glyph cell of the GPS and flight-management screens' two-row font.
 constexpr int CG_SCREEN_GLYPH_W = 6, CG_SCREEN_GLYPH_H = 8;
+// The GA receiver's larger cell: its handler sets a line a glyph high, five
+// lines and nineteen columns on the screen left of the keys.
+constexpr int CG_GPS_GA_GLYPH_W = 9, CG_GPS_GA_GLYPH_H = 14;
 constexpr int CG_DRUM_CELLS = 14;    // drum run: 9, 0..9, 0, 1, 2
 
 // How an instrument looks; the drawing routine of each.

@@ -103,8 +103,10 @@ void light_single(placer& p, bool turboprop)
   // The radio stack, the GPS and the autopilot on the right. The piston
   // single's transponder is the small keypad head, the turboprop's the head
   // with four digit boxes.
-  p.col(880, 440, {211, 223, 225, 227, turboprop ? 239 : 475}, 0.7f, 5);
-  p.row(584, 440, {232}, 0.6f);
+  // The GPS stands as large as the radio heads, where its lines read at
+  // about ten pixels; the stack beside it moves right to make room.
+  p.col(905, 440, {211, 223, 225, 227, turboprop ? 239 : 475}, 0.7f, 5);
+  p.row(584, 440, {232}, 0.7f);
   p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
   // The heading selector knob (the keys turn the bug too) and the altitude
   // read-out. Altitude hold takes the height the aircraft has when the mode
