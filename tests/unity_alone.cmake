@@ -14,6 +14,7 @@ set(ZN_UNITY_ALONE
   craftwright/test_open_save_program.cpp
   craftwright/test_screens_program.cpp
   craftwright/test_wing_program.cpp
+  firstflight/test_cockpit_legibility_display.cpp
   firstflight/test_first_look_display.cpp
   firstflight/test_glass_jets_display.cpp
   firstflight/test_glass_panel_display.cpp

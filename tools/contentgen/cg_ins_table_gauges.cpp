@@ -99,7 +99,9 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
     if (c == 87 || c == 88) a.layer[1] = {}, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
     return;
   }
-  const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : 110;
+  // The engine page's gauges stand one an engine side by side: their
+  // needles reach the ends of their ticks and no further.
+  const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : ecam ? 100 : 110;
   if (!ecam && c != 584) dial(d);
   needles(in(c, 80, 86) || c == 440 || c == 584 ? 3 : 1, d);
   if (c == 584) a.layer[2] = lay(CG_FR_COVER, 1, d, d);
@@ -109,6 +111,12 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
   if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3, CG_DRUM_W / 2);
   // The engine dials with a read-out under the needle.
   if (const int places = ENG_drum_digits(c)) plain_drums(&a, places, CG_DRUM_W / 2);
+  // The engine page's gauges read a larger counter under their scale.
+  if (ecam && !tape && ENG_drum_digits(c)) {
+    const int places = ENG_drum_digits(c);
+    a.layer[0] = lay(CG_FR_DRUM, places, CG_PAGE_DRUM_W, CG_PAGE_DRUM_H);
+    a.layer[2] = lay(CG_FR_WINDOW, 1, places * CG_PAGE_DRUM_W + 8, CG_PAGE_DRUM_H / CG_DRUM_CELLS + 2);
+  }
 }
 
 bool vertical_speed_claims(const std::string& h, int)

@@ -320,6 +320,9 @@ constexpr int CG_DRUM_H = 140;
 // the box's window, so that it reads at the small size the primary flight
 // display carries the boxes at.
 constexpr int CG_GLASS_DRUM_H = 280;
+// The engine page's round gauges' drums: cells 12 wide and 14 high, so that
+// their digits read at the size the page's gauges stand at.
+constexpr int CG_PAGE_DRUM_W = 12, CG_PAGE_DRUM_H = 14 * 14;
 int CG_ins_drum_columns(int code);
 // The combined altimeter's airspeed strip (code 137, the last frame of its
 // layer 1): speed v painted at texel row 24 + 0.4 v, 0 to 550 knots.

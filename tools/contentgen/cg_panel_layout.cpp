@@ -388,28 +388,37 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
     p.put(182, cx, cy + 90, 0.85f);
     p.put(120, 452, 335, 1.1f);  // the glass situation display
   }
-  // The engine-warning display with its engine page.
+  // The engine-warning display with its engine page. The round gauges' page
+  // stands at full size, each engine's column a quarter of its screen (16
+  // pixels in from the bezel's edges), so that a gauge's ticks clear its
+  // neighbour's and its drums and labels read at 7 pixels or more; its top
+  // stands just under the glare shield's keys, and the standby instruments
+  // and the flap and gear indicators under it stand smaller and lower, clear
+  // of the flight-management computer and the levers.
   {
     float w, h;
     CG_ins_extent(193, &w, &h);
-    const float s = 0.9f, cx = 680 + w * s / 2, cy = 436 - h * s / 2;
+    const float s = tape_engines ? 0.9f : 1.0f, top = tape_engines ? 436.0f : 438.0f;
+    const float cx = 680 + w * s / 2, cy = top - h * s / 2;
     p.put(193, cx, cy, s);
+    const float inset = tape_engines ? 0.0f : 16.0f;
     for (int e = 0; e < std::min(engines, 4); e++) {
-      const float x = cx - w * s / 2 + (e + 0.5f) * w * s / std::min(engines, 4);
+      const float x = cx - w * s / 2 + inset + (e + 0.5f) * (w * s - 2 * inset) / std::min(engines, 4);
       if (tape_engines) {
         // The engine page on tapes, each engine's column: pressure ratio,
         // fan speed and exhaust temperature over core speed and fuel flow.
         p.row(x - 27, cy + 62, {578, 575, 582}, 0.35f, 4);
         p.row(x - 17.5f, cy - 8, {576, 580}, 0.35f, 4);
       } else {
-        p.put(198, x, cy + 40, 0.55f);
-        p.put(205, x, cy - 30, 0.55f);
+        p.put(198, x, cy + 46, 0.55f);
+        p.put(205, x, cy - 36, 0.55f);
       }
     }
     // Its page keys in a column at its right edge.
     p.col(cx + w * s / 2 + 18, cy + h * s / 2 - 4, {206, 207, 208, 209, 210}, 0.45f, 4);
     // The standby instruments under it.
-    p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
+    if (tape_engines) p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
+    else p.row(770, cy - h * s / 2 - 3, {527, 523, 525}, 0.5f, 4);
   }
   // The captain's tall map between the situation display and the engine
   // display, the option strip and the map's range, mode and HSI-form
@@ -434,8 +443,8 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
   p.col(362, 94, {451, 452}, 0.7f, 4);
   // The flap position and the gear beside the engine display's standby
   // instruments.
-  p.put(183, 703, 213, 0.65f);
-  p.put(184, 747, 228, 0.65f);
+  p.put(183, 703, tape_engines ? 213.0f : 210.0f, 0.65f);
+  p.put(184, 747, tape_engines ? 228.0f : 225.0f, 0.65f);
   // The flap and speed-brake handles, then one throttle per engine (the
   // n-th lever of the kind works the n-th engine).
   float x = p.row(560, 172, {63, 56}, 0.62f, 10) + 10;

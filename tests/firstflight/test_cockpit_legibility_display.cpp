@@ -1,0 +1,166 @@
+// What a pilot reads on the default aircraft's panels, from the running
+// program: each aircraft started once, a frame recorded and the screenshot
+// taken, and the read-outs checked where they were drawn. Each case holds
+// the faults a pilot saw there: texts too small to read, a read-out drawn
+// over its neighbour's, an instrument drawn past its own face.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HL_TYPES.h"
+#include "Hl_MNW.h"
+#include "p_record.h"
+#include "panel_here.h"
+#include "plat_events.h"
+#include "screen_shots.h"
+#include "sim_here.h"
+
+namespace {
+
+constexpr unsigned kFirstVorStart = 3600;  // the menu's start over the region's first VOR
+constexpr float kLeast = 7.0f;             // design pixels: the least height a read-out reads at
+
+struct box {
+  float x0, y0, x1, y1;
+  float w() const { return x1 - x0; }
+  float h() const { return y1 - y0; }
+};
+bool meet(const box& a, const box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+box of(const PANEL_draw& d) { return {d.x, d.y, d.x + d.w, d.y + d.h}; }
+
+// Cells of a slot in runs: cells on one line, each within a cell and a half
+// of the last, as a reader groups glyphs into a word.
+std::vector<box> runs_of(std::vector<box> cells)
+{
+  std::sort(cells.begin(), cells.end(), [](const box& a, const box& b) {
+    return std::round(a.y0) != std::round(b.y0) ? a.y0 < b.y0 : a.x0 < b.x0;
+  });
+  std::vector<box> out;
+  for (const box& c : cells) {
+    if (!out.empty() && std::round(out.back().y0) == std::round(c.y0) && c.x0 - out.back().x1 < 0.5f * c.w()) {
+      out.back().x1 = std::max(out.back().x1, c.x1);
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The smallest horizontal gap between two runs whose rows overlap; 1e9 when
+// no two share a row.
+float least_gap(const std::vector<box>& runs)
+{
+  float gap = 1e9f;
+  for (size_t i = 0; i < runs.size(); ++i)
+    for (size_t j = i + 1; j < runs.size(); ++j) {
+      const box &a = runs[i], &b = runs[j];
+      if (!(a.y0 < b.y1 && b.y0 < a.y1)) continue;
+      gap = std::min(gap, std::max(b.x0 - a.x1, a.x0 - b.x1));
+    }
+  return gap;
+}
+
+void put_frame(std::ostringstream& o)
+{
+  HERE_put(o, "xy_scale", mnw.xy_scale);
+  HERE_put(o, "x_off", mnw.x_off);
+  HERE_put(o, "y_off", mnw.y_off);
+}
+
+// The airliner's engine page: a round gauge an engine for the fan speed and
+// one for the exhaust temperature, each with a drum counter under its scale.
+// For each gauge: its needle's pivot, its labels' and drums' least heights,
+// whether a drum stands on a label, and the least gap between its labels.
+void engine_page(std::ostringstream& o)
+{
+  PLAT_post_message(PLAT_WM_COMMAND, kFirstVorStart, 0);
+  SIM_frames(40);
+  mnw.paused = 1;
+  SIM_frames(3);
+  HERE_recorded_frame();
+  int k = 0;
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int t = veh[0].ins_type[i];
+    if (t != 198 && t != 205) continue;
+    std::vector<box> labels, drums;
+    float cx = 0, cy = 0;
+    for (const PANEL_draw& d : PANEL_rec.calls) {
+      if (d.ins != i) continue;
+      if (d.kind == PANEL_draw_kind::overlay && d.layer == 2) cx = d.x, cy = d.y;  // the needle
+      if (d.kind == PANEL_draw_kind::number_cell && d.layer == 4 && d.frame >= 0 && d.frame <= 9) labels.push_back(of(d));
+      if (d.layer == 1 && d.w > 0) drums.push_back(of(d));
+    }
+    float label_h = 1e9f, drum_h = drums.empty() ? 0.0f : 1e9f;
+    int drum_on_label = 0;
+    for (const box& l : labels) label_h = std::min(label_h, l.h());
+    for (const box& d : drums) {
+      drum_h = std::min(drum_h, d.h());
+      for (const box& l : labels) drum_on_label += meet(d, l);
+    }
+    const std::string g = "g" + std::to_string(k++) + "_";
+    HERE_put(o, (g + "type").c_str(), t);
+    HERE_put(o, (g + "cx").c_str(), cx);
+    HERE_put(o, (g + "cy").c_str(), cy);
+    HERE_put(o, (g + "labels").c_str(), static_cast<double>(labels.size()));
+    HERE_put(o, (g + "label_h").c_str(), label_h);
+    HERE_put(o, (g + "drum_h").c_str(), drum_h);
+    HERE_put(o, (g + "drum_on_label").c_str(), drum_on_label);
+    HERE_put(o, (g + "label_gap").c_str(), least_gap(runs_of(labels)));
+    HERE_put(o, (g + "digit_w").c_str(), labels.empty() ? 0.0 : labels[0].w());
+  }
+  HERE_put(o, "gauges", k);
+  put_frame(o);
+  PANEL_rec_stop();
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+class AirlinerEnginePage : public PanelHere {
+protected:
+  AirlinerEnginePage() : PanelHere("Aircraft:Heavy Metal:B747-400 United:United-Air.acf") {}
+};
+
+// Each of the four engines' two gauges reads its labels and drums at 7
+// pixels or more, no drum stands on a label and labels keep a digit apart;
+// between two engines' gauges the screen stays dark: neither one's ticks
+// nor its needle reach across into its neighbour's.
+TEST_F(AirlinerEnginePage, EachEnginesGaugesStandClearOfTheirNeighbours)
+{
+  const auto v = run(engine_page, 900);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot));
+  SHOT_write_png("legibility_engine_page.png", shot);
+  const int n = static_cast<int>(v.at("gauges"));
+  ASSERT_EQ(n, 8);
+  std::map<double, std::vector<std::pair<double, int>>> rows;  // by the gauges' height: centres across
+  for (int k = 0; k < n; ++k) {
+    const std::string g = "g" + std::to_string(k) + "_";
+    SCOPED_TRACE(g + "code " + std::to_string(static_cast<int>(v.at(g + "type"))));
+    ASSERT_GT(v.at(g + "labels"), 0.0) << "no labels drawn";
+    EXPECT_GE(v.at(g + "label_h"), kLeast);
+    EXPECT_GE(v.at(g + "drum_h"), kLeast);
+    EXPECT_EQ(v.at(g + "drum_on_label"), 0.0) << "a drum stands on a label";
+    EXPECT_GE(v.at(g + "label_gap"), v.at(g + "digit_w")) << "two labels run together";
+    rows[std::round(v.at(g + "cy"))].push_back({v.at(g + "cx"), k});
+  }
+  ASSERT_EQ(rows.size(), 2u) << "the gauges stand in two rows";
+  for (auto& [cy, across] : rows) {
+    ASSERT_EQ(across.size(), 4u);
+    std::sort(across.begin(), across.end());
+    for (size_t j = 0; j + 1 < across.size(); ++j) {
+      // A column half-way between two centres, as high as a gauge.
+      const double mid = 0.5 * (across[j].first + across[j + 1].first);
+      const pixel_rect r = HERE_on_screen(v, shot, mid - 0.5, cy - 25, 1, 50);
+      EXPECT_LT(HERE_brightest(shot, r), 80) << "something drawn between gauges at x " << mid << ", y " << cy;
+    }
+  }
+}
+
+}  // namespace
