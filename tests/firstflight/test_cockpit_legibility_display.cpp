@@ -15,6 +15,7 @@
 
 #include "HL_TYPES.h"
 #include "Hl_MNW.h"
+#include "ol_kit.h"
 #include "p_record.h"
 #include "panel_here.h"
 #include "plat_events.h"
@@ -161,6 +162,86 @@ TEST_F(AirlinerEnginePage, EachEnginesGaugesStandClearOfTheirNeighbours)
       EXPECT_LT(HERE_brightest(shot, r), 80) << "something drawn between gauges at x " << mid << ", y " << cy;
     }
   }
+}
+
+
+// The legacy twin's older panel draws its dials' labels in glyphs of their
+// own size (6 by 11 pixels) at every scale. For each airspeed and engine
+// dial: the least gap between two of its label runs that share a row, and
+// whether its legend (the airspeed dial's "KNOTS" cell) lies over a label.
+void legacy_dials(std::ostringstream& o)
+{
+  mnw.paused = 1;
+  SIM_frames(3);
+  OLD_rec.calls.clear();
+  HERE_recorded_frame();
+  int k = 0;
+  for (int i = 0; i < ACF_INS_SLOTS; ++i) {
+    const int t = veh[0].ins_type[i];
+    if (!(t >= 80 && t <= 85) && !(t >= 294 && t <= 300)) continue;
+    const float cx = mnw.win_x + veh[0].ins_x[i], cy = mnw.win_y + veh[0].ins_y[i] - mnw.look_up;
+    // The dial's glyphs: those nearer its centre than any other slot's.
+    std::vector<box> glyphs, legend;
+    for (const OLD_draw& d : OLD_rec.calls) {
+      const float gx = d.x + 0.5f * d.w, gy = d.y + 0.5f * d.h;
+      if (d.kind == OLD_draw_kind::cell && d.s1 == 26 && d.t1 == 114 && std::hypot(d.x + 10 - cx, d.y - cy) < 40)
+        legend.push_back({d.x, d.y, d.x + d.w, d.y + d.h});
+      if (d.kind != OLD_draw_kind::glyph) continue;
+      float best = 1e9f;
+      int nearest = -1;
+      for (int j = 0; j < ACF_INS_SLOTS; ++j) {
+        if (veh[0].ins_type[j] < 0) continue;
+        const float dd = std::hypot(mnw.win_x + veh[0].ins_x[j] - gx, mnw.win_y + veh[0].ins_y[j] - mnw.look_up - gy);
+        if (dd < best) best = dd, nearest = j;
+      }
+      if (nearest == i && best < 40.0f) glyphs.push_back({d.x, d.y, d.x + d.w, d.y + d.h});
+    }
+    const std::vector<box> runs = runs_of(glyphs);
+    int covered = 0;
+    for (const box& l : legend)
+      for (const box& r : runs) covered += meet(l, r);
+    const std::string g = "d" + std::to_string(k++) + "_";
+    HERE_put(o, (g + "type").c_str(), t);
+    HERE_put(o, (g + "runs").c_str(), static_cast<double>(runs.size()));
+    HERE_put(o, (g + "gap").c_str(), least_gap(runs));
+    HERE_put(o, (g + "legends").c_str(), static_cast<double>(legend.size()));
+    HERE_put(o, (g + "covered").c_str(), covered);
+  }
+  HERE_put(o, "dials", k);
+  put_frame(o);
+  PANEL_rec_stop();
+  HERE_screenshot();
+  HERE_put(o, "done", 1);
+}
+
+class LegacyTwinDials : public PanelHere {
+protected:
+  LegacyTwinDials() : PanelHere("Aircraft:General Aviation:Legacy Twin:Legacy Twin.acf") {}
+};
+
+// On the airspeed dial and the six small engine dials each label stands two
+// glyphs or more from its neighbours on its row ("10" and "20" of the
+// manifold pressure dial read apart), and the airspeed dial's legend covers
+// none of its labels.
+TEST_F(LegacyTwinDials, LabelsStandApartAndClearOfTheLegend)
+{
+  const auto v = run(legacy_dials, 900);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  shot_image shot;
+  ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot));
+  SHOT_write_png("legibility_legacy_twin.png", shot);
+  const int n = static_cast<int>(v.at("dials"));
+  ASSERT_EQ(n, 7) << "the airspeed dial and three pairs of engine dials";
+  int legends = 0;
+  for (int k = 0; k < n; ++k) {
+    const std::string g = "d" + std::to_string(k) + "_";
+    SCOPED_TRACE(g + "code " + std::to_string(static_cast<int>(v.at(g + "type"))));
+    EXPECT_GE(v.at(g + "runs"), 3.0) << "its labels";
+    EXPECT_GE(v.at(g + "gap"), 10.0) << "two labels run together";
+    EXPECT_EQ(v.at(g + "covered"), 0.0) << "the legend lies over a label";
+    legends += static_cast<int>(v.at(g + "legends"));
+  }
+  EXPECT_EQ(legends, 1);
 }
 
 }  // namespace
