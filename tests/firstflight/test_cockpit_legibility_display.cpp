@@ -244,4 +244,66 @@ TEST_F(LegacyTwinDials, LabelsStandApartAndClearOfTheLegend)
   EXPECT_EQ(legends, 1);
 }
 
+// The scales the engine gauges write at run time (round dials, the combined
+// gauges and the engine tapes) and the GPS's text: on each light aircraft's
+// panel, every cell of them at least 7 pixels high.
+struct small_panel {
+  const char* name;
+  const char* aircraft;
+};
+const small_panel kSmallPanels[] = {
+    {"LightSingle", "Aircraft:General Aviation:Cessna 172 Skyhawk:Cessna 172SP.acf"},
+    {"Twin", "Aircraft:General Aviation:Twin Piston:Twin Piston.acf"},
+    {"Turboprop", "Aircraft:General Aviation:Single Turboprop:Single Turboprop.acf"},
+};
+
+bool run_time_scale(int t) { return (t >= 294 && t <= 300) || t == 607 || t == 608 || (t >= 573 && t <= 582); }
+
+void small_cells(std::ostringstream& o)
+{
+  stg.avionics = 1;
+  for (int& p : nav.power) p = std::max(p, 1);
+  SIM_frames(5);
+  mnw.paused = 1;
+  SIM_frames(3);
+  HERE_recorded_frame();
+  std::map<int, float> least;  // by code
+  std::map<int, int> cells;
+  for (const PANEL_draw& d : PANEL_rec.calls) {
+    if (d.ins < 0 || d.layer != 4 || d.frame == 15) continue;  // a tick is no read-out
+    if (d.kind != PANEL_draw_kind::number_cell && d.kind != PANEL_draw_kind::text_cell) continue;
+    if (!run_time_scale(d.type) && d.type != 232) continue;
+    least[d.type] = least.count(d.type) ? std::min(least[d.type], d.h) : d.h;
+    ++cells[d.type];
+  }
+  for (const auto& [code, h] : least) {
+    HERE_put(o, ("least_" + std::to_string(code)).c_str(), h);
+    HERE_put(o, ("cells_" + std::to_string(code)).c_str(), cells[code]);
+  }
+  PANEL_rec_stop();
+  HERE_put(o, "done", 1);
+}
+
+class SmallPanelCells : public PanelHere, public testing::WithParamInterface<small_panel> {
+protected:
+  SmallPanelCells() : PanelHere(GetParam().aircraft) {}
+};
+
+TEST_P(SmallPanelCells, EngineScalesAndGpsTextStandSevenPixelsHigh)
+{
+  const auto v = run(small_cells, 900);
+  ASSERT_EQ(v.count("done"), 1u) << "the child did not finish";
+  int codes = 0;
+  for (const auto& [name, h] : v) {
+    if (name.rfind("least_", 0) != 0) continue;
+    ++codes;
+    EXPECT_GE(h, kLeast) << "code " << name.substr(6) << ", " << v.at("cells_" + name.substr(6)) << " cells";
+  }
+  EXPECT_GE(v.count("least_232"), 1u) << "no GPS text";
+  EXPECT_GE(codes, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultPanels, SmallPanelCells, testing::ValuesIn(kSmallPanels),
+                         [](const testing::TestParamInfo<small_panel>& i) { return std::string(i.param.name); });
+
 }  // namespace

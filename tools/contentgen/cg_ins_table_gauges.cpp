@@ -97,6 +97,10 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
     // tapes: the strip moves under a cover (layer 3) that frames it, as
     // on the linear vertical speed gauge.
     if (c == 87 || c == 88) a.layer[1] = {}, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
+    // Every other tape's scale, written at run time, reads its labels from
+    // the four rows the handler cuts layer 4 in: a strip of one row would
+    // give each label a quarter of a cell.
+    else a.layer[3] = numbers(4);
     return;
   }
   // The engine page's gauges stand one an engine side by side: their
@@ -117,6 +121,10 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
     a.layer[0] = lay(CG_FR_DRUM, places, CG_PAGE_DRUM_W, CG_PAGE_DRUM_H);
     a.layer[2] = lay(CG_FR_WINDOW, 1, places * CG_PAGE_DRUM_W + 8, CG_PAGE_DRUM_H / CG_DRUM_CELLS + 2);
   }
+  // The handler cuts layer 4 of every scale it writes in four rows, a
+  // label's place a row: the round engine dials of one row (294 to 300, the
+  // combined and rotor gauges) read it so too.
+  a.layer[3] = numbers(4);
 }
 
 bool vertical_speed_claims(const std::string& h, int)
