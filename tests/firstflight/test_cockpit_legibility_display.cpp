@@ -306,4 +306,73 @@ TEST_P(SmallPanelCells, EngineScalesAndGpsTextStandSevenPixelsHigh)
 INSTANTIATE_TEST_SUITE_P(DefaultPanels, SmallPanelCells, testing::ValuesIn(kSmallPanels),
                          [](const testing::TestParamInfo<small_panel>& i) { return std::string(i.param.name); });
 
+// The orbiter's head-up display in the head-up view of a 640 by 480 window,
+// in the air: its read-outs beside the tapes (ground speed, Mach, wind,
+// vertical speed, barometer setting, minimums) stand clear of the speed and
+// altitude tapes' labels.
+constexpr unsigned kHeadUpView = 1524;
+
+class OrbiterHeadUpDisplay : public PanelHere {
+protected:
+  OrbiterHeadUpDisplay() : PanelHere("Aircraft:Space Ships:Space Shuttle:Shuttle Orbiter.acf") {}
+};
+
+TEST_F(OrbiterHeadUpDisplay, ReadOutsStandClearOfTheTapesInASmallWindow)
+{
+  const FlightInstall& in = in_;
+  std::string out, why;
+  const bool ok = SIM_in_child(
+      [&in](std::string* bytes) {
+        sim_start_options opt;
+        opt.window_w = 640, opt.window_h = 480;
+        if (!SIM_start_here(in, opt)) return false;
+        std::ostringstream o;
+        PLAT_post_message(PLAT_WM_COMMAND, kFirstVorStart, 0);
+        SIM_frames(40);
+        PLAT_post_message(PLAT_WM_COMMAND, kHeadUpView, 0);
+        SIM_frames(5);
+        mnw.paused = 1;
+        SIM_frames(3);
+        HERE_recorded_frame();
+        std::map<int, std::vector<box>> cells;  // by code
+        for (const PANEL_draw& d : PANEL_rec.calls)
+          if ((d.kind == PANEL_draw_kind::number_cell || d.kind == PANEL_draw_kind::text_cell) && d.type >= 553 &&
+              d.type <= 572)
+            cells[d.type].push_back(of(d));
+        int over = 0, readouts = 0;
+        for (int r : {562, 563, 564, 566, 567, 568})
+          for (const box& a : cells[r]) {
+            ++readouts;
+            for (int tape : {555, 556})
+              for (const box& b : cells[tape]) {
+                // Glyph cells carry a margin: a pixel of common edge is no overlap.
+                const box shrunk{a.x0 + 1, a.y0 + 1, a.x1 - 1, a.y1 - 1};
+                if (!meet(shrunk, b)) continue;
+                ++over;
+                HERE_put(o, "over_code", r);
+                HERE_put(o, "over_x", a.x0), HERE_put(o, "over_y", a.y0);
+                HERE_put(o, "under_x", b.x0), HERE_put(o, "under_y", b.y0);
+              }
+          }
+        HERE_put(o, "tape_cells", static_cast<double>(cells[555].size() + cells[556].size()));
+        HERE_put(o, "readouts", readouts);
+        HERE_put(o, "over", over);
+        HERE_put(o, "view", ren.view_type_act);
+        PANEL_rec_stop();
+        *bytes = o.str();
+        return true;
+      },
+      900, &out, &why);
+  ASSERT_TRUE(ok) << why;
+  const auto v = HERE_values_of(out);
+  ASSERT_EQ(v.count("over"), 1u) << "the child did not finish";
+  EXPECT_EQ(v.at("view"), kHeadUpView);
+  EXPECT_GT(v.at("tape_cells"), 10.0);
+  EXPECT_GT(v.at("readouts"), 10.0);
+  if (v.at("over") != 0.0)
+    ADD_FAILURE() << v.at("over") << " read-out cells over the tapes' labels, one of code " << v.at("over_code")
+                  << " at " << v.at("over_x") << "," << v.at("over_y") << " over a label at " << v.at("under_x") << ","
+                  << v.at("under_y");
+}
+
 }  // namespace

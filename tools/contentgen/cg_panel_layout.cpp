@@ -16,6 +16,13 @@
 
 namespace {
 
+// The head-up display's read-outs beside its tapes (each drawn with its
+// legend some 44 pixels left of its origin and its figures up to 38 right),
+// out from the display's centre clear of the speed tape's labels (to 140
+// left) and the altitude tape's (to 200 right); the semicircle further left,
+// above them.
+constexpr float kHudReadoutLeft = 185, kHudReadoutRight = 250, kHudSemicircle = 245;
+
 // Places slots left to right or top to bottom, each from its footprint.
 class placer {
 public:
@@ -479,8 +486,12 @@ void orbiter(placer& p)
   // The head-up display over the window: the combiner, then its symbols
   // about its centre (the display draws the plate first whatever the order).
   // The heading tape (558) stands above the roll pointer and the top
-  // labels, the semicircle (557) left of the speed tape, both above the
-  // glare shield; the plate reaches over both.
+  // labels, the semicircle (557) left of the speed tape's read-outs, both
+  // above the glare shield; the plate reaches over both.
+  // The read-outs beside the tapes stand outside them, clear of the tapes'
+  // labels: the ground speed, Mach number and wind left of the speed tape,
+  // the vertical speed, barometer setting and minimums right of the altitude
+  // tape, the semicircle further left.
   const float x = CG_ORBITER_HUD_X, y = CG_ORBITER_HUD_Y;
   p.put(553, x, y + 17.5f, 1.0f);
   p.put(554, x, y, 1.0f);
@@ -491,17 +502,17 @@ void orbiter(placer& p)
   p.put(560, x + 96, y, 1.0f);
   p.put(572, x - 40, y - 66, 1.0f);
   p.put(565, x + 40, y - 66, 1.0f);
-  p.put(562, x - 130, y - 86, 1.0f);
-  p.put(563, x - 130, y - 102, 1.0f);
-  p.put(566, x + 150, y - 86, 1.0f);
-  p.put(564, x + 150, y - 102, 1.0f);
-  p.put(567, x - 130, y + 90, 1.0f);
-  p.put(568, x + 150, y + 90, 1.0f);
+  p.put(562, x - kHudReadoutLeft, y - 86, 1.0f);
+  p.put(563, x - kHudReadoutLeft, y - 102, 1.0f);
+  p.put(566, x + kHudReadoutRight, y - 86, 1.0f);
+  p.put(564, x + kHudReadoutRight, y - 102, 1.0f);
+  p.put(567, x - kHudReadoutLeft, y + 90, 1.0f);
+  p.put(568, x + kHudReadoutRight, y + 90, 1.0f);
   p.put(569, x - 32, y - 108, 0.6f);
   p.put(570, x, y - 108, 0.6f);
   p.put(571, x + 32, y - 108, 0.6f);
   p.put(558, x, y + 138, 0.6f);
-  p.put(557, x - 245, y - 60, 0.5f);
+  p.put(557, x - kHudSemicircle, y + 30, 0.5f);
 }
 
 // The older panel's orbiter: its loop draws no newer gear handle or gear
@@ -566,12 +577,12 @@ void legacy_fighter(placer& p, float hud_y)
   p.put(560, x0 + 96, y, 1.0f);
   p.put(572, x0 - 40, y - 66, 1.0f);
   p.put(565, x0 + 40, y - 66, 1.0f);
-  p.put(562, x0 - 130, y - 86, 1.0f);
-  p.put(566, x0 + 150, y - 86, 1.0f);
-  p.put(567, x0 - 130, y + 90, 1.0f);
-  p.put(568, x0 + 150, y + 90, 1.0f);
+  p.put(562, x0 - kHudReadoutLeft, y - 86, 1.0f);
+  p.put(566, x0 + kHudReadoutRight, y - 86, 1.0f);
+  p.put(567, x0 - kHudReadoutLeft, y + 90, 1.0f);
+  p.put(568, x0 + kHudReadoutRight, y + 90, 1.0f);
   p.put(558, x0, y + 138, 0.6f);
-  p.put(557, x0 - 245, y - 46, 0.5f);
+  p.put(557, x0 - kHudSemicircle, y + 30, 0.5f);
 }
 
 }  // namespace
