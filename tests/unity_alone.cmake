@@ -15,6 +15,7 @@ set(ZN_UNITY_ALONE
   craftwright/test_screens_program.cpp
   craftwright/test_wing_program.cpp
   firstflight/test_circuit_by_keys_display.cpp
+  firstflight/test_cockpit_legibility_display.cpp
   firstflight/test_first_look_display.cpp
   firstflight/test_glass_jets_display.cpp
   firstflight/test_glass_panel_display.cpp

@@ -19,7 +19,9 @@ namespace {
 constexpr int CUS_FF = 10;  // the custom gauge entry of the fuel-flow kind
 constexpr float ROUND_LO = -135.0f, ROUND_HI = 135.0f;  // degrees
 constexpr float LINEAR_LO = -50.0f, LINEAR_HI = 34.0f;  // pixels up from the origin
-constexpr float DRUM_X = 0.0f, DRUM_Y = -23.0f;
+// The read-out's centre under the needle. On the engine page's gauges it
+// stands in the scale's open foot, below the end ticks and the labels.
+constexpr float DRUM_X = 0.0f, DRUM_Y = -23.0f, PAGE_DRUM_Y = -44.0f;
 constexpr float NO_ENGINE_FLOW = 0.001f;  // full-power flow of an engine that burns nothing we know
 
 bool is_combined(int t) { return t == 607 || t == 608; }
@@ -228,7 +230,7 @@ void ENG_draw_round(int en, int)
   const float ang = GAUGE_angle(en, g.value);
   if (ENG_has_drum(ins_type)) {
     const float dig_val = g.value * g.dig_scale + g.dig_offset;
-    plot_solid_0_10_vert(DRUM_X, DRUM_Y, dig_val, g.dig_use, 0, 1, g.lit_all);
+    plot_solid_0_10_vert(DRUM_X, g.is_ecam ? PAGE_DRUM_Y : DRUM_Y, dig_val, g.dig_use, 0, 1, g.lit_all);
   }
   plot_ins_overlay(g.xc, g.yc, ang, 0, 1.0f, g.lit_all, 1, 2);
   if (ins_type == 322 || ins_type == 323) rotor_needles(en);

@@ -110,7 +110,16 @@ void draw_label(float val, float angle, int hasdec, float dx, int tex)
   const int shown = static_cast<int>(whole > 999.0f ? std::fmod(whole, 1000.0f) : whole);
 
   float x, y;
-  if (g.is_round) {
+  if (g.is_round && g.is_ecam) {
+    // The engine page's labels centred on their point, clear of the ticks
+    // either side at the scale's ends.
+    const int tex_n = PANEL_LAYER_BASE[4] + ins_index;
+    const float cell_h = tex_n >= 0 && tex_n < TEX_SLOTS ? ren.tex_dy_vis[tex_n] / NUM_ROWS * ins_size : 0.0f;
+    const float rad = angle * con.degtorad;
+    // A cell's foot stands 6 units under the point it is placed at.
+    x = PANEL_whole(g.x_ctr_mark + g.num_rad * std::sin(rad) - 0.5f * static_cast<float>(places) * dx);
+    y = PANEL_whole(g.y_ctr_mark + g.num_rad * std::cos(rad) + 6.0f * ins_size - 0.5f * cell_h);
+  } else if (g.is_round) {
     const float rad = angle * con.degtorad;
     x = PANEL_whole(g.x_ctr_mark + g.num_rad * std::sin(rad));
     y = PANEL_whole(g.y_ctr_mark + g.num_rad * std::cos(rad));
@@ -240,7 +249,29 @@ void GAUGE_scale_layout()
     g.range /= std::sqrt(f);
   }
   GAUGE_intervals(g.range, &g.step, &g.modnum, &g.units);
+  // The engine page's small round gauges label no closer than their labels
+  // are wide: neighbours a digit apart along the label circle, so that "40"
+  // and "60" never run together.
+  if (g.is_round && g.is_ecam) {
+    const int tex = PANEL_LAYER_BASE[4] + ins_index;
+    const float digit = tex >= 0 && tex < TEX_SLOTS ? ren.tex_dx_vis[tex] * inv_num_NUM * ins_size : 0.0f;
+    const float span = std::fabs(g.hi_val_lab - g.lo_val_lab);
+    const float turn = dial_turn(g.hi_ang_lab - g.lo_ang_lab) * con.degtorad;
+    float coarser = g.range;
+    for (int k = 0; k < 8 && span > 0.0f && digit > 0.0f; ++k) {
+      const float units = !g.labels_are_values ? g.units : std::fabs(g.hi_val_lab) >= 100.0f ? 10.0f : 1.0f;
+      const float widest = std::fabs(g.hi_val_lab / units) * (g.hi_val_lab < 10.0f ? 100.0f : 1.0f);
+      const float places = widest > 99.0f ? 3.0f : widest >= 10.0f ? 2.0f : 1.0f;
+      const float apart = 2.0f * g.num_rad * std::sin(std::min(0.5f * turn * g.modnum / span, 1.5f));
+      if (apart >= (places + 1.0f) * digit) break;
+      coarser *= 2.0f;
+      GAUGE_intervals(coarser, &g.step, &g.modnum, &g.units);
+    }
+  }
   if (g.labels_are_values) g.units = 1.0f;
+  // The engine page labels a percentage in tens ("0", "5", "10"), as its
+  // displays do: no label is wider than two digits.
+  if (g.is_round && g.is_ecam && g.labels_are_values && std::fabs(g.hi_val_lab) >= 100.0f) g.units = 10.0f;
 
   // The vertical speed dials keep their zero where the face puts it.
   if (!g.is_vvi) {

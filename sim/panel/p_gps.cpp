@@ -215,8 +215,78 @@ void draw_lights(const gps_face& f)
   for (const auto& l : lamps) plot_ins_overlay(l.at.x, l.at.y, 0.0f, nav.gps_type == l.kind ? 1 : 0, 2.0f, 1, 0, 1);
 }
 
+// The values the screen shows, as text: course (degrees magnetic), distance
+// (nm, to a tenth), ground speed (kt) and time to go (min).
+struct gps_values {
+  std::string course, distance, speed, minutes;
+  float dots = 0.0f;  // course deviation
+};
+
+gps_values values()
+{
+  gps_values v;
+  float crs = nav.act_crs_mag[GPS_SLOT];
+  if (std::isfinite(crs)) {
+    crs = std::fmod(crs, 360.0f);
+    if (crs < 0.0f) crs += 360.0f;
+    if (crs == 0.0f && nav.act_crs_mag[GPS_SLOT] > 0.0f) crs = 360.0f;  // a bearing of 360 stays 360
+  }
+  v.course = number(3, trunc_in(crs, 0.0f, 360.0f));
+  const float dist = std::isfinite(nav.dme_dist_nm[GPS_SLOT]) ? std::clamp(nav.dme_dist_nm[GPS_SLOT], 0.0f, 9999.0f) : 0.0f;
+  const long tenths = static_cast<long>(dist * 10.0f);
+  v.distance = number(4, tenths / 10) + "." + std::to_string(tenths % 10);
+  const float kts = flt[0].V_msc * con.msctokts;
+  v.speed = number(4, trunc_in(kts, 0.0f, 9999.0f));
+  const float kts_in = std::isfinite(kts) ? std::max(kts, 1.0f) : 1.0f;
+  v.minutes = number(3, trunc_in(60.0f * nav.dme_dist_nm[GPS_SLOT] / kts_in, 0.0f, 999.0f));
+  v.dots = std::isfinite(nav.hdef_dots[GPS_SLOT]) ? nav.hdef_dots[GPS_SLOT] : 0.0f;
+  return v;
+}
+
+// The GA face's screen in lines of its own font, each field in columns of
+// its own so that none runs into the next: the name; the identifier and the
+// course; the distance and the time to go; the ground speed; the deviation
+// scale. The grid's upper left corner stands at the screen's, left of the
+// keys' column; a glyph's height is the line pitch.
+constexpr pt GA_GRID{-134, 46};
+constexpr int GA_COURSE_COL = 9, GA_MINUTES_COL = 11, GA_SCALE_COL = 8;
+
+void draw_text_grid()
+{
+  const int tex = PANEL_LAYER_BASE[4] + ins_index;
+  const float w = ren.tex_dx_vis[tex] * inv_num_TEXT, h = ren.tex_dy_vis[tex] / FONT_ROWS;
+  const auto at = [&](float col, int line, const std::string& s) {
+    TEXT_plot_string(GA_GRID.x + col * w, GA_GRID.y - (line + 1) * h, s, 0.0f, FONT_ROWS);
+  };
+  const gps_values v = values();
+  const std::string name = destination_name();
+  if (!name.empty()) at(0, 0, name);
+  at(0, 1, std::string(gps_id(), strnlen(gps_id(), STR_DIM)));
+  // The edit mark: under the name's first letter in index mode, under the
+  // identifier's letter being set in letter mode.
+  const float nudge = -1.0f / w;  // a unit left, as on the other faces
+  if (GPS_scroll_mode == 0) at(nudge, 0, "_");
+  else at(nudge + static_cast<float>(GPS_scroll_mode - 1), 1, "_");
+  at(GA_COURSE_COL, 1, v.course);
+  at(GA_COURSE_COL + 4, 1, "mag");
+  at(0, 2, v.distance);
+  at(static_cast<float>(v.distance.size()) + 1.0f, 2, "nm");
+  at(GA_MINUTES_COL, 2, v.minutes);
+  at(GA_MINUTES_COL + 4, 2, "min");
+  at(0, 3, v.speed);
+  at(static_cast<float>(v.speed.size()) + 1.0f, 3, "kt");
+  // Marks at the centre and five dots either side, three columns off; the
+  // course's mark between them.
+  for (float c : {-3.0f, 0.0f, 3.0f}) at(GA_SCALE_COL + c, 4, "|");
+  at(GA_SCALE_COL + std::clamp(0.6f * v.dots, -3.0f, 3.0f), 4, "o");
+}
+
 void draw_text(const gps_face& f)
 {
+  if (ins_type == GPS_GA) {
+    draw_text_grid();
+    return;
+  }
   const float w = ren.tex_dx_vis[PANEL_LAYER_BASE[4] + ins_index] * inv_num_TEXT;
   const float ox = f.text.x, oy = f.text.y;
   auto put = [&](float x, float y, const std::string& s) { TEXT_plot_string(ox + x, oy + y, s, 0.0f, FONT_ROWS); };
@@ -227,31 +297,19 @@ void draw_text(const gps_face& f)
   if (GPS_scroll_mode == 0) put(-66, 18, "_");
   else put(-66 + (GPS_scroll_mode - 1) * w, 8, "_");
 
-  float crs = nav.act_crs_mag[GPS_SLOT];
-  if (std::isfinite(crs)) {
-    crs = std::fmod(crs, 360.0f);
-    if (crs < 0.0f) crs += 360.0f;
-    if (crs == 0.0f && nav.act_crs_mag[GPS_SLOT] > 0.0f) crs = 360.0f;  // a bearing of 360 stays 360
-  }
-  put(-40, 9, number(3, trunc_in(crs, 0.0f, 360.0f)));
+  const gps_values v = values();
+  put(-40, 9, v.course);
   put(-40 + 4 * w, 9, "mag");
-
-  const float dist = std::isfinite(nav.dme_dist_nm[GPS_SLOT]) ? std::clamp(nav.dme_dist_nm[GPS_SLOT], 0.0f, 9999.0f) : 0.0f;
-  const long tenths = static_cast<long>(dist * 10.0f);
-  put(0, 9, number(4, tenths / 10) + "." + std::to_string(tenths % 10));
+  put(0, 9, v.distance);
   put(7 * w, 9, "nm");
-
-  const float kts = flt[0].V_msc * con.msctokts;
-  put(-40, 0, number(4, trunc_in(kts, 0.0f, 9999.0f)));
+  put(-40, 0, v.speed);
   put(-40 + 5 * w, 0, "kt");
-  const float kts_in = std::isfinite(kts) ? std::max(kts, 1.0f) : 1.0f;
-  put(10, 0, number(3, trunc_in(60.0f * nav.dme_dist_nm[GPS_SLOT] / kts_in, 0.0f, 999.0f)));
+  put(10, 0, v.minutes);
   put(10 + 4 * w, 0, "min");
 
   if (!f.deviation) return;
   for (float x : {-25.0f, 0.0f, 25.0f}) put(x, -9, "|");
-  const float dots = std::isfinite(nav.hdef_dots[GPS_SLOT]) ? nav.hdef_dots[GPS_SLOT] : 0.0f;
-  put(std::clamp(5.0f * dots, -25.0f, 25.0f), -9, "o");
+  put(std::clamp(5.0f * v.dots, -25.0f, 25.0f), -9, "o");
 }
 
 }  // namespace

@@ -291,6 +291,33 @@ void layout(const gauge& g, OLD_dial& d)
   d.lo_val_lab = static_cast<int>(round_away(static_cast<float>(d.lo_val_lab) / d.modnum) * d.modnum);
 }
 
+// The places a label of value val shows.
+int label_digits(const OLD_dial& d, float val)
+{
+  float n = val / d.units;
+  if (d.hi_val_lab < 10) n *= 100.0f;
+  n = std::fabs(n);
+  return n >= 100.0f ? 3 : (n >= 10.0f ? 2 : 1);
+}
+
+// A label's glyphs keep their own size (6 by 11 pixels, 5 apart) at every
+// scale of the dial: half their box's reach along the direction (S, C) from
+// the dial's centre, so that the label is set clear of the ticks.
+float label_reach(int dig, float S, float C)
+{
+  const float half_w = 0.5f * (5.0f * static_cast<float>(dig) + 1.0f), half_h = 5.5f;
+  return half_w * std::fabs(S) + half_h * std::fabs(C);
+}
+
+// The radius a label stands at: its own, or as far out (labels outside the
+// ticks) or in (labels inside them, the airspeed and vertical speed dials)
+// as keeps its glyphs a pixel off the ticks.
+float label_radius(const gauge& g, float own, float tic_rad1, float tic_rad2, float reach)
+{
+  if (g.is_asi || g.is_vvi) return std::min(own, tic_rad1 - reach - 1.0f);
+  return std::max(own, tic_rad2 + reach + 1.0f);
+}
+
 void label(const gauge& g, const OLD_dial& d, float val, float px, float py)
 {
   float xn = OLD_snap(px);
@@ -299,7 +326,7 @@ void label(const gauge& g, const OLD_dial& d, float val, float px, float py)
   const bool hasdec = d.hi_val_lab < 10;
   if (hasdec) n *= 100.0f;
   n = std::fabs(n);
-  const int dig = n >= 100.0f ? 3 : (n >= 10.0f ? 2 : 1);
+  const int dig = label_digits(d, val);
   xn -= dig == 3 ? 8.0f : (dig == 2 ? 5.0f : 2.0f);
   if (hasdec) OLD_OGL_char(xn + 2.0f, yn - 2.0f, '.', g.font);
   const int i1 = static_cast<int>((n + 0.0001f) / 100.0f);
@@ -339,7 +366,8 @@ void ticks(const gauge& g, OLD_dial& d, const draw_ctx& c)
     float corner[4][2], lx, ly;
     if (g.is_round) {
       const float S = std::sin(a * con.degtorad), C = std::cos(a * con.degtorad);
-      lx = c.xc + num_rad * S, ly = c.yc + num_rad * C;
+      const float lr = label_radius(g, num_rad, tic_rad1, tic_rad2, label_reach(label_digits(d, val), S, C));
+      lx = c.xc + lr * S, ly = c.yc + lr * C;
       const float r[4] = {tic_rad1, tic_rad2, tic_rad2, tic_rad1}, w[4] = {-tic_arc, -tic_arc, tic_arc, tic_arc};
       for (int i = 0; i < 4; ++i) corner[i][0] = c.xc + r[i] * S + w[i] * C, corner[i][1] = c.yc + r[i] * C - w[i] * S;
     } else {
@@ -361,13 +389,24 @@ void ticks(const gauge& g, OLD_dial& d, const draw_ctx& c)
   OLD_text_end();
 }
 
-void face_piece()
+// The airspeed dials' legend, 20 by 8 pixels at every scale, its top 29
+// pixels over the centre; on a dial whose scale is drawn small, lowered
+// under the top label, which stands in from the ticks (label_radius).
+void face_piece(bool own_scale)
 {
-  OLD_rec_add({OLD_draw_kind::cell, lin_tex(), -1, 0, mnw.win_x - 10.0f, mnw.win_y + 21.0f, 20.0f, 8.0f, 0.0f,
+  float top = 29.0f;
+  if (own_scale) {
+    // The top label, one glyph high across the radius, stands in from the
+    // first tick radius as label_radius sets the labels of an airspeed dial.
+    const float s = ins_size, top_label = std::min(35.0f * s, 42.0f * s - 5.5f - 1.0f);
+    top = std::min(top, std::round(top_label - 5.5f));
+  }
+  const float y0 = top - 8.0f;
+  OLD_rec_add({OLD_draw_kind::cell, lin_tex(), -1, 0, mnw.win_x - 10.0f, mnw.win_y + y0, 20.0f, 8.0f, 0.0f,
                COL_WHITE_DIMMED, 1.0f, 26, 114, 46, 122});
   if (PANEL_rec_draws())
-    OLD_run_2dquad(lin_tex(), COL_WHITE_DIMMED, 1.0f, -10, 21, 26 * TEXEL, 114 * TEXEL, -10, 29, 26 * TEXEL, 122 * TEXEL, 10,
-               29, 46 * TEXEL, 122 * TEXEL, 10, 21, 46 * TEXEL, 114 * TEXEL);
+    OLD_run_2dquad(lin_tex(), COL_WHITE_DIMMED, 1.0f, -10, y0, 26 * TEXEL, 114 * TEXEL, -10, top, 26 * TEXEL, 122 * TEXEL,
+                   10, top, 46 * TEXEL, 122 * TEXEL, 10, y0, 46 * TEXEL, 114 * TEXEL);
 }
 
 void ecam_label(const gauge& g, float dx, float dy)
@@ -515,7 +554,7 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type)
   apply_custom(g, d);
   OLD_run_open();  // the dial's quads in one draw
   if (g.is_ecam && g.draw_scale) ecam_label(g, dx, dy);
-  if (between(type, 74, 85)) face_piece();
+  if (between(type, 74, 85)) face_piece(g.draw_scale && !between(type, 74, 79));
   const bool preset = between(type, 74, 79);
   d.draw_scale = g.draw_scale && !preset;
   if (d.draw_scale) {

@@ -365,8 +365,12 @@ std::string read_text(const shot_image& shot, const pixel_rect& r, const std::st
   // digits, each held to the same value.
   std::string digits;
   const char* const only = " -c tessedit_char_whitelist=0123456789.";
-  const std::pair<const char*, const char*> ways[] = {
-      {one_digit ? "10" : "7", only}, {one_digit ? "10" : "8", only}, {one_digit ? "10" : "7", ""}};
+  // Last, the raw line, which reads the older panel's small label glyphs
+  // where the line layouts find none.
+  const std::pair<const char*, const char*> ways[] = {{one_digit ? "10" : "7", only},
+                                                      {one_digit ? "10" : "8", only},
+                                                      {one_digit ? "10" : "7", ""},
+                                                      {one_digit ? "10" : "13", only}};
   for (const auto& [layout, list] : ways) {
     // One thread: the reader's worker threads would spin for cores the
     // other tests hold.

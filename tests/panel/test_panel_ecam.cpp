@@ -230,7 +230,7 @@ TEST_F(EngineTapes, EnginePageRoundGauge)
   const std::vector<PANEL_draw> o = of(PANEL_draw_kind::overlay, 0);
   ASSERT_EQ(o.size(), 2u);
   EXPECT_EQ(o[0].layer, 3);  // the drum's window
-  EXPECT_FLOAT_EQ(o[0].y, WIN_Y - 23.0f);
+  EXPECT_FLOAT_EQ(o[0].y, WIN_Y - 44.0f);  // in the scale's open foot, under the end labels
   EXPECT_EQ(o[1].layer, 2);
   EXPECT_EQ(o[1].lit, 1);
   EXPECT_NEAR(o[1].angle, -135.0f + 270.0f * 0.75f, 1e-3f);

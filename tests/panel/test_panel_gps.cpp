@@ -4,6 +4,7 @@
 // typed identifier found nearest on the pulse, and the text of the faces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -325,20 +326,26 @@ TEST_F(PanelGps, TypedIdentifierFindsTheNearerRecordOnThePulse)
 
 TEST_F(PanelGps, FacesShowTheDestinationsValues)
 {
-  const float ox = -7, oy = -4;  // the GA face's text origin
+  // The GA face sets its lines in a grid of its font's cells (4 by 10 here)
+  // from the screen's upper left corner.
+  const float gx = -134, gy = 46, gh = 10;
+  const auto line = [&](int n) { return gy - (n + 1) * gh; };
   nav.gps_type = 1, nav.gps_use_index = 1;
   nav.act_crs_mag[4] = 360.0f;
   nav.dme_dist_nm[4] = 12345.6f;
   nav.hdef_dots[4] = 2.5f;
   flt[0].V_msc = 0.0f;
   draw();
-  EXPECT_EQ(text_at(ox - 65, oy + 18), "SAN BERNARDINO INTE");
-  EXPECT_EQ(text_at(ox - 65, oy + 9), "KSB");
-  EXPECT_EQ(text_at(ox - 40, oy + 9), "360");
-  EXPECT_EQ(text_at(ox, oy + 9), "9999.0");
-  EXPECT_EQ(text_at(ox + 7 * GLYPH_W, oy + 9), "NM");
-  EXPECT_EQ(text_at(ox + 10, oy), "999");
-  EXPECT_EQ(text_at(ox + 12.5f, oy - 9), "O");
+  EXPECT_EQ(text_at(gx, line(0)), "SAN BERNARDINO INTE");
+  EXPECT_EQ(text_at(gx, line(1)), "KSB");
+  EXPECT_EQ(text_at(gx + 9 * GLYPH_W, line(1)), "360");
+  EXPECT_EQ(text_at(gx + 13 * GLYPH_W, line(1)), "MAG");
+  EXPECT_EQ(text_at(gx, line(2)), "9999.0");
+  EXPECT_EQ(text_at(gx + 7 * GLYPH_W, line(2)), "NM");
+  EXPECT_EQ(text_at(gx + 11 * GLYPH_W, line(2)), "999");
+  EXPECT_EQ(text_at(gx, line(3)), "0000");
+  // 2.5 dots right of the centre column, 0.6 of a column a dot.
+  EXPECT_EQ(text_at(gx + (8 + 1.5f) * GLYPH_W, line(4)), "O");
   EXPECT_EQ(REC_overlays(1, 1).size(), 1u);
   EXPECT_EQ(REC_overlays(1, 0).size(), 3u);
 
@@ -346,9 +353,15 @@ TEST_F(PanelGps, FacesShowTheDestinationsValues)
   nav.dme_dist_nm[4] = 7.25f;
   flt[0].V_msc = 0.5f;  // under a knot
   draw();
-  EXPECT_EQ(text_at(ox - 40, oy + 9), "270");
-  EXPECT_EQ(text_at(ox, oy + 9), "0007.2");
-  EXPECT_EQ(text_at(ox + 10, oy), "435");
+  EXPECT_EQ(text_at(gx + 9 * GLYPH_W, line(1)), "270");
+  EXPECT_EQ(text_at(gx, line(2)), "0007.2");
+  EXPECT_EQ(text_at(gx + 11 * GLYPH_W, line(2)), "435");
+
+  // The BC face keeps its lines about its text origin.
+  draw(233);
+  EXPECT_EQ(text_at(17 - 65, -6 + 18), "SAN BERNARDINO INTE");
+  EXPECT_EQ(text_at(17 - 40, -6 + 9), "270");
+  EXPECT_EQ(text_at(17, -6 + 9), "0007.2");
 
   // The HM face: one four-frame light, no deviation scale.
   nav.gps_type = 3, nav.gps_use_index = 3;
@@ -356,6 +369,53 @@ TEST_F(PanelGps, FacesShowTheDestinationsValues)
   EXPECT_EQ(REC_overlays(1, 1).size(), 1u);
   for (const placed_text& t : texts()) EXPECT_NE(t.y, -4 - 9) << t.s;
   EXPECT_EQ(text_at(10 - 65, -4 + 18), "VOR TWO");
+}
+
+// With the GA artwork's font (cells 9 by 14 units on a face 300 by 120, its
+// screen 10 in from the edge) and every field at its widest, each text run
+// stands on the screen left of the keys' column, and no two runs touch: a
+// glyph's width at least between runs on a line, the lines a cell apart.
+TEST_F(PanelGps, GaScreenLinesStandApartOnTheScreenLeftOfTheKeys)
+{
+  constexpr float cell_w = 9, cell_h = 14;
+  set_layer_sizes(SLOT, cell_w * TXT_DIM, 2 * cell_h, 512.0f, 32.0f);
+  vec_apt[1].apt_name = "WWWWWWWWWWWWWWWWWWWWWWWW";
+  std::strcpy(vec_apt[1].apt_id, "WWWWW");
+  nav.act_crs_mag[4] = 359.0f;
+  nav.dme_dist_nm[4] = 9999.0f;
+  nav.hdef_dots[4] = 9.0f;
+  flt[0].V_msc = 10000.0f;
+  for (int mode : {0, 3}) {
+    GPS_scroll_mode = mode;
+    draw();
+    struct box {
+      float x0, y0, x1, y1;
+      std::string s;
+    };
+    std::vector<box> runs;
+    for (const placed_text& t : texts())
+      runs.push_back({t.x, t.y, t.x + cell_w * static_cast<float>(t.s.size()), t.y + cell_h, t.s});
+    ASSERT_GE(runs.size(), 12u);
+    const float keys_left = 53 - 6;  // the mode key's box, the leftmost of the column
+    for (const box& b : runs) {
+      EXPECT_GE(b.x0, -140.0f) << b.s;
+      EXPECT_LE(b.x1, keys_left) << b.s;
+      EXPECT_GE(b.y0, -50.0f) << b.s;
+      EXPECT_LE(b.y1, 50.0f) << b.s;
+    }
+    for (size_t i = 0; i < runs.size(); ++i)
+      for (size_t j = i + 1; j < runs.size(); ++j) {
+        const box &a = runs[i], &b = runs[j];
+        // The edit mark underlines a letter, and the deviation scale's mark
+        // moves between its marks: each may share a cell.
+        const auto marker = [](const std::string& s) { return s == "_" || s == "|" || s == "O"; };
+        if (marker(a.s) || marker(b.s)) continue;
+        const bool same_line = a.y0 == b.y0;
+        const bool apart = same_line ? (a.x1 + cell_w <= b.x0 + 0.01f || b.x1 + cell_w <= a.x0 + 0.01f)
+                                     : (std::fabs(a.y0 - b.y0) >= cell_h - 0.01f);
+        EXPECT_TRUE(apart) << "\"" << a.s << "\" and \"" << b.s << "\" in mode " << mode;
+      }
+  }
 }
 
 }  // namespace

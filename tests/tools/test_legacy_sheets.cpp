@@ -81,6 +81,28 @@ TEST_F(LegacySheets, EveryRectangleIsInkedAndNoShapeMixesWithTheKey)
   }
 }
 
+// The dials' label digits (the two rows of the linear sheet the older
+// panel's dial labels cut their glyphs from, cells 6 texels wide from
+// s = 25.5): a cell starts and ends half-way into a texel column, which the
+// label's quad shows half of. Those columns hold no ink, so a label shows
+// no part of the next glyph (a stray stroke after "200").
+TEST_F(LegacySheets, DialLabelCellsShowNoNeighbouringGlyph)
+{
+  for (int lit = 0; lit <= 1; ++lit) {
+    const art_image_struct img = ART_legacy_sheet(ART_LEG_LINEAR, lit, atlas(), kFace);
+    for (int row_t : {148, 130})
+      for (int k = 0; k < 11; ++k) {
+        int inked = 0, edge = 0;
+        for (int t = row_t; t < row_t + 11; ++t) {
+          for (int s = 26 + 6 * k; s < 31 + 6 * k; ++s) inked += is_ink(img, s, t, ART_LEG_LINEAR);
+          edge += is_ink(img, 25 + 6 * k, t, ART_LEG_LINEAR) + is_ink(img, 31 + 6 * k, t, ART_LEG_LINEAR);
+        }
+        EXPECT_GT(inked, 0) << "row " << row_t << " cell " << k;
+        EXPECT_EQ(edge, 0) << "row " << row_t << " cell " << k << (lit ? " (lit)" : "");
+      }
+  }
+}
+
 TEST_F(LegacySheets, OnlyTheForcedOverlaps)
 {
   // The flap and trim indicators stand 6 and 7 texels apart yet are 8 high;

@@ -392,8 +392,12 @@ art_image_struct ART_legacy_linear_sheet(int lit, const art_image_struct& atlas)
   art_image_struct img = ART_image(SHEET, SHEET, 4);
   const rgb white = lit ? rgb{1.0, 0.96, 0.85} : rgb{0.95, 0.95, 0.95};
   for (int k = 0; k < 69; ++k) needle(img, kNeedles[k], k, lit);
-  glyph_row(img, atlas, "0123456789.", 11, 25.5f, 148, white);
-  glyph_row(img, atlas, "0123456789.", 11, 25.5f, 130, white);
+  // The dials' label digits: their cells start half a texel into a texel
+  // column (25.5), so each glyph is painted a texel right of the cell's
+  // first whole column; a cell then shows none of the next glyph's first
+  // column, which stood as a stray stroke after every label.
+  glyph_row(img, atlas, "0123456789.", 11, 26.5f, 148, white);
+  glyph_row(img, atlas, "0123456789.", 11, 26.5f, 130, white);
   card(img, 1, 258, 119, 376, 0, lit);
   card(img, 122, 258, 240, 376, 1, lit);
   drum_strip(img, atlas, lit);

@@ -47,9 +47,15 @@ std::vector<std::vector<double>> custom_lines(int code, int lines)
   if (h == "update_eng_asi") {
     // Adaptive dials: the needle centre, then the radii the run-time scale
     // puts its ticks and labels on (those of the painted dials).
-    const double tick = d / 2 * 0.86;
+    // The engine page's round gauges stand side by side, one an engine:
+    // their ticks end at the needle's tip (a tick glyph's stroke reaches 0.9
+    // of a number cell up from the cell's foot, which stands
+    // CG_NUM_CELL_BELOW under the tick radius), and their labels stand at
+    // half the tick radius, clear of the ticks.
+    const bool page = code >= 196 && code <= 205;
+    const double tick = page ? d / 2 - (0.9 * CG_NUM_CELL_H - CG_NUM_CELL_BELOW) : d / 2 * 0.86;
     add(0, 0);
-    add(tick, tick * 0.62);
+    add(tick, tick * (page ? 0.5 : 0.62));
   } else if (h == "update_econs" || (h == "update_flaps" && code >= 62 && code <= 64)) {
     // Lever travel: bottom and top of the quadrant slot, the knob's centre
     // kept inside it.

@@ -107,9 +107,15 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
     // tapes: the strip moves under a cover (layer 3) that frames it, as
     // on the linear vertical speed gauge.
     if (c == 87 || c == 88) a.layer[1] = {}, a.layer[2] = lay(CG_FR_COVER, 1, 60, 160), a.layer[3] = {};
+    // Every other tape's scale, written at run time, reads its labels from
+    // the four rows the handler cuts layer 4 in: a strip of one row would
+    // give each label a quarter of a cell.
+    else a.layer[3] = numbers(4);
     return;
   }
-  const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : 110;
+  // The engine page's gauges stand one an engine side by side: their
+  // needles reach the ends of their ticks and no further.
+  const int d = in(c, 80, 86) || c == 440 ? 160 : c == 584 ? 140 : ecam ? 100 : 110;
   if (!ecam && c != 584) dial(d);
   needles(in(c, 80, 86) || c == 440 || c == 584 ? 3 : 1, d);
   if (c == 584) a.layer[2] = lay(CG_FR_COVER, 1, d, d);
@@ -120,6 +126,16 @@ void airspeed_engine_entry(cg_ins_art& a, int c, const std::string&, const std::
   if (c == 81 || c == 83 || c == 85) plain_drums(&a, 3, CG_DRUM_W / 2);
   // The engine dials with a read-out under the needle.
   if (const int places = ENG_drum_digits(c)) plain_drums(&a, places, CG_DRUM_W / 2);
+  // The engine page's gauges read a larger counter under their scale.
+  if (ecam && !tape && ENG_drum_digits(c)) {
+    const int places = ENG_drum_digits(c);
+    a.layer[0] = lay(CG_FR_DRUM, places, CG_PAGE_DRUM_W, CG_PAGE_DRUM_H);
+    a.layer[2] = lay(CG_FR_WINDOW, 1, places * CG_PAGE_DRUM_W + 8, CG_PAGE_DRUM_H / CG_DRUM_CELLS + 2);
+  }
+  // The handler cuts layer 4 of every scale it writes in four rows, a
+  // label's place a row: the round engine dials of one row (294 to 300, the
+  // combined and rotor gauges) read it so too.
+  a.layer[3] = numbers(4);
 }
 
 bool vertical_speed_claims(const std::string& h, int)

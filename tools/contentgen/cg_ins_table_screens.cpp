@@ -69,7 +69,10 @@ void CG_screen_default_entry(cg_ins_art& a, int c, const std::string& h, const s
     // Text in a display colour from a font strip of two rows; the receiver's
     // kind lights, a lamp at each kind button (one picture with the four
     // kinds on the HM face).
-    a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * CG_SCREEN_GLYPH_W, 2 * CG_SCREEN_GLYPH_H, 2);
+    // The GA receiver's screen sets its lines in a larger font of its own,
+    // which fills the screen left of its keys.
+    if (c == 232) a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * CG_GPS_GA_GLYPH_W, 2 * CG_GPS_GA_GLYPH_H, 2);
+    else a.layer[3] = lay(CG_FR_FONT, 1, CG_FONT_COLUMNS * CG_SCREEN_GLYPH_W, 2 * CG_SCREEN_GLYPH_H, 2);
     if (h == "update_FMS") return;
     a.layer[0] = c == 234 ? lay(CG_FR_LAMP, 4, 40, 14) : lay(CG_FR_LAMP, 2, 12, 12);
     a.legend.clear();

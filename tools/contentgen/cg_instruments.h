@@ -16,6 +16,9 @@ constexpr int CG_NUM_COLUMNS = 16;   // number strip: 0..9 . _ - : blank tick
 constexpr int CG_FONT_COLUMNS = 53;  // font strip: blank 0..9 A..Z % ( ) - _ + = | : < . > , / ` *
 // The glyph cell of the GPS and flight-management screens' two-row font.
 constexpr int CG_SCREEN_GLYPH_W = 6, CG_SCREEN_GLYPH_H = 8;
+// The GA receiver's larger cell: its handler sets a line a glyph high, five
+// lines and nineteen columns on the screen left of the keys.
+constexpr int CG_GPS_GA_GLYPH_W = 9, CG_GPS_GA_GLYPH_H = 14;
 constexpr int CG_DRUM_CELLS = 14;    // drum run: 9, 0..9, 0, 1, 2
 
 // How an instrument looks; the drawing routine of each.
@@ -317,6 +320,9 @@ constexpr int CG_DRUM_H = 140;
 // the box's window, so that it reads at the small size the primary flight
 // display carries the boxes at.
 constexpr int CG_GLASS_DRUM_H = 280;
+// The engine page's round gauges' drums: cells 12 wide and 14 high, so that
+// their digits read at the size the page's gauges stand at.
+constexpr int CG_PAGE_DRUM_W = 12, CG_PAGE_DRUM_H = 14 * 14;
 int CG_ins_drum_columns(int code);
 // The combined altimeter's airspeed strip (code 137, the last frame of its
 // layer 1): speed v painted at texel row 24 + 0.4 v, 0 to 550 knots.

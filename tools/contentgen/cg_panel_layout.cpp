@@ -16,6 +16,13 @@
 
 namespace {
 
+// The head-up display's read-outs beside its tapes (each drawn with its
+// legend some 44 pixels left of its origin and its figures up to 38 right),
+// out from the display's centre clear of the speed tape's labels (to 140
+// left) and the altitude tape's (to 200 right); the semicircle further left,
+// above them.
+constexpr float kHudReadoutLeft = 185, kHudReadoutRight = 250, kHudSemicircle = 245;
+
 // Places slots left to right or top to bottom, each from its footprint.
 class placer {
 public:
@@ -103,8 +110,10 @@ void light_single(placer& p, bool turboprop)
   // The radio stack, the GPS and the autopilot on the right. The piston
   // single's transponder is the small keypad head, the turboprop's the head
   // with four digit boxes.
-  p.col(880, 440, {211, 223, 225, 227, turboprop ? 239 : 475}, 0.7f, 5);
-  p.row(584, 440, {232}, 0.6f);
+  // The GPS stands as large as the radio heads, where its lines read at
+  // about ten pixels; the stack beside it moves right to make room.
+  p.col(905, 440, {211, 223, 225, 227, turboprop ? 239 : 475}, 0.7f, 5);
+  p.row(584, 440, {232}, 0.7f);
   p.row(584, 350, {245, 251, 254, 263}, 0.75f, 4);
   // The heading selector knob (the keys turn the bug too) and the altitude
   // read-out. Altitude hold takes the height the aircraft has when the mode
@@ -386,28 +395,37 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
     p.put(182, cx, cy + 90, 0.85f);
     p.put(120, 452, 335, 1.1f);  // the glass situation display
   }
-  // The engine-warning display with its engine page.
+  // The engine-warning display with its engine page. The round gauges' page
+  // stands at full size, each engine's column a quarter of its screen (16
+  // pixels in from the bezel's edges), so that a gauge's ticks clear its
+  // neighbour's and its drums and labels read at 7 pixels or more; its top
+  // stands just under the glare shield's keys, and the standby instruments
+  // and the flap and gear indicators under it stand smaller and lower, clear
+  // of the flight-management computer and the levers.
   {
     float w, h;
     CG_ins_extent(193, &w, &h);
-    const float s = 0.9f, cx = 680 + w * s / 2, cy = 436 - h * s / 2;
+    const float s = tape_engines ? 0.9f : 1.0f, top = tape_engines ? 436.0f : 438.0f;
+    const float cx = 680 + w * s / 2, cy = top - h * s / 2;
     p.put(193, cx, cy, s);
+    const float inset = tape_engines ? 0.0f : 16.0f;
     for (int e = 0; e < std::min(engines, 4); e++) {
-      const float x = cx - w * s / 2 + (e + 0.5f) * w * s / std::min(engines, 4);
+      const float x = cx - w * s / 2 + inset + (e + 0.5f) * (w * s - 2 * inset) / std::min(engines, 4);
       if (tape_engines) {
         // The engine page on tapes, each engine's column: pressure ratio,
         // fan speed and exhaust temperature over core speed and fuel flow.
         p.row(x - 27, cy + 62, {578, 575, 582}, 0.35f, 4);
         p.row(x - 17.5f, cy - 8, {576, 580}, 0.35f, 4);
       } else {
-        p.put(198, x, cy + 40, 0.55f);
-        p.put(205, x, cy - 30, 0.55f);
+        p.put(198, x, cy + 46, 0.55f);
+        p.put(205, x, cy - 36, 0.55f);
       }
     }
     // Its page keys in a column at its right edge.
     p.col(cx + w * s / 2 + 18, cy + h * s / 2 - 4, {206, 207, 208, 209, 210}, 0.45f, 4);
     // The standby instruments under it.
-    p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
+    if (tape_engines) p.row(770, cy - h * s / 2 - 10, {527, 523, 525}, 0.6f, 4);
+    else p.row(770, cy - h * s / 2 - 3, {527, 523, 525}, 0.5f, 4);
   }
   // The captain's tall map between the situation display and the engine
   // display, the option strip and the map's range, mode and HSI-form
@@ -432,8 +450,8 @@ void airliner(placer& p, int engines, jet_heading heading, bool tape_engines)
   p.col(362, 94, {451, 452}, 0.7f, 4);
   // The flap position and the gear beside the engine display's standby
   // instruments.
-  p.put(183, 703, 213, 0.65f);
-  p.put(184, 747, 228, 0.65f);
+  p.put(183, 703, tape_engines ? 213.0f : 210.0f, 0.65f);
+  p.put(184, 747, tape_engines ? 228.0f : 225.0f, 0.65f);
   // The flap and speed-brake handles, then one throttle per engine (the
   // n-th lever of the kind works the n-th engine).
   float x = p.row(560, 172, {63, 56}, 0.62f, 10) + 10;
@@ -468,8 +486,12 @@ void orbiter(placer& p)
   // The head-up display over the window: the combiner, then its symbols
   // about its centre (the display draws the plate first whatever the order).
   // The heading tape (558) stands above the roll pointer and the top
-  // labels, the semicircle (557) left of the speed tape, both above the
-  // glare shield; the plate reaches over both.
+  // labels, the semicircle (557) left of the speed tape's read-outs, both
+  // above the glare shield; the plate reaches over both.
+  // The read-outs beside the tapes stand outside them, clear of the tapes'
+  // labels: the ground speed, Mach number and wind left of the speed tape,
+  // the vertical speed, barometer setting and minimums right of the altitude
+  // tape, the semicircle further left.
   const float x = CG_ORBITER_HUD_X, y = CG_ORBITER_HUD_Y;
   p.put(553, x, y + 17.5f, 1.0f);
   p.put(554, x, y, 1.0f);
@@ -480,17 +502,17 @@ void orbiter(placer& p)
   p.put(560, x + 96, y, 1.0f);
   p.put(572, x - 40, y - 66, 1.0f);
   p.put(565, x + 40, y - 66, 1.0f);
-  p.put(562, x - 130, y - 86, 1.0f);
-  p.put(563, x - 130, y - 102, 1.0f);
-  p.put(566, x + 150, y - 86, 1.0f);
-  p.put(564, x + 150, y - 102, 1.0f);
-  p.put(567, x - 130, y + 90, 1.0f);
-  p.put(568, x + 150, y + 90, 1.0f);
+  p.put(562, x - kHudReadoutLeft, y - 86, 1.0f);
+  p.put(563, x - kHudReadoutLeft, y - 102, 1.0f);
+  p.put(566, x + kHudReadoutRight, y - 86, 1.0f);
+  p.put(564, x + kHudReadoutRight, y - 102, 1.0f);
+  p.put(567, x - kHudReadoutLeft, y + 90, 1.0f);
+  p.put(568, x + kHudReadoutRight, y + 90, 1.0f);
   p.put(569, x - 32, y - 108, 0.6f);
   p.put(570, x, y - 108, 0.6f);
   p.put(571, x + 32, y - 108, 0.6f);
   p.put(558, x, y + 138, 0.6f);
-  p.put(557, x - 245, y - 60, 0.5f);
+  p.put(557, x - kHudSemicircle, y + 30, 0.5f);
 }
 
 // The older panel's orbiter: its loop draws no newer gear handle or gear
@@ -555,12 +577,12 @@ void legacy_fighter(placer& p, float hud_y)
   p.put(560, x0 + 96, y, 1.0f);
   p.put(572, x0 - 40, y - 66, 1.0f);
   p.put(565, x0 + 40, y - 66, 1.0f);
-  p.put(562, x0 - 130, y - 86, 1.0f);
-  p.put(566, x0 + 150, y - 86, 1.0f);
-  p.put(567, x0 - 130, y + 90, 1.0f);
-  p.put(568, x0 + 150, y + 90, 1.0f);
+  p.put(562, x0 - kHudReadoutLeft, y - 86, 1.0f);
+  p.put(566, x0 + kHudReadoutRight, y - 86, 1.0f);
+  p.put(567, x0 - kHudReadoutLeft, y + 90, 1.0f);
+  p.put(568, x0 + kHudReadoutRight, y + 90, 1.0f);
   p.put(558, x0, y + 138, 0.6f);
-  p.put(557, x0 - 245, y - 46, 0.5f);
+  p.put(557, x0 - kHudSemicircle, y + 30, 0.5f);
 }
 
 }  // namespace
