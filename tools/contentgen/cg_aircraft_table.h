@@ -136,10 +136,6 @@ struct cg_aircraft_struct {
   // point; zero keeps the class's (a fifth of the chord on a jet, 0.3 on the
   // others).
   float balance_mac = 0.0f;
-  // The main wheels' track (ft), where the type's wheels stand under its
-  // wing; zero keeps the class's (a twelfth of the span on a jet, an eighth
-  // on the others).
-  float main_track_ft = 0.0f;
   // A fixed-pitch propeller's geometric pitch, inches, as its maker gives
   // it at three quarters of the radius; the blade keeps that pitch at every
   // radius. Zero pitches a fixed blade from the type's design speed.
@@ -147,6 +143,10 @@ struct cg_aircraft_struct {
   // The propeller blade's chord at its root and at its tip, fractions of
   // the diameter; zero keeps the class's.
   float prop_chord_root = 0.0f, prop_chord_tip = 0.0f;
+  // The main wheels' track (ft), where the type's wheels stand under its
+  // wing; zero keeps the class's (a twelfth of the span on a jet, an eighth
+  // on the others).
+  float main_track_ft = 0.0f;
 };
 
 extern const cg_aircraft_struct cg_aircraft[];
