@@ -326,6 +326,25 @@ void read_panel(std::ostringstream& o)
     HERE_put(o, ("slot_" + std::to_string(c)).c_str(), HERE_slot_of(c));
   PANEL_rec_stop();
   HERE_screenshot();
+  // The style variants shelve instruments on a lower board, under the
+  // screen's foot until the pilot looks down (the down arrow scrolls the
+  // panel by its picture's lower quarter). Paused, the frame drawn looking
+  // down shows the same figures, moved up by the scroll: the second shot.
+  HERE_put(o, "look_ahead", mnw.look_up);
+  bool below = false;
+  for (int i = 0; i < ACF_INS_SLOTS; ++i)
+    below = below || (veh[0].ins_type[i] >= 0 && mnw.win_y + veh[0].ins_y[i] - mnw.look_up < 0.0f);
+  if (below) {
+    HERE_key(PLAT_VK_DOWN);
+    // The scroll eases on at each drawing: three seconds of frames, every
+    // one drawn.
+    SIM_draw_every_frame = true;
+    SIM_frames(60);
+    SIM_draw_every_frame = false;
+    HERE_screenshot();
+  }
+  HERE_put(o, "below", below);
+  HERE_put(o, "look_down", mnw.look_up);
   HERE_put(o, "done", 1);
 }
 
@@ -496,6 +515,20 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   shot_image shot;
   ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_0.bmp", &shot));
   SHOT_write_png(std::string("readouts_") + c.name + ".png", shot);
+  // Looking down: the lower board's read-outs, raised by the scroll's change.
+  shot_image down;
+  const bool below = v.at("below") != 0.0;
+  const double rise = v.at("look_ahead") - v.at("look_down");
+  if (below) {
+    ASSERT_TRUE(SHOT_read_bmp(in_.folder() + "screenshot_1.bmp", &down));
+    SHOT_write_png(std::string("readouts_") + c.name + "_down.png", down);
+    EXPECT_GT(rise, 0.0) << "the down arrow did not scroll the panel";
+  }
+  // A run is read on the shot that shows it whole: ahead, else looking down.
+  const auto whole_on = [&](const shot_image& img, double y, double h) {
+    const double k = v.at("xy_scale"), y0 = (y + v.at("y_off")) * k, y1 = (y + h + v.at("y_off")) * k;
+    return y0 >= 0.0 && y1 <= img.h;
+  };
 
   // Every read-out: what the reader makes of its pixels, against what the
   // panel drew there.
@@ -514,10 +547,13 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   std::vector<std::pair<std::string, int>> drew;  // each number run's digits and slot
   for (int k = 0; k < runs; ++k) {
     const int code = static_cast<int>(v.at(key(k, "code")));
-    const pixel_rect r = HERE_on_screen(v, shot, v.at(key(k, "x")) - 2, v.at(key(k, "y")), v.at(key(k, "w")) + 4,
-                                        v.at(key(k, "h")));
-    const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k);
-    std::string got = read_text(shot, r, name, v.at(key(k, "digits")) == 1);
+    const double ry = v.at(key(k, "y")), rh = v.at(key(k, "h"));
+    const bool looked_down = below && !whole_on(shot, ry, rh) && whole_on(down, ry + rise, rh);
+    const shot_image& seen = looked_down ? down : shot;
+    const pixel_rect r = HERE_on_screen(v, seen, v.at(key(k, "x")) - 2, looked_down ? ry + rise : ry,
+                                        v.at(key(k, "w")) + 4, rh);
+    const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k) + (looked_down ? "_down" : "");
+    std::string got = read_text(seen, r, name, v.at(key(k, "digits")) == 1);
     if (code == kAltitude && v.at(key(k, "drums")) != 0.0) {
       // All five digits: the drums' four and the units' zero after them.
       EXPECT_TRUE(got.size() >= 2 && got.back() == '0') << name << " reads " << got << ": no units' zero";
