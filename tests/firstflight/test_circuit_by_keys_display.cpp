@@ -246,8 +246,8 @@ protected:
 // 5. 25 s after the final turn's start the heading target 10 degrees
 //    towards the centre line for as long as the offset takes at that angle;
 //    at 15 ft above the runway the flare: speed hold off, throttle closed,
-//    rudder and aileron centred, the yoke two steps back; 3 s after the
-//    wheels touch the full brakes.
+//    rudder and aileron centred, the yoke a step back; 12 s after the flare
+//    (some 7 s after the wheels touch) the full brakes.
 // The fifth look is the last run's: the correction hardly moves the
 // descent, so the flare's frame found before it still holds.
 TEST_F(CircuitByKeysDisplay, LightSingleFliesALeftHandCircuitAndLandsOnTheRunway)
@@ -323,7 +323,10 @@ TEST_F(CircuitByKeysDisplay, LightSingleFliesALeftHandCircuitAndLandsOnTheRunway
   press(f_flare + 1, kCentre);
   press(f_flare + 2, kThrottleDown, 12);
   press(f_flare + 3, kPull, 1);
-  press(f_flare + frames(8.0), kMaxBrakes);
+  // The full brakes once the nose wheel is down and the speed has fallen
+  // some: braked hard at 60 KIAS, 3 s after the wheels touched, the single
+  // pitched on its nose wheel and swung 50 degrees left off the runway.
+  press(f_flare + frames(12.0), kMaxBrakes);
 
   fly_to(f_flare + frames(40.0));
   if (HasFatalFailure()) return;

@@ -39,9 +39,9 @@ constexpr int kSpeedHold = 7;        // frames after the start: airspeed hold gr
 constexpr double kCarbHeat = 4.5;
 constexpr double kPowerBack = 10.0;  // the throttle from 75% to 25%: the descent
 constexpr int kPowerPresses = 10;
-constexpr double kFlare = 222.5;     // speed hold off, throttle closed, the yoke back
+constexpr double kFlare = 206.0;     // some 12 ft up: speed hold off, throttle closed, the yoke back
 constexpr int kFlarePull = 2;        // keypad 2 presses, 5% of the travel each
-constexpr double kBrakes = 233.0;    // the maximum brakes
+constexpr double kBrakes = 213.0;    // the maximum brakes, a few seconds after the wheels touch
 constexpr double kQuit = 260.0;
 
 // The general preferences of the landing: the light single at Edwards, its
@@ -239,12 +239,17 @@ TEST_F(LandingDisplay, ApproachStartsThreeMilesOutOnTheGlidePath)
 // and may say why on the program's error stream).
 //
 // What the flight shows (40 ms frames, seed 1): the speed hold grabs 55
-// KIAS and, the throttle at 25% from 10 s, keeps about 56 KIAS and 310
-// ft/min down; the heading hold keeps 058 true and the track within 15 m of
-// the centre line. It reaches the runway before the scripted flare: touchdown
-// at 210.6 s, 574 m past the runway's end and 14 m left of its centre line, at
-// 310 ft/min; the brakes at 233 s stop it 713 m on. At 35% the single came
-// down at only 225 ft/min and was still 336 ft up at the flare.
+// KIAS and, the throttle at 25% from 10 s, keeps about 53 KIAS and 340
+// ft/min down. The start trims the rudder, so the heading hold keeps the
+// heading the whole magnetic degree it is wound to gives, 058.7 to 058.9
+// true against the runway's 058.2, and the track drifts to 33 m right of the
+// centre line over the 8 km. The flare at 12 ft: touchdown at 208.8 s, 394 m
+// past the runway's end, 33 m off its centre line, at 226 ft/min; the brakes
+// at 213 s stop it 245 m on, 41 m off the centre line (the nose wheel follows
+// the rudder trim right). Rolled on at 25% power and braked only at 233 s,
+// the roll-out crossed the edge (45.8 m off, against the half-width 45.7)
+// before the brakes came on. At 35% the single came down at only 225 ft/min
+// and was still 336 ft up at the flare.
 TEST_F(LandingDisplay, LightSingleLandsOnTheRunwayAndBrakesToAStop)
 {
   fly(landing_script(menu_code_, rwy_true_), 480);

@@ -367,8 +367,11 @@ void single_flight(std::ostringstream& o)
   press(kPush, 5);
   SIM_frames(100);
   read_single(o, "climbed");
-  press(kRollLeft, 5);
-  SIM_frames(60);
+  // The pull-up leaves the single banked some 15 to 20 degrees right (the
+  // propeller's yaw in the slow climb): the pilot rolls well left, 40% of
+  // the travel for 100 frames, to turn left.
+  press(kRollLeft, 8);
+  SIM_frames(100);
   press(kCentre, 1);
   SIM_frames(60);
   read_single(o, "turned");
@@ -461,7 +464,8 @@ void start_in_flight_at(double x, double z, float h, double psi, double y)
 // clicks on their heads, the course turned up by clicks on the HSI's knob;
 // then the in-flight start puts the twin 2 nm before the station on the
 // course line and 0.5 nm to its right, heading 20 degrees toward the line.
-// Each fifth frame is recorded until the station lies 1 km behind. Last, a
+// Each fifth frame is recorded until the station lies 1 km behind, each
+// frame near the station's abeam line. Last, a
 // start 5 nm from the NDB for the RMI.
 void twin_approach(std::ostringstream& o)
 {
@@ -533,7 +537,11 @@ void twin_approach(std::ostringstream& o)
     prev_bar = bar, prev_cross = cross, prev_along = along;
     ++samples;
     if (along > 1000.0) break;
-    SIM_frames(4);
+    // Every frame within 100 m of the abeam line, so that the flag's change
+    // is placed to the frame it came in; every fourth elsewhere. At four
+    // frames' spacing (some 19 m) the sample before the flag's could lie a
+    // few metres past the line, the flag turning within the frame after.
+    SIM_frames(std::fabs(along) < 100.0 ? 1 : 4);
   }
   HERE_put(o, "samples", samples);
   HERE_put(o, "bar_first", bar_first);
