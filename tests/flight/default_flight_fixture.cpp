@@ -250,6 +250,30 @@ void DefaultFlightTest::wings_level()
   mnw.YK_roll = std::clamp(-(0.05f * f.phi + 0.02f * f.P), -1.0f, 1.0f);
 }
 
+DefaultFlightTest::stall_reach DefaultFlightTest::hold_height_to_stall(float weight_N, float seconds)
+{
+  const flt_struct& f = flt[0];
+  stall_reach r;
+  float level_pitch = f.the;
+  bool at_stop = false;
+  for (int k = 0; k < frames(seconds) && !at_stop; ++k) {
+    const float eh = 1500.0f - static_cast<float>(f.dob_y);
+    level_pitch = std::clamp(level_pitch + 0.02f * eh * mnw.prd_FM, -10.0f, 30.0f);
+    const float want = std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f);
+    mnw.YK_ptch = std::clamp(std::max(mnw.YK_ptch, 0.15f * (want - f.the) - 0.05f * f.Q), -1.0f, 1.0f);
+    at_stop = mnw.YK_ptch >= 1.0f;
+    wings_level();
+    step();
+    const float q = 0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc;
+    const float cl_area = f.g_nrml * weight_N / q;
+    if (cl_area > r.cl_area) {
+      r.cl_area = cl_area;
+      r.alpha_at = f.alpha;
+    }
+  }
+  return r;
+}
+
 void DefaultFlightTest::hold_heading(float psi_deg)
 {
   const flt_struct& f = flt[0];

@@ -87,6 +87,17 @@ protected:
   // centred and the throttle where it ended.
   void trim(float v_kt, float alt_m, float seconds);
 
+  // The 1-g stall approach: idle power, the pilot holds the height with the
+  // yoke (the speed falls about a knot a second), back pressure only
+  // growing, and the wings level, until the yoke reaches its stop or the
+  // time runs out. Gives the greatest of g_nrml * weight / q (the lift
+  // coefficient times the reference area, m^2) and the angle of attack there.
+  struct stall_reach {
+    float cl_area = 0.0f;
+    float alpha_at = 0.0f;
+  };
+  stall_reach hold_height_to_stall(float weight_N, float seconds);
+
   float ias() const;
   // Height plus the height the true air speed is worth, m.
   double energy_height() const;

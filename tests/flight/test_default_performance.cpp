@@ -152,27 +152,11 @@ stall_flown Published::fly_to_stall()
   start_in_air(v0, 1500.0f, 4.0f);
   trim(v0, 1500.0f, 60.0f);
   throttle(0.0f);
-  flt_struct& f = flt[0];
   const float weight = mass * con.lcl_g;
   const float area = a().wing_area * DF_FT * DF_FT;
-  float level_pitch = f.the;
-  bool at_stop = false;
-  for (int k = 0; k < frames(90.0f) && !at_stop; ++k) {
-    const float eh = 1500.0f - static_cast<float>(f.dob_y);
-    level_pitch = std::clamp(level_pitch + 0.02f * eh * mnw.prd_FM, -10.0f, 30.0f);
-    const float want = std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f);
-    // Back pressure only grows on the way to the stall.
-    mnw.YK_ptch = std::clamp(std::max(mnw.YK_ptch, 0.15f * (want - f.the) - 0.05f * f.Q), -1.0f, 1.0f);
-    at_stop = mnw.YK_ptch >= 1.0f;
-    wings_level();
-    step();
-    const float q = 0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc;
-    const float cl = f.g_nrml * weight / (q * area);
-    if (cl > s.cl_max) {
-      s.cl_max = cl;
-      s.alpha_at = f.alpha;
-    }
-  }
+  const stall_reach r = hold_height_to_stall(weight, 90.0f);
+  s.cl_max = r.cl_area / area;
+  s.alpha_at = r.alpha_at;
   if (s.cl_max > 0.0f) {
     s.vs_eas = std::sqrt(2.0f * weight / (1.225f * area * s.cl_max)) / DF_KT;
     s.vs_ias = s.vs_eas * std::cos(s.alpha_at * con.degtorad);

@@ -243,22 +243,10 @@ protected:
     trim(1.3f * guess_kt, 1500.0f, 60.0f);
     throttle(0.0f);
     const float weight = lb * DF_LB * con.lcl_g;
-    float level_pitch = f.the, cl_max = 0.0f, alpha_at = 0.0f;
-    bool at_stop = false;
-    for (int k = 0; k < frames(120.0f) && !at_stop; ++k) {
-      const float eh = 1500.0f - static_cast<float>(f.dob_y);
-      level_pitch = std::clamp(level_pitch + 0.02f * eh * mnw.prd_FM, -10.0f, 30.0f);
-      const float want = std::clamp(level_pitch + 0.05f * eh - 0.8f * f.vy, -10.0f, 30.0f);
-      mnw.YK_ptch = std::clamp(std::max(mnw.YK_ptch, 0.15f * (want - f.the) - 0.05f * f.Q), -1.0f, 1.0f);
-      at_stop = mnw.YK_ptch >= 1.0f;
-      wings_level();
-      step();
-      // The lift coefficient on a fixed reference area: any area gives the
-      // same speed.
-      const float q = 0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc;
-      const float cl = f.g_nrml * weight / q;
-      if (cl > cl_max) cl_max = cl, alpha_at = f.alpha;
-    }
+    // Any reference area gives the same speed: the lift coefficient is taken
+    // on one square metre.
+    const stall_reach r = hold_height_to_stall(weight, 120.0f);
+    const float cl_max = r.cl_area, alpha_at = r.alpha_at;
     if (cl_max <= 0.0f) return 0.0f;
     return std::sqrt(2.0f * weight / (1.225f * cl_max)) / DF_KT * std::cos(alpha_at * con.degtorad);
   }

@@ -124,7 +124,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      0.0f, 0.0f, 0.0f, 0.0f, 110.0f, 130.0f, 0.0f, 0, 4, {{30, 60, 120}, {235, 235, 235}}, nullptr, nullptr, 0.0f,
      0.0f, 0.0f, 0.0f, {},
      {3200.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1280.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-      "Bell 206B-3 product specifications, 3200 lb, standard day, take-off power: hover ceiling 12800 ft in ground "
+      "Bell 206B-3 maker's published figures, 3200 lb, standard day, take-off power: hover ceiling 12800 ft in ground "
       "effect and 8800 ft out of it; maximum rate of climb 1280 ft/min at sea level (its speed not given there)",
       0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 12800.0f, 8800.0f}},
     // The sailplane is balanced a tenth of the mean chord ahead of its
