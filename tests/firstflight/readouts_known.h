@@ -34,7 +34,6 @@ const known_fault kKnownFaults[] = {
     {"Turboprop", 9, 607, LEGIB_fails::over, 9, 3.1},
     {"Turboprop", 36, 573, LEGIB_fails::over, 36, 3.0},
     {"Turboprop", 38, 581, LEGIB_fails::over, 38, 3.0},
-    {"Turboprop", 44, 611, LEGIB_fails::low, -1, 3.8},
     {"Helicopter", 9, 607, LEGIB_fails::over, 9, 3.1},
     {"LegacyTwin", 47, 351, LEGIB_fails::over, 47, 3.4},
     {"Gyroplane", 7, 607, LEGIB_fails::over, 7, 2.7},

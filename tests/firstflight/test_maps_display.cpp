@@ -18,11 +18,13 @@
 #include "HL_DRPLANE_texset.h"
 #include "HL_NET_send.h"
 #include "HL_TYPES.h"
+#include "Hl_MNW.h"
 #include "IO_PRF.h"
 #include "map_cover.h"
 #include "p_inline.h"
 #include "p_record.h"
 #include "panel_here.h"
+#include "plat_events.h"
 #include "plat_socket.h"
 #include "screen_shots.h"
 #include "sim_here.h"
@@ -261,7 +263,14 @@ void pfd_key_frames(std::ostringstream& o)
 {
   HERE_put(o, "pfd_slot", HERE_slot_of(kPfd));
   HERE_put(o, "mfd_slot", HERE_slot_of(kMfd));
-  SIM_frames(20);
+  // The displays stand on the board's lower part: the pilot looks down
+  // (the down arrow; the scroll eases on at each drawing, three seconds of
+  // frames, every one drawn).
+  HERE_key(PLAT_VK_DOWN);
+  SIM_draw_every_frame = true;
+  SIM_frames(60);
+  SIM_draw_every_frame = false;
+  HERE_put(o, "look_up", mnw.look_up);
   HERE_recorded_frame();
   int pfd_cells = 0, mfd_cells = 0;
   for (const PANEL_draw& d : PANEL_rec.calls) pfd_cells += d.type == kPfd, mfd_cells += d.type == kMfd;
@@ -288,6 +297,7 @@ TEST_F(IntegratedDisplays, TurbopropsDisplaysDrawAndASoftKeyChangesTheCaption)
   ASSERT_EQ(v.count("right_key"), 1u) << "the child did not finish";
   EXPECT_GE(v.at("pfd_slot"), 0.0) << "the turboprop's panel carries no primary flight display";
   EXPECT_GE(v.at("mfd_slot"), 0.0) << "no multi-function display";
+  EXPECT_NEAR(v.at("look_up"), 0.0, 1.0) << "the down arrow did not bring the lower board up";
   EXPECT_GT(v.at("pfd_drawn"), 0.0);
   EXPECT_GT(v.at("mfd_drawn"), 0.0);
   // Its map page at the start: its layers are its own, not the strip's.

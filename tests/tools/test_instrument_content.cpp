@@ -311,8 +311,9 @@ TEST_F(InstrumentContent, EveryDefaultAircraftLoadsWithItsWholePanel)
 }
 
 // The layouts, the variants' too: every slot inside the 1024 x 768 screen at
-// the panel's centre scroll position, on the board (a style variant's on one
-// of its two boards, the lower one on the screen looking down), and no two
+// the panel's centre scroll position, on the board (where the board carries
+// on below, on one of its two boards, the lower one on the screen looking
+// down), and no two
 // overlapping (the displays' parts lie inside their bezels).
 TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
 {
@@ -349,10 +350,14 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
       }
       EXPECT_GE(b.x0, 0.0f) << "code " << b.code;
       EXPECT_LE(b.x1, 1024.0f) << "code " << b.code;
-      if (CG_is_style_aircraft(ac)) {
-        // (Slots stand at whole pixels: half a pixel over either edge.)
+      if (CG_has_lower_board(ac)) {
+        // (Slots stand at whole pixels: half a pixel over either edge.) A
+        // default layout's board ahead reaches the glare shield (the
+        // compass stands on it), a variant's stops under its lip.
+        std::vector<CG_style_board> boards = CG_style_boards(ac);
+        if (!CG_is_style_aircraft(ac)) boards.front() = {static_cast<float>(CG_panel_board_top(ac.cockpit_type)) + 40.0f, 0.0f};
         bool on_a_board = false;
-        for (const CG_style_board& board : CG_style_boards(ac))
+        for (const CG_style_board& board : boards)
           on_a_board = on_a_board || (b.y0 >= board.bottom - 0.5f && b.y1 <= board.top + 0.5f);
         EXPECT_TRUE(on_a_board) << "code " << b.code << " from " << b.y0 << " to " << b.y1;
         EXPECT_GE(b.y0, -CG_LOOK_DOWN_ROWS) << "code " << b.code;

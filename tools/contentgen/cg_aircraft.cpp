@@ -260,9 +260,9 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       // Its radio stack's faces, for the stack at full size.
       if (!CG_write_legacy_radio_faces(folder, err)) return 0;
     }
-    // A style variant's panel picture of its own, its board carried on
-    // below the design space for the instruments seen looking down.
-    if (CG_is_style_aircraft(a)) {
+    // A panel picture of its own, its board carried on below the design
+    // space for the instruments seen looking down.
+    if (CG_has_lower_board(a)) {
       const std::string folder = std::filesystem::path(file).parent_path().string();
       fs::create_directories(folder + "/cockpit/-PANELS-", ec);
       if (!ART_write_png(folder + "/cockpit/-PANELS-/panel.png", CG_style_panel_picture(a), err)) return 0;
@@ -279,7 +279,7 @@ int CG_write_aircraft(const std::string& install, const std::string& preview, st
       name = name.substr(0, name.size() - 4);
       if (!ART_write_png(preview + "/paint_" + name + ".png", pic, err)) return 0;
       const art_image_struct panel =
-          CG_is_style_aircraft(a)
+          CG_has_lower_board(a)
               ? CG_panel_preview(veh[kSlot], CG_style_panel_picture(a), static_cast<int>(CG_LOOK_DOWN_ROWS))
               : CG_panel_preview(veh[kSlot], a.cockpit_type);
       if (!ART_write_png(preview + "/panel_" + name + ".png", panel, err)) return 0;

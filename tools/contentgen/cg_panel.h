@@ -40,6 +40,11 @@ struct CG_style_board {
 // lower part below the design space, on the screen when the pilot looks
 // down.
 std::vector<CG_style_board> CG_style_boards(const cg_aircraft_struct& a);
+// Whether the aircraft's board carries on below the design space, with
+// instruments on it seen looking down: the style variants', and the
+// turboprop's, whose integrated displays need more room than its board
+// ahead leaves for them at a size whose texts read.
+bool CG_has_lower_board(const cg_aircraft_struct& a);
 // The panel picture of a style variant, 1024 by 1024: its cockpit type's,
 // with the board carried on down over the lower quarter.
 art_image_struct CG_style_panel_picture(const cg_aircraft_struct& a);

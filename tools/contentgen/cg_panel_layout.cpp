@@ -132,15 +132,18 @@ void light_single(placer& p, bool turboprop)
   // air thermometer and the hour meter.
   if (turboprop) p.row(150, 86, {573, 579, 581, 575, 580, 320}, 0.55f, 8);
   else p.row(150, 80, {339, 351, 354}, 0.7f, 10);
-  // The turboprop's integrated displays add the synthetic terrain view, and
-  // its primary flight display with the map page beside it stand in the
-  // corner under the radio stack.
-  // The map options' strip under the map page: its radar key paints the
-  // weather on the page.
+  // The turboprop's integrated displays add the synthetic terrain view
+  // ahead. Its primary flight display writes its speed, altitude and
+  // bearing blocks in 10-pixel cells, so it stands at 0.7 (cells 7 pixels
+  // high), 294 by 238 pixels: more than the board ahead has left. It and the
+  // map page beside it stand on the board's lower part, in front of the
+  // pilot, where a look down brings them up the screen; the map options'
+  // strip under the map page (its radar key paints the weather on the page).
   if (turboprop) {
     p.put(191, 680, 215, 0.5f);
-    p.put(192, 955, 38, 0.7f);
-    p.row(746, 138, {611, 612}, 0.38f, 4);
+    const float mfd_x = p.row(110, -8, {611}, 0.7f) + 16;
+    const float mfd_foot = p.col(mfd_x + 120, -8, {612}, 1.0f);
+    p.col(mfd_x + 120, mfd_foot - 8, {192}, 0.8f);
   } else {
     p.row(420, 158, {47, 51, 53}, 0.75f, 10);
   }

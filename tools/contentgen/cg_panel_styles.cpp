@@ -280,6 +280,8 @@ std::vector<cg_aircraft_struct> CG_style_aircraft()
 
 bool CG_is_style_aircraft(const cg_aircraft_struct& a) { return variant_of(a) != nullptr; }
 
+bool CG_has_lower_board(const cg_aircraft_struct& a) { return CG_is_style_aircraft(a) || a.kind == CG_TURBOPROP; }
+
 std::vector<CG_style_board> CG_style_boards(const cg_aircraft_struct& a)
 {
   // Ahead, from under the glare shield's lip down to the screen's foot;
