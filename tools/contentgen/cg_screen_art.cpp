@@ -19,6 +19,24 @@ void CG_paint_screen_face(cairo_t* cr, const cg_ins_art& a, double w, double h)
     cairo_restore(cr);
     return;
   }
+  if (a.code == 611) {
+    // The primary flight display lays its screen out on its cover, 314 by
+    // 320 at the face's middle, its soft keys on the bezel either side: the
+    // screen is the cover's, so that the cover's rim is the screen's edge
+    // and nothing of the bezel stands inside it.
+    constexpr double kScreenW = 314, kScreenH = 320;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.37, 0.39);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.13, 0.13, 0.14);
+    cairo_set_source(cr, g);
+    ART_round_rect(cr, 0.5, 0.5, w - 1, h - 1, std::min(w, h) * 0.12);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgb(cr, 0.015, 0.015, 0.02);
+    cairo_rectangle(cr, (w - kScreenW) / 2, (h - kScreenH) / 2, kScreenW, kScreenH);
+    cairo_fill(cr);
+    return;
+  }
   // The round-dial engine-warning display writes its pages' text close
   // to its edges: a thin bezel keeps the text on the screen.
   rect_bezel(cr, w, h, 0.015, a.code == 194 ? 4.0 : 0.0);
