@@ -249,17 +249,25 @@ void GAUGE_scale_layout()
     g.range /= std::sqrt(f);
   }
   GAUGE_intervals(g.range, &g.step, &g.modnum, &g.units);
-  // The engine page's small round gauges label no closer than their labels
-  // are wide: neighbours a digit apart along the label circle, so that "40"
-  // and "60" never run together.
-  if (g.is_round && g.is_ecam) {
+  // The engine page's small round gauges, and the two-needle engine gauges
+  // whose two scales share one face (each on a part of the turn), label no
+  // closer than their labels are wide: neighbours a digit apart along the
+  // label circle, so that "40" and "60" never run together. The two-scale
+  // gauges keep the units their face's legends are read in: fewer labels,
+  // each the same figure as before.
+  const bool two_scales = ins_type == 607 || ins_type == 608;
+  const float kept_units = g.units;
+  if (g.is_round && (g.is_ecam || two_scales)) {
     const int tex = PANEL_LAYER_BASE[4] + ins_index;
     const float digit = tex >= 0 && tex < TEX_SLOTS ? ren.tex_dx_vis[tex] * inv_num_NUM * ins_size : 0.0f;
     const float span = std::fabs(g.hi_val_lab - g.lo_val_lab);
     const float turn = dial_turn(g.hi_ang_lab - g.lo_ang_lab) * con.degtorad;
     float coarser = g.range;
     for (int k = 0; k < 8 && span > 0.0f && digit > 0.0f; ++k) {
-      const float units = !g.labels_are_values ? g.units : std::fabs(g.hi_val_lab) >= 100.0f ? 10.0f : 1.0f;
+      const float units = two_scales            ? kept_units
+                          : !g.labels_are_values ? g.units
+                          : std::fabs(g.hi_val_lab) >= 100.0f ? 10.0f
+                                                              : 1.0f;
       const float widest = std::fabs(g.hi_val_lab / units) * (g.hi_val_lab < 10.0f ? 100.0f : 1.0f);
       const float places = widest > 99.0f ? 3.0f : widest >= 10.0f ? 2.0f : 1.0f;
       const float apart = 2.0f * g.num_rad * std::sin(std::min(0.5f * turn * g.modnum / span, 1.5f));
@@ -267,6 +275,7 @@ void GAUGE_scale_layout()
       coarser *= 2.0f;
       GAUGE_intervals(coarser, &g.step, &g.modnum, &g.units);
     }
+    if (two_scales) g.units = kept_units;
   }
   if (g.labels_are_values) g.units = 1.0f;
   // The engine page labels a percentage in tens ("0", "5", "10"), as its

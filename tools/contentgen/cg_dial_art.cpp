@@ -282,8 +282,13 @@ void CG_paint_dial_face(cairo_t* cr, const cg_ins_art& a, double w, double h)
     // The adaptive airspeed dials read their drums below the centre and
     // label the scale's foot there: their legend stands above it.
     const bool over = a.look == CG_LOOK_ADAPTIVE && a.code >= 80 && a.code <= 85;
+    // The two-scale engine gauges label both scales' low ends at the face's
+    // foot, their high ends either side of the top: their legend stands in
+    // the gap between the high ends.
+    const bool two_scales = a.code == 607 || a.code == 608;
     cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-    text_fit(cr, w / 2, h * (over ? 0.36 : a.look == CG_LOOK_ADAPTIVE ? 0.72 : 0.66), a.legend, h * 0.075, w * 0.45);
+    if (two_scales) text_fit(cr, w / 2, h * 0.27, a.legend, h * 0.075, w * 0.3);
+    else text_fit(cr, w / 2, h * (over ? 0.36 : a.look == CG_LOOK_ADAPTIVE ? 0.72 : 0.66), a.legend, h * 0.075, w * 0.45);
   }
   if (a.look == CG_LOOK_DIAL && (a.code == 77 || a.code == 79)) {
     cairo_set_source_rgb(cr, 0, 0, 0);
