@@ -54,8 +54,8 @@ wing_washers washers_of(const part_table& parts)
 }
 
 // The wash of thrust point k on the element at (x, y, z): full speed inside
-// three quarters of the disc radius, falling to none at the tip, swirl
-// growing toward the tip with the sense of the rotation.
+// three quarters of the disc radius, none from the tip outward, swirl growing
+// toward the tip with the sense of the rotation.
 void prop_wash(int en, int k, const disc_wash& wash, float x, float y, float z, float* axilv, float* normv)
 {
   const veh_struct& v = veh[0];
@@ -78,26 +78,18 @@ void prop_wash(int en, int k, const disc_wash& wash, float x, float y, float z, 
   const bool behind_prop = is_horz ? sgn_of(was[2]) == sgn_of(geo[2]) : sgn_of(was[1]) == sgn_of(geo[1]);
   if (!behind_prop || !(side_dis_mtr < wash_rad_mtr)) return;
 
-  // The wash's edge is a shear layer: its speed along the axis falls to the
-  // free stream's across it, reaching it at the tip's radius, where the
-  // element leaves the wash. A blend still at half the wash there stepped
-  // half the wash on and off an element as the sideslip moved the edge past
-  // it (on the twin, 600 N m of roll across 0.035 degrees of sideslip).
   const float rat = side_dis_mtr / wash_rad_mtr;
-  const float prop_wash_rat = fltlim(interp(0.75f, 1.0f, 1.0f, 0.0f, rat, 0), 0.0f, 1.0f);
+  const float prop_wash_rat = fltlim(interp(0.75f, 1.0f, 1.25f, 0.0f, rat, 0), 0.0f, 1.0f);
+  float spir_wash_rat = rat;
   const float was_off_rad = std::asin(fltlim(side_dis_mtr / geo_len, -1.0f, 1.0f));
   const float rat_was_vec = geo_len * std::cos(was_off_rad) / was_len;
   const float rel[3] = {geo[0] - was[0] * rat_was_vec, geo[1] - was[1] * rat_was_vec, geo[2] - was[2] * rat_was_vec};
-  // The swirl turns about the wash's axis, its speed growing with the
-  // distance from it, so the part of it square to a surface grows with the
-  // offset from the axis along the surface (across a wing or tailplane,
-  // up a fin): an element straight above or beside the axis meets the
-  // swirl edgewise. The whole distance with the side's sign would step the
-  // swirl's whole strength across such an element as the axis passed it.
-  const float d = std::fabs(v.dihednow[en]);
-  const float across = d >= 45.0f && d <= 135.0f ? rel[1] * f.sin_act_dihed[en] : rel[0] * f.cos_act_dihed[en];
-  float spir_wash_rat = -across / wash_rad_mtr;
   if (v.prop_dir[k] < 0.0f) spir_wash_rat = -spir_wash_rat;
+  const float d = std::fabs(v.dihednow[en]);
+  const bool flip = (d < 45.0f && rel[0] * f.cos_act_dihed[en] > 0.0f) ||
+                    (d >= 45.0f && d <= 135.0f && rel[1] * f.sin_act_dihed[en] > 0.0f) ||
+                    (d > 135.0f && rel[0] * f.cos_act_dihed[en] > 0.0f);
+  if (flip) spir_wash_rat = -spir_wash_rat;
   *axilv += prop_wash_rat * w[2];
   *normv += spir_wash_rat * f.POINT_side_wash[k];
 }
