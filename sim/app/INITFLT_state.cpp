@@ -158,8 +158,7 @@ bool trims_at_start(int t1)
   return true;
 }
 
-
-// The approach's speed for the weight flown and the air it starts in. The
+// The approach's speed for the weight flown. The
 // stored reference speed is 1.3 times the stall speed with the flaps down,
 // given for no weight: a landing's, nearest the middle of the weights (the
 // empty aircraft and half its useful load). Heavier, the stall speed and
@@ -174,8 +173,7 @@ void approach_speed_for_weight()
   const float fuel = f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2];
   const float w = v.m_empty + f.m_fixed + fuel + f.m_jettison;
   const float w_landing = 0.5f * (v.m_empty + v.m_max);
-  const float heavier = w_landing > 0.0f && w > w_landing ? std::sqrt(w / w_landing) : 1.0f;
-  const float k = heavier;
+  const float k = w_landing > 0.0f && w > w_landing ? std::sqrt(w / w_landing) : 1.0f;
   f.V_msc *= k;
   f.vx *= k;
   f.vy *= k;
