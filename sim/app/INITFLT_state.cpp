@@ -158,6 +158,28 @@ bool trims_at_start(int t1)
   return true;
 }
 
+// The approach's speed for the weight flown. The
+// stored reference speed is 1.3 times the stall speed with the flaps down,
+// given for no weight: a landing's, nearest the middle of the weights (the
+// empty aircraft and half its useful load). Heavier, the stall speed and
+// with it the reference speed rise with the square root of the weight (the
+// airliner at its maximum, 40 % above a landing's weight, found no steady
+// flight at half flaps at a landing's reference speed); lighter, the start
+// keeps the stored speed, a margin a crew keeps too.
+void approach_speed_for_weight()
+{
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  const float fuel = f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2];
+  const float w = v.m_empty + f.m_fixed + fuel + f.m_jettison;
+  const float w_landing = 0.5f * (v.m_empty + v.m_max);
+  const float k = w_landing > 0.0f && w > w_landing ? std::sqrt(w / w_landing) : 1.0f;
+  f.V_msc *= k;
+  f.vx *= k;
+  f.vy *= k;
+  f.vz *= k;
+}
+
 }  // namespace
 
 void INITFLT_state(int t1, int t2, float gnd_y)
@@ -297,6 +319,7 @@ void INITFLT_state(int t1, int t2, float gnd_y)
     // within 30 s of an approach start). The trim is found in the air the
     // aircraft starts in.
     ENV_local_air();
+    if (t1 == START_AIRPORT && approach) approach_speed_for_weight();
     PLANE_trim_for_start();
   }
   APPLICATION_handlemenu(v.m_max < 100.0f * con.lbstokgs ? VIEW_MODEL : VIEW_NORMAL);

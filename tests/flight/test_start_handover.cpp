@@ -178,36 +178,6 @@ float weight_lb(const cg_aircraft_struct& a, int kind)
   return kind == BOOK_WEIGHT ? book : 0.5f * (a.m_max + a.m_empty);
 }
 
-// What the aircraft still do wrong, as measured: each case is skipped with
-// its figures, so the run says what is left until its content is mended.
-struct shortfall {
-  const char *type, *start;
-  int weight;  // BOOK_WEIGHT, FIRST_START_LOAD, or -1 for both
-  const char* measured;
-};
-
-// The jets at their book weight, their maximum: the approach start's
-// reference speed (1.3 times the flaps-down stall speed the aircraft file
-// gives, a landing weight's) with half flaps is too slow for that weight.
-// Held there, no steady flight is found within 14 degrees of angle of attack
-// and the trim's travel: the airliner at 160 KIAS still sinks at 2.3 m/s^2
-// with the stabiliser at 0.74 of its travel; at 20 degrees it would need
-// more than the whole travel. A crew flies no approach above its landing
-// weight; the approaches are flown at the first start's load.
-constexpr shortfall kNoSteadyFlight[] = {
-    {"United_Air", "Approach", BOOK_WEIGHT, "no steady flight at 875000 lb, 155 to 160 KIAS, flaps half"},
-    {"KC_10", "Approach", BOOK_WEIGHT, "no steady flight at 590000 lb, 155 to 160 KIAS, flaps half"},
-    {"B_52G_NASA", "Approach", BOOK_WEIGHT, "no steady flight at 488000 lb, 143 to 148 KIAS, flaps half"},
-};
-
-// Trimmed about all three axes, these still turn off their heading.
-constexpr shortfall kHeadingShortfalls[] = {
-    {"Cessna_172SP", "Approach10nm", BOOK_WEIGHT,
-     "at 48 KIAS with flaps 20 (12.9 degrees of angle of attack) the trimmed single's bank diverges from the "
-     "trim's residue: 12.8 degrees of heading in 30 s, bank -5.9. At 2115 lb, or 2 KIAS faster on the 3 nm "
-     "start, it holds within 0.5 to 4.5"},
-};
-
 // What a start hands over, flown hands-off for 30 s from the menu's start:
 // the pitch, indicated speed and heading's spans about the first frame's.
 struct handover {
@@ -253,16 +223,6 @@ protected:
     std::printf("%s\n", line);
     return out;
   }
-  // The case's entry in a list of shortfalls; null when it has none.
-  template <size_t K>
-  const char* shortfall_of(const shortfall (&list)[K]) const
-  {
-    for (const shortfall& m : list)
-      if (DF_test_name(a()) == m.type && std::string(start().name).rfind(m.start, 0) == 0 &&
-          (m.weight < 0 || m.weight == std::get<2>(GetParam())))
-        return m.measured;
-    return nullptr;
-  }
 };
 
 // Started from the menu and let go for 30 s: the pitch stays within 3
@@ -271,7 +231,6 @@ protected:
 // up 20 to 50 degrees and lost 35 to 49 kt.
 TEST_P(HandsOffStart, KeepsPitchAndSpeedFor30Seconds)
 {
-  if (const char* m = shortfall_of(kNoSteadyFlight)) GTEST_SKIP() << m;
   const handover h = fly_hands_off();
   EXPECT_LT(h.pitch_span, 3.0f) << h.line;
   EXPECT_LT(h.speed_span, 10.0f) << h.line;
@@ -289,10 +248,33 @@ TEST_P(HandsOffStart, KeepsPitchAndSpeedFor30Seconds)
 // stay within about half a degree of level and the ball centred.
 TEST_P(HandsOffStart, KeepsItsHeadingFor30Seconds)
 {
-  if (const char* m = shortfall_of(kNoSteadyFlight)) GTEST_SKIP() << m;
-  if (const char* m = shortfall_of(kHeadingShortfalls)) GTEST_SKIP() << m;
   const handover h = fly_hands_off();
   EXPECT_LT(h.heading_off, 5.0f) << h.line;
+}
+
+// The approach starts fly the reference speed for the weight: above the
+// middle of the weights (empty plus half the useful load, the landing's)
+// it rises with the square root of the weight, the stall speed's law;
+// below it the stored speed is kept. At a landing's reference speed the
+// jets at their maximum weight found no steady flight with half flaps.
+TEST_F(StartHandover, ApproachSpeedRisesWithTheSquareRootOfTheWeightAboveALandingsWeight)
+{
+  for (int k : fixed_wing_types()) {
+    const cg_aircraft_struct& a = cg_aircraft[k];
+    SCOPED_TRACE(DF_test_name(a));
+    const float mid = 0.5f * (a.m_max + a.m_empty);
+    const float weights[] = {a.m_empty + 0.4f * (a.m_max - a.m_empty), mid, 0.5f * (mid + a.m_max), a.m_max};
+    float speed[4] = {};
+    for (int w = 0; w < 4; ++w) {
+      load_type(a, weights[w]);
+      APPLICATION_handlemenu(vfr1);
+      speed[w] = flt[0].V_msc;
+      ASSERT_GT(speed[w], 10.0f) << weights[w] << " lb";
+    }
+    EXPECT_NEAR(speed[0] / speed[1], 1.0f, 0.002f) << "lighter than a landing's weight";
+    EXPECT_NEAR(speed[2] / speed[1], std::sqrt(weights[2] / mid), 0.003f);
+    EXPECT_NEAR(speed[3] / speed[1], std::sqrt(a.m_max / mid), 0.003f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAircraft, HandsOffStart,
