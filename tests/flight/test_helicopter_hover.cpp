@@ -6,7 +6,14 @@
 // times an induced factor k of about 1.15 plus the blades' profile power,
 // sigma Cd0 / 8 rho A (Omega R)^3, so its figure of merit (the ideal power
 // over the shaft's) lies between 0.6 and 0.75 for a rotor of this class.
-
+//
+// Then the helicopter itself, flown as it stands: its hover ceilings in and
+// out of ground effect against the published ones moved to the weight.
+// Profile power and the turbine's power both go with the density ratio
+// sigma, the induced power with W^1.5 / sqrt(sigma); at the ceiling the
+// power needed meets the power there, so sigma^1.5 goes with W^1.5: the
+// ceiling's density ratio moves in proportion to the weight,
+// sigma_c(W) = sigma_c(W_book) * W / W_book.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,5 +103,142 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(hover_case{"BookWeightSeaLevel", false, 0.0f}, hover_case{"BookWeightAt8800ft", false, 8800.0f},
                       hover_case{"FirstStartSeaLevel", true, 0.0f}, hover_case{"FirstStartAt12000ft", true, 12000.0f}),
     [](const ::testing::TestParamInfo<hover_case>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// The hover ceilings, flown.
+
+constexpr float kCeilingWithin = 0.10f;
+constexpr float kSkidsIgeFt = 3.0f;    // the skids over the ground in ground effect
+constexpr float kOgeAboveM = 500.0f;   // out of it: far above any ground
+constexpr float kRotorDroopMin = 0.95f;  // a hover counts with the rotor at this share of its governed speed
+
+struct ceiling_case {
+  const char* name;
+  bool first_start;
+  bool in_ground_effect;
+};
+
+class HelicopterCeiling : public DefaultFlightTest,
+                          public ::testing::WithParamInterface<ceiling_case> {
+protected:
+  void TearDown() override
+  {
+    DF_sea_level_air();
+    DefaultFlightTest::TearDown();
+  }
+  float load_at(bool first_start)
+  {
+    const cg_aircraft_struct& a = DF_type(kHelicopter);
+    load_type(a, a.perf.weight_lb);
+    if (!first_start) return a.perf.weight_lb;
+    INITPLN_loads(0);
+    const flt_struct& f = flt[0];
+    float kg = veh[0].m_empty + f.m_fixed + f.m_jettison;
+    for (int t = 0; t < ACF_TANKS; ++t) kg += f.m_fuel[t];
+    return kg / DF_LB;
+  }
+  static float sigma_at(float h_ft)
+  {
+    DF_standard_air(h_ft * DF_FT);
+    const float s = con.lcl_sig;
+    DF_sea_level_air();
+    return s;
+  }
+  // The standard day's height of density ratio sigma, ft.
+  static float height_of(float sigma)
+  {
+    float lo = 0.0f;
+    float hi = 40000.0f;
+    for (int k = 0; k < 30; ++k) {
+      const float mid = 0.5f * (lo + hi);
+      (sigma_at(mid) > sigma ? lo : hi) = mid;
+    }
+    return 0.5f * (lo + hi);
+  }
+  double hold_y_ = 0.0;
+  void hold_still()
+  {
+    flt_struct& f = flt[0];
+    place_slot(0, 0.0, hold_y_, 0.0, 0, 0, 0);
+    f.vx = f.vy = f.vz = 0;
+    f.vx_acf_axis = f.vy_acf_axis = f.vz_acf_axis = 0;
+    f.vx_air_on_acf = f.vy_air_on_acf = f.vz_air_on_acf = 0;
+    f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0;
+    f.AV_msc = 0;
+  }
+  // In the air of height h_ft, held still (skids kSkidsIgeFt over the
+  // runway, or far up), the FADEC on, throttle open: the pilot raises the
+  // collective in half degrees to its stop. Gives the greatest mean upward
+  // acceleration over the last second of 5 s at each, m/s^2, among the
+  // settings where the rotor keeps its speed.
+  float best_lift(bool first_start, bool ige, float h_ft)
+  {
+    load_at(first_start);
+    DF_standard_air(h_ft * DF_FT);
+    start_in_air(0.0f, kOgeAboveM, 0.0f);
+    hold_y_ = ige ? veh[0].h_eqlbm + kSkidsIgeFt * DF_FT : kOgeAboveM;
+    flt_struct& f = flt[0];
+    const veh_struct& v = veh[0];
+    stg.fadec_on[0] = 1;
+    f.ENGN_N1_[0] = f.ENGN_N2_[0] = 100.0f;
+    f.ENGN_tacrad[0] = v.RSC_redline_ENGN;
+    for (int i = 0; i < v.num_thrustpoints; ++i) f.POINT_tac_rad[i] = f.ENGN_tacrad[0] / v.prop_gear_rat[i];
+    throttle(1.0f);
+    float best = -1.0e9f;
+    for (float c = 0.5f * v.max_pitch[0]; c <= v.max_pitch[0] + 1e-3f; c += 0.5f) {
+      f.POINT_pitch_deg_ref[0] = c;
+      const int n = frames(5.0f);
+      const int last = frames(1.0f);
+      float ay = 0.0f;
+      float rpm = 0.0f;
+      for (int k = 0; k < n; ++k) {
+        hold_still();
+        step();
+        if (k >= n - last) {
+          ay += f.ay / static_cast<float>(last);
+          rpm += f.POINT_tac_rad[0] / v.RSC_redline_PROP / static_cast<float>(last);
+        }
+      }
+      if (rpm >= kRotorDroopMin && ay > best) best = ay;
+    }
+    return best;
+  }
+};
+
+TEST_P(HelicopterCeiling, HoversUpToItsPublishedCeilingMovedToItsWeight)
+{
+  const ceiling_case& c = GetParam();
+  const cg_aircraft_struct& a = DF_type(kHelicopter);
+  const float book_ft = c.in_ground_effect ? a.perf.hover_ige_ft : a.perf.hover_oge_ft;
+  ASSERT_GT(book_ft, 0.0f);
+  const float W = load_at(c.first_start);
+  const float moved_ft = height_of(sigma_at(book_ft) * W / a.perf.weight_lb);
+  // It hovers 10 percent below the figure and not 10 percent above it;
+  // between, the ceiling is found by halving.
+  float lo = (1.0f - kCeilingWithin) * moved_ft;
+  float hi = (1.0f + kCeilingWithin) * moved_ft;
+  const float at_lo = best_lift(c.first_start, c.in_ground_effect, lo);
+  const float at_hi = best_lift(c.first_start, c.in_ground_effect, hi);
+  float ceiling = at_lo < 0.0f ? lo : hi;
+  if (at_lo >= 0.0f && at_hi < 0.0f) {
+    for (int k = 0; k < 4; ++k) {
+      const float mid = 0.5f * (lo + hi);
+      (best_lift(c.first_start, c.in_ground_effect, mid) >= 0.0f ? lo : hi) = mid;
+    }
+    ceiling = 0.5f * (lo + hi);
+  }
+  std::printf("%s: %.0f lb, published %.0f ft moved to %.0f ft; flown %s%.0f ft (%+.1f %%)\n", c.name, W, book_ft,
+              moved_ft, at_lo < 0.0f ? "below " : at_hi >= 0.0f ? "above " : "", ceiling,
+              100.0f * (ceiling / moved_ft - 1.0f));
+  EXPECT_GE(at_lo, 0.0f) << "no hover 10 % below the ceiling moved to " << W << " lb";
+  EXPECT_LT(at_hi, 0.0f) << "a hover 10 % above the ceiling moved to " << W << " lb";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWeights, HelicopterCeiling,
+                         ::testing::Values(ceiling_case{"BookWeightOutOfGroundEffect", false, false},
+                                           ceiling_case{"FirstStartOutOfGroundEffect", true, false},
+                                           ceiling_case{"BookWeightInGroundEffect", false, true},
+                                           ceiling_case{"FirstStartInGroundEffect", true, true}),
+                         [](const ::testing::TestParamInfo<ceiling_case>& i) { return std::string(i.param.name); });
 
 }  // namespace
