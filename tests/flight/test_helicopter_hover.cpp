@@ -29,9 +29,9 @@ void INITPLN_loads(int p);
 
 namespace {
 
-constexpr const char* kHelicopter = "Light Turbine Helicopter.acf";
+constexpr const char* kHoverType = "Light Turbine Helicopter.acf";
 constexpr float kHoverPi = 3.14159265f;
-constexpr float kGravity = 9.80665f;
+constexpr float kHoverG = 9.80665f;
 
 struct hover_case {
   const char* name;
@@ -50,7 +50,7 @@ protected:
   // returns the weight, lb.
   float load_helicopter(bool first_start)
   {
-    const cg_aircraft_struct& a = DF_type(kHelicopter);
+    const cg_aircraft_struct& a = DF_type(kHoverType);
     load_type(a, a.m_max);
     if (!first_start) return a.m_max;
     INITPLN_loads(0);
@@ -79,7 +79,7 @@ TEST_P(HelicopterHover, FigureOfMeritOfARealRotor)
 {
   const hover_case& c = GetParam();
   const float W_lb = load_helicopter(c.first_start);
-  const float T = W_lb * DF_LB * kGravity;
+  const float T = W_lb * DF_LB * kHoverG;
   DF_standard_air(c.alt_ft * DF_FT);
   PROPEL_rig_air air;
   air.rho = con.lcl_r_met;
@@ -128,7 +128,7 @@ protected:
   }
   float load_at(bool first_start)
   {
-    const cg_aircraft_struct& a = DF_type(kHelicopter);
+    const cg_aircraft_struct& a = DF_type(kHoverType);
     load_type(a, a.perf.weight_lb);
     if (!first_start) return a.perf.weight_lb;
     INITPLN_loads(0);
@@ -208,7 +208,7 @@ protected:
 TEST_P(HelicopterCeiling, HoversUpToItsPublishedCeilingMovedToItsWeight)
 {
   const ceiling_case& c = GetParam();
-  const cg_aircraft_struct& a = DF_type(kHelicopter);
+  const cg_aircraft_struct& a = DF_type(kHoverType);
   const float book_ft = c.in_ground_effect ? a.perf.hover_ige_ft : a.perf.hover_oge_ft;
   ASSERT_GT(book_ft, 0.0f);
   const float W = load_at(c.first_start);
