@@ -68,3 +68,8 @@ int FLTCALC_check_acf(int p);
 // kind, opacity). Null: no puffs.
 extern void (*FLT_spawn_puff)(float x, float y, float z, float vx, float vy, float vz, float size, int colour,
                               float alpha);
+
+// Part en of aircraft p is the disc of a tail rotor or of a lifting rotor
+// with a collective: its blade elements are flown against the induced flow
+// its momentum rings solve, not as a finite wing.
+bool FLT_rotor_disc(int p, int en);

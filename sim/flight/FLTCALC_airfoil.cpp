@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "FLTCALC.h"
 #include "FLTCALC_aero.h"
 #include "FLTCALC_aero_local.h"
 #include "FLTCALC_local.h"
@@ -220,6 +221,7 @@ float effective_aspect_ratio(int en)
 // eff_AR is the part's effective aspect ratio.
 float induced_cd(float cl, float eff_AR, int en, int bld)
 {
+  if (FLT_rotor_disc(0, en)) return 0.0f;
   const float q = fltlim(flt[0].Q_centroid_MULT[en][bld], Q_MULT_INDUCED_MIN, Q_MULT_INDUCED_MAX);
   const float denom = con.pi * veh[0].e[en] * eff_AR * q;
   if (denom == 0.0f) return 0.0f;
@@ -227,6 +229,17 @@ float induced_cd(float cl, float eff_AR, int en, int bld)
 }
 
 }  // namespace
+
+bool FLT_rotor_disc(int p, int en)
+{
+  if (en < 0 || en >= PART_WING_FIRST || en >= ACF_ENGINES) return false;
+  // A tail rotor, or a lifting rotor with a pitch range (a collective). A
+  // free rotor of fixed pitch (a gyroplane's) keeps the finite-wing form:
+  // its blade pitch and its speed in autorotation were set against it.
+  const veh_struct& v = veh[p];
+  const int kind = v.prop_type[en];
+  return kind == 5 || ((kind == 3 || kind == 7) && v.max_pitch[en] > v.min_pitch[en]);
+}
 
 FLT_foil_names_scope::FLT_foil_names_scope() : outer_(live_scope)
 {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FLTCALC_local.h"
 #include "HL_TYPES.h"
 #include "cg.h"
 #include "default_flight_fixture.h"
