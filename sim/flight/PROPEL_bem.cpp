@@ -71,12 +71,11 @@ bool PROPEL_uses_bem(int en)
   if (!PROPEL_bem_props) return false;
   const veh_struct& v = veh[0];
   const int kind = v.prop_type[en];
-  // Fixed-pitch propellers only: rotors, tail rotors, ducted fans and the
-  // governed propellers keep the disc's momentum law with its lag and
-  // own-wake factor (a governed blade held below its fine stop, as a
-  // static force build-up leaves it, windmills in the braking state where
-  // the ring's momentum balance has more than one answer).
-  if (kind != 0) return false;
+  // Propellers, fixed-pitch, governed or set by hand: the blade angle the
+  // governor or the lever sets is the pitch each ring reads. Rotors, tail
+  // rotors and ducted fans keep the disc's momentum law with its lag and
+  // own-wake factor.
+  if (kind != 0 && kind != 1 && kind != 2) return false;
   if (v.is_ducted[en]) return false;
   return v.els[en] > 0 && v.semilen_SEG[en] > 0.0f && v.num_blades[en] > 0.0f;
 }
