@@ -29,22 +29,14 @@ struct known_fault {
   const char* measured;
 };
 constexpr known_fault kKnownFaults[] = {
+    // The blade solved ring by ring on its worn sections, its chords set for
+    // the handbook's two full-throttle speeds: standing, it pushes nearly
+    // twice the class's thrust on the class's power.
     {"StandingCoefficientsOfItsClass", kSingle,
-     "today's propeller: CT 0.105 and CP 0.051 standing at full throttle (2,503 rpm) against the class's 0.070 and "
-     "0.066"},
-    {"FullThrottleStandingRpm", kSingle, "today's propeller: 2,503 rpm standing at full throttle"},
+     "blade-element momentum: CT 0.131 and CP 0.057 standing at full throttle (2,359 rpm) against the class's 0.070 "
+     "and 0.066"},
     {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf",
-     "today's propeller: CP rises from 0.069 standing to 0.079 at J 0.4"},
-    // The blade-element momentum propeller on its worn sections (their lift
-    // ending at 1.25): standing at its design rpm the outer blade reads its
-    // sections past their peak, so the lift it regains as the advance
-    // lowers their angle lifts CT and CP a little from standing.
-    {"ThrustFallsSteadilyToZero", kSingle,
-     "blade-element momentum: CT rises from 0.0719 standing to 0.0769 at J 0.05"},
-    {"ThrustFallsSteadilyToZero", "Two-Seat Gyroplane.acf",
-     "blade-element momentum: CT rises from 0.1252 to 0.1264 at J 0.05"},
-    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0646 to 0.0665 at J 0.20"},
-    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2583 rpm at full throttle and 126 KTAS"},
+     "blade-element momentum: CP rises from 0.0721 at J 0.2 to 0.0765 at J 0.4"},
 };
 
 const char* known(const char* test, const std::string& file)
