@@ -198,14 +198,8 @@ TEST(ContentAirfoil, ASectionWithItsOwnGreatestLiftStallsThere)
     // ones well under theirs.
     EXPECT_GT(base_max, s.cl_max + (s.stall_fall > 0.0f ? 0.04f : 0.2f))
         << "the section it is made from already stalls there";
-    // A worn blade's section (rough, with a fall of its own) keeps its own
-    // stall angle, its whole curve scaled to the greatest lift; the others
-    // are cut off where they reach it.
-    const bool scaled = s.rough && s.stall_fall > 0.0f;
-    const float scale = scaled ? s.cl_max / base_max : 1.0f;
-    if (scaled) EXPECT_EQ(stall, peak_entry(bcl)) << "the worn section stalls where XFOIL's rough one does";
     for (int i = entry_of(-10.0f); i < stall; ++i) {
-      ASSERT_NEAR(cl[i], scale * bcl[i], 1e-4f) << ret_alpha(i);
+      ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
       ASSERT_NEAR(own->cd[0][0][i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
     }
     for (int i = stall + 1; i <= stall + 80; ++i) ASSERT_LE(cl[i], cl[i - 1] + 1e-5f) << ret_alpha(i);
@@ -249,9 +243,8 @@ TEST(ContentAirfoil, ASectionWithAFallOfItsOwnBreaksPastItsPeak)
     const float* cd = own->cd[0][0];
     const float* bcl = base->cl[0][0];
     const int stall = peak_entry(cl), base_stall = peak_entry(bcl);
-    const float scale = s.rough ? cl[stall] / bcl[base_stall] : 1.0f;  // a worn blade's whole curve
     for (int i = entry_of(-10.0f); i < stall; ++i) {
-      ASSERT_NEAR(cl[i], scale * bcl[i], 1e-4f) << ret_alpha(i);
+      ASSERT_NEAR(cl[i], bcl[i], 1e-4f) << ret_alpha(i);
       ASSERT_NEAR(cd[i], base->cd[0][0][i], 1e-5f) << ret_alpha(i);
     }
     const float top = ret_alpha(stall);

@@ -122,14 +122,12 @@ const cg_section_struct cg_sections[] = {
     // million and 1.7 at two and softens the stall; the tunnel's 4412 with
     // standard leading-edge roughness (Abbott, von Doenhoff and Stivers,
     // NACA Report 824, 1945) peaks near 1.3 at six million and lower at
-    // less, with a lower lift slope than the smooth section's. With the
-    // transition held near the nose the Reynolds number moves the rough
-    // section's peak little, so both files peak at one greatest lift, 1.25,
-    // at XFOIL's own stall angle (the whole rough curve scaled to it). Cut
-    // off at 1.25 instead, the lift stalled near 8 degrees and a blade
-    // standing at 12 regained lift as the aircraft gathered speed, its thrust
-    // rising from standstill. Past the stall the flight model's propeller
-    // reads these sections by its own post-stall form.
+    // less, and a rotating blade's thin outer sections stall sooner. With
+    // the transition held near the nose the Reynolds number moves the rough
+    // section's peak little, so both files end at one greatest lift, 1.25,
+    // and lose 30 percent of it over the next 4 degrees. On XFOIL's curves a
+    // blade solved ring by ring stood at full throttle pushing 0.13 of
+    // rho n^2 D^4, nearly twice a fixed-pitch propeller's 0.07 in the tunnel.
     {"4412", 0.5f, "NACA 4412 Re05 rough.afl", true},
     {"4412", 2.0f, "NACA 4412 Re2 rough.afl", true},
     {"4412", 0.5f, "NACA 4412 Re05 propeller.afl", true, 0.87f, nullptr, 1.25f, 0.3f, 4.0f},
@@ -303,17 +301,6 @@ void end_at_cl_max(const cg_section_struct& s, std::vector<cg_polar_point>* pola
 {
   if (s.cl_max <= 0.0f) return;
   std::vector<cg_polar_point>& p = *polar;
-  if (s.rough && s.stall_fall > 0.0f) {
-    // A worn blade's section (rough, with a fall of its own): roughness
-    // thickens the boundary layer over the whole chord and lowers the lift
-    // at every angle, not only at the peak, so the polar keeps its own
-    // stall angle and its lift is scaled down to the greatest lift.
-    float top = 0.0f;
-    for (const cg_polar_point& q : p) top = std::max(top, q.cl);
-    if (top > s.cl_max)
-      for (cg_polar_point& q : p) q.cl *= s.cl_max / top;
-    return;
-  }
   auto it = std::find_if(p.begin(), p.end(), [&](const cg_polar_point& q) { return q.alpha >= 0.0f && q.cl >= s.cl_max; });
   if (it == p.end() || it == p.begin()) return;
   const cg_polar_point lo = *(it - 1), hi = *it;
