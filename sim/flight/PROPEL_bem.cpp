@@ -71,43 +71,89 @@ bool PROPEL_uses_bem(int en)
   if (!PROPEL_bem_props) return false;
   const veh_struct& v = veh[0];
   const int kind = v.prop_type[en];
-  // Fixed-pitch propellers only: rotors, tail rotors, ducted fans and the
-  // governed propellers keep the disc's momentum law with its lag and
-  // own-wake factor (a governed blade held below its fine stop, as a
-  // static force build-up leaves it, windmills in the braking state where
-  // the ring's momentum balance has more than one answer).
-  if (kind != 0) return false;
+  // Propellers, fixed-pitch, governed or set by hand: the blade angle the
+  // governor or the lever sets is the pitch each ring reads. Rotors, tail
+  // rotors and ducted fans keep the disc's momentum law with its lag and
+  // own-wake factor.
+  if (kind != 0 && kind != 1 && kind != 2) return false;
   if (v.is_ducted[en]) return false;
   return v.els[en] > 0 && v.semilen_SEG[en] > 0.0f && v.num_blades[en] > 0.0f;
 }
 
-PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc)
+namespace {
+
+// The raw tables' lift and drag at alpha (degrees), blended by Reynolds
+// number between each end's two tables and by span between the root's and
+// the tip's, with the stall angle blended the same way.
+struct raw_section {
+  float cl, cd, alpha_stall;
+};
+
+raw_section read_tables(const airfoil_struct& a, float alpha_deg, float re, float span)
 {
-  const veh_struct& v = veh[0];
-  const airfoil_struct& a = v.afl[en];
   const float idx = table_index(alpha_deg);
   const int i = static_cast<int>(idx);
   const float w = idx - static_cast<float>(i);
-  const float re = con.planet_mu_air > 0.0f ? con.lcl_r_met * v_msc * v.mac[en][el] / con.planet_mu_air / 1.0e6f : 0.0f;
-  const int els = v.els[en];
-  const float span = els > 0 ? (static_cast<float>(el) + 0.5f) / static_cast<float>(els) : 0.5f;
-  float cl = 0.0f;
-  float cd = 0.0f;
+  raw_section out = {0.0f, 0.0f, 0.0f};
   for (int rt = 0; rt < AFL_ENDS; ++rt) {
     const float lo = a.re_num[rt][0];
     const float hi = a.re_num[rt][1];
     float t = 0.5f;
     if (hi != lo) t = fltlim((re - lo) / (hi - lo), 0.0f, 1.0f);
-    float cl_rt = 0.0f;
-    float cd_rt = 0.0f;
-    for (int r = 0; r < AFL_RE; ++r) {
-      const float wr = r == 0 ? 1.0f - t : t;
-      cl_rt += wr * (a.cl[rt][r][i] + w * (a.cl[rt][r][i + 1] - a.cl[rt][r][i]));
-      cd_rt += wr * (a.cd[rt][r][i] + w * (a.cd[rt][r][i + 1] - a.cd[rt][r][i]));
-    }
     const float ws = rt == 0 ? 1.0f - span : span;
-    cl += ws * cl_rt;
-    cd += ws * cd_rt;
+    for (int r = 0; r < AFL_RE; ++r) {
+      const float wr = ws * (r == 0 ? 1.0f - t : t);
+      out.cl += wr * (a.cl[rt][r][i] + w * (a.cl[rt][r][i + 1] - a.cl[rt][r][i]));
+      out.cd += wr * (a.cd[rt][r][i] + w * (a.cd[rt][r][i + 1] - a.cd[rt][r][i]));
+      out.alpha_stall += wr * a.almax[rt][r];
+    }
+  }
+  return out;
+}
+
+// Past its stall a section's flow separates from the upper surface and its
+// forces go over to a flat plate's, whose normal force is CD_90 sin(alpha):
+// Viterna and Corrigan's post-stall form (L. A. Viterna and R. D. Corrigan,
+// "Fixed pitch rotor performance of large horizontal axis wind turbines",
+// NASA CP-2230, 1982), fitted through the section's own lift and drag at its
+// stall angle alpha_s:
+//   cl = CD_90 / 2 sin 2a + A2 cos^2 a / sin a,
+//   cd = CD_90 sin^2 a + B2 cos a,
+// A2 and B2 making both continuous at alpha_s. It holds from the stall to
+// 90 degrees, where it meets the plate broadside on. CD_90 is the 2-D
+// plate's, as the whole-circle tables' own (1.98): a blade's tip losses are
+// the ring solution's, not the section's.
+constexpr float CD_90 = 1.98f;
+
+void post_stall(float alpha_deg, float alpha_s_deg, float cl_s, float cd_s, float* cl, float* cd)
+{
+  const float as = alpha_s_deg * 0.017453293f;
+  const float ss = std::sin(as);
+  const float cs = std::cos(as);
+  const float A2 = (cl_s - CD_90 * ss * cs) * ss / (cs * cs);
+  const float B2 = (cd_s - CD_90 * ss * ss) / cs;
+  const float a = alpha_deg * 0.017453293f;
+  const float sa = std::sin(a);
+  const float ca = std::cos(a);
+  *cl = CD_90 * sa * ca + A2 * ca * ca / sa;
+  *cd = CD_90 * sa * sa + B2 * ca;
+}
+
+}  // namespace
+
+PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc)
+{
+  const veh_struct& v = veh[0];
+  const airfoil_struct& a = v.afl[en];
+  const float re = con.planet_mu_air > 0.0f ? con.lcl_r_met * v_msc * v.mac[en][el] / con.planet_mu_air / 1.0e6f : 0.0f;
+  const int els = v.els[en];
+  const float span = els > 0 ? (static_cast<float>(el) + 0.5f) / static_cast<float>(els) : 0.5f;
+  const raw_section t = read_tables(a, alpha_deg, re, span);
+  float cl = t.cl;
+  float cd = t.cd;
+  if (alpha_deg > t.alpha_stall && alpha_deg < 90.0f && t.alpha_stall > 1.0f && t.alpha_stall < 45.0f) {
+    const raw_section s = read_tables(a, t.alpha_stall, re, span);
+    post_stall(alpha_deg, t.alpha_stall, s.cl, s.cd, &cl, &cd);
   }
   const float mach = con.lcl_a > 0.0f ? fltlim(v_msc / con.lcl_a, 0.0f, MACH_MAX) : 0.0f;
   cl /= std::sqrt(1.0f - mach * mach);

@@ -57,8 +57,15 @@ const shortfall kShort[] = {
      "a mean 2316 N): at its book weight the same take-off rolls 962 ft against 960, so the roll falls faster "
      "than the square of the weight, the propeller pushing the same at both weights"},
     {"Twin Piston.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
-     "827 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.5 KIAS in 10.1 s); 1361 ft against 1400 at its "
-     "book weight"},
+     "776 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.8 KIAS in 9.2 s, a mean 8252 N a propeller); "
+     "1268 ft against 1400 at its book weight (a mean 8096 N)"},
+    {"Single Turboprop.acf", "TakeOffGroundRoll", BOOK_WEIGHT,
+     "1228 ft against 1405 (lift-off at 71.9 KIAS in 18.2 s; standing 1748 rpm, 11265 N, a mean 9555 N on 675 shp): "
+     "the governed propeller solved ring by ring pushes some 9 percent more over the roll than the disc law did "
+     "(1350 ft); on the worn blade sections of the fixed propellers it rolls 1307 ft, but its thrust then rises "
+     "from standing"},
+    {"Single Turboprop.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
+     "696 ft against 1405 moved to 834 at 6740 lb (lift-off at 64.4 KIAS in 11.1 s, a mean 9805 N)"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", BOOK_WEIGHT,
      "12.33 against 9.1: with the throttle closed the engine's idle turns the propeller at 1135 rpm and it still "
      "pushes 95 N at 68 KIAS, where a real idling engine's propeller windmills and drags (engine stopped: 9.71). "

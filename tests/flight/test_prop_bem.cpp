@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "HL_TYPES.h"
+#include "IO_AFL.h"
 #include "PROPEL.h"
 #include "PROPEL_local.h"
 #include "test_prop_fixture.h"
@@ -132,6 +133,66 @@ TEST_F(PropBemTest, ThrustFallsWithAdvanceThroughZeroIntoWindmilling)
   spin(0, 0.2f);
   EXPECT_LT(f.POINT_thrust[0], 0.0f) << "windmilling";
   EXPECT_LT(f.POINT_drag_TRQ[0], 0.0f) << "the air drives the shaft";
+}
+
+// Past its stall a blade section goes over to a flat plate's forces: at the
+// stall angle it keeps its own lift and drag, its drag then rises at every
+// degree to the plate's broadside 1.98 at 90 degrees where its lift is gone,
+// and well past the stall its force normal to the chord is the plate's,
+// 1.98 sin(alpha). Below the stall the section's own table is read as it
+// stands. Two sections stalling at different angles, lifts and drags.
+TEST_F(PropBemTest, StalledSectionsGoOverToAFlatPlate)
+{
+  struct Section {
+    float alpha_s, cl_slope, cl_zero, cd_min;
+  } sections[] = {{8.0f, 0.11f, 0.40f, 0.012f}, {14.0f, 0.09f, 0.20f, 0.020f}};
+  veh_struct& v = veh[0];
+  con.lcl_a = 340.0f;
+  const float speed = 20.0f;  // m/s: Mach 0.06, no compressibility to speak of
+  for (const Section& sec : sections) {
+    SCOPED_TRACE(testing::Message() << "stall at " << sec.alpha_s);
+    airfoil_struct& a = v.afl[0];
+    // Lift straight to the stall and falling beyond it, drag a parabola:
+    // a table with no post-stall form of its own.
+    const auto table_cl = [&](float al) {
+      return al <= sec.alpha_s ? sec.cl_zero + sec.cl_slope * al
+                               : (sec.cl_zero + sec.cl_slope * sec.alpha_s) * (1.0f - 0.02f * (al - sec.alpha_s));
+    };
+    const auto table_cd = [&](float al) { return sec.cd_min + 0.0004f * al * al; };
+    for (int i = 0; i < AFL_ALPHAS; ++i)
+      for (int rt = 0; rt < AFL_ENDS; ++rt)
+        for (int re = 0; re < AFL_RE; ++re) {
+          a.cl[rt][re][i] = table_cl(ret_alpha(i));
+          a.cd[rt][re][i] = table_cd(ret_alpha(i));
+        }
+    for (int rt = 0; rt < AFL_ENDS; ++rt)
+      for (int re = 0; re < AFL_RE; ++re) a.almax[rt][re] = sec.alpha_s;
+    a.Lstall = table_cl(sec.alpha_s);
+
+    for (float al : {-6.0f, 0.0f, 0.5f * sec.alpha_s, sec.alpha_s - 0.5f}) {
+      const PROPEL_section c = PROPEL_section_at(0, 4, al, speed);
+      EXPECT_NEAR(c.cl, table_cl(al), 0.01f) << al;
+      EXPECT_NEAR(c.cd, table_cd(al), 0.001f) << al;
+    }
+    const PROPEL_section at_stall = PROPEL_section_at(0, 4, sec.alpha_s + 0.1f, speed);
+    EXPECT_NEAR(at_stall.cl, table_cl(sec.alpha_s), 0.03f);
+    EXPECT_NEAR(at_stall.cd, table_cd(sec.alpha_s), 0.01f);
+    float last_cd = at_stall.cd;
+    for (float al = sec.alpha_s + 2.0f; al < 90.0f; al += 2.0f) {
+      const PROPEL_section c = PROPEL_section_at(0, 4, al, speed);
+      EXPECT_GT(c.cd, last_cd) << al;
+      last_cd = c.cd;
+      const float r = al * 3.14159265f / 180.0f;
+      EXPECT_GT(c.cl, 0.0f) << al;
+      if (al >= 60.0f) {
+        const float cn = c.cl * std::cos(r) + c.cd * std::sin(r);
+        EXPECT_NEAR(cn, 1.98f * std::sin(r), 0.06f) << al;
+      }
+    }
+    const PROPEL_section broadside = PROPEL_section_at(0, 4, 89.9f, speed);
+    EXPECT_NEAR(broadside.cd, 1.98f, 0.02f);
+    EXPECT_NEAR(broadside.cl, 0.0f, 0.02f);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,22 +30,22 @@ struct known_fault {
   const char* measured;
 };
 constexpr known_fault kKnownFaults[] = {
+    // The blade solved ring by ring, its worn sections ending at a lift of
+    // 1.25 near 8 degrees and going over to a flat plate's past it: standing,
+    // the outer blade runs some degrees past that stall, so the lift it
+    // regains as the advance lowers the angle lifts CT and CP from standing.
     {"StandingCoefficientsOfItsClass", kSingle,
-     "today's propeller: CT 0.105 and CP 0.051 standing at full throttle (2,503 rpm) against the class's 0.070 and "
-     "0.066"},
-    {"FullThrottleStandingRpm", kSingle, "today's propeller: 2,503 rpm standing at full throttle"},
-    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf",
-     "today's propeller: CP rises from 0.069 standing to 0.079 at J 0.4"},
-    // The blade-element momentum propeller on its worn sections (their lift
-    // ending at 1.25): standing at its design rpm the outer blade reads its
-    // sections past their peak, so the lift it regains as the advance
-    // lowers their angle lifts CT and CP a little from standing.
-    {"ThrustFallsSteadilyToZero", kSingle,
-     "blade-element momentum: CT rises from 0.0719 standing to 0.0769 at J 0.05"},
+     "blade-element momentum: CT 0.105 and CP 0.057 standing at full throttle (2,363 rpm) against the class's 0.070 "
+     "and 0.066"},
+    {"ThrustFallsSteadilyToZero", kSingle, "blade-element momentum: CT rises from 0.1102 standing to 0.1129 at J 0.05"},
     {"ThrustFallsSteadilyToZero", "Two-Seat Gyroplane.acf",
-     "blade-element momentum: CT rises from 0.1252 to 0.1264 at J 0.05"},
-    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0646 to 0.0665 at J 0.20"},
-    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2583 rpm at full throttle and 126 KTAS"},
+     "blade-element momentum: CT rises from 0.1359 standing to 0.1402 at J 0.05"},
+    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0852 to 0.0873 at J 0.20"},
+    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf", "blade-element momentum: CP rises from 0.0797 to 0.0820 at J 0.20"},
+    // The chords are set on the aircraft as the generator installs it, after
+    // the editor's rebuild has cut each blade into 10 elements (2,646 rpm
+    // there); this fixture's aircraft keeps the generator's 6.
+    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2,477 rpm at full throttle and 126 KTAS"},
 };
 
 const char* known(const char* test, const std::string& file)
@@ -273,6 +274,73 @@ INSTANTIATE_TEST_SUITE_P(DefaultPropellers, PropRigShapeTest, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return DF_test_name(DF_type(info.param));
                          });
+
+// ---------------------------------------------------------------------------
+// A governed propeller's family of curves, each at one blade angle held
+// fixed as its governor holds it for a moment: from the fine stop to well
+// into the coarse range. At every blade angle the thrust vanishes where the
+// 0.75 R section meets the air at its zero-lift angle, J = 0.75 pi
+// tan(beta - alpha0); a coarser blade moves that J, and the J of its peak
+// efficiency, out, and absorbs more power at the same J (the blade meets
+// the air at a greater angle there). A blade turned the wrong way in the
+// rings, or the governor's angle left out of them, breaks the family.
+
+std::vector<const char*> governed_propellers()
+{
+  std::vector<const char*> g;
+  for (const char* file : default_propellers())
+    if (DF_type(file).variable_pitch) g.push_back(file);
+  return g;
+}
+
+TEST_F(PropRigTest, GovernedPropellersCurvesMoveOutWithTheBladeAngle)
+{
+  const std::vector<const char*> files = governed_propellers();
+  ASSERT_FALSE(files.empty()) << "no governed default propeller";
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    load(file);
+    const veh_struct& v = veh[0];
+    const airfoil_struct& a = v.afl[0];
+    float alpha0 = 0.0f;
+    for (int i = 160; i < 560; ++i)  // tenths of a degree from -20 to 20
+      if (a.cl[0][1][i] <= 0.0f && a.cl[0][1][i + 1] > 0.0f)
+        alpha0 = -20.0f + 0.1f * (static_cast<float>(i - 160) + a.cl[0][1][i] / (a.cl[0][1][i] - a.cl[0][1][i + 1]));
+    PROPEL_rig_air air;
+    air.dt = 0.5f * TEST_PRD_FM;
+    float last_j_zero = 0.0f, last_j_peak = 0.0f, last_cp = 0.0f, j_ref = 0.0f;
+    for (const float extra : {0.0f, 6.0f, 12.0f}) {
+      const float pitch = v.min_pitch[0] + extra;
+      ASSERT_LE(pitch, v.max_pitch[0]);
+      SCOPED_TRACE(pitch);
+      const std::vector<PROPEL_rig_point> c = PROPEL_rig_sweep(0, PROPEL_rig_rpm(0), pitch, air, 0.05f, 4.0f);
+      const float beta = PROPEL_rig_blade_angle75(0, pitch);
+      const float j_geo = 0.75f * kPi * std::tan((beta - alpha0) * kPi / 180.0f);
+      const float j_zero = PROPEL_rig_zero_thrust_j(c);
+      const PROPEL_rig_point peak = PROPEL_rig_peak_efficiency(c);
+      // CP where the finest blade peaks, read off this blade's curve.
+      if (j_ref == 0.0f) j_ref = peak.J;
+      float cp_ref = 0.0f;
+      for (size_t k = 1; k < c.size(); ++k)
+        if (c[k].J >= j_ref) {
+          cp_ref = c[k - 1].CP + (c[k].CP - c[k - 1].CP) * (j_ref - c[k - 1].J) / (c[k].J - c[k - 1].J);
+          break;
+        }
+      std::printf("%s, blade %.1f deg at 0.75 R: CT = 0 at J %.3f (closed form %.3f), peak efficiency %.3f at J %.2f, "
+                  "CP %.4f at J %.2f\n",
+                  file, beta, j_zero, j_geo, peak.eta, peak.J, cp_ref, j_ref);
+      EXPECT_NEAR(j_zero, j_geo, 0.15f * j_geo);
+      EXPECT_GT(peak.eta, 0.5f);
+      EXPECT_LT(peak.eta, 0.95f);
+      EXPECT_GT(j_zero, last_j_zero);
+      EXPECT_GT(peak.J, last_j_peak);
+      EXPECT_GT(cp_ref, last_cp);
+      last_j_zero = j_zero;
+      last_cp = cp_ref;
+      last_j_peak = peak.J;
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The light single's propeller against the figures of its class, and its

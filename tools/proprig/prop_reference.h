@@ -8,7 +8,14 @@
 // wind-tunnel tables of a 75-in two-blade fixed-pitch propeller: standing,
 // CT and CP; CP holding to about J = 0.2 and falling past it; CT falling
 // steadily to zero between J of 1.1 and 1.2; one efficiency peak near 0.8
-// between J of 0.7 and 0.8.
+// between J of 0.7 and 0.8. The tables these figures are said to come from
+// are not named and have not been read here; take the standing pair with
+// care. By momentum theory a disc standing at CT 0.070 on CP 0.066 has a
+// figure of merit CT^1.5 / (CP sqrt(pi / 2)) of only 0.22, and the light
+// single's handbook climb (730 ft/min at 74 KIAS) asks for CT near 0.075 at
+// J 0.47, more than the standing 0.070 of a curve that falls from J = 0.
+// The shape (CT = 0 near J 1.1, the efficiency peak) is the usual one of
+// such propellers and is used as given.
 struct PR_class_figures {
   int blades;
   float pitch_ratio;      // geometric pitch over diameter
