@@ -1,11 +1,17 @@
 // The default region's tiles read back through the region's tile reader:
 // the default airport level, the mountains high, sea and lakes water; and
 // the converters giving the same bytes again.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "INITNAV_apt.h"
+#include "IO_ENV_parse.h"
 #include "IO_ENV_tile.h"
 #include "tiles_fixture.h"
+#include "wd_landuse.h"
+#include "wd_roads.h"
 #include "wd_world.h"
 
 namespace {
@@ -90,6 +96,75 @@ TEST_F(GeneratedTiles, MarsStartFieldLiesLevelOnOurTerrain)
 }
 
 std::string bytes(const std::filesystem::path& p) { return file_text(p.string()); }
+
+// A large town one kilometre from the shore of a sea or a lake: its street
+// grid (4.2 km each way from the centre) stops at the water, and the streets
+// running towards it go on to within a grid step or two of the shore.
+TEST(WorldLines, ACoastTownsStreetsStopAtTheWater)
+{
+  const double town_lat = 33.5, town_lon = -117.5;
+  const double shore_lon = town_lon - 1000.0 / (111195.0 * std::cos(town_lat * 0.0174532925));
+  for (const int water : {WD_LAND_USE_SEA, WD_LAND_USE_LAKE}) {
+    SCOPED_TRACE(water);
+    ENV_tile t;
+    ENV_tile_init(&t, 0, 33, -118);
+    const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < cols; ++i)
+        t.grid[static_cast<size_t>(j) * cols + i].landuse =
+            static_cast<uint16_t>(-118.0 + static_cast<double>(i) / (cols - 1) < shore_lon ? water : 4);
+    wd_towns towns;
+    towns.t.push_back({town_lat, town_lon, 6000.0, 2000.0});
+    WD_lay_lines(towns, &t);
+
+    ASSERT_GT(t.lines[0].size(), 20u);
+    double west = 1e9;  // degrees east of the shore, of the westmost point
+    int wet = 0;
+    for (const ENV_line_point& p : t.lines[0]) {
+      const int i = static_cast<int>(std::lround((p.lon + 118.0) * (cols - 1)));
+      const int j = static_cast<int>(std::lround((p.lat - 33.0) * (rows - 1)));
+      wet += t.grid[static_cast<size_t>(j) * cols + i].landuse == water;
+      west = std::min(west, p.lon - shore_lon);
+    }
+    EXPECT_EQ(wet, 0);
+    EXPECT_GT(west, 0.0);
+    EXPECT_LT(west, 2.0 / (cols - 1));
+  }
+}
+
+// The roads, the towns' streets and the power lines end at the shore: over
+// the coast round Los Angeles, San Diego and the Salton Sea every point of
+// every line lies over land, and the coastal tiles still hold their streets.
+TEST(WorldLines, RoadsAndStreetsStayOnLand)
+{
+  struct tile_case {
+    int lat, lon;
+  };
+  int roads = 0;
+  for (const tile_case c : {tile_case{33, -119}, tile_case{33, -118}, tile_case{32, -118}, tile_case{33, -116}}) {
+    SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
+    std::string path = earth_nav() + ENV_tile_rel_path(c.lat, c.lon);
+    std::replace(path.begin(), path.end(), ':', '/');
+    const std::string bytes = file_text(path);
+    ASSERT_GT(bytes.size(), 1000u) << path;
+    ENV_tile t;
+    ENV_tile_init(&t, 0, c.lat, c.lon);
+    ENV_parse_report report;
+    ASSERT_EQ(ENV_tile_parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &t, &report), 1);
+    const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
+    int wet = 0;
+    for (int kind : {0, 3})
+      for (const ENV_line_point& p : t.lines[kind]) {
+        const int i = static_cast<int>(std::lround((p.lon - c.lon) * (cols - 1)));
+        const int j = static_cast<int>(std::lround((p.lat - c.lat) * (rows - 1)));
+        const int use = t.grid[static_cast<size_t>(j) * cols + i].landuse;
+        wet += use == 14 || use == 15;
+        roads += kind == 0;
+      }
+    EXPECT_EQ(wet, 0);
+  }
+  EXPECT_GT(roads, 300);
+}
 
 TEST(WorldRepeat, ConvertersGiveTheSameBytesAgain)
 {

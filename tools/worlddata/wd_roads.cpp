@@ -42,9 +42,29 @@ polyline between(ll a, ll b, double step_m, double wiggle_m, double shift_m, uns
   return out;
 }
 
-// The runs of a polyline that lie inside the tile, as chains.
-void keep_inside(const polyline& p, int lat, int lon, std::vector<ENV_line_point>* out)
+// Whether the four grid points round (lat, lon) are all land: roads and
+// streets end at the shore rather than running on over the sea and the
+// lakes (the towns' street grids reach past their coasts). All four, so
+// that the point's nearest grid point is land wherever the file's rounding
+// of its position puts it.
+bool on_land(const ENV_tile& t, double lat, double lon)
 {
+  const int cols = ENV_grid_cols(t.planet), rows = ENV_grid_rows(t.planet);
+  if (t.grid.size() != static_cast<size_t>(cols) * static_cast<size_t>(rows)) return true;
+  const int i = std::clamp(static_cast<int>(std::floor((lon - t.lon_wes) * (cols - 1))), 0, cols - 2);
+  const int j = std::clamp(static_cast<int>(std::floor((lat - t.lat_sou) * (rows - 1))), 0, rows - 2);
+  for (int dj = 0; dj <= 1; ++dj)
+    for (int di = 0; di <= 1; ++di) {
+      const int use = t.grid[static_cast<size_t>(j + dj) * cols + i + di].landuse;
+      if (use == WD_LAND_USE_LAKE || use == WD_LAND_USE_SEA) return false;
+    }
+  return true;
+}
+
+// The runs of a polyline that lie inside the tile and on its land, as chains.
+void keep_inside(const polyline& p, const ENV_tile& t, std::vector<ENV_line_point>* out)
+{
+  const int lat = t.lat_sou, lon = t.lon_wes;
   constexpr double MARGIN = 1e-4;
   std::vector<ENV_line_point> run;
   const auto flush = [&] {
@@ -55,7 +75,8 @@ void keep_inside(const polyline& p, int lat, int lon, std::vector<ENV_line_point
     run.clear();
   };
   for (const ll& q : p) {
-    const bool in = q.lat > lat + MARGIN && q.lat < lat + 1 - MARGIN && q.lon > lon + MARGIN && q.lon < lon + 1 - MARGIN;
+    const bool in = q.lat > lat + MARGIN && q.lat < lat + 1 - MARGIN && q.lon > lon + MARGIN &&
+                    q.lon < lon + 1 - MARGIN && on_land(t, q.lat, q.lon);
     if (!in) {
       flush();
       continue;
@@ -120,6 +141,6 @@ void WD_lay_lines(const wd_towns& all, ENV_tile* t)
       }
     }
   }
-  for (const polyline& p : roads) keep_inside(p, t->lat_sou, t->lon_wes, &t->lines[0]);
-  for (const polyline& p : power) keep_inside(p, t->lat_sou, t->lon_wes, &t->lines[3]);
+  for (const polyline& p : roads) keep_inside(p, *t, &t->lines[0]);
+  for (const polyline& p : power) keep_inside(p, *t, &t->lines[3]);
 }
