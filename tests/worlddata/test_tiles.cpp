@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "INITNAV_apt.h"
-#include "IO_ENV_parse.h"
+#include "HL_TYPES_region.h"
 #include "IO_ENV_tile.h"
 #include "tiles_fixture.h"
 #include "wd_landuse.h"
@@ -132,38 +132,41 @@ TEST(WorldLines, ACoastTownsStreetsStopAtTheWater)
   }
 }
 
-// The roads, the towns' streets and the power lines end at the shore: over
-// the coast round Los Angeles, San Diego and the Salton Sea every point of
-// every line lies over land, and the coastal tiles still hold their streets.
-TEST(WorldLines, RoadsAndStreetsStayOnLand)
+// The roads, the towns' streets and the power lines end at the shore, as the
+// simulator loads them: over the coast round Los Angeles, Long Beach, San
+// Diego and the Salton Sea no cell with a corner in the water holds a road
+// point or a tower, and the coastal towns still have their streets, some of
+// them reaching a cell that touches the water's cells.
+TEST_F(GeneratedTiles, RoadsAndStreetsStayOnLand)
 {
-  struct tile_case {
-    int lat, lon;
+  struct row_case {
+    int lat, lon_wes;
   };
-  int roads = 0;
-  for (const tile_case c : {tile_case{33, -119}, tile_case{33, -118}, tile_case{32, -118}, tile_case{33, -116}}) {
-    SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon);
-    std::string path = earth_nav() + ENV_tile_rel_path(c.lat, c.lon);
-    std::replace(path.begin(), path.end(), ':', '/');
-    const std::string bytes = file_text(path);
-    ASSERT_GT(bytes.size(), 1000u) << path;
-    ENV_tile t;
-    ENV_tile_init(&t, 0, c.lat, c.lon);
-    ENV_parse_report report;
-    ASSERT_EQ(ENV_tile_parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &t, &report), 1);
-    const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
-    int wet = 0;
-    for (int kind : {0, 3})
-      for (const ENV_line_point& p : t.lines[kind]) {
-        const int i = static_cast<int>(std::lround((p.lon - c.lon) * (cols - 1)));
-        const int j = static_cast<int>(std::lround((p.lat - c.lat) * (rows - 1)));
-        const int use = t.grid[static_cast<size_t>(j) * cols + i].landuse;
-        wet += use == 14 || use == 15;
-        roads += kind == 0;
+  const int n = 3 * file_imax[0], m = file_jmax[0];
+  for (const row_case c : {row_case{33, -119}, row_case{32, -118}, row_case{33, -116}}) {
+    SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon_wes);
+    load_row(c.lat, c.lon_wes);
+    EXPECT_EQ(error_text(), "");
+    int roads = 0, wet_roads = 0, wet_towers = 0, at_shore = 0;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < m; ++j) {
+        const int here = static_cast<int>(buc[i][j].vec_roads.size());
+        roads += here;
+        if (poly_is_wet(i, j)) {
+          wet_roads += here;
+          wet_towers += static_cast<int>(buc[i][j].vec_power.size());
+        } else if (here > 0) {
+          bool beside = false;
+          for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj) beside = beside || poly_is_wet(i + di, j + dj);
+          at_shore += beside;
+        }
       }
-    EXPECT_EQ(wet, 0);
+    EXPECT_EQ(wet_roads, 0);
+    EXPECT_EQ(wet_towers, 0);
+    EXPECT_GT(roads, 300);
+    EXPECT_GT(at_shore, 0);
   }
-  EXPECT_GT(roads, 300);
 }
 
 TEST(WorldRepeat, ConvertersGiveTheSameBytesAgain)
