@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "HL_MATH_FUN.h"
@@ -213,7 +214,23 @@ void record_geometry(std::vector<vec_lin_struct>& list, int r, int rmax, int typ
   }
 }
 
-void finish_cell(const ENV_read_ctx&, int type_vec, int i, int j)
+// The seed of the car on road segment r of cell (i, j): from the tile's
+// corner and the cell's place in the tile, so the same tile seats its cars
+// alike in whichever region reads it.
+unsigned car_seed(const ENV_read_ctx& t, int i, int j, int r)
+{
+  uint32_t h = 2166136261u;
+  for (const int v : {t.lat_file, t.lon_file, i - t.i_from, j - t.j_from, r}) {
+    h ^= static_cast<uint32_t>(v);
+    h *= 16777619u;
+  }
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  return h;
+}
+
+void finish_cell(const ENV_read_ctx& t, int type_vec, int i, int j)
 {
   std::vector<vec_lin_struct>& list = cell_list(type_vec, i, j);
   if (list.empty()) return;
@@ -235,12 +252,16 @@ void finish_cell(const ENV_read_ctx&, int type_vec, int i, int j)
   if (type_vec == 0) {
     static constexpr float k_dir[4] = {-1.1f, -0.9f, 0.9f, 1.1f};
     for (int r = 0; r < rmax; ++r) {
+      // Each segment's car from a sequence of its own, so that how many
+      // segments a tile holds moves nothing else drawn from the generator.
+      const unsigned was = crt_rand_swap(car_seed(t, i, j, r));
       const int lane = crt_rand() * 4 / 32768;
       vec_hwy_car_struct car{};
       car.r = r;
       car.s = crt_rand() * 0.98f / 32767.0f + 0.01f;
       car.dir = k_dir[lane];
       buc[i][j].vec_hwy_car.push_back(car);
+      crt_rand_swap(was);
     }
   }
   const float* T1 = planexyz[i][j];

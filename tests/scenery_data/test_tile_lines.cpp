@@ -1,6 +1,9 @@
 // The tile reader's objects, line features and their faults.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "test_region_fixture.h"
 
@@ -83,6 +86,78 @@ TEST_F(TileLines, RoadOverWaterIsRaisedAndCarriesOneCarPerSegment)
       }
     }
   }
+}
+
+// The cars a tile's roads carry, by the cell's place in the tile.
+struct seated {
+  int i, j, r;
+  float s, dir;
+  bool operator==(const seated&) const = default;
+};
+std::vector<seated> cars_of_tile(int lon_os)
+{
+  std::vector<seated> out;
+  for (int i = tile_i(lon_os, 0); i < tile_i(lon_os + 1, 0); ++i)
+    for (int j = 0; j < 400; ++j)
+      for (const vec_hwy_car_struct& c : buc[i][j].vec_hwy_car)
+        out.push_back({i - tile_i(lon_os, 0), j, c.r, c.s, c.dir});
+  return out;
+}
+
+// The cars are seated from a sequence of each segment's own: reading a tile
+// leaves the generator where it stood whatever roads the tile holds (other
+// draws, the weather's among them, do not move when a road is cut), the same
+// tile seats the same cars in whichever region reads it, and the cars take
+// every lane and spread along their segments.
+TEST_F(TileLines, CarsLeaveTheGeneratorAloneAndSitAlikeInEveryRegion)
+{
+  struct road_case {
+    const char* name;
+    std::vector<ENV_line_point> roads;
+  } cases[] = {
+      {"no road", {}},
+      {"a short road", {{33.503f, -116.697f, 0}, {33.503f, -116.603f, 1}}},
+      {"a long street grid",
+       {{33.203f, -116.797f, 0}, {33.203f, -116.203f, 1}, {33.403f, -116.797f, 0}, {33.403f, -116.203f, 1},
+        {33.103f, -116.497f, 0}, {33.697f, -116.497f, 1}}},
+  };
+  for (const road_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ENV_tile t = land_tile();
+    t.lines[0] = c.roads;
+    write_default(t);
+    place_region(33.0f, -118.0f);
+    crt_srand(4242);
+    read_a_quadrant(kLat, 0, kLon, 1, 1);
+    const int next = crt_rand();
+    crt_srand(4242);
+    EXPECT_EQ(next, crt_rand());
+    const std::vector<seated> west = cars_of_tile(1);
+    if (c.roads.empty()) {
+      EXPECT_TRUE(west.empty());
+      continue;
+    }
+    ASSERT_FALSE(west.empty());
+
+    // The same tile as the first column of a region one degree east (the
+    // roads keep off the grid's lines, where the region's own coordinates
+    // could put a point in the cell on either side).
+    place_region(33.0f, -117.0f);
+    crt_srand(99);
+    read_a_quadrant(kLat, 0, kLon, 0, 1);
+    EXPECT_EQ(cars_of_tile(0), west);
+  }
+  // The grid's cars in all four lanes, spread along their segments.
+  std::set<float> lanes;
+  float lo = 1.0f, hi = 0.0f;
+  for (const seated& c : cars_of_tile(0)) {
+    lanes.insert(c.dir);
+    lo = std::min(lo, c.s);
+    hi = std::max(hi, c.s);
+  }
+  EXPECT_EQ(lanes.size(), 4u);
+  EXPECT_LT(lo, 0.2f);
+  EXPECT_GT(hi, 0.8f);
 }
 
 TEST_F(TileLines, PowerLineOf1200MetresHasThreeLinkedTowers)

@@ -47,9 +47,10 @@ TEST(TerrawrightShellDisplay, KeysThenTheTileFieldsMoveToAnotherTileAndQuitAsksN
 
 // The editor's first screen, on the tile south of Los Angeles, read back
 // from its screenshot: the tile fields' labels stand whole inside the window
-// (the longitude's ran past its left edge and read "ngitude"), and the
-// cursor read-out's point shows between its digits.
-TEST(TerrawrightShellDisplay, FieldLabelsReadWholeAndTheReadOutsPointShows)
+// (the longitude's ran past its left edge and read "ngitude"), the cursor
+// read-out's point shows between its digits, and the roads and the towns'
+// streets stop at the shore instead of crossing the sea in white lines.
+TEST(TerrawrightShellDisplay, FieldLabelsReadWholeAndNoRoadCrossesTheSea)
 {
   Install in;
   ASSERT_TRUE(in.make("Terrawright", true)) << "missing from the install folder";
@@ -73,6 +74,20 @@ TEST(TerrawrightShellDisplay, FieldLabelsReadWholeAndTheReadOutsPointShows)
   // digits ("03409172").
   for (int y = 100; y <= 101; ++y)
     EXPECT_GT(std::max({shot.px(408, y)[0], shot.px(408, y)[1], shot.px(408, y)[2]}), 190) << "408," << y;
+  // Open sea off Santa Monica and off Long Beach, where the streets of the
+  // coast's towns ran on: no pixel is the roads' white there.
+  struct area {
+    int x, y, w, h;
+  };
+  for (const area a : {area{462, 678, 48, 20}, area{715, 408, 80, 50}}) {
+    int white = 0;
+    for (int y = a.y; y < a.y + a.h; ++y)
+      for (int x = a.x; x < a.x + a.w; ++x) {
+        const uint8_t* p = shot.px(x, y);
+        white += std::min({p[0], p[1], p[2]}) > 200;
+      }
+    EXPECT_EQ(white, 0) << "at " << a.x << "," << a.y;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The default region's tiles read back through the region's tile reader:
 // the default airport level, the mountains high, sea and lakes water; and
 // the converters giving the same bytes again.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "INITNAV_apt.h"
+#include "HL_TYPES_region.h"
 #include "IO_ENV_tile.h"
 #include "tiles_fixture.h"
+#include "wd_landuse.h"
+#include "wd_roads.h"
 #include "wd_world.h"
 
 namespace {
@@ -90,6 +96,78 @@ TEST_F(GeneratedTiles, MarsStartFieldLiesLevelOnOurTerrain)
 }
 
 std::string bytes(const std::filesystem::path& p) { return file_text(p.string()); }
+
+// A large town one kilometre from the shore of a sea or a lake: its street
+// grid (4.2 km each way from the centre) stops at the water, and the streets
+// running towards it go on to within a grid step or two of the shore.
+TEST(WorldLines, ACoastTownsStreetsStopAtTheWater)
+{
+  const double town_lat = 33.5, town_lon = -117.5;
+  const double shore_lon = town_lon - 1000.0 / (111195.0 * std::cos(town_lat * 0.0174532925));
+  for (const int water : {WD_LAND_USE_SEA, WD_LAND_USE_LAKE}) {
+    SCOPED_TRACE(water);
+    ENV_tile t;
+    ENV_tile_init(&t, 0, 33, -118);
+    const int cols = ENV_grid_cols(0), rows = ENV_grid_rows(0);
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < cols; ++i)
+        t.grid[static_cast<size_t>(j) * cols + i].landuse =
+            static_cast<uint16_t>(-118.0 + static_cast<double>(i) / (cols - 1) < shore_lon ? water : 4);
+    wd_towns towns;
+    towns.t.push_back({town_lat, town_lon, 6000.0, 2000.0});
+    WD_lay_lines(towns, &t);
+
+    ASSERT_GT(t.lines[0].size(), 20u);
+    double west = 1e9;  // degrees east of the shore, of the westmost point
+    int wet = 0;
+    for (const ENV_line_point& p : t.lines[0]) {
+      const int i = static_cast<int>(std::lround((p.lon + 118.0) * (cols - 1)));
+      const int j = static_cast<int>(std::lround((p.lat - 33.0) * (rows - 1)));
+      wet += t.grid[static_cast<size_t>(j) * cols + i].landuse == water;
+      west = std::min(west, p.lon - shore_lon);
+    }
+    EXPECT_EQ(wet, 0);
+    EXPECT_GT(west, 0.0);
+    EXPECT_LT(west, 2.0 / (cols - 1));
+  }
+}
+
+// The roads, the towns' streets and the power lines end at the shore, as the
+// simulator loads them: over the coast round Los Angeles, Long Beach, San
+// Diego and the Salton Sea no cell with a corner in the water holds a road
+// point or a tower, and the coastal towns still have their streets, some of
+// them reaching a cell that touches the water's cells.
+TEST_F(GeneratedTiles, RoadsAndStreetsStayOnLand)
+{
+  struct row_case {
+    int lat, lon_wes;
+  };
+  const int n = 3 * file_imax[0], m = file_jmax[0];
+  for (const row_case c : {row_case{33, -119}, row_case{32, -118}, row_case{33, -116}}) {
+    SCOPED_TRACE(testing::Message() << c.lat << " " << c.lon_wes);
+    load_row(c.lat, c.lon_wes);
+    EXPECT_EQ(error_text(), "");
+    int roads = 0, wet_roads = 0, wet_towers = 0, at_shore = 0;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < m; ++j) {
+        const int here = static_cast<int>(buc[i][j].vec_roads.size());
+        roads += here;
+        if (poly_is_wet(i, j)) {
+          wet_roads += here;
+          wet_towers += static_cast<int>(buc[i][j].vec_power.size());
+        } else if (here > 0) {
+          bool beside = false;
+          for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj) beside = beside || poly_is_wet(i + di, j + dj);
+          at_shore += beside;
+        }
+      }
+    EXPECT_EQ(wet_roads, 0);
+    EXPECT_EQ(wet_towers, 0);
+    EXPECT_GT(roads, 300);
+    EXPECT_GT(at_shore, 0);
+  }
+}
 
 TEST(WorldRepeat, ConvertersGiveTheSameBytesAgain)
 {

@@ -6,6 +6,9 @@
 
 #include "wd_world.h"
 
+// The land-use classes of inland water and of the sea.
+constexpr int WD_LAND_USE_LAKE = 14, WD_LAND_USE_SEA = 15;
+
 // Towns: a circle around each airport by its kind, larger where many
 // airports lie close together (a city's cluster of fields), counted among
 // neighbours (which must hold every airport within 15 km of each of apts).

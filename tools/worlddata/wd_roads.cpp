@@ -42,9 +42,53 @@ polyline between(ll a, ll b, double step_m, double wiggle_m, double shift_m, uns
   return out;
 }
 
-// The runs of a polyline that lie inside the tile, as chains.
-void keep_inside(const polyline& p, int lat, int lon, std::vector<ENV_line_point>* out)
+// Whether the four grid points round (lat, lon) are all land, and those of
+// the next cell too where the point lies within a hundredth of a grid step
+// of a cell's edge: roads and streets end at the shore rather than running
+// on over the sea and the lakes (the towns' street grids reach past their
+// coasts). The simulator lays each point in the cell round it, after the
+// file's single precision and its own coordinates have rounded the point,
+// so a point on a grid line may land in the cell on either side.
+bool on_land(const ENV_tile& t, double lat, double lon)
 {
+  const int cols = ENV_grid_cols(t.planet), rows = ENV_grid_rows(t.planet);
+  if (t.grid.size() != static_cast<size_t>(cols) * static_cast<size_t>(rows)) return true;
+  constexpr double SLACK = 0.01;
+  const double x = (lon - t.lon_wes) * (cols - 1), y = (lat - t.lat_sou) * (rows - 1);
+  const int i0 = std::clamp(static_cast<int>(std::floor(x - SLACK)), 0, cols - 2);
+  const int i1 = std::clamp(static_cast<int>(std::floor(x + SLACK)), 0, cols - 2) + 1;
+  const int j0 = std::clamp(static_cast<int>(std::floor(y - SLACK)), 0, rows - 2);
+  const int j1 = std::clamp(static_cast<int>(std::floor(y + SLACK)), 0, rows - 2) + 1;
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      const int use = t.grid[static_cast<size_t>(j) * cols + i].landuse;
+      if (use == WD_LAND_USE_LAKE || use == WD_LAND_USE_SEA) return false;
+    }
+  return true;
+}
+
+// Whether the straight line from a to b keeps over land: a road between two
+// points ashore can still cross a corner of a bay or a spit of a lake, and
+// the simulator lays it through every cell the line crosses. Sampled every
+// sixteenth of a grid step, finer than the corner of a cell it can clip.
+bool land_between(const ENV_tile& t, const ll& a, const ll& b)
+{
+  const int cols = ENV_grid_cols(t.planet), rows = ENV_grid_rows(t.planet);
+  const double steps = std::max(std::fabs(b.lon - a.lon) * (cols - 1), std::fabs(b.lat - a.lat) * (rows - 1));
+  const int n = std::max(1, static_cast<int>(std::ceil(steps * 16.0)));
+  for (int k = 1; k < n; ++k) {
+    const double f = static_cast<double>(k) / n;
+    if (!on_land(t, a.lat + (b.lat - a.lat) * f, a.lon + (b.lon - a.lon) * f)) return false;
+  }
+  return true;
+}
+
+// The runs of a polyline that lie inside the tile and on its land, as chains:
+// a run ends at the last point before the water and starts again at the
+// first point after it.
+void keep_inside(const polyline& p, const ENV_tile& t, std::vector<ENV_line_point>* out)
+{
+  const int lat = t.lat_sou, lon = t.lon_wes;
   constexpr double MARGIN = 1e-4;
   std::vector<ENV_line_point> run;
   const auto flush = [&] {
@@ -55,11 +99,13 @@ void keep_inside(const polyline& p, int lat, int lon, std::vector<ENV_line_point
     run.clear();
   };
   for (const ll& q : p) {
-    const bool in = q.lat > lat + MARGIN && q.lat < lat + 1 - MARGIN && q.lon > lon + MARGIN && q.lon < lon + 1 - MARGIN;
+    const bool in = q.lat > lat + MARGIN && q.lat < lat + 1 - MARGIN && q.lon > lon + MARGIN &&
+                    q.lon < lon + 1 - MARGIN && on_land(t, q.lat, q.lon);
     if (!in) {
       flush();
       continue;
     }
+    if (!run.empty() && !land_between(t, {run.back().lat, run.back().lon}, q)) flush();
     run.push_back({static_cast<float>(q.lat), static_cast<float>(q.lon), 0});
   }
   flush();
@@ -120,6 +166,6 @@ void WD_lay_lines(const wd_towns& all, ENV_tile* t)
       }
     }
   }
-  for (const polyline& p : roads) keep_inside(p, t->lat_sou, t->lon_wes, &t->lines[0]);
-  for (const polyline& p : power) keep_inside(p, t->lat_sou, t->lon_wes, &t->lines[3]);
+  for (const polyline& p : roads) keep_inside(p, *t, &t->lines[0]);
+  for (const polyline& p : power) keep_inside(p, *t, &t->lines[3]);
 }

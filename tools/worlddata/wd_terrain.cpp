@@ -112,7 +112,7 @@ int WD_write_earth_tiles(const std::vector<wd_airport>& apts, const std::string&
         if (water) {
           // The sea floor stays below the surface; lakes keep the grid's level.
           if (cls == 0) h = std::min(h, -2.0);
-          use = cls == 0 ? 15 : 14;
+          use = cls == 0 ? WD_LAND_USE_SEA : WD_LAND_USE_LAKE;
         } else {
           // Our relief: a few tens of metres, more on steep ground, never
           // taking the coast below the sea.
