@@ -61,9 +61,8 @@ const shortfall kShort[] = {
      "1268 ft against 1400 at its book weight (a mean 8096 N)"},
     {"Single Turboprop.acf", "TakeOffGroundRoll", BOOK_WEIGHT,
      "1228 ft against 1405 (lift-off at 71.9 KIAS in 18.2 s; standing 1748 rpm, 11265 N, a mean 9555 N on 675 shp): "
-     "the governed propeller solved ring by ring pushes some 9 percent more over the roll than the disc law did "
-     "(1350 ft); on the worn blade sections of the fixed propellers it rolls 1307 ft, but its thrust then rises "
-     "from standing"},
+     "the governed propeller solved ring by ring on its smooth sections pushes some 9 percent more over the roll "
+     "than the disc law did (1350 ft); on the worn sections of the fixed propellers it rolls 1280 ft"},
     {"Single Turboprop.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "696 ft against 1405 moved to 834 at 6740 lb (lift-off at 64.4 KIAS in 11.1 s, a mean 9805 N)"},
     {"Cessna 172SP.acf", "GlideRatioAtBestGlideSpeedThrottleClosed", BOOK_WEIGHT,
