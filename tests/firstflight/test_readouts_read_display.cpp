@@ -166,10 +166,10 @@ std::vector<run_found> number_runs()
 // found by the scroll file's row its quad is cut from.
 bool drum_run(int slot, run_found* r)
 {
-  // The vertical tapes (the fighter's speed, altitude, vertical speed and
-  // radio altitude tapes, the altimeter's setting windows) cut their window
-  // from layer 1 as a counter without a scroll file does, but their strip
-  // is a scale, not fourteen digit pitches: no drums to read.
+  // The vertical tapes' types (the tape handler's plot_solid_tape_vert,
+  // the round altimeter's two windows among them) cut their window from
+  // layer 1 as a counter without a scroll file does, but their strip is a
+  // scale, not fourteen digit pitches: no drums to read.
   constexpr int kVerticalTapes[] = {89, 87, 330, 88, 335, 130, 94};
   if (std::find(std::begin(kVerticalTapes), std::end(kVerticalTapes), veh[0].ins_type[slot]) != std::end(kVerticalTapes))
     return false;
