@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -165,6 +166,13 @@ std::vector<run_found> number_runs()
 // found by the scroll file's row its quad is cut from.
 bool drum_run(int slot, run_found* r)
 {
+  // The vertical tapes' types (the tape handler's plot_solid_tape_vert,
+  // the round altimeter's two windows among them) cut their window from
+  // layer 1 as a counter without a scroll file does, but their strip is a
+  // scale, not fourteen digit pitches: no drums to read.
+  constexpr int kVerticalTapes[] = {89, 87, 330, 88, 335, 130, 94};
+  if (std::find(std::begin(kVerticalTapes), std::end(kVerticalTapes), veh[0].ins_type[slot]) != std::end(kVerticalTapes))
+    return false;
   std::vector<std::pair<float, double>> drums;
   *r = {veh[0].ins_type[slot], 1e9f, 1e9f, -1e9f, -1e9f, 0.0};
   for (const PANEL_draw& d : PANEL_rec.calls) {
@@ -348,52 +356,44 @@ void read_panel(std::ostringstream& o)
   HERE_put(o, "done", 1);
 }
 
-// The rectangle cut from the screenshot, grey (the brightest channel),
-// turned dark on light, enlarged six times and framed in white, as a
-// greyscale picture file the reader takes; its text read with digits and
-// the point only, as one line. Empty when the reader is missing.
-std::string read_text(const shot_image& shot, const pixel_rect& r, const std::string& name, bool one_digit)
+// The rectangle `r` of the screenshot, each pixel's ink given by `ink`
+// (screen pixel to 0 for ground, 255 for ink), enlarged `k` times
+// (bilinear; the picture's rows run top down), dark on light and framed in
+// white, as a greyscale file the reader takes.
+template <class Ink>
+void write_for_reader(const pixel_rect& r, int k, const Ink& ink, const std::string& file)
 {
-  constexpr int k = 6, border = 12;
+  constexpr int border = 12;
   const int w = r.w * k + 2 * border, h = r.h * k + 2 * border;
   std::vector<unsigned char> g(static_cast<size_t>(w) * h, 255);
-  const auto grey = [&](double x, double y) {
-    const int xi = std::clamp(static_cast<int>(x), r.x, r.x + r.w - 1), yi = std::clamp(static_cast<int>(y), r.y, r.y + r.h - 1);
-    const uint8_t* p = shot.px(xi, yi);
-    return static_cast<double>(std::max({p[0], p[1], p[2]}));
+  const auto at = [&](double x, double y) {
+    return ink(std::clamp(static_cast<int>(x), r.x, r.x + r.w - 1), std::clamp(static_cast<int>(y), r.y, r.y + r.h - 1));
   };
   for (int y = 0; y < r.h * k; ++y)
     for (int x = 0; x < r.w * k; ++x) {
-      // Bilinear over the source pixels; the picture's rows run top down.
       const double sx = r.x + (x + 0.5) / k - 0.5, sy = r.y + r.h - (y + 0.5) / k - 0.5;
       const double fx = sx - std::floor(sx), fy = sy - std::floor(sy);
-      const double v = (1 - fx) * (1 - fy) * grey(std::floor(sx), std::floor(sy)) +
-                       fx * (1 - fy) * grey(std::floor(sx) + 1, std::floor(sy)) +
-                       (1 - fx) * fy * grey(std::floor(sx), std::floor(sy) + 1) +
-                       fx * fy * grey(std::floor(sx) + 1, std::floor(sy) + 1);
+      const double v = (1 - fx) * (1 - fy) * at(std::floor(sx), std::floor(sy)) +
+                       fx * (1 - fy) * at(std::floor(sx) + 1, std::floor(sy)) +
+                       (1 - fx) * fy * at(std::floor(sx), std::floor(sy) + 1) +
+                       fx * fy * at(std::floor(sx) + 1, std::floor(sy) + 1);
       g[static_cast<size_t>(y + border) * w + x + border] = static_cast<unsigned char>(255 - std::clamp(v, 0.0, 255.0));
     }
-  {
-    std::ofstream f(name + ".pgm", std::ios::binary);
-    f << "P5\n" << w << " " << h << "\n255\n";
-    f.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size()));
-  }
-  // The reader's model sometimes gives nothing with the list of digits
-  // where it reads the same line without it, and its line layout finds no
-  // text in a framed drum box it reads as one word: then the next way's
-  // digits, each held to the same value.
+  std::ofstream f(file, std::ios::binary);
+  f << "P5\n" << w << " " << h << "\n255\n";
+  f.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size()));
+}
+
+// The digits the reader finds in a picture file, by each way in turn (a
+// page layout and a list of the characters it may give) until one gives
+// some.
+std::string read_digits(const std::string& file, const std::vector<std::pair<const char*, const char*>>& ways)
+{
   std::string digits;
-  const char* const only = " -c tessedit_char_whitelist=0123456789.";
-  // Last, the raw line, which reads the older panel's small label glyphs
-  // where the line layouts find none.
-  const std::pair<const char*, const char*> ways[] = {{one_digit ? "10" : "7", only},
-                                                      {one_digit ? "10" : "8", only},
-                                                      {one_digit ? "10" : "7", ""},
-                                                      {one_digit ? "10" : "13", only}};
   for (const auto& [layout, list] : ways) {
     // One thread: the reader's worker threads would spin for cores the
     // other tests hold.
-    const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + name + ".pgm' stdout --psm " + layout + list + " 2>/dev/null";
+    const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + file + "' stdout --psm " + layout + list + " 2>/dev/null";
     std::string text;
     if (FILE* p = popen(cmd.c_str(), "r")) {
       char buf[256];
@@ -405,6 +405,106 @@ std::string read_text(const shot_image& shot, const pixel_rect& r, const std::st
     if (!digits.empty()) break;
   }
   return digits;
+}
+
+// The run's own colours: its ground is the median colour of the
+// rectangle's edge, its ink the median colour of the pixels that stand
+// furthest from the ground (Otsu's split of their distance), and each
+// pixel is ink by how far it goes from the ground towards the ink in every
+// channel in which the two differ. A neighbour of another colour (an
+// orange pointer beside white drums, a red arc behind grey labels) is
+// ground then, where the brightest channel took it for ink.
+std::vector<double> ink_of_run(const shot_image& shot, const pixel_rect& r)
+{
+  const auto px = [&](int x, int y) { return shot.px(r.x + x, r.y + y); };
+  const auto median = [](std::vector<int>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return static_cast<double>(v[v.size() / 2]);
+  };
+  std::vector<int> edge[3];
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x)
+      if (y == 0 || y == r.h - 1 || x == 0 || x == r.w - 1)
+        for (int c = 0; c < 3; ++c) edge[c].push_back(px(x, y)[c]);
+  double ground[3];
+  for (int c = 0; c < 3; ++c) ground[c] = median(edge[c]);
+  std::vector<int> far(static_cast<size_t>(r.w) * r.h);
+  int hist[256] = {};
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x) {
+      double d = 0.0;
+      for (int c = 0; c < 3; ++c) d = std::max(d, std::fabs(px(x, y)[c] - ground[c]));
+      far[static_cast<size_t>(y) * r.w + x] = static_cast<int>(d);
+      hist[static_cast<int>(d)]++;
+    }
+  // Otsu: the split of the distances that most separates their two means.
+  const double n = static_cast<double>(far.size());
+  double total = 0.0, below = 0.0, below_n = 0.0, best = -1.0;
+  for (int i = 0; i < 256; ++i) total += static_cast<double>(i) * hist[i];
+  int split = 0;
+  for (int i = 0; i < 256; ++i) {
+    below_n += hist[i], below += static_cast<double>(i) * hist[i];
+    if (below_n == 0.0 || below_n == n) continue;
+    const double m0 = below / below_n, m1 = (total - below) / (n - below_n);
+    const double between = below_n * (n - below_n) * (m0 - m1) * (m0 - m1);
+    if (between > best) best = between, split = i;
+  }
+  std::vector<int> inks[3];
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x)
+      if (far[static_cast<size_t>(y) * r.w + x] > split)
+        for (int c = 0; c < 3; ++c) inks[c].push_back(px(x, y)[c]);
+  double ink[3], span = 0.0;
+  for (int c = 0; c < 3; ++c) ink[c] = inks[c].empty() ? ground[c] : median(inks[c]), span = std::max(span, std::fabs(ink[c] - ground[c]));
+  std::vector<double> out(far.size(), 0.0);
+  if (span < 1.0) return out;
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x) {
+      double t = 1.0;
+      for (int c = 0; c < 3; ++c)
+        if (std::fabs(ink[c] - ground[c]) >= 0.35 * span) t = std::min(t, (px(x, y)[c] - ground[c]) / (ink[c] - ground[c]));
+      out[static_cast<size_t>(y) * r.w + x] = 255.0 * std::clamp(t, 0.0, 1.0);
+    }
+  return out;
+}
+
+// The rectangle cut from the screenshot, grey (the brightest channel),
+// enlarged six times, as <name>.pgm; its text read with digits and the
+// point only, as one line. A run held to its value that every way reads
+// as nothing is read again in its run's own colours (the rectangle a pixel
+// taller either side, enlarged four times, as <name>_ink.pgm). Empty when
+// the reader is missing or reads nothing.
+std::string read_text(const shot_image& shot, const pixel_rect& r, const std::string& name, bool one_digit, bool held)
+{
+  if (r.w <= 0 || r.h <= 0) return "";
+  // The reader's model sometimes gives nothing with the list of digits
+  // where it reads the same line without it, and its line layout finds no
+  // text in a framed drum box it reads as one word: then the next way's
+  // digits, each held to the same value.
+  const char* const only = " -c tessedit_char_whitelist=0123456789.";
+  const auto in_own_colours = [&] {
+    const int y0 = std::max(r.y - 1, 0), y1 = std::min(r.y + r.h + 1, shot.h);
+    const pixel_rect taller{r.x, y0, r.w, y1 - y0};
+    const std::vector<double> ink = ink_of_run(shot, taller);
+    const auto inked = [&](int x, int y) { return ink[static_cast<size_t>(y - taller.y) * taller.w + x - taller.x]; };
+    write_for_reader(taller, 4, inked, name + "_ink.pgm");
+    return read_digits(name + "_ink.pgm", {{one_digit ? "10" : "7", only},
+                                           {one_digit ? "10" : "8", only},
+                                           {one_digit ? "10" : "13", only}});
+  };
+  const auto bright = [&](int x, int y) {
+    const uint8_t* p = shot.px(x, y);
+    return static_cast<double>(std::max({p[0], p[1], p[2]}));
+  };
+  write_for_reader(r, 6, bright, name + ".pgm");
+  // Last, the raw line, which reads the older panel's small label glyphs
+  // where the line layouts find none.
+  const std::string digits = read_digits(name + ".pgm", {{one_digit ? "10" : "7", only},
+                                                         {one_digit ? "10" : "8", only},
+                                                         {one_digit ? "10" : "7", ""},
+                                                         {one_digit ? "10" : "13", only}});
+  return digits.empty() && held ? in_own_colours() : digits;
 }
 
 bool reader_installed() { return std::system("tesseract --version >/dev/null 2>&1") == 0; }
@@ -548,23 +648,6 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
   for (int k = 0; k < runs; ++k) {
     const int code = static_cast<int>(v.at(key(k, "code")));
     const double ry = v.at(key(k, "y")), rh = v.at(key(k, "h"));
-    const bool looked_down = below && !whole_on(shot, ry, rh) && whole_on(down, ry + rise, rh);
-    const shot_image& seen = looked_down ? down : shot;
-    const pixel_rect r = HERE_on_screen(v, seen, v.at(key(k, "x")) - 2, looked_down ? ry + rise : ry,
-                                        v.at(key(k, "w")) + 4, rh);
-    const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k) + (looked_down ? "_down" : "");
-    std::string got = read_text(seen, r, name, v.at(key(k, "digits")) == 1);
-    if (code == kAltitude && v.at(key(k, "drums")) != 0.0) {
-      // All five digits: the drums' four and the units' zero after them.
-      EXPECT_TRUE(got.size() >= 2 && got.back() == '0') << name << " reads " << got << ": no units' zero";
-      if (!got.empty()) got.pop_back();
-    }
-    const double drawn = v.at(key(k, "drawn"));
-    std::printf("%s: code %d at %d,%d %dx%d drew %s, reads %s\n", name.c_str(), code, r.x, r.y, r.w, r.h,
-                digits_of(std::floor(drawn)).c_str(), got.c_str());
-    (v.at(key(k, "drums")) != 0.0 ? drums_of : read_of)[code].push_back(got);
-    all.push_back(got);
-    if (code == 239) boxes.push_back({r.x, got});
     // Held: the read-outs read on the default panels from the first (the
     // radios, the transponders, the flight display's boxes; the older
     // twin's radios and airspeed labels), and on every panel each read-out
@@ -576,6 +659,23 @@ TEST_P(ReadoutsRead, EveryReadOutReadsBackFromTheScreenshot)
                             : c.legacy ? legacy_read(code) && v.at(key(k, "under_legend")) == 0.0
                                      : checked(code);
     const bool held = (first_held && c.first) || !faulted.count(slot);
+    const bool looked_down = below && !whole_on(shot, ry, rh) && whole_on(down, ry + rise, rh);
+    const shot_image& seen = looked_down ? down : shot;
+    const pixel_rect r = HERE_on_screen(v, seen, v.at(key(k, "x")) - 2, looked_down ? ry + rise : ry,
+                                        v.at(key(k, "w")) + 4, rh);
+    const std::string name = std::string("readout_") + c.name + "_" + std::to_string(k) + (looked_down ? "_down" : "");
+    std::string got = read_text(seen, r, name, v.at(key(k, "digits")) == 1, held);
+    if (code == kAltitude && drums) {
+      // All five digits: the drums' four and the units' zero after them.
+      EXPECT_TRUE(got.size() >= 2 && got.back() == '0') << name << " reads " << got << ": no units' zero";
+      if (!got.empty()) got.pop_back();
+    }
+    const double drawn = v.at(key(k, "drawn"));
+    std::printf("%s: code %d at %d,%d %dx%d drew %s, reads %s\n", name.c_str(), code, r.x, r.y, r.w, r.h,
+                digits_of(std::floor(drawn)).c_str(), got.c_str());
+    (drums ? drums_of : read_of)[code].push_back(got);
+    all.push_back(got);
+    if (code == 239) boxes.push_back({r.x, got});
     if (!held) {
       std::printf("%s: slot %d shown, not held (its slot has a legibility fault)\n", name.c_str(), slot);
       continue;
