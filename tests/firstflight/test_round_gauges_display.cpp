@@ -362,7 +362,7 @@ void single_flight(std::ostringstream& o)
   // The air start hands the single over trimmed in pitch and roll: the
   // climb and the bank are all the yoke's.
   press(kPull, 5);
-  SIM_frames(60);
+  SIM_frames(75);
   read_single(o, "pulled");
   press(kPush, 5);
   SIM_frames(100);
@@ -498,7 +498,7 @@ void twin_approach(std::ostringstream& o)
   double sx, sy, sz;
   xdob_xyz_with_latlonel(&sx, &sy, &sz, vor->lat, vor->lon, vor->h);
   const double nm = 1852.0;
-  start_in_flight_at(sx - 2.0 * nm * ux + 0.5 * nm * nx, sz - 2.0 * nm * uz + 0.5 * nm * nz, vor->h, th / DEG - 20.0,
+  start_in_flight_at(sx - 2.0 * nm * ux + 0.55 * nm * nx, sz - 2.0 * nm * uz + 0.55 * nm * nz, vor->h, th / DEG - 20.0,
                      sy);
   HERE_put(o, "otto_hdng", nav.mode_hdng);
   HERE_put(o, "otto_alt", nav.mode_alt_);
