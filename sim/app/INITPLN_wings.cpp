@@ -218,17 +218,17 @@ void finite_wing(int p, int en, const planform& w)
     v.AR[en] *= 10.0f;
   }
   const float a0_theo = 18.0f / con.pi;  // 2-D lift slope, per radian: 0.1 per degree
-  const float ls_D_ls0 = 1.0f / (1.0f + a0_theo / (con.pi * v.e[en] * v.AR[en]));
-  v.cl_D_cl0[en] = (1.0f + std::sqrt(1.0f + 8.0f * ls_D_ls0)) / 4.0f;
-  v.al_D_al0[en] = ls_D_ls0 / v.cl_D_cl0[en];
-  const float cosL = std::cos(w.sweep_25_mac * con.degtorad);
-  v.cm_D_cm0[en] = v.AR[en] * cosL * cosL / (v.AR[en] + 2.0f * cosL);
   // A rotor's blade elements meet the air at the angle the rotor's own
   // induced flow leaves them, its momentum solved ring by ring: the finite
   // wing's loss of lift slope is that same flow, and taken again it would
   // count the rotor's induced power twice (its induced drag likewise, which
   // the section lookup leaves out for rotor blades).
-  if (FLT_rotor_disc(p, en)) v.cl_D_cl0[en] = v.al_D_al0[en] = 1.0f;
+  const float ls_D_ls0 =
+      FLT_rotor_disc(p, en) ? 1.0f : 1.0f / (1.0f + a0_theo / (con.pi * v.e[en] * v.AR[en]));
+  v.cl_D_cl0[en] = (1.0f + std::sqrt(1.0f + 8.0f * ls_D_ls0)) / 4.0f;
+  v.al_D_al0[en] = ls_D_ls0 / v.cl_D_cl0[en];
+  const float cosL = std::cos(w.sweep_25_mac * con.degtorad);
+  v.cm_D_cm0[en] = v.AR[en] * cosL * cosL / (v.AR[en] + 2.0f * cosL);
   v.alpha_max[en] /= v.al_D_al0[en];
   if (p == 0) report_planform(p, en, w, ls_D_ls0);
 }
