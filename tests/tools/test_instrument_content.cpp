@@ -355,7 +355,8 @@ TEST(InstrumentTable, PanelLayoutsFitTheScreenWithoutOverlaps)
         // default layout's board ahead reaches the glare shield (the
         // compass stands on it), a variant's stops under its lip.
         std::vector<CG_style_board> boards = CG_style_boards(ac);
-        if (!CG_is_style_aircraft(ac)) boards.front() = {static_cast<float>(CG_panel_board_top(ac.cockpit_type)) + 40.0f, 0.0f};
+        if (!CG_is_style_aircraft(ac))
+          boards.front() = {static_cast<float>(CG_panel_board_top(ac.cockpit_type)) + 40.0f, 0.0f};
         bool on_a_board = false;
         for (const CG_style_board& board : boards)
           on_a_board = on_a_board || (b.y0 >= board.bottom - 0.5f && b.y1 <= board.top + 0.5f);

@@ -287,8 +287,11 @@ void CG_paint_dial_face(cairo_t* cr, const cg_ins_art& a, double w, double h)
     // the gap between the high ends.
     const bool two_scales = a.code == 607 || a.code == 608;
     cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-    if (two_scales) text_fit(cr, w / 2, h * 0.19, a.legend, h * 0.07, w * 0.42);
-    else text_fit(cr, w / 2, h * (over ? 0.36 : a.look == CG_LOOK_ADAPTIVE ? 0.72 : 0.66), a.legend, h * 0.075, w * 0.45);
+    if (two_scales)
+      text_fit(cr, w / 2, h * 0.19, a.legend, h * 0.07, w * 0.42);
+    else
+      text_fit(cr, w / 2, h * (over ? 0.36 : a.look == CG_LOOK_ADAPTIVE ? 0.72 : 0.66), a.legend, h * 0.075,
+               w * 0.45);
   }
   if (a.look == CG_LOOK_DIAL && (a.code == 77 || a.code == 79)) {
     cairo_set_source_rgb(cr, 0, 0, 0);
