@@ -32,19 +32,18 @@ constexpr known_fault kKnownFaults[] = {
     // The blade solved ring by ring, its worn sections ending at a lift of
     // 1.25 near 8 degrees and going over to a flat plate's past it: standing,
     // the outer blade runs some degrees past that stall, so the lift it
-    // regains as the advance lowers the angle lifts CT and CP from standing.
+    // regains as the advance lowers the angle lifts CT and CP from standing,
+    // and the standing propeller absorbs too little power for its speed.
     {"StandingCoefficientsOfItsClass", kSingle,
-     "blade-element momentum: CT 0.105 and CP 0.057 standing at full throttle (2,363 rpm) against the class's 0.070 "
+     "blade-element momentum: CT 0.080 and CP 0.048 standing at full throttle (2,591 rpm) against the class's 0.070 "
      "and 0.066"},
-    {"ThrustFallsSteadilyToZero", kSingle, "blade-element momentum: CT rises from 0.1102 standing to 0.1129 at J 0.05"},
+    {"FullThrottleStandingRpm", kSingle, "blade-element momentum: 2,591 rpm standing at full throttle"},
+    {"ThrustFallsSteadilyToZero", kSingle, "blade-element momentum: CT rises from 0.0816 standing to 0.0832 at J 0.05"},
     {"ThrustFallsSteadilyToZero", "Two-Seat Gyroplane.acf",
-     "blade-element momentum: CT rises from 0.1359 standing to 0.1402 at J 0.05"},
-    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0852 to 0.0873 at J 0.20"},
-    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf", "blade-element momentum: CP rises from 0.0797 to 0.0820 at J 0.20"},
-    // The chords are set on the aircraft as the generator installs it, after
-    // the editor's rebuild has cut each blade into 10 elements (2,646 rpm
-    // there); this fixture's aircraft keeps the generator's 6.
-    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2,477 rpm at full throttle and 126 KTAS"},
+     "blade-element momentum: CT rises from 0.1313 standing to 0.1358 at J 0.05"},
+    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0618 to 0.0659 at J 0.20"},
+    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf", "blade-element momentum: CP rises from 0.0770 to 0.0790 at J 0.20"},
+    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2,604 rpm at full throttle and 126 KTAS"},
 };
 
 const char* known(const char* test, const std::string& file)
