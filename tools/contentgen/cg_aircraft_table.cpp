@@ -54,14 +54,7 @@ const cg_aircraft_struct cg_aircraft[] = {
       "172S information manual, 2550 lb: stall 48 KIAS flaps up; short-field take-off, flaps 10, lift-off 51 KIAS, "
       "ground roll 960 ft at sea level and 15 C; maximum rate of climb 730 ft/min at 74 KIAS; maximum speed 126 KTAS "
       "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"},
-     // The propeller: the published 76 in and 60 in of pitch held, the
-     // class's root chord and a tip chord of 0.029 of the diameter, chosen
-     // by flying the handbook's two figures the propeller sets most, the
-     // ground roll and the climb at 74 KIAS at the book weight (911 ft and
-     // 671 ft/min against 960 and 730); wider root chords that bring the
-     // standing speed into the handbook's 2,300 to 2,400 rpm take the climb
-     // below 660 ft/min.
-     28.0f, 23.0f, 0.3f, false, 0.0f, 60.0f, 0.085f, 0.029f},
+     28.0f, 23.0f, 0.3f, false, 0.0f, 60.0f, 0.085f, 0.032f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
@@ -172,9 +165,7 @@ const cg_aircraft_struct cg_aircraft[] = {
      CG_GYROPLANE, 27.9f, 16.7f, 0.0f, 1.0f, 0.0f, 0.0f, 8.9f, "NACA 0012 Re1.afl", "NACA 0012 Re9.afl",
      595.0f, 1102.0f, 119.0f, 1, 0, 100.0f, 0.0f, 5.6f, 3, 2390.0f, 5800.0f, 0,
      0.0f, 0.0f, 0.0f, 0.0f, 80.0f, 100.0f, 0.0f, 0, 5, {{240, 200, 40}, {40, 40, 45}},
-     // The pusher's root chord narrow enough that its blades, stalled at
-     // the pre-rotator's low engine speed, leave the engine above its idle.
-     nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, {}, {}, 0.0f, 0.0f, 0.0f, true, 0.0f, 0.0f, 0.064f, 0.0419f},
+     nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, {}, {}, 0.0f, 0.0f, 0.0f, true, 0.0f, 0.0f, 0.0712f, 0.0419f},
 };
 const int cg_aircraft_count = static_cast<int>(sizeof cg_aircraft / sizeof cg_aircraft[0]);
 
