@@ -65,6 +65,7 @@ float braking_induction(float ct, float F)
 }  // namespace
 
 bool PROPEL_bem_props = true;
+bool PROPEL_post_stall_form = false;
 
 bool PROPEL_uses_bem(int en)
 {
@@ -100,13 +101,19 @@ raw_section read_tables(const airfoil_struct& a, float alpha_deg, float re, floa
     const float hi = a.re_num[rt][1];
     float t = 0.5f;
     if (hi != lo) t = fltlim((re - lo) / (hi - lo), 0.0f, 1.0f);
-    const float ws = rt == 0 ? 1.0f - span : span;
+    float cl_rt = 0.0f;
+    float cd_rt = 0.0f;
+    float stall_rt = 0.0f;
     for (int r = 0; r < AFL_RE; ++r) {
-      const float wr = ws * (r == 0 ? 1.0f - t : t);
-      out.cl += wr * (a.cl[rt][r][i] + w * (a.cl[rt][r][i + 1] - a.cl[rt][r][i]));
-      out.cd += wr * (a.cd[rt][r][i] + w * (a.cd[rt][r][i + 1] - a.cd[rt][r][i]));
-      out.alpha_stall += wr * a.almax[rt][r];
+      const float wr = r == 0 ? 1.0f - t : t;
+      cl_rt += wr * (a.cl[rt][r][i] + w * (a.cl[rt][r][i + 1] - a.cl[rt][r][i]));
+      cd_rt += wr * (a.cd[rt][r][i] + w * (a.cd[rt][r][i + 1] - a.cd[rt][r][i]));
+      stall_rt += wr * a.almax[rt][r];
     }
+    const float ws = rt == 0 ? 1.0f - span : span;
+    out.cl += ws * cl_rt;
+    out.cd += ws * cd_rt;
+    out.alpha_stall += ws * stall_rt;
   }
   return out;
 }
@@ -151,7 +158,8 @@ PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc)
   const raw_section t = read_tables(a, alpha_deg, re, span);
   float cl = t.cl;
   float cd = t.cd;
-  if (alpha_deg > t.alpha_stall && alpha_deg < 90.0f && t.alpha_stall > 1.0f && t.alpha_stall < 45.0f) {
+  const bool stalled = alpha_deg > t.alpha_stall && alpha_deg < 90.0f;
+  if (PROPEL_post_stall_form && stalled && t.alpha_stall > 1.0f && t.alpha_stall < 45.0f) {
     const raw_section s = read_tables(a, t.alpha_stall, re, span);
     post_stall(alpha_deg, t.alpha_stall, s.cl, s.cd, &cl, &cd);
   }

@@ -66,6 +66,11 @@ struct PROPEL_ring_flow {
 // set (it is, unless a test clears it to fly the disc's momentum law).
 extern bool PROPEL_bem_props;
 bool PROPEL_uses_bem(int en);
+// A section past its stall angle is read by Viterna and Corrigan's
+// post-stall form (flat plate at 90 degrees) while this is set, else from
+// its own tables; it is off until the default propellers' blades are fitted
+// to it.
+extern bool PROPEL_post_stall_form;
 PROPEL_section PROPEL_section_at(int en, int el, float alpha_deg, float v_msc);
 PROPEL_ring_flow PROPEL_bem_ring(int en, int el, float r, float v_axial, float omega, float pitch_deg,
                                  PROPEL_ring_flow guess);

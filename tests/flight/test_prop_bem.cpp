@@ -146,6 +146,8 @@ TEST_F(PropBemTest, StalledSectionsGoOverToAFlatPlate)
   struct Section {
     float alpha_s, cl_slope, cl_zero, cd_min;
   } sections[] = {{8.0f, 0.11f, 0.40f, 0.012f}, {14.0f, 0.09f, 0.20f, 0.020f}};
+  const bool kept_form = PROPEL_post_stall_form;
+  PROPEL_post_stall_form = true;
   veh_struct& v = veh[0];
   con.lcl_a = 340.0f;
   const float speed = 20.0f;  // m/s: Mach 0.06, no compressibility to speak of
@@ -193,6 +195,7 @@ TEST_F(PropBemTest, StalledSectionsGoOverToAFlatPlate)
     EXPECT_NEAR(broadside.cd, 1.98f, 0.02f);
     EXPECT_NEAR(broadside.cl, 0.0f, 0.02f);
   }
+  PROPEL_post_stall_form = kept_form;
 }
 
 }  // namespace

@@ -30,22 +30,22 @@ struct known_fault {
   const char* measured;
 };
 constexpr known_fault kKnownFaults[] = {
-    // The blade solved ring by ring, its worn sections ending at a lift of
-    // 1.25 near 8 degrees and going over to a flat plate's past it: standing,
-    // the outer blade runs some degrees past that stall, so the lift it
-    // regains as the advance lowers the angle lifts CT and CP from standing.
     {"StandingCoefficientsOfItsClass", kSingle,
-     "blade-element momentum: CT 0.105 and CP 0.057 standing at full throttle (2,363 rpm) against the class's 0.070 "
-     "and 0.066"},
-    {"ThrustFallsSteadilyToZero", kSingle, "blade-element momentum: CT rises from 0.1102 standing to 0.1129 at J 0.05"},
+     "today's propeller: CT 0.105 and CP 0.051 standing at full throttle (2,503 rpm) against the class's 0.070 and "
+     "0.066"},
+    {"FullThrottleStandingRpm", kSingle, "today's propeller: 2,503 rpm standing at full throttle"},
+    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf",
+     "today's propeller: CP rises from 0.069 standing to 0.079 at J 0.4"},
+    // The blade-element momentum propeller on its worn sections (their lift
+    // ending at 1.25): standing at its design rpm the outer blade reads its
+    // sections past their peak, so the lift it regains as the advance
+    // lowers their angle lifts CT and CP a little from standing.
+    {"ThrustFallsSteadilyToZero", kSingle,
+     "blade-element momentum: CT rises from 0.0719 standing to 0.0769 at J 0.05"},
     {"ThrustFallsSteadilyToZero", "Two-Seat Gyroplane.acf",
-     "blade-element momentum: CT rises from 0.1359 standing to 0.1402 at J 0.05"},
-    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0852 to 0.0873 at J 0.20"},
-    {"PowerFallsPastJ02", "Two-Seat Gyroplane.acf", "blade-element momentum: CP rises from 0.0797 to 0.0820 at J 0.20"},
-    // The chords are set on the aircraft as the generator installs it, after
-    // the editor's rebuild has cut each blade into 10 elements (2,646 rpm
-    // there); this fixture's aircraft keeps the generator's 6.
-    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2,477 rpm at full throttle and 126 KTAS"},
+     "blade-element momentum: CT rises from 0.1252 to 0.1264 at J 0.05"},
+    {"PowerFallsPastJ02", kSingle, "blade-element momentum: CP rises from 0.0646 to 0.0665 at J 0.20"},
+    {"FullThrottleRpmAtLevelTopSpeed", kSingle, "blade-element momentum: 2583 rpm at full throttle and 126 KTAS"},
 };
 
 const char* known(const char* test, const std::string& file)

@@ -54,15 +54,7 @@ const cg_aircraft_struct cg_aircraft[] = {
       "172S information manual, 2550 lb: stall 48 KIAS flaps up; short-field take-off, flaps 10, lift-off 51 KIAS, "
       "ground roll 960 ft at sea level and 15 C; maximum rate of climb 730 ft/min at 74 KIAS; maximum speed 126 KTAS "
       "at sea level; maximum glide 68 KIAS, 1.5 nm for every 1000 ft with the propeller windmilling"},
-     // The propeller: the published 76 in and 60 in of pitch held, its two
-     // chords (root and tip, fractions of the diameter) solved on the
-     // propeller rig (zn_proprig: the flight model's own propeller on the
-     // aircraft as installed, in still and in moving air) for the handbook's
-     // two full-throttle speeds: 2,300 to 2,400 rpm standing and within 3 %
-     // of 2,700 rpm at the level top speed of 126 KTAS (2,368 and 2,646).
-     // The root chord moves the standing speed most (the drag of its
-     // stalled sections), the tip chord the speed at 126 KTAS.
-     28.0f, 23.0f, 0.3f, false, 0.0f, 60.0f, 0.15f, 0.03f},
+     28.0f, 23.0f, 0.3f, false, 0.0f, 60.0f, 0.085f, 0.032f},
     {"Heavy Metal:KC-10:KC-10.acf", "ZN1010", "Three-engine tanker and transport with a refuelling boom.",
      "US Air Force fact sheet KC-10A Extender: span 165.4 ft, length 181.6 ft, height 58.1 ft, empty 241027 lb, "
      "max take-off 590000 lb, fuel 356000 lb; three CF6-50C2 52500 lbf; wing area 3958 sq ft, sweep 35 deg "
