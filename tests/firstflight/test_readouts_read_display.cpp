@@ -493,9 +493,25 @@ std::string read_text(const shot_image& shot, const pixel_rect& r, const std::st
                                            {one_digit ? "10" : "8", only},
                                            {one_digit ? "10" : "13", only}});
   };
-  const auto bright = [&](int x, int y) {
+  const auto lum = [&](int x, int y) {
     const uint8_t* p = shot.px(x, y);
     return static_cast<double>(std::max({p[0], p[1], p[2]}));
+  };
+  // A box's outline drawn on the rectangle's left or right edge (a column
+  // bright and even over nearly its whole height, where a digit's stroke
+  // stands inside the box's margin) is the box, not a "1": the reader sees
+  // it as ground.
+  const auto outline = [&](int x) {
+    double hi = 0.0;
+    for (int y = r.y; y < r.y + r.h; ++y) hi = std::max(hi, lum(x, y));
+    int even = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) even += lum(x, y) > hi - 24.0 ? 1 : 0;
+    return r.h >= 6 && hi > 64.0 && even >= r.h - 1;
+  };
+  const bool outline_left = outline(r.x), outline_right = outline(r.x + r.w - 1);
+  const auto bright = [&](int x, int y) {
+    if ((x == r.x && outline_left) || (x == r.x + r.w - 1 && outline_right)) return 0.0;
+    return lum(x, y);
   };
   write_for_reader(r, 6, bright, name + ".pgm");
   // Last, the raw line, which reads the older panel's small label glyphs

@@ -463,7 +463,7 @@ void start_in_flight_at(double x, double z, float h, double psi, double y)
 // NAV 1 tuned to the first VOR and ADF 1 to the region's NDB nearest it by
 // clicks on their heads, the course turned up by clicks on the HSI's knob;
 // then the in-flight start puts the twin 2 nm before the station on the
-// course line and 0.5 nm to its right, heading 20 degrees toward the line.
+// course line and 0.45 nm to its right, heading 20 degrees toward the line.
 // Each fifth frame is recorded until the station lies 1 km behind, each
 // frame near the station's abeam line. Last, a
 // start 5 nm from the NDB for the RMI.
@@ -498,7 +498,7 @@ void twin_approach(std::ostringstream& o)
   double sx, sy, sz;
   xdob_xyz_with_latlonel(&sx, &sy, &sz, vor->lat, vor->lon, vor->h);
   const double nm = 1852.0;
-  start_in_flight_at(sx - 2.0 * nm * ux + 0.55 * nm * nx, sz - 2.0 * nm * uz + 0.55 * nm * nz, vor->h, th / DEG - 20.0,
+  start_in_flight_at(sx - 2.0 * nm * ux + 0.45 * nm * nx, sz - 2.0 * nm * uz + 0.45 * nm * nz, vor->h, th / DEG - 20.0,
                      sy);
   HERE_put(o, "otto_hdng", nav.mode_hdng);
   HERE_put(o, "otto_alt", nav.mode_alt_);
