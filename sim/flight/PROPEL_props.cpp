@@ -198,7 +198,11 @@ void do_a_prop(int en)
     const float hgt_rat = ret_ge_hgt_mtrs(en) / (2.0f * v.semilen_JND[en]);  // in disc diameters
     if (hgt_rat > 0.0f) hgt_fac = fltlim(hgt_rat, 0.0f, 1.0f);
   }
-  float dirty_fac = dirty_air(clear_v_kts, side_v_kts, hgt_fac);
+  // A lifting rotor's rings take the air crossing the disc into their own
+  // momentum (Glauert's edgewise inflow), so that air thins its wash once
+  // already: the cross-flow loss is not taken again.
+  const bool glauert = rotor && FLT_rotor_disc(0, en);
+  float dirty_fac = dirty_air(clear_v_kts, glauert ? 0.0f : side_v_kts, hgt_fac);
   float air_rand = 0.0f;
   const float dv_below = 0.6f * f.POINT_DVinc[en];
   const float descent = -v_aft;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FLTCALC_aero.h"
 #include "HL_TYPES.h"
 #include "PROPEL_rig.h"
 #include "default_flight_fixture.h"
@@ -39,7 +40,8 @@ struct hover_case {
   float alt_ft;      // standard day
 };
 
-class HelicopterHover : public DefaultFlightTest, public ::testing::WithParamInterface<hover_case> {
+// The main rotor on the rig at the helicopter's weight.
+class HelicopterRig : public DefaultFlightTest {
 protected:
   void TearDown() override
   {
@@ -75,6 +77,8 @@ protected:
   }
 };
 
+class HelicopterHover : public HelicopterRig, public ::testing::WithParamInterface<hover_case> {};
+
 TEST_P(HelicopterHover, FigureOfMeritOfARealRotor)
 {
   const hover_case& c = GetParam();
@@ -103,6 +107,71 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(hover_case{"BookWeightSeaLevel", false, 0.0f}, hover_case{"BookWeightAt8800ft", false, 8800.0f},
                       hover_case{"FirstStartSeaLevel", true, 0.0f}, hover_case{"FirstStartAt12000ft", true, 12000.0f}),
     [](const ::testing::TestParamInfo<hover_case>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// Forward flight on the rig: the disc level and edgewise to the airstream V,
+// its thrust the weight's. By momentum (Glauert) the disc's induced flow v
+// meets v * sqrt(V^2 + v^2) = T / (2 rho A); the blades' induced power, the
+// sum over the elements of their lift times the air through the disc there,
+// is T v times an induced factor k of 1 to about 1.3, as in hover.
+
+constexpr float kInducedFactorMin = 1.0f;
+constexpr float kInducedFactorMax = 1.3f;
+constexpr int kBladePositions = 4;  // the model's blades at 12, 3, 6 and 9 o'clock
+
+struct forward_case {
+  const char* name;
+  bool first_start;
+  float V_kt;
+};
+
+class HelicopterForward : public HelicopterRig, public ::testing::WithParamInterface<forward_case> {};
+
+TEST_P(HelicopterForward, BladesTakeGlauertsInducedPower)
+{
+  const forward_case& c = GetParam();
+  const float W_lb = load_helicopter(c.first_start);
+  const float T = W_lb * DF_LB * kHoverG;
+  PROPEL_rig_air air;
+  air.rho = con.lcl_r_met;
+  air.dt = 0.5f * TEST_PRD_FM;
+  air.V = c.V_kt * DF_KT;
+  const PROPEL_rig_point p = hover_at(T, air);
+  ASSERT_TRUE(p.settled);
+  ASSERT_NEAR(p.T, T, 0.01f * T);
+  const float R = PROPEL_rig_radius(0);
+  const float vh2 = p.T / (2.0f * air.rho * kHoverPi * R * R);
+  float v = std::sqrt(vh2);
+  for (int k = 0; k < 100; ++k) v = 0.5f * v + 0.5f * vh2 / std::sqrt(air.V * air.V + v * v);
+  // The elements as the rig's last step left them: the lift across each
+  // element's own flow times that flow's component through the disc.
+  const veh_struct& ve = veh[0];
+  flt_struct& f = flt[0];
+  float P_i = 0.0f;
+  for (int el = 0; el < ve.els[0]; ++el) {
+    for (int b = 0; b < kBladePositions; ++b) {
+      float along = 0.0f;
+      float across = 0.0f;
+      float moment = 0.0f;
+      F_el_force(0.0f, 0.0f, 0.0f, &along, &across, &moment, 0, el, b);
+      const float d = f.del_dir[0][el][b] * con.degtorad;
+      const float lift = along * std::cos(d) - across * std::sin(d);
+      P_i += lift * f.v_el[0][el][b] * std::sin(-d) * ve.num_blades[0] / kBladePositions;
+    }
+  }
+  const float k = P_i / (p.T * v);
+  std::printf("%s: %.0f lb at %.0f kt: blades' induced %.1f hp, Glauert %.1f hp, k %.3f; shaft %.1f hp\n", c.name,
+              W_lb, c.V_kt, P_i / 745.7f, p.T * v / 745.7f, k, p.P / 745.7f);
+  EXPECT_GE(k, kInducedFactorMin);
+  EXPECT_LE(k, kInducedFactorMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWeights, HelicopterForward,
+    ::testing::Values(forward_case{"BookWeightHover", false, 0.0f}, forward_case{"BookWeight45kt", false, 45.0f},
+                      forward_case{"BookWeight80kt", false, 80.0f}, forward_case{"FirstStart30kt", true, 30.0f},
+                      forward_case{"FirstStart60kt", true, 60.0f}, forward_case{"FirstStart100kt", true, 100.0f}),
+    [](const ::testing::TestParamInfo<forward_case>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------
 // The hover ceilings, flown.
