@@ -32,7 +32,7 @@ constexpr float kRpmPerRadS = 9.5492966f;  // 60 / 2 pi
 
 // The types of the table flown against their figures.
 const char* const kTypes[] = {"Cessna 172SP.acf", "Twin Piston.acf", "Single Turboprop.acf", "Two-Seat Glider.acf",
-                              "United-Air.acf"};
+                              "United-Air.acf", "Legacy Twin.acf"};
 
 // The two weights each figure is flown at.
 enum weight_kind { BOOK_WEIGHT, FIRST_START_LOAD };
@@ -59,6 +59,8 @@ const shortfall kShort[] = {
     {"Twin Piston.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
      "776 ft against 1400 moved to 937 at 4500 lb (lift-off at 78.8 KIAS in 9.2 s, a mean 8252 N a propeller); "
      "1268 ft against 1400 at its book weight (a mean 8096 N)"},
+    {"Legacy Twin.acf", "TakeOffGroundRoll", FIRST_START_LOAD,
+     "776 ft against 937, as the twin whose airframe and propellers it has"},
     {"Single Turboprop.acf", "TakeOffGroundRoll", BOOK_WEIGHT,
      "1228 ft against 1405 (lift-off at 71.9 KIAS in 18.2 s; standing 1748 rpm, 11265 N, a mean 9555 N on 675 shp): "
      "the governed propeller solved ring by ring on its smooth sections pushes some 9 percent more over the roll "
